@@ -1,0 +1,31 @@
+# Entry points: `make run`, `make test`, `make bench`. Each installs what is missing first.
+JOBS ?= $(shell nproc)
+DATA ?= data/sample
+FRAMES ?=
+
+.PHONY: deps run test bench format clean
+
+deps:
+	@scripts/install-deps
+
+run: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug --target kestrel -j $(JOBS)
+	./build/debug/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES))
+
+test: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --preset asan -j $(JOBS)
+
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target kestrel_bench -j $(JOBS)
+	./build/release/kestrel_bench
+
+format:
+	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The kinds of console entry, in the engine's order (lower is more severe, Exception aside).
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+struct LogEntry {
+    LogType type;
+    std::string text;
+};
+
+// The engine console: every log entry of the run, kept for tests and for the host to print.
+class Console {
+public:
+    explicit Console(bool echo) : echo_(echo) {}
+
+    void Add(LogType type, std::string text);
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    void Clear() { entries_.clear(); }
+    void set_echo(bool value) { echo_ = value; }
+
+    std::size_t Count(LogType type) const;
+    // Entries of this type whose text contains `fragment`.
+    std::size_t Count(LogType type, std::string_view fragment) const;
+    bool Contains(std::string_view fragment) const;
+
+private:
+    std::vector<LogEntry> entries_;
+    bool echo_;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+
+// Everything about a run that is not game logic: where data and stored files live and how time advances.
+struct EngineConfig {
+    // Folder of the game's data (text assets, tables, scenes' content). Assets can never be read from
+    // outside it.
+    std::filesystem::path dataRoot = "data/sample";
+    // Folder for what the game writes: saves, options, player preferences. Empty: a fresh folder under the
+    // system's temporary folder, removed when the engine shuts down.
+    std::filesystem::path persistentRoot;
+    // Duration of one frame in seconds, as the frame loop's clocks advance.
+    double frameSeconds = 1.0 / 60.0;
+    // Frames between an asynchronous load request and its completion.
+    int assetLatencyFrames = 1;
+    int sceneLatencyFrames = 1;
+    // When true, an exception escaping a life-cycle call or coroutine step is rethrown instead of logged.
+    bool rethrowExceptions = false;
+    // When true, every console entry is also written to standard error (the environment variable
+    // ENGINE_LOG does the same).
+    bool echoLog = false;
+    // Seed of the global random generator at start.
+    int randomSeed = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+struct Scene;
+
+// A node of a scene: a transform, a list of components and an active flag.
+class GameObject final : public Object {
+public:
+    // Creates an active game object at the root of the active scene.
+    static GameObject* Create(std::string name = "New Game Object");
+    // The same, with a RectTransform for UI objects.
+    static GameObject* CreateUI(std::string name = "New Game Object");
+    // The first active game object with this name in the loaded scenes, or null.
+    static GameObject* Find(const std::string& name);
+
+    Transform* transform() const { return transform_; }
+    GameObject* gameObject() { return this; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Changing to the value it already has does nothing (no notifications).
+    void SetActive(bool value);
+
+    int layer() const { return layer_; }
+    void set_layer(int value) { layer_ = value; }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string value) { tag_ = std::move(value); }
+    bool CompareTag(const std::string& value) const { return tag_ == value; }
+
+    Scene scene() const;
+
+    // Constructs T, attaches it and, when this object is active in the hierarchy, runs Awake and (if enabled)
+    // OnEnable before returning.
+    template <class T>
+        requires std::derived_from<T, Component>
+    T* AddComponent() {
+        T* c = new T();
+        Attach(c);
+        return c;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    // Depth-first, this object first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t != nullptr; t = t->parent())
+            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<Component*>& components() const { return components_; }
+    std::string TypeName() const override { return "GameObject"; }
+
+private:
+    friend class Engine;
+    friend class SceneSystem;
+    GameObject() = default;
+    void Attach(Component* c);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren(out, includeInactive);
+    }
+
+    Transform* transform_ = nullptr;
+    std::vector<Component*> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int layer_ = 0;
+    std::string tag_ = "Untagged";
+    int sceneHandle_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace eng {
+
+enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
+
+// Engine-wide application state (Application is its static face).
+struct ApplicationState {
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    bool quitRequested = false;
+    std::vector<std::string> openedUrls;
+    ConsoleLogger consoleLogger;
+};
+
+// The running application: paths, frame rate, quitting.
+class Application {
+public:
+    // Where the game writes its own files (saves, options, preferences).
+    static std::string persistentDataPath();
+    // The read-only data shipped with the game (asset bundles live here).
+    static std::string streamingAssetsPath();
+    static std::string dataPath();
+    static int targetFrameRate();
+    static void set_targetFrameRate(int value);
+    static bool runInBackground();
+    static void set_runInBackground(bool value);
+    static bool isPlaying() { return true; }
+    static RuntimePlatform platform() { return RuntimePlatform::WindowsPlayer; }
+    // Asks the host to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    // Recorded, never opened: the host has no browser.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedUrls();
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+
+namespace eng {
+
+// The transform of UI objects: a rectangle placed by anchors (in the parent's unit square), a pivot, an
+// anchored position and a size delta. Layout arithmetic is added when screens need it.
+class RectTransform final : public Transform {
+public:
+    RectTransform() = default;
+
+    const Vector2& anchorMin() const { return anchorMin_; }
+    void set_anchorMin(const Vector2& v) { anchorMin_ = v; }
+    const Vector2& anchorMax() const { return anchorMax_; }
+    void set_anchorMax(const Vector2& v) { anchorMax_ = v; }
+    const Vector2& pivot() const { return pivot_; }
+    void set_pivot(const Vector2& v) { pivot_ = v; }
+    const Vector2& anchoredPosition() const { return anchoredPosition_; }
+    void set_anchoredPosition(const Vector2& v) { anchoredPosition_ = v; }
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void set_sizeDelta(const Vector2& v) { sizeDelta_ = v; }
+
+    std::string TypeName() const override { return "RectTransform"; }
+
+private:
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace eng
