@@ -19,8 +19,9 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
     constexpr Color(float red, float green, float blue) : r(red), g(green), b(blue), a(1.0f) {}
-    constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}  // NOLINT: implicit like the engine's
-    constexpr Color(const Color32& c);                                     // NOLINT
+    constexpr Color(const Vector4& v)
+        : r(v.x), g(v.y), b(v.z), a(v.w) {}  // NOLINT: implicit like the engine's
+    constexpr Color(const Color32& c);       // NOLINT
 
     constexpr operator Vector4() const { return {r, g, b, a}; }  // NOLINT
 
@@ -42,16 +43,23 @@ struct Color {
 
     constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: detail::ThrowBadIndex("Color", index);
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                detail::ThrowBadIndex("Color", index);
         }
     }
     constexpr float operator[](int index) const { return const_cast<Color&>(*this)[index]; }
 
-    static constexpr Color Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+    static constexpr Color Lerp(const Color& x, const Color& y, float t) {
+        return LerpUnclamped(x, y, Mathf::Clamp01(t));
+    }
     static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
@@ -93,11 +101,16 @@ struct Color32 {
 
     constexpr std::uint8_t& operator[](int index) {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: detail::ThrowBadIndex("Color32", index);
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                detail::ThrowBadIndex("Color32", index);
         }
     }
     constexpr std::uint8_t operator[](int index) const { return const_cast<Color32&>(*this)[index]; }
@@ -123,7 +136,8 @@ private:
         return static_cast<std::uint8_t>(Mathf::Round(clamped * 255.0f));
     }
     static constexpr std::uint8_t Channel(std::uint8_t from, std::uint8_t to, float t) {
-        float v = static_cast<float>(from) + static_cast<float>(static_cast<int>(to) - static_cast<int>(from)) * t;
+        float v =
+            static_cast<float>(from) + static_cast<float>(static_cast<int>(to) - static_cast<int>(from)) * t;
         if (!(v > 0.0f)) {
             return 0;
         }

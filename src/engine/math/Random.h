@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "engine/math/RandomGenerator.h"
 
 namespace eng {
@@ -24,9 +22,7 @@ public:
     // min <= x <= max, both ends reachable.
     static float Range(float min, float max);
     // Mixed bounds such as (0, 2.5f) draw a float, as the engine's overloads would.
-    template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>)
+    template <typename A, detail::FloatBoundPair<A> B>
     static float Range(A min, B max) {
         return Range(static_cast<float>(min), static_cast<float>(max));
     }

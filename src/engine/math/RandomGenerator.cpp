@@ -45,8 +45,9 @@ float RandomGenerator::Range(float min, float max) {
     float u = value();
     // Computed in double so that a span wider than the float range cannot overflow, then clamped
     // because rounding must never carry the result past a bound.
-    auto result = static_cast<float>(static_cast<double>(min) +
-                                     (static_cast<double>(max) - static_cast<double>(min)) * static_cast<double>(u));
+    auto result =
+        static_cast<float>(static_cast<double>(min) +
+                           (static_cast<double>(max) - static_cast<double>(min)) * static_cast<double>(u));
     float low = min < max ? min : max;
     float high = min < max ? max : min;
     if (result < low) {

@@ -5,6 +5,15 @@
 
 namespace eng {
 
+namespace detail {
+
+// Bounds of which at least one is floating-point: such a draw is a float draw.
+template <typename B, typename A>
+concept FloatBoundPair = std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
+    (std::is_floating_point_v<A> || std::is_floating_point_v<B>);
+
+}  // namespace detail
+
 // A small deterministic xorshift128 generator. Every random draw of the game goes through one of these,
 // so a seed (or a saved State) reproduces a run exactly.
 class RandomGenerator {
@@ -30,9 +39,7 @@ public:
     // min <= x <= max, both ends reachable; reversed bounds give a value between them as well.
     float Range(float min, float max);
     // Mixed bounds such as (0, 2.5f) draw a float, as the engine's overloads would.
-    template <typename A, typename B>
-        requires std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
-                 (std::is_floating_point_v<A> || std::is_floating_point_v<B>)
+    template <typename A, detail::FloatBoundPair<A> B>
     float Range(A min, B max) {
         return Range(static_cast<float>(min), static_cast<float>(max));
     }

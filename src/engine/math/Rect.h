@@ -25,7 +25,9 @@ struct Rect {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
 
-    constexpr void Set(float newX, float newY, float newWidth, float newHeight) { *this = {newX, newY, newWidth, newHeight}; }
+    constexpr void Set(float newX, float newY, float newWidth, float newHeight) {
+        *this = {newX, newY, newWidth, newHeight};
+    }
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }
@@ -87,7 +89,8 @@ struct Rect {
     }
     // Rectangles that only share an edge do not overlap.
     constexpr bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
+               other.yMin() < yMax();
     }
     constexpr bool Overlaps(const Rect& other, bool allowInverse) const {
         if (!allowInverse) {
@@ -97,10 +100,12 @@ struct Rect {
     }
 
     static constexpr Vector2 NormalizedToPoint(const Rect& rect, const Vector2& normalized) {
-        return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x), Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
+        return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x),
+                Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
     }
     static constexpr Vector2 PointToNormalized(const Rect& rect, const Vector2& point) {
-        return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x), Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
+        return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x),
+                Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
     }
 
     friend constexpr bool operator==(const Rect& l, const Rect& r) {

@@ -16,9 +16,15 @@ struct Vector4;
 namespace detail {
 
 // Integer vectors wrap on overflow as the engine's did; going through unsigned keeps that defined.
-constexpr int WrapAdd(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
-constexpr int WrapSub(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
-constexpr int WrapMul(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); }
+constexpr int WrapAdd(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+constexpr int WrapSub(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+constexpr int WrapMul(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
+}
 inline int CheckedDiv(int a, int b, const char* type) {
     if (b == 0) {
         throw ArgumentException(std::string(type) + ": division by zero");
@@ -64,9 +70,12 @@ struct Vector2 {
 
     constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: detail::ThrowBadIndex("Vector2", index);
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                detail::ThrowBadIndex("Vector2", index);
         }
     }
     constexpr float operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
@@ -196,17 +205,23 @@ struct Vector3 {
     static constexpr Vector3 right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
-    static constexpr Vector3 positiveInfinity() { return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity}; }
+    static constexpr Vector3 positiveInfinity() {
+        return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+    }
     static constexpr Vector3 negativeInfinity() {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
     constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: detail::ThrowBadIndex("Vector3", index);
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                detail::ThrowBadIndex("Vector3", index);
         }
     }
     constexpr float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
@@ -236,7 +251,9 @@ struct Vector3 {
     }
     static float Magnitude(const Vector3& v) { return v.magnitude(); }
     static constexpr float SqrMagnitude(const Vector3& v) { return v.sqrMagnitude(); }
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -264,7 +281,9 @@ struct Vector3 {
         return {current.x + tx / dist * maxDistanceDelta, current.y + ty / dist * maxDistanceDelta,
                 current.z + tz / dist * maxDistanceDelta};
     }
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -273,7 +292,8 @@ struct Vector3 {
     }
     static constexpr Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
         float factor = -2.0f * Dot(normal, direction);
-        return {factor * normal.x + direction.x, factor * normal.y + direction.y, factor * normal.z + direction.z};
+        return {factor * normal.x + direction.x, factor * normal.y + direction.y,
+                factor * normal.z + direction.z};
     }
     static constexpr Vector3 Project(const Vector3& v, const Vector3& onNormal) {
         float sqrMag = Dot(onNormal, onNormal);
@@ -361,16 +381,22 @@ struct Vector4 {
         return {Mathf::Infinity, Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
     }
     static constexpr Vector4 negativeInfinity() {
-        return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
+        return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity,
+                Mathf::NegativeInfinity};
     }
 
     constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: detail::ThrowBadIndex("Vector4", index);
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                detail::ThrowBadIndex("Vector4", index);
         }
     }
     constexpr float operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
@@ -416,8 +442,10 @@ struct Vector4 {
             return target;
         }
         float dist = Mathf::Sqrt(sqDist);
-        return {current.x + toVector.x / dist * maxDistanceDelta, current.y + toVector.y / dist * maxDistanceDelta,
-                current.z + toVector.z / dist * maxDistanceDelta, current.w + toVector.w / dist * maxDistanceDelta};
+        return {current.x + toVector.x / dist * maxDistanceDelta,
+                current.y + toVector.y / dist * maxDistanceDelta,
+                current.z + toVector.z / dist * maxDistanceDelta,
+                current.w + toVector.w / dist * maxDistanceDelta};
     }
     static constexpr Vector4 Scale(const Vector4& a, const Vector4& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
@@ -441,9 +469,15 @@ struct Vector4 {
         return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
     }
     friend constexpr Vector4 operator-(const Vector4& a) { return {-a.x, -a.y, -a.z, -a.w}; }
-    friend constexpr Vector4 operator*(const Vector4& a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-    friend constexpr Vector4 operator*(float d, const Vector4& a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
-    friend constexpr Vector4 operator/(const Vector4& a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
+    friend constexpr Vector4 operator*(const Vector4& a, float d) {
+        return {a.x * d, a.y * d, a.z * d, a.w * d};
+    }
+    friend constexpr Vector4 operator*(float d, const Vector4& a) {
+        return {a.x * d, a.y * d, a.z * d, a.w * d};
+    }
+    friend constexpr Vector4 operator/(const Vector4& a, float d) {
+        return {a.x / d, a.y / d, a.z / d, a.w / d};
+    }
     friend constexpr bool operator==(const Vector4& a, const Vector4& b) {
         Vector4 d = a - b;
         return Dot(d, d) < kEpsilon * kEpsilon;
@@ -476,9 +510,12 @@ struct Vector2Int {
 
     constexpr int& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: detail::ThrowBadIndex("Vector2Int", index);
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                detail::ThrowBadIndex("Vector2Int", index);
         }
     }
     constexpr int operator[](int index) const { return const_cast<Vector2Int&>(*this)[index]; }
@@ -487,7 +524,9 @@ struct Vector2Int {
         x = newX;
         y = newY;
     }
-    constexpr int sqrMagnitude() const { return detail::WrapAdd(detail::WrapMul(x, x), detail::WrapMul(y, y)); }
+    constexpr int sqrMagnitude() const {
+        return detail::WrapAdd(detail::WrapMul(x, x), detail::WrapMul(y, y));
+    }
     float magnitude() const {
         double dx = x;
         double dy = y;
@@ -509,9 +548,13 @@ struct Vector2Int {
     static constexpr Vector2Int Scale(const Vector2Int& a, const Vector2Int& b) {
         return {detail::WrapMul(a.x, b.x), detail::WrapMul(a.y, b.y)};
     }
-    static Vector2Int FloorToInt(const Vector2& v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
+    static Vector2Int FloorToInt(const Vector2& v) {
+        return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)};
+    }
     static Vector2Int CeilToInt(const Vector2& v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
-    static Vector2Int RoundToInt(const Vector2& v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
+    static Vector2Int RoundToInt(const Vector2& v) {
+        return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)};
+    }
 
     constexpr Vector2Int& operator+=(const Vector2Int& o) { return *this = *this + o; }
     constexpr Vector2Int& operator-=(const Vector2Int& o) { return *this = *this - o; }
@@ -523,7 +566,9 @@ struct Vector2Int {
     friend constexpr Vector2Int operator-(const Vector2Int& a, const Vector2Int& b) {
         return {detail::WrapSub(a.x, b.x), detail::WrapSub(a.y, b.y)};
     }
-    friend constexpr Vector2Int operator-(const Vector2Int& a) { return {detail::WrapSub(0, a.x), detail::WrapSub(0, a.y)}; }
+    friend constexpr Vector2Int operator-(const Vector2Int& a) {
+        return {detail::WrapSub(0, a.x), detail::WrapSub(0, a.y)};
+    }
     friend constexpr Vector2Int operator*(const Vector2Int& a, const Vector2Int& b) { return Scale(a, b); }
     friend constexpr Vector2Int operator*(const Vector2Int& a, int d) {
         return {detail::WrapMul(a.x, d), detail::WrapMul(a.y, d)};
@@ -532,7 +577,9 @@ struct Vector2Int {
     friend Vector2Int operator/(const Vector2Int& a, int d) {
         return {detail::CheckedDiv(a.x, d, "Vector2Int"), detail::CheckedDiv(a.y, d, "Vector2Int")};
     }
-    friend constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) { return a.x == b.x && a.y == b.y; }
+    friend constexpr bool operator==(const Vector2Int& a, const Vector2Int& b) {
+        return a.x == b.x && a.y == b.y;
+    }
 };
 
 struct Vector3Int {
@@ -561,10 +608,14 @@ struct Vector3Int {
 
     constexpr int& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: detail::ThrowBadIndex("Vector3Int", index);
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                detail::ThrowBadIndex("Vector3Int", index);
         }
     }
     constexpr int operator[](int index) const { return const_cast<Vector3Int&>(*this)[index]; }
@@ -575,7 +626,8 @@ struct Vector3Int {
         z = newZ;
     }
     constexpr int sqrMagnitude() const {
-        return detail::WrapAdd(detail::WrapAdd(detail::WrapMul(x, x), detail::WrapMul(y, y)), detail::WrapMul(z, z));
+        return detail::WrapAdd(detail::WrapAdd(detail::WrapMul(x, x), detail::WrapMul(y, y)),
+                               detail::WrapMul(z, z));
     }
     float magnitude() const {
         double dx = x;
