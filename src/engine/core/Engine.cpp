@@ -483,6 +483,12 @@ void Engine::SetPaused(bool paused) {
         if (b != nullptr && Alive(b)) GuardCall([b, paused] { b->OnApplicationPause(paused); });
 }
 
+void Engine::SetFocused(bool focused) {
+    CompactLoop();
+    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
+        if (b != nullptr && Alive(b)) GuardCall([b, focused] { b->OnApplicationFocus(focused); });
+}
+
 void Engine::Quit() {
     CompactLoop();
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))

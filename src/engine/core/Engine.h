@@ -112,6 +112,7 @@ public:
     // --- the frame -----------------------------------------------------------------------------------
     void RunFrame(double frameSeconds);
     void SetPaused(bool paused);
+    void SetFocused(bool focused);
     void Quit();
     bool quitRequested() const;
     // The phase the frame loop is in (for rules such as "no Update for objects made during Update").

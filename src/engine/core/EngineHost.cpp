@@ -32,6 +32,7 @@ bool EngineHost::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void EngineHost::SetApplicationPaused(bool paused) { engine_->SetPaused(paused); }
+void EngineHost::SetApplicationFocused(bool focused) { engine_->SetFocused(focused); }
 void EngineHost::Quit() { engine_->Quit(); }
 bool EngineHost::quitRequested() const { return engine_->quitRequested(); }
 

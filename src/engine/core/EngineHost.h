@@ -31,6 +31,7 @@ public:
     void SetNextFrameDuration(double seconds) { nextFrameSeconds_ = seconds; }
 
     void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
     void Quit();
     bool quitRequested() const;
 

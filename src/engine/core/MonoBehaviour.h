@@ -39,6 +39,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}

@@ -1,22 +1,40 @@
 #include "engine/core/StaticReset.h"
 
+#include <mutex>
 #include <vector>
 
 namespace eng {
 
 namespace {
-std::vector<std::function<void()>>& Registry() {
-    static std::vector<std::function<void()>> fns;
-    return fns;
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::function<void()>> fns;
+};
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
 }
 }  // namespace
 
-void StaticResetRegistry::Add(std::function<void()> fn) { Registry().push_back(std::move(fn)); }
+// First use of a static may happen on a worker thread, so registration takes the lock.
+void StaticResetRegistry::Add(std::function<void()> fn) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.fns.push_back(std::move(fn));
+}
 
 void StaticResetRegistry::ResetAll() {
-    // Index loop: a reset function may register another one.
-    auto& fns = Registry();
-    for (std::size_t i = 0; i < fns.size(); ++i) fns[i]();
+    // Index loop without holding the lock across calls: a reset function may register another one.
+    Registry& r = TheRegistry();
+    for (std::size_t i = 0;; ++i) {
+        std::function<void()> fn;
+        {
+            std::lock_guard lock(r.mutex);
+            if (i >= r.fns.size()) break;
+            fn = r.fns[i];
+        }
+        fn();
+    }
 }
 
 }  // namespace eng

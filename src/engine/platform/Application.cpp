@@ -18,6 +18,11 @@ int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::set_targetFrameRate(int value) { State().targetFrameRate = value; }
 bool Application::runInBackground() { return State().runInBackground; }
 void Application::set_runInBackground(bool value) { State().runInBackground = value; }
+bool Application::isPlaying() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine != nullptr && engine->application().isPlaying;
+}
+void Application::set_isPlaying(bool value) { State().isPlaying = value; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
 void Application::OpenURL(const std::string& url) { State().openedUrls.push_back(url); }

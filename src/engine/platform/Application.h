@@ -14,6 +14,8 @@ struct ApplicationState {
     int targetFrameRate = -1;
     bool runInBackground = false;
     bool quitRequested = false;
+    // False stands for the editor's edit mode, where components exist without the frame loop running.
+    bool isPlaying = true;
     std::vector<std::string> openedUrls;
     ConsoleLogger consoleLogger;
 };
@@ -30,7 +32,9 @@ public:
     static void set_targetFrameRate(int value);
     static bool runInBackground();
     static void set_runInBackground(bool value);
-    static bool isPlaying() { return true; }
+    // True while the game runs (false without an engine). Tests set it to reach edit-mode paths.
+    static bool isPlaying();
+    static void set_isPlaying(bool value);
     static RuntimePlatform platform() { return RuntimePlatform::WindowsPlayer; }
     // Asks the host to stop after the current frame.
     static void Quit();

@@ -262,13 +262,15 @@ TEST_F(LifeCycleTest, PauseAndQuitReachLiveBehaviours) {
     struct Listener : MonoBehaviour {
         std::vector<std::string> seen;
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
         void OnApplicationQuit() override { seen.push_back("quit"); }
     };
     auto* l = GameObject::Create("l")->AddComponent<Listener>();
     host.SetApplicationPaused(true);
     host.SetApplicationPaused(false);
+    host.SetApplicationFocused(false);
     host.Quit();
-    EXPECT_EQ(l->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_EQ(l->seen, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
     EXPECT_TRUE(host.quitRequested());
 }
 

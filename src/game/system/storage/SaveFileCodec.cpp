@@ -9,16 +9,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/DiskUtils.h"
 #include "game/system/storage/FileCipher.h"
+#include "game/system/storage/StoredFileReadRoutine.h"
 
 namespace game {
 
@@ -30,9 +31,8 @@ constexpr int kCipherBits = 256;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char kTempSuffix[] = ".tmp";
 
-// TODO(console): route through eng::Debug::LogError once the engine console exists.
 void LogStorageError(const std::string& text) {
-    std::cerr << text << '\n';
+    eng::Debug::LogError(text);
 }
 
 // Callers copy errno into a local before building the message, whose allocations may change errno.
@@ -137,6 +137,12 @@ int SaveFileCodec::WriteFile(const std::string& name, const std::string& folder,
         return kWriteFailed;
     }
     return kWritten;
+}
+
+eng::Task<std::string> SaveFileCodec::ReadFileAsync(const std::string& name, const std::string& folder,
+                                                    const std::string& suffix, const std::string& password,
+                                                    const std::string& salt, int iterations) {
+    return StoredFileReadRoutine::Start(name, folder, suffix, password, salt, iterations);
 }
 
 int SaveFileCodec::DeleteFile(const std::string& name, const std::string& folder, const std::string& suffix) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Task.h"
+
 namespace game {
 
 // The stored-file pipeline of saves, the options file and the system data file.
@@ -35,6 +37,14 @@ public:
     static int WriteFile(const std::string& name, const std::string& folder, const std::string& suffix,
                          std::span<const std::uint8_t> payload, const std::string& password,
                          const std::string& salt, int iterations);
+
+    // Starts reading the stored file of name + suffix in the folder on the calling thread (the main
+    // thread) and answers its task at once. The task completes with the payload text; with "" when the
+    // folder or the file is missing, or, after one console line, when reading or decoding failed (see
+    // StoredFileReadRoutine).
+    static eng::Task<std::string> ReadFileAsync(const std::string& name, const std::string& folder,
+                                                const std::string& suffix, const std::string& password,
+                                                const std::string& salt, int iterations);
 
     // Deletes the stored file of name + suffix in the folder. kDeleted also when there was no such file in
     // an existing folder; kDeleteFailed when the folder is missing, a folder stands at the path, or the

@@ -8,13 +8,14 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using eng::DiskUtilsNative;
 
-class DiskUtilsNativeTest : public ::testing::Test {
+class DiskUtilsNativeTest : public EngineTest {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "kestrel-disk-XXXXXX").string();
@@ -22,7 +23,6 @@ protected:
         dir_ = pattern;
     }
     void TearDown() override {
-        eng::StaticResetRegistry::ResetAll();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "engine/core/Errors.h"
-#include "engine/core/StaticReset.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "game/system/storage/StorageTestSupport.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -27,16 +27,13 @@ static_assert(!game::ByteSerialisable<int>);
 static_assert(!game::ByteSerialisable<std::string>);
 
 // Runs each test inside its own temp folder, so relative paths land there.
-class DiskUtilsTest : public ::testing::Test {
+class DiskUtilsTest : public EngineTest {
 protected:
     void SetUp() override {
         oldCwd_ = fs::current_path();
         fs::current_path(temp_.Path());
     }
-    void TearDown() override {
-        fs::current_path(oldCwd_);
-        eng::StaticResetRegistry::ResetAll();
-    }
+    void TearDown() override { fs::current_path(oldCwd_); }
     storage_test::TempFolder temp_;
     fs::path oldCwd_;
 };

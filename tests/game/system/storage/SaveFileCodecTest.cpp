@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/core/StaticReset.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/FileCipher.h"
 #include "game/system/storage/StorageTestSupport.h"
 #include "game/system/storage/StoredFileSecrets.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ using storage_test::ReadBytes;
 const std::vector<std::uint8_t> kBom = {0xEF, 0xBB, 0xBF};
 const std::string kSuffix = ".sav";
 
-class SaveFileCodecTest : public ::testing::Test {
+class SaveFileCodecTest : public EngineTest {
 protected:
-    void TearDown() override { eng::StaticResetRegistry::ResetAll(); }
-
     int Write(const std::string& name, const std::vector<std::uint8_t>& payload) {
         return Write(name, temp_.Folder(), payload);
     }
@@ -210,13 +209,13 @@ TEST_F(SaveFileCodecTest, WriteThatFailsPartWayLeavesThePreviousFileByteForByte)
     // The temporary file cannot be created: a folder stands at its place.
     const fs::path tempPlace = PathOf("slot").string() + ".tmp";
     fs::create_directories(tempPlace / "inside");
-    storage_test::CerrCapture log;
     EXPECT_EQ(Write("slot", Bytes("{\"gold\":999999}")), SaveFileCodec::kWriteFailed);
     EXPECT_EQ(ReadBytes(PathOf("slot")), previous);
     EXPECT_EQ(ReadBack("slot"), "{\"gold\":100}");
     EXPECT_TRUE(fs::is_directory(tempPlace / "inside"));
 
-    const std::string line = log.Text();
+    ASSERT_EQ(console().Count(eng::LogType::Error), 1u);
+    const std::string line = console().entries().back().text;
     EXPECT_NE(line.find(SaveFileCodec::HashName("slot" + kSuffix)), std::string::npos) << line;
     EXPECT_EQ(line.find(StoredFileSecrets::Password()), std::string::npos);
     EXPECT_EQ(line.find(StoredFileSecrets::Salt()), std::string::npos);
@@ -225,11 +224,10 @@ TEST_F(SaveFileCodecTest, WriteThatFailsPartWayLeavesThePreviousFileByteForByte)
 TEST_F(SaveFileCodecTest, RenameThatFailsLeavesTheTargetAndNoTemporaryFile) {
     // A non-empty folder at the target: the temporary file is complete but cannot replace it.
     fs::create_directories(PathOf("slot") / "keep");
-    storage_test::CerrCapture log;
     EXPECT_EQ(Write("slot", Bytes("{}")), SaveFileCodec::kWriteFailed);
     EXPECT_TRUE(fs::is_directory(PathOf("slot") / "keep"));
     EXPECT_FALSE(fs::exists(PathOf("slot").string() + ".tmp"));
-    EXPECT_FALSE(log.Text().empty());
+    EXPECT_EQ(console().Count(eng::LogType::Error), 1u);
 }
 
 TEST_F(SaveFileCodecTest, DeleteAnswersOneForGoneOrAbsentAndMinusOneOnErrors) {

@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <random>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,19 +57,5 @@ inline std::vector<std::uint8_t> RandomBytes(std::size_t count, unsigned seed) {
         b = static_cast<std::uint8_t>(rng() & 0xff);
     return out;
 }
-
-// Collects what is written to std::cerr while it lives.
-class CerrCapture {
-public:
-    CerrCapture() : old_(std::cerr.rdbuf(buffer_.rdbuf())) {}
-    ~CerrCapture() { std::cerr.rdbuf(old_); }
-    CerrCapture(const CerrCapture&) = delete;
-    CerrCapture& operator=(const CerrCapture&) = delete;
-    std::string Text() const { return buffer_.str(); }
-
-private:
-    std::ostringstream buffer_;
-    std::streambuf* old_;
-};
 
 }  // namespace storage_test

@@ -5,15 +5,13 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/system/storage/FileCipher.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 using game::StoredFileSecrets;
 
-class StoredFileSecretsTest : public ::testing::Test {
-protected:
-    void TearDown() override { eng::StaticResetRegistry::ResetAll(); }
-};
+class StoredFileSecretsTest : public EngineTest {};
 
 TEST_F(StoredFileSecretsTest, BuiltInValuesAreUsableByTheCipher) {
     EXPECT_FALSE(StoredFileSecrets::Password().empty());
