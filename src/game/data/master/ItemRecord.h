@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableId.h"
+
+namespace game {
+
+// An item: its category (category 2 goes to the second owned-item list), effect set and price.
+class ItemRecord final : public MasterRecordOf<ItemRecord> {
+public:
+    static constexpr RecordLayout kLayout{
+        "ItemRecord", TableId::Item, 26, 0, "int 0-25", "int 2 category, int 21 effectSetId, int 23 price"};
+
+    std::int32_t GetCategory() const { return GetInt02(); }
+    std::int32_t GetEffectSetId() const { return GetInt21(); }
+    std::int32_t GetPrice() const { return GetInt23(); }
+};
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include "game/data/master/MasterData.h"
+
+#include <exception>
+
+#include "engine/assets/TextAsset.h"
+#include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterTableCatalogue.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/log/Log.h"
+
+namespace game {
+
+MasterData::MasterData() : groupIndex_(std::make_unique<RecordGroupIndex>()) {}
+MasterData::~MasterData() = default;
+
+void MasterData::OnDestroy() {
+    DropTables();
+    ClearInstance();
+}
+
+void MasterData::DropTables() {
+    // The constant cache points into the tables.
+    GameConstants::Clear();
+    for (auto& table : tables_)
+        table->Clear();
+    tables_.clear();
+    tablesById_.clear();
+    idsByType_.clear();
+    for (auto& request : requests_)
+        request->Reset();
+    requests_.clear();
+    if (groupIndex_)
+        groupIndex_->Clear();
+}
+
+void MasterData::Initialize() {
+    DropTables();
+    loadState_ = kRegistered;
+    loadError_.clear();
+    RegisterTables();
+    groupIndex_ = std::make_unique<RecordGroupIndex>();
+}
+
+void MasterData::RegisterTables() {
+#define KESTREL_REGISTER_TABLE(IdName, RecordClass, AssetName) \
+    RegisterTable<RecordClass>(TableId::IdName, kGroup, AssetName);
+    KESTREL_MASTER_TABLES(KESTREL_REGISTER_TABLE)
+#undef KESTREL_REGISTER_TABLE
+}
+
+void MasterData::AddTable(std::unique_ptr<MasterTable> table) {
+    const auto id = static_cast<std::int32_t>(table->id);
+    if (tablesById_.contains(id))
+        throw eng::ArgumentException(fmt::format("Master table id {} is registered twice", id));
+    if (idsByType_.contains(table->recordType))
+        throw eng::ArgumentException(fmt::format("The record class {} is registered for two master tables",
+                                                 table->schema->className()));
+    tablesById_.emplace(id, table.get());
+    idsByType_.emplace(table->recordType, table->id);
+    tables_.push_back(std::move(table));
+}
+
+MasterTable* MasterData::FindTable(std::type_index type, const char* className) const {
+    auto id = idsByType_.find(type);
+    if (id == idsByType_.end())
+        return nullptr;
+    MasterTable* table = tablesById_.at(static_cast<std::int32_t>(id->second));
+    if (table->recordType != type)
+        throw eng::InvalidCastException(
+            fmt::format("Master table {} does not hold {}", table->Describe(), className));
+    return table;
+}
+
+const MasterTable* MasterData::GetTableById(TableId id) const {
+    auto it = tablesById_.find(static_cast<std::int32_t>(id));
+    return it == tablesById_.end() ? nullptr : it->second;
+}
+
+std::size_t MasterData::RecordCount() const {
+    std::size_t count = 0;
+    for (const auto& table : tables_)
+        if (table->records)
+            count += table->records->size();
+    return count;
+}
+
+eng::Routine MasterData::LoadRoutine() {
+    // The routine may run on another component: stop waiting when this manager goes away.
+    const eng::Ref<MasterData> self(this);
+    RequestAllTables();
+    co_yield nullptr;
+    while (self && self->loadState_ != kLoaded && self->loadState_ != kFailed)
+        co_yield nullptr;
+}
+
+void MasterData::RequestAllTables() {
+    if (loadState_ == 0 || tables_.empty())
+        throw eng::InvalidOperationException(
+            "MasterData: RequestAllTables before Initialize registered the tables");
+    AssetLoader& loader = *AssetLoader::Instance();
+    for (const auto& table : tables_) {
+        auto request = std::make_shared<AssetLoadRequest>();
+        request->Reset();
+        request->Start<eng::TextAsset>(table->group, table->name, false);
+        loader.EnqueueInit(request);
+        requests_.push_back(std::move(request));
+    }
+    loadState_ = kRequested;
+}
+
+void MasterData::Update() {
+    switch (loadState_) {
+        case kRequested:
+            CheckRequests();
+            break;
+        case kAssetsPresent:
+            ParseAllTables();
+            break;
+        default:
+            break;
+    }
+}
+
+void MasterData::CheckRequests() {
+    if (requests_.empty())
+        return;
+    for (const auto& request : requests_)
+        if (!request->IsFinished())
+            return;
+    loadState_ = kAssetsPresent;
+}
+
+void MasterData::LoadTable(MasterTable& table) {
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    try {
+        eng::TextAsset* asset = loader->GetByName<eng::TextAsset>(table.group, table.name);
+        if (eng::Alive(asset))
+            table.records = table.parse(asset->text(), table.Describe());
+    } catch (...) {
+        loader->UnloadByName(table.group, table.name);
+        throw;
+    }
+    // The text is not needed once its records exist.
+    loader->UnloadByName(table.group, table.name);
+}
+
+void MasterData::ParseAllTables() {
+    for (const auto& table : tables_) {
+        try {
+            LoadTable(*table);
+        } catch (const std::exception& e) {
+            FailLoad(*table, e);
+            return;
+        }
+    }
+    for (const auto& request : requests_)
+        request->Reset();
+    BuildIndexes();
+    requests_.clear();
+    // Constants read before now were answered as missing; the cache is built from the loaded tables.
+    GameConstants::Clear();
+    loadState_ = kLoaded;
+}
+
+void MasterData::FailLoad(const MasterTable& table, const std::exception& error) {
+    const std::string where = table.Describe();
+    const std::string what = error.what();
+    loadError_ = what.starts_with(where) ? what : where + ": " + what;
+    Log::Instance().Write(LogLevel::General, "Master data failed to load: " + loadError_);
+    // Release every text asset still held: the load ends here.
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    for (const auto& other : tables_) {
+        try {
+            loader->UnloadByName(other->group, other->name);
+        } catch (const std::exception&) {
+            // A name the registry does not know was never loaded.
+        }
+    }
+    for (const auto& request : requests_)
+        request->Reset();
+    requests_.clear();
+    loadState_ = kFailed;
+}
+
+void MasterData::BuildIndexes() {
+    if (groupIndex_)
+        groupIndex_->Build(GetAll<ContentRecord>());
+}
+
+}  // namespace game

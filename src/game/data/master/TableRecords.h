@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableId.h"
+
+namespace game {
+
+// The record classes named after their table id: tables whose columns the rest of the game reads without
+// giving the table a wider role. Columns with a known role have names (GetInt("count")); the others go by
+// position (GetInt02).
+#define KESTREL_TABLE_RECORD(Class, Table, IntColumns, StringColumns, LineOrder, ColumnNames) \
+    class Class final : public MasterRecordOf<Class> {                                        \
+    public:                                                                                   \
+        static constexpr RecordLayout kLayout{#Class,        TableId::Table, IntColumns,      \
+                                              StringColumns, LineOrder,      ColumnNames};    \
+    }
+
+KESTREL_TABLE_RECORD(Table2Record, Table2, 1, 1, "int 0, text 0", "");
+KESTREL_TABLE_RECORD(Table3Record, Table3, 1, 1, "int 0, text 0", "");
+KESTREL_TABLE_RECORD(Table6Record, Table6, 3, 2, "int 0-1, text 0, int 2, text 1", "text 0 viewName");
+KESTREL_TABLE_RECORD(Table10Record, Table10, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table11Record, Table11, 34, 1, "int 0-33, text 0", "int 14 abilityId, int 31 price");
+KESTREL_TABLE_RECORD(Table12Record, Table12, 2, 1, "int 0, text 0, int 1", "");
+KESTREL_TABLE_RECORD(Table18Record, Table18, 4, 1, "int 0-3, text 0", "");
+KESTREL_TABLE_RECORD(Table19Record, Table19, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table21Record, Table21, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table23Record, Table23, 11, 2, "int 0, text 0-1, int 1-10",
+                     "text 0 nameKey, text 1 secondKey, int 6 assetId");
+KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "");
+KESTREL_TABLE_RECORD(Table31Record, Table31, 1, 1, "int 0, text 0", "text 0 spriteName");
+KESTREL_TABLE_RECORD(Table32Record, Table32, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table33Record, Table33, 4, 1, "int 0, text 0, int 1-3", "text 0 assetGroup");
+KESTREL_TABLE_RECORD(Table34Record, Table34, 8, 0, "int 0-7", "");
+KESTREL_TABLE_RECORD(Table38Record, Table38, 13, 0, "int 0-12", "");
+KESTREL_TABLE_RECORD(Table39Record, Table39, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(Table40Record, Table40, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table42Record, Table42, 2, 2, "int 0, text 0-1, int 1",
+                     "text 0 assetGroup, text 1 assetName, int 1 resident");
+KESTREL_TABLE_RECORD(Table43Record, Table43, 2, 0, "int 0-1", "");
+KESTREL_TABLE_RECORD(Table44Record, Table44, 34, 0, "int 0-33", "");
+KESTREL_TABLE_RECORD(Table45Record, Table45, 6, 0, "int 0-5", "");
+KESTREL_TABLE_RECORD(Table46Record, Table46, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(Table48Record, Table48, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table49Record, Table49, 1, 1, "int 0, text 0", "text 0 textKey");
+KESTREL_TABLE_RECORD(Table50Record, Table50, 16, 1, "int 0-8, text 0, int 9-15",
+                     "int 2 table56Id, int 7 objectKind, int 11 count");
+KESTREL_TABLE_RECORD(Table51Record, Table51, 33, 0, "int 0-32", "");
+KESTREL_TABLE_RECORD(Table52Record, Table52, 8, 0, "int 0-7", "");
+KESTREL_TABLE_RECORD(Table53Record, Table53, 3, 0, "int 0-2", "int 1 count, int 2 firstId");
+KESTREL_TABLE_RECORD(Table54Record, Table54, 3, 1, "int 0, text 0, int 1-2", "");
+KESTREL_TABLE_RECORD(Table55Record, Table55, 2, 1, "int 0-1, text 0", "");
+KESTREL_TABLE_RECORD(Table56Record, Table56, 33, 0, "int 0-32", "");
+KESTREL_TABLE_RECORD(Table57Record, Table57, 5, 3, "int 0-2, text 0-2, int 3-4", "int 2 table53Id");
+KESTREL_TABLE_RECORD(Table58Record, Table58, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "");
+KESTREL_TABLE_RECORD(Table60Record, Table60, 6, 0, "int 0-5", "");
+KESTREL_TABLE_RECORD(Table62Record, Table62, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table63Record, Table63, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table64Record, Table64, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(Table65Record, Table65, 2, 0, "int 0-1", "");
+KESTREL_TABLE_RECORD(Table66Record, Table66, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table67Record, Table67, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table68Record, Table68, 2, 1, "int 0, text 0, int 1", "text 0 assetName");
+KESTREL_TABLE_RECORD(Table69Record, Table69, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table70Record, Table70, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(Table71Record, Table71, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table72Record, Table72, 2, 2, "int 0-1, text 0-1", "");
+KESTREL_TABLE_RECORD(Table73Record, Table73, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table74Record, Table74, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table75Record, Table75, 9, 0, "int 0-8", "");
+KESTREL_TABLE_RECORD(Table76Record, Table76, 7, 0, "int 0-6", "");
+KESTREL_TABLE_RECORD(Table79Record, Table79, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table80Record, Table80, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table81Record, Table81, 4, 2, "int 0-3, text 0-1", "");
+KESTREL_TABLE_RECORD(Table82Record, Table82, 1, 3, "int 0, text 0-2",
+                     "text 0 assetGroup, text 1 assetName, text 2 labelKey");
+KESTREL_TABLE_RECORD(Table83Record, Table83, 2, 0, "int 0-1", "");
+KESTREL_TABLE_RECORD(Table84Record, Table84, 4, 0, "int 0-3", "");
+KESTREL_TABLE_RECORD(Table85Record, Table85, 4, 1, "int 0-1, text 0, int 2-3", "");
+KESTREL_TABLE_RECORD(Table86Record, Table86, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table88Record, Table88, 5, 1, "int 0-3, text 0, int 4", "");
+KESTREL_TABLE_RECORD(Table89Record, Table89, 1, 3, "int 0, text 0-2", "text 0 speakerKey");
+KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "");
+
+#undef KESTREL_TABLE_RECORD
+
+}  // namespace game

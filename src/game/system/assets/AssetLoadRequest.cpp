@@ -1,0 +1,31 @@
+#include "game/system/assets/AssetLoadRequest.h"
+
+#include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/ObjectRegistry.h"
+
+namespace game {
+
+bool AssetLoadRequest::Poll() {
+    if (state != kLoading)
+        return state == kFinished;
+    try {
+        const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+        const std::string address = ObjectRegistry::Instance().GetAddress(group, name);
+        if (loader->IsLoaded(address)) {
+            if (onLoaded)
+                onLoaded(group, name);
+            state = kFinished;
+            return false;
+        }
+        // A load that failed leaves the address neither loaded nor loading; waiting on would never end.
+        if (!loader->IsLoading(address))
+            state = kFinished;
+        return false;
+    } catch (const FileNotFoundException&) {
+        if (tolerateMissing)
+            return true;
+        throw;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/data/master/MasterData.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/sound/RegistryTable.h"
+#include "support/EngineTest.h"
+
+namespace master_test {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Installs a data folder's registry table directly, as the start-up sequence would after loading it.
+inline void InstallRegistry(const std::filesystem::path& dataRoot) {
+    game::ObjectRegistry::Instance().SetStore(
+        game::RegistryTable::Parse(ReadFile(dataRoot / "registry.json")));
+}
+
+// A private copy of the sample data that a test may break; removed with the fixture.
+class DataCopy {
+public:
+    DataCopy() {
+        static int serial = 0;
+        root_ = std::filesystem::temp_directory_path() /
+                ("kestrel-master-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        std::filesystem::copy(testing_support::SampleDataRoot() / "master", root_ / "master");
+        std::filesystem::copy_file(testing_support::SampleDataRoot() / "registry.json",
+                                   root_ / "registry.json");
+    }
+    ~DataCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace master_test
+
+// An engine with the asset loader and master data on one object, and the registry table of `dataRoot`
+// installed. Tests start the load themselves.
+class MasterDataTestBase : public EngineTest {
+protected:
+    explicit MasterDataTestBase(eng::EngineConfig config = testing_support::DefaultTestConfig())
+        : EngineTest(config), dataRoot(config.dataRoot) {
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        loader = managers->AddComponent<game::AssetLoader>();
+        data = managers->AddComponent<game::MasterData>();
+        master_test::InstallRegistry(dataRoot);
+    }
+
+    // Initialize + LoadRoutine on the master data component; answers whether the load ended within the
+    // frames.
+    bool LoadAll(int maxFrames = 30) {
+        data->Initialize();
+        routine = data->StartCoroutine(data->LoadRoutine());
+        return host.RunUntil([this] { return routine.IsFinished(); }, maxFrames);
+    }
+
+    std::filesystem::path dataRoot;
+    game::AssetLoader* loader = nullptr;
+    game::MasterData* data = nullptr;
+    eng::Coroutine routine;
+};
+
+// The fixture over a private copy of the sample data, for tests that break a table.
+struct DataCopyHolder {
+    master_test::DataCopy copy;
+};
+
+class CopiedDataTest : protected DataCopyHolder, public MasterDataTestBase {
+protected:
+    CopiedDataTest() : MasterDataTestBase(ConfigFor(copy.root())) {}
+
+    static eng::EngineConfig ConfigFor(const std::filesystem::path& root) {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = root;
+        return config;
+    }
+    void WriteTable(const std::string& name, const std::string& text) {
+        master_test::WriteFile(copy.root() / "master" / (name + ".csv"), text);
+    }
+};

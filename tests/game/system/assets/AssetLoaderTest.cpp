@@ -1,0 +1,169 @@
+#include "game/system/assets/AssetLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/sound/RegistryTable.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::AssetLoader;
+using game::AssetLoadRequest;
+
+class AssetLoaderTest : public EngineTest {
+protected:
+    AssetLoaderTest() {
+        loader = eng::GameObject::Create("Loader")->AddComponent<AssetLoader>();
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
+            {"key": "master", "value": {"entries": [{"key": "item", "value": "master/item"},
+                                                    {"key": "ghost", "value": "master/ghost"}]}}]})"));
+    }
+    AssetLoader* loader;
+};
+
+TEST_F(AssetLoaderTest, AnAssetArrivesOnALaterFrameAndIsLoadedOnce) {
+    loader->LoadAs<eng::TextAsset>("master/item");
+    EXPECT_TRUE(loader->IsLoading("master/item"));
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    loader->LoadAs<eng::TextAsset>("master/item");  // already loading: no second load
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    EXPECT_FALSE(loader->IsLoading("master/item"));
+    eng::TextAsset* asset = loader->Get<eng::TextAsset>("master/item");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->text().rfind("id,", 0), 0u);
+    EXPECT_EQ(loader->GetByName<eng::TextAsset>("master", "item"), asset);
+    EXPECT_TRUE(loader->IsLoadedByName("master", "item"));
+    loader->LoadAs<eng::TextAsset>("master/item");  // loaded: nothing happens
+    EXPECT_FALSE(loader->IsLoading("master/item"));
+
+    loader->UnloadByName("master", "item");
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    EXPECT_FALSE(eng::Alive(asset));
+}
+
+TEST_F(AssetLoaderTest, GetWarnsAndAnswersNoneForWhatIsNotThereOrOfAnotherType) {
+    console().Clear();
+    EXPECT_EQ(loader->Get<eng::TextAsset>("master/item"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "'master/item' is not loaded"), 1u);
+    // A group the registry does not have reads as the empty address.
+    EXPECT_EQ(loader->GetByName<eng::TextAsset>("maps", "town"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "'' is not loaded"), 1u);
+    EXPECT_THROW(loader->GetByName<eng::TextAsset>("master", "nothing"), game::FileNotFoundException);
+
+    loader->LoadAs<eng::TextAsset>("master/item");
+    host.RunFrames(3);
+    console().Clear();
+    EXPECT_EQ(loader->Get<eng::GameObject>("master/item"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning,
+                              "[General] AssetLoader: the asset at 'master/item' is a TextAsset"),
+              1u);
+}
+
+TEST_F(AssetLoaderTest, TryLoadByNameIsQuietOnlyWhenAskedAndRefusesUnknownTypes) {
+    console().Clear();
+    EXPECT_FALSE(loader->TryLoadByName<eng::TextAsset>("master", "nothing", true));
+    EXPECT_TRUE(console().entries().empty());
+    EXPECT_FALSE(loader->TryLoadByName<eng::TextAsset>("master", "nothing", false));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "[General]"), 2u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "nothing"), 2u);
+
+    EXPECT_TRUE(loader->TryLoadByName<eng::TextAsset>("master", "item", false));
+    EXPECT_TRUE(loader->IsLoading("master/item"));
+
+    try {
+        loader->LoadAs<eng::GameObject>("master/other");
+        ADD_FAILURE() << "an unsupported type was loaded";
+    } catch (const eng::NotSupportedException& e) {
+        EXPECT_NE(std::string(e.what()).find("GameObject"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(loader->IsLoading("master/other"));
+}
+
+TEST_F(AssetLoaderTest, ARequestFinishesOnceItsAssetIsLoadedCallingBackOnce) {
+    AssetLoadRequest request;
+    EXPECT_FALSE(request.Poll());  // idle
+    EXPECT_FALSE(request.IsFinished());
+    std::vector<std::string> loaded;
+    request.onLoaded = [&](const std::string& group, const std::string& name) {
+        loaded.push_back(group + "/" + name);
+    };
+    ASSERT_TRUE(request.Start<eng::TextAsset>("master", "item", false));
+    EXPECT_EQ(request.state, AssetLoadRequest::kLoading);
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    EXPECT_FALSE(request.Poll()) << "the poll that finishes the request still answers false";
+    EXPECT_TRUE(request.IsFinished());
+    EXPECT_TRUE(request.Poll());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"master/item"}));
+    request.Reset();
+    EXPECT_EQ(request.state, AssetLoadRequest::kIdle);
+}
+
+TEST_F(AssetLoaderTest, ARequestForAnUnknownNameIsFinishedAtOnce) {
+    AssetLoadRequest request;
+    EXPECT_FALSE(request.Start<eng::TextAsset>("master", "nothing", true));
+    EXPECT_TRUE(request.IsFinished());
+}
+
+// A registered name whose file is missing must not leave its owners waiting: the failed load finishes the
+// request without an asset.
+TEST_F(AssetLoaderTest, AFailedLoadFinishesTheRequestsWaitingOnIt) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    bool called = false;
+    request->onLoaded = [&](const std::string&, const std::string&) { called = true; };
+    ASSERT_TRUE(request->Start<eng::TextAsset>("master", "ghost", false));
+    loader->EnqueueInit(request);
+    console().Clear();
+    ASSERT_TRUE(host.RunUntil([&] { return request->IsFinished(); }, 10));
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(loader->IsLoaded("master/ghost"));
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "could not load 'master/ghost'"), 1u);
+    host.RunFrames(2);
+    EXPECT_EQ(loader->PendingRequestCount(), 0u);
+}
+
+TEST_F(AssetLoaderTest, ARegistryMissWhilePollingIsToleratedOrReported) {
+    auto tolerant = std::make_shared<AssetLoadRequest>();
+    auto strict = std::make_shared<AssetLoadRequest>();
+    ASSERT_TRUE(tolerant->Start<eng::TextAsset>("master", "item", true));
+    ASSERT_TRUE(strict->Start<eng::TextAsset>("master", "item", false));
+    // The registry changes under the requests: the name is gone.
+    game::ObjectRegistry::Instance().SetStore(
+        game::RegistryTable::Parse(R"({"entries": [{"key": "master", "value": {"entries": []}}]})"));
+    EXPECT_TRUE(tolerant->Poll());
+    EXPECT_EQ(tolerant->state, AssetLoadRequest::kLoading);
+    EXPECT_THROW(strict->Poll(), game::FileNotFoundException);
+
+    // Polled by the loader, the error is reported once and the request does not stay pending for ever.
+    loader->EnqueueInit(strict);
+    console().Clear();
+    host.RunFrames(2);
+    EXPECT_TRUE(strict->IsFinished());
+    EXPECT_EQ(console().Count(eng::LogType::Error, "'master' / 'item'"), 1u);
+    EXPECT_EQ(loader->PendingRequestCount(), 0u);
+}
+
+TEST_F(AssetLoaderTest, TheRegistryTableRoutineInstallsTheSampleTable) {
+    game::ObjectRegistry::Release();
+    loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine());
+    ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 10));
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 90u);
+
+    // A registry table that is not there ends the routine without a table.
+    game::ObjectRegistry::Release();
+    const eng::Coroutine missing =
+        loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine("no_such_table"));
+    ASSERT_TRUE(host.RunUntil([&] { return missing.IsFinished(); }, 10));
+    EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
+}
+
+}  // namespace
