@@ -1,7 +1,9 @@
 // The headless host: boots the game on a data folder, steps frames and prints what the game logged.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -10,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/master/MasterDataStartup.h"
 
@@ -18,16 +21,19 @@ namespace {
 struct Options {
     std::filesystem::path data = "data/sample";
     std::filesystem::path saves = "build/run/persistent";
+    std::filesystem::path input;  // an input script file; none by default
     int frames = 120;
 };
 
-void Usage() { std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N]\n"; }
+void Usage() { std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N] [--input FILE]\n"; }
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data" && i + 1 < argc) {
             options.data = argv[++i];
+        } else if (arg == "--input" && i + 1 < argc) {
+            options.input = argv[++i];
         } else if (arg == "--saves" && i + 1 < argc) {
             options.saves = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
@@ -83,6 +89,21 @@ int main(int argc, char** argv) {
     config.dataRoot = options.data;
     config.persistentRoot = std::filesystem::absolute(options.saves).lexically_normal();
     eng::EngineHost host(config);
+    if (!options.input.empty()) {
+        std::ifstream in(options.input, std::ios::binary);
+        if (!in) {
+            std::cerr << "kestrel: input script not found: " << options.input << '\n';
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            eng::InputScript::Current().Merge(eng::InputScript::Parse(text.str()));
+        } catch (const std::exception& e) {
+            std::cerr << "kestrel: " << options.input.string() << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
     RunReport report;
     eng::SceneCatalog::Register("Boot", [&report](eng::Scene) {
         eng::GameObject::Create("Boot")->AddComponent<BootStages>()->report = &report;

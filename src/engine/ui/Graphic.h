@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 
 namespace eng {
 
-// Base of the drawable UI elements: a colour and whether it takes pointer hits.
+class CanvasRenderer;
+
+// Base of the drawable UI elements: a colour, whether it takes pointer hits, and the cross-fades of its
+// canvas renderer.
 class Graphic : public MonoBehaviour {
 public:
     const Color& color() const { return color_; }
@@ -13,12 +17,30 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool value) { raycastTarget_ = value; }
 
+    // The canvas renderer on this graphic's game object, added on first use as the engine requires one.
+    CanvasRenderer* canvasRenderer();
+    // What is shown: the graphic colour times the renderer colour.
+    Color displayedColor();
+
+    // Fades the renderer alpha (its colour left as it is) from its current value to `alpha` over `duration`
+    // seconds of scaled time (unscaled with ignoreTimeScale), linearly, ending exactly on the target. The
+    // first step is taken in the call with this frame's delta time, one more in every later frame (see
+    // GraphicTweenRunner). Any later fade of this graphic replaces a running one; a duration of 0 or less, or
+    // a graphic whose game object is inactive, takes the target at once.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The same for the renderer colour; without useAlpha the alpha is left as it is.
+    void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
+    // With useRGB false only the alpha fades; with both false nothing happens.
+    void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB);
+
 protected:
     Graphic() = default;
 
 private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    Ref<CanvasRenderer> canvasRenderer_;
 };
 
 }  // namespace eng

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+
+namespace eng {
+
+// Scripted device state, frame by frame: which keys and buttons are held, where the mouse is, the wheel, the
+// connected joysticks and the game pad's controls. The running engine's script (Current) is applied at the
+// start of every frame, in the input phase; down and up edges are computed against the previous frame.
+// Frames are the engine's frame numbers (Time::frameCount), the first frame being 1.
+//
+// Text form (Parse), one command per line; '#' starts a comment, blank lines are skipped, words are
+// separated by spaces or tabs, and a word may be put in double quotes to hold spaces:
+//
+//     tap KEY FRAME                  KEY goes down on FRAME and up on FRAME + 1
+//     hold KEY FROM TO               KEY held on frames FROM .. TO - 1 (down on FROM, up on TO)
+//     pad CONTROL VALUE FROM TO      a game-pad button control (South, East, West, North, DpadUp, DpadDown,
+//                                    DpadLeft, DpadRight, LeftShoulder, RightShoulder, LeftTrigger,
+//                                    RightTrigger, Start, Select) reads VALUE on frames FROM .. TO - 1
+//     stick CONTROL X Y FROM TO      a two-axis control (LeftStick, RightStick) reads (X, Y) on those frames
+//     plug FRAME                     a game pad is connected from FRAME on (a pad or stick line connects
+//                                    one from its FROM frame by itself)
+//     unplug FRAME                   the game pad is disconnected from FRAME on
+//     mouse X Y FRAME                the mouse pointer moves to (X, Y) on FRAME and stays there
+//     wheel DELTA FRAME              the mouse wheel turns by DELTA notches on FRAME only
+//     joysticks FRAME [NAME ...]     the connected joystick names from FRAME on ("" for an unplugged slot;
+//                                    no name: none connected). Until such a line takes effect, a
+//                                    connected pad is reported as one joystick named "Gamepad".
+//
+// KEY is a key code name (Return, DownArrow, Alpha2, Mouse0, JoystickButton1 ...), letters in any case.
+// FRAME, FROM and TO are whole numbers from 0; TO must be greater than FROM. For example:
+//
+//     # open the menu, hold Down for 12 frames, confirm, then confirm again on the pad
+//     tap Escape 30
+//     hold DownArrow 40 52
+//     tap Return 60
+//     pad South 1 90 92
+class InputScript {
+public:
+    // The script of the running engine. Creating it (on first use) hooks it into the frame loop.
+    static InputScript& Current();
+
+    // Reads the text form. Throws FormatException naming the line number and the offending word.
+    static InputScript Parse(std::string_view text);
+
+    void Tap(KeyCode key, std::int64_t frame);
+    void Hold(KeyCode key, std::int64_t from, std::int64_t to);
+    // A pad button control; any pad command also connects the pad from its first frame on.
+    void PadButton(std::string control, float value, std::int64_t from, std::int64_t to);
+    void PadStick(std::string control, Vector2 value, std::int64_t from, std::int64_t to);
+    void PlugPad(std::int64_t frame);
+    void UnplugPad(std::int64_t frame);
+    void MouseMove(Vector2 position, std::int64_t frame);
+    void Wheel(float delta, std::int64_t frame);
+    void SetJoystickNames(std::vector<std::string> names, std::int64_t frame);
+
+    // Immediate form for small tests: the key stays held from the next frame on until set up again.
+    void SetKey(KeyCode key, bool down);
+
+    // Adds every command of another script to this one.
+    void Merge(const InputScript& other);
+    // Forgets every command and every immediately set key.
+    void Clear();
+
+    // What the devices hold on one frame; fields the script says nothing about are left as they are.
+    struct FrameState {
+        std::array<bool, kMaxKeyCode + 1> keys{};
+        std::optional<Vector2> mousePosition;
+        Vector2 wheel{};
+        std::optional<std::vector<std::string>> joystickNames;
+        bool padConnected = false;
+        std::map<std::string, Vector2, std::less<>> padControls;
+    };
+    // Fills `out` for `frame`.
+    void Evaluate(std::int64_t frame, FrameState& out) const;
+
+private:
+    struct Span {
+        std::int64_t from;
+        std::int64_t to;  // exclusive
+    };
+    struct KeySpan {
+        KeyCode key;
+        Span frames;
+    };
+    struct ControlSpan {
+        std::string control;
+        Vector2 value;
+        Span frames;
+    };
+    struct PlugEvent {
+        std::int64_t frame;
+        bool connected;
+    };
+    struct MouseEvent {
+        std::int64_t frame;
+        Vector2 position;
+    };
+    struct WheelEvent {
+        std::int64_t frame;
+        float delta;
+    };
+    struct JoystickEvent {
+        std::int64_t frame;
+        std::vector<std::string> names;
+    };
+
+    static Span CheckedSpan(std::int64_t from, std::int64_t to, std::string_view what);
+
+    std::vector<KeySpan> keys_;
+    std::array<bool, kMaxKeyCode + 1> setKeys_{};
+    std::vector<ControlSpan> controls_;
+    std::vector<PlugEvent> plugs_;
+    std::vector<MouseEvent> mouse_;
+    std::vector<WheelEvent> wheel_;
+    std::vector<JoystickEvent> joysticks_;
+};
+
+}  // namespace eng

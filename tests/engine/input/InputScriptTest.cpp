@@ -1,0 +1,91 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using eng::Input;
+using eng::InputScript;
+using eng::KeyCode;
+
+using InputScriptTest = EngineTest;
+
+TEST_F(InputScriptTest, TextFormDrivesTheDevices) {
+    const char* text = R"(# open the menu and walk down
+tap Return 2
+hold downarrow 3 5     # key names in any case
+  tap	Mouse1 4
+pad South 1 4 5
+stick LeftStick -1 0.5 4 6
+mouse 10.5 20 3
+wheel -1 3
+joysticks 2 "Pad One" ""
+unplug 6
+)";
+    InputScript::Current().Merge(InputScript::Parse(text));
+
+    Frames(2);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad One", ""}));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::DownArrow));
+    EXPECT_EQ(Input::mousePosition(), eng::Vector3(10.5f, 20.0f, 0.0f));
+    EXPECT_EQ(Input::mouseScrollDelta().y, -1.0f);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    ASSERT_NE(eng::Gamepad::current(), nullptr);
+    EXPECT_EQ(eng::Gamepad::current()->ReadButton("South"), 1.0f);
+    EXPECT_EQ(eng::Gamepad::current()->ReadStick("LeftStick"), eng::Vector2(-1.0f, 0.5f));
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::DownArrow));
+    Frames(1);
+    EXPECT_EQ(eng::Gamepad::current(), nullptr);
+}
+
+TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"tap Return 1\ntapp Return 2", "line 2: unknown command 'tapp'"},
+        {"tap Enter 2", "line 1: 'Enter' is not a key code name"},
+        {"tap None 2", "'None' is not a key code name"},
+        {"tap Return", "line 1: expected 'tap KEY FRAME'"},
+        {"tap Return -3", "FRAME '-3' is not a whole number"},
+        {"tap Return 1.5", "FRAME '1.5' is not a whole number"},
+        {"\n\n# c\nhold S 20 20", "line 4: TO (20) must be greater than FROM (20)"},
+        {"pad Cross 1 2 3", "'Cross' is not a pad button control"},
+        {"pad South high 2 3", "VALUE 'high' is not a number"},
+        {"stick LeftStick 1 2 3", "expected 'stick CONTROL X Y FROM TO'"},
+        {"joysticks 1 \"open", "a quoted word is not closed"},
+        {"mouse 1 2", "expected 'mouse X Y FRAME'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            InputScript::Parse(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const eng::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(InputScript::Parse(""));
+    EXPECT_NO_THROW(InputScript::Parse("# only a comment\n\n   \n"));
+}
+
+TEST_F(InputScriptTest, ApiRejectsSpansThatHoldNothing) {
+    InputScript script;
+    EXPECT_THROW(script.Hold(KeyCode::S, 5, 5), eng::ArgumentException);
+    EXPECT_THROW(script.Tap(KeyCode::S, -1), eng::ArgumentException);
+    EXPECT_THROW(script.PadButton("South", 1, 3, 2), eng::ArgumentException);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "game/system/input/InputDeviceWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/KeyCode.h"
+#include "game/system/input/InputFixture.h"
+#include "game/system/input/InputServiceHooks.h"
+
+namespace {
+
+using eng::KeyCode;
+using Changes = std::vector<std::pair<int, int>>;
+
+// Asks for input every frame, as the menus do: the key source learns the device only from queries.
+class MenuStandIn : public eng::MonoBehaviour {
+public:
+    void Update() override { game::InputManager::Instance()->IsAnyInput(); }
+};
+
+class InputDeviceWatcherTest : public InputFixture {
+protected:
+    InputDeviceWatcherTest() {
+        game::InputServiceHooks& hooks = game::InputServiceHooks::Current();
+        hooks.controllerFamily = [this] { return family; };
+        hooks.saveOptions = [this] { ++saves; };
+        hooks.refreshButtonGuide = [this] { ++refreshes; };
+        script->SetJoystickNames({"Pad"}, 0);
+        eng::GameObject::Create("Menu")->AddComponent<MenuStandIn>();
+        watcher = eng::GameObject::Create("Watcher")->AddComponent<game::InputDeviceWatcher>();
+        watcher->AddDeviceChanged([this](int from, int to) { devices.emplace_back(from, to); });
+        watcher->AddPlatformChanged([this](int from, int to) { families.emplace_back(from, to); });
+    }
+
+    int family = 1;
+    int saves = 0;
+    int refreshes = 0;
+    Changes devices;
+    Changes families;
+    game::InputDeviceWatcher* watcher = nullptr;
+};
+
+TEST_F(InputDeviceWatcherTest, PadUseHidesTheCursorAndMouseMovementShowsIt) {
+    script->PadButton("South", 1.0f, Next(), Next() + 3);
+    Frames(3);
+    EXPECT_EQ(devices, (Changes{{0, 1}}));
+    EXPECT_EQ(watcher->device(), 1);
+    EXPECT_FALSE(eng::Cursor::visible());
+    EXPECT_EQ(refreshes, 1);
+
+    script->MouseMove({100, 100}, Next());
+    Frames(1);
+    EXPECT_TRUE(eng::Cursor::visible());
+    EXPECT_EQ(watcher->device(), 1) << "moving the mouse changes no device";
+}
+
+TEST_F(InputDeviceWatcherTest, KeysBringTheCursorBackButJoystickButtonsDoNot) {
+    script->PadButton("South", 1.0f, Next(), Next() + 1);
+    Frames(1);
+    ASSERT_FALSE(eng::Cursor::visible());
+    script->Tap(KeyCode::JoystickButton0, Next());
+    Frames(1);
+    EXPECT_FALSE(eng::Cursor::visible());
+    script->Tap(KeyCode::F9, Next());
+    Frames(1);
+    EXPECT_TRUE(eng::Cursor::visible());
+}
+
+TEST_F(InputDeviceWatcherTest, UnpluggingThePadSwitchesBackToTheKeyboard) {
+    script->PadButton("East", 1.0f, Next(), Next() + 1);
+    Frames(2);
+    devices.clear();
+    script->SetJoystickNames({""}, Next());
+    Frames(1);
+    EXPECT_EQ(devices, (Changes{{1, 0}}));
+    EXPECT_EQ(watcher->device(), 0);
+}
+
+TEST_F(InputDeviceWatcherTest, MouseClicksNeverSwitchTheDeviceByThemselves) {
+    script->Tap(KeyCode::Return, Next());
+    Frames(2);
+    devices.clear();
+    script->Tap(KeyCode::Mouse1, Next());
+    Frames(2);
+    EXPECT_EQ(manager->GetKeySource().recentDevice, 2);
+    EXPECT_TRUE(devices.empty());
+}
+
+TEST_F(InputDeviceWatcherTest, AFamilyChangeInstallsItsLayoutAndSavesOnce) {
+    family = 2;
+    Frames(1);
+    EXPECT_EQ(families, (Changes{{1, 2}}));
+    EXPECT_EQ(watcher->controllerFamily(), 2);
+    EXPECT_EQ(pad->GetPadForAction("Decide"), 1);
+    EXPECT_EQ(pad->GetPadForAction("Cancel"), 0);
+    EXPECT_EQ(saves, 1);
+    Frames(2);
+    EXPECT_EQ(saves, 1);
+
+    game::InputServiceHooks::Current().savedPadLayout = [](int f) {
+        return f == 4 ? std::optional<game::PadLayout>(game::PadLayout{{game::ActionId::Decide, 2}})
+                      : std::nullopt;
+    };
+    family = 4;
+    Frames(1);
+    EXPECT_EQ(pad->GetPadForAction("Decide"), 2);
+    EXPECT_EQ(pad->GetPadForAction("Cancel"), 999) << "left out of the saved layout: no button";
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(InputDeviceWatcherTest, InactiveWatcherAndRemovedHandlersStayQuiet) {
+    const int token =
+        watcher->AddPlatformChanged([](int, int) { ADD_FAILURE() << "removed handler called"; });
+    watcher->RemovePlatformChanged(token);
+    watcher->active = false;
+    family = 3;
+    Frames(1);
+    EXPECT_TRUE(families.empty());
+    watcher->active = true;
+    Frames(1);
+    EXPECT_EQ(families, (Changes{{1, 3}}));
+}
+
+}  // namespace
