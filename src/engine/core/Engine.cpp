@@ -23,6 +23,10 @@
 
 namespace eng {
 
+namespace detail {
+void BeginGuiPass();
+}
+
 namespace {
 // Serials are unique for the whole process, so a reference kept from an earlier engine never matches.
 std::atomic<std::uint64_t> g_nextSerial{0};
@@ -365,6 +369,15 @@ void Engine::RunUpdates(UpdateKind kind) {
     CompactLoop();
 }
 
+void Engine::RunGuiPass() {
+    detail::BeginGuiPass();
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* b = updateList_[i];
+        if (b != nullptr && b->usesGUI_ && b->started_) GuardCall([b] { b->OnGUI(); });
+    }
+}
+
 void Engine::RunDestroyPass() {
     // Destroy callbacks may destroy more objects: repeat until nothing new was queued.
     while (!destroyQueue_.empty()) {
@@ -465,6 +478,7 @@ void Engine::RunFrame(double frameSeconds) {
 
     phase_ = Phase::PostLate;
     RunHooks(Phase::PostLate);
+    RunGuiPass();
 
     phase_ = Phase::Destroy;
     RunDestroyPass();

@@ -130,6 +130,7 @@ private:
     void RunUpdates(UpdateKind kind);
     void CompactLoop();
     void RunDestroyPass();
+    void RunGuiPass();
     void MarkDead(Object* obj);
     void DestroyGameObjectTree(GameObject* go);
     void DestroyComponent(Component* c, bool detach);

@@ -40,6 +40,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // The immediate-mode GUI pass (see engine/ui/Gui.h); called only when usesGUI() is set.
+    virtual void OnGUI() {}
+    bool usesGUI() const { return usesGUI_; }
+    void set_usesGUI(bool value) { usesGUI_ = value; }
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
@@ -56,6 +60,7 @@ private:
     bool started_ = false;
     bool live_ = false;           // OnEnable delivered and no OnDisable since
     bool startQueued_ = false;    // waiting in the start queue
+    bool usesGUI_ = false;
     std::int32_t loopIndex_ = -1;  // position in the engine's update list, -1 when not in it
 };
 

@@ -1,6 +1,10 @@
 #include "game/system/input/PadConfig.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
+#include "engine/input/Gamepad.h"
+#include "engine/ui/Gui.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -177,6 +181,31 @@ int PadConfig::GetPressedKey() {
         if (eng::Input::GetKeyDown(key))
             return static_cast<int>(key);
     return 0;
+}
+
+void PadConfig::OnGUI() {
+    if (!showDebugOverlay) return;
+    const eng::Gamepad* pad = eng::Gamepad::current();
+    if (pad == nullptr) {
+        // Only the game pad is modelled; without one there is no generic joystick to read.
+        eng::GUILayout::Label("Pad: none");
+        return;
+    }
+    auto stick = [pad](const char* caption, const char* control) {
+        const eng::Vector2 v = pad->ReadStick(control);
+        eng::GUILayout::Label(fmt::format("{}: ({:.2f}, {:.2f})", caption, v.x, v.y));
+    };
+    auto pressed = [pad](const char* caption, const char* control) {
+        eng::GUILayout::Label(fmt::format("{}: {}", caption, pad->ReadButton(control) > 0.5f ? "pressed" : "-"));
+    };
+    auto analogue = [pad](const char* caption, const char* control) {
+        eng::GUILayout::Label(fmt::format("{}: {:.2f}", caption, pad->ReadButton(control)));
+    };
+    stick("Left stick", "LeftStick");
+    stick("Right stick", "RightStick");
+    for (const char* face : {"South", "East", "West", "North"}) pressed(face, face);
+    for (const char* button : {"LeftShoulder", "RightShoulder", "LeftTrigger", "RightTrigger"}) analogue(button, button);
+    for (const char* dpad : {"DpadUp", "DpadDown", "DpadLeft", "DpadRight"}) pressed(dpad, dpad);
 }
 
 }  // namespace game

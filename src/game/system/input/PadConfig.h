@@ -25,6 +25,10 @@ class PadConfig : public MonoSingleton<PadConfig> {
 public:
     // Scene setting: the input-action set the pad is read through. Set-up without one is an error.
     eng::Ref<eng::InputActionSet> inputActions;
+    // Scene setting: draws a read-out of the pad's controls in the GUI pass.
+    bool showDebugOverlay = false;
+
+    PadConfig() { set_usesGUI(true); }
 
     // The fixed names the set-up looks the actions up under: each pad button's action is named after its
     // PadButton member, the two-axis direction action is "Direction".
@@ -35,6 +39,7 @@ public:
 
     void Start() override { Setup(); }
     void Update() override { Tick(); }
+    void OnGUI() override;
 
     // Takes the actions from the set, clears every state and installs the default action map.
     void Setup();

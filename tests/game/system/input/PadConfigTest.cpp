@@ -7,6 +7,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Gui.h"
 #include "game/system/input/InputFixture.h"
 
 namespace {
@@ -54,6 +55,21 @@ TEST_F(PadConfigTest, DirectionValuesAreSignedComponents) {
     EXPECT_FLOAT_EQ(pad->GetDirectionValue(6), -0.6f);
     EXPECT_EQ(pad->GetDirectionValue(7), 0.0f);
     EXPECT_EQ(pad->GetDirectionValue(0), 0.0f);
+}
+
+TEST_F(PadConfigTest, TheDebugOverlayReadsOutEveryControlOnlyWhenSwitchedOn) {
+    const auto start = Next();
+    script->PadButton("South", 1.0f, start, start + 2);
+    Frames(1);
+    EXPECT_TRUE(eng::GUI::DrawnThisFrame().empty());
+    pad->showDebugOverlay = true;
+    Frames(1);
+    const auto& drawn = eng::GUI::DrawnThisFrame();
+    ASSERT_EQ(drawn.size(), 14u);  // two sticks, four face buttons, four analogue values, four pad directions
+    EXPECT_EQ(drawn[0].text, "Left stick: (0.00, 0.00)");
+    EXPECT_EQ(drawn[2].text, "South: pressed");
+    EXPECT_EQ(drawn[3].text, "East: -");
+    EXPECT_LT(drawn[0].rect.y, drawn[1].rect.y);
 }
 
 TEST_F(PadConfigTest, TheActionMapChangesOnlyNamesItHolds) {
