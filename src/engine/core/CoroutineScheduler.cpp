@@ -45,17 +45,13 @@ Coroutine CoroutineScheduler::Start(MonoBehaviour* owner, EnumeratorPtr enumerat
 void CoroutineScheduler::Stop(const std::shared_ptr<CoroutineState>& co) {
     if (!co || co->finished || co->stopped) return;
     co->stopped = true;
-    co->wait = Wait::None;
     // Stopping a routine also stops the nested routine it waits on.
     if (auto child = std::exchange(co->waitingOn, nullptr)) Stop(child);
     // A routine that waited on this one resumes on the next frame rather than waiting for ever.
-    for (auto& weak : co->waiters)
-        if (auto w = weak.lock(); w && !w->finished && !w->stopped && w->waitingOn == co) {
-            w->waitingOn = nullptr;
-            w->wait = Wait::NextFrame;
-            w->parkedFrame = Clock().frameCount;
-        }
-    co->waiters.clear();
+    for (const auto& w : ReleaseWaiters(co)) {
+        w->wait = Wait::NextFrame;
+        w->parkedFrame = Clock().frameCount;
+    }
 }
 
 void CoroutineScheduler::StopEnumerator(MonoBehaviour* owner, const IEnumerator* enumerator) {
@@ -198,30 +194,31 @@ bool CoroutineScheduler::Park(const std::shared_ptr<CoroutineState>& co) {
     return std::visit(Visitor{this, co, clock}, value);
 }
 
-void CoroutineScheduler::Finish(const std::shared_ptr<CoroutineState>& co) {
-    co->finished = true;
+std::vector<std::shared_ptr<CoroutineState>> CoroutineScheduler::ReleaseWaiters(
+    const std::shared_ptr<CoroutineState>& co) {
     co->wait = Wait::None;
-    auto waiters = std::move(co->waiters);
-    co->waiters.clear();
-    for (auto& weak : waiters)
+    std::vector<std::shared_ptr<CoroutineState>> released;
+    for (auto& weak : co->waiters)
         if (auto w = weak.lock(); w && !w->finished && !w->stopped && w->waitingOn == co) {
             w->waitingOn = nullptr;
-            w->wait = Wait::None;
-            Step(w);  // the waiter resumes in the same frame
+            released.push_back(std::move(w));
         }
+    co->waiters.clear();
+    return released;
+}
+
+void CoroutineScheduler::Finish(const std::shared_ptr<CoroutineState>& co) {
+    co->finished = true;
+    for (const auto& w : ReleaseWaiters(co)) {
+        w->wait = Wait::None;
+        Step(w);  // the waiter resumes in the same frame
+    }
 }
 
 void CoroutineScheduler::Fail(const std::shared_ptr<CoroutineState>& co) {
     // An exception ends the routine and the chain of routines waiting on it (logged once by the caller).
     co->finished = true;
-    co->wait = Wait::None;
-    auto waiters = std::move(co->waiters);
-    co->waiters.clear();
-    for (auto& weak : waiters)
-        if (auto w = weak.lock(); w && !w->finished && !w->stopped && w->waitingOn == co) {
-            w->waitingOn = nullptr;
-            Fail(w);
-        }
+    for (const auto& w : ReleaseWaiters(co)) Fail(w);
 }
 
 bool CoroutineScheduler::Ready(CoroutineState& co, std::int64_t frame) {

@@ -54,6 +54,8 @@ private:
     bool Park(const std::shared_ptr<CoroutineState>& co);
     void Finish(const std::shared_ptr<CoroutineState>& co);
     void Fail(const std::shared_ptr<CoroutineState>& co);
+    // Detaches and answers the live coroutines waiting on `co`.
+    std::vector<std::shared_ptr<CoroutineState>> ReleaseWaiters(const std::shared_ptr<CoroutineState>& co);
     bool Ready(CoroutineState& co, std::int64_t frame);
     void Compact();
 
