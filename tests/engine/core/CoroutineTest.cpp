@@ -214,6 +214,21 @@ TEST_F(CoroutineTest, YieldingAHandleWaitsForThatCoroutine) {
     EXPECT_EQ(log, (Log{"after@2"}));
 }
 
+TEST_F(CoroutineTest, ARoutineWaitingOnAStoppedOneResumesNextFrameInsteadOfWaitingForEver) {
+    const Coroutine endless = host_->StartCoroutine([]() -> Routine {
+        for (;;) co_yield nullptr;
+    }());
+    host_->StartCoroutine([](CoroutineTest* t, Coroutine other) -> Routine {
+        co_yield other;
+        t->Note("released");
+    }(this, endless));
+    Frames(2);
+    host_->StopCoroutine(endless);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, (Log{"released@3"}));
+}
+
 TEST_F(CoroutineTest, AnExceptionEndsTheRoutineAndItsWaitingChainWithOneEntry) {
     host_->StartCoroutine([](CoroutineTest* t) -> Routine {
         co_yield []() -> Routine {
