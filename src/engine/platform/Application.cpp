@@ -23,6 +23,10 @@ bool Application::isPlaying() {
     return engine != nullptr && engine->application().isPlaying;
 }
 void Application::set_isPlaying(bool value) { State().isPlaying = value; }
+SystemLanguage Application::systemLanguage() { return Engine::Current().Service<SystemLanguageState>().language; }
+void Application::set_systemLanguage(SystemLanguage value) {
+    Engine::Current().Service<SystemLanguageState>().language = value;
+}
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
 void Application::OpenURL(const std::string& url) { State().openedUrls.push_back(url); }

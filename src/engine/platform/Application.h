@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace eng {
 
@@ -36,6 +37,9 @@ public:
     static bool isPlaying();
     static void set_isPlaying(bool value);
     static RuntimePlatform platform() { return RuntimePlatform::WindowsPlayer; }
+    // The operating system's language: English unless the host or a test sets another.
+    static SystemLanguage systemLanguage();
+    static void set_systemLanguage(SystemLanguage value);
     // Asks the host to stop after the current frame.
     static void Quit();
     static bool quitRequested();

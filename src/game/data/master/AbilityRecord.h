@@ -22,7 +22,11 @@ public:
     std::int32_t GetCostPool() const { return GetInt02(); }
     std::int32_t GetActionKind() const { return GetInt04(); }
     std::int32_t GetTargetSide() const { return GetInt07(); }
-    std::int32_t GetCost() const { return GetInt08(); }
+    // The cost as the table stores it.
+    std::int32_t GetStoredCost() const { return GetInt08(); }
+    // The cost charged: the stored cost, unless the variant's provider in the hub's PartyHookE slot
+    // (RecordValueSelectorHook) answers another for this ability.
+    std::int32_t GetCost() const;
     std::int32_t GetTargetScope() const { return GetInt18(); }
     std::int32_t GetEffectId() const { return GetInt25(); }
     std::int32_t GetPrice() const { return GetInt30(); }

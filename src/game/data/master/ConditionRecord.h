@@ -27,6 +27,9 @@ public:
     std::int32_t GetThreshold() const { return GetInt08(); }
     std::int32_t GetConditionGroup() const { return GetInt21(); }
     const std::string& GetPanelText() const { return GetString1(); }
+
+    // Only the value 1 sets the flag.
+    bool IsFlag4Set() const { return GetInt04() == 1; }
 };
 
 }  // namespace game

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/TableId.h"
 
 namespace game {
+
+// One effect of an expanded effect set: its kind, the code battle code creates the effect object by (the
+// kind's int 1) and its three parameters in column order.
+struct EffectSetEntry {
+    std::int32_t kindId = 0;
+    std::int32_t effectCode = 0;
+    std::array<std::int32_t, 3> parameters{};
+
+    bool operator==(const EffectSetEntry&) const = default;
+};
 
 // A set of up to three effects, each an EffectKindRecord id and three parameters.
 class EffectSetRecord final : public MasterRecordOf<EffectSetRecord> {
@@ -38,6 +50,17 @@ public:
     std::int32_t GetEffectParameter(int effect, int parameter) const {
         return GetInt(2 + 4 * effect + parameter);
     }
+
+    static constexpr int kMaxEffects = 3;
+
+    // Effect 0 is always present; effects 1 and 2 only when their kind id is above 0.
+    bool HasEffect(int effect) const { return effect == 0 || GetEffectKindId(effect) > 0; }
+
+    // One entry per present effect, in effect order. A present effect whose kind the effect kind table
+    // lacks is a data error: DataNotFoundException naming the set and the kind.
+    std::vector<EffectSetEntry> GetEffects() const;
+    // The effects of the set with the id; DataNotFoundException when there is no such set.
+    static std::vector<EffectSetEntry> Expand(std::int32_t setId);
 };
 
 }  // namespace game

@@ -37,6 +37,9 @@ public:
     // Drop 1 to 8: the item id and count of the drop pair.
     std::int32_t GetDropItem(int drop) const { return GetInt(38 + 2 * drop); }
     std::int32_t GetDropCount(int drop) const { return GetInt(39 + 2 * drop); }
+
+    // Only the value 1 sets the flag.
+    bool HasFlag37() const { return GetInt37() == 1; }
 };
 
 }  // namespace game

@@ -25,6 +25,10 @@ public:
     std::int32_t GetAbilityId() const { return GetInt19(); }
     std::int32_t GetEffectSetId() const { return GetInt20(); }
     std::int32_t GetPrice() const { return GetInt37(); }
+
+    // The base (int 8) plus the adjustment the variant's provider in the hub's PartyHookC slot
+    // (RecordListHook) gives this record, never below 0.
+    std::int32_t GetEffectiveValue() const;
 };
 
 }  // namespace game

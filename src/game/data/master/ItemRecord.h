@@ -17,6 +17,12 @@ public:
     std::int32_t GetCategory() const { return GetInt02(); }
     std::int32_t GetEffectSetId() const { return GetInt21(); }
     std::int32_t GetPrice() const { return GetInt23(); }
+
+    // Category 2 items go to the second owned-item list when the party gains them.
+    bool IsCategory2() const { return GetInt02() == 2; }
+    // Any effect set id but 0, negative ones included.
+    bool HasEffectSet() const { return GetInt21() != 0; }
+    bool IsFlag22Set() const { return GetInt22() != 0; }
 };
 
 }  // namespace game

@@ -27,6 +27,12 @@ public:
     std::int32_t GetSlot6() const { return GetInt06(); }
     // Whether an item may go into equipment slot 1 to 6: the slot's flag holds exactly 1.
     bool AllowsSlot(int slot) const { return GetInt(slot) == 1; }
+    bool HasFlag1() const { return AllowsSlot(1); }
+    bool HasFlag2() const { return AllowsSlot(2); }
+    bool HasFlag3() const { return AllowsSlot(3); }
+    bool HasFlag4() const { return AllowsSlot(4); }
+    bool HasFlag5() const { return AllowsSlot(5); }
+    bool HasFlag6() const { return AllowsSlot(6); }
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/TableId.h"
+// Table67Record has an operation of its own; it is still one of these classes.
+#include "game/data/master/Table67Record.h"
 
 namespace game {
 
@@ -60,7 +62,6 @@ KESTREL_TABLE_RECORD(Table63Record, Table63, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table64Record, Table64, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table65Record, Table65, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table66Record, Table66, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table67Record, Table67, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table68Record, Table68, 2, 1, "int 0, text 0, int 1", "text 0 assetName");
 KESTREL_TABLE_RECORD(Table69Record, Table69, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table70Record, Table70, 4, 0, "int 0-3", "");

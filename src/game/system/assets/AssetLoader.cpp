@@ -1,31 +1,147 @@
 #include "game/system/assets/AssetLoader.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderTexture.h"
+#include "game/system/assets/AddressLoadRequest.h"
 #include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/SceneLoadRequest.h"
 #include "game/system/sound/RegistryTable.h"
+#include "game/system/state/ActionTask.h"
+#include "game/system/state/Task.h"
 
 namespace game {
+
+namespace {
+
+// Polls an owner's request once per update until it reports done. A request that throws is finished and
+// reported, and a request still waiting when the loader goes away is finished too: an owner waiting on a
+// request that can never finish would wait for ever.
+class RequestPollTask final : public Task {
+public:
+    explicit RequestPollTask(std::shared_ptr<AssetLoadRequest> request) : request_(std::move(request)) {}
+
+    void Update() override {
+        if (!request_ || !IsRunning())
+            return;
+        bool done = false;
+        try {
+            done = request_->Poll();
+        } catch (const std::exception& e) {
+            eng::Debug::LogError(fmt::format("AssetLoader: loading '{}' / '{}' failed: {}", request_->group,
+                                             request_->name, e.what()));
+            request_->state = AssetLoadRequest::kFinished;
+            done = true;
+        }
+        if (done)
+            SetState(kDone);
+    }
+
+    void End() override {
+        if (request_ && !IsDone())
+            request_->state = AssetLoadRequest::kFinished;
+        request_.reset();
+    }
+
+private:
+    std::shared_ptr<AssetLoadRequest> request_;
+};
+
+}  // namespace
 
 void AssetLoader::Awake() {
     if (!RegisterInstance())
         return;
+    Init();
+}
+
+void AssetLoader::Init() {
+    loading_.clear();
+    finished_.clear();
+    loaded_.clear();
+    loadedScenes_.clear();
+    if (tasks_)
+        tasks_->Dispose();
+    tasks_ = std::make_unique<TaskRunner>(TaskRunner::kQueued);
+    tasks_->Start();
     tablesReady_ = true;
+    initialized_ = false;
+    SubscribeToInitialization();
+}
+
+void AssetLoader::SubscribeToInitialization() {
+    const eng::Ref<AssetLoader> self(this);
+    const std::int32_t subscription = ++initSubscription_;
+    eng::Addressables::InitializeAsync()->OnCompleted([self, subscription](eng::AsyncOperation& result) {
+        if (AssetLoader* loader = self.get(); loader != nullptr && loader->initSubscription_ == subscription)
+            loader->OnInitialized(result);
+    });
+}
+
+void AssetLoader::OnInitialized(const eng::AsyncOperation& result) {
+    if (!result.failed()) {
+        initialized_ = true;
+        return;
+    }
+    eng::Debug::LogWarning("AssetLoader: the asset system did not initialise (" + result.error() +
+                           "); retrying");
+    eng::Addressables::ResetInitialization();
+    SubscribeToInitialization();
 }
 
 void AssetLoader::OnDestroy() {
-    // Owner requests still waiting are finished so nobody waits on a loader that is gone.
-    for (const auto& task : tasks_)
-        task->state = AssetLoadRequest::kFinished;
-    tasks_.clear();
-    inProgress_.clear();
+    if (tasks_)
+        tasks_->Dispose();
+    for (auto& [address, request] : loading_)
+        request->Close(this);
+    loading_.clear();
+    finished_.clear();
     loaded_.clear();
+    loadedScenes_.clear();
     ClearInstance();
+}
+
+void AssetLoader::Update() {
+    ProcessFinished();
+    UpdateTasks();
+}
+
+void AssetLoader::UpdateTasks() {
+    if (tasks_)
+        tasks_->Update();
+}
+
+void AssetLoader::ProcessFinished() {
+    if (loading_.empty())
+        return;
+    for (const auto& [address, request] : loading_) {
+        if (!request->IsDone())
+            continue;
+        bool arrived = false;
+        if (const auto* scene = dynamic_cast<const SceneLoadRequest*>(request.get())) {
+            if (auto instance = scene->GetSceneInstance()) {
+                loadedScenes_[address] = std::move(instance);
+                arrived = true;
+            }
+        } else if (eng::Object* asset = request->GetResult(); eng::Alive(asset)) {
+            loaded_[address] = asset;
+            arrived = true;
+        }
+        if (!arrived)
+            eng::Debug::LogWarning(
+                fmt::format("AssetLoader: could not load '{}': {}", address, request->GetError()));
+        finished_.push_back(request);
+    }
+    for (const auto& request : finished_) {
+        loading_.erase(request->GetAddress());
+        request->Close(this);
+    }
+    finished_.clear();
 }
 
 void AssetLoader::RequireTables() const {
@@ -35,16 +151,43 @@ void AssetLoader::RequireTables() const {
 
 bool AssetLoader::IsLoaded(const std::string& address) const {
     RequireTables();
-    return loaded_.contains(address);
+    return loaded_.contains(address) || loadedScenes_.contains(address);
 }
 
 bool AssetLoader::IsLoading(const std::string& address) const {
     RequireTables();
-    return inProgress_.contains(address);
+    return loading_.contains(address);
 }
 
 bool AssetLoader::IsLoadedByName(const std::string& group, const std::string& name) const {
     return IsLoaded(ObjectRegistry::Instance().GetAddress(group, name));
+}
+
+bool AssetLoader::IsGroupLoaded(const std::string& group) const {
+    const RegistryGroup* names = ObjectRegistry::Instance().GetGroup(group);
+    if (names == nullptr)
+        return true;
+    return std::all_of(names->entries().begin(), names->entries().end(),
+                       [this](const auto& entry) { return IsLoaded(entry.second); });
+}
+
+bool AssetLoader::HasGroup(const std::string& group) const {
+    return ObjectRegistry::Instance().HasGroup(group);
+}
+
+void AssetLoader::SetLoading(const std::string& address, std::shared_ptr<SteppedLoadTask> request) {
+    RequireTables();
+    loading_[address] = std::move(request);
+}
+
+void AssetLoader::LoadGroup(const std::string& group) {
+    const RegistryGroup* names = ObjectRegistry::Instance().GetGroup(group);
+    if (names == nullptr)
+        return;
+    // Copied: a load may not change the registry, but the loop must not depend on it.
+    const auto entries = names->entries();
+    for (const auto& [name, address] : entries)
+        LoadAs<eng::TextAsset>(address);
 }
 
 eng::Object* AssetLoader::FindLoaded(const std::string& address) const {
@@ -56,69 +199,41 @@ eng::Object* AssetLoader::FindLoaded(const std::string& address) const {
     return asset;
 }
 
-std::shared_ptr<AssetLoaderRequest> AssetLoader::CreateRequestFor(const std::string& address,
-                                                                  std::type_index type,
-                                                                  const std::string& typeName) const {
-    if (type != std::type_index(typeid(eng::TextAsset)))
-        throw eng::NotSupportedException("AssetLoader cannot load assets of type " + typeName + " (at '" +
-                                         address + "')");
-    auto operation = std::make_shared<AssetLoadOperation>();
-    eng::Engine& engine = eng::Engine::Current();
-    engine.ScheduleCompletion(operation, engine.config().assetLatencyFrames, [operation, address] {
-        try {
-            eng::TextAsset* asset = eng::Engine::Current().assets().LoadText(address);
-            if (asset == nullptr) {
-                operation->Fail("no text asset in the data folder at this address");
-                return;
-            }
-            operation->result = asset;
-            operation->Complete();
-        } catch (const std::exception& e) {
-            operation->Fail(e.what());
-        }
-    });
-    return std::make_shared<AssetLoaderRequest>(address, type, typeName, std::move(operation));
+std::shared_ptr<SteppedLoadTask> AssetLoader::CreateAssetRequest(const std::string& address) const {
+    return std::make_shared<AddressLoadRequest>(address, eng::Addressables::LoadAssetAsync(address));
 }
 
-bool AssetLoaderRequest::Start(const std::shared_ptr<AssetLoaderRequest>& request, AssetLoader* loader) {
-    if (!eng::Alive(loader) || request->started)
-        return false;
-    request->routine = loader->StartCoroutine(loader->LoadRoutine(request, request->operation));
-    request->started = static_cast<bool>(request->routine);
-    return request->started;
+std::shared_ptr<SteppedLoadTask> AssetLoader::CreateSceneRequest(const std::string& address) const {
+    return std::make_shared<SceneLoadRequest>(address, eng::Addressables::LoadSceneAsync(address, true, 100));
 }
 
-void AssetLoader::StartLoad(std::shared_ptr<AssetLoaderRequest> request) {
-    const std::string address = request->address;
-    inProgress_[address] = request;
-    if (!AssetLoaderRequest::Start(request, this) && inProgress_.contains(address)) {
-        // No coroutine runs for it (the loader is inactive): leaving it "in progress" would make every owner
-        // wait for ever.
-        inProgress_.erase(address);
+std::shared_ptr<SteppedLoadTask> AssetLoader::RefuseType(const std::string& address,
+                                                         const std::string& typeName) {
+    throw eng::NotSupportedException("AssetLoader cannot load assets of type " + typeName + " (at '" +
+                                     address + "')");
+}
+
+void AssetLoader::StartLoad(std::shared_ptr<SteppedLoadTask> request) {
+    const std::string address = request->GetAddress();
+    loading_[address] = request;
+    if (!request->Start(this) && !request->IsDone()) {
+        // No routine runs for it (the loader is inactive): leaving it "loading" would make every owner wait
+        // for ever.
+        loading_.erase(address);
+        request->Close(this);
         eng::Debug::LogWarning(fmt::format("AssetLoader: could not start loading '{}'", address));
     }
 }
 
-eng::Routine AssetLoader::LoadRoutine(std::weak_ptr<AssetLoaderRequest> request,
-                                      std::shared_ptr<AssetLoadOperation> operation) {
-    if (!operation->isDone())
-        co_yield std::shared_ptr<eng::AsyncOperation>(operation);
-    if (const auto live = request.lock())
-        FinishLoad(*live);
+std::shared_ptr<eng::SceneInstance> AssetLoader::GetValue(const std::string& address) const {
+    RequireTables();
+    auto it = loadedScenes_.find(address);
+    return it == loadedScenes_.end() ? nullptr : it->second;
 }
 
-void AssetLoader::FinishLoad(const AssetLoaderRequest& request) {
-    auto it = inProgress_.find(request.address);
-    if (it == inProgress_.end() || it->second.get() != &request)
-        return;
-    inProgress_.erase(it);
-    eng::Object* asset = request.operation->result.get();
-    if (request.operation->failed() || asset == nullptr) {
-        eng::Debug::LogWarning(fmt::format("AssetLoader: could not load '{}' as {}: {}", request.address,
-                                           request.typeName, request.operation->error()));
-        return;
-    }
-    loaded_[request.address] = asset;
+std::shared_ptr<eng::SceneInstance> AssetLoader::GetSceneOf(const std::string& group,
+                                                            const std::string& name) const {
+    return GetValue(ObjectRegistry::Instance().GetAddress(group, name));
 }
 
 void AssetLoader::ReportUnknownName(const std::string& group, const std::string& name, bool quiet,
@@ -135,49 +250,73 @@ void AssetLoader::ReportUnknownName(const std::string& group, const std::string&
 }
 
 void AssetLoader::EnqueueInit(std::shared_ptr<AssetLoadRequest> request) {
-    if (request)
-        tasks_.push_back(std::move(request));
+    if (request && tasks_)
+        tasks_->Enqueue(std::make_shared<RequestPollTask>(std::move(request)));
 }
 
-void AssetLoader::Update() {
-    if (tasks_.empty())
+void AssetLoader::EnqueueInit(std::function<void()> initialise) {
+    if (!initialise || !tasks_)
         return;
-    // Polling may enqueue further requests; those wait for the next frame.
-    std::vector<std::shared_ptr<AssetLoadRequest>> polling = std::move(tasks_);
-    tasks_.clear();
-    std::vector<std::shared_ptr<AssetLoadRequest>> remaining;
-    for (auto& task : polling) {
-        bool done = false;
-        try {
-            done = task->Poll();
-        } catch (const std::exception& e) {
-            // An owner waiting on a request that can never finish would wait for ever: finish it and report.
-            eng::Debug::LogError(fmt::format("AssetLoader: loading '{}' / '{}' failed: {}", task->group,
-                                             task->name, e.what()));
-            task->state = AssetLoadRequest::kFinished;
-            done = true;
-        }
-        if (!done)
-            remaining.push_back(std::move(task));
-    }
-    remaining.insert(remaining.end(), std::make_move_iterator(tasks_.begin()),
-                     std::make_move_iterator(tasks_.end()));
-    tasks_ = std::move(remaining);
+    tasks_->Enqueue(ActionTask::Create([initialise = std::move(initialise)] {
+        initialise();
+        return true;
+    }));
+}
+
+std::size_t AssetLoader::PendingRequestCount() const {
+    return tasks_ ? tasks_->GetActiveCount() + tasks_->GetQueuedCount() : 0;
 }
 
 void AssetLoader::Unload(const std::string& address) {
     RequireTables();
-    auto it = loaded_.find(address);
-    if (it == loaded_.end())
+    if (auto it = loaded_.find(address); it != loaded_.end()) {
+        eng::Object* asset = it->second.get();
+        loaded_.erase(it);
+        ReleaseAsset(asset);
         return;
-    const bool isText = dynamic_cast<eng::TextAsset*>(it->second.get()) != nullptr;
-    loaded_.erase(it);
-    if (isText)
-        eng::Engine::Current().assets().Release(address);
+    }
+    // A scene is no asset to release; UnloadScene takes it out of the engine.
+    loadedScenes_.erase(address);
 }
 
 void AssetLoader::UnloadByName(const std::string& group, const std::string& name) {
     Unload(ObjectRegistry::Instance().GetAddress(group, name));
+}
+
+void AssetLoader::UnloadGroupExcept(const std::string& group, const std::vector<std::string>* keep) {
+    const RegistryGroup* names = ObjectRegistry::Instance().GetGroup(group);
+    if (names == nullptr)
+        return;
+    const auto entries = names->entries();
+    for (const auto& [name, address] : entries)
+        if (keep == nullptr || std::find(keep->begin(), keep->end(), name) == keep->end())
+            Unload(address);
+}
+
+void AssetLoader::UnloadScene(const std::string& address) {
+    RequireTables();
+    auto it = loadedScenes_.find(address);
+    if (it == loadedScenes_.end()) {
+        eng::Debug::LogWarning(fmt::format("AssetLoader: no scene is loaded at '{}' to unload", address));
+        return;
+    }
+    const std::shared_ptr<eng::SceneInstance> instance = std::move(it->second);
+    loadedScenes_.erase(it);
+    eng::Addressables::UnloadSceneAsync(instance, true);
+}
+
+void AssetLoader::UnloadSceneByName(const std::string& group, const std::string& name) {
+    UnloadScene(ObjectRegistry::Instance().GetAddress(group, name));
+}
+
+void AssetLoader::ReleaseAsset(eng::Object* asset) {
+    if (!eng::Alive(asset))
+        return;
+    const bool releasable = typeid(*asset) == typeid(eng::GameObject) ||
+                            dynamic_cast<eng::RenderTexture*>(asset) != nullptr ||
+                            dynamic_cast<eng::TextAsset*>(asset) != nullptr;
+    if (releasable)
+        eng::Addressables::Release(asset);
 }
 
 eng::Routine AssetLoader::LoadRegistryTableRoutine(std::string address) {

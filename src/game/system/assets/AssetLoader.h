@@ -1,54 +1,88 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/assets/Addressables.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
-#include "game/system/assets/AssetLoaderRequest.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/SteppedLoadTask.h"
 #include "game/system/log/Log.h"
+#include "game/system/state/TaskRunner.h"
 
 namespace game {
 
 class AssetLoadRequest;
 
-// Loads assets from the engine's asset store by address, asynchronously (an asset arrives on a later frame),
-// keeps them by address until they are unloaded, and answers typed lookups by address or by the group and
-// name the object registry resolves. Owner requests (AssetLoadRequest) handed to EnqueueInit are polled
-// every frame until they finish. Text assets are the one asset type it loads so far. Main thread only.
+// Loads assets and scenes through the engine's addressable asset system by address, keeps each under its
+// address until it is unloaded, and answers typed lookups by address or by the group and name the object
+// registry resolves.
+//
+// An address is loaded at most once while it is loaded or loading. A load runs as a coroutine of the loader
+// (SteppedLoadTask); the loader's Update moves finished loads into the loaded table, so a load becomes
+// visible one Update after the asset system finished it. Unloading releases the asset through the asset
+// system (one reference per load). Scenes load additively with their roots deactivated.
+//
+// The loader also owns a queued task runner on which other components put their deferred initialisation
+// (EnqueueInit); those tasks start on the loader's next Update. Main thread only.
 class AssetLoader : public MonoSingleton<AssetLoader> {
 public:
     // The registry table's fixed address in the data folder.
     static constexpr const char* kRegistryTableAddress = "registry";
 
+    // Registers the instance and runs Init.
     void Awake() override;
+    // ProcessFinished, then the task runner's update.
     void Update() override;
+    // Ends every queued initialisation (owners waiting on the loader are finished) and drops every load.
     void OnDestroy() override;
 
-    // Throw InvalidOperationException before the loader's Awake has set its tables up.
+    // Creates the tables and the task runner (queued mode, started at once) and waits for the asset system's
+    // initialisation, which is retried until it succeeds. Loads are not held back meanwhile.
+    void Init();
+    bool IsInitialized() const { return initialized_; }
+    void OnInitialized(const eng::AsyncOperation& result);
+
+    void UpdateTasks();
+    // Moves every finished load into the loaded table (a failed one is dropped with a warning) and closes
+    // its request.
+    void ProcessFinished();
+
+    // Throw InvalidOperationException before Init has set the tables up.
     bool IsLoaded(const std::string& address) const;
     bool IsLoading(const std::string& address) const;
+    // FileNotFoundException for a name a known group does not hold.
     bool IsLoadedByName(const std::string& group, const std::string& name) const;
+    // True when every name of the group is loaded; true for a group the registry does not have.
+    bool IsGroupLoaded(const std::string& group) const;
+    bool HasGroup(const std::string& group) const;
+    void SetLoading(const std::string& address, std::shared_ptr<SteppedLoadTask> request);
 
-    // Starts loading the address as T unless it is loaded or loading already.
+    // Starts loading the address as T unless it is loaded or loading already. T is eng::TextAsset (the kind
+    // of asset the data folder holds) or eng::SceneInstance (a scene, by its scene address).
     template <class T>
     void LoadAs(const std::string& address) {
         if (IsLoaded(address) || IsLoading(address))
             return;
-        std::shared_ptr<AssetLoaderRequest> request = CreateRequest<T>(address);
-        StartLoad(std::move(request));
+        StartLoad(CreateRequest<T>(address));
     }
+    // Every name of the group, as text assets, in the registry's order.
+    void LoadGroup(const std::string& group);
 
     // The loaded asset as T; null (and a warning) when it is not loaded or is of another type.
     template <class T>
@@ -87,23 +121,44 @@ public:
         return true;
     }
 
-    // A new, unstarted load of the address as T. NotSupportedException naming T for a type the loader
-    // cannot load.
+    // A new, unstarted load of the address as T (the asset system's load starts now). NotSupportedException
+    // naming T for a type the loader cannot load.
     template <class T>
-    std::shared_ptr<AssetLoaderRequest> CreateRequest(const std::string& address) const {
-        return CreateRequestFor(address, std::type_index(typeid(T)), eng::detail::DemangledName(typeid(T)));
+    std::shared_ptr<SteppedLoadTask> CreateRequest(const std::string& address) const {
+        if constexpr (std::is_same_v<T, eng::SceneInstance>)
+            return CreateSceneRequest(address);
+        else if constexpr (std::is_same_v<T, eng::TextAsset>)
+            return CreateAssetRequest(address);
+        else
+            return RefuseType(address, eng::detail::DemangledName(typeid(T)));
     }
 
-    // Polls the owner's request every frame, from the next Update on, until it reports done.
-    void EnqueueInit(std::shared_ptr<AssetLoadRequest> request);
+    // The loaded scene at the address, or null.
+    std::shared_ptr<eng::SceneInstance> GetValue(const std::string& address) const;
+    std::shared_ptr<eng::SceneInstance> GetSceneOf(const std::string& group, const std::string& name) const;
 
-    // Drops the asset from the loaded table and releases it.
+    // Polls the owner's request on every Update from the next one on, until it reports done.
+    void EnqueueInit(std::shared_ptr<AssetLoadRequest> request);
+    // Runs the initialisation once, on the next Update.
+    void EnqueueInit(std::function<void()> initialise);
+    TaskRunner& Tasks() { return *tasks_; }
+
+    // Drops the asset from the loaded table and releases it; an address that is not loaded is ignored.
     void Unload(const std::string& address);
     // FileNotFoundException for a name a known group does not hold.
     void UnloadByName(const std::string& group, const std::string& name);
+    // Unloads every name of the group that is not in `keep` (every name when `keep` is null).
+    void UnloadGroupExcept(const std::string& group, const std::vector<std::string>* keep);
+    // Unloads the scene loaded at the address; a warning when no scene is loaded there.
+    void UnloadScene(const std::string& address);
+    void UnloadSceneByName(const std::string& group, const std::string& name);
+    // Releases the asset through the asset system by its kind (game object, render texture, text asset);
+    // objects of other kinds are not released. Null is ignored.
+    static void ReleaseAsset(eng::Object* asset);
 
-    std::size_t LoadedCount() const { return loaded_.size(); }
-    std::size_t PendingRequestCount() const { return tasks_.size(); }
+    std::size_t LoadedCount() const { return loaded_.size() + loadedScenes_.size(); }
+    // Initialisations queued or still polled.
+    std::size_t PendingRequestCount() const;
 
     // Loads the registry table and installs it in the object registry; ends without installing anything
     // (after the loader's warning) when the table cannot be loaded.
@@ -112,22 +167,26 @@ public:
 private:
     void RequireTables() const;
     eng::Object* FindLoaded(const std::string& address) const;
-    std::shared_ptr<AssetLoaderRequest> CreateRequestFor(const std::string& address, std::type_index type,
-                                                         const std::string& typeName) const;
-    void StartLoad(std::shared_ptr<AssetLoaderRequest> request);
-    // Holds the request weakly: the request keeps the coroutine's handle.
-    eng::Routine LoadRoutine(std::weak_ptr<AssetLoaderRequest> request,
-                             std::shared_ptr<AssetLoadOperation> operation);
-    void FinishLoad(const AssetLoaderRequest& request);
+    std::shared_ptr<SteppedLoadTask> CreateAssetRequest(const std::string& address) const;
+    std::shared_ptr<SteppedLoadTask> CreateSceneRequest(const std::string& address) const;
+    [[noreturn]] static std::shared_ptr<SteppedLoadTask> RefuseType(const std::string& address,
+                                                                    const std::string& typeName);
+    void StartLoad(std::shared_ptr<SteppedLoadTask> request);
+    void SubscribeToInitialization();
     static void ReportUnknownName(const std::string& group, const std::string& name, bool quiet,
                                   const FileNotFoundException& error);
 
-    friend class AssetLoaderRequest;
-
     bool tablesReady_ = false;
+    bool initialized_ = false;
+    // Only the latest subscription to the asset system's initialisation is heard: a completion cannot be
+    // unsubscribed from, so an older one is ignored.
+    std::int32_t initSubscription_ = 0;
+    // Ordered, so that loads finishing in one frame are taken in a fixed order.
+    std::map<std::string, std::shared_ptr<SteppedLoadTask>> loading_;
+    std::vector<std::shared_ptr<SteppedLoadTask>> finished_;
     std::unordered_map<std::string, eng::Ref<eng::Object>> loaded_;
-    std::unordered_map<std::string, std::shared_ptr<AssetLoaderRequest>> inProgress_;
-    std::vector<std::shared_ptr<AssetLoadRequest>> tasks_;
+    std::unordered_map<std::string, std::shared_ptr<eng::SceneInstance>> loadedScenes_;
+    std::unique_ptr<TaskRunner> tasks_;
 };
 
 }  // namespace game

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Addressables.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/system/assets/AssetHandle.h"
+#include "game/system/assets/AssetHandleCache.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/sound/RegistryTable.h"
@@ -25,7 +29,10 @@ protected:
         loader = eng::GameObject::Create("Loader")->AddComponent<AssetLoader>();
         game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
             {"key": "master", "value": {"entries": [{"key": "item", "value": "master/item"},
-                                                    {"key": "ghost", "value": "master/ghost"}]}}]})"));
+                                                    {"key": "ghost", "value": "master/ghost"}]}},
+            {"key": "tables", "value": {"entries": [{"key": "item", "value": "master/item"},
+                                                    {"key": "enemy", "value": "master/enemy"}]}},
+            {"key": "scene", "value": {"entries": [{"key": "town", "value": "scenes/town"}]}}]})"));
     }
     AssetLoader* loader;
 };
@@ -164,6 +171,159 @@ TEST_F(AssetLoaderTest, TheRegistryTableRoutineInstallsTheSampleTable) {
         loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine("no_such_table"));
     ASSERT_TRUE(host.RunUntil([&] { return missing.IsFinished(); }, 10));
     EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
+}
+
+TEST_F(AssetLoaderTest, AnAddressRequestedTwiceIsLoadedOnce) {
+    loader->LoadAs<eng::TextAsset>("master/item");
+    EXPECT_TRUE(loader->TryLoadByName<eng::TextAsset>("tables", "item", false)) << "the same address";
+    loader->LoadAs<eng::TextAsset>("master/item");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    EXPECT_EQ(eng::Addressables::ReferenceCount("master/item"), 1) << "one load in the asset system";
+    EXPECT_EQ(loader->LoadedCount(), 1u);
+}
+
+TEST_F(AssetLoaderTest, AFinishedLoadIsVisibleOneUpdateAfterTheAssetSystemFinishedIt) {
+    loader->LoadAs<eng::TextAsset>("master/item");
+    Frames(1);
+    EXPECT_EQ(eng::Addressables::ReferenceCount("master/item"), 1) << "the asset system has finished";
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    EXPECT_TRUE(loader->IsLoading("master/item"));
+    Frames(1);
+    EXPECT_TRUE(loader->IsLoaded("master/item"));
+    EXPECT_FALSE(loader->IsLoading("master/item"));
+}
+
+TEST_F(AssetLoaderTest, GroupsLoadAndUnloadByTheRegistrysNames) {
+    EXPECT_TRUE(loader->IsGroupLoaded("maps"))
+        << "a group the registry does not have holds nothing to wait for";
+    EXPECT_TRUE(loader->HasGroup("tables"));
+    EXPECT_FALSE(loader->HasGroup("maps"));
+    EXPECT_FALSE(loader->IsGroupLoaded("tables"));
+    loader->LoadGroup("tables");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsGroupLoaded("tables"); }, 5));
+
+    const std::vector<std::string> keep{"enemy"};
+    loader->UnloadGroupExcept("tables", &keep);
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    EXPECT_TRUE(loader->IsLoaded("master/enemy"));
+    loader->UnloadGroupExcept("tables", nullptr);
+    EXPECT_FALSE(loader->IsLoaded("master/enemy"));
+    EXPECT_EQ(eng::Addressables::ReferenceCount("master/enemy"), 0) << "unloading released the asset";
+}
+
+TEST_F(AssetLoaderTest, ScenesLoadWithTheirRootsDeactivatedAndUnloadByName) {
+    eng::SceneCatalog::Register("Boot", [](eng::Scene) { eng::GameObject::Create("BootRoot"); });
+    eng::SceneCatalog::Register("scenes/town", [](eng::Scene) { eng::GameObject::Create("TownRoot"); });
+    eng::Object::DontDestroyOnLoad(loader->gameObject());
+    host.Boot("Boot");
+
+    ASSERT_TRUE(loader->TryLoadByName<eng::SceneInstance>("scene", "town", false));
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("scenes/town"); }, 10));
+    const auto town = loader->GetSceneOf("scene", "town");
+    ASSERT_NE(town, nullptr);
+    ASSERT_TRUE(town->scene.isLoaded());
+    ASSERT_EQ(town->scene.rootCount(), 1);
+    EXPECT_FALSE(town->scene.GetRootGameObjects().front()->activeSelf()) << "whoever shows it activates it";
+    EXPECT_EQ(loader->Get<eng::TextAsset>("scenes/town"), nullptr) << "a scene is no asset";
+
+    loader->UnloadSceneByName("scene", "town");
+    EXPECT_FALSE(loader->IsLoaded("scenes/town"));
+    ASSERT_TRUE(host.RunUntil([&] { return !town->scene.isLoaded(); }, 5));
+    console().Clear();
+    loader->UnloadScene("scenes/town");
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no scene is loaded at 'scenes/town'"), 1u);
+}
+
+TEST_F(AssetLoaderTest, AFailedAssetSystemInitialisationIsRetriedUntilItSucceeds) {
+    EXPECT_FALSE(loader->IsInitialized());
+    eng::Addressables::ResetInitialization();
+    eng::Addressables::SetFailingInitializations(2);
+    loader->Init();
+    console().Clear();
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsInitialized(); }, 10));
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "did not initialise"), 2u);
+}
+
+TEST_F(AssetLoaderTest, AQueuedInitialisationRunsOnceOnTheNextUpdate) {
+    int runs = 0;
+    loader->EnqueueInit([&runs] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    Frames(1);
+    EXPECT_EQ(runs, 1);
+    Frames(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(loader->PendingRequestCount(), 0u);
+}
+
+TEST_F(AssetLoaderTest, DestroyingTheLoaderFinishesTheRequestsWaitingOnIt) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    ASSERT_TRUE(request->Start<eng::TextAsset>("master", "item", false));
+    loader->EnqueueInit(request);
+    Frames(1);
+    ASSERT_FALSE(request->IsFinished());
+    eng::Object::DestroyImmediate(loader->gameObject());
+    EXPECT_TRUE(request->IsFinished());
+    EXPECT_FALSE(AssetLoader::HasInstance());
+}
+
+TEST_F(AssetLoaderTest, SharedHandlesUnloadWithTheirLastReferenceUnlessKept) {
+    loader->LoadAs<eng::TextAsset>("master/item");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    eng::TextAsset* asset = loader->Get<eng::TextAsset>("master/item");
+
+    auto first = std::make_shared<game::AssetHandle>(asset, "tables", "item");
+    auto second = first->Clone();
+    EXPECT_EQ(second->referenceCount(), 2);
+    first->Release();
+    first->Release();  // a second release of one handle must not take the other's reference
+    EXPECT_EQ(first->asset(), nullptr);
+    EXPECT_EQ(second->asset(), asset);
+    EXPECT_TRUE(loader->IsLoaded("master/item"));
+    EXPECT_FALSE(second->IsReleased());
+    second->Release();
+    EXPECT_TRUE(second->IsReleased());
+    EXPECT_TRUE(first->IsReleased()) << "the counter is shared";
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    EXPECT_FALSE(eng::Alive(asset));
+    second->Release();  // nothing left to do
+
+    loader->LoadAs<eng::TextAsset>("master/item");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    game::AssetHandle kept(loader->Get<eng::TextAsset>("master/item"), "tables", "item");
+    kept.keep = true;
+    kept.Release();
+    EXPECT_TRUE(kept.IsReleased());
+    EXPECT_TRUE(loader->IsLoaded("master/item"));
+}
+
+TEST_F(AssetLoaderTest, TheHandleCacheHandsOutClonesAndNamesWhatIsStillHeldWhenDisposed) {
+    loader->LoadAs<eng::TextAsset>("master/item");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5));
+    game::AssetHandleCache cache;
+    auto handle = cache.Add("tables", "item", loader->Get<eng::TextAsset>("master/item"));
+    EXPECT_THROW(cache.Add("tables", "item", nullptr), eng::ArgumentException);
+    EXPECT_EQ(cache.Get("tables", "enemy"), nullptr);
+    auto clone = cache.Get("tables", "item");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->referenceCount(), 2);
+
+    console().Clear();
+    cache.Dispose();
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "1 handles still held; tables/item; "), 1u);
+    EXPECT_EQ(cache.size(), 0u);
+
+    handle->Release();
+    clone->Release();
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+
+    loader->LoadAs<eng::TextAsset>("master/enemy");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/enemy"); }, 5));
+    game::AssetHandleCache other;
+    other.Add("tables", "enemy", loader->Get<eng::TextAsset>("master/enemy"))->Release();
+    console().Clear();
+    other.Dispose();
+    EXPECT_TRUE(console().entries().empty()) << "released handles are purged without a warning";
+    EXPECT_FALSE(loader->IsLoaded("master/enemy"));
 }
 
 }  // namespace

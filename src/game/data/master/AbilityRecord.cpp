@@ -1,0 +1,14 @@
+#include "game/data/master/AbilityRecord.h"
+
+#include "game/data/master/ServiceHub.h"
+#include "game/menu/controllers/RecordValueSelectorHook.h"
+
+namespace game {
+
+std::int32_t AbilityRecord::GetCost() const {
+    const std::int32_t stored = GetStoredCost();
+    const auto* hook = ServiceHub::Instance().Hook<RecordValueSelectorHook>();
+    return hook != nullptr ? hook->SelectValue(GetId(), stored) : stored;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/system/config/VariantImpl.h"
+
+namespace game {
+
+// The implementation of contract C used when no class matches the build's variant: it changes nothing
+// handed to it (an ability costs its base cost).
+class DefaultVariantImplC final : public VariantImplC {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t AdjustAbilityCost(const OwnedCharacter* /*user*/, std::int32_t baseCost) const override {
+        return baseCost;
+    }
+};
+
+}  // namespace game

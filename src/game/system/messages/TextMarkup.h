@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The rich-text markup of display texts.
+class TextMarkup {
+public:
+    // The text without its markup tags: every "<...>" span that holds no further "<" or ">" is removed
+    // ("<color=#ff0000>Ada</color>" gives "Ada"); a lone "<" or ">" stays.
+    static std::string StripTags(std::string_view text);
+};
+
+}  // namespace game
