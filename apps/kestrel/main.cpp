@@ -15,6 +15,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/master/MasterDataStartup.h"
+#include "game/system/messages/MessageTableStartup.h"
+#include "game/system/sound/SoundStartup.h"
 
 namespace {
 
@@ -56,18 +58,27 @@ struct RunReport {
     std::string stage = "boot";
 };
 
-// Stands in the first scene until the start-up controller exists: loads the master tables.
+// Stands in the first scene until the start-up controller exists: loads the master tables, then brings up
+// the sound manager and the message tables in the configured language.
 class BootStages final : public eng::MonoBehaviour {
 public:
     RunReport* report = nullptr;
     void Start() override {
         eng::Debug::Log("Boot scene started");
-        game::MasterDataStartup::Start([r = report](const game::MasterDataLoadReport& loaded) {
-            if (!loaded.loaded) {
+        game::MasterDataStartup::Start([r = report](const game::MasterDataLoadReport& data) {
+            if (!data.loaded) {
                 r->bootFailed = true;
                 return;
             }
             r->stage = "master data";
+            game::SoundStartup::Start();
+            game::MessageTableStartup::Start([r](const game::MessageTableLoadReport& texts) {
+                if (!texts.loaded) {
+                    r->bootFailed = true;
+                    return;
+                }
+                r->stage = "message tables";
+            });
         });
     }
 };

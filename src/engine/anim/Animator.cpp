@@ -1,0 +1,64 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include <zlib.h>
+
+namespace eng {
+
+Animator::Animator() : layers_(1) {}
+
+int Animator::StringToHash(std::string_view name) {
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
+}
+
+void Animator::set_layerCount(int count) {
+    if (count > layerCount())
+        layers_.resize(static_cast<std::size_t>(count));
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount())
+        return {};
+    return layers_[static_cast<std::size_t>(layer)];
+}
+
+void Animator::SetCurrentStateInfo(int layer, const AnimatorStateInfo& info) {
+    set_layerCount(layer + 1);
+    if (layer >= 0)
+        layers_[static_cast<std::size_t>(layer)] = info;
+}
+
+void Animator::DefineState(std::string_view name, bool loop) {
+    loops_[StringToHash(name)] = loop;
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (layer == -1)
+        layer = 0;
+    if (layer < 0 || layer >= layerCount())
+        return;
+    AnimatorStateInfo& info = layers_[static_cast<std::size_t>(layer)];
+    const bool same = info.shortNameHash == stateHash;
+    info.shortNameHash = stateHash;
+    info.fullPathHash = stateHash;
+    if (!std::isinf(normalizedTime))
+        info.normalizedTime = normalizedTime;
+    else if (!same)
+        info.normalizedTime = 0.0f;
+    auto loop = loops_.find(stateHash);
+    info.loop = loop != loops_.end() && loop->second;
+    ++playCount_;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+bool Animator::GetBool(int id) const {
+    auto it = bools_.find(id);
+    return it != bools_.end() && it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// The current state of one animator layer, as the engine reports it.
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    int fullPathHash = 0;
+    float normalizedTime = 0.0f;
+    float length = 0.0f;
+    float speed = 1.0f;
+    bool loop = false;
+};
+
+// The animator as a data holder: per-layer current states, bool parameters and triggers by parameter id, and
+// Play. No controller runs yet: a state's loop flag comes from DefineState, its time from Play or from
+// SetCurrentStateInfo (which tests and later engine systems use). Main thread only.
+class Animator final : public Behaviour {
+public:
+    // The engine's start time of Play when the caller gives none: the state's current time when it is the
+    // state already playing, else its start.
+    static constexpr float kDefaultStartTime = -std::numeric_limits<float>::infinity();
+
+    Animator();
+
+    // The engine's name-to-id hash of states and parameters (CRC-32 of the name).
+    static int StringToHash(std::string_view name);
+
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    // Adds layers until there are `count`; layers are never removed.
+    void set_layerCount(int count);
+
+    // The zero record for a layer that does not exist.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    void SetCurrentStateInfo(int layer, const AnimatorStateInfo& info);
+    // Whether the state of this name loops when played.
+    void DefineState(std::string_view name, bool loop);
+
+    // Layer -1 is the default layer (0). A layer that does not exist is ignored.
+    void Play(int stateHash, int layer = -1, float normalizedTime = kDefaultStartTime);
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = kDefaultStartTime);
+
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value) { bools_[id] = value; }
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(int id) { triggers_.insert(id); }
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id) { triggers_.erase(id); }
+    // Whether the trigger is set and not yet consumed or reset.
+    bool IsTriggerSet(int id) const { return triggers_.contains(id); }
+
+    // How many Play calls reached a layer.
+    int playCount() const { return playCount_; }
+
+private:
+    std::vector<AnimatorStateInfo> layers_;
+    std::unordered_map<int, bool> loops_;
+    std::unordered_map<int, bool> bools_;
+    std::unordered_set<int> triggers_;
+    int playCount_ = 0;
+};
+
+}  // namespace eng

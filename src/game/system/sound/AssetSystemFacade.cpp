@@ -1,0 +1,109 @@
+#include "game/system/sound/AssetSystemFacade.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Engine.h"
+
+namespace game {
+
+namespace {
+
+struct FacadeState {
+    // The version each handed-out operation is valid under; a released operation is no longer listed.
+    std::map<const eng::AsyncOperation*, std::int32_t> versions;
+    std::int32_t nextVersion = 1;
+    // Subscriptions by initialisation operation.
+    std::map<const eng::AsyncOperation*, std::vector<AssetSystemFacade::InitializedHandlerPtr>> handlers;
+};
+
+FacadeState& State() {
+    return eng::Engine::Current().Service<FacadeState>();
+}
+
+AssetOperationHandle Track(std::shared_ptr<eng::AsyncOperation> operation, std::string location) {
+    FacadeState& state = State();
+    const std::int32_t version = state.nextVersion++;
+    state.versions[operation.get()] = version;
+    return AssetOperationHandle{std::move(operation), version, std::move(location)};
+}
+
+}  // namespace
+
+bool AssetOperationHandle::IsValid() const {
+    if (!operation)
+        return false;
+    const FacadeState& state = State();
+    auto it = state.versions.find(operation.get());
+    return it != state.versions.end() && it->second == version;
+}
+
+void AssetSystemFacade::AddInitializedHandler(const InitializedHandlerPtr& handler) {
+    const std::shared_ptr<eng::AsyncOperation> init = eng::Addressables::InitializeAsync();
+    FacadeState& state = State();
+    if (init->isDone()) {
+        if (handler && *handler)
+            (*handler)(AssetOperationHandle{init, 0, "initialization"});
+        return;
+    }
+    std::vector<InitializedHandlerPtr>& list = state.handlers[init.get()];
+    const bool first = list.empty();
+    list.push_back(handler);
+    if (!first)
+        return;
+    std::weak_ptr<eng::AsyncOperation> weak = init;
+    init->OnCompleted([weak](eng::AsyncOperation& done) {
+        FacadeState& s = State();
+        auto it = s.handlers.find(&done);
+        if (it == s.handlers.end())
+            return;
+        const std::vector<InitializedHandlerPtr> subscribed = std::move(it->second);
+        s.handlers.erase(it);
+        const AssetOperationHandle handle{weak.lock(), 0, "initialization"};
+        for (const InitializedHandlerPtr& h : subscribed)
+            if (h && *h)
+                (*h)(handle);
+    });
+}
+
+void AssetSystemFacade::RemoveInitializedHandler(const InitializedHandlerPtr& handler) {
+    const std::shared_ptr<eng::AsyncOperation> init = eng::Addressables::InitializeAsync();
+    FacadeState& state = State();
+    auto it = state.handlers.find(init.get());
+    if (it == state.handlers.end())
+        return;
+    auto found = std::find(it->second.begin(), it->second.end(), handler);
+    if (found != it->second.end())
+        it->second.erase(found);
+}
+
+void AssetSystemFacade::ResetCatalogues() {
+    eng::Addressables::ResetInitialization();
+}
+
+AssetOperationHandle AssetSystemFacade::LoadSceneAdditive(const std::string& key) {
+    return Track(eng::Addressables::LoadSceneAsync(key, true, 100), key);
+}
+
+void AssetSystemFacade::UnloadScene(const AssetOperationHandle& handle) {
+    if (!handle.IsValid())
+        return;
+    auto instance = std::dynamic_pointer_cast<eng::SceneInstance>(handle.operation);
+    if (!instance)
+        return;
+    eng::Addressables::UnloadSceneAsync(instance, true);
+    State().versions.erase(handle.operation.get());
+}
+
+void AssetSystemFacade::Release(eng::TextAsset* asset) {
+    if (asset != nullptr)
+        eng::Addressables::Release(asset);
+}
+
+AssetOperationHandle AssetSystemFacade::LoadAsync(const std::string& key) {
+    return Track(eng::Addressables::LoadAssetAsync(key), key);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/system/sound/MusicObject.h"
+
+namespace game {
+
+// The music object a music playback makes for itself.
+class PlaybackMusicObject final : public MusicObject {};
+
+}  // namespace game
