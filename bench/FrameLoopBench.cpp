@@ -17,9 +17,11 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
     eng::EngineConfig config;
     config.dataRoot = ".";
     eng::EngineHost host(config);
-    for (int i = 0; i < 10000; ++i) eng::GameObject::Create("t")->AddComponent<Ticker>();
+    for (int i = 0; i < 10000; ++i)
+        eng::GameObject::Create("t")->AddComponent<Ticker>();
     host.RunFrame();  // Start runs once, outside the measurement
-    for (auto _ : state) host.RunFrame();
+    for (auto _ : state)
+        host.RunFrame();
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);

@@ -27,7 +27,9 @@ struct Options {
     int frames = 120;
 };
 
-void Usage() { std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N] [--input FILE]\n"; }
+void Usage() {
+    std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N] [--input FILE]\n";
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -44,7 +46,8 @@ bool Parse(int argc, char** argv, Options& options) {
             } catch (const std::exception&) {
                 return false;
             }
-            if (options.frames < 0) return false;
+            if (options.frames < 0)
+                return false;
         } else {
             return false;
         }
@@ -128,7 +131,8 @@ int main(int argc, char** argv) {
     }
 
     const auto& entries = host.engine().console().entries();
-    for (const eng::LogEntry& e : entries) std::cout << '[' << eng::LogTypeName(e.type) << "] " << e.text << '\n';
+    for (const eng::LogEntry& e : entries)
+        std::cout << '[' << eng::LogTypeName(e.type) << "] " << e.text << '\n';
     // The game's own log lines are error-type entries by design; what fails a run is an exception that
     // escaped a component or a boot stage that could not finish.
     const std::size_t exceptions = host.engine().console().Count(eng::LogType::Exception);

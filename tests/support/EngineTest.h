@@ -12,7 +12,9 @@
 namespace testing_support {
 
 // The bundled sample content, for tests that read real data.
-inline std::filesystem::path SampleDataRoot() { return std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample"; }
+inline std::filesystem::path SampleDataRoot() {
+    return std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
+}
 
 inline eng::EngineConfig DefaultTestConfig() {
     eng::EngineConfig config;
@@ -22,11 +24,12 @@ inline eng::EngineConfig DefaultTestConfig() {
 
 }  // namespace testing_support
 
-// Every test derived from this gets a fresh engine: no object, scene, clock, random state or registered static
-// survives from one test to the next.
+// Every test derived from this gets a fresh engine: no object, scene, clock, random state or registered
+// static survives from one test to the next.
 class EngineTest : public ::testing::Test {
 protected:
-    explicit EngineTest(eng::EngineConfig config = testing_support::DefaultTestConfig()) : host(std::move(config)) {}
+    explicit EngineTest(eng::EngineConfig config = testing_support::DefaultTestConfig())
+        : host(std::move(config)) {}
 
     eng::Engine& engine() { return host.engine(); }
     eng::Console& console() { return host.engine().console(); }

@@ -5,7 +5,8 @@ namespace eng {
 TextAsset::TextAsset(std::string name, std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
     set_name(std::move(name));
     std::size_t start = 0;
-    if (bytes_.size() >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF) start = 3;
+    if (bytes_.size() >= 3 && bytes_[0] == 0xEF && bytes_[1] == 0xBB && bytes_[2] == 0xBF)
+        start = 3;
     text_.assign(reinterpret_cast<const char*>(bytes_.data()) + start, bytes_.size() - start);
 }
 

@@ -8,8 +8,8 @@
 
 namespace eng {
 
-// A text or binary file of the game's data. `text` has a leading UTF-8 byte-order mark removed; `bytes` is the
-// file as stored.
+// A text or binary file of the game's data. `text` has a leading UTF-8 byte-order mark removed; `bytes` is
+// the file as stored.
 class TextAsset final : public Object {
 public:
     TextAsset(std::string name, std::vector<std::uint8_t> bytes);

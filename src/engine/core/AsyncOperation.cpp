@@ -5,7 +5,8 @@
 namespace eng {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
-    if (!fn) return;
+    if (!fn)
+        return;
     if (done_) {
         fn(*this);
         return;
@@ -14,7 +15,8 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
 }
 
 void AsyncOperation::Complete() {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
     progress_ = 1.0f;
     auto subscribers = std::move(completed_);

@@ -5,12 +5,17 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
 void Behaviour::set_enabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
     EnabledChanged(value);
 }

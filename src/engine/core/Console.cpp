@@ -22,13 +22,14 @@ const char* LogTypeName(LogType type) {
 }
 
 void Console::Add(LogType type, std::string text) {
-    if (echo_) std::cerr << '[' << LogTypeName(type) << "] " << text << '\n';
+    if (echo_)
+        std::cerr << '[' << LogTypeName(type) << "] " << text << '\n';
     entries_.push_back(LogEntry{type, std::move(text)});
 }
 
 std::size_t Console::Count(LogType type) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [type](const LogEntry& e) { return e.type == type; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [type](const LogEntry& e) { return e.type == type; }));
 }
 
 std::size_t Console::Count(LogType type, std::string_view fragment) const {

@@ -56,9 +56,9 @@ private:
 
 // What a coroutine step yields. std::monostate is the engine's `null`: wait one frame.
 // A boxed value also waits one frame; the value stays readable through Current().
-using YieldValue = std::variant<std::monostate, std::any, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame,
-                                WaitForFixedUpdate, WaitUntil, WaitWhile, CustomYieldPtr, EnumeratorPtr, Coroutine,
-                                std::shared_ptr<AsyncOperation>>;
+using YieldValue = std::variant<std::monostate, std::any, WaitForSeconds, WaitForSecondsRealtime,
+                                WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil, WaitWhile, CustomYieldPtr,
+                                EnumeratorPtr, Coroutine, std::shared_ptr<AsyncOperation>>;
 
 // A sequence of steps. Routine implements it with C++ coroutines; hand-written step machines implement it
 // directly. The task runner steps enumerators by hand and ignores Current().
@@ -80,7 +80,9 @@ public:
         YieldValue current;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -92,15 +94,14 @@ public:
         }
         std::suspend_always yield_value(Routine&& nested);
         template <class V>
-            requires std::is_constructible_v<YieldValue, V&&>
-        std::suspend_always yield_value(V&& v) {
+        requires std::is_constructible_v<YieldValue, V&&> std::suspend_always yield_value(V&& v) {
             current = YieldValue(std::forward<V>(v));
             return {};
         }
         // Any other value (int, bool, ...) is boxed: one frame, value readable through Current().
         template <class V>
-            requires(!std::is_constructible_v<YieldValue, V &&> && std::is_copy_constructible_v<std::decay_t<V>>)
-        std::suspend_always yield_value(V&& v) {
+        requires(!std::is_constructible_v<YieldValue, V&&> &&
+                 std::is_copy_constructible_v<std::decay_t<V>>) std::suspend_always yield_value(V&& v) {
             current = std::any(std::forward<V>(v));
             return {};
         }
@@ -131,8 +132,7 @@ inline std::suspend_always Routine::promise_type::yield_value(Routine&& nested) 
 }
 
 template <class R>
-    requires std::derived_from<R, IEnumerator>
-EnumeratorPtr MakeEnumerator(R&& r) {
+requires std::derived_from<R, IEnumerator> EnumeratorPtr MakeEnumerator(R&& r) {
     return std::make_shared<std::decay_t<R>>(std::forward<R>(r));
 }
 

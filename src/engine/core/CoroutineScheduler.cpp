@@ -15,11 +15,15 @@ namespace eng {
 namespace {
 using Wait = CoroutineState::Wait;
 
-TimeState& Clock() { return Engine::Current().time(); }
+TimeState& Clock() {
+    return Engine::Current().time();
+}
 
 // Float comparison of a double clock: absorbs the rounding of summed frame times, so a one-second wait at
 // 60 frames per second ends on frame 60, not 61.
-bool Reached(double now, double target) { return static_cast<float>(now) >= static_cast<float>(target); }
+bool Reached(double now, double target) {
+    return static_cast<float>(now) >= static_cast<float>(target);
+}
 }  // namespace
 
 Coroutine CoroutineScheduler::Start(MonoBehaviour* owner, EnumeratorPtr enumerator) {
@@ -43,10 +47,12 @@ Coroutine CoroutineScheduler::Start(MonoBehaviour* owner, EnumeratorPtr enumerat
 }
 
 void CoroutineScheduler::Stop(const std::shared_ptr<CoroutineState>& co) {
-    if (!co || co->finished || co->stopped) return;
+    if (!co || co->finished || co->stopped)
+        return;
     co->stopped = true;
     // Stopping a routine also stops the nested routine it waits on.
-    if (auto child = std::exchange(co->waitingOn, nullptr)) Stop(child);
+    if (auto child = std::exchange(co->waitingOn, nullptr))
+        Stop(child);
     // A routine that waited on this one resumes on the next frame rather than waiting for ever.
     for (const auto& w : ReleaseWaiters(co)) {
         w->wait = Wait::NextFrame;
@@ -56,12 +62,14 @@ void CoroutineScheduler::Stop(const std::shared_ptr<CoroutineState>& co) {
 
 void CoroutineScheduler::StopEnumerator(MonoBehaviour* owner, const IEnumerator* enumerator) {
     for (const auto& co : std::vector<std::shared_ptr<CoroutineState>>(all_))
-        if (co->owner == owner && co->enumerator.get() == enumerator) Stop(co);
+        if (co->owner == owner && co->enumerator.get() == enumerator)
+            Stop(co);
 }
 
 void CoroutineScheduler::StopAll(MonoBehaviour* owner) {
     for (const auto& co : std::vector<std::shared_ptr<CoroutineState>>(all_))
-        if (co->owner == owner) Stop(co);
+        if (co->owner == owner)
+            Stop(co);
 }
 
 void CoroutineScheduler::Step(const std::shared_ptr<CoroutineState>& co) {
@@ -74,7 +82,8 @@ void CoroutineScheduler::Step(const std::shared_ptr<CoroutineState>& co) {
     Engine& engine = Engine::Current();
     for (;;) {
         co->resumeRequested = false;
-        if (co->finished || co->stopped) break;
+        if (co->finished || co->stopped)
+            break;
         if (co->owner != nullptr && !co->ownerRef) {
             Stop(co);
             break;
@@ -83,11 +92,13 @@ void CoroutineScheduler::Step(const std::shared_ptr<CoroutineState>& co) {
         bool continueNow = false;
         try {
             more = co->enumerator->MoveNext();
-            if (more && !co->stopped) continueNow = Park(co);
+            if (more && !co->stopped)
+                continueNow = Park(co);
         } catch (const std::exception& e) {
             co->running = false;
             Fail(co);
-            if (engine.config().rethrowExceptions) throw;
+            if (engine.config().rethrowExceptions)
+                throw;
             engine.ReportException(e);
             return;
         }
@@ -96,8 +107,10 @@ void CoroutineScheduler::Step(const std::shared_ptr<CoroutineState>& co) {
             Finish(co);
             return;
         }
-        if (co->stopped) break;
-        if (continueNow || co->resumeRequested) continue;
+        if (co->stopped)
+            break;
+        if (continueNow || co->resumeRequested)
+            continue;
         break;
     }
     co->running = false;
@@ -142,25 +155,29 @@ bool CoroutineScheduler::Park(const std::shared_ptr<CoroutineState>& co) {
         // Conditions already met let the routine go on in the same step, as a nested routine that ends at
         // once would.
         bool operator()(const WaitUntil& w) const {
-            if (!w.predicate || w.predicate()) return true;
+            if (!w.predicate || w.predicate())
+                return true;
             co->wait = Wait::Until;
             co->predicate = w.predicate;
             return false;
         }
         bool operator()(const WaitWhile& w) const {
-            if (!w.predicate || !w.predicate()) return true;
+            if (!w.predicate || !w.predicate())
+                return true;
             co->wait = Wait::While;
             co->predicate = w.predicate;
             return false;
         }
         bool operator()(const CustomYieldPtr& c) const {
-            if (!c || !c->keepWaiting()) return true;
+            if (!c || !c->keepWaiting())
+                return true;
             co->wait = Wait::Custom;
             co->custom = c;
             return false;
         }
         bool operator()(const EnumeratorPtr& e) const {
-            if (!e) return Next();
+            if (!e)
+                return Next();
             auto child = std::make_shared<CoroutineState>();
             child->owner = co->owner;
             child->ownerRef = co->ownerRef;
@@ -174,14 +191,16 @@ bool CoroutineScheduler::Park(const std::shared_ptr<CoroutineState>& co) {
         }
         bool operator()(const Coroutine& handle) const {
             const auto& other = handle.state();
-            if (!other || other->finished || other->stopped) return Next();
+            if (!other || other->finished || other->stopped)
+                return Next();
             other->waiters.push_back(co);
             co->wait = Wait::Other;
             co->waitingOn = other;
             return false;
         }
         bool operator()(const std::shared_ptr<AsyncOperation>& op) const {
-            if (!op) return Next();
+            if (!op)
+                return Next();
             co->wait = Wait::Async;
             co->async = op;
             return false;
@@ -218,12 +237,15 @@ void CoroutineScheduler::Finish(const std::shared_ptr<CoroutineState>& co) {
 void CoroutineScheduler::Fail(const std::shared_ptr<CoroutineState>& co) {
     // An exception ends the routine and the chain of routines waiting on it (logged once by the caller).
     co->finished = true;
-    for (const auto& w : ReleaseWaiters(co)) Fail(w);
+    for (const auto& w : ReleaseWaiters(co))
+        Fail(w);
 }
 
 bool CoroutineScheduler::Ready(CoroutineState& co, std::int64_t frame) {
-    if (co.finished || co.stopped || co.running) return false;
-    if (frame <= co.parkedFrame) return false;
+    if (co.finished || co.stopped || co.running)
+        return false;
+    if (frame <= co.parkedFrame)
+        return false;
     const TimeState& clock = Clock();
     switch (co.wait) {
         case Wait::NextFrame:
@@ -257,11 +279,13 @@ void CoroutineScheduler::ResumeFrame() {
             ready = Ready(*co, frame);
         } catch (const std::exception& e) {
             Fail(co);
-            if (engine.config().rethrowExceptions) throw;
+            if (engine.config().rethrowExceptions)
+                throw;
             engine.ReportException(e);
             continue;
         }
-        if (ready) Step(co);
+        if (ready)
+            Step(co);
     }
     Compact();
 }
@@ -281,20 +305,21 @@ void CoroutineScheduler::ResumeEndOfFrame() {
     std::vector<std::shared_ptr<CoroutineState>> batch;
     batch.swap(endOfFrame_);
     for (const auto& co : batch)
-        if (co->wait == Wait::EndOfFrame && !co->finished && !co->stopped) Step(co);
+        if (co->wait == Wait::EndOfFrame && !co->finished && !co->stopped)
+            Step(co);
     Compact();
 }
 
 void CoroutineScheduler::Compact() {
-    all_.erase(std::remove_if(all_.begin(), all_.end(),
-                              [](const std::shared_ptr<CoroutineState>& co) { return co->finished || co->stopped; }),
-               all_.end());
+    all_.erase(
+        std::remove_if(all_.begin(), all_.end(),
+                       [](const std::shared_ptr<CoroutineState>& co) { return co->finished || co->stopped; }),
+        all_.end());
 }
 
 std::size_t CoroutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(all_.begin(), all_.end(), [](const auto& co) {
-        return !co->finished && !co->stopped;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        all_.begin(), all_.end(), [](const auto& co) { return !co->finished && !co->stopped; }));
 }
 
 }  // namespace eng

@@ -15,8 +15,19 @@ class MonoBehaviour;
 // One running coroutine. A nested routine runs as a child state whose completion resumes its waiter in the
 // same frame.
 struct CoroutineState {
-    enum class Wait { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Custom, Other,
-                      Async };
+    enum class Wait {
+        None,
+        NextFrame,
+        Seconds,
+        Realtime,
+        EndOfFrame,
+        FixedUpdate,
+        Until,
+        While,
+        Custom,
+        Other,
+        Async
+    };
 
     MonoBehaviour* owner = nullptr;
     Ref<MonoBehaviour> ownerRef;
@@ -27,11 +38,11 @@ struct CoroutineState {
     std::function<bool()> predicate;
     CustomYieldPtr custom;
     std::shared_ptr<AsyncOperation> async;
-    std::shared_ptr<CoroutineState> waitingOn;          // the coroutine this one waits for
+    std::shared_ptr<CoroutineState> waitingOn;           // the coroutine this one waits for
     std::vector<std::weak_ptr<CoroutineState>> waiters;  // coroutines waiting for this one
     bool finished = false;
     bool stopped = false;
-    bool running = false;          // inside its own step: a resumption then continues that step
+    bool running = false;  // inside its own step: a resumption then continues that step
     bool resumeRequested = false;
 };
 

@@ -37,14 +37,16 @@ std::filesystem::path MakeTemporaryRoot() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = base / ("kestrel-" + std::to_string(rd()) + std::to_string(rd()));
         std::error_code ec;
-        if (std::filesystem::create_directories(candidate, ec)) return candidate;
+        if (std::filesystem::create_directories(candidate, ec))
+            return candidate;
     }
     throw IOException("Could not create a temporary folder under " + base.string());
 }
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    if (current_ != nullptr) throw InvalidOperationException("An engine is already running");
+    if (current_ != nullptr)
+        throw InvalidOperationException("An engine is already running");
     if (config_.persistentRoot.empty()) {
         persistentRoot_ = MakeTemporaryRoot();
         ownsPersistentRoot_ = true;
@@ -93,11 +95,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (current_ == nullptr) throw InvalidOperationException("No engine is running");
+    if (current_ == nullptr)
+        throw InvalidOperationException("No engine is running");
     return *current_;
 }
 
-RandomGenerator& Random::Global() { return Engine::Current().random(); }
+RandomGenerator& Random::Global() {
+    return Engine::Current().random();
+}
 
 // --- objects -------------------------------------------------------------------------------------------
 
@@ -136,7 +141,8 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* transform) {
 }
 
 void Engine::MarkDead(Object* obj) {
-    if (obj->state_ == Object::LifeState::Dead) return;
+    if (obj->state_ == Object::LifeState::Dead)
+        return;
     obj->state_ = Object::LifeState::Dead;
     const std::uint32_t slot = obj->slot_;
     slots_[slot] = detail::SlotEntry{};
@@ -146,7 +152,8 @@ void Engine::MarkDead(Object* obj) {
 }
 
 void Engine::Destroy(Object* obj, float delay) {
-    if (!Alive(obj) || obj->state_ != Object::LifeState::Alive) return;
+    if (!Alive(obj) || obj->state_ != Object::LifeState::Alive)
+        return;
     if (delay > 0.0f) {
         delayedDestroys_.push_back({obj, obj->serial_, time_->time + static_cast<double>(delay)});
         return;
@@ -156,13 +163,15 @@ void Engine::Destroy(Object* obj, float delay) {
 }
 
 void Engine::DestroyImmediate(Object* obj) {
-    if (!Alive(obj)) return;
+    if (!Alive(obj))
+        return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         DestroyGameObjectTree(go);
     } else if (auto* t = dynamic_cast<Transform*>(obj)) {
         console_->Add(LogType::Error, "Destroying the transform component of '" + t->gameObject()->name() +
                                           "' is not permitted; destroy the game object instead");
-        if (t->state_ == Object::LifeState::DestroyPending) t->state_ = Object::LifeState::Alive;
+        if (t->state_ == Object::LifeState::DestroyPending)
+            t->state_ = Object::LifeState::Alive;
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         DestroyComponent(c, true);
     } else {
@@ -173,10 +182,12 @@ void Engine::DestroyImmediate(Object* obj) {
 void Engine::DestroyComponent(Component* c, bool detach) {
     c->state_ = Object::LifeState::DestroyPending;
     if (auto* b = dynamic_cast<MonoBehaviour*>(c)) {
-        if (b->live_) Deactivate(b);
+        if (b->live_)
+            Deactivate(b);
         coroutines_->StopAll(b);
         RemoveFromLoop(b);
-        if (b->awoken_) Guard([b] { b->OnDestroy(); });
+        if (b->awoken_)
+            Guard([b] { b->OnDestroy(); });
     }
     if (detach && c->gameObject_ != nullptr) {
         auto& list = c->gameObject_->components_;
@@ -192,18 +203,22 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
         Transform* t = stack.back();
         stack.pop_back();
         tree.push_back(t->gameObject());
-        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it)
+            stack.push_back(*it);
     }
-    for (GameObject* go : tree) go->state_ = Object::LifeState::DestroyPending;
+    for (GameObject* go : tree)
+        go->state_ = Object::LifeState::DestroyPending;
     // Disable notifications for the whole tree first (parents before children), then destroy notifications.
     for (GameObject* go : tree) {
         go->activeInHierarchy_ = false;
         for (Component* c : std::vector<Component*>(go->components_))
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c); b != nullptr && b->live_) Deactivate(b);
+            if (auto* b = dynamic_cast<MonoBehaviour*>(c); b != nullptr && b->live_)
+                Deactivate(b);
     }
     for (GameObject* go : tree)
         for (Component* c : std::vector<Component*>(go->components_))
-            if (Alive(c)) DestroyComponent(c, false);
+            if (Alive(c))
+                DestroyComponent(c, false);
     if (root->transform_->parent_ != nullptr)
         root->transform_->parent_->DetachChild(root->transform_);
     else
@@ -217,9 +232,11 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
 void Engine::DestroyEverything() {
     for (SceneSystem::Data* scene : scenes_->AllScenes())
         for (GameObject* root : std::vector<GameObject*>(scene->roots))
-            if (Alive(root)) DestroyGameObjectTree(root);
+            if (Alive(root))
+                DestroyGameObjectTree(root);
     for (const detail::SlotEntry& e : std::vector<detail::SlotEntry>(slots_))
-        if (e.serial != 0) MarkDead(e.object);
+        if (e.serial != 0)
+            MarkDead(e.object);
     destroyQueue_.clear();
     delayedDestroys_.clear();
 }
@@ -232,11 +249,14 @@ void Engine::ReportException(const std::exception& e) {
     console_->Add(LogType::Exception, kind + ": " + e.what());
 }
 
-bool Engine::Guard(const std::function<void()>& fn) { return GuardCall(fn); }
+bool Engine::Guard(const std::function<void()>& fn) {
+    return GuardCall(fn);
+}
 
 void Engine::ComponentAttached(Component* c) {
     auto* b = dynamic_cast<MonoBehaviour*>(c);
-    if (b != nullptr && c->gameObject_->activeInHierarchy_) ActivateBehaviour(b);
+    if (b != nullptr && c->gameObject_->activeInHierarchy_)
+        ActivateBehaviour(b);
 }
 
 void Engine::ActivateBehaviour(MonoBehaviour* b) {
@@ -245,7 +265,8 @@ void Engine::ActivateBehaviour(MonoBehaviour* b) {
         GuardCall([b] { b->Awake(); });
     }
     // Awake may have disabled, deactivated or destroyed it.
-    if (b->state_ != Object::LifeState::Alive || !b->enabled() || b->live_ || !b->gameObject_->activeInHierarchy_)
+    if (b->state_ != Object::LifeState::Alive || !b->enabled() || b->live_ ||
+        !b->gameObject_->activeInHierarchy_)
         return;
     b->live_ = true;
     AddToLoop(b);
@@ -268,26 +289,32 @@ void Engine::RefreshActivation(GameObject* go) {
             now = scene != nullptr && scene->activated;
         }
     }
-    if (now == go->activeInHierarchy_) return;
+    if (now == go->activeInHierarchy_)
+        return;
     go->activeInHierarchy_ = now;
     for (Component* c : std::vector<Component*>(go->components_)) {
         auto* b = dynamic_cast<MonoBehaviour*>(c);
-        if (b == nullptr || !Alive(b)) continue;
+        if (b == nullptr || !Alive(b))
+            continue;
         if (now) {
-            if (!go->activeInHierarchy_) break;  // an Awake deactivated the object again
+            if (!go->activeInHierarchy_)
+                break;  // an Awake deactivated the object again
             ActivateBehaviour(b);
         } else {
             // Deactivation stops the coroutines of every behaviour on the object, enabled or not.
-            if (b->live_) Deactivate(b);
+            if (b->live_)
+                Deactivate(b);
             coroutines_->StopAll(b);
         }
     }
     for (Transform* child : std::vector<Transform*>(go->transform_->children_))
-        if (Alive(child)) RefreshActivation(child->gameObject_);
+        if (Alive(child))
+            RefreshActivation(child->gameObject_);
 }
 
 void Engine::BehaviourEnabledChanged(MonoBehaviour* b, bool nowEnabled) {
-    if (b->gameObject_ == nullptr || !b->gameObject_->activeInHierarchy_ || b->state_ == Object::LifeState::Dead)
+    if (b->gameObject_ == nullptr || !b->gameObject_->activeInHierarchy_ ||
+        b->state_ == Object::LifeState::Dead)
         return;
     if (nowEnabled) {
         ActivateBehaviour(b);
@@ -321,10 +348,12 @@ void Engine::RemoveFromLoop(MonoBehaviour* b) {
 }
 
 void Engine::CompactLoop() {
-    if (updateListHoles_ == 0) return;
+    if (updateListHoles_ == 0)
+        return;
     std::size_t out = 0;
     for (MonoBehaviour* b : updateList_) {
-        if (b == nullptr) continue;
+        if (b == nullptr)
+            continue;
         b->loopIndex_ = static_cast<std::int32_t>(out);
         updateList_[out++] = b;
     }
@@ -337,10 +366,12 @@ void Engine::RunStarts(bool all) {
     std::size_t count = startQueue_.size();
     for (std::size_t i = 0; i < count || (all && i < startQueue_.size()); ++i) {
         MonoBehaviour* b = startQueue_[i];
-        if (b == nullptr) continue;
+        if (b == nullptr)
+            continue;
         startQueue_[i] = nullptr;
         b->startQueued_ = false;
-        if (b->started_ || !b->live_ || b->state_ == Object::LifeState::Dead) continue;
+        if (b->started_ || !b->live_ || b->state_ == Object::LifeState::Dead)
+            continue;
         b->started_ = true;
         GuardCall([b] { b->Start(); });
     }
@@ -353,7 +384,8 @@ void Engine::RunUpdates(UpdateKind kind) {
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* b = updateList_[i];
         // Behaviours whose Start has not run yet (made during this pass) wait for the next start point.
-        if (b == nullptr || !b->started_) continue;
+        if (b == nullptr || !b->started_)
+            continue;
         switch (kind) {
             case UpdateKind::Fixed:
                 GuardCall([b] { b->FixedUpdate(); });
@@ -374,7 +406,8 @@ void Engine::RunGuiPass() {
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* b = updateList_[i];
-        if (b != nullptr && b->usesGUI_ && b->started_) GuardCall([b] { b->OnGUI(); });
+        if (b != nullptr && b->usesGUI_ && b->started_)
+            GuardCall([b] { b->OnGUI(); });
     }
 }
 
@@ -384,19 +417,24 @@ void Engine::RunDestroyPass() {
         std::vector<PendingDestroy> batch;
         batch.swap(destroyQueue_);
         for (const PendingDestroy& d : batch)
-            if (detail::SlotAlive(d.object->slot_, d.serial)) DestroyImmediate(d.object);
+            if (detail::SlotAlive(d.object->slot_, d.serial))
+                DestroyImmediate(d.object);
     }
 }
 
 // --- asynchronous completions ----------------------------------------------------------------------------
 
-void Engine::ScheduleCompletion(std::shared_ptr<AsyncOperation> op, int latencyFrames, std::function<void()> complete) {
-    completions_.push_back({std::move(op), time_->frameCount + std::max(0, latencyFrames), std::move(complete)});
+void Engine::ScheduleCompletion(std::shared_ptr<AsyncOperation> op, int latencyFrames,
+                                std::function<void()> complete) {
+    completions_.push_back(
+        {std::move(op), time_->frameCount + std::max(0, latencyFrames), std::move(complete)});
 }
 
 // --- the frame -------------------------------------------------------------------------------------------
 
-void Engine::AddPhaseHook(Phase phase, std::function<void()> fn) { hooks_.emplace_back(phase, std::move(fn)); }
+void Engine::AddPhaseHook(Phase phase, std::function<void()> fn) {
+    hooks_.emplace_back(phase, std::move(fn));
+}
 
 void Engine::RunHooks(Phase p) {
     for (std::size_t i = 0; i < hooks_.size(); ++i)
@@ -419,7 +457,8 @@ void Engine::RunFrame(double frameSeconds) {
     if (!delayedDestroys_.empty()) {
         std::vector<PendingDestroy> keep;
         for (const PendingDestroy& d : delayedDestroys_) {
-            if (!detail::SlotAlive(d.object->slot_, d.serial)) continue;
+            if (!detail::SlotAlive(d.object->slot_, d.serial))
+                continue;
             if (d.dueTime <= t.time)
                 Destroy(d.object, 0.0f);
             else
@@ -437,11 +476,14 @@ void Engine::RunFrame(double frameSeconds) {
     if (!completions_.empty()) {
         std::vector<PendingCompletion> due;
         std::vector<PendingCompletion> later;
-        for (auto& c : completions_) (c.dueFrame <= t.frameCount ? due : later).push_back(std::move(c));
+        for (auto& c : completions_)
+            (c.dueFrame <= t.frameCount ? due : later).push_back(std::move(c));
         completions_.swap(later);
         for (auto& c : due) {
-            if (c.complete) GuardCall(c.complete);
-            if (!c.op->isDone()) c.op->Complete();
+            if (c.complete)
+                GuardCall(c.complete);
+            if (!c.op->isDone())
+                c.op->Complete();
         }
     }
     RunHooks(Phase::Async);
@@ -494,22 +536,27 @@ void Engine::RunFrame(double frameSeconds) {
 void Engine::SetPaused(bool paused) {
     CompactLoop();
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
-        if (b != nullptr && Alive(b)) GuardCall([b, paused] { b->OnApplicationPause(paused); });
+        if (b != nullptr && Alive(b))
+            GuardCall([b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {
     CompactLoop();
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
-        if (b != nullptr && Alive(b)) GuardCall([b, focused] { b->OnApplicationFocus(focused); });
+        if (b != nullptr && Alive(b))
+            GuardCall([b, focused] { b->OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     CompactLoop();
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
-        if (b != nullptr && Alive(b)) GuardCall([b] { b->OnApplicationQuit(); });
+        if (b != nullptr && Alive(b))
+            GuardCall([b] { b->OnApplicationQuit(); });
     application_->quitRequested = true;
 }
 
-bool Engine::quitRequested() const { return application_->quitRequested; }
+bool Engine::quitRequested() const {
+    return application_->quitRequested;
+}
 
 }  // namespace eng

@@ -64,7 +64,8 @@ public:
     template <class T>
     T& Service() {
         std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot)
+            slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
@@ -80,7 +81,8 @@ public:
     template <class F>
     void ForEachLiveObject(F&& fn) const {
         for (const detail::SlotEntry& e : slots_)
-            if (e.serial != 0) fn(e.object);
+            if (e.serial != 0)
+                fn(e.object);
     }
 
     // --- life-cycle, called by game objects and behaviours -------------------------------------------
@@ -98,7 +100,8 @@ public:
             fn();
             return true;
         } catch (const std::exception& e) {
-            if (config_.rethrowExceptions) throw;
+            if (config_.rethrowExceptions)
+                throw;
             ReportException(e);
             return false;
         }
@@ -107,7 +110,8 @@ public:
 
     // --- asynchronous completions --------------------------------------------------------------------
     // Completes `op` by running `complete` in the async phase of the frame `latencyFrames` from now.
-    void ScheduleCompletion(std::shared_ptr<AsyncOperation> op, int latencyFrames, std::function<void()> complete);
+    void ScheduleCompletion(std::shared_ptr<AsyncOperation> op, int latencyFrames,
+                            std::function<void()> complete);
 
     // --- the frame -----------------------------------------------------------------------------------
     void RunFrame(double frameSeconds);
@@ -116,8 +120,22 @@ public:
     void Quit();
     bool quitRequested() const;
     // The phase the frame loop is in (for rules such as "no Update for objects made during Update").
-    enum class Phase { Idle, Clocks, Input, Async, Fixed, Start, Update, Coroutines, Systems, Late, PostLate,
-                       Destroy, EndOfFrame, Purge };
+    enum class Phase {
+        Idle,
+        Clocks,
+        Input,
+        Async,
+        Fixed,
+        Start,
+        Update,
+        Coroutines,
+        Systems,
+        Late,
+        PostLate,
+        Destroy,
+        EndOfFrame,
+        Purge
+    };
     Phase phase() const { return phase_; }
 
     // Hooks engine modules add to the frame (input, engine systems). Each runs in its phase, in order.

@@ -20,20 +20,30 @@ void EngineHost::RunFrame() {
 }
 
 void EngineHost::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) RunFrame();
+    for (int i = 0; i < count; ++i)
+        RunFrame();
 }
 
 bool EngineHost::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+        if (done())
+            return true;
         RunFrame();
     }
     return done();
 }
 
-void EngineHost::SetApplicationPaused(bool paused) { engine_->SetPaused(paused); }
-void EngineHost::SetApplicationFocused(bool focused) { engine_->SetFocused(focused); }
-void EngineHost::Quit() { engine_->Quit(); }
-bool EngineHost::quitRequested() const { return engine_->quitRequested(); }
+void EngineHost::SetApplicationPaused(bool paused) {
+    engine_->SetPaused(paused);
+}
+void EngineHost::SetApplicationFocused(bool focused) {
+    engine_->SetFocused(focused);
+}
+void EngineHost::Quit() {
+    engine_->Quit();
+}
+bool EngineHost::quitRequested() const {
+    return engine_->quitRequested();
+}
 
 }  // namespace eng

@@ -14,11 +14,11 @@ public:
     virtual const char* Kind() const noexcept { return "Exception"; }
 };
 
-#define ENG_EXCEPTION_KIND(Name, Base)                                    \
-    class Name : public Base {                                            \
-    public:                                                               \
-        explicit Name(const std::string& message) : Base(message) {}      \
-        const char* Kind() const noexcept override { return #Name; }      \
+#define ENG_EXCEPTION_KIND(Name, Base)                               \
+    class Name : public Base {                                       \
+    public:                                                          \
+        explicit Name(const std::string& message) : Base(message) {} \
+        const char* Kind() const noexcept override { return #Name; } \
     }
 
 ENG_EXCEPTION_KIND(NullReferenceException, Exception);

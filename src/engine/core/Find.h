@@ -26,7 +26,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
     ForEachActiveGameObject([&](GameObject* go) {
-        for (T* c : go->GetComponents<T>()) found.push_back(c);
+        for (T* c : go->GetComponents<T>())
+            found.push_back(c);
         return true;
     });
     return found;

@@ -25,24 +25,31 @@ void GameObject::Attach(Component* c) {
 }
 
 void GameObject::SetActive(bool value) {
-    if (value == activeSelf_ || lifeState() == LifeState::Dead) return;
+    if (value == activeSelf_ || lifeState() == LifeState::Dead)
+        return;
     activeSelf_ = value;
     Engine::Current().RefreshActivation(this);
 }
 
-Scene GameObject::scene() const { return Scene{sceneHandle_}; }
+Scene GameObject::scene() const {
+    return Scene{sceneHandle_};
+}
 
 GameObject* GameObject::Find(const std::string& name) {
     for (SceneSystem::Data* scene : Engine::Current().scenes().LoadedScenes()) {
         std::function<GameObject*(GameObject*)> visit = [&](GameObject* go) -> GameObject* {
-            if (!go->activeInHierarchy()) return nullptr;
-            if (go->name() == name) return go;
+            if (!go->activeInHierarchy())
+                return nullptr;
+            if (go->name() == name)
+                return go;
             for (Transform* child : go->transform()->children())
-                if (GameObject* hit = visit(child->gameObject())) return hit;
+                if (GameObject* hit = visit(child->gameObject()))
+                    return hit;
             return nullptr;
         };
         for (GameObject* root : scene->roots)
-            if (GameObject* hit = visit(root)) return hit;
+            if (GameObject* hit = visit(root))
+                return hit;
     }
     return nullptr;
 }

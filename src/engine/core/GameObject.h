@@ -40,8 +40,7 @@ public:
     // Constructs T, attaches it and, when this object is active in the hierarchy, runs Awake and (if enabled)
     // OnEnable before returning.
     template <class T>
-        requires std::derived_from<T, Component>
-    T* AddComponent() {
+    requires std::derived_from<T, Component> T* AddComponent() {
         T* c = new T();
         Attach(c);
         return c;
@@ -50,23 +49,28 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
         return out;
     }
     // Depth-first, this object first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (Transform* child : transform_->children())
-            if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <class T>
@@ -79,7 +83,8 @@ public:
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = transform_; t != nullptr; t = t->parent())
-            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+            if (T* c = t->gameObject()->GetComponent<T>())
+                return c;
         return nullptr;
     }
 
@@ -94,9 +99,11 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
+        if (!includeInactive && !activeInHierarchy_)
+            return;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

@@ -5,7 +5,8 @@
 namespace eng {
 
 void MainThreadContext::Post(std::function<void()> action) {
-    if (!action) return;
+    if (!action)
+        return;
     std::lock_guard<std::mutex> lock(mutex_);
     pending_.push_back(std::move(action));
 }
@@ -17,7 +18,8 @@ void MainThreadContext::Drain() {
         batch.swap(pending_);
     }
     Engine& engine = Engine::Current();
-    for (auto& action : batch) engine.GuardCall(action);
+    for (auto& action : batch)
+        engine.GuardCall(action);
 }
 
 std::size_t MainThreadContext::pendingCount() const {
@@ -25,6 +27,8 @@ std::size_t MainThreadContext::pendingCount() const {
     return pending_.size();
 }
 
-MainThreadContext& MainThreadContext::Current() { return Engine::Current().mainThread(); }
+MainThreadContext& MainThreadContext::Current() {
+    return Engine::Current().mainThread();
+}
 
 }  // namespace eng

@@ -72,7 +72,9 @@ private:
 };
 
 // The engine null test on a raw pointer: false for null and for destroyed objects.
-inline bool Alive(const Object* obj) { return obj != nullptr && obj->lifeState() != Object::LifeState::Dead; }
+inline bool Alive(const Object* obj) {
+    return obj != nullptr && obj->lifeState() != Object::LifeState::Dead;
+}
 
 // The one way to keep an engine object beyond the current call. Reads as null once the target is
 // destroyed; dereferencing a dead reference throws MissingReferenceException, an empty one
@@ -91,8 +93,8 @@ public:
         }
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT(google-explicit-constructor)
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}  // NOLINT(google-explicit-constructor)
 
     // The target, or nullptr when never set or destroyed.
     T* get() const { return detail::SlotAlive(slot_, serial_) ? ptr_ : nullptr; }
@@ -122,8 +124,10 @@ public:
 private:
     T* Checked() const {
         T* p = get();
-        if (p != nullptr) return p;
-        if (ptr_ == nullptr) throw NullReferenceException("Object reference not set to an instance of an object");
+        if (p != nullptr)
+            return p;
+        if (ptr_ == nullptr)
+            throw NullReferenceException("Object reference not set to an instance of an object");
         throw MissingReferenceException("The object of type '" + TypeNameOfDead() +
                                         "' has been destroyed but it is still being accessed");
     }

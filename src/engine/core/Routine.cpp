@@ -5,26 +5,34 @@
 
 namespace eng {
 
-void IEnumerator::Reset() { throw NotSupportedException("This enumerator cannot be reset"); }
+void IEnumerator::Reset() {
+    throw NotSupportedException("This enumerator cannot be reset");
+}
 
-bool Coroutine::IsFinished() const { return state_ != nullptr && (state_->finished || state_->stopped); }
+bool Coroutine::IsFinished() const {
+    return state_ != nullptr && (state_->finished || state_->stopped);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 bool Routine::MoveNext() {
-    if (!handle_ || handle_.done()) return false;
+    if (!handle_ || handle_.done())
+        return false;
     handle_.resume();
-    if (std::exception_ptr error = std::exchange(handle_.promise().error, nullptr)) std::rethrow_exception(error);
+    if (std::exception_ptr error = std::exchange(handle_.promise().error, nullptr))
+        std::rethrow_exception(error);
     return !handle_.done();
 }
 
@@ -33,6 +41,8 @@ const YieldValue& Routine::Current() const {
     return handle_ ? handle_.promise().current : none;
 }
 
-EnumeratorPtr Routine::Share() && { return std::make_shared<Routine>(std::move(*this)); }
+EnumeratorPtr Routine::Share() && {
+    return std::make_shared<Routine>(std::move(*this));
+}
 
 }  // namespace eng

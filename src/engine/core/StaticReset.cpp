@@ -30,7 +30,8 @@ void StaticResetRegistry::ResetAll() {
         std::function<void()> fn;
         {
             std::lock_guard lock(r.mutex);
-            if (i >= r.fns.size()) break;
+            if (i >= r.fns.size())
+                break;
             fn = r.fns[i];
         }
         fn();

@@ -15,13 +15,13 @@ public:
 };
 
 // Registers a reset function the first time control passes through it (one registration per call site).
-#define ENG_REGISTER_STATIC_RESET(fn)                                              \
-    do {                                                                           \
-        static const bool engStaticResetRegistered_ = [] {                         \
-            ::eng::StaticResetRegistry::Add(fn);                                   \
-            return true;                                                           \
-        }();                                                                       \
-        (void)engStaticResetRegistered_;                                           \
+#define ENG_REGISTER_STATIC_RESET(fn)                      \
+    do {                                                   \
+        static const bool engStaticResetRegistered_ = [] { \
+            ::eng::StaticResetRegistry::Add(fn);           \
+            return true;                                   \
+        }();                                               \
+        (void)engStaticResetRegistered_;                   \
     } while (false)
 
 }  // namespace eng

@@ -10,7 +10,8 @@ namespace eng {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return t;
 }
 
@@ -23,7 +24,8 @@ Transform* Transform::GetChild(int index) const {
 int Transform::GetSiblingIndex() const {
     if (parent_ == nullptr) {
         const SceneSystem::Data* scene = Engine::Current().scenes().Find(gameObject()->scene().handle);
-        if (scene == nullptr) return 0;
+        if (scene == nullptr)
+            return 0;
         auto it = std::find(scene->roots.begin(), scene->roots.end(), gameObject());
         return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
     }
@@ -34,7 +36,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
         SceneSystem::Data* scene = Engine::Current().scenes().Find(gameObject()->scene().handle);
-        if (scene == nullptr) return;
+        if (scene == nullptr)
+            return;
         auto& list = scene->roots;
         list.erase(std::remove(list.begin(), list.end(), gameObject()), list.end());
         const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
@@ -47,23 +50,28 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* current = this;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
             if (child->gameObject()->name() == part) {
                 next = child;
                 break;
             }
-        if (next == nullptr) return nullptr;
+        if (next == nullptr)
+            return nullptr;
         current = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return const_cast<Transform*>(current);
@@ -71,12 +79,14 @@ Transform* Transform::Find(const std::string& path) const {
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_)
-        if (t == other) return true;
+        if (t == other)
+            return true;
     return false;
 }
 
 Vector3 Transform::position() const {
-    if (parent_ == nullptr) return localPosition_;
+    if (parent_ == nullptr)
+        return localPosition_;
     return parent_->position() + Vector3::Scale(parent_->lossyScale(), localPosition_);
 }
 
@@ -88,11 +98,13 @@ void Transform::set_position(const Vector3& world) {
     const Vector3 scale = parent_->lossyScale();
     const Vector3 offset = world - parent_->position();
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    SetLocalPosition(Vector3(safeDiv(offset.x, scale.x), safeDiv(offset.y, scale.y), safeDiv(offset.z, scale.z)));
+    SetLocalPosition(
+        Vector3(safeDiv(offset.x, scale.x), safeDiv(offset.y, scale.y), safeDiv(offset.z, scale.z)));
 }
 
 Vector3 Transform::lossyScale() const {
-    if (parent_ == nullptr) return localScale_;
+    if (parent_ == nullptr)
+        return localScale_;
     return Vector3::Scale(parent_->lossyScale(), localScale_);
 }
 
@@ -101,9 +113,11 @@ void Transform::DetachChild(Transform* child) {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent != nullptr && newParent->IsChildOf(this))
-        throw InvalidOperationException("Cannot make '" + gameObject()->name() + "' a child of its own descendant");
+        throw InvalidOperationException("Cannot make '" + gameObject()->name() +
+                                        "' a child of its own descendant");
     Engine& engine = Engine::Current();
     SceneSystem& scenes = engine.scenes();
     const Vector3 world = position();
@@ -121,7 +135,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         scenes.AddRoot(go->scene().handle, go);
     }
-    if (worldPositionStays) set_position(world);
+    if (worldPositionStays)
+        set_position(world);
     engine.RefreshActivation(go);
 }
 

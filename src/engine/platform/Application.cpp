@@ -29,6 +29,8 @@ void Application::set_systemLanguage(SystemLanguage value) {
 }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
+NetworkReachability Application::internetReachability() { return State().internetReachability; }
+void Application::set_internetReachability(NetworkReachability value) { State().internetReachability = value; }
 void Application::OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
 const std::vector<std::string>& Application::openedUrls() { return State().openedUrls; }
 

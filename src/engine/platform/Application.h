@@ -10,6 +10,9 @@ namespace eng {
 
 enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
 
+// How the device reaches the internet.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 // Engine-wide application state (Application is its static face).
 struct ApplicationState {
     int targetFrameRate = -1;
@@ -17,6 +20,8 @@ struct ApplicationState {
     bool quitRequested = false;
     // False stands for the editor's edit mode, where components exist without the frame loop running.
     bool isPlaying = true;
+    // The host has no network of its own: web requests go to the web stand-in.
+    NetworkReachability internetReachability = NetworkReachability::NotReachable;
     std::vector<std::string> openedUrls;
     ConsoleLogger consoleLogger;
 };
@@ -43,6 +48,9 @@ public:
     // Asks the host to stop after the current frame.
     static void Quit();
     static bool quitRequested();
+    // Not reachable unless the host or a test says otherwise.
+    static NetworkReachability internetReachability();
+    static void set_internetReachability(NetworkReachability value);
     // Recorded, never opened: the host has no browser.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedUrls();

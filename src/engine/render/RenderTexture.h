@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
 // A texture the game renders into: a colour buffer and a depth buffer. Nothing draws geometry yet, so the
 // buffers change only through clears and direct writes.
-class RenderTexture final : public Object {
+class RenderTexture final : public Texture {
 public:
     // Colour starts transparent black, depth at the far plane (1).
     static RenderTexture* Create(int width, int height, std::string name = "RenderTexture");

@@ -7,18 +7,23 @@
 namespace eng {
 
 namespace {
-SceneSystem& Scenes() { return Engine::Current().scenes(); }
+SceneSystem& Scenes() {
+    return Engine::Current().scenes();
+}
 
 std::vector<SceneSystem::Data*> CountedScenes() {
     std::vector<SceneSystem::Data*> out;
     SceneSystem& scenes = Scenes();
     for (SceneSystem::Data* s : scenes.LoadedScenes())
-        if (s->handle != scenes.keepHandle()) out.push_back(s);
+        if (s->handle != scenes.keepHandle())
+            out.push_back(s);
     return out;
 }
 }  // namespace
 
-bool Scene::IsValid() const { return handle != 0 && Scenes().Find(handle) != nullptr; }
+bool Scene::IsValid() const {
+    return handle != 0 && Scenes().Find(handle) != nullptr;
+}
 bool Scene::isLoaded() const {
     const SceneSystem::Data* d = Scenes().Find(handle);
     return d != nullptr && d->loaded;
@@ -45,26 +50,31 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneCatalog::Register(const std::string& address, Builder builder) {
-    if (!builder) throw ArgumentNullException("Scene builder for '" + address + "' is null");
+    if (!builder)
+        throw ArgumentNullException("Scene builder for '" + address + "' is null");
     auto& catalog = Scenes().catalog();
-    if (catalog.count(address) != 0) throw ArgumentException("Scene '" + address + "' is registered twice");
+    if (catalog.count(address) != 0)
+        throw ArgumentException("Scene '" + address + "' is registered twice");
     catalog.emplace(address, std::move(builder));
 }
 
-bool SceneCatalog::Contains(const std::string& address) { return Scenes().catalog().count(address) != 0; }
+bool SceneCatalog::Contains(const std::string& address) {
+    return Scenes().catalog().count(address) != 0;
+}
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& address, LoadSceneMode mode) {
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& address,
+                                                                 LoadSceneMode mode) {
     Engine& engine = Engine::Current();
     auto op = std::make_shared<SceneLoadOperation>();
     if (!SceneCatalog::Contains(address)) {
         const std::string message = "Scene '" + address + "' is not registered";
         engine.ReportException(ArgumentException(message));
-        engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames, [op, message] { op->Fail(message); });
+        engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames,
+                                  [op, message] { op->Fail(message); });
         return op;
     }
-    engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames, [op, address, mode] {
-        op->scene = Scenes().BuildNow(address, mode);
-    });
+    engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames,
+                              [op, address, mode] { op->scene = Scenes().BuildNow(address, mode); });
     return op;
 }
 
@@ -86,26 +96,33 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     }
     data->unloading = true;
     const int handle = scene.handle;
-    engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames, [handle] { Scenes().UnloadNow(handle); });
+    engine.ScheduleCompletion(op, engine.config().sceneLatencyFrames,
+                              [handle] { Scenes().UnloadNow(handle); });
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene{Scenes().activeHandle()}; }
+Scene SceneManager::GetActiveScene() {
+    return Scene{Scenes().activeHandle()};
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     SceneSystem::Data* d = Scenes().Find(scene.handle);
-    if (d == nullptr || !d->loaded || scene.handle == Scenes().keepHandle()) return false;
+    if (d == nullptr || !d->loaded || scene.handle == Scenes().keepHandle())
+        return false;
     Scenes().set_active(scene.handle);
     return true;
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
     for (SceneSystem::Data* s : CountedScenes())
-        if (s->name == name || s->address == name) return Scene{s->handle};
+        if (s->name == name || s->address == name)
+            return Scene{s->handle};
     return Scene{};
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(CountedScenes().size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(CountedScenes().size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto scenes = CountedScenes();
@@ -114,6 +131,8 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene{scenes[static_cast<std::size_t>(index)]->handle};
 }
 
-Scene SceneManager::KeepScene() { return Scene{Scenes().keepHandle()}; }
+Scene SceneManager::KeepScene() {
+    return Scene{Scenes().keepHandle()};
+}
 
 }  // namespace eng

@@ -43,9 +43,9 @@ public:
 // Loading, unloading and querying scenes.
 class SceneManager {
 public:
-    // Completes on a later frame: the scene is built, then its active objects get Awake and OnEnable. A single
-    // load unloads every other scene except the one that survives loads. An unknown address gives a failed
-    // operation and an error entry.
+    // Completes on a later frame: the scene is built, then its active objects get Awake and OnEnable. A
+    // single load unloads every other scene except the one that survives loads. An unknown address gives a
+    // failed operation and an error entry.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& address,
                                                               LoadSceneMode mode = LoadSceneMode::Single);
     // Completes on a later frame; every object of the scene is destroyed.

@@ -27,29 +27,36 @@ SceneSystem::SceneSystem() {
 
 SceneSystem::Data* SceneSystem::Find(int handle) {
     for (auto& s : scenes_)
-        if (s->handle == handle) return s.get();
+        if (s->handle == handle)
+            return s.get();
     return nullptr;
 }
 
 const SceneSystem::Data* SceneSystem::Find(int handle) const {
     for (const auto& s : scenes_)
-        if (s->handle == handle) return s.get();
+        if (s->handle == handle)
+            return s.get();
     return nullptr;
 }
 
-int SceneSystem::TargetSceneForNewObject() const { return building_ != 0 ? building_ : active_; }
+int SceneSystem::TargetSceneForNewObject() const {
+    return building_ != 0 ? building_ : active_;
+}
 
 std::vector<SceneSystem::Data*> SceneSystem::LoadedScenes() {
     std::vector<Data*> out;
     for (auto& s : scenes_)
-        if (s->loaded && s->handle != keep_) out.push_back(s.get());
-    if (Data* keep = Find(keep_)) out.push_back(keep);
+        if (s->loaded && s->handle != keep_)
+            out.push_back(s.get());
+    if (Data* keep = Find(keep_))
+        out.push_back(keep);
     return out;
 }
 
 std::vector<SceneSystem::Data*> SceneSystem::AllScenes() {
     std::vector<Data*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
@@ -63,33 +70,39 @@ SceneSystem::Data& SceneSystem::Create(const std::string& address) {
 }
 
 void SceneSystem::Remove(int handle) {
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [handle](const auto& s) { return s->handle == handle; }),
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
+                                 [handle](const auto& s) { return s->handle == handle; }),
                   scenes_.end());
 }
 
 void SceneSystem::AddRoot(int handle, GameObject* go) {
     Data* data = Find(handle);
-    if (data == nullptr) throw InvalidOperationException("No scene with handle " + std::to_string(handle));
+    if (data == nullptr)
+        throw InvalidOperationException("No scene with handle " + std::to_string(handle));
     data->roots.push_back(go);
     SetSceneOfTree(go, handle);
 }
 
 void SceneSystem::RemoveRoot(int handle, GameObject* go) {
-    if (Data* data = Find(handle)) data->roots.erase(std::remove(data->roots.begin(), data->roots.end(), go), data->roots.end());
+    if (Data* data = Find(handle))
+        data->roots.erase(std::remove(data->roots.begin(), data->roots.end(), go), data->roots.end());
 }
 
 void SceneSystem::SetSceneOfTree(GameObject* go, int handle) {
     go->sceneHandle_ = handle;
-    for (Transform* child : go->transform()->children()) SetSceneOfTree(child->gameObject(), handle);
+    for (Transform* child : go->transform()->children())
+        SetSceneOfTree(child->gameObject(), handle);
 }
 
 Scene SceneSystem::BuildNow(const std::string& address, LoadSceneMode mode) {
     auto it = catalog_.find(address);
-    if (it == catalog_.end()) throw ArgumentException("Scene '" + address + "' is not registered");
+    if (it == catalog_.end())
+        throw ArgumentException("Scene '" + address + "' is not registered");
     Engine& engine = Engine::Current();
     if (mode == LoadSceneMode::Single) {
         for (Data* scene : LoadedScenes())
-            if (scene->handle != keep_) UnloadNow(scene->handle);
+            if (scene->handle != keep_)
+                UnloadNow(scene->handle);
     }
     const int handle = Create(address).handle;
     // Build every object first; life-cycle calls start once the whole scene stands.
@@ -105,17 +118,20 @@ Scene SceneSystem::BuildNow(const std::string& address, LoadSceneMode mode) {
         engine.time().levelLoadTime = engine.time().time;
     }
     for (GameObject* root : std::vector<GameObject*>(data->roots))
-        if (Alive(root)) engine.RefreshActivation(root);
+        if (Alive(root))
+            engine.RefreshActivation(root);
     return Scene{handle};
 }
 
 void SceneSystem::UnloadNow(int handle) {
     Data* data = Find(handle);
-    if (data == nullptr || handle == keep_) return;
+    if (data == nullptr || handle == keep_)
+        return;
     data->unloading = true;
     Engine& engine = Engine::Current();
     for (GameObject* root : std::vector<GameObject*>(data->roots))
-        if (Alive(root)) engine.DestroyImmediate(root);
+        if (Alive(root))
+            engine.DestroyImmediate(root);
     Remove(handle);
     if (active_ == handle) {
         active_ = 0;

@@ -46,8 +46,8 @@ TEST_F(AssetStoreTest, AnAddressMayLeaveOutTheExtension) {
 
 TEST_F(AssetStoreTest, NoAddressReachesOutsideTheDataFolder) {
     const std::string outside = (engine().persistentRoot() / "secret.txt").string();
-    for (const std::string& address : {std::string("../secret.txt"), std::string("master/../../secret"), outside,
-                                       std::string(""), std::string("master/\0x", 9)}) {
+    for (const std::string& address : {std::string("../secret.txt"), std::string("master/../../secret"),
+                                       outside, std::string(""), std::string("master/\0x", 9)}) {
         EXPECT_FALSE(store.Exists(address)) << address;
         EXPECT_EQ(store.LoadText(address), nullptr) << address;
     }

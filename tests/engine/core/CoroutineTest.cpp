@@ -56,7 +56,9 @@ TEST_F(CoroutineTest, NestedRoutineRunsToItsEndAndParentResumesTheSameFrame) {
     EXPECT_EQ(log, (Log{"parent@0", "child-start@0", "child-end@1", "parent-after@1"}));
 }
 
-Routine Empty() { co_return; }
+Routine Empty() {
+    co_return;
+}
 
 TEST_F(CoroutineTest, NestedRoutineThatEndsAtOnceDoesNotCostAFrame) {
     host_->StartCoroutine([](CoroutineTest* t) -> Routine {
@@ -216,7 +218,8 @@ TEST_F(CoroutineTest, YieldingAHandleWaitsForThatCoroutine) {
 
 TEST_F(CoroutineTest, ARoutineWaitingOnAStoppedOneResumesNextFrameInsteadOfWaitingForEver) {
     const Coroutine endless = host_->StartCoroutine([]() -> Routine {
-        for (;;) co_yield nullptr;
+        for (;;)
+            co_yield nullptr;
     }());
     host_->StartCoroutine([](CoroutineTest* t, Coroutine other) -> Routine {
         co_yield other;

@@ -30,7 +30,8 @@ public:
 
 private:
     void Note(const char* what) {
-        if (g_calls) g_calls->push_back(label + "." + what);
+        if (g_calls)
+            g_calls->push_back(label + "." + what);
     }
 };
 
@@ -40,7 +41,8 @@ protected:
     ~LifeCycleTest() override { g_calls = nullptr; }
 
     Recorder* Make(const std::string& label, GameObject* go = nullptr) {
-        if (go == nullptr) go = GameObject::Create(label);
+        if (go == nullptr)
+            go = GameObject::Create(label);
         auto* r = go->AddComponent<Recorder>();
         r->label = label;
         return r;
@@ -69,7 +71,8 @@ class Spawner : public MonoBehaviour {
 public:
     bool spawned = false;
     void Update() override {
-        if (spawned) return;
+        if (spawned)
+            return;
         spawned = true;
         auto* child = GameObject::Create("late")->AddComponent<Recorder>();
         child->label = "late";
@@ -222,7 +225,8 @@ TEST_F(LifeCycleTest, AnExceptionFromAComponentIsLoggedAndTheLoopGoesOn) {
     Frames(2);
     EXPECT_EQ(t->updates, 2);
     EXPECT_EQ(console().Count(LogType::Exception, "InvalidOperationException: boom"), 2u);
-    EXPECT_EQ(Take(), (Calls{"after.Start", "after.Update", "after.LateUpdate", "after.Update", "after.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"after.Start", "after.Update", "after.LateUpdate", "after.Update", "after.LateUpdate"}));
 }
 
 TEST_F(LifeCycleTest, FindObjectOfTypeSeesActiveObjectsOnlyInSceneOrder) {

@@ -24,7 +24,8 @@ public:
 
 private:
     void Note(const char* what) {
-        if (g_events) g_events->push_back(gameObject()->name() + "." + what + "@" + std::to_string(Time::frameCount()));
+        if (g_events)
+            g_events->push_back(gameObject()->name() + "." + what + "@" + std::to_string(Time::frameCount()));
     }
 };
 
@@ -71,7 +72,8 @@ TEST_F(SceneTest, AdditiveLoadCompletesOnTheNextFrameAndLeavesTheActiveSceneAlon
     EXPECT_EQ(op->scene.name(), "Overlay");
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Title");
-    EXPECT_EQ(events, (Events{"OverlayA.Awake@2", "OverlayB.Awake@2", "OverlayA.Start@2", "OverlayB.Start@2"}));
+    EXPECT_EQ(events,
+              (Events{"OverlayA.Awake@2", "OverlayB.Awake@2", "OverlayA.Start@2", "OverlayB.Start@2"}));
     EXPECT_EQ(seenAtBuild, (std::vector<bool>{true, true}));
     // Objects made with no parent land in the active scene.
     EXPECT_EQ(GameObject::Create("loose")->scene(), SceneManager::GetActiveScene());
