@@ -11,7 +11,11 @@ namespace eng {
 enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
 
 // How the device reaches the internet.
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 // Engine-wide application state (Application is its static face).
 struct ApplicationState {

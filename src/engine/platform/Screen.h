@@ -4,7 +4,12 @@
 
 namespace eng {
 
-enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3
+};
 
 struct Resolution {
     int width = 0;
@@ -17,6 +22,9 @@ struct Resolution {
 struct ScreenState {
     int width = 1920;
     int height = 1080;
+    // The main display's native size (Display).
+    int displayWidth = 1920;
+    int displayHeight = 1080;
     FullScreenMode mode = FullScreenMode::Windowed;
     Resolution current{1920, 1080, 60};
     std::vector<Resolution> resolutions{{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
@@ -39,7 +47,7 @@ public:
     static void SetResolution(int width, int height, FullScreenMode mode, int refreshRate = 0);
     // Applies a requested change; the frame loop calls it at the start of a frame.
     static void ApplyPending();
-    // For tests and the host: the display's size and modes.
+    // For tests and the host: the display's size and modes; the window takes the display's size.
     static void SetDisplay(int width, int height, std::vector<Resolution> resolutions);
 };
 

@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <map>
 
+#include "game/battle/units/CharacterParameter.h"
+
 namespace game {
 
 class MasterRecord;
 
-// A battle unit's parameters, copied from its master record when the unit is set up. So far only the
-// members the master data reads: the unit's int-37 flag and its keyed values.
-class BattleUnitStatus {
+// The status object of a battle unit: the parameter holder with what battle code keeps beside it. So far
+// the unit's int-37 flag from its master record and its keyed values; the party member status extends it.
+// The rest of the battle side (the enemy's set-up from its record, the disabling tests) follows with the
+// battle units.
+class BattleUnitStatus : public CharacterParameter {
 public:
+    BattleUnitStatus() = default;
+
     // Stores what the set-up from master data stores last: the record's int 37.
     void InitFromMaster(const MasterRecord& record);
 

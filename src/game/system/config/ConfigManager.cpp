@@ -185,6 +185,10 @@ const VariantRuleObject* ConfigManager::GetRuleObject46() {
     return Rules().GetRuleObject46();
 }
 
+std::vector<FlagDefinition> ConfigManager::GetFlagDefinitions() {
+    return Rules().GetFlagDefinitions();
+}
+
 std::int32_t ConfigManager::GetMasterConstantA() {
     return ConstantValue(kMoneyCapKey);
 }

@@ -121,6 +121,7 @@ public:
     static bool GetRuleFlag44();
     static bool GetRuleFlag45();
     static const VariantRuleObject* GetRuleObject46();
+    static std::vector<FlagDefinition> GetFlagDefinitions();
 
     // The party's money cap: int 1 of the game constant "MaxMoney"; 0 when the table has no such record.
     static std::int32_t GetMasterConstantA();

@@ -122,5 +122,8 @@ bool VariantRules::GetRuleFlag45() const {
 const VariantRuleObject* VariantRules::GetRuleObject46() const {
     return nullptr;
 }
+std::vector<FlagDefinition> VariantRules::GetFlagDefinitions() const {
+    return {};
+}
 
 }  // namespace game

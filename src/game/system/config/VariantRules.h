@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/data/master/RuleProvider.h"
 
@@ -11,6 +12,11 @@ namespace game {
 class VariantRuleObject {
 public:
     virtual ~VariantRuleObject() = default;
+};
+
+// One per-character flag a variant defines: a new owned character starts with the flag of each id false.
+struct FlagDefinition {
+    std::int32_t id = 0;
 };
 
 // The rules that differ between build variants, installed into the service hub and read through the
@@ -69,6 +75,8 @@ public:
     virtual bool GetRuleFlag44() const;
     virtual bool GetRuleFlag45() const;
     virtual const VariantRuleObject* GetRuleObject46() const;
+    // The per-character flags of the variant, in order; none by default.
+    virtual std::vector<FlagDefinition> GetFlagDefinitions() const;
 };
 
 }  // namespace game

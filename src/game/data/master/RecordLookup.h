@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/master/MasterData.h"
+
+namespace game {
+
+// Record look-ups for run-time objects rebuilt from saved ids, which must not fail because master data is
+// missing: none while there is no master data instance, while C's table is not registered or not loaded,
+// and for an id no record has.
+class RecordLookup {
+public:
+    RecordLookup() = delete;
+
+    template <class C>
+    static const C* Find(std::int32_t id) {
+        if (!MasterData::HasInstance())
+            return nullptr;
+        const eng::Ref<MasterData>& data = MasterData::Instance();
+        if (data->GetTable<C>() == nullptr)
+            return nullptr;
+        return data->Get<C>(id);
+    }
+};
+
+}  // namespace game

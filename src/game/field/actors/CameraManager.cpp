@@ -1,0 +1,31 @@
+#include "game/field/actors/CameraManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/platform/Screen.h"
+
+namespace game {
+
+const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>& CameraManager::LayerCameraTable() {
+    // Layer 0 is the full-resolution layer: the overlay, UI and common field cameras stay sharp in it.
+    static const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> table{
+        {0, {1, 2, 3}}, {1, {0, 12}}, {2, {10}}, {3, {4}}, {4, {11}},
+    };
+    return table;
+}
+
+const eng::Ref<eng::Camera>& CameraManager::GetCamera(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= cameras.size())
+        throw eng::IndexOutOfRangeException(
+            fmt::format("Camera entry {} is outside the camera array of {}", index, cameras.size()));
+    return cameras[static_cast<std::size_t>(index)];
+}
+
+void CameraManager::FitOverlayCamera() {
+    eng::Camera& overlay = *GetCamera01();
+    overlay.orthographicSize =
+        eng::Screen::width() < eng::Screen::height() ? kOverlaySizePortrait : kOverlaySizeLandscape;
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// A message substitution variable that the run sets from a message text.
+struct MessageVariableEntry {
+    std::string variableName;
+    std::string messageKey;
+};
+
+// How the current game run is set up: the launcher of a direct start fills it, a normal start uses the
+// defaults.
+struct RunContext {
+    // Take the boot sequence's fade route instead of the title route.
+    bool fadeRoute = false;
+    // Do not start the title music.
+    bool skipTitleMusic = false;
+    // Fade in from black rather than white.
+    bool blackFade = false;
+    // Skip the title's fade-in.
+    bool skipTitleFade = false;
+    std::vector<MessageVariableEntry> messageVariables;
+    // The mode-handler type to install; empty for none.
+    std::string handlerTypeName;
+};
+
+// The replaceable object the boot and UI scene code call at fixed points of start-up.
+class ModeHandler {
+public:
+    virtual ~ModeHandler() = default;
+    virtual void OnNameTablesReady() {}
+    virtual void AttachScreenObject(eng::GameObject* /*screen*/) {}
+    virtual void OnNameTableSetup() {}
+};
+
+// Extra start-up work a run may bring: started by the boot flow (and the return to the title), which waits
+// until it reports done.
+class StartupTask {
+public:
+    virtual ~StartupTask() = default;
+    virtual void Start() = 0;
+    virtual bool IsDone() const = 0;
+};
+
+// The process-wide holder of the current run's settings and its mode handler. Main thread only.
+class SharedContext {
+public:
+    using Installer = std::function<void()>;
+
+    // Created empty on first use.
+    static SharedContext& Instance();
+    // The current run's settings; null until set.
+    static RunContext* GetCurrent();
+
+    void SetCurrent(std::shared_ptr<RunContext> context) { current_ = std::move(context); }
+    ModeHandler* GetHandler() const { return handler_.get(); }
+    void SetHandler(std::unique_ptr<ModeHandler> handler) { handler_ = std::move(handler); }
+    StartupTask* GetStartupTask() const { return startupTask_.get(); }
+    void SetStartupTask(std::unique_ptr<StartupTask> task) { startupTask_ = std::move(task); }
+
+    // Ends once a current context is set; a run that nobody configured gets the default settings, so that
+    // a normal start never waits for a launcher that is not there.
+    static eng::Routine StartRoutine(SharedContext& holder);
+    // Every (variable, message key) pair of the current context, in order: the variable takes the message's
+    // text with its variables substituted and its markup removed. Nothing without a context.
+    static void ApplyMessageVariables();
+    // Installs the mode handler of the type the current context names (nothing when it names none). An
+    // unknown type, an installer that throws, or one that leaves no handler is written to the console as an
+    // error and leaves the holder as it was. The current context must be set.
+    static void InstallHandlerFromContext();
+
+    // The game's mode-handler types by name; an installer puts its handler into the holder.
+    static void RegisterHandlerType(const std::string& typeName, Installer installer);
+
+private:
+    std::shared_ptr<RunContext> current_;
+    std::unique_ptr<ModeHandler> handler_;
+    std::unique_ptr<StartupTask> startupTask_;
+};
+
+}  // namespace game

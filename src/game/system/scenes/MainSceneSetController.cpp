@@ -1,0 +1,169 @@
+#include "game/system/scenes/MainSceneSetController.h"
+
+#include <algorithm>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/state/TimerManager.h"
+
+namespace game {
+
+namespace {
+using Names = std::vector<std::string>;
+const char* const kGroup = "scene";
+}  // namespace
+
+const SceneSetTable& MainSceneSetController::Data() {
+    static const SceneSetTable table{
+        kGroup,
+        "Main",
+        {"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "Main6"},
+        {{"scene:Main0", "scene:Main1", "scene:Main2", "scene:Main3", "scene:Main4", "scene:Main5",
+          "scene:Main6", "scene:MainX"},
+         {"scene:Main0", "scene:Main2", "scene:Main6"},
+         {"scene:Main1"},
+         {"scene:MainX"},
+         {"scene:Main3"},
+         {"scene:Main4"},
+         {"scene:Main5"}},
+        {{0, Names{}, false},
+         {1, Names{"Main0", "MainX"}},
+         {2, Names{"Main0"}},
+         {3, Names{"Main0", "Main2", "MainX"}},
+         {4, Names{"Main0", "Main2", "MainX"}},
+         {5, Names{"Main0", "Main1"}},
+         {6, Names{"Main0", "Main6"}},
+         {7, Names{"Main0", "Main6"}},
+         {8, Names{"Main0", "MainX"}},
+         {9, Names{"Main0", "Main1", "Main5", "MainX"}},
+         // No list: entering it leaves the shown scenes as they are.
+         {10, std::nullopt},
+         {11, Names{"Main0", "Main2", "MainX"}},
+         {12, Names{"Main0", "MainX"}},
+         {13, Names{"Main3", "Main4", "MainX"}},
+         {14, Names{}},
+         {15, Names{}},
+         {16, Names{"Main0", "Main6"}}},
+        false,
+    };
+    return table;
+}
+
+const std::vector<std::string>& MainSceneSetController::ListedScenes() {
+    static const Names names{"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "MainX", "Main6"};
+    return names;
+}
+
+const std::vector<std::string>& MainSceneSetController::BaseScenes() {
+    static const Names names{"Main0", "MainX"};
+    return names;
+}
+
+std::int32_t MainSceneSetController::GetCategoryMask(int state) {
+    // The category of each state as the event commands read it.
+    static const std::array<std::int32_t, kStateCount> masks{0, 1, 1, 3, 3, 1, 1, 1, 1,
+                                                             1, 0, 3, 1, 4, 0, 0, 1};
+    return state >= 0 && state < kStateCount ? masks[static_cast<std::size_t>(state)] : 0;
+}
+
+MainSceneSetController::MainSceneSetController() : StatefulSceneSet(Data()) {}
+
+SceneRootBase* MainSceneSetController::GetScene0Root() const {
+    EntryPtr entry = FindEntry(Data().sceneNames[0]);
+    return entry != nullptr ? dynamic_cast<SceneRootBase*>(entry->root.get()) : nullptr;
+}
+
+bool MainSceneSetController::IsReadyFor(int kind) const {
+    int scene = -1;
+    if (kind == 3)
+        scene = 0;
+    else if (kind == 13)
+        scene = 3;
+    else
+        return true;
+    const std::string& name = Data().sceneNames[static_cast<std::size_t>(scene)];
+    EntryPtr entry = FindEntry(name);
+    auto* root =
+        entry != nullptr && entry->loaded ? dynamic_cast<SceneRootBase*>(entry->root.get()) : nullptr;
+    if (root == nullptr)
+        throw eng::InvalidOperationException("Main scene '" + name +
+                                             "' is not loaded with a SceneRootBase root");
+    return root->IsReadyFor(kind);
+}
+
+void MainSceneSetController::ApplyListedVisibility() {
+    const std::vector<std::string>* shown = ScenesOf(CurrentState());
+    for (const std::string& name : ListedScenes()) {
+        EntryPtr entry = FindEntry(name);
+        if (entry == nullptr)
+            continue;
+        auto* root = dynamic_cast<SceneRootBase*>(entry->root.get());
+        if (root == nullptr)
+            continue;
+        root->SetVisible(shown != nullptr && std::find(shown->begin(), shown->end(), name) != shown->end());
+    }
+}
+
+void MainSceneSetController::CollectListedRoots(std::vector<SceneRootBase*>& list) const {
+    const std::vector<SceneRootBase*> roots = GetRoots(ListedScenes());
+    list.insert(list.end(), roots.begin(), roots.end());
+}
+
+bool MainSceneSetController::IsBaseReady(std::uint32_t mask) {
+    const Names& names = Data().sceneNames;
+    for (const std::string& base : BaseScenes()) {
+        auto it = std::find(names.begin(), names.end(), base);
+        if (it == names.end())
+            continue;
+        if ((mask & (1u << (it - names.begin()))) == 0)
+            return false;
+    }
+    return true;
+}
+
+void MainSceneSetController::StartMainMode() {
+    SceneRegistry::Instance().LoadScene<MainSceneSetController>();
+    for (const std::string& key : Data().keyLists[0]) {
+        const std::vector<std::string> parts = ParseKey(key);
+        if (parts.size() < 2)
+            continue;
+        AssetLoader::Instance()->TryLoadByName<eng::SceneInstance>(parts[0], parts[1], false);
+    }
+}
+
+void MainSceneSetController::UnloadAll() {
+    for (const std::string& key : Data().keyLists[0]) {
+        const std::vector<std::string> parts = ParseKey(key);
+        if (parts.size() < 2)
+            continue;
+        AssetLoader::Instance()->UnloadSceneByName(parts[0], parts[1]);
+    }
+    AssetLoader::Instance()->UnloadSceneByName(Data().group, Data().mainScene);
+}
+
+void MainSceneSetController::UnloadExtraScenes() {
+    for (int scene : {6, 5, 3, 1}) {
+        const std::string& name = Data().sceneNames[static_cast<std::size_t>(scene)];
+        EntryPtr entry = FindEntry(name);
+        if (entry == nullptr || !entry->loaded)
+            throw eng::KeyNotFoundException("Main scene '" + name + "' is not loaded");
+        if (entry->scene.isLoaded())
+            for (eng::GameObject* go : entry->scene.GetRootGameObjects())
+                go->SetActive(false);
+        if (auto* root = dynamic_cast<SceneRootBase*>(entry->root.get()))
+            root->OnSceneLeave();
+        AssetLoader::Instance()->UnloadSceneByName(entry->group, entry->name);
+        entry->root = nullptr;
+        RemoveEntry(name);
+    }
+}
+
+void MainSceneSetController::Dispose() {
+    StatefulSceneSet::Dispose();
+    TimerManager::Instance().Clear();
+}
+
+}  // namespace game

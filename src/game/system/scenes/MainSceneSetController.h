@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/system/modes/SceneSetRoot.h"
+#include "game/system/scenes/SceneSetTable.h"
+#include "game/system/scenes/StatefulSceneSet.h"
+
+namespace game {
+
+// The scene set of the main game (field, events, menus, battles): 17 states over seven named sub-scenes and
+// one further scene that has a key but no ready bit. It registers its states without entering one; the
+// main scene's root changes the state. Disposing it also clears the timers, which belong to this mode.
+class MainSceneSetController final : public StatefulSceneSet<MainSceneSetRoot> {
+public:
+    static constexpr int kStateCount = 17;
+
+    MainSceneSetController();
+
+    static const SceneSetTable& Data();
+    // The scenes whose visibility ApplyListedVisibility sets.
+    static const std::vector<std::string>& ListedScenes();
+    // The scenes the base-ready test looks at (only those that have a ready bit count).
+    static const std::vector<std::string>& BaseScenes();
+    // The category mask of a state (0 to 16), read by event commands; 0 for other states.
+    static std::int32_t GetCategoryMask(int state);
+
+    SceneRootBase* GetScene0Root() const;
+    // Kind 3 asks scene 0's root and kind 13 scene 3's root; every other kind is ready. The asked scene must
+    // be loaded with a scene-root base as its root (InvalidOperationException otherwise).
+    bool IsReadyFor(int kind) const;
+    // Shows or hides every listed scene by whether the current state lists it; the shown list is unchanged.
+    void ApplyListedVisibility();
+    void CollectListedRoots(std::vector<SceneRootBase*>& list) const;
+    // Whether the mask holds the bits of the base scenes.
+    static bool IsBaseReady(std::uint32_t mask);
+
+    // Loads the main controller through the scene registry and starts every sub-scene of key list 0 loading
+    // at once, so they arrive while the main scene does.
+    static void StartMainMode();
+    // Unloads every scene of key list 0 and the main scene.
+    static void UnloadAll();
+    // Unloads main scenes 6, 5, 3 and 1 and forgets them; each must be loaded (KeyNotFoundException
+    // otherwise, after the ones before it were unloaded).
+    void UnloadExtraScenes();
+
+    void Dispose() override;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace game {
+
+// The named arguments a scene or screen is opened with: integers, texts and objects, each kind in its own
+// table, so one key may name an integer and a text at once. Openers fill a set before the change; the
+// opened scene reads it when it starts.
+class ParameterSet {
+public:
+    ParameterSet() = default;
+
+    // Each replaces an entry of the same key.
+    void SetInt(const std::string& key, std::int32_t value) { integers_[key] = value; }
+    void SetString(const std::string& key, std::string text) { strings_[key] = std::move(text); }
+    void SetObject(const std::string& key, std::any object) { objects_[key] = std::move(object); }
+
+    // The caller's default when the key is absent.
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback) const;
+    // The empty text when the key is absent.
+    const std::string& GetString(const std::string& key) const;
+    // An empty value when the key is absent.
+    std::any GetObject(const std::string& key) const;
+    // The object when it is held as a T; null when absent or of another type.
+    template <class T>
+    const T* GetObjectAs(const std::string& key) const {
+        auto it = objects_.find(key);
+        return it == objects_.end() ? nullptr : std::any_cast<T>(&it->second);
+    }
+
+    void Clear();
+
+private:
+    std::map<std::string, std::int32_t> integers_;
+    std::map<std::string, std::string> strings_;
+    std::map<std::string, std::any> objects_;
+};
+
+}  // namespace game

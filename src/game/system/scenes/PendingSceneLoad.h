@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "game/system/scenes/SceneEntry.h"
+#include "game/system/scenes/SceneOperation.h"
+
+namespace game {
+
+// A scene load in progress: the entry it will fill and the operation whose wait routine finishes once the
+// asset loader holds the scene.
+class PendingSceneLoad : public std::enable_shared_from_this<PendingSceneLoad> {
+public:
+    // Cancels an earlier begin, asks the asset loader for the scene (a name the object registry does not
+    // know is logged as an error) and starts the wait routine's operation, which it returns; the caller
+    // hands it to the runner.
+    std::shared_ptr<SceneOperation> Begin(const std::string& group, const std::string& name);
+    std::shared_ptr<SceneOperation> BeginByName(const std::string& name) {
+        return Begin(std::string(), name);
+    }
+
+    // Finishes the operation and drops entry and operation.
+    void Cancel();
+    bool IsLoaded() const;
+    // Takes the loaded scene from the asset loader into the entry, activates every root object of the scene
+    // and keeps the last root object's SceneRoot as the entry's root; answers the entry.
+    std::shared_ptr<SceneEntry> Finish();
+
+    const std::shared_ptr<SceneEntry>& GetEntry() const { return entry_; }
+    const std::shared_ptr<SceneOperation>& GetOperation() const { return operation_; }
+
+private:
+    static eng::Routine WaitRoutine(std::weak_ptr<PendingSceneLoad> self, SceneOperation* operation);
+
+    std::shared_ptr<SceneEntry> entry_;
+    std::shared_ptr<SceneOperation> operation_;
+};
+
+}  // namespace game

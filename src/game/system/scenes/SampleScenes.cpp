@@ -1,0 +1,69 @@
+#include "game/system/scenes/SampleScenes.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneManager.h"
+#include "game/system/modes/BasicSceneRoot.h"
+#include "game/system/modes/BasicSubSceneRoot.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/PreloadOnlyController.h"
+#include "game/system/scenes/SceneSetControllerA.h"
+#include "game/system/scenes/SceneSetControllerB.h"
+#include "game/system/scenes/SceneSetControllerC.h"
+
+namespace game {
+
+namespace {
+void AddSet(const std::string& group, const std::string& mainScene,
+            const std::vector<SceneSetController::KeyList>& keyLists, std::vector<SampleScenes::Entry>& out) {
+    out.push_back({group, mainScene, SampleScenes::AddressOf(mainScene), true});
+    for (const SceneSetController::KeyList& keys : keyLists) {
+        for (const std::string& key : keys) {
+            const std::size_t colon = key.find(':');
+            SampleScenes::Entry entry{key.substr(0, colon), key.substr(colon + 1), {}, false};
+            entry.address = SampleScenes::AddressOf(entry.name);
+            const bool known = std::any_of(out.begin(), out.end(), [&](const SampleScenes::Entry& e) {
+                return e.group == entry.group && e.name == entry.name;
+            });
+            if (!known)
+                out.push_back(std::move(entry));
+        }
+    }
+}
+
+void AddSet(const SceneSetTable& table, std::vector<SampleScenes::Entry>& out) {
+    AddSet(table.group, table.mainScene, table.keyLists, out);
+}
+
+std::vector<SampleScenes::Entry> AllScenes() {
+    std::vector<SampleScenes::Entry> scenes;
+    AddSet(SceneOnlyController::kGroup, SceneOnlyController::kSceneName, {}, scenes);
+    AddSet(SceneSetControllerA::Data(), scenes);
+    AddSet(SceneSetControllerB::Data(), scenes);
+    AddSet(SceneSetControllerC::Data(), scenes);
+    AddSet(PreloadOnlyController::kGroup, PreloadOnlyController::kSceneName,
+           PreloadOnlyController::KeyLists(), scenes);
+    AddSet(MainSceneSetController::Data(), scenes);
+    return scenes;
+}
+}  // namespace
+
+void SampleScenes::RegisterAll(Extension extend) {
+    for (const Entry& entry : AllScenes()) {
+        eng::SceneCatalog::Register(entry.address, [entry, extend](eng::Scene) {
+            eng::GameObject* root = eng::GameObject::Create(entry.name);
+            if (entry.mainScene)
+                root->AddComponent<BasicSceneRoot>();
+            else
+                root->AddComponent<BasicSubSceneRoot>();
+            if (extend)
+                extend(entry, root);
+        });
+    }
+}
+
+std::vector<SampleScenes::Entry> SampleScenes::RegistryEntries() {
+    return AllScenes();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/system/scenes/SceneOnlyController.h"
+
+namespace game {
+
+// Builds the scenes of the scene sets by code: each scene gets one root object carrying a plain scene root
+// (main scenes) or a sub-scene root (the scenes the sets preload). Everything else a scene holds is added by
+// the extension the host passes, so no game content lives here.
+//
+// Booting into the first scene set:
+//   SampleScenes::RegisterAll(extend);               // once the engine exists
+//   (the registry table lists every entry of RegistryEntries(); the asset loader exists)
+//   SceneRegistry::Instance().LoadScene<SampleScenes::FirstSceneSet>();
+//   each frame until SceneRegistry::Instance().IsIdle(); then SceneRegistry::Instance().CompleteLoad();
+// A set with sub-scenes then runs StartPreload(0), waits while IsPreloading(), RunPreload(),
+// BuildRootTables() and changes to its first working state.
+class SampleScenes {
+public:
+    using FirstSceneSet = SceneOnlyController;
+
+    struct Entry {
+        std::string group;
+        std::string name;
+        std::string address;
+        // A mode's main scene, as opposed to a sub-scene its set preloads.
+        bool mainScene = false;
+    };
+    // Called with each scene's root object right after it is built.
+    using Extension = std::function<void(const Entry& scene, eng::GameObject* root)>;
+
+    // Registers a builder for the main scene and every sub-scene of each scene set.
+    static void RegisterAll(Extension extend = {});
+    // The object-registry entries those scenes need: group, name and address.
+    static std::vector<Entry> RegistryEntries();
+    // The address a scene is registered under.
+    static std::string AddressOf(const std::string& name) { return "scenes/" + name; }
+};
+
+}  // namespace game

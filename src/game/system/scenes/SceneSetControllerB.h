@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/system/modes/SceneSetRoot.h"
+#include "game/system/scenes/SceneSetTable.h"
+#include "game/system/scenes/StatefulSceneSet.h"
+
+namespace game {
+
+// A scene set of its own class table (see the .cpp); its sub-scene roots implement SceneSetRootB.
+class SceneSetControllerB final : public StatefulSceneSet<SceneSetRootB> {
+public:
+    // Registers the states and changes to state 0.
+    SceneSetControllerB();
+
+    static const SceneSetTable& Data();
+
+    // The roots of scenes 6 and 0 of the set, or null.
+    SceneRootBase* GetScene6Root() const;
+    SceneRootBase* GetScene0Root() const;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/system/scenes/SampleScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/modes/BasicSceneRoot.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::SampleScenes;
+
+class SampleScenesTest : public EngineTest {};
+
+TEST_F(SampleScenesTest, TheHostBootsIntoTheFirstSceneSetThroughTheRegistry) {
+    eng::SceneCatalog::Register("Boot", [](eng::Scene) { eng::GameObject::Create("BootRoot"); });
+    std::vector<std::string> built;
+    SampleScenes::RegisterAll([&built](const SampleScenes::Entry& scene, eng::GameObject* root) {
+        built.push_back(scene.name + "/" + root->name());
+    });
+    auto* loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+    eng::Object::DontDestroyOnLoad(loader->gameObject());
+    host.Boot("Boot");
+
+    std::map<std::string, std::vector<SampleScenes::Entry>> groups;
+    for (const SampleScenes::Entry& e : SampleScenes::RegistryEntries())
+        groups[e.group].push_back(e);
+    auto store = std::make_unique<game::RegistryStore>();
+    for (const auto& [name, entries] : groups) {
+        game::RegistryGroup& group = store->AddGroup(name);
+        for (const SampleScenes::Entry& e : entries)
+            group.Add(e.name, e.address);
+    }
+    game::ObjectRegistry::Instance().SetStore(std::move(store));
+
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    registry.LoadScene<SampleScenes::FirstSceneSet>();
+    ASSERT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 30));
+    registry.CompleteLoad();
+
+    auto current = registry.GetCurrentControllerAs<SampleScenes::FirstSceneSet>();
+    ASSERT_NE(current, nullptr);
+    EXPECT_NE(dynamic_cast<game::BasicSceneRoot*>(current->GetMainEntry()->root.get()), nullptr);
+    EXPECT_EQ(built, std::vector<std::string>{"SceneOnly/SceneOnly"}) << "only the loaded scene was built";
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().GetRootGameObjects().front()->name(), "SceneOnly");
+}
+
+}  // namespace
