@@ -77,6 +77,10 @@ public:
 class Routine final : public IEnumerator {
 public:
     struct promise_type {
+        // Declared so the promise is never built from the coroutine's arguments: for a member routine of a
+        // copyable class the compiler would otherwise try to initialise `current` from the object.
+        promise_type() = default;
+
         YieldValue current;
         std::exception_ptr error;
 

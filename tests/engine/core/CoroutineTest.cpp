@@ -294,3 +294,24 @@ TEST_F(CoroutineTest, HandWrittenEnumeratorsRunThroughTheSameScheduler) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copyable class with a member routine: its promise must not be built from the object.
+struct Copyable {
+    int steps = 0;
+    eng::Routine Run() {
+        ++steps;
+        co_yield nullptr;
+        ++steps;
+    }
+};
+
+TEST_F(CoroutineTest, AMemberRoutineOfACopyableClassRuns) {
+    Copyable c;
+    host_->StartCoroutine(c.Run());
+    Frames(1);
+    EXPECT_EQ(c.steps, 2);
+}
+
+}  // namespace
