@@ -12,11 +12,12 @@ void OpeningSequence::Configure(const std::string& text) {
 
 void OpeningSequence::Start() {
     states_ = std::make_unique<StateMachine<int>>();
-    states_->AddState(kStatePlaying, [this] { played_ = 0; },
-                      [this] {
-                          if (++played_ >= frames)
-                              states_->ChangeState(kStateFinished);
-                      });
+    states_->AddState(
+        kStatePlaying, [this] { played_ = 0; },
+        [this] {
+            if (++played_ >= frames)
+                states_->ChangeState(kStateFinished);
+        });
     states_->AddState(kStateFinished, [this] { Finish(); });
     states_->ChangeState(kStatePlaying);
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/system/scenes/SampleScenes.h"
+
+namespace game {
+
+// The component the engine wakes first, in the first scene: prepares the process, creates the core managers
+// in their fixed order and runs the boot routine that applies the options, installs the object-registry
+// table and makes the first scene set current.
+class BootController : public eng::MonoBehaviour {
+public:
+    using FirstSceneSet = SampleScenes::FirstSceneSet;
+
+    static constexpr int kFrameRate = 60;
+    static constexpr int kManagerStepCount = 21;
+    // The opening: the first asset the boot flow instantiates.
+    static constexpr const char* kFirstAssetGroup = "opening";
+    static constexpr const char* kFirstAssetName = "title_opening";
+    static constexpr const char* kRegistryTableAddress = "registry";
+
+    struct ManagerStep {
+        int number = 0;
+        const char* manager = "";
+        std::function<void(BootController&)> run;
+    };
+
+    // Scene settings.
+    eng::Ref<eng::Camera> uiCamera;  // the controller's canvas camera, set to camera entry 2 by StartUi
+    eng::Ref<eng::GameObject> keptObjectA;
+    eng::Ref<eng::GameObject> keptObjectB;
+    eng::Ref<eng::GameObject> keptObjectC;
+    eng::Ref<eng::GameObject> keptObjectD;
+
+    void Awake() override;
+    // The 21 manager steps, then the boot routine. A missing manager throws the null-reference error at its
+    // step; nothing after it runs.
+    virtual void InitManagers();
+    eng::Routine BootRoutine();
+
+    static const std::vector<ManagerStep>& ManagerSteps();
+    // Told the number and manager of each step before it runs (tests, diagnostics).
+    static std::function<void(int, const char*)>& StepObserver();
+
+    static eng::Routine LoadRegistryTableRoutine();
+    static void RequestFirstSceneSet();
+    static eng::Routine WaitFirstSceneRoutine();
+
+    // The engine screen mode for a configured window mode: 1 exclusive full screen, 2 full-screen window,
+    // anything else windowed.
+    static eng::FullScreenMode MapDisplayMode(std::int32_t configuredMode);
+    static void ApplyDisplaySettings();
+    static void SetResolution(eng::FullScreenMode mode);
+
+    void StartUi();
+    eng::Routine UiStartRoutine();
+    static eng::Routine PreloadWaitRoutine();
+    void ReleaseRefs();
+
+    bool IsBootFinished() const { return bootFinished_; }
+
+private:
+    bool bootFinished_ = false;
+};
+
+}  // namespace game

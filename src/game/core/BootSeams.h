@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/core/Coroutine.h"
+
+namespace game {
+
+// The start-up calls whose owners are not built yet (the options and system-data files, the seeded
+// generator, fonts, the loading gate, the record-list cache, the asset-name table, the rule caches, the
+// asset-path table, the field view manager and the input-mode holder). Each hook starts empty and an empty
+// hook is skipped, or answers "done" where start-up waits on it, so the chain runs on the managers that
+// exist; an owner installs its operation here when it arrives. Main thread only.
+struct BootSeams {
+    std::function<void()> loadOptions;
+    std::function<void()> loadSystemData;
+    std::function<void()> initSeededGenerator;
+    std::function<eng::Routine()> fontsRoutine;
+    std::function<void()> prepareGate;
+    // Empty: the gate opens once the message tables exist.
+    std::function<bool(int preset)> tryEnterGate;
+    std::function<void()> resetGate;
+    std::function<void()> rebuildRecordListCache;
+    std::function<void()> startCommonNameLoads;
+    std::function<bool()> areCommonNameLoadsDone;
+    std::function<void()> startAllNameLoads;
+    // The ten rule caches in their build order; the first two are built in the same frame.
+    std::array<std::function<void()>, 10> ruleCaches;
+    std::function<void()> buildAssetPathTable;
+    std::function<void()> initFieldView;
+    std::function<eng::Routine()> fieldViewStartupRoutine;
+    std::function<void()> setInputModeStarted;
+
+    static BootSeams& Current();
+    // Back to all-empty hooks (tests).
+    static void Reset();
+};
+
+}  // namespace game

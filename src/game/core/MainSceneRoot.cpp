@@ -1,0 +1,235 @@
+#include "game/core/MainSceneRoot.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/core/BootSeams.h"
+#include "game/core/ScreenEffect.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/log/Log.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/state/CoroutineTask.h"
+#include "game/system/state/RunnerTask.h"
+#include "game/system/state/TaskRunner.h"
+#include "game/system/state/UserDataManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+
+namespace game {
+
+namespace {
+void SetCameraActive(std::int32_t index, bool active) {
+    const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(index);
+    camera->gameObject()->SetActive(active);
+}
+}  // namespace
+
+std::function<void(int)>& MainSceneRoot::StartupObserver() {
+    static std::function<void(int)> observer;
+    return observer;
+}
+
+void MainSceneRoot::Notify(int task) {
+    if (StartupObserver())
+        StartupObserver()(task);
+}
+
+MainSceneSetController& MainSceneRoot::MainController() {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    if (current == nullptr)
+        throw eng::NullReferenceException("MainSceneRoot: no scene set is current");
+    auto* main = dynamic_cast<MainSceneSetController*>(current.get());
+    if (main == nullptr)
+        throw eng::InvalidCastException("MainSceneRoot: the current scene set is not the main one");
+    return *main;
+}
+
+void MainSceneRoot::Initialize() {
+    sceneMask = 0;
+    taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
+
+    if (SoundManager::HasInstance()) {
+        if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
+            const eng::Ref<SoundManager>& sound = SoundManager::Instance();
+            sound->SetCategoryVolume(0, settings->GetVolumeA() / 100.0f, 0.0f);
+            sound->SetCategoryVolume(1, settings->GetVolumeB() / 10.0f, 0.0f);
+            for (std::int32_t category : {4, 5, 3})
+                sound->SetCategoryVolume(category, settings->GetVolumeC() / 10.0f, 0.0f);
+        }
+    }
+
+    if (CameraManager::HasInstance()) {
+        for (std::int32_t index : {0, 2, 3, 12, 13, 15})
+            SetCameraActive(index, true);
+        for (std::int32_t index : {1, 4, 5, 6, 7, 8, 9, 10, 11, 14})
+            SetCameraActive(index, false);
+    }
+
+    auto startup = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    startup->Add(CoroutineTask::Create(StartupTask1()));
+    startup->Add(CoroutineTask::Create(StartupTask2()));
+    startup->Add(CoroutineTask::Create(StartupTask3()));
+    startup->Add(CoroutineTask::Create(StartupTask4()));
+    startup->Add(CoroutineTask::Create(StartupTask5()));
+    taskRunner->Enqueue(RunnerTask::Create(startup));
+    ready = false;
+    stopwatch = LoadStopwatch{};
+}
+
+eng::Routine MainSceneRoot::StartupTask1() {
+    Notify(1);
+    MainController().StartPreload(1);
+    co_yield nullptr;
+}
+
+eng::Routine MainSceneRoot::StartupTask2() {
+    Notify(2);
+    while (MainController().IsPreloading())
+        co_yield nullptr;
+    MainController().RunPreload();
+    MainController().Refresh();
+    while (!AreRequestedScenesReady())
+        co_yield nullptr;
+    stopwatch.Start();
+    stateParameter = nullptr;
+    MainController().ChangeState(1);
+}
+
+eng::Routine MainSceneRoot::StartupTask3() {
+    Notify(3);
+    while (!preloadEnabled)
+        co_yield nullptr;
+    for (int list = 2; list < 7; ++list) {
+        MainController().StartPreload(list);
+        while (MainController().IsPreloading())
+            co_yield nullptr;
+        MainController().RunPreload();
+        MainController().Refresh();
+        co_yield nullptr;
+        if (static_cast<double>(list) / 7.0 > 0.8)
+            stopwatch.Stop();
+    }
+}
+
+eng::Routine MainSceneRoot::StartupTask4() {
+    Notify(4);
+    while (!AreRequestedScenesReady())
+        co_yield nullptr;
+    MainController().BuildRootTables();
+}
+
+eng::Routine MainSceneRoot::StartupTask5() {
+    Notify(5);
+    co_yield nullptr;
+    ready = true;
+    if (const auto& reset = BootSeams::Current().resetGate)
+        reset();
+    Log::Instance().Write(LogLevel::General, "Main scene: ready");
+}
+
+void MainSceneRoot::Update() {
+    if (taskRunner != nullptr)
+        taskRunner->Update();
+    if (auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>())
+        main->Update();
+    UserDataManager::Instance().AddPlayTime();
+}
+
+void MainSceneRoot::Shutdown() {
+    if (taskRunner != nullptr) {
+        taskRunner->Dispose();
+        taskRunner = nullptr;
+    }
+    if (PrefabFactory::HasInstance())
+        PrefabFactory::Instance()->DestroyAll();
+}
+
+void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<void> parameter) {
+    stateParameter = std::move(parameter);
+    MainController().ChangeState(state);
+    if (state == kReturnToTitleState)
+        LeaveMainScene();
+}
+
+bool MainSceneRoot::RequestScene(const std::string& sceneName) {
+    const std::vector<std::string>& names = MainSceneSetController::Data().sceneNames;
+    if (std::find(names.begin(), names.end(), sceneName) == names.end())
+        return false;
+    MainController().SetSceneFlag(sceneMask, sceneName, true);
+    return true;
+}
+
+bool MainSceneRoot::AreRequestedScenesReady() const {
+    MainSceneSetController& main = MainController();
+    for (const std::string& name : MainSceneSetController::Data().sceneNames) {
+        if (main.TestSceneFlag(sceneMask, name) == 0)
+            continue;
+        const SceneSetController::EntryPtr entry = main.FindEntry(name);
+        if (entry == nullptr || !entry->loaded)
+            return false;
+    }
+    return true;
+}
+
+void MainSceneRoot::EnqueueTask(TaskPtr task) {
+    if (taskRunner != nullptr && !taskRunner->IsDisposed())
+        taskRunner->Enqueue(std::move(task));
+}
+
+bool MainSceneRoot::IsSceneReadyFor(int kind) {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    if (current == nullptr)
+        return true;
+    return MainController().IsReadyFor(kind);
+}
+
+bool MainSceneRoot::WasQuickLoad() const {
+    return stopwatch.stopped && stopwatch.elapsed < kQuickLoadSeconds;
+}
+
+void MainSceneRoot::LeaveMainScene() {
+    if (CameraManager::HasInstance())
+        SetCameraActive(10, false);
+    if (SoundManager::HasInstance()) {
+        const eng::Ref<SoundManager>& sound = SoundManager::Instance();
+        for (std::int32_t channel : {0, 1})
+            sound->StopMusicChannel(channel, 0.2f);
+        for (std::int32_t channel : {0, 1})
+            sound->StopFirstChannel(channel, 0.2f);
+    }
+    StartCoroutine(ReturnRoutine());
+    ScreenEffect::SetSmoothing(false);
+    Log::Instance().Write(LogLevel::General, "Main scene: returning to the title");
+}
+
+eng::Routine MainSceneRoot::ReturnRoutine() {
+    while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
+        co_yield nullptr;
+    ScreenEffect::SetEffectAmount(0.0f);
+    ScreenEffect::SetOverlayColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    const BootSeams& seams = BootSeams::Current();
+    if (seams.startCommonNameLoads)
+        seams.startCommonNameLoads();
+    co_yield nullptr;
+    while (seams.areCommonNameLoadsDone && !seams.areCommonNameLoadsDone())
+        co_yield nullptr;
+    if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
+        task->Start();
+        while (!task->IsDone())
+            co_yield nullptr;
+    }
+    SceneRegistry::Instance().LoadScene<TitleSceneSet>();
+    co_yield nullptr;
+    while (!SceneRegistry::Instance().IsIdle())
+        co_yield nullptr;
+    SceneRegistry::Instance().CompleteLoad();
+    Log::Instance().Write(LogLevel::General, "Main scene: title scene set current");
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/system/state/UserDataRestore.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/MainThreadContext.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/party/CharacterDataUtil.h"
+#include "game/event/interpreter/ScriptVariables.h"
+#include "game/system/save/SaveManager.h"
+#include "game/system/state/UserDataManager.h"
+
+namespace {
+
+using game::SaveManager;
+using game::UserDataManager;
+
+class UserDataRestoreTest : public MasterDataTestBase {
+protected:
+    static void Run(eng::Routine routine) {
+        for (int steps = 0; routine.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    }
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+        Run(SaveManager::Instance().LoadAll());
+    }
+    // A game worth saving: the sample party, items in all three lists, money, flags and learned ids.
+    void PlaySome() {
+        auto& user = UserDataManager::Instance();
+        const game::CharacterDataUtil util;
+        for (int id = 1; id <= 4; ++id)
+            util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "Hero" + std::to_string(id));
+        util.DamageHp(2, 40, false);
+        util.AddJobEntry(3, 9);
+        user.StoredItemsA() = {{1, 3}, {2, 1}};
+        user.StoredItemsB() = {{3, 2}};
+        user.StoredItemsC() = {{4, 5}};
+        user.SetMoney(777);
+        user.SetPlayTime(1234.5);
+        user.KnownAbilityIds() = {1, 2};
+        user.Switches()[2] = true;
+        game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 1);
+    }
+    static std::vector<std::string> CharacterTexts() {
+        std::vector<std::string> texts;
+        for (const auto& character : UserDataManager::Instance().Characters())
+            texts.push_back(character->ToJson());
+        return texts;
+    }
+};
+
+TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    const std::string before = user.ToJson(false);
+    const std::vector<std::string> characters = CharacterTexts();
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);
+
+    // Another game in between: different progress and a learned id that must not survive the load.
+    user.Clear();
+    user.SetMoney(1);
+    user.KnownAbilityIds() = {99};
+    game::CharacterDataUtil().CreateFromMaster(data->Get<game::CharacterRecord>(4), "Other");
+    game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 0);
+
+    Run(SaveManager::Instance().LoadAll());  // read back from the files
+    bool loaded = false;
+    Run(SaveManager::Instance().LoadGame(4, [&](bool ok) { loaded = ok; }));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(CharacterTexts(), characters) << "every character field comes back";
+    EXPECT_EQ(user.ToJson(false), before);
+    EXPECT_EQ(user.GetMoney(), 777);
+    EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2})) << "the other game's id is gone";
+    EXPECT_EQ(game::ScriptVariables::GetBit(game::ScriptVariables::Instance().FlagsA, 9, 1), 1);
+
+    // Continue: the immediate path gives back the same, item list C included.
+    user.Clear();
+    user.StoredItemsC().clear();
+    user.KnownAbilityIds() = {99};
+    ASSERT_TRUE(SaveManager::Instance().ContinueLatest());
+    EXPECT_EQ(CharacterTexts(), characters);
+    EXPECT_EQ(user.ToJson(false), before);
+    EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    const std::string before = user.ToJson(false);
+    game::UserDataRestore::FromJson(user, "", false);
+    bool called = false;
+    Run(game::UserDataRestore::RestoreRoutine(
+        user, "", [&] { called = true; }, false));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(user.ToJson(false), before);
+}
+
+}  // namespace
