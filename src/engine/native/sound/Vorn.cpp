@@ -54,6 +54,41 @@ VornResult Missing(const World& w) {
     return w.IsActive() ? kVornUnknownHandle : kVornInactive;
 }
 
+// Every entry point that changes something leaves a record of the call, whatever it then returns.
+World& Logged(std::string_view function, std::vector<double> args, std::string text = {}) {
+    World& w = W();
+    w.Record(function, std::move(args), std::move(text));
+    return w;
+}
+
+// Hands what a handle names to `act`, or fails without it: kVornInactive while the engine is not running,
+// kVornUnknownHandle when the handle names nothing of that sort.
+template <class T, class F>
+VornResult WithLive(World& w, T* (World::*find)(VornHandle), VornHandle handle, F&& act) {
+    if (!w.IsActive())
+        return kVornInactive;
+    T* found = (w.*find)(handle);
+    if (found == nullptr)
+        return kVornUnknownHandle;
+    return act(*found);
+}
+
+// Records the call, then changes the running engine; an inactive engine refuses.
+template <class F>
+VornResult OnEngine(std::string_view function, std::vector<double> args, F&& change) {
+    World& w = Logged(function, std::move(args));
+    if (!w.IsActive())
+        return kVornInactive;
+    return change(w);
+}
+
+// A reading of a live piece of music, or `none` when the handle names none.
+template <class R, class F>
+R FromMusic(VornHandle sound, R none, F&& read) {
+    const Sound* s = LiveMusic(W(), sound);
+    return s == nullptr ? none : read(*s);
+}
+
 void Start(World& w, VornHandle handle, Sound& s, float fadeSeconds, double startSeconds) {
     s.state = kVornStatePlaying;
     s.fadeIn = fadeSeconds;
@@ -149,8 +184,7 @@ VornResult CreateItem(std::string_view function, VornHandle bank, VornHandle* ou
 template <class F>
 VornResult OnSound(std::string_view function, VornHandle sound, std::vector<double> args, F&& change,
                    std::string text = {}) {
-    World& w = W();
-    w.Record(function, std::move(args), std::move(text));
+    World& w = Logged(function, std::move(args), std::move(text));
     Sound* s = LiveSound(w, sound);
     if (s == nullptr)
         return Missing(w);
@@ -160,14 +194,12 @@ VornResult OnSound(std::string_view function, VornHandle sound, std::vector<doub
 template <class F>
 VornResult OnMusic(std::string_view function, VornHandle sound, std::vector<double> args, F&& change,
                    std::string text = {}) {
-    World& w = W();
-    w.Record(function, std::move(args), std::move(text));
-    Sound* s = LiveSound(w, sound);
-    if (s == nullptr)
-        return Missing(w);
-    if (s->item.kind != VornItemKind::Music)
-        return kVornWrongItem;
-    return change(w, *s);
+    return OnSound(
+        function, sound, std::move(args),
+        [&](World& w, Sound& s) {
+            return s.item.kind != VornItemKind::Music ? kVornWrongItem : change(w, s);
+        },
+        std::move(text));
 }
 
 template <class T>
@@ -189,6 +221,21 @@ std::int32_t IndexOfName(const std::vector<std::string>& names, const char* name
         if (names[i] == name)
             return static_cast<std::int32_t>(i);
     return -1;
+}
+
+using NameList = std::vector<std::string> VornBankItem::*;
+using SoundIndex = std::int32_t Sound::*;
+
+// Points a piece's section or mode at an entry of its list; an index outside the list is refused.
+VornResult SetIndex(Sound& s, NameList list, SoundIndex field, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= (s.item.*list).size())
+        return kVornBadIndex;
+    s.*field = index;
+    return kVornOk;
+}
+
+VornResult SetByName(Sound& s, NameList list, SoundIndex field, const char* name) {
+    return SetIndex(s, list, field, IndexOfName(s.item.*list, name));
 }
 
 void WriteName(std::uint8_t* field, const std::string& name) {
@@ -235,29 +282,18 @@ std::int32_t WriteSectionOrMode(VornHandle sound, char* buffer, std::int32_t ind
 template <class F>
 VornResult OnCategorySounds(std::string_view function, VornHandle category, std::vector<double> args,
                             F&& act) {
-    World& w = W();
-    w.Record(function, std::move(args));
-    if (!w.IsActive())
-        return kVornInactive;
-    Category* c = w.FindCategory(category);
-    if (c == nullptr)
-        return kVornUnknownHandle;
-    for (auto& [handle, sound] : w.sounds)
-        if (sound.item.category == c->info.id)
-            act(w, handle, sound);
-    return kVornOk;
+    World& w = Logged(function, std::move(args));
+    return WithLive(w, &World::FindCategory, category, [&](Category& c) {
+        for (auto& [handle, sound] : w.sounds)
+            if (sound.item.category == c.info.id)
+                act(w, handle, sound);
+        return kVornOk;
+    });
 }
 
 template <class F>
 VornResult OnEffect(std::string_view function, VornHandle effect, std::vector<double> args, F&& change) {
-    World& w = W();
-    w.Record(function, std::move(args));
-    if (!w.IsActive())
-        return kVornInactive;
-    Effect* e = w.FindEffect(effect);
-    if (e == nullptr)
-        return kVornUnknownHandle;
-    return change(*e);
+    return WithLive(Logged(function, std::move(args)), &World::FindEffect, effect, std::forward<F>(change));
 }
 
 // Items of one kind of a bank, by their index among that kind.
@@ -274,22 +310,46 @@ const VornBankItem* NthItem(const Bank& b, VornItemKind kind, std::uint32_t n, s
     return nullptr;
 }
 
+// The n-th item of one kind in a bank, handed to `write` with its index in the bank; or the failure: no place
+// for the answer, the engine inactive, an unknown bank, no such item.
+template <class F>
+VornResult WithNthItem(VornHandle bank, const void* out, VornItemKind kind, std::uint32_t n, F&& write) {
+    if (out == nullptr)
+        return kVornFailed;
+    return WithLive(W(), &World::FindBank, bank, [&](const Bank& b) {
+        std::int32_t at = 0;
+        const VornBankItem* item = NthItem(b, kind, n, at);
+        if (item == nullptr)
+            return kVornBadIndex;
+        write(*item, at);
+        return kVornOk;
+    });
+}
+
 VornResult CountItems(VornHandle bank, std::uint32_t* count, VornItemKind kind, VornBankKind bankKind) {
-    World& w = W();
     if (count == nullptr)
         return kVornFailed;
     *count = 0;
-    if (!w.IsActive())
+    return WithLive(W(), &World::FindBank, bank, [&](const Bank& b) {
+        if (b.content.kind != bankKind)
+            return kVornWrongItem;
+        for (const VornBankItem& item : b.content.items)
+            if (item.kind == kind)
+                ++*count;
+        return kVornOk;
+    });
+}
+
+// One of the configuration's id lists; nothing while the engine is not running.
+VornResult WriteConfigInfo(void* buffer, std::int32_t* count,
+                           std::vector<VornNamedId> VornConfiguration::*list) {
+    const World& w = W();
+    if (!w.IsActive()) {
+        if (count != nullptr)
+            *count = 0;
         return kVornInactive;
-    Bank* b = w.FindBank(bank);
-    if (b == nullptr)
-        return kVornUnknownHandle;
-    if (b->content.kind != bankKind)
-        return kVornWrongItem;
-    for (const VornBankItem& item : b->content.items)
-        if (item.kind == kind)
-            ++*count;
-    return kVornOk;
+    }
+    return WriteInfo(buffer, count, w.config.*list);
 }
 
 std::int32_t Milliseconds(double seconds) {
@@ -346,9 +406,7 @@ VornResult vornInitialize(const void* configuration, std::int32_t arg1, std::int
 }
 
 void vornRelease() {
-    World& w = W();
-    w.Record("vornRelease", {});
-    w.Clear();
+    Logged("vornRelease", {}).Clear();
 }
 
 VornBool vornIsActive() {
@@ -361,30 +419,24 @@ VornBool vornIsSuspended() {
 }
 
 VornResult vornSuspend() {
-    World& w = W();
-    w.Record("vornSuspend", {});
-    if (!w.IsActive())
-        return kVornInactive;
-    w.suspended = true;
-    return kVornOk;
+    return OnEngine("vornSuspend", {}, [](World& w) {
+        w.suspended = true;
+        return kVornOk;
+    });
 }
 
 VornResult vornResume() {
-    World& w = W();
-    w.Record("vornResume", {});
-    if (!w.IsActive())
-        return kVornInactive;
-    w.suspended = false;
-    return kVornOk;
+    return OnEngine("vornResume", {}, [](World& w) {
+        w.suspended = false;
+        return kVornOk;
+    });
 }
 
 VornResult vornSetMasterVolume(float volume, float seconds) {
-    World& w = W();
-    w.Record("vornSetMasterVolume", {volume, seconds});
-    if (!w.IsActive())
-        return kVornInactive;
-    w.masterVolume = volume;
-    return kVornOk;
+    return OnEngine("vornSetMasterVolume", {volume, seconds}, [&](World& w) {
+        w.masterVolume = volume;
+        return kVornOk;
+    });
 }
 
 float vornGetMasterVolume() {
@@ -393,12 +445,10 @@ float vornGetMasterVolume() {
 }
 
 VornResult vornSetMasterPitch(float pitch, float seconds) {
-    World& w = W();
-    w.Record("vornSetMasterPitch", {pitch, seconds});
-    if (!w.IsActive())
-        return kVornInactive;
-    w.masterPitch = pitch;
-    return kVornOk;
+    return OnEngine("vornSetMasterPitch", {pitch, seconds}, [&](World& w) {
+        w.masterPitch = pitch;
+        return kVornOk;
+    });
 }
 
 float vornGetMasterPitch() {
@@ -417,18 +467,14 @@ VornBool vornResultFailed(VornResult code) {
 // ----------------------------------------------------------------------------------------
 
 VornResult vornLayInitialize() {
-    World& w = W();
-    w.Record("vornLayInitialize", {});
-    if (!w.IsActive())
-        return kVornInactive;
-    w.layerActive = true;
-    return kVornOk;
+    return OnEngine("vornLayInitialize", {}, [](World& w) {
+        w.layerActive = true;
+        return kVornOk;
+    });
 }
 
 void vornLayRelease() {
-    World& w = W();
-    w.Record("vornLayRelease", {});
-    w.layerActive = false;
+    Logged("vornLayRelease", {}).layerActive = false;
 }
 
 VornBool vornLayIsActive() {
@@ -438,8 +484,7 @@ VornBool vornLayIsActive() {
 
 VornResult vornLayListenerSetTransformation(float px, float py, float pz, float fx, float fy, float fz,
                                             float ux, float uy, float uz, VornBool apply) {
-    World& w = W();
-    w.Record("vornLayListenerSetTransformation", {px, py, pz, fx, fy, fz, ux, uy, uz, B(apply)});
+    World& w = Logged("vornLayListenerSetTransformation", {px, py, pz, fx, fy, fz, ux, uy, uz, B(apply)});
     if (!w.IsActive() || !w.layerActive)
         return kVornInactive;
     w.listener = {px, py, pz, fx, fy, fz, ux, uy, uz};
@@ -463,7 +508,7 @@ void vornLayCreateDynamicSoundObjectWithDetailParam(VornHandle* outSound, VornHa
                      static_cast<double>(detail->flag), static_cast<double>(detail->version)});
     args.push_back(static_cast<double>(reserved));
     if (detail == nullptr) {
-        W().Record("vornLayCreateDynamicSoundObjectWithDetailParam", std::move(args));
+        Logged("vornLayCreateDynamicSoundObjectWithDetailParam", std::move(args));
         if (outSound != nullptr)
             *outSound = 0;
         return;
@@ -518,21 +563,17 @@ VornResult vornCreateBank(VornHandle* outBank, const void* bytes) {
 }
 
 VornResult vornBankDestroy(VornHandle bank, VornBool flag) {
-    World& w = W();
-    w.Record("vornBankDestroy", {H(bank), B(flag)});
-    if (!w.IsActive())
-        return kVornInactive;
-    Bank* b = w.FindBank(bank);
-    if (b == nullptr)
-        return kVornUnknownHandle;
-    if (!NativeMemory::IsAllocated(b->block))
-        Debug::LogError(
-            fmt::format("vorn: the bytes of bank {} were freed before the bank was destroyed", bank));
-    for (VornHandle h : b->sounds)
-        if (Sound* s = w.FindSound(h))
-            w.End(*s);
-    w.banks.erase(bank);
-    return kVornOk;
+    World& w = Logged("vornBankDestroy", {H(bank), B(flag)});
+    return WithLive(w, &World::FindBank, bank, [&](Bank& b) {
+        if (!NativeMemory::IsAllocated(b.block))
+            Debug::LogError(
+                fmt::format("vorn: the bytes of bank {} were freed before the bank was destroyed", bank));
+        for (VornHandle h : b.sounds)
+            if (Sound* s = w.FindSound(h))
+                w.End(*s);
+        w.banks.erase(bank);
+        return kVornOk;
+    });
 }
 
 VornResult vornBankCreateSound(VornHandle bank, VornHandle* outSound, std::int32_t index,
@@ -721,52 +762,34 @@ VornResult vornMusicPlayFromTiming(VornHandle sound, std::int32_t bar, std::int3
 
 VornResult vornMusicJumpTo(VornHandle sound, std::int32_t section, std::int32_t a, std::int32_t b,
                            std::int32_t c) {
-    return OnMusic("vornMusicJumpTo", sound,
-                   {H(sound), static_cast<double>(section), static_cast<double>(a), static_cast<double>(b),
-                    static_cast<double>(c)},
-                   [&](World&, Sound& s) {
-                       if (section < 0 || static_cast<std::size_t>(section) >= s.item.sections.size())
-                           return kVornBadIndex;
-                       s.section = section;
-                       return kVornOk;
-                   });
+    return OnMusic(
+        "vornMusicJumpTo", sound,
+        {H(sound), static_cast<double>(section), static_cast<double>(a), static_cast<double>(b),
+         static_cast<double>(c)},
+        [&](World&, Sound& s) { return SetIndex(s, &VornBankItem::sections, &Sound::section, section); });
 }
 
 VornResult vornMusicSetNextSection(VornHandle sound, std::int32_t section) {
-    return OnMusic("vornMusicSetNextSection", sound, {H(sound), static_cast<double>(section)},
-                   [&](World&, Sound& s) {
-                       if (section < 0 || static_cast<std::size_t>(section) >= s.item.sections.size())
-                           return kVornBadIndex;
-                       s.nextSection = section;
-                       return kVornOk;
-                   });
+    return OnMusic(
+        "vornMusicSetNextSection", sound, {H(sound), static_cast<double>(section)},
+        [&](World&, Sound& s) { return SetIndex(s, &VornBankItem::sections, &Sound::nextSection, section); });
 }
 
 VornResult vornMusicSetNextSectionByName(VornHandle sound, const char* section) {
     return OnMusic(
         "vornMusicSetNextSectionByName", sound, {H(sound)},
-        [&](World&, Sound& s) {
-            const std::int32_t index = IndexOfName(s.item.sections, section);
-            if (index < 0)
-                return kVornBadIndex;
-            s.nextSection = index;
-            return kVornOk;
-        },
+        [&](World&, Sound& s) { return SetByName(s, &VornBankItem::sections, &Sound::nextSection, section); },
         Text(section));
 }
 
 VornResult vornMusicSetNextSectionAndTiming(VornHandle sound, std::int32_t section, std::int32_t a,
                                             std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e,
                                             VornBool flag) {
-    return OnMusic("vornMusicSetNextSectionAndTiming", sound,
-                   {H(sound), static_cast<double>(section), static_cast<double>(a), static_cast<double>(b),
-                    static_cast<double>(c), static_cast<double>(d), static_cast<double>(e), B(flag)},
-                   [&](World&, Sound& s) {
-                       if (section < 0 || static_cast<std::size_t>(section) >= s.item.sections.size())
-                           return kVornBadIndex;
-                       s.nextSection = section;
-                       return kVornOk;
-                   });
+    return OnMusic(
+        "vornMusicSetNextSectionAndTiming", sound,
+        {H(sound), static_cast<double>(section), static_cast<double>(a), static_cast<double>(b),
+         static_cast<double>(c), static_cast<double>(d), static_cast<double>(e), B(flag)},
+        [&](World&, Sound& s) { return SetIndex(s, &VornBankItem::sections, &Sound::nextSection, section); });
 }
 
 VornResult vornMusicSetNextSectionAndTimingByName(VornHandle sound, const char* section, std::int32_t a,
@@ -776,59 +799,30 @@ VornResult vornMusicSetNextSectionAndTimingByName(VornHandle sound, const char* 
         "vornMusicSetNextSectionAndTimingByName", sound,
         {H(sound), static_cast<double>(a), static_cast<double>(b), static_cast<double>(c),
          static_cast<double>(d), static_cast<double>(e), B(flag)},
-        [&](World&, Sound& s) {
-            const std::int32_t index = IndexOfName(s.item.sections, section);
-            if (index < 0)
-                return kVornBadIndex;
-            s.nextSection = index;
-            return kVornOk;
-        },
+        [&](World&, Sound& s) { return SetByName(s, &VornBankItem::sections, &Sound::nextSection, section); },
         Text(section));
 }
 
 VornResult vornMusicSetMode(VornHandle sound, std::int32_t mode) {
-    return OnMusic("vornMusicSetMode", sound, {H(sound), static_cast<double>(mode)}, [&](World&, Sound& s) {
-        if (mode < 0 || static_cast<std::size_t>(mode) >= s.item.modes.size())
-            return kVornBadIndex;
-        s.mode = mode;
-        return kVornOk;
-    });
+    return OnMusic("vornMusicSetMode", sound, {H(sound), static_cast<double>(mode)},
+                   [&](World&, Sound& s) { return SetIndex(s, &VornBankItem::modes, &Sound::mode, mode); });
 }
 
 VornResult vornMusicSetModeByName(VornHandle sound, const char* mode) {
     return OnMusic(
         "vornMusicSetModeByName", sound, {H(sound)},
-        [&](World&, Sound& s) {
-            const std::int32_t index = IndexOfName(s.item.modes, mode);
-            if (index < 0)
-                return kVornBadIndex;
-            s.mode = index;
-            return kVornOk;
-        },
-        Text(mode));
+        [&](World&, Sound& s) { return SetByName(s, &VornBankItem::modes, &Sound::mode, mode); }, Text(mode));
 }
 
 VornResult vornMusicBlendMode(VornHandle sound, std::int32_t mode, float a, float b) {
     return OnMusic("vornMusicBlendMode", sound, {H(sound), static_cast<double>(mode), a, b},
-                   [&](World&, Sound& s) {
-                       if (mode < 0 || static_cast<std::size_t>(mode) >= s.item.modes.size())
-                           return kVornBadIndex;
-                       s.mode = mode;
-                       return kVornOk;
-                   });
+                   [&](World&, Sound& s) { return SetIndex(s, &VornBankItem::modes, &Sound::mode, mode); });
 }
 
 VornResult vornMusicBlendModeByName(VornHandle sound, const char* mode, float a, float b) {
     return OnMusic(
         "vornMusicBlendModeByName", sound, {H(sound), a, b},
-        [&](World&, Sound& s) {
-            const std::int32_t index = IndexOfName(s.item.modes, mode);
-            if (index < 0)
-                return kVornBadIndex;
-            s.mode = index;
-            return kVornOk;
-        },
-        Text(mode));
+        [&](World&, Sound& s) { return SetByName(s, &VornBankItem::modes, &Sound::mode, mode); }, Text(mode));
 }
 
 VornResult vornMusicSyncTo(VornHandle sound, std::int32_t a, float b) {
@@ -863,9 +857,7 @@ VornResult vornMusicSetLayerVolume(VornHandle sound, std::int32_t layer, float v
 }
 
 float vornMusicGetPlaySec(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0.0f : static_cast<float>(s->elapsed);
+    return FromMusic(sound, float{0.0f}, [](const Sound& s) { return static_cast<float>(s.elapsed); });
 }
 
 float vornMusicGetTransitionPlaySec(VornHandle) {
@@ -873,15 +865,13 @@ float vornMusicGetTransitionPlaySec(VornHandle) {
 }
 
 std::int32_t vornGetNumSections(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : static_cast<std::int32_t>(s->item.sections.size());
+    return FromMusic(sound, std::int32_t{0},
+                     [](const Sound& s) { return static_cast<std::int32_t>(s.item.sections.size()); });
 }
 
 std::int32_t vornGetNumModes(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : static_cast<std::int32_t>(s->item.modes.size());
+    return FromMusic(sound, std::int32_t{0},
+                     [](const Sound& s) { return static_cast<std::int32_t>(s.item.modes.size()); });
 }
 
 std::int32_t vornMusicGetTransitionState(VornHandle) {
@@ -892,33 +882,23 @@ std::int32_t vornMusicGetModeState(VornHandle) {
 }
 
 std::int32_t vornMusicGetMusicalTime(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : UnitsPlayed(*s);
+    return FromMusic(sound, std::int32_t{0}, [](const Sound& s) { return UnitsPlayed(s); });
 }
 
 float vornMusicGetTempo(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0.0f : static_cast<float>(s->item.tempo);
+    return FromMusic(sound, float{0.0f}, [](const Sound& s) { return static_cast<float>(s.item.tempo); });
 }
 
 std::int32_t vornMusicGetSectionIndex(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : s->section;
+    return FromMusic(sound, std::int32_t{0}, [](const Sound& s) { return s.section; });
 }
 
 std::int32_t vornMusicGetNextSectionIndex(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? -1 : s->nextSection;
+    return FromMusic(sound, std::int32_t{-1}, [](const Sound& s) { return s.nextSection; });
 }
 
 std::int32_t vornMusicGetModeIndex(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : s->mode;
+    return FromMusic(sound, std::int32_t{0}, [](const Sound& s) { return s.mode; });
 }
 
 std::int32_t vornMusicGetUnitPerBar(VornHandle sound) {
@@ -932,33 +912,25 @@ std::int32_t vornMusicGetUnitPerBeat(VornHandle sound) {
 }
 
 std::int32_t vornGetNumLayers(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? 0 : s->item.layers;
+    return FromMusic(sound, std::int32_t{0}, [](const Sound& s) { return s.item.layers; });
 }
 
 VornTimingRecord vornMusicCalcCurrentTiming(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    return s == nullptr ? VornTimingRecord{} : TimingOf(UnitsPlayed(*s));
+    return FromMusic(sound, VornTimingRecord{}, [](const Sound& s) { return TimingOf(UnitsPlayed(s)); });
 }
 
 VornTimingRecord vornMusicGetNear(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    if (s == nullptr)
-        return {};
-    const double beats = s->elapsed / (SecondsPerUnit(*s) * kUnitsPerBeat);
-    return TimingOf(static_cast<std::int32_t>(std::lround(beats)) * kUnitsPerBeat);
+    return FromMusic(sound, VornTimingRecord{}, [](const Sound& s) {
+        const double beats = s.elapsed / (SecondsPerUnit(s) * kUnitsPerBeat);
+        return TimingOf(static_cast<std::int32_t>(std::lround(beats)) * kUnitsPerBeat);
+    });
 }
 
 VornTimingRecord vornMusicGetJust(VornHandle sound) {
-    World& w = W();
-    const Sound* s = LiveMusic(w, sound);
-    if (s == nullptr)
-        return {};
-    const std::int32_t units = UnitsPlayed(*s);
-    return TimingOf(units - units % kUnitsPerBeat);
+    return FromMusic(sound, VornTimingRecord{}, [](const Sound& s) {
+        const std::int32_t units = UnitsPlayed(s);
+        return TimingOf(units - units % kUnitsPerBeat);
+    });
 }
 
 std::int32_t vornGetSectionName(VornHandle sound, char* buffer16, std::int32_t index) {
@@ -1018,13 +990,7 @@ VornTimingRecord vornInstrumentGetQuantizedTiming(VornHandle sound) {
 // -----------------------------------------------------------------------------------------------
 
 VornResult vornGetCategoryInfo(void* buffer, std::int32_t* count) {
-    const World& w = W();
-    if (!w.IsActive()) {
-        if (count != nullptr)
-            *count = 0;
-        return kVornInactive;
-    }
-    return WriteInfo(buffer, count, w.config.categories);
+    return WriteConfigInfo(buffer, count, &VornConfiguration::categories);
 }
 
 VornResult vornGetCategoryHandle(VornHandle* outCategory, std::int32_t id) {
@@ -1043,15 +1009,11 @@ VornResult vornGetCategoryHandle(VornHandle* outCategory, std::int32_t id) {
 }
 
 VornResult vornCategorySetVolume(VornHandle category, float volume, float seconds) {
-    World& w = W();
-    w.Record("vornCategorySetVolume", {H(category), volume, seconds});
-    if (!w.IsActive())
-        return kVornInactive;
-    Category* c = w.FindCategory(category);
-    if (c == nullptr)
-        return kVornUnknownHandle;
-    c->volume = volume;
-    return kVornOk;
+    return WithLive(Logged("vornCategorySetVolume", {H(category), volume, seconds}), &World::FindCategory,
+                    category, [&](Category& c) {
+                        c.volume = volume;
+                        return kVornOk;
+                    });
 }
 
 VornResult vornCategoryStop(VornHandle category, float seconds) {
@@ -1105,18 +1067,14 @@ VornResult vornGetBusEffectHandle(VornHandle bus, VornHandle* outEffect, std::in
 }
 
 VornResult vornEffectGetParameter(VornHandle effect, float* out, std::int32_t index) {
-    World& w = W();
     if (out == nullptr)
         return kVornFailed;
-    if (!w.IsActive())
-        return kVornInactive;
-    Effect* e = w.FindEffect(effect);
-    if (e == nullptr)
-        return kVornUnknownHandle;
-    if (index < 0 || static_cast<std::size_t>(index) >= e->parameters.size())
-        return kVornBadIndex;
-    *out = e->parameters[static_cast<std::size_t>(index)];
-    return kVornOk;
+    return WithLive(W(), &World::FindEffect, effect, [&](const Effect& e) {
+        if (index < 0 || static_cast<std::size_t>(index) >= e.parameters.size())
+            return kVornBadIndex;
+        *out = e.parameters[static_cast<std::size_t>(index)];
+        return kVornOk;
+    });
 }
 
 VornResult vornEffectSetParameter(VornHandle effect, std::int32_t index, float value, float seconds) {
@@ -1144,50 +1102,33 @@ VornResult vornEffectSetBypass(VornHandle effect, VornBool bypass) {
 }
 
 VornResult vornEffectGetAnalysisResult(VornHandle effect, float* first, float* second) {
-    World& w = W();
-    if (!w.IsActive())
-        return kVornInactive;
-    if (w.FindEffect(effect) == nullptr)
-        return kVornUnknownHandle;
-    for (float* block : {first, second})
-        if (block != nullptr && NativeMemory::IsAllocated(block))
-            std::memset(block, 0, NativeMemory::SizeOf(block));
-    return kVornOk;
+    return WithLive(W(), &World::FindEffect, effect, [&](const Effect&) {
+        for (float* block : {first, second})
+            if (block != nullptr && NativeMemory::IsAllocated(block))
+                std::memset(block, 0, NativeMemory::SizeOf(block));
+        return kVornOk;
+    });
 }
 
 VornResult vornGetEffectPresetInfo(void* buffer, std::int32_t* count) {
-    const World& w = W();
-    if (!w.IsActive()) {
-        if (count != nullptr)
-            *count = 0;
-        return kVornInactive;
-    }
-    return WriteInfo(buffer, count, w.config.presets);
+    return WriteConfigInfo(buffer, count, &VornConfiguration::presets);
 }
 
 VornResult vornSetEffectPreset(std::int32_t preset, float seconds) {
-    World& w = W();
-    w.Record("vornSetEffectPreset", {static_cast<double>(preset), seconds});
-    if (!w.IsActive())
-        return kVornInactive;
-    if (preset != -1) {
-        const bool known = std::any_of(w.config.presets.begin(), w.config.presets.end(),
-                                       [&](const VornNamedId& p) { return p.id == preset; });
-        if (!known)
-            return kVornBadIndex;
-    }
-    w.effectPreset = preset;
-    return kVornOk;
+    return OnEngine("vornSetEffectPreset", {static_cast<double>(preset), seconds}, [&](World& w) {
+        if (preset != -1) {
+            const bool known = std::any_of(w.config.presets.begin(), w.config.presets.end(),
+                                           [&](const VornNamedId& p) { return p.id == preset; });
+            if (!known)
+                return kVornBadIndex;
+        }
+        w.effectPreset = preset;
+        return kVornOk;
+    });
 }
 
 VornResult vornGetEventInfo(void* buffer, std::int32_t* count) {
-    const World& w = W();
-    if (!w.IsActive()) {
-        if (count != nullptr)
-            *count = 0;
-        return kVornInactive;
-    }
-    return WriteInfo(buffer, count, w.config.events);
+    return WriteConfigInfo(buffer, count, &VornConfiguration::events);
 }
 
 // --- bank contents
@@ -1198,25 +1139,15 @@ VornResult vornMabGetInstrumentCount(VornHandle bank, std::uint32_t* count) {
 }
 
 VornResult vornMabGetInstrumentInfo(VornHandle bank, std::uint32_t index, VornInstrumentInfo* out) {
-    World& w = W();
-    if (out == nullptr)
-        return kVornFailed;
-    if (!w.IsActive())
-        return kVornInactive;
-    const Bank* b = w.FindBank(bank);
-    if (b == nullptr)
-        return kVornUnknownHandle;
-    std::int32_t at = 0;
-    const VornBankItem* item = NthItem(*b, VornItemKind::Instrument, index, at);
-    if (item == nullptr)
-        return kVornBadIndex;
-    *out = VornInstrumentInfo{};
-    WriteName(out->name, item->name);
-    out->values[0] = at;
-    out->values[1] = Milliseconds(item->seconds);
-    out->values[2] = item->loop ? 1 : 0;
-    out->values[3] = item->category;
-    return kVornOk;
+    return WithNthItem(bank, out, VornItemKind::Instrument, index,
+                       [&](const VornBankItem& item, std::int32_t at) {
+                           *out = VornInstrumentInfo{};
+                           WriteName(out->name, item.name);
+                           out->values[0] = at;
+                           out->values[1] = Milliseconds(item.seconds);
+                           out->values[2] = item.loop ? 1 : 0;
+                           out->values[3] = item.category;
+                       });
 }
 
 VornResult vornMabGetMusicCount(VornHandle bank, std::uint32_t* count) {
@@ -1224,47 +1155,30 @@ VornResult vornMabGetMusicCount(VornHandle bank, std::uint32_t* count) {
 }
 
 VornResult vornMabGetMusicInfo(VornHandle bank, std::uint32_t index, VornMusicInfo* out) {
-    World& w = W();
-    if (out == nullptr)
-        return kVornFailed;
-    if (!w.IsActive())
-        return kVornInactive;
-    const Bank* b = w.FindBank(bank);
-    if (b == nullptr)
-        return kVornUnknownHandle;
-    std::int32_t at = 0;
-    const VornBankItem* item = NthItem(*b, VornItemKind::Music, index, at);
-    if (item == nullptr)
-        return kVornBadIndex;
-    *out = VornMusicInfo{};
-    WriteName(out->name, item->name);
-    out->index = at;
-    out->lengthMs = Milliseconds(item->seconds);
-    out->tempo = item->tempo;
-    out->sections = static_cast<std::int32_t>(item->sections.size());
-    out->loop = item->loop ? 1 : 0;
-    out->modes = static_cast<std::int32_t>(item->modes.size());
-    out->category =
-        item->category < 0 || item->category > 254 ? 255 : static_cast<std::uint8_t>(item->category);
-    out->layers = static_cast<std::uint8_t>(item->layers);
-    return kVornOk;
+    return WithNthItem(bank, out, VornItemKind::Music, index, [&](const VornBankItem& item, std::int32_t at) {
+        *out = VornMusicInfo{};
+        WriteName(out->name, item.name);
+        out->index = at;
+        out->lengthMs = Milliseconds(item.seconds);
+        out->tempo = item.tempo;
+        out->sections = static_cast<std::int32_t>(item.sections.size());
+        out->loop = item.loop ? 1 : 0;
+        out->modes = static_cast<std::int32_t>(item.modes.size());
+        out->category =
+            item.category < 0 || item.category > 254 ? 255 : static_cast<std::uint8_t>(item.category);
+        out->layers = static_cast<std::uint8_t>(item.layers);
+    });
 }
 
 VornResult vornSabGetMaterialCount(VornHandle bank, std::uint32_t* count) {
-    World& w = W();
     if (count == nullptr)
         return kVornFailed;
     *count = 0;
-    if (!w.IsActive())
-        return kVornInactive;
-    return w.FindBank(bank) == nullptr ? kVornUnknownHandle : kVornOk;
+    return WithLive(W(), &World::FindBank, bank, [](const Bank&) { return kVornOk; });
 }
 
 VornResult vornSabGetMaterialInfo(VornHandle bank, std::uint32_t, void*) {
-    World& w = W();
-    if (!w.IsActive())
-        return kVornInactive;
-    return w.FindBank(bank) == nullptr ? kVornUnknownHandle : kVornBadIndex;
+    return WithLive(W(), &World::FindBank, bank, [](const Bank&) { return kVornBadIndex; });
 }
 
 VornResult vornSabGetSoundCount(VornHandle bank, std::uint32_t* count) {
@@ -1272,26 +1186,16 @@ VornResult vornSabGetSoundCount(VornHandle bank, std::uint32_t* count) {
 }
 
 VornResult vornSabGetSoundInfo(VornHandle bank, std::uint32_t index, VornSoundInfo* inout) {
-    World& w = W();
-    if (inout == nullptr)
-        return kVornFailed;
-    if (!w.IsActive())
-        return kVornInactive;
-    const Bank* b = w.FindBank(bank);
-    if (b == nullptr)
-        return kVornUnknownHandle;
-    std::int32_t at = 0;
-    const VornBankItem* item = NthItem(*b, VornItemKind::Sound, index, at);
-    if (item == nullptr)
-        return kVornBadIndex;
-    WriteName(inout->name, item->name);
-    inout->values[0] = at;
-    inout->values[1] = Milliseconds(item->seconds);
-    inout->values[2] = item->category;
-    inout->values[3] = 0;
-    inout->values[4] = 0;
-    inout->loop = item->loop ? 1 : 0;
-    return kVornOk;
+    return WithNthItem(bank, inout, VornItemKind::Sound, index,
+                       [&](const VornBankItem& item, std::int32_t at) {
+                           WriteName(inout->name, item.name);
+                           inout->values[0] = at;
+                           inout->values[1] = Milliseconds(item.seconds);
+                           inout->values[2] = item.category;
+                           inout->values[3] = 0;
+                           inout->values[4] = 0;
+                           inout->loop = item.loop ? 1 : 0;
+                       });
 }
 
 }  // namespace eng::vorn

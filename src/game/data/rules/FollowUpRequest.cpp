@@ -8,6 +8,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemClock.h"
+#include "game/data/rules/AnswerText.h"
 #include "game/data/rules/NoticeAnswer.h"
 #include "game/data/rules/PrefsStore.h"
 
@@ -24,15 +25,10 @@ FollowUpRequest::FollowUpRequest() {
 }
 
 void FollowUpRequest::OnResponse(eng::WebRequest* request) {
-    if (request == nullptr) {
-        Fail(-1);
+    const std::optional<std::string> body = TakeAnswerText(*this, request, [this] { Fail(-1); });
+    if (!body)
         return;
-    }
-    if (request->isHttpError() || request->isNetworkError()) {
-        GameWebRequest::OnResponse(request);
-        return;
-    }
-    const std::string text = request->downloadText();
+    const std::string& text = *body;
     if (text.empty()) {
         Succeed();
         return;

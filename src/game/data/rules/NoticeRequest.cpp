@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/rules/AnswerText.h"
 #include "game/data/rules/NoticeAnswer.h"
 #include "game/data/rules/PrefsStore.h"
 #include "game/system/config/BuildVariantHolder.h"
@@ -40,15 +41,10 @@ std::int64_t NoticeRequest::ParseRevision(const std::string& text) {
 }
 
 void NoticeRequest::OnResponse(eng::WebRequest* request) {
-    if (request == nullptr) {
-        Fail(-1);
+    const std::optional<std::string> body = TakeAnswerText(*this, request, [this] { Fail(-1); });
+    if (!body)
         return;
-    }
-    if (request->isHttpError() || request->isNetworkError()) {
-        GameWebRequest::OnResponse(request);
-        return;
-    }
-    const std::string text = request->downloadText();
+    const std::string& text = *body;
     if (text.empty()) {
         PrefsStore::SetInt(PrefsStore::keyNoticeIsNew, 0);
         eng::PlayerPrefs::Save();
