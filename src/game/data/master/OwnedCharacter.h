@@ -28,8 +28,8 @@ class Table21Record;
 // save block's texts by ToJson), its party member status and the caches of its derived values.
 //
 // The status points back at its character, so a character is never moved: copying builds a new status for
-// the copy (the copy constructor), and the collections of a character are held by the character alone,
-// except the remembered actions and the cursor memory, which a copy shares with its source.
+// the copy (the copy constructor), and the collections of a character are its own, except the remembered
+// actions and the cursor memory, which a copy shares with its source. Clone instead shares everything.
 class OwnedCharacter {
 public:
     using RecordList = std::vector<const MasterRecord*>;
@@ -68,6 +68,11 @@ public:
     OwnedCharacter(const OwnedCharacter& other);
     OwnedCharacter& operator=(const OwnedCharacter&) = delete;
     ~OwnedCharacter();
+    // A shallow copy: every collection, the records, the status, the save block, the remembered actions and
+    // the cursor memory are the source's own objects, so a change through either character shows in both;
+    // the plain values (auxiliary and extra value, the caches) are copied. The shared status still names the
+    // source as its owner, so the source must outlive the clone while the clone reads its parameters.
+    std::unique_ptr<OwnedCharacter> Clone();
 
     // --- saving and restoring -------------------------------------------------------------------------
     // Writes the collections and the extra value into the save block's texts and answers its JSON.
@@ -82,31 +87,31 @@ public:
     static std::unique_ptr<OwnedCharacter> FromJson(std::string_view text, const RecordFinder& findRecordRow);
 
     // --- the save block -------------------------------------------------------------------------------
-    const CharacterSaveBlock& GetSaveBlock() const { return block_; }
-    CharacterSaveBlock& SaveBlock() { return block_; }
-    std::int32_t GetId() const { return block_.Id; }
-    void SetId(std::int32_t value) { block_.Id = value; }
+    const CharacterSaveBlock& GetSaveBlock() const { return *block_; }
+    CharacterSaveBlock& SaveBlock() { return *block_; }
+    std::int32_t GetId() const { return block_->Id; }
+    void SetId(std::int32_t value) { block_->Id = value; }
     // Written only by SetCharacterRecord.
-    std::int32_t GetCharacterId() const { return block_.CharacterId; }
-    bool IsActive() const { return block_.Active; }
-    void SetActive(bool value) { block_.Active = value; }
-    std::int32_t GetProgressId() const { return block_.ProgressId; }
-    void SetProgressId(std::int32_t value) { block_.ProgressId = value; }
-    const std::string& GetName() const { return block_.Name; }
-    void SetName(std::string value) { block_.Name = std::move(value); }
-    std::int32_t GetBonus() const { return block_.Bonus; }
+    std::int32_t GetCharacterId() const { return block_->CharacterId; }
+    bool IsActive() const { return block_->Active; }
+    void SetActive(bool value) { block_->Active = value; }
+    std::int32_t GetProgressId() const { return block_->ProgressId; }
+    void SetProgressId(std::int32_t value) { block_->ProgressId = value; }
+    const std::string& GetName() const { return block_->Name; }
+    void SetName(std::string value) { block_->Name = std::move(value); }
+    std::int32_t GetBonus() const { return block_->Bonus; }
     // Stores the value, lowered to the cap constant when that is smaller (values below it, negative ones
     // included, are kept).
     void SetBonus(std::int32_t value);
-    std::int32_t GetSavedIntA() const { return block_.SavedIntA; }
-    void SetSavedIntA(std::int32_t value) { block_.SavedIntA = value; }
-    std::int32_t GetSavedIntB() const { return block_.SavedIntB; }
-    void SetSavedIntB(std::int32_t value) { block_.SavedIntB = value; }
-    std::int32_t GetSavedIntC() const { return block_.SavedIntC; }
-    void SetSavedIntC(std::int32_t value) { block_.SavedIntC = value; }
-    std::int32_t GetIntA() const { return block_.GetIntA(); }
-    std::int32_t GetIntB() const { return block_.GetIntB(); }
-    std::int32_t GetIntC() const { return block_.GetIntC(); }
+    std::int32_t GetSavedIntA() const { return block_->SavedIntA; }
+    void SetSavedIntA(std::int32_t value) { block_->SavedIntA = value; }
+    std::int32_t GetSavedIntB() const { return block_->SavedIntB; }
+    void SetSavedIntB(std::int32_t value) { block_->SavedIntB = value; }
+    std::int32_t GetSavedIntC() const { return block_->SavedIntC; }
+    void SetSavedIntC(std::int32_t value) { block_->SavedIntC = value; }
+    std::int32_t GetIntA() const { return block_->GetIntA(); }
+    std::int32_t GetIntB() const { return block_->GetIntB(); }
+    std::int32_t GetIntC() const { return block_->GetIntC(); }
 
     // --- plain values and collections -----------------------------------------------------------------
     std::int32_t GetAuxValue() const { return auxValue_; }
@@ -115,29 +120,29 @@ public:
     std::int32_t GetExtraValue() const { return extraValue_; }
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
 
-    RecordList& LinkedRecords() { return linkedRecords_; }
-    const RecordList& LinkedRecords() const { return linkedRecords_; }
-    PairList& Pairs() { return pairList_; }
-    const PairList& Pairs() const { return pairList_; }
-    SlotTableList& SlotTables() { return slotTables_; }
-    const SlotTableList& SlotTables() const { return slotTables_; }
-    ProgressList& ProgressEntries() { return progressEntries_; }
-    const ProgressList& ProgressEntries() const { return progressEntries_; }
-    EquipmentTable& Equipment() { return equipment_; }
-    const EquipmentTable& Equipment() const { return equipment_; }
+    RecordList& LinkedRecords() { return *linkedRecords_; }
+    const RecordList& LinkedRecords() const { return *linkedRecords_; }
+    PairList& Pairs() { return *pairList_; }
+    const PairList& Pairs() const { return *pairList_; }
+    SlotTableList& SlotTables() { return *slotTables_; }
+    const SlotTableList& SlotTables() const { return *slotTables_; }
+    ProgressList& ProgressEntries() { return *progressEntries_; }
+    const ProgressList& ProgressEntries() const { return *progressEntries_; }
+    EquipmentTable& Equipment() { return *equipment_; }
+    const EquipmentTable& Equipment() const { return *equipment_; }
     RememberedActions& GetRememberedActions() { return rememberedActions_; }
-    IdList& IdListA() { return idListA_; }
-    const IdList& IdListA() const { return idListA_; }
-    IdList& IdListB() { return idListB_; }
-    const IdList& IdListB() const { return idListB_; }
-    PairGroupTable& PairGroups() { return pairGroups_; }
-    const PairGroupTable& PairGroups() const { return pairGroups_; }
-    FlagTable& Flags() { return flags_; }
-    const FlagTable& Flags() const { return flags_; }
-    IdList& IdListC() { return idListC_; }
-    const IdList& IdListC() const { return idListC_; }
-    IdList& IdListD() { return idListD_; }
-    const IdList& IdListD() const { return idListD_; }
+    IdList& IdListA() { return *idListA_; }
+    const IdList& IdListA() const { return *idListA_; }
+    IdList& IdListB() { return *idListB_; }
+    const IdList& IdListB() const { return *idListB_; }
+    PairGroupTable& PairGroups() { return *pairGroups_; }
+    const PairGroupTable& PairGroups() const { return *pairGroups_; }
+    FlagTable& Flags() { return *flags_; }
+    const FlagTable& Flags() const { return *flags_; }
+    IdList& IdListC() { return *idListC_; }
+    const IdList& IdListC() const { return *idListC_; }
+    IdList& IdListD() { return *idListD_; }
+    const IdList& IdListD() const { return *idListD_; }
     const CharacterRecord* GetCharacterRecord() const { return characterRecord_; }
     // Null until a character record is set (or restored).
     PartyMemberStatus* GetParameters() const { return parameters_.get(); }
@@ -180,26 +185,32 @@ public:
     bool CheckHandEquipmentRule() const;
 
 private:
+    struct SharingTag {};
+    // The shallow copy behind Clone.
+    OwnedCharacter(const OwnedCharacter& other, SharingTag);
+
     void CreateSlotTables();
     void CreateFlags();
     const Table21Record* FindGrowthRow() const;
 
     std::int32_t auxValue_ = 0;
-    RecordList linkedRecords_;
-    PairList pairList_;
-    SlotTableList slotTables_;
-    ProgressList progressEntries_;
-    EquipmentTable equipment_;
+    // The collections, the status and the save block are held through shared pointers so that a Clone can
+    // share them with its source; the other constructors give each character its own.
+    std::shared_ptr<RecordList> linkedRecords_ = std::make_shared<RecordList>();
+    std::shared_ptr<PairList> pairList_ = std::make_shared<PairList>();
+    std::shared_ptr<SlotTableList> slotTables_ = std::make_shared<SlotTableList>();
+    std::shared_ptr<ProgressList> progressEntries_ = std::make_shared<ProgressList>();
+    std::shared_ptr<EquipmentTable> equipment_ = std::make_shared<EquipmentTable>();
     RememberedActions rememberedActions_;
-    IdList idListA_;
-    IdList idListB_;
-    PairGroupTable pairGroups_;
-    FlagTable flags_;
-    IdList idListC_;
-    IdList idListD_;
+    std::shared_ptr<IdList> idListA_ = std::make_shared<IdList>();
+    std::shared_ptr<IdList> idListB_ = std::make_shared<IdList>();
+    std::shared_ptr<PairGroupTable> pairGroups_ = std::make_shared<PairGroupTable>();
+    std::shared_ptr<FlagTable> flags_ = std::make_shared<FlagTable>();
+    std::shared_ptr<IdList> idListC_ = std::make_shared<IdList>();
+    std::shared_ptr<IdList> idListD_ = std::make_shared<IdList>();
     const CharacterRecord* characterRecord_ = nullptr;
-    std::unique_ptr<PartyMemberStatus> parameters_;
-    CharacterSaveBlock block_;
+    std::shared_ptr<PartyMemberStatus> parameters_;
+    std::shared_ptr<CharacterSaveBlock> block_ = std::make_shared<CharacterSaveBlock>();
     std::int32_t cachedDerivedValue_ = 0;
     std::int32_t cachedCappedValue_ = 0;
     mutable const Table21Record* cachedGrowthRow_ = nullptr;

@@ -51,16 +51,16 @@ constexpr std::int32_t kCountedPairKind = 12;
 
 void OwnedCharacter::SetCharacterRecord(const CharacterRecord* record, bool resetToFull) {
     characterRecord_ = record;
-    block_.CharacterId = record == nullptr ? 0 : record->GetId();
+    block_->CharacterId = record == nullptr ? 0 : record->GetId();
     if (record == nullptr)
         throw eng::ArgumentNullException(
-            fmt::format("OwnedCharacter {}: no character record given", block_.Id));
+            fmt::format("OwnedCharacter {}: no character record given", block_->Id));
 
     PartyMemberStatus::BaseValues values{};
     for (std::size_t i = 0; i < kBaseValueColumns.size(); ++i)
         values[i] = kBaseValueColumns[i] < 0 ? 0 : record->GetInt(kBaseValueColumns[i]);
     values[PartyMemberStatus::kBaseValueCount - 1] = GameConstants::GetInt(kParameterConstantKey);
-    parameters_ = std::make_unique<PartyMemberStatus>(this, values);
+    parameters_ = std::make_shared<PartyMemberStatus>(this, values);
 
     for (ChargeKind kind : kChargeKinds)
         parameters_->BaseChargeMaximum()[kind] =
@@ -75,7 +75,7 @@ void OwnedCharacter::SetCharacterRecord(const CharacterRecord* record, bool rese
 }
 
 void OwnedCharacter::SetParameters(const PartyMemberStatus& source) {
-    parameters_ = std::make_unique<PartyMemberStatus>(source, this);
+    parameters_ = std::make_shared<PartyMemberStatus>(source, this);
     parameters_->SetCurrentHp(source.GetCurrentHp());
     parameters_->SetCurrentMp(source.GetCurrentMp());
 }
@@ -83,8 +83,8 @@ void OwnedCharacter::SetParameters(const PartyMemberStatus& source) {
 void OwnedCharacter::SetEquipment(std::int32_t slot, std::shared_ptr<OwnedItem> item) {
     if (item == nullptr)
         throw eng::ArgumentNullException(
-            fmt::format("OwnedCharacter {}: no item for slot {}", block_.Id, slot));
-    equipment_[slot] = std::move(item);
+            fmt::format("OwnedCharacter {}: no item for slot {}", block_->Id, slot));
+    (*equipment_)[slot] = std::move(item);
     Refresh();
 }
 
@@ -95,13 +95,13 @@ void OwnedCharacter::Refresh() {
 
     for (ParameterKind kind : kParameterKinds) {
         std::int64_t sum = 0;
-        for (const auto& [slot, item] : equipment_)
+        for (const auto& [slot, item] : *equipment_)
             sum += ParamRules::GetItemBonus(item.get(), kind);
         ParamRules::SetEquipmentValue(status, kind, ParameterMath::Saturate(sum));
     }
 
     GameRules::ConditionList granted;
-    for (const auto& [slot, item] : equipment_) {
+    for (const auto& [slot, item] : *equipment_) {
         GameRules::ConditionList lookup;
         if (item->GetKind() == kEquipmentItemKind && item->GetKindTwoDetail() != nullptr)
             lookup = GameRules::BuildLookup(item->GetKindTwoDetail()->GetInt21());
@@ -113,13 +113,13 @@ void OwnedCharacter::Refresh() {
 
     for (std::int32_t tableKind : kTableKinds) {
         ParamRules::IdTable merged;
-        for (const auto& [slot, item] : equipment_)
+        for (const auto& [slot, item] : *equipment_)
             merged = ParamRules::MergeIdTables(merged, ParamRules::GetItemIdTable(item.get(), tableKind));
         ParamRules::SetIdTable(status, std::move(merged), tableKind);
     }
 
     ParamRules::IdList linked;
-    for (const auto& [slot, item] : equipment_) {
+    for (const auto& [slot, item] : *equipment_) {
         const ParamRules::IdList ids = ParamRules::GetItemLinkedIds(item.get());
         linked.insert(linked.end(), ids.begin(), ids.end());
     }
@@ -127,7 +127,7 @@ void OwnedCharacter::Refresh() {
 
     for (std::int32_t listKind : kIdListKinds) {
         GameRules::IdList ids;
-        for (const auto& [slot, item] : equipment_) {
+        for (const auto& [slot, item] : *equipment_) {
             const GameRules::IdList part = GameRules::GetItemIdsOf(item.get(), listKind);
             ids.insert(ids.end(), part.begin(), part.end());
         }
@@ -142,18 +142,18 @@ std::int32_t OwnedCharacter::GetClassKind() const {
 std::int32_t OwnedCharacter::GetClassKindStrict() const {
     if (characterRecord_ == nullptr)
         throw eng::InvalidOperationException(
-            fmt::format("OwnedCharacter {}: no character record is linked", block_.Id));
+            fmt::format("OwnedCharacter {}: no character record is linked", block_->Id));
     return characterRecord_->GetClassKind();
 }
 
 void OwnedCharacter::SetBonus(std::int32_t value) {
     const std::int32_t cap = GameConstants::GetInt(kValueCapKey);
-    block_.Bonus = std::min(value, cap);
+    block_->Bonus = std::min(value, cap);
 }
 
 std::int32_t OwnedCharacter::GetCappedValue() const {
     const std::int64_t base = characterRecord_ == nullptr ? 0 : characterRecord_->GetCappedValueBase();
-    return ParameterMath::Cap(base + block_.Bonus, GameConstants::GetInt(kValueCapKey));
+    return ParameterMath::Cap(base + block_->Bonus, GameConstants::GetInt(kValueCapKey));
 }
 
 const Table21Record* OwnedCharacter::FindGrowthRow() const {
@@ -162,8 +162,8 @@ const Table21Record* OwnedCharacter::FindGrowthRow() const {
     const auto* rows = MasterData::Instance()->GetAll<Table21Record>();
     if (rows == nullptr)
         return nullptr;
-    const std::int32_t characterId = block_.CharacterId;
-    const std::int32_t progressId = block_.ProgressId;
+    const std::int32_t characterId = block_->CharacterId;
+    const std::int32_t progressId = block_->ProgressId;
     return rows->FindFirst([characterId, progressId](const Table21Record& row) {
         return row.GetInt01() == characterId && row.GetInt02() == progressId;
     });
@@ -176,7 +176,7 @@ std::int32_t OwnedCharacter::GetGrowthValueA() const {
 }
 
 std::int32_t OwnedCharacter::GetGrowthValueB() const {
-    if (cachedGrowthRow_ == nullptr || cachedGrowthRow_->GetInt02() != block_.ProgressId)
+    if (cachedGrowthRow_ == nullptr || cachedGrowthRow_->GetInt02() != block_->ProgressId)
         cachedGrowthRow_ = FindGrowthRow();
     return cachedGrowthRow_ == nullptr ? 0 : cachedGrowthRow_->GetInt03();
 }
@@ -191,26 +191,27 @@ std::int32_t OwnedCharacter::RefreshCappedValue() {
 }
 
 std::shared_ptr<ProgressEntry> OwnedCharacter::GetActiveProgressEntry() const {
-    for (const auto& entry : progressEntries_) {
-        if (entry != nullptr && entry->GetProgressId() == block_.ProgressId)
+    for (const auto& entry : *progressEntries_) {
+        if (entry != nullptr && entry->GetProgressId() == block_->ProgressId)
             return entry;
     }
     return nullptr;
 }
 
 std::int32_t OwnedCharacter::CountKind12Pairs() const {
-    return static_cast<std::int32_t>(std::count_if(pairList_.begin(), pairList_.end(), [](const auto& pair) {
-        return pair != nullptr && pair->GetFirst() != nullptr &&
-               pair->GetFirst()->GetInt(4) == kCountedPairKind;
-    }));
+    return static_cast<std::int32_t>(
+        std::count_if(pairList_->begin(), pairList_->end(), [](const auto& pair) {
+            return pair != nullptr && pair->GetFirst() != nullptr &&
+                   pair->GetFirst()->GetInt(4) == kCountedPairKind;
+        }));
 }
 
 bool OwnedCharacter::CheckHandEquipmentRule() const {
     // A character with an empty hand does not meet the rule; the effective value of kind 10 asks this on
     // every read, so it must not fail for it.
-    const auto first = equipment_.find(kFirstHandSlot);
-    const auto second = equipment_.find(kSecondHandSlot);
-    if (first == equipment_.end() || second == equipment_.end())
+    const auto first = equipment_->find(kFirstHandSlot);
+    const auto second = equipment_->find(kSecondHandSlot);
+    if (first == equipment_->end() || second == equipment_->end())
         return false;
     const OwnedItem& a = *first->second;
     const OwnedItem& b = *second->second;

@@ -238,6 +238,63 @@ TEST_F(OwnedCharacterTest, ACopyIsIndependentExceptForRememberedActionsAndCursor
     EXPECT_EQ(source->GetCursorMemory().MemoryB().at(4), 2);
 }
 
+TEST_F(OwnedCharacterTest, ACloneSharesEveryCollectionTheStatusAndTheSaveBlockButCopiesPlainValues) {
+    const auto source = Filled();
+    source->SetAuxValue(6);
+    const auto clone = source->Clone();
+
+    EXPECT_EQ(&clone->LinkedRecords(), &source->LinkedRecords());
+    EXPECT_EQ(&clone->Pairs(), &source->Pairs());
+    EXPECT_EQ(&clone->SlotTables(), &source->SlotTables());
+    EXPECT_EQ(&clone->ProgressEntries(), &source->ProgressEntries());
+    EXPECT_EQ(&clone->Equipment(), &source->Equipment());
+    EXPECT_EQ(&clone->IdListA(), &source->IdListA());
+    EXPECT_EQ(&clone->IdListB(), &source->IdListB());
+    EXPECT_EQ(&clone->PairGroups(), &source->PairGroups());
+    EXPECT_EQ(&clone->Flags(), &source->Flags());
+    EXPECT_EQ(&clone->IdListC(), &source->IdListC());
+    EXPECT_EQ(&clone->IdListD(), &source->IdListD());
+    EXPECT_EQ(&clone->GetSaveBlock(), &source->GetSaveBlock());
+    EXPECT_EQ(&clone->GetCursorMemory(), &source->GetCursorMemory());
+    EXPECT_EQ(clone->GetCharacterRecord(), source->GetCharacterRecord());
+    ASSERT_EQ(clone->GetParameters(), source->GetParameters());
+    EXPECT_EQ(clone->GetParameters()->GetOwner(), source.get());
+
+    clone->IdListA().push_back(9);
+    clone->IdListD().clear();
+    clone->LinkedRecords().pop_back();
+    clone->Pairs().push_back(Pair(3, 23, 2));
+    clone->ProgressEntries().clear();
+    clone->Equipment().erase(3);
+    clone->SlotTables().front()->Set(2, nullptr);
+    clone->PairGroups().begin()->second.clear();
+    clone->Flags()[6] = true;
+    clone->SetName("Other");
+    clone->SetSavedIntB(0);
+    clone->GetParameters()->SetCurrentHp(10);
+    clone->GetRememberedActions().AddActions({std::make_shared<game::BattleAction>()});
+    EXPECT_EQ(source->IdListA(), (OwnedCharacter::IdList{3, 1, 9}));
+    EXPECT_TRUE(source->IdListD().empty());
+    EXPECT_EQ(source->LinkedRecords().size(), 1u);
+    EXPECT_EQ(source->Pairs().size(), 3u);
+    EXPECT_TRUE(source->ProgressEntries().empty());
+    EXPECT_FALSE(source->Equipment().contains(3));
+    EXPECT_EQ(source->SlotTables().front()->Get(2), nullptr);
+    EXPECT_TRUE(source->PairGroups().begin()->second.empty());
+    EXPECT_TRUE(source->Flags().at(6));
+    EXPECT_EQ(source->GetName(), "Other");
+    EXPECT_EQ(source->GetSavedIntB(), 0);
+    EXPECT_EQ(source->GetParameters()->GetCurrentHp(), 10);
+    EXPECT_EQ(source->GetRememberedActions().GetActions().size(), 1u);
+
+    EXPECT_EQ(clone->GetAuxValue(), 6);
+    EXPECT_EQ(clone->GetExtraValue(), 11);
+    clone->SetAuxValue(1);
+    clone->SetExtraValue(2);
+    EXPECT_EQ(source->GetAuxValue(), 6);
+    EXPECT_EQ(source->GetExtraValue(), 11);
+}
+
 TEST_F(OwnedCharacterTest, ACharacterRoundTripsThroughItsSaveBlockEqualInEveryField) {
     const auto source = Filled();
     const std::string text = source->ToJson();
