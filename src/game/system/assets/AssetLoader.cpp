@@ -7,9 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 #include "game/system/assets/AddressLoadRequest.h"
 #include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/ParticleMeshTable.h"
 #include "game/system/assets/SceneLoadRequest.h"
 #include "game/system/sound/RegistryTable.h"
 #include "game/system/state/ActionTask.h"
@@ -129,6 +133,8 @@ void AssetLoader::ProcessFinished() {
                 arrived = true;
             }
         } else if (eng::Object* asset = request->GetResult(); eng::Alive(asset)) {
+            if (HasMeshScanMarker(address) && typeid(*asset) == typeid(eng::GameObject))
+                ScanParticleMeshes(static_cast<eng::GameObject*>(asset));
             loaded_[address] = asset;
             arrived = true;
         }
@@ -142,6 +148,20 @@ void AssetLoader::ProcessFinished() {
         request->Close(this);
     }
     finished_.clear();
+}
+
+bool AssetLoader::HasMeshScanMarker(const std::string& address) {
+    const std::size_t at = address.find(kMeshScanMarker);
+    return at != std::string::npos && at > 0;
+}
+
+void AssetLoader::ScanParticleMeshes(eng::GameObject* root) {
+    if (!eng::Alive(root))
+        return;
+    const ParticleMeshTable& table = ParticleMeshTable::Instance();
+    for (const eng::ParticleSystem* particles : root->GetComponentsInChildren<eng::ParticleSystem>(true))
+        if (eng::Mesh* mesh = particles->rendererMesh())
+            table.Apply(mesh);
 }
 
 void AssetLoader::RequireTables() const {
@@ -312,9 +332,11 @@ void AssetLoader::UnloadSceneByName(const std::string& group, const std::string&
 void AssetLoader::ReleaseAsset(eng::Object* asset) {
     if (!eng::Alive(asset))
         return;
-    const bool releasable = typeid(*asset) == typeid(eng::GameObject) ||
-                            dynamic_cast<eng::RenderTexture*>(asset) != nullptr ||
-                            dynamic_cast<eng::TextAsset*>(asset) != nullptr;
+    const std::type_info& kind = typeid(*asset);
+    const bool releasable = kind == typeid(eng::GameObject) ||
+                            dynamic_cast<eng::Material*>(asset) != nullptr ||
+                            dynamic_cast<eng::Texture*>(asset) != nullptr ||
+                            dynamic_cast<eng::TextAsset*>(asset) != nullptr || kind == typeid(eng::Font);
     if (releasable)
         eng::Addressables::Release(asset);
 }

@@ -25,6 +25,10 @@
 #include "game/system/log/Log.h"
 #include "game/system/state/TaskRunner.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 class AssetLoadRequest;
@@ -44,6 +48,9 @@ class AssetLoader : public MonoSingleton<AssetLoader> {
 public:
     // The registry table's fixed address in the data folder.
     static constexpr const char* kRegistryTableAddress = "registry";
+    // Prefabs whose address holds this (after its first character) are particle effects: their meshes get
+    // the particle mesh table's data when they load.
+    static constexpr const char* kMeshScanMarker = "effects/";
 
     // Registers the instance and runs Init.
     void Awake() override;
@@ -60,8 +67,13 @@ public:
 
     void UpdateTasks();
     // Moves every finished load into the loaded table (a failed one is dropped with a warning) and closes
-    // its request.
+    // its request. A prefab loaded from an effects address has its particle meshes scanned first.
     void ProcessFinished();
+
+    static bool HasMeshScanMarker(const std::string& address);
+    // Hands the mesh of every particle system in the object and its children (inactive ones too) to the
+    // particle mesh table.
+    static void ScanParticleMeshes(eng::GameObject* root);
 
     // Throw InvalidOperationException before Init has set the tables up.
     bool IsLoaded(const std::string& address) const;
@@ -152,8 +164,9 @@ public:
     // Unloads the scene loaded at the address; a warning when no scene is loaded there.
     void UnloadScene(const std::string& address);
     void UnloadSceneByName(const std::string& group, const std::string& name);
-    // Releases the asset through the asset system by its kind (game object, render texture, text asset);
-    // objects of other kinds are not released. Null is ignored.
+    // Releases the asset through the asset system by its kind: a game object or a font (exactly those), a
+    // material, texture or text asset (or a kind derived from one). Objects of other kinds are not released.
+    // Null is ignored.
     static void ReleaseAsset(eng::Object* asset);
 
     std::size_t LoadedCount() const { return loaded_.size() + loadedScenes_.size(); }
