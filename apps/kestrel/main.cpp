@@ -7,16 +7,10 @@
 #include <string>
 
 #include "engine/core/Console.h"
-#include "engine/core/Debug.h"
 #include "engine/core/EngineHost.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/scene/SceneManager.h"
-#include "game/data/master/MasterDataStartup.h"
-#include "game/system/messages/MessageTableStartup.h"
-#include "game/system/sound/SoundStartup.h"
+#include "game/core/BootScenes.h"
 
 namespace {
 
@@ -55,36 +49,15 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// What the run achieved, stage by stage, for the summary line and the exit code.
-struct RunReport {
-    bool bootFailed = false;
+// The boot chain writes one "Start-up: ..." line per stage; the last one says how far the run got.
+std::string LastStage(const std::vector<eng::LogEntry>& entries) {
+    static const std::string marker = "Start-up: ";
     std::string stage = "boot";
-};
-
-// Stands in the first scene until the start-up controller exists: loads the master tables, then brings up
-// the sound manager and the message tables in the configured language.
-class BootStages final : public eng::MonoBehaviour {
-public:
-    RunReport* report = nullptr;
-    void Start() override {
-        eng::Debug::Log("Boot scene started");
-        game::MasterDataStartup::Start([r = report](const game::MasterDataLoadReport& data) {
-            if (!data.loaded) {
-                r->bootFailed = true;
-                return;
-            }
-            r->stage = "master data";
-            game::SoundStartup::Start();
-            game::MessageTableStartup::Start([r](const game::MessageTableLoadReport& texts) {
-                if (!texts.loaded) {
-                    r->bootFailed = true;
-                    return;
-                }
-                r->stage = "message tables";
-            });
-        });
-    }
-};
+    for (const eng::LogEntry& e : entries)
+        if (auto at = e.text.find(marker); at != std::string::npos)
+            stage = e.text.substr(at + marker.size());
+    return stage;
+}
 
 }  // namespace
 
@@ -118,11 +91,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    RunReport report;
-    eng::SceneCatalog::Register("Boot", [&report](eng::Scene) {
-        eng::GameObject::Create("Boot")->AddComponent<BootStages>()->report = &report;
-    });
-    host.Boot("Boot");
+    game::BootScenes::RegisterAll();
+    host.Boot(game::BootScenes::kFirstScene);
 
     int ran = 0;
     while (ran < options.frames && !host.quitRequested()) {
@@ -134,10 +104,9 @@ int main(int argc, char** argv) {
     for (const eng::LogEntry& e : entries)
         std::cout << '[' << eng::LogTypeName(e.type) << "] " << e.text << '\n';
     // The game's own log lines are error-type entries by design; what fails a run is an exception that
-    // escaped a component or a boot stage that could not finish.
+    // escaped a component (a boot stage that cannot finish throws).
     const std::size_t exceptions = host.engine().console().Count(eng::LogType::Exception);
     std::cout << "kestrel: " << ran << " frames, " << eng::Time::time() << " s game time, " << entries.size()
-              << " log entries, " << exceptions << " exceptions; reached: " << report.stage
-              << (report.bootFailed ? " (boot failed)" : "") << '\n';
-    return exceptions == 0 && !report.bootFailed ? EXIT_SUCCESS : EXIT_FAILURE;
+              << " log entries, " << exceptions << " exceptions; reached: " << LastStage(entries) << '\n';
+    return exceptions == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,6 +16,7 @@
 #include "game/core/MainSceneRoot.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/UserDataManager.h"
@@ -54,10 +55,7 @@ protected:
     std::vector<int> routes;
 };
 
-// The boot chain is not finished: the first scene set's request hides its roots right after the scene loads,
-// which stops the boot flow's routines started in Start, and the missing-manager case needs a first scene built
-// without the sound manager. These tests are switched off until the chain reaches the title.
-TEST_F(BootChainTest, DISABLED_BootsThroughTheWholeChainToTheTitleRouteOnce) {
+TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     Boot();
     ASSERT_EQ(steps.size(), 21u);
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -77,7 +75,7 @@ TEST_F(BootChainTest, DISABLED_BootsThroughTheWholeChainToTheTitleRouteOnce) {
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-TEST_F(BootChainTest, DISABLED_TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
+TEST_F(BootChainTest, TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
     auto context = std::make_shared<game::RunContext>();
     context->skipTitleMusic = true;
     game::SharedContext::Instance().SetCurrent(context);
@@ -89,7 +87,7 @@ TEST_F(BootChainTest, DISABLED_TitleMusicFlagSkipsTheMusicButStillTakesTheTitleR
     EXPECT_FALSE(LogHas("title music"));
 }
 
-TEST_F(BootChainTest, DISABLED_RouteWaitsForTheOpeningEvenWhenTheDataIsReady) {
+TEST_F(BootChainTest, RouteWaitsForTheOpeningEvenWhenTheDataIsReady) {
     Boot();
     BootFlowController* flow = nullptr;
     ASSERT_TRUE(host.RunUntil(
@@ -105,15 +103,15 @@ TEST_F(BootChainTest, DISABLED_RouteWaitsForTheOpeningEvenWhenTheDataIsReady) {
     EXPECT_EQ(routes.size(), 1u);
 }
 
-TEST_F(BootChainTest, DISABLED_MissingManagerStopsStartUpAtItsStep) {
+TEST_F(BootChainTest, MissingManagerStopsStartUpAtItsStep) {
     // The first scene, then the sound manager gone: a second start-up runs steps 1 to 12, step 12 throws the
     // null-reference error and nothing after it runs.
     game::BootScenes::BuildFirstScene();
     auto* controller = eng::FindObjectOfType<BootController>();
     ASSERT_NE(controller, nullptr);
-    for (eng::GameObject* go : eng::FindObjectsOfType<eng::GameObject>())
-        if (go->name() == "Sound")
-            eng::Object::DestroyImmediate(go);
+    eng::GameObject* sound = eng::GameObject::Find("Sound");
+    ASSERT_NE(sound, nullptr);
+    eng::Object::DestroyImmediate(sound);
     steps.clear();
     EXPECT_THROW(controller->InitManagers(), eng::NullReferenceException);
     ASSERT_EQ(steps.size(), 12u);
@@ -154,11 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // Already matching: nothing is requested.
                       DisplayCase{2, M::FullScreenWindow, 1280, 720, M::FullScreenWindow, 1280, 720}));
 
+// Switched off until a new game can bring the main scene set up: loading it straight from the title set does
+// not finish in the sample yet, and the main root expects the main set to be current.
 TEST_F(BootChainTest, DISABLED_MainSceneRootCountsUnscaledPlayTimeUpToTheCap) {
     Boot();
     ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
-    auto* root = eng::GameObject::Create("Main")->AddComponent<game::MainSceneRoot>();
-    (void)root;
+    // The main scene set becomes current; its root counts play time.
+    game::SceneRegistry::Instance().LoadScene<game::MainSceneSetController>();
+    host.RunFrames(1);
+    ASSERT_TRUE(host.RunUntil([] { return game::SceneRegistry::Instance().IsIdle(); }, 300));
+    game::SceneRegistry::Instance().CompleteLoad();
+    host.RunFrames(1);
+    ASSERT_NE(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
     game::UserDataManager::Instance().SetPlayTime(10.0);
     eng::Time::set_timeScale(0.0f);
     host.SetFrameDuration(0.5);

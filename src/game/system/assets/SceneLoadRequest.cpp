@@ -6,6 +6,16 @@ namespace game {
 
 SceneLoadRequest::SceneLoadRequest(std::string address, std::shared_ptr<eng::SceneInstance> instance)
     : address_(std::move(address)), instance_(std::move(instance)) {
+    // Hide the scene the moment it is built, before any of its behaviours has started: it stays hidden until
+    // the scene registry makes it current, and behaviours that start their routines in Start do so then,
+    // instead of starting now and having those routines stopped by the hiding step below.
+    if (instance_)
+        instance_->OnCompleted([](eng::AsyncOperation& op) {
+            if (op.failed())
+                return;
+            for (eng::GameObject* root : static_cast<eng::SceneInstance&>(op).scene.GetRootGameObjects())
+                root->SetActive(false);
+        });
     AddStep([this] { return instance_->isDone() ? kStepDone : kStepAgain; });
     AddStep([this] {
         if (!Failed())
