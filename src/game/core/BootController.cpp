@@ -19,6 +19,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/debug/DebugValueStore.h"
+#include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/log/Log.h"
@@ -30,6 +31,8 @@
 #include "game/system/sound/RegistryTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/TimerManager.h"
+#include "game/system/state/UserDataRestore.h"
+#include "game/system/threading/MainThreadDispatcher.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
@@ -58,6 +61,11 @@ void BootController::Awake() {
     eng::Application::set_targetFrameRate(kFrameRate);
     Log::Init();
     InitManagers();
+    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, and the
+    // developer tools, which stay off unless the developer's environment turns them on.
+    MainThreadDispatcher::EnsureInstance();
+    UserDataRestore::Install();
+    DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 
 const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {

@@ -15,11 +15,14 @@
 #include "game/core/BootSeams.h"
 #include "game/core/MainSceneRoot.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/save/SaveManager.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/UserDataManager.h"
+#include "game/system/threading/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -56,7 +59,15 @@ protected:
 };
 
 TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
+    game::SaveManager::Instance().Hooks().restoreUserData = nullptr;
+    game::DeveloperSettings::SetEnabled(!game::DeveloperSettings::ReadEnvironment().value_or(false));
     Boot();
+    // After the managers, start-up sets up the main-thread hand-off, the user-data restore and the
+    // developer tools' switch.
+    EXPECT_NE(game::MainThreadDispatcher::Instance(), nullptr);
+    EXPECT_TRUE(game::SaveManager::Instance().Hooks().restoreUserData);
+    EXPECT_EQ(game::DeveloperSettings::IsEnabled(),
+              game::DeveloperSettings::ReadEnvironment().value_or(false));
     ASSERT_EQ(steps.size(), 21u);
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i].first, static_cast<int>(i) + 1);
@@ -152,18 +163,56 @@ INSTANTIATE_TEST_SUITE_P(
                       // Already matching: nothing is requested.
                       DisplayCase{2, M::FullScreenWindow, 1280, 720, M::FullScreenWindow, 1280, 720}));
 
-// Switched off until a new game can bring the main scene set up: loading it straight from the title set does
-// not finish in the sample yet, and the main root expects the main set to be current.
-TEST_F(BootChainTest, DISABLED_MainSceneRootCountsUnscaledPlayTimeUpToTheCap) {
-    Boot();
-    ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
-    // The main scene set becomes current; its root counts play time.
-    game::SceneRegistry::Instance().LoadScene<game::MainSceneSetController>();
-    host.RunFrames(1);
-    ASSERT_TRUE(host.RunUntil([] { return game::SceneRegistry::Instance().IsIdle(); }, 300));
-    game::SceneRegistry::Instance().CompleteLoad();
-    host.RunFrames(1);
-    ASSERT_NE(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
+// Brings the main scene set up the way a new game does: once the title set is current, the main mode starts
+// (its sub-scenes begin loading with the main scene), the registry settles and installs it; the main root
+// then runs its own start-up tasks. The field map's root, absent from the sample, enables the preload.
+class MainSceneRootTest : public BootChainTest {
+protected:
+    MainSceneRootTest() {
+        game::MainSceneRoot::StartupObserver() = [this](int task) { tasks.push_back(task); };
+    }
+    ~MainSceneRootTest() override { game::MainSceneRoot::StartupObserver() = nullptr; }
+
+    game::MainSceneRoot* BringUpMainSet() {
+        Boot();
+        game::SceneRegistry& registry = game::SceneRegistry::Instance();
+        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 900));
+        game::MainSceneSetController::StartMainMode();
+        host.RunFrames(1);
+        EXPECT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 300));
+        registry.CompleteLoad();
+        EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneSetController>(), nullptr);
+        host.RunFrames(1);
+        return eng::FindObjectOfType<game::MainSceneRoot>();
+    }
+    std::vector<int> tasks;
+};
+
+TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFlag) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    host.RunFrames(30);
+    // Without the field map's go-ahead the sequence holds at task 3.
+    EXPECT_EQ(tasks, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(root->ready);
+    EXPECT_FALSE(root->WasQuickLoad()) << "the stopwatch stops only in task 3";
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    EXPECT_EQ(main->CurrentState(), 1);
+
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    EXPECT_EQ(tasks, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
+        const auto entry = main->FindEntry(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(entry->loaded) << name;
+    }
+    EXPECT_TRUE(LogHas("Main scene: ready"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(MainSceneRootTest, CountsUnscaledPlayTimeUpToTheCap) {
+    ASSERT_NE(BringUpMainSet(), nullptr);
     game::UserDataManager::Instance().SetPlayTime(10.0);
     eng::Time::set_timeScale(0.0f);
     host.SetFrameDuration(0.5);
@@ -172,6 +221,26 @@ TEST_F(BootChainTest, DISABLED_MainSceneRootCountsUnscaledPlayTimeUpToTheCap) {
     game::UserDataManager::Instance().SetPlayTime(game::UserDataManager::kPlayTimeCap - 0.25);
     host.RunFrames(2);
     EXPECT_EQ(game::UserDataManager::Instance().GetPlayTime(), game::UserDataManager::kPlayTimeCap);
+}
+
+TEST_F(MainSceneRootTest, StateFourteenLeadsBackToTheTitleSet) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+
+    root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
+    // The main state changes at once, before the return routine has run a frame.
+    EXPECT_EQ(main->CurrentState(), game::MainSceneRoot::kReturnToTitleState);
+    EXPECT_TRUE(LogHas("returning to the title"));
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneRoot::TitleSceneSet>(), nullptr);
+    host.RunFrames(2);
+    EXPECT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr) << "the main scene was unloaded";
+    EXPECT_TRUE(LogHas("Main scene: title scene set current"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace
