@@ -8,12 +8,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "game/battle/units/ChargeKind.h"
 #include "game/battle/units/PartyMemberStatus.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/IdPairRecord.h"
@@ -25,6 +28,8 @@
 #include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
+#include "game/data/party/QueryPredicates.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/state/UserDataManager.h"
 
@@ -54,6 +59,64 @@ const MasterRecord* FindCommand(std::int32_t id) {
 
 std::int32_t MaxOf(const PartyMemberStatus& status, ParameterKind kind) {
     return status.GetEffectiveValue(kind);
+}
+
+// The effect code that marks an item whose effect fires while it is worn as an accessory.
+constexpr std::int32_t kAccessoryTriggerCode = 61;
+// Weapon columns: the weapon type, and the flag of a weapon that takes both hands.
+constexpr int kWeaponTypeColumn = 3;
+constexpr int kTwoHandedColumn = 17;
+// The effect-set column of a weapon and of a piece of armour.
+constexpr int kWeaponEffectColumn = 20;
+constexpr int kArmourEffectColumn = 15;
+
+// The effect set an equipped item triggers; 0 without one.
+std::int32_t TriggerIdOf(const OwnedItem& item) {
+    if (item.GetKind() == 2)
+        return item.GetKindTwoDetail() != nullptr ? item.GetKindTwoDetail()->GetInt(kWeaponEffectColumn) : 0;
+    return item.GetKindThreeDetail() != nullptr ? item.GetKindThreeDetail()->GetInt(kArmourEffectColumn) : 0;
+}
+
+bool IsWeapon(const OwnedItem* item) {
+    return item != nullptr && item->GetKindTwoDetail() != nullptr;
+}
+
+bool IsArmour(const OwnedItem* item) {
+    return item != nullptr && item->GetKindThreeDetail() != nullptr;
+}
+
+bool IsTwoHanded(const OwnedItem* item) {
+    return IsWeapon(item) && item->GetKindTwoDetail()->GetInt(kTwoHandedColumn) == 1;
+}
+
+std::int32_t WeaponType(const OwnedItem* item) {
+    return IsWeapon(item) ? item->GetKindTwoDetail()->GetInt(kWeaponTypeColumn) : 0;
+}
+
+bool IsType12Or13(const OwnedItem* item) {
+    const std::int32_t type = WeaponType(item);
+    return type == 12 || type == 13;
+}
+
+bool IsEmpty(const OwnedItem* item) {
+    return item != nullptr && item->GetSubKind() == 2;
+}
+
+// No rule provider can yet give a character the trait of a weapon in each hand, nor pair weapons of types
+// 12 and 13 with other weapons; both answer as the game does without one.
+bool HasTwoWeaponTrait(const OwnedCharacter& /*character*/) {
+    return false;
+}
+
+bool PairsWithOtherWeapons(const OwnedItem* /*weapon*/) {
+    return false;
+}
+
+std::shared_ptr<OwnedItem> FindListed(CharacterDataUtil::ItemList& items, std::int32_t itemId) {
+    for (const auto& entry : items)
+        if (entry != nullptr && entry->GetId() == itemId)
+            return entry;
+    return nullptr;
 }
 
 }  // namespace
@@ -259,6 +322,93 @@ OwnedCharacter* CharacterDataUtil::RemoveCondition(std::int32_t characterId, std
     return character;
 }
 
+OwnedCharacter& CharacterDataUtil::AddToPool(OwnedCharacter& character, std::int32_t key,
+                                             std::int32_t amount) const {
+    PartyMemberStatus* status = character.GetParameters();
+    const auto kind = static_cast<ChargeKind>(key);
+    if (status == nullptr || !status->CurrentCharges().contains(kind))
+        throw eng::KeyNotFoundException(fmt::format("Character {} has no pool {}", character.GetId(), key));
+    status->SetCurrentCharges(
+        kind, CappedSum(status->GetCurrentCharges(kind), amount, status->GetChargeMaximum(kind)));
+    return character;
+}
+
+OwnedCharacter* CharacterDataUtil::AddToPoolById(std::int32_t characterId, std::int32_t key,
+                                                 std::int32_t amount) const {
+    OwnedCharacter* character = Find(characterId);
+    if (character == nullptr || character->GetParameters() == nullptr ||
+        !character->GetParameters()->CurrentCharges().contains(static_cast<ChargeKind>(key)))
+        return nullptr;
+    return &AddToPool(*character, key, amount);
+}
+
+OwnedCharacter* CharacterDataUtil::AddToAllPools(std::int32_t characterId, std::int32_t amount) const {
+    OwnedCharacter* character = Find(characterId);
+    if (character == nullptr || character->GetParameters() == nullptr)
+        return character;
+    std::vector<std::int32_t> keys;
+    for (const auto& [kind, value] : character->GetParameters()->CurrentCharges())
+        keys.push_back(static_cast<std::int32_t>(kind));
+    for (const std::int32_t key : keys)
+        AddToPool(*character, key, amount);
+    return character;
+}
+
+void CharacterDataUtil::RemoveJobGrants(OwnedCharacter& character, std::int32_t jobId) const {
+    const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
+    auto& commands = character.LinkedRecords();
+    for (int column = 1; column <= 5; ++column) {
+        const std::int32_t commandId = job.GetInt(column);
+        if (commandId == 0)
+            continue;
+        const auto held =
+            std::find_if(commands.begin(), commands.end(), [commandId](const MasterRecord* command) {
+                return command != nullptr && command->GetId() == commandId;
+            });
+        if (held != commands.end())
+            commands.erase(held);
+    }
+}
+
+void CharacterDataUtil::SetCurrentJob(std::int32_t characterId, std::int32_t jobId) const {
+    const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
+    const std::vector<const MasterRecord*> known = UserDataManager::Instance().GetKnownJobs();
+    if (std::find(known.begin(), known.end(), &job) == known.end())
+        return;
+    for (const auto& character : UserDataManager::Instance().Characters())
+        if (character != nullptr && character->GetId() == characterId)
+            character->SetProgressId(job.GetId());
+    NotifyJobSet(characterId, jobId);
+}
+
+void CharacterDataUtil::NotifyJobSet(std::int32_t characterId, std::int32_t jobId) const {
+    // No rule provider listens to job changes yet; only a missing character is reported.
+    if (Find(characterId) == nullptr)
+        eng::Debug::LogError(
+            fmt::format("No character has the id {}; job {} is not announced", characterId, jobId));
+}
+
+void CharacterDataUtil::ToggleAllJobTiers() const {
+    for (const auto& character : UserDataManager::Instance().Characters()) {
+        if (character == nullptr)
+            continue;
+        const std::int32_t paired = GetPairedJobId(character->GetProgressId());
+        if (RecordLookup::Find<Table23Record>(paired) != nullptr)
+            character->SetProgressId(paired);
+    }
+}
+
+void CharacterDataUtil::SetCharacterRecord(std::int32_t characterId, std::int32_t characterRecordId) const {
+    OwnedCharacter* character = Find(characterId);
+    const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(characterRecordId);
+    if (character == nullptr || record == nullptr) {
+        eng::Debug::LogError(
+            fmt::format("Character {} cannot take character record {}", characterId, characterRecordId));
+        return;
+    }
+    character->SetCharacterRecord(record, true);
+}
+
 void CharacterDataUtil::AddJobEntry(std::int32_t characterId, std::int32_t jobId) const {
     OwnedCharacter* character = Find(characterId);
     if (character == nullptr || jobId == 0)
@@ -315,6 +465,148 @@ bool CharacterDataUtil::EquipWithOptions(OwnedCharacter& character, std::int32_t
 
 std::int32_t CharacterDataUtil::GetAccessoryIndex(std::int32_t slot) {
     return slot == 5 ? 0 : slot == 6 ? 1 : 99;
+}
+
+void CharacterDataUtil::MarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
+                                     std::int32_t slot) {
+    std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
+    if (entry == nullptr)
+        return;
+    std::vector<std::int32_t>& slots = entry->GetIdLists()[characterId];
+    if (std::find(slots.begin(), slots.end(), slot) == slots.end())
+        slots.push_back(slot);
+}
+
+void CharacterDataUtil::UnmarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
+                                       std::int32_t slot) {
+    std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
+    if (entry == nullptr) {
+        eng::Debug::LogError(fmt::format("Item {} is not in the item list; its equipped mark stays", itemId));
+        return;
+    }
+    auto marks = entry->GetIdLists().find(characterId);
+    if (marks != entry->GetIdLists().end())
+        std::erase(marks->second, slot);
+}
+
+void CharacterDataUtil::Equip(OwnedCharacter* character, ItemList& items, std::int32_t slot,
+                              std::shared_ptr<OwnedItem> item) const {
+    if (character == nullptr) {
+        eng::Debug::LogError("There is no character to equip");
+        return;
+    }
+    if (item == nullptr)
+        throw eng::ArgumentNullException("item");
+    if (item->GetKind() != 2 && item->GetKind() != 3) {
+        eng::Debug::LogError(
+            fmt::format("Item {} of kind {} cannot be equipped", item->GetId(), item->GetKind()));
+        return;
+    }
+    if (!CanEquip(*item, slot, character->GetClassKind())) {
+        eng::Debug::LogError(fmt::format("Character {} may not equip item {} in slot {}", character->GetId(),
+                                         item->GetId(), slot));
+        return;
+    }
+    const auto previous = character->Equipment().find(slot);
+    if (previous != character->Equipment().end() && previous->second != nullptr)
+        UnmarkEquipped(items, previous->second->GetId(), character->GetId(), slot);
+    MarkEquipped(items, item->GetId(), character->GetId(), slot);
+    character->SetEquipment(slot, std::move(item));
+}
+
+void CharacterDataUtil::ClearOtherHand(OwnedCharacter* character, ItemList& items, std::int32_t hand) const {
+    if (character == nullptr) {
+        eng::Debug::LogError("There is no character whose hand to clear");
+        return;
+    }
+    const std::int32_t other = hand == 1 ? 2 : 1;
+    std::shared_ptr<OwnedItem> empty =
+        QueryPredicates::SelectEmptyItem(items, other, character->GetClassKind(), false);
+    if (empty == nullptr) {
+        // Equipping nothing would throw; the hand keeps its item rather than losing the whole change.
+        eng::Debug::LogError(
+            fmt::format("No empty item fits hand {} of character {}", other, character->GetId()));
+        return;
+    }
+    Equip(character, items, other, std::move(empty));
+}
+
+void CharacterDataUtil::EquipHand(OwnedCharacter* character, ItemList& items, std::int32_t slot,
+                                  std::shared_ptr<OwnedItem> item) const {
+    const bool emptyItem = IsEmpty(item.get());
+    Equip(character, items, slot, std::move(item));
+    if (character == nullptr || emptyItem || (slot != 1 && slot != 2))
+        return;
+    const auto& equipment = character->Equipment();
+    const auto hand = [&equipment](std::int32_t which) -> const OwnedItem* {
+        const auto found = equipment.find(which);
+        return found == equipment.end() ? nullptr : found->second.get();
+    };
+    if (!equipment.contains(1) || !equipment.contains(2))
+        return;
+    if (!ConfigManager::GetRuleFlag43() && IsArmour(hand(1)) && IsArmour(hand(2)))
+        ClearOtherHand(character, items, slot);
+    // Each step reads the hands again: the one above may have changed them.
+    const OwnedItem* h1 = hand(1);
+    const OwnedItem* h2 = hand(2);
+    if (IsTwoHanded(h1) || IsTwoHanded(h2)) {
+        ClearOtherHand(character, items, slot);
+        return;
+    }
+    const bool trait = HasTwoWeaponTrait(*character);
+    if (IsType12Or13(h1) || IsType12Or13(h2)) {
+        if ((PairsWithOtherWeapons(h1) && !trait) || PairsWithOtherWeapons(h2)) {
+            const std::int32_t other = slot == 1 ? 2 : 1;
+            if (IsWeapon(hand(other)))
+                ClearOtherHand(character, items, slot);
+            return;
+        }
+        const std::int32_t t1 = WeaponType(h1);
+        const std::int32_t t2 = WeaponType(h2);
+        if ((t1 == 12 && t2 == 13) || (t1 == 13 && t2 == 12))
+            return;
+        ClearOtherHand(character, items, slot);
+        return;
+    }
+    if (trait || !IsWeapon(h1) || !IsWeapon(h2) || IsEmpty(h1) || IsEmpty(h2))
+        return;
+    ClearOtherHand(character, items, slot);
+}
+
+void CharacterDataUtil::ClearAllEquipment(OwnedCharacter* character, ItemList& items) const {
+    if (character == nullptr)
+        return;
+    std::vector<std::int32_t> slots;
+    for (const auto& [slot, item] : character->Equipment())
+        slots.push_back(slot);
+    for (const std::int32_t slot : slots) {
+        if (slot == 5 || slot == 6)
+            continue;
+        std::shared_ptr<OwnedItem> empty = QueryPredicates::SelectEmptyItem(
+            items, slot, character->GetClassKind(), character->GetClassKind() == 3);
+        if (empty == nullptr) {
+            eng::Debug::LogError(
+                fmt::format("No empty item fits slot {} of character {}", slot, character->GetId()));
+            continue;
+        }
+        Equip(character, items, slot, std::move(empty));
+    }
+}
+
+bool CharacterDataUtil::IsAccessoryTriggerItem(const OwnedItem& item) {
+    if (item.GetKind() != 2 && item.GetKind() != 3) {
+        eng::Debug::LogError(
+            fmt::format("Item {} of kind {} is not equipment", item.GetId(), item.GetKind()));
+        return false;
+    }
+    const std::int32_t triggerId = TriggerIdOf(item);
+    if (triggerId == 0)
+        return false;
+    const EffectSetRecord* effect = RecordLookup::Find<EffectSetRecord>(triggerId);
+    if (effect == nullptr)
+        return false;
+    const EffectKindRecord* kind = RecordLookup::Find<EffectKindRecord>(effect->GetEffect0Kind());
+    return kind != nullptr && kind->GetEffectCode() == kAccessoryTriggerCode;
 }
 
 }  // namespace game

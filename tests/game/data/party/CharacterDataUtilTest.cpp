@@ -4,13 +4,17 @@
 
 #include <limits>
 
+#include "game/battle/units/ChargeKind.h"
 #include "game/battle/units/PartyMemberStatus.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/OwnedCharacter.h"
 #include "game/data/master/OwnedItem.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/SlotFlagsRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/system/state/UserDataManager.h"
 
 namespace {
@@ -141,6 +145,68 @@ TEST_F(CharacterDataUtilTest, EquippingFollowsSlotAndTypeFlags) {
 
     for (auto [slot, index] : {std::pair{5, 0}, {6, 1}, {1, 99}})
         EXPECT_EQ(CharacterDataUtil::GetAccessoryIndex(slot), index);
+}
+
+TEST_F(CharacterDataUtilTest, PoolsRiseToTheirMaximumButHaveNoFloor) {
+    CreateSampleParty();
+    const CharacterDataUtil util;
+    game::OwnedCharacter& ada = *UserDataManager::Instance().Characters()[0];
+    game::PartyMemberStatus& status = *ada.GetParameters();
+    status.ExtraChargeMaximum()[game::ChargeKind::Charge1] = 10;
+    status.SetCurrentCharges(game::ChargeKind::Charge1, 0);
+
+    util.AddToPool(ada, 1, 7);
+    EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge1), 7);
+    util.AddToPool(ada, 1, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge1), 10) << "capped, not wrapped";
+    EXPECT_EQ(util.AddToPoolById(1, 1, -30), &ada);
+    EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge1), -20);
+
+    // A key the pools lack: the by-id form answers null, the direct form throws.
+    EXPECT_EQ(util.AddToPoolById(1, 9, 1), nullptr);
+    EXPECT_EQ(util.AddToPoolById(99, 1, 1), nullptr);
+    EXPECT_THROW(util.AddToPool(ada, 9, 1), eng::KeyNotFoundException);
+
+    const std::int32_t before2 = status.GetCurrentCharges(game::ChargeKind::Charge2);
+    EXPECT_EQ(util.AddToAllPools(1, 5), &ada);
+    EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge1), -15);
+    EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge2),
+              std::min(before2 + 5, status.GetChargeMaximum(game::ChargeKind::Charge2)));
+}
+
+TEST_F(CharacterDataUtilTest, JobsMoveTheirCommandsAndBecomeCurrentOnlyWhenKnown) {
+    CreateSampleParty();
+    const CharacterDataUtil util;
+    UserDataManager& user = UserDataManager::Instance();
+    game::OwnedCharacter& dorn = *user.Characters()[3];
+    const auto command = [this](int id) { return data->Get<game::CommandRecord>(id); };
+    dorn.LinkedRecords() = {command(7), command(8), command(7), command(10)};
+
+    // The arcanist grants 7, 8 and 9: the first copy of each held one goes.
+    util.RemoveJobGrants(dorn, 4);
+    EXPECT_EQ(dorn.LinkedRecords(), (game::OwnedCharacter::RecordList{command(7), command(10)}));
+    EXPECT_THROW(util.RemoveJobGrants(dorn, 99), game::DataNotFoundException);
+
+    // A job the party does not know yet is not taken on.
+    util.SetCurrentJob(1, 2);
+    EXPECT_EQ(user.Characters()[0]->GetProgressId(), 1);
+    user.KnownJobs().push_back(data->Get<game::Table23Record>(2));
+    util.SetCurrentJob(1, 2);
+    EXPECT_EQ(user.Characters()[0]->GetProgressId(), 2);
+    EXPECT_THROW(util.SetCurrentJob(1, 99), game::DataNotFoundException);
+
+    // Without a record for the paired job (7 to 10 do not exist) every character keeps its job.
+    util.ToggleAllJobTiers();
+    EXPECT_EQ(user.Characters()[0]->GetProgressId(), 2);
+    EXPECT_EQ(user.Characters()[3]->GetProgressId(), 4);
+
+    // A new character record rebuilds the parameters at full HP.
+    user.Characters()[0]->GetParameters()->SetCurrentHp(1);
+    util.SetCharacterRecord(1, 2);
+    EXPECT_EQ(user.Characters()[0]->GetCharacterId(), 2);
+    EXPECT_EQ(user.Characters()[0]->GetParameters()->GetCurrentHp(), Record(2)->GetMaxHp());
+    util.SetCharacterRecord(1, 99);
+    EXPECT_EQ(user.Characters()[0]->GetCharacterId(), 2);
 }
 
 }  // namespace
