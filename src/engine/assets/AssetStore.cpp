@@ -92,4 +92,14 @@ void AssetStore::Release(const std::string& address) {
     loaded_.erase(it);
 }
 
+std::vector<std::string> AssetStore::LoadedAddresses() const {
+    std::vector<std::string> addresses;
+    addresses.reserve(loaded_.size());
+    for (const auto& [address, asset] : loaded_) {
+        if (asset.get() != nullptr)
+            addresses.push_back(address);
+    }
+    return addresses;
+}
+
 }  // namespace eng

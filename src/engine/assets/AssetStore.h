@@ -30,6 +30,9 @@ public:
     // Forgets a loaded asset; the next load reads the file again.
     void Release(const std::string& address);
 
+    // The addresses of the assets loaded now, in address order.
+    std::vector<std::string> LoadedAddresses() const;
+
     // Extensions tried, in order, for an address without one.
     static const std::vector<std::string>& TextExtensions();
 

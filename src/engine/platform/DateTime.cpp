@@ -1,5 +1,7 @@
 #include "engine/platform/DateTime.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
@@ -93,6 +95,35 @@ std::string DateTime::ToString() const {
     const Date date = CivilDate();
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year, date.month, date.day, hour(),
                        minute(), second());
+}
+
+std::optional<DateTime> DateTime::TryParse(const std::string& text) {
+    static constexpr const char* kPattern = "dddd-dd-dd dd:dd:dd";
+    static constexpr std::size_t kLength = 19;
+    if (text.size() != kLength)
+        return std::nullopt;
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kPattern[i] == 'd' ? !digit : text[i] != kPattern[i])
+            return std::nullopt;
+    }
+    const auto number = [&text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    try {
+        return DateTime(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2),
+                        number(17, 2));
+    } catch (const ArgumentOutOfRangeException&) {
+        return std::nullopt;
+    }
+}
+
+DateTime DateTime::date() const {
+    const Date civil = CivilDate();
+    return DateTime(civil.year, civil.month, civil.day);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -34,6 +35,11 @@ public:
 
     // "2024-03-05 14:07:09".
     std::string ToString() const;
+    // Reads the form ToString writes, exactly ("YYYY-MM-DD hh:mm:ss", nothing before or after); nothing when
+    // the text has another form or names no valid date-time.
+    static std::optional<DateTime> TryParse(const std::string& text);
+    // The date part alone (time of day 00:00:00).
+    DateTime date() const;
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
     friend auto operator<=>(const DateTime&, const DateTime&) = default;

@@ -1,5 +1,8 @@
 #include "engine/render/Shader.h"
 
+#include "engine/core/Engine.h"
+
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +14,12 @@ struct PropertyIds {
     std::mutex lock;
     std::unordered_map<std::string, int> byName;
     std::vector<std::string> names;
+};
+
+// The engine's global shader values, by property id.
+struct ShaderGlobals {
+    std::map<int, float> floats;
+    std::map<int, Vector4> vectors;
 };
 
 PropertyIds& Ids() {
@@ -34,6 +43,26 @@ std::string Shader::PropertyName(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= ids.names.size())
         return {};
     return ids.names[static_cast<std::size_t>(id)];
+}
+
+void Shader::SetGlobalFloat(int id, float value) {
+    Engine::Current().Service<ShaderGlobals>().floats[id] = value;
+}
+
+float Shader::GetGlobalFloat(int id) {
+    const auto& floats = Engine::Current().Service<ShaderGlobals>().floats;
+    auto it = floats.find(id);
+    return it == floats.end() ? 0.0f : it->second;
+}
+
+void Shader::SetGlobalVector(int id, const Vector4& value) {
+    Engine::Current().Service<ShaderGlobals>().vectors[id] = value;
+}
+
+Vector4 Shader::GetGlobalVector(int id) {
+    const auto& vectors = Engine::Current().Service<ShaderGlobals>().vectors;
+    auto it = vectors.find(id);
+    return it == vectors.end() ? Vector4{} : it->second;
 }
 
 }  // namespace eng

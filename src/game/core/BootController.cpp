@@ -1,12 +1,16 @@
 #include "game/core/BootController.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/BootSeams.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/ServiceHub.h"
@@ -268,6 +272,18 @@ eng::Routine BootController::PreloadWaitRoutine() {
 void BootController::ReleaseRefs() {
     keptObjectA = nullptr;
     keptObjectC = nullptr;
+}
+
+bool BootController::IsWebDateDue() {
+    const std::string stored = eng::PlayerPrefs::GetString(kWebTimestampKey, "");
+    eng::DateTime last;
+    if (const std::optional<eng::DateTime> parsed = eng::DateTime::TryParse(stored))
+        last = *parsed;
+    else
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Web notice: the stored date '{}' does not read as a date", stored));
+    return eng::DateTime::Now().date() > last.date();
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFirstAssetGroup = "opening";
     static constexpr const char* kFirstAssetName = "title_opening";
     static constexpr const char* kRegistryTableAddress = "registry";
+    // The player-preferences key of the date the web notice was last fetched ("YYYY-MM-DD hh:mm:ss").
+    static constexpr const char* kWebTimestampKey = "webNoticeTime";
 
     struct ManagerStep {
         int number = 0;
@@ -66,6 +68,9 @@ public:
     eng::Routine UiStartRoutine();
     static eng::Routine PreloadWaitRoutine();
     void ReleaseRefs();
+    // True when today (local clock) is a later date than the stored time-stamp's. A stored text that does
+    // not read as a date-time is logged and counts as the earliest date, so the fetch is due.
+    static bool IsWebDateDue();
 
     bool IsBootFinished() const { return bootFinished_; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
@@ -265,6 +266,9 @@ void BootFlowController::OnDestroy() {
             // The registry never listed the opening: nothing was loaded.
         }
     }
+    // Frees the opening's assets with the rest nothing holds; freed objects go at once, so there is no
+    // collection to run after it.
+    eng::Resources::UnloadUnusedAssets();
     opening = nullptr;
 }
 

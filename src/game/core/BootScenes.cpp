@@ -47,6 +47,9 @@ void BootScenes::RegisterAll() {
     });
 }
 
+// BootController::StartUi is not called in the sample chain: it sets the first scene set's state 0, and the
+// sample's first set (SceneOnlyController) has no states, so the call would fail there. A first scene set
+// with states calls it once that set is current.
 void BootScenes::BuildFirstScene() {
     eng::GameObject* canvas = eng::GameObject::CreateUI("BootCanvas");
     eng::GameObject* cover = eng::GameObject::CreateUI("ScreenCover");

@@ -4,21 +4,35 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Shader.h"
 #include "game/core/BootSeams.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/master/AssetRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/ObjectAssetGroupRecord.h"
+#include "game/event/interpreter/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/map/MapObjectHost.h"
+#include "game/field/render/FieldSpriteEffectManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/log/Log.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/CoroutineTask.h"
 #include "game/system/state/RunnerTask.h"
 #include "game/system/state/TaskRunner.h"
+#include "game/system/state/TimerManager.h"
 #include "game/system/state/UserDataManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
@@ -53,15 +67,26 @@ MainSceneSetController& MainSceneRoot::MainController() {
 void MainSceneRoot::Initialize() {
     sceneMask = 0;
     taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
+    mapObjects = std::make_shared<MapObjectHost>(this);
+    spriteEffects = FieldSpriteEffectManager::Instance();
 
-    if (SoundManager::HasInstance()) {
-        if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
+    TimerManager::Instance().SetHost(mapObjects);
+
+    if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
+        if (SoundManager::HasInstance()) {
             const eng::Ref<SoundManager>& sound = SoundManager::Instance();
             sound->SetCategoryVolume(0, settings->GetVolumeA() / 100.0f, 0.0f);
             sound->SetCategoryVolume(1, settings->GetVolumeB() / 10.0f, 0.0f);
             for (std::int32_t category : {4, 5, 3})
                 sound->SetCategoryVolume(category, settings->GetVolumeC() / 10.0f, 0.0f);
         }
+        ConfigManager& config = ConfigManager::Instance();
+        config.SetSwitch1(settings->GetSwitchA());
+        config.SetSwitch2(settings->GetSwitchB());
+        config.SetSwitch8(settings->GetOptionG() != 0);
+        config.SetSavedSettingValue(settings->GetOptionF());
+        ScreenEffect::SetSmoothing(settings->GetSmoothing());
+        ScreenEffect::SetLevel(settings->GetDisplayLevel());
     }
 
     if (CameraManager::HasInstance()) {
@@ -128,6 +153,8 @@ eng::Routine MainSceneRoot::StartupTask5() {
     Notify(5);
     co_yield nullptr;
     ready = true;
+    if (EventManager::HasInstance())
+        EventManager::Instance()->SetProcessingEnabled(true);
     if (const auto& reset = BootSeams::Current().resetGate)
         reset();
     Log::Instance().Write(LogLevel::General, "Main scene: ready");
@@ -138,13 +165,71 @@ void MainSceneRoot::Update() {
         taskRunner->Update();
     if (auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>())
         main->Update();
+    if (mapObjects != nullptr)
+        mapObjects->Update();
     UserDataManager::Instance().AddPlayTime();
+    AdvanceShaderTime();
+}
+
+const std::vector<int>& MainSceneRoot::FrozenShaderTimeStates() {
+    // Before the first state, the three full-screen menu states and the return to the title: nothing on
+    // screen is animated by time.
+    static const std::vector<int> states = {0, 11, 12, 13, 14};
+    return states;
+}
+
+void MainSceneRoot::AdvanceShaderTime() {
+    if (auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>()) {
+        const std::vector<int>& frozen = FrozenShaderTimeStates();
+        if (std::find(frozen.begin(), frozen.end(), main->CurrentState()) != frozen.end())
+            return;
+    }
+    StartCoroutine([]() -> eng::Routine {
+        static const int id = eng::Shader::PropertyToID(kShaderTimeName);
+        const float dt = eng::Time::deltaTime();
+        const eng::Vector4 time = eng::Shader::GetGlobalVector(id);
+        eng::Shader::SetGlobalVector(
+            id, {time.x + dt / 20.0f, time.y + dt, time.z + 2.0f * dt, time.w + 3.0f * dt});
+        co_yield nullptr;
+    }());
+}
+
+void MainSceneRoot::UnloadListedGroups() {
+    if (AssetLoader::HasInstance() && MasterData::HasInstance()) {
+        AssetLoader& loader = *AssetLoader::Instance();
+        const MasterData& master = *MasterData::Instance();
+        const auto unloadLoaded = [&loader](const std::string& group) {
+            if (loader.HasGroup(group) && loader.IsGroupLoaded(group))
+                loader.UnloadGroupExcept(group, nullptr);
+        };
+        if (const auto* groups = master.GetAll<ObjectAssetGroupRecord>()) {
+            for (const ObjectAssetGroupRecord& record : *groups)
+                unloadLoaded(record.GetAssetGroup());
+        }
+        if (const auto* assets = master.GetAll<AssetRecord>()) {
+            for (const AssetRecord& record : *assets)
+                unloadLoaded(record.GetAssetGroup());
+        }
+    }
+    // Freed objects go at once: no collection to run after it.
+    eng::Resources::UnloadUnusedAssets();
 }
 
 void MainSceneRoot::Shutdown() {
+    spriteEffects = nullptr;
     if (taskRunner != nullptr) {
         taskRunner->Dispose();
         taskRunner = nullptr;
+    }
+    if (mapObjects != nullptr) {
+        mapObjects->Release();
+        mapObjects = nullptr;
+    }
+    if (EventManager::HasInstance()) {
+        EventManager& events = *EventManager::Instance();
+        events.ClearPendingEvent();
+        events.SwapEventOwner(nullptr);
+        events.SetProcessingEnabled(false);
     }
     if (PrefabFactory::HasInstance())
         PrefabFactory::Instance()->DestroyAll();
@@ -211,9 +296,15 @@ void MainSceneRoot::LeaveMainScene() {
 eng::Routine MainSceneRoot::ReturnRoutine() {
     while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
         co_yield nullptr;
+    const BootSeams& seams = BootSeams::Current();
+    if (seams.reapplyDisplayMode)
+        seams.reapplyDisplayMode();
+    if (MenuOverlayController::HasInstance())
+        MenuOverlayController::Instance()->ResetTransition();
+    if (seams.applyPendingView)
+        seams.applyPendingView();
     ScreenEffect::SetEffectAmount(0.0f);
     ScreenEffect::SetOverlayColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    const BootSeams& seams = BootSeams::Current();
     if (seams.startCommonNameLoads)
         seams.startCommonNameLoads();
     co_yield nullptr;
@@ -224,12 +315,16 @@ eng::Routine MainSceneRoot::ReturnRoutine() {
         while (!task->IsDone())
             co_yield nullptr;
     }
-    SceneRegistry::Instance().LoadScene<TitleSceneSet>();
+    SceneRegistry& registry = SceneRegistry::Instance();
+    const std::shared_ptr<ParameterSet>& source = registry.GetParameters();
+    const bool direct = source != nullptr && source->GetInt(kDirectTitleKey, 0) != 0;
+    registry.LoadScene<TitleSceneSet>(direct ? ParameterSet::CreateWithId(0) : nullptr);
     co_yield nullptr;
-    while (!SceneRegistry::Instance().IsIdle())
+    while (!registry.IsIdle())
         co_yield nullptr;
-    SceneRegistry::Instance().CompleteLoad();
+    registry.CompleteLoad();
     Log::Instance().Write(LogLevel::General, "Main scene: title scene set current");
+    UnloadListedGroups();
 }
 
 }  // namespace game

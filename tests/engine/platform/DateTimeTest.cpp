@@ -51,4 +51,16 @@ TEST_F(DateTimeEngineTest, NowIsTheLocalTimeOfTheClockTestsCanSet) {
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2024-02-29 22:30:00");
 }
 
+TEST(DateTimeTest, ParsesExactlyTheFormItWrites) {
+    const DateTime written(2024, 2, 29, 23, 5, 9);
+    EXPECT_EQ(DateTime::TryParse(written.ToString()), written);
+    EXPECT_EQ(DateTime::TryParse("0001-01-01 00:00:00"), DateTime());
+    for (const char* text :
+         {"", "2024-02-29", "2024-02-29 23:05:09 ", " 2024-02-29 23:05:09", "2024/02/29 23:05:09",
+          "2024-02-29T23:05:09", "2024-2-29 23:05:09", "2023-02-29 23:05:09", "2024-13-01 00:00:00",
+          "2024-01-01 24:00:00", "0000-01-01 00:00:00", "2024-01-01 00:00:+1"})
+        EXPECT_FALSE(DateTime::TryParse(text).has_value()) << "'" << text << "'";
+    EXPECT_EQ(DateTime::TryParse("2024-02-29 23:05:09")->date(), DateTime(2024, 2, 29));
+}
+
 }  // namespace

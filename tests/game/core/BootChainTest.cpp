@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,19 +10,27 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/render/Shader.h"
 #include "game/core/BootController.h"
 #include "game/core/BootFlowController.h"
 #include "game/core/BootScenes.h"
 #include "game/core/BootSeams.h"
 #include "game/core/MainSceneRoot.h"
+#include "game/core/ScreenEffect.h"
+#include "game/event/interpreter/EventManager.h"
+#include "game/field/map/MapObjectHost.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/save/SaveManager.h"
 #include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/state/TimerManager.h"
 #include "game/system/state/UserDataManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
@@ -173,10 +183,13 @@ protected:
     }
     ~MainSceneRootTest() override { game::MainSceneRoot::StartupObserver() = nullptr; }
 
-    game::MainSceneRoot* BringUpMainSet() {
+    // `beforeMain` runs once the title set is current, before the main set starts.
+    game::MainSceneRoot* BringUpMainSet(const std::function<void()>& beforeMain = nullptr) {
         Boot();
         game::SceneRegistry& registry = game::SceneRegistry::Instance();
         EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 900));
+        if (beforeMain)
+            beforeMain();
         game::MainSceneSetController::StartMainMode();
         host.RunFrames(1);
         EXPECT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 300));
@@ -241,6 +254,119 @@ TEST_F(MainSceneRootTest, StateFourteenLeadsBackToTheTitleSet) {
     EXPECT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr) << "the main scene was unloaded";
     EXPECT_TRUE(LogHas("Main scene: title scene set current"));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(MainSceneRootTest, AppliesThePlayersOptionsAndSwitchesEventsOnOnlyWhenReady) {
+    game::MainSceneRoot* root = BringUpMainSet([] {
+        game::UserSettings& settings = *game::UserDataManager::Instance().GetSettings();
+        settings.SetSwitchA(true);
+        settings.SetSwitchB(false);
+        settings.SetOptionG(1);
+        settings.SetOptionF(7);
+        settings.SetFlagA(true);
+        settings.SetSpeedLevel(72.6f);
+        game::ConfigManager::Instance().SetSwitch2(true);
+    });
+    ASSERT_NE(root, nullptr);
+    const game::ConfigManager& config = game::ConfigManager::Instance();
+    EXPECT_TRUE(config.GetSwitch1());
+    EXPECT_FALSE(config.GetSwitch2());
+    EXPECT_TRUE(config.GetSwitch8());
+    EXPECT_EQ(config.GetSavedSettingValue(), 7);
+    EXPECT_TRUE(game::ScreenEffect::IsSmoothing());
+    EXPECT_EQ(game::ScreenEffect::GetLevel(), 73);
+
+    ASSERT_NE(root->mapObjects, nullptr);
+    EXPECT_NE(root->spriteEffects, nullptr);
+    EXPECT_EQ(game::TimerManager::Instance().GetHost(), root->mapObjects);
+    int hostSteps = 0;
+    root->mapObjects->AddStep([&hostSteps] { ++hostSteps; });
+    host.RunFrames(3);
+    EXPECT_EQ(hostSteps, 3) << "the root updates its map-object host every frame";
+
+    game::EventManager& events = *game::EventManager::Instance();
+    EXPECT_FALSE(events.IsProcessingEnabled());
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    EXPECT_TRUE(events.IsProcessingEnabled());
+}
+
+TEST_F(MainSceneRootTest, ShaderTimeAdvancesByTheFrameTimeOutsideTheFrozenStates) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    ASSERT_TRUE(host.RunUntil([&] { return main->CurrentState() == 1; }, 300));
+    const int id = eng::Shader::PropertyToID(game::MainSceneRoot::kShaderTimeName);
+    host.SetFrameDuration(0.25);
+    host.RunFrames(1);
+    const eng::Vector4 before = eng::Shader::GetGlobalVector(id);
+    host.RunFrames(2);
+    const eng::Vector4 after = eng::Shader::GetGlobalVector(id);
+    // Two frames of 0.25 s: (dt / 20, dt, 2 dt, 3 dt) added each frame.
+    EXPECT_NEAR(after.x - before.x, 0.025, 1e-5);
+    EXPECT_NEAR(after.y - before.y, 0.5, 1e-5);
+    EXPECT_NEAR(after.z - before.z, 1.0, 1e-5);
+    EXPECT_NEAR(after.w - before.w, 1.5, 1e-5);
+
+    for (int state : game::MainSceneRoot::FrozenShaderTimeStates()) {
+        if (state == game::MainSceneRoot::kReturnToTitleState)
+            continue;  // leaves the main scene
+        main->ChangeState(state);
+        const eng::Vector4 held = eng::Shader::GetGlobalVector(id);
+        root->AdvanceShaderTime();
+        host.RunFrames(1);
+        EXPECT_EQ(eng::Shader::GetGlobalVector(id).y, held.y) << "state " << state;
+    }
+}
+
+TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForADirectTitle) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    std::vector<std::string> screenCalls;
+    game::BootSeams::Current().reapplyDisplayMode = [&] { screenCalls.push_back("display mode"); };
+    game::BootSeams::Current().applyPendingView = [&] { screenCalls.push_back("pending view"); };
+    game::EventManager& events = *game::EventManager::Instance();
+    events.SetPendingEvent("door");
+    events.SwapEventOwner(root);
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    auto source = std::make_shared<game::ParameterSet>();
+    source->SetInt(game::MainSceneRoot::kDirectTitleKey, 1);
+    registry.SetParameters(source);
+    const std::weak_ptr<game::MapObjectHost> mapObjects = root->mapObjects;
+
+    root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    host.RunFrames(2);
+    ASSERT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
+
+    EXPECT_EQ(screenCalls, (std::vector<std::string>{"display mode", "pending view"}));
+    ASSERT_NE(registry.GetParameters(), nullptr);
+    EXPECT_EQ(registry.GetParameters()->GetInt(game::ParameterSet::kIdKey, -1), 0);
+    EXPECT_TRUE(events.GetPendingEvent().empty());
+    EXPECT_EQ(events.GetEventOwner(), nullptr);
+    EXPECT_FALSE(events.IsProcessingEnabled());
+    EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
+    EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, WebDateIsDueOnlyOnALaterDayAndForAnUnreadableStamp) {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 0, 0, 1));
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"2026-12-16 23:59:59", true},   // yesterday, however late
+        {"2026-12-17 00:00:00", false},  // today
+        {"2026-12-17 23:00:00", false},  // later today
+        {"2027-01-01 00:00:00", false},  // a future stamp
+        {"", true},                      // never fetched
+        {"yesterday", true},             // unreadable: the earliest date
+    };
+    for (const auto& [stored, due] : cases) {
+        eng::PlayerPrefs::SetString(BootController::kWebTimestampKey, stored);
+        EXPECT_EQ(BootController::IsWebDateDue(), due) << "'" << stored << "'";
+    }
+    EXPECT_TRUE(LogHas("'yesterday' does not read as a date"));
 }
 
 }  // namespace

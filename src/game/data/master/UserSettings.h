@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,6 +66,14 @@ public:
     void SetOptionF(std::int32_t value) { data_->OptionF = value; }
     std::int32_t GetOptionG() const { return data_->OptionG; }
     void SetOptionG(std::int32_t value) { data_->OptionG = value; }
+
+    // The options the main scene applies when it starts. The display level is the 0-100 slider kept in
+    // SpeedLevel (50 neutral; the game has no global speed setting), rounded to a whole level; smoothing is
+    // FlagA (off by default, as the boot flow leaves it). The four values handed to the configuration are
+    // SwitchA and SwitchB (configuration switches 1 and 2), OptionG read as a boolean (switch 8, the global
+    // pause switch) and OptionF (the configuration's saved setting value).
+    std::int32_t GetDisplayLevel() const { return static_cast<std::int32_t>(std::lround(data_->SpeedLevel)); }
+    bool GetSmoothing() const { return data_->FlagA; }
 
     std::int32_t GetIntA() const { return data_->GetIntA(); }
     std::int32_t GetIntB() const { return data_->GetIntB(); }

@@ -9,4 +9,10 @@ void EventManager::SetCommandTable() {
     EventScriptCommands::SetSharedTable(&EventCommands::Table());
 }
 
+eng::Ref<eng::Object> EventManager::SwapEventOwner(eng::Ref<eng::Object> owner) {
+    eng::Ref<eng::Object> previous = eventOwner_;
+    eventOwner_ = owner;
+    return previous;
+}
+
 }  // namespace game

@@ -1,15 +1,39 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 
 namespace game {
 
 // The component that owns the event scripts' contexts and runs them. Start-up installs the command table
-// through it; the interpreter and the rest of the manager come with the event scripts.
+// through it; the main scene root switches event processing on once its scenes are loaded and clears the
+// manager's hold on the scene when it goes away. The interpreter and the rest of the manager come with the
+// event scripts.
 class EventManager : public MonoSingleton<EventManager> {
 public:
     // Hands the command handlers' table to the main context's commands. Called once at start-up.
     void SetCommandTable();
+
+    // Events are only taken up while processing is on; off until the main scene is ready.
+    void SetProcessingEnabled(bool enabled) { processingEnabled_ = enabled; }
+    bool IsProcessingEnabled() const { return processingEnabled_; }
+
+    // The name of the event waiting to start; empty when none.
+    const std::string& GetPendingEvent() const { return pendingEvent_; }
+    void SetPendingEvent(std::string name) { pendingEvent_ = std::move(name); }
+    void ClearPendingEvent() { pendingEvent_.clear(); }
+
+    // Replaces the object that owns the running event and answers the previous one (null for none).
+    eng::Ref<eng::Object> SwapEventOwner(eng::Ref<eng::Object> owner);
+    const eng::Ref<eng::Object>& GetEventOwner() const { return eventOwner_; }
+
+private:
+    bool processingEnabled_ = false;
+    std::string pendingEvent_;
+    eng::Ref<eng::Object> eventOwner_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -13,6 +14,15 @@ namespace game {
 class ParameterSet {
 public:
     ParameterSet() = default;
+
+    // The key under which a set carries the id of what it opens.
+    static constexpr const char* kIdKey = "id";
+    // A set holding only the id.
+    static std::shared_ptr<ParameterSet> CreateWithId(std::int32_t id) {
+        auto parameters = std::make_shared<ParameterSet>();
+        parameters->SetInt(kIdKey, id);
+        return parameters;
+    }
 
     // Each replaces an entry of the same key.
     void SetInt(const std::string& key, std::int32_t value) { integers_[key] = value; }

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class MapObjectHost;
+
 // Named countdown timers for scripts, the field and menus, and one main countdown whose running out shows a
 // randomly chosen text. Every timer belongs to a set of context ids and counts down only in the frames whose
 // mode controller updates the manager with one of them (the field passes 3), so a field timer stands still
@@ -59,11 +61,17 @@ public:
     // the end of this update.
     void Update(std::int32_t context);
 
+    // The field's map-object host, handed over by the main scene root; held weakly, so it reads as null once
+    // the root has dropped it.
+    void SetHost(const std::shared_ptr<MapObjectHost>& host) { host_ = host; }
+    std::shared_ptr<MapObjectHost> GetHost() const { return host_.lock(); }
+
     // Drops the main countdown, every timer and the listener.
     void Clear();
 
 private:
     std::shared_ptr<TimerListener> listener_;
+    std::weak_ptr<MapObjectHost> host_;
     std::shared_ptr<MainTimerEntry> mainEntry_;
     std::unique_ptr<std::map<std::string, std::unique_ptr<TimerEntry>>> timers_;
     std::unique_ptr<std::vector<std::string>> pendingRemoval_;
