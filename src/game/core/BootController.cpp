@@ -33,6 +33,7 @@
 #include "game/system/save/CloudSaveSync.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/RegistryTable.h"
+#include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/TimerManager.h"
 #include "game/system/state/UserDataRestore.h"
@@ -131,6 +132,10 @@ void BootController::InitManagers() {
     }
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Start-up: managers created ({} steps)", kManagerStepCount));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Start-up: sound manager ready ({} categories{})",
+                                      SoundManager::Instance()->categories.GetCount(),
+                                      SoundEngine::IsActive() ? "" : ", no sound device"));
     StartCoroutine(BootRoutine());
 }
 
