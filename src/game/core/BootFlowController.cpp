@@ -16,6 +16,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/config/GameLanguage.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PlatformInfo.h"
@@ -119,7 +120,9 @@ eng::Routine BootFlowController::MainRoutine() {
     if (!messages->IsLoaded())
         throw eng::InvalidOperationException("Start-up: message tables did not load: " +
                                              messages->LoadError());
-    Stage(fmt::format("Start-up: message tables loaded ({} messages)", messages->MessageCount()));
+    Stage(fmt::format("Start-up: message tables loaded in {} (language {}, {} messages)",
+                      GameLanguage::Name(messages->GetLanguage()), messages->GetLanguage(),
+                      messages->MessageCount()));
 
     dataReady = true;
     co_yield SharedContext::StartRoutine(SharedContext::Instance());
