@@ -16,23 +16,24 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsFreesOnlyWhatTheAssetSystemDoesNotHold) 
     const auto held = eng::Addressables::LoadAssetAsync("master/item");
     Frames(1);
     ASSERT_FALSE(held->failed()) << held->error();
-    eng::Object* heldAsset = held->result.get();
+    const eng::Ref<eng::Object> heldAsset = held->result.get();
     eng::AssetStore& store = eng::Engine::Current().assets();
-    eng::TextAsset* loose = store.LoadText("master/ability");
+    // References, not raw pointers: a freed asset's memory is gone once the frame has ended.
+    const eng::Ref<eng::TextAsset> loose = store.LoadText("master/ability");
     ASSERT_NE(loose, nullptr);
 
     const auto unload = eng::Resources::UnloadUnusedAssets();
-    EXPECT_TRUE(eng::Alive(loose)) << "freed in the async phase of the frame";
+    EXPECT_TRUE(loose) << "freed in the async phase of the frame";
     Frames(1);
     ASSERT_TRUE(unload->isDone());
     EXPECT_FALSE(unload->failed());
-    EXPECT_TRUE(eng::Alive(heldAsset));
-    EXPECT_FALSE(eng::Alive(loose));
+    EXPECT_TRUE(heldAsset);
+    EXPECT_FALSE(loose);
     EXPECT_EQ(store.LoadedAddresses(), (std::vector<std::string>{"master/item"}));
     EXPECT_NE(store.LoadText("master/ability"), nullptr) << "a freed asset loads again";
 
-    eng::Addressables::Release(heldAsset);
-    EXPECT_FALSE(eng::Alive(heldAsset));
+    eng::Addressables::Release(heldAsset.get());
+    EXPECT_FALSE(heldAsset);
 }
 
 }  // namespace
