@@ -34,12 +34,12 @@ std::shared_ptr<eng::WebRequest> WebClient::CreateRequest(const std::string& url
     return form != nullptr ? eng::WebRequest::Post(url, *form) : eng::WebRequest::Get(url);
 }
 
-eng::Routine WebClient::Send(std::shared_ptr<WebRequestSpec> spec) {
+eng::Routine WebClient::Send(std::shared_ptr<WebRequestSpec> entry) {
     // Through a reference: a client destroyed while this routine waits is an error, not freed memory.
     const eng::Ref<WebClient> self(this);
     while (self->busy_)
         co_yield nullptr;
-    WebRequestSpec* description = spec.get();
+    WebRequestSpec* description = entry.get();
     co_yield Request(description->url, description->form, description->headers,
                      [description](eng::WebRequest* request) { description->OnResponse(request); });
 }

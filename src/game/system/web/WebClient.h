@@ -35,7 +35,7 @@ public:
 
     // Waits until the client is free, then sends the description's request with its address, form and
     // headers as they are at that moment, and hands the finished request to its OnResponse.
-    eng::Routine Send(std::shared_ptr<WebRequestSpec> spec) override;
+    eng::Routine Send(std::shared_ptr<WebRequestSpec> entry) override;
     // Sends one request and calls the callback (when given) with the finished request. The request is
     // disposed and the client freed on every way out, also when the callback throws.
     eng::Routine Request(std::string url, std::optional<eng::WebForm> form, OrderedStringMap headers,

@@ -13,7 +13,7 @@ class WebRequestSender {
 public:
     virtual ~WebRequestSender() = default;
     // A routine that sends the description's request and ends once its handler has run.
-    virtual eng::Routine Send(std::shared_ptr<WebRequestSpec> spec) = 0;
+    virtual eng::Routine Send(std::shared_ptr<WebRequestSpec> entry) = 0;
 };
 
 }  // namespace game

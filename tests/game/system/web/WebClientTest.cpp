@@ -59,10 +59,10 @@ protected:
         client = eng::GameObject::Create("Web")->AddComponent<WebClient>();
     }
 
-    std::shared_ptr<RecordingSpec> Spec(const std::string& url) {
+    std::shared_ptr<RecordingSpec> MakeEntry(const std::string& url) {
         return std::make_shared<RecordingSpec>(url, log);
     }
-    void Execute(const std::shared_ptr<RecordingSpec>& spec) { client->StartCoroutine(spec->Execute()); }
+    void Execute(const std::shared_ptr<RecordingSpec>& entry) { client->StartCoroutine(entry->Execute()); }
 
     WebClient* client = nullptr;
     std::vector<std::string> log;
@@ -70,18 +70,18 @@ protected:
 
 TEST_F(WebClientTest, OfflineTheHandlerGetsNoRequestAtOnceAndNothingIsSent) {
     eng::Application::set_internetReachability(eng::NetworkReachability::NotReachable);
-    auto spec = Spec("https://example.test/notice");
-    Execute(spec);
-    EXPECT_EQ(spec->calls, 1);
-    EXPECT_TRUE(spec->offline);
+    auto entry = MakeEntry("https://example.test/notice");
+    Execute(entry);
+    EXPECT_EQ(entry->calls, 1);
+    EXPECT_TRUE(entry->offline);
     EXPECT_TRUE(WebFake::sent().empty());
 }
 
 TEST_F(WebClientTest, RequestsGoOutOneAtATimeInOrder) {
     WebFake::On("https://example.test/a", 200, "A", 2);
     WebFake::On("https://example.test/b", 200, "B", 1);
-    auto first = Spec("https://example.test/a");
-    auto second = Spec("https://example.test/b");
+    auto first = MakeEntry("https://example.test/a");
+    auto second = MakeEntry("https://example.test/b");
     Execute(first);
     Execute(second);
     EXPECT_TRUE(client->IsBusy());
@@ -96,10 +96,10 @@ TEST_F(WebClientTest, RequestsGoOutOneAtATimeInOrder) {
 }
 
 TEST_F(WebClientTest, FormMakesAPostAndHeadersGoInTheirOrder) {
-    auto get = Spec("https://example.test/get");
+    auto get = MakeEntry("https://example.test/get");
     get->headers.Set("B-Header", "2");
     get->headers.Set("A-Header", "1");
-    auto post = Spec("https://example.test/post");
+    auto post = MakeEntry("https://example.test/post");
     post->form = eng::WebForm{};
     post->form->AddField("k", "v");
     Execute(get);
@@ -116,8 +116,8 @@ TEST_F(WebClientTest, FormMakesAPostAndHeadersGoInTheirOrder) {
 
 TEST_F(WebClientTest, FieldsAreReadWhenTheClientBecomesFree) {
     WebFake::On("https://example.test/slow", 200, "", 3);
-    auto first = Spec("https://example.test/slow");
-    auto second = Spec("https://example.test/early");
+    auto first = MakeEntry("https://example.test/slow");
+    auto second = MakeEntry("https://example.test/early");
     Execute(first);
     Execute(second);
     second->url = "https://example.test/late";
@@ -128,8 +128,8 @@ TEST_F(WebClientTest, FieldsAreReadWhenTheClientBecomesFree) {
 
 TEST_F(WebClientTest, FailuresReachTheHandlerAsFinishedRequests) {
     WebFake::On("https://example.test/missing", 404, "not here");
-    auto missing = Spec("https://example.test/missing");
-    auto unreachable = Spec("https://example.test/unreachable");
+    auto missing = MakeEntry("https://example.test/missing");
+    auto unreachable = MakeEntry("https://example.test/unreachable");
     Execute(missing);
     Execute(unreachable);
     host.RunUntil([&] { return unreachable->calls == 1; }, 20);
@@ -143,8 +143,8 @@ TEST_F(WebClientTest, AHungRequestIsGivenUpAfterTheTimeOutAndTheNextOneGoesOut) 
     client->requestTimeout = 2.0f;
     WebFake::Hang("https://example.test/hung");
     WebFake::On("https://example.test/next", 200, "next");
-    auto hung = Spec("https://example.test/hung");
-    auto next = Spec("https://example.test/next");
+    auto hung = MakeEntry("https://example.test/hung");
+    auto next = MakeEntry("https://example.test/next");
     Execute(hung);
     Execute(next);
     // Unscaled time counts: a paused game still gives up on the request.
@@ -163,7 +163,7 @@ TEST_F(WebClientTest, AHungRequestIsGivenUpAfterTheTimeOutAndTheNextOneGoesOut) 
 TEST_F(WebClientTest, WithoutATimeOutAHungRequestWaits) {
     client->requestTimeout = 0.0f;
     WebFake::Hang("https://example.test/hung");
-    auto hung = Spec("https://example.test/hung");
+    auto hung = MakeEntry("https://example.test/hung");
     Execute(hung);
     Frames(60 * 40);
     EXPECT_EQ(hung->calls, 0);
@@ -171,9 +171,9 @@ TEST_F(WebClientTest, WithoutATimeOutAHungRequestWaits) {
 }
 
 TEST_F(WebClientTest, AHandlerThatThrowsStillFreesTheClient) {
-    auto failing = Spec("https://example.test/a");
+    auto failing = MakeEntry("https://example.test/a");
     failing->throwInHandler = true;
-    auto after = Spec("https://example.test/b");
+    auto after = MakeEntry("https://example.test/b");
     Execute(failing);
     Execute(after);
     host.RunUntil([&] { return after->calls == 1; }, 20);
