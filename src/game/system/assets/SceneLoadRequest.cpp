@@ -7,8 +7,7 @@ namespace game {
 SceneLoadRequest::SceneLoadRequest(std::string address, std::shared_ptr<eng::SceneInstance> instance)
     : address_(std::move(address)), instance_(std::move(instance)) {
     // Hide the scene the moment it is built, before any of its behaviours has started: it stays hidden until
-    // the scene registry makes it current, and behaviours that start their routines in Start do so then,
-    // instead of starting now and having those routines stopped by the hiding step below.
+    // the scene registry makes it current, and behaviours that start their routines in Start do so then.
     if (instance_)
         instance_->OnCompleted([](eng::AsyncOperation& op) {
             if (op.failed())
@@ -17,12 +16,8 @@ SceneLoadRequest::SceneLoadRequest(std::string address, std::shared_ptr<eng::Sce
                 root->SetActive(false);
         });
     AddStep([this] { return instance_->isDone() ? kStepDone : kStepAgain; });
-    AddStep([this] {
-        if (!Failed())
-            for (eng::GameObject* root : instance_->scene.GetRootGameObjects())
-                root->SetActive(false);
-        return kStepDoneNextFrame;
-    });
+    // The scene is hidden already (above); the request still gives it a frame before checking it is loaded.
+    AddStep([] { return kStepDoneNextFrame; });
     AddStep([this] { return Failed() || instance_->scene.isLoaded() ? kStepDone : kStepAgain; });
 }
 
