@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "game/core/BootScenes.h"
+#include "game/system/save/SaveRoundTrip.h"
+#include "game/system/threading/MainThreadDispatcher.h"
 
 namespace {
 
@@ -19,10 +21,12 @@ struct Options {
     std::filesystem::path saves = "build/run/persistent";
     std::filesystem::path input;  // an input script file; none by default
     int frames = 120;
+    int saveSlot = 1;  // 0: no save demo
 };
 
 void Usage() {
-    std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N] [--input FILE]\n";
+    std::cerr << "usage: kestrel [--data DIR] [--saves DIR] [--frames N] [--input FILE] [--save-slot N]\n"
+                 "  --save-slot N  after the frames, save the game to slot N and load it back (0: don't)\n";
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -34,14 +38,16 @@ bool Parse(int argc, char** argv, Options& options) {
             options.input = argv[++i];
         } else if (arg == "--saves" && i + 1 < argc) {
             options.saves = argv[++i];
-        } else if (arg == "--frames" && i + 1 < argc) {
+        } else if ((arg == "--frames" || arg == "--save-slot") && i + 1 < argc) {
+            int value = 0;
             try {
-                options.frames = std::stoi(argv[++i]);
+                value = std::stoi(argv[++i]);
             } catch (const std::exception&) {
                 return false;
             }
-            if (options.frames < 0)
+            if (value < 0)
                 return false;
+            (arg == "--frames" ? options.frames : options.saveSlot) = value;
         } else {
             return false;
         }
@@ -57,6 +63,43 @@ std::string LastStage(const std::vector<eng::LogEntry>& entries) {
         if (auto at = e.text.find(marker); at != std::string::npos)
             stage = e.text.substr(at + marker.size());
     return stage;
+}
+
+// The end of the demo: the game is saved to a slot and loaded back from its file. Prints what happened and
+// answers whether the game came back equal.
+bool RunSaveDemo(eng::EngineHost& host, int slot, std::ostream& out) {
+    const eng::Ref<game::MainThreadDispatcher> dispatcher = game::MainThreadDispatcher::Instance();
+    if (!dispatcher) {
+        out << "kestrel: save demo skipped: start-up did not get far enough\n";
+        return true;
+    }
+    const std::int32_t party = game::SaveRoundTrip::EnsureParty(4);
+    game::SaveRoundTripResult result;
+    dispatcher->StartCoroutine(game::SaveRoundTrip::Run(slot, result));
+    // Reading a slot back takes a few frames; a load that cannot finish still ends the routine.
+    for (int frame = 0; frame < 600 && !result.finished; ++frame)
+        host.RunFrame();
+    out << "kestrel: save demo: saving a party of " << party << " to slot " << slot << " in " << result.folder
+        << '\n';
+    if (!result.finished) {
+        out << "kestrel: save demo: the load did not finish\n";
+        return false;
+    }
+    if (result.saveCode != 1) {
+        out << "kestrel: save demo: the save failed with code " << result.saveCode << '\n';
+        return false;
+    }
+    if (!result.loaded) {
+        out << "kestrel: save demo: slot " << slot << " could not be loaded back\n";
+        return false;
+    }
+    if (!result.equal) {
+        out << "kestrel: save demo: slot " << slot << " came back different: " << result.difference << '\n';
+        return false;
+    }
+    out << "kestrel: save demo: loaded slot " << slot << " back: " << result.characters
+        << " characters, user data and script variables equal\n";
+    return true;
 }
 
 }  // namespace
@@ -100,13 +143,19 @@ int main(int argc, char** argv) {
         ++ran;
     }
 
+    bool demoFailed = false;
+    std::ostringstream demo;
+    if (options.saveSlot != 0 && !host.quitRequested())
+        demoFailed = !RunSaveDemo(host, options.saveSlot, demo);
+
     const auto& entries = host.engine().console().entries();
     for (const eng::LogEntry& e : entries)
         std::cout << '[' << eng::LogTypeName(e.type) << "] " << e.text << '\n';
+    std::cout << demo.str();
     // The game's own log lines are error-type entries by design; what fails a run is an exception that
     // escaped a component (a boot stage that cannot finish throws).
     const std::size_t exceptions = host.engine().console().Count(eng::LogType::Exception);
     std::cout << "kestrel: " << ran << " frames, " << eng::Time::time() << " s game time, " << entries.size()
               << " log entries, " << exceptions << " exceptions; reached: " << LastStage(entries) << '\n';
-    return exceptions == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return exceptions == 0 && !demoFailed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
