@@ -1,7 +1,5 @@
 #include "engine/render/GL.h"
 
-#include <algorithm>
-
 #include "engine/render/RenderTexture.h"
 
 namespace eng {
@@ -11,9 +9,9 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor, f
     if (target == nullptr)
         return;
     if (clearColor)
-        std::fill(target->colorBuffer().begin(), target->colorBuffer().end(), backgroundColor);
+        target->FillColor(backgroundColor);
     if (clearDepth)
-        std::fill(target->depthBuffer().begin(), target->depthBuffer().end(), depth);
+        target->FillDepth(depth);
 }
 
 }  // namespace eng

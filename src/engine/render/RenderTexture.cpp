@@ -20,10 +20,35 @@ RenderTexture* RenderTexture::Create(int width, int height, std::string name) {
     texture->set_name(std::move(name));
     texture->width_ = width;
     texture->height_ = height;
-    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    texture->color_.assign(count, Color::clear());
-    texture->depth_.assign(count, 1.0f);
     return texture;
+}
+
+std::size_t RenderTexture::PixelCount() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+}
+
+void RenderTexture::FillColor(const Color& color) {
+    fillColor_ = color;
+    color_.clear();
+    color_.shrink_to_fit();
+}
+
+void RenderTexture::FillDepth(float depth) {
+    fillDepth_ = depth;
+    depth_.clear();
+    depth_.shrink_to_fit();
+}
+
+std::vector<Color>& RenderTexture::colorBuffer() {
+    if (color_.empty())
+        color_.assign(PixelCount(), fillColor_);
+    return color_;
+}
+
+std::vector<float>& RenderTexture::depthBuffer() {
+    if (depth_.empty())
+        depth_.assign(PixelCount(), fillDepth_);
+    return depth_;
 }
 
 std::size_t RenderTexture::Index(int x, int y) const {
@@ -34,16 +59,20 @@ std::size_t RenderTexture::Index(int x, int y) const {
 }
 
 Color RenderTexture::GetPixel(int x, int y) const {
-    return color_[Index(x, y)];
+    const std::size_t at = Index(x, y);
+    return color_.empty() ? fillColor_ : color_[at];
 }
 void RenderTexture::SetPixel(int x, int y, const Color& color) {
-    color_[Index(x, y)] = color;
+    const std::size_t at = Index(x, y);
+    colorBuffer()[at] = color;
 }
 float RenderTexture::GetDepth(int x, int y) const {
-    return depth_[Index(x, y)];
+    const std::size_t at = Index(x, y);
+    return depth_.empty() ? fillDepth_ : depth_[at];
 }
 void RenderTexture::SetDepth(int x, int y, float depth) {
-    depth_[Index(x, y)] = depth;
+    const std::size_t at = Index(x, y);
+    depthBuffer()[at] = depth;
 }
 
 RenderTexture* RenderTexture::active() {

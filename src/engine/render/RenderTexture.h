@@ -9,7 +9,8 @@
 namespace eng {
 
 // A texture the game renders into: a colour buffer and a depth buffer. Nothing draws geometry yet, so the
-// buffers change only through clears and direct writes.
+// buffers change only through clears and direct writes. A texture that is only cleared keeps one colour and
+// one depth instead of buffers, so screen-sized layers cost nothing until a pixel is written or read back.
 class RenderTexture final : public Texture {
 public:
     // Colour starts transparent black, depth at the far plane (1).
@@ -23,8 +24,12 @@ public:
     void SetPixel(int x, int y, const Color& color);
     float GetDepth(int x, int y) const;
     void SetDepth(int x, int y, float depth);
-    std::vector<Color>& colorBuffer() { return color_; }
-    std::vector<float>& depthBuffer() { return depth_; }
+    // Fills every pixel (what a clear of the whole target does).
+    void FillColor(const Color& color);
+    void FillDepth(float depth);
+    // The whole buffers, made on first use.
+    std::vector<Color>& colorBuffer();
+    std::vector<float>& depthBuffer();
 
     // The render target of GL calls, kept per engine; null means the screen.
     static RenderTexture* active();
@@ -35,11 +40,15 @@ public:
 private:
     RenderTexture() = default;
     std::size_t Index(int x, int y) const;
+    std::size_t PixelCount() const;
 
     int width_ = 0;
     int height_ = 0;
+    // Empty while every pixel holds the fill value.
     std::vector<Color> color_;
     std::vector<float> depth_;
+    Color fillColor_ = Color::clear();
+    float fillDepth_ = 1.0f;
 };
 
 }  // namespace eng

@@ -42,6 +42,22 @@ TEST_F(RenderTextureTest, GlClearTouchesOnlyTheActiveTargetAndTheChosenBuffers) 
     EXPECT_EQ(bystander->GetPixel(0, 0), eng::Color::clear());
 }
 
+TEST_F(RenderTextureTest, WrittenPixelsStayUntilTheNextClear) {
+    RenderTexture* texture = RenderTexture::Create(3, 2);
+    texture->SetPixel(2, 1, eng::Color::blue());
+    texture->SetDepth(0, 0, 0.25f);
+    EXPECT_EQ(texture->GetPixel(2, 1), eng::Color::blue());
+    EXPECT_EQ(texture->GetPixel(0, 0), eng::Color::clear()) << "the other pixels keep the clear colour";
+    EXPECT_EQ(texture->colorBuffer().size(), 6u);
+
+    RenderTexture::set_active(texture);
+    GL::Clear(true, true, eng::Color::red(), 0.75f);
+    EXPECT_EQ(texture->GetPixel(2, 1), eng::Color::red());
+    EXPECT_EQ(texture->GetDepth(0, 0), 0.75f);
+    texture->SetPixel(0, 0, eng::Color::blue());
+    EXPECT_EQ(texture->GetPixel(1, 1), eng::Color::red()) << "a write after a clear keeps the cleared pixels";
+}
+
 TEST_F(RenderTextureTest, ADestroyedActiveTargetReadsAsNone) {
     RenderTexture* texture = RenderTexture::Create(1, 1);
     RenderTexture::set_active(texture);
