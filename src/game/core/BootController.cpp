@@ -1,5 +1,6 @@
 #include "game/core/BootController.h"
 
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
@@ -10,10 +11,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "game/core/BootSeams.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/ServiceHub.h"
+#include "game/data/rules/NoticeRequest.h"
+#include "game/data/rules/PrefsStore.h"
 #include "game/event/interpreter/EventManager.h"
 #include "game/event/interpreter/ScriptVariables.h"
 #include "game/field/actors/CameraManager.h"
@@ -31,6 +33,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/save/CloudSaveSync.h"
+#include "game/system/save/OptionsFile.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/RegistryTable.h"
 #include "game/system/sound/SoundEngine.h"
@@ -38,6 +41,7 @@
 #include "game/system/state/TimerManager.h"
 #include "game/system/state/UserDataRestore.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/system/web/WebClient.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
@@ -132,17 +136,15 @@ void BootController::InitManagers() {
     }
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Start-up: managers created ({} steps)", kManagerStepCount));
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Start-up: sound manager ready ({} categories{})",
-                                      SoundManager::Instance()->categories.GetCount(),
-                                      SoundEngine::IsActive() ? "" : ", no sound device"));
+    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: sound manager ready ({} categories{})",
+                                                         SoundManager::Instance()->categories.GetCount(),
+                                                         SoundEngine::IsActive() ? "" : ", no sound device"));
     StartCoroutine(BootRoutine());
 }
 
 eng::Routine BootController::BootRoutine() {
     co_yield nullptr;
-    if (const auto& load = BootSeams::Current().loadOptions)
-        load();
+    OptionsFile::Instance().Load();
     ApplyDisplaySettings();
     const eng::Resolution size = ConfigManager::Instance().GetCurrentResolution();
     Log::Instance().Write(LogLevel::General,
@@ -156,6 +158,8 @@ eng::Routine BootController::BootRoutine() {
     bootFinished_ = true;
     Log::Instance().Write(LogLevel::General, fmt::format("Start-up: first scene set current ({})",
                                                          SceneRegistry::Instance().GetCurrentName()));
+    // Only now: starting the UI changes the state of the first scene set, which has just become current.
+    StartUi();
 }
 
 eng::Routine BootController::LoadRegistryTableRoutine() {
@@ -256,6 +260,9 @@ void BootController::StartUi() {
 }
 
 eng::Routine BootController::UiStartRoutine() {
+    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: UI starting in state {} of {}",
+                                                         CurrentController().CurrentState(),
+                                                         SceneRegistry::Instance().GetCurrentName()));
     const eng::Ref<MenuOverlayController>& overlay = MenuOverlayController::Instance();
     overlay->StartCoroutine(overlay->StartupRoutine());
     if (const auto& init = BootSeams::Current().initFieldView)
@@ -270,8 +277,16 @@ eng::Routine BootController::UiStartRoutine() {
 eng::Routine BootController::PreloadWaitRoutine() {
     while (CurrentController().IsPreloading())
         co_yield nullptr;
-    CurrentController().RunPreload();
+    SceneSetController& controller = CurrentController();
+    controller.RunPreload();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Start-up: UI started ({} preloaded scenes)", controller.EntryCount()));
     co_yield nullptr;
+}
+
+void BootController::StartWebRequest() {
+    auto request = std::make_shared<NoticeRequest>();
+    WebClient::Instance()->StartCoroutine(request->Execute());
 }
 
 void BootController::ReleaseRefs() {
@@ -280,7 +295,7 @@ void BootController::ReleaseRefs() {
 }
 
 bool BootController::IsWebDateDue() {
-    const std::string stored = eng::PlayerPrefs::GetString(kWebTimestampKey, "");
+    const std::string stored = PrefsStore::GetString(PrefsStore::keyFetchTime, "");
     eng::DateTime last;
     if (const std::optional<eng::DateTime> parsed = eng::DateTime::TryParse(stored))
         last = *parsed;

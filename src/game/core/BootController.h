@@ -28,8 +28,6 @@ public:
     static constexpr const char* kFirstAssetGroup = "opening";
     static constexpr const char* kFirstAssetName = "title_opening";
     static constexpr const char* kRegistryTableAddress = "registry";
-    // The player-preferences key of the date the web notice was last fetched ("YYYY-MM-DD hh:mm:ss").
-    static constexpr const char* kWebTimestampKey = "webNoticeTime";
 
     struct ManagerStep {
         int number = 0;
@@ -64,12 +62,19 @@ public:
     static void ApplyDisplaySettings();
     static void SetResolution(eng::FullScreenMode mode);
 
+    // Switches on the first cameras, enters state 0 of the current (first) scene set, points the canvas
+    // camera at camera entry 2 and starts the UI roots. The boot routine calls it once the first scene set
+    // is current.
     void StartUi();
     eng::Routine UiStartRoutine();
     static eng::Routine PreloadWaitRoutine();
     void ReleaseRefs();
-    // True when today (local clock) is a later date than the stored time-stamp's. A stored text that does
-    // not read as a date-time is logged and counts as the earliest date, so the fetch is due.
+    // Sends the web notice request (which writes its address to the console) through the web client, which
+    // must exist.
+    static void StartWebRequest();
+    // True when today (local clock) is a later date than the date the web notice was last fetched (kept by
+    // the notice request in the player preferences). A stored text that does not read as a date-time is
+    // logged and counts as the earliest date, so the fetch is due.
     static bool IsWebDateDue();
 
     bool IsBootFinished() const { return bootFinished_; }

@@ -23,6 +23,8 @@
 #include "game/system/input/UiFader.h"
 #include "game/system/log/Log.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/save/OptionsFile.h"
+#include "game/system/save/SystemDataStore.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/state/UserDataManager.h"
@@ -69,10 +71,8 @@ void BootFlowController::Start() {
     dataReady = false;
     stopwatch = LoadStopwatch{};
     SoundManager::Instance()->StopMusicChannel(0, 0.0f);
-    if (const auto& load = BootSeams::Current().loadOptions)
-        load();
-    if (const auto& load = BootSeams::Current().loadSystemData)
-        load();
+    OptionsFile::Instance().Load();
+    SystemDataStore::Instance().Load();
     KeyBindingSetup::ResetToDefaults();
     ConfigManager& config = ConfigManager::Instance();
     if (!config.KeyBindings().empty())
@@ -257,6 +257,8 @@ void BootFlowController::EnterTitle() {
 }
 
 void BootFlowController::OnDestroy() {
+    // The canvas camera reference every scene root holds goes with the root.
+    uiCamera = nullptr;
     if (opening) {
         opening->onFinished = nullptr;
         eng::Object::Destroy(opening->gameObject());

@@ -1,8 +1,11 @@
 #include "game/core/BootScenes.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -12,9 +15,12 @@
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/interpreter/EventManager.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/message/MessageWindow.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/save/CloudSaveSync.h"
@@ -24,6 +30,9 @@
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundStartup.h"
+#include "game/system/web/WebClient.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
 
@@ -32,6 +41,38 @@ namespace {
 eng::TextAsset* SoundConfiguration() {
     const std::string address = std::string(SoundStartup::kGroup) + "/" + SoundStartup::kConfigurationName;
     return eng::Engine::Current().assets().LoadText(address);
+}
+
+eng::GameObject* CreateChild(eng::GameObject* parent, const std::string& name, bool ui) {
+    eng::GameObject* child = ui ? eng::GameObject::CreateUI(name) : eng::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+// Every camera entry of the game, in entry order; start-up and the scene roots switch them on and off.
+void AddCameras(eng::GameObject* managers) {
+    eng::GameObject* rig = CreateChild(managers, "Cameras", false);
+    // Inactive while it is put together, so that the manager wakes with its cameras set.
+    rig->SetActive(false);
+    auto* cameras = rig->AddComponent<CameraManager>();
+    for (int entry = 0; entry < BootScenes::kCameraCount; ++entry) {
+        eng::GameObject* camera = CreateChild(rig, fmt::format("Camera{:02}", entry), false);
+        cameras->cameras.emplace_back(camera->AddComponent<eng::Camera>());
+    }
+    rig->SetActive(true);
+}
+
+// The UI roots the first scene set's UI start runs, on the kept canvas.
+void AddUiRoots(eng::GameObject* canvas) {
+    eng::GameObject* roots = CreateChild(canvas, "UiRoots", true);
+    roots->SetActive(false);
+    auto* overlay = roots->AddComponent<MenuOverlayController>();
+    overlay->overlayObject = CreateChild(roots, "MenuOverlay", true);
+    auto* parts = roots->AddComponent<PrefabFactory>();
+    parts->PanelLayer = CreateChild(roots, "PanelLayer", true);
+    parts->OverlayLayer = CreateChild(roots, "OverlayLayer", true);
+    roots->AddComponent<MessageWindow>();
+    roots->SetActive(true);
 }
 }  // namespace
 
@@ -47,16 +88,13 @@ void BootScenes::RegisterAll() {
     });
 }
 
-// BootController::StartUi is not called in the sample chain: it sets the first scene set's state 0, and the
-// sample's first set (SceneOnlyController) has no states, so the call would fail there. A first scene set
-// with states calls it once that set is current.
 void BootScenes::BuildFirstScene() {
     eng::GameObject* canvas = eng::GameObject::CreateUI("BootCanvas");
-    eng::GameObject* cover = eng::GameObject::CreateUI("ScreenCover");
-    cover->transform()->SetParent(canvas->transform(), false);
+    eng::GameObject* cover = CreateChild(canvas, "ScreenCover", true);
     eng::Image* image = cover->AddComponent<eng::Image>();
     auto* fader = cover->AddComponent<UiFader>();
     fader->graphic = image;
+    AddUiRoots(canvas);
 
     eng::GameObject* managers = eng::GameObject::Create("Managers");
     managers->AddComponent<PlatformService>();
@@ -66,6 +104,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<CloudSaveSync>();
+    managers->AddComponent<WebClient>();
+    AddCameras(managers);
 
     eng::GameObject* sound = eng::GameObject::Create("Sound");
     // Inactive while it is put together, so that the sound engine wakes with its configuration set.
@@ -75,7 +115,10 @@ void BootScenes::BuildFirstScene() {
     sound->AddComponent<SoundManager>();
     sound->SetActive(true);
 
-    ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+    // The full-screen image's material: the screen effect and the screen manager share it.
+    eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
+    ScreenEffect::SetMaterial(screenMaterial);
+    ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
 
     eng::GameObject* boot = eng::GameObject::Create("Boot");
     boot->SetActive(false);

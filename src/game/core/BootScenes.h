@@ -11,6 +11,8 @@ namespace game {
 class BootScenes {
 public:
     static constexpr const char* kFirstScene = "Boot";
+    // The camera entries of the first scene's camera manager.
+    static constexpr int kCameraCount = 27;
 
     static void RegisterAll();
     // Builds the first scene's objects into the active scene (the host's and the tests' first scene).

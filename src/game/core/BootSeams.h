@@ -7,14 +7,12 @@
 
 namespace game {
 
-// The start-up calls whose owners are not built yet (the options and system-data files, the seeded
-// generator, fonts, the loading gate, the record-list cache, the asset-name table, the rule caches, the
-// asset-path table, the field view manager, the input-mode holder and the screen manager). Each hook starts
-// empty and an empty hook is skipped, or answers "done" where start-up waits on it, so the chain runs on the
-// managers that exist; an owner installs its operation here when it arrives. Main thread only.
+// The start-up calls whose owners are not built yet (the seeded generator, fonts, the loading gate, the
+// record-list cache, the asset-name table, the rule caches, the asset-path table, the field view manager and
+// the input-mode holder). Each hook starts empty and an empty hook is skipped, or answers "done" where
+// start-up waits on it, so the chain runs on the managers that exist; an owner installs its operation here
+// when it arrives. Main thread only.
 struct BootSeams {
-    std::function<void()> loadOptions;
-    std::function<void()> loadSystemData;
     std::function<void()> initSeededGenerator;
     std::function<eng::Routine()> fontsRoutine;
     std::function<void()> prepareGate;
@@ -31,9 +29,6 @@ struct BootSeams {
     std::function<void()> initFieldView;
     std::function<eng::Routine()> fieldViewStartupRoutine;
     std::function<void()> setInputModeStarted;
-    // The screen manager's: re-apply its display mode to its layers; make its pending view current.
-    std::function<void()> reapplyDisplayMode;
-    std::function<void()> applyPendingView;
 
     static BootSeams& Current();
     // Back to all-empty hooks (tests).

@@ -16,6 +16,7 @@
 #include "game/data/master/ObjectAssetGroupRecord.h"
 #include "game/event/interpreter/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapObjectHost.h"
 #include "game/field/render/FieldSpriteEffectManager.h"
 #include "game/system/assets/AssetLoader.h"
@@ -297,12 +298,11 @@ eng::Routine MainSceneRoot::ReturnRoutine() {
     while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
         co_yield nullptr;
     const BootSeams& seams = BootSeams::Current();
-    if (seams.reapplyDisplayMode)
-        seams.reapplyDisplayMode();
+    ScreenManager& screen = ScreenManager::Instance();
+    screen.RebindCurrentLayer();
     if (MenuOverlayController::HasInstance())
         MenuOverlayController::Instance()->ResetTransition();
-    if (seams.applyPendingView)
-        seams.applyPendingView();
+    screen.ApplyPendingView();
     ScreenEffect::SetEffectAmount(0.0f);
     ScreenEffect::SetOverlayColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
     if (seams.startCommonNameLoads)

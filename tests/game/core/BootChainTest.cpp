@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/WebFake.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "game/core/BootController.h"
 #include "game/core/BootFlowController.h"
@@ -20,12 +27,21 @@
 #include "game/core/BootSeams.h"
 #include "game/core/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/rules/NoticeRequest.h"
+#include "game/data/rules/PrefsStore.h"
 #include "game/event/interpreter/EventManager.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapObjectHost.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/system/message/MessageWindow.h"
+#include "game/system/save/OptionsFile.h"
 #include "game/system/save/SaveManager.h"
+#include "game/system/save/SystemDataStore.h"
+#include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
@@ -33,6 +49,7 @@
 #include "game/system/state/TimerManager.h"
 #include "game/system/state/UserDataManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -58,11 +75,14 @@ protected:
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
     }
-    bool LogHas(const std::string& text) {
-        for (const eng::LogEntry& e : host.engine().console().entries())
-            if (e.text.find(text) != std::string::npos)
-                return true;
-        return false;
+    bool LogHas(const std::string& text) { return LogIndex(text) != std::string::npos; }
+    // The position of the first console line holding the text; npos when none does.
+    std::size_t LogIndex(const std::string& text) {
+        const std::vector<eng::LogEntry>& entries = host.engine().console().entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].text.find(text) != std::string::npos)
+                return i;
+        return std::string::npos;
     }
     std::vector<std::pair<int, std::string>> steps;
     std::vector<int> routes;
@@ -89,11 +109,113 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     host.RunFrames(30);
     EXPECT_EQ(routes, std::vector<int>{2});
     EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "SetA");
-    for (const char* stage :
-         {"managers created", "options applied", "first scene set current", "master data loaded",
-          "message tables loaded", "title route taken", "title music 69 playing"})
-        EXPECT_TRUE(LogHas(stage)) << stage;
+    // Each stage once, in this order.
+    std::size_t previous = 0;
+    for (const char* stage : {"managers created", "options applied", "first scene set current",
+                              "UI starting in state 0", "UI started", "master data loaded",
+                              "message tables loaded", "title route taken", "title music 69 playing"}) {
+        const std::size_t at = LogIndex(stage);
+        ASSERT_NE(at, std::string::npos) << stage;
+        EXPECT_GE(at, previous) << stage;
+        previous = at;
+    }
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
+    Boot();
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    std::shared_ptr<game::BootSceneSetController> first;
+    bool enteredBeforeCurrent = false;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            first = registry.GetCurrentControllerAs<game::BootSceneSetController>();
+            if (first == nullptr)
+                if (auto pending = std::dynamic_pointer_cast<game::BootSceneSetController>(
+                        registry.GetPendingController()))
+                    enteredBeforeCurrent |= pending->HasCurrentState();
+            return LogHas("UI started");
+        },
+        300));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(enteredBeforeCurrent);
+    EXPECT_TRUE(first->HasCurrentState());
+    EXPECT_THROW(first->ChangeState(1), eng::KeyNotFoundException);
+
+    const auto* controller = eng::FindObjectOfType<BootController>();
+    EXPECT_EQ(controller->uiCamera, game::CameraManager::Instance()->GetCamera02());
+    // The UI roots ran their start: the menu overlay's guide is ready, the message window took its speed.
+    EXPECT_TRUE(game::MenuOverlayController::Instance()->IsGuideReady());
+    EXPECT_FLOAT_EQ(game::MessageWindow::Instance()->charInterval, game::MessageWindow::kBaseCharInterval);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, StartUiSwitchesTheFirstCamerasAndLeavesTheOthersAlone) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI started"); }, 300));
+    game::CameraManager& cameras = *game::CameraManager::Instance();
+    const auto active = [&cameras](int entry) {
+        return cameras.GetCamera(entry)->gameObject()->activeSelf();
+    };
+    const std::vector<std::pair<int, bool>> decided{{0, true},  {1, false}, {2, true},  {3, true},
+                                                    {4, false}, {5, false}, {14, false}};
+    // Every decided camera the other way round, and the others in a mix of states.
+    std::vector<bool> others;
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry)
+        cameras.GetCamera(entry)->gameObject()->SetActive(entry % 2 == 0);
+    for (const auto& [entry, on] : decided)
+        cameras.GetCamera(entry)->gameObject()->SetActive(!on);
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry)
+        others.push_back(active(entry));
+    auto* controller = eng::FindObjectOfType<BootController>();
+    controller->uiCamera = nullptr;
+
+    controller->StartUi();
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry) {
+        const auto it =
+            std::find_if(decided.begin(), decided.end(), [entry](const auto& d) { return d.first == entry; });
+        const bool expected = it != decided.end() ? it->second : others[static_cast<std::size_t>(entry)];
+        EXPECT_EQ(active(entry), expected) << "entry " << entry;
+    }
+    EXPECT_EQ(controller->uiCamera, cameras.GetCamera02());
+}
+
+TEST_F(BootChainTest, AMissingOptionsFileGivesTheDefaultBindings) {
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.KeyBindings().clear();
+    config.DeviceKeyCodes().clear();
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("options applied"); }, 30));
+    EXPECT_EQ(game::OptionsFile::WriteBindings(config.KeyBindings()),
+              game::OptionsFile::WriteBindings(game::KeyBindingSetup::DefaultKeyTable()));
+    EXPECT_FALSE(config.DeviceKeyCodes().empty());
+}
+
+TEST_F(BootChainTest, TheStoredOptionsAndSystemDataAreReadAtStartUp) {
+    eng::Screen::SetDisplay(1920, 1080, {{1280, 720, 60}, {1920, 1080, 60}});
+    Boot();
+    // The managers exist now; the boot routine reads the options on its next frame, the boot flow reads both
+    // files when it starts.
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetDisplayMode(2);
+    config.SetCurrentResolution({1280, 720, 60});
+    ASSERT_EQ(game::OptionsFile::Instance().Save(), 1);
+    config.SetDisplayMode(0);
+    config.SetCurrentResolution({1920, 1080, 60});
+    game::SystemRecord record;
+    record.counters[3] = 5;
+    ASSERT_TRUE(game::SystemDataStore::Instance().SaveRecord(record));
+
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("options applied"); }, 30));
+    host.RunFrames(1);
+    EXPECT_EQ(config.GetDisplayMode(), 2);
+    EXPECT_EQ(eng::Screen::fullScreenMode(), eng::FullScreenMode::FullScreenWindow);
+    EXPECT_EQ(eng::Screen::width(), 1280);
+    EXPECT_EQ(eng::Screen::height(), 720);
+
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("master data loaded"); }, 300));
+    EXPECT_EQ(game::SystemDataStore::Instance().GetRecord().counters,
+              (std::map<std::int32_t, std::int32_t>{{3, 5}}));
 }
 
 TEST_F(BootChainTest, TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
@@ -324,9 +446,14 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     ASSERT_NE(root, nullptr);
     root->preloadEnabled = true;
     ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
-    std::vector<std::string> screenCalls;
-    game::BootSeams::Current().reapplyDisplayMode = [&] { screenCalls.push_back("display mode"); };
-    game::BootSeams::Current().applyPendingView = [&] { screenCalls.push_back("pending view"); };
+    // A frozen frame shown in place of the live layer, and a view set aside by a sequence that needed it
+    // centred: the return brings both back.
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    eng::Material* material = screen.GetCompositeMaterial();
+    ASSERT_NE(material, nullptr) << "the first scene attaches the screen material";
+    const int shownTexture = game::ScreenEffect::Ids().mainTexture;
+    material->SetTexture(shownTexture, eng::RenderTexture::Create(4, 4, "Frozen"));
+    screen.SaveView();
     game::EventManager& events = *game::EventManager::Instance();
     events.SetPendingEvent("door");
     events.SwapEventOwner(root);
@@ -341,7 +468,8 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     host.RunFrames(2);
     ASSERT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
 
-    EXPECT_EQ(screenCalls, (std::vector<std::string>{"display mode", "pending view"}));
+    EXPECT_EQ(material->GetTexture(shownTexture), screen.GetLayerTexture(screen.GetCurrentLayer()));
+    EXPECT_FALSE(screen.GetView().saved.has_value());
     ASSERT_NE(registry.GetParameters(), nullptr);
     EXPECT_EQ(registry.GetParameters()->GetInt(game::ParameterSet::kIdKey, -1), 0);
     EXPECT_TRUE(events.GetPendingEvent().empty());
@@ -350,6 +478,30 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
     EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, StartWebRequestFetchesTheNoticeThroughTheWebClient) {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 9, 30, 0));
+    eng::Application::set_internetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Boot();
+    const std::string address =
+        std::string(game::NoticeRequest::kNoticeAddress) + game::NoticeRequest::GetQueryText();
+    eng::WebFake::On(address, 200, R"({"id":3,"revision":"5","languages":["english"]})");
+    EXPECT_TRUE(BootController::IsWebDateDue()) << "never fetched";
+
+    // Start-up keeps only the game's own lines on the console; let the engine's notes through.
+    eng::Debug::consoleLogger().filterLogType = eng::LogType::Log;
+    BootController::StartWebRequest();
+    EXPECT_TRUE(LogHas("Notice address: " + address));
+    ASSERT_TRUE(
+        host.RunUntil([] { return game::PrefsStore::GetInt(game::PrefsStore::keyNoticeId, 0) == 3; }, 30));
+    ASSERT_EQ(eng::WebFake::sent().size(), 1u);
+    EXPECT_EQ(eng::WebFake::sent()[0].method, "GET");
+    EXPECT_EQ(eng::WebFake::sent()[0].url, address);
+    // What the notice keeps is what the daily check reads: fetched today, so not due until tomorrow.
+    EXPECT_FALSE(BootController::IsWebDateDue());
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 18, 0, 0, 0));
+    EXPECT_TRUE(BootController::IsWebDateDue());
 }
 
 TEST_F(BootChainTest, WebDateIsDueOnlyOnALaterDayAndForAnUnreadableStamp) {
@@ -363,7 +515,7 @@ TEST_F(BootChainTest, WebDateIsDueOnlyOnALaterDayAndForAnUnreadableStamp) {
         {"yesterday", true},             // unreadable: the earliest date
     };
     for (const auto& [stored, due] : cases) {
-        eng::PlayerPrefs::SetString(BootController::kWebTimestampKey, stored);
+        eng::PlayerPrefs::SetString(game::PrefsStore::keyFetchTime, stored);
         EXPECT_EQ(BootController::IsWebDateDue(), due) << "'" << stored << "'";
     }
     EXPECT_TRUE(LogHas("'yesterday' does not read as a date"));

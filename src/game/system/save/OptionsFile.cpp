@@ -144,7 +144,9 @@ void OptionsFile::Apply(const std::string& text) {
     ConfigManager& config = ConfigManager::Instance();
     std::optional<OptionsData> data;
     try {
-        data = eng::Json::FromJson<OptionsData>(text);
+        // No file (a first run) is no text: the defaults, quietly.
+        if (!text.empty())
+            data = eng::Json::FromJson<OptionsData>(text);
     } catch (const std::exception& error) {
         eng::Debug::LogWarning(
             fmt::format("The options file does not read ({}); defaults are used", error.what()));

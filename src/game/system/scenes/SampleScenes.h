@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/system/scenes/SceneOnlyController.h"
+#include "game/system/scenes/BootSceneSetController.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ namespace game {
 // BuildRootTables() and changes to its first working state.
 class SampleScenes {
 public:
-    using FirstSceneSet = SceneOnlyController;
+    using FirstSceneSet = BootSceneSetController;
 
     struct Entry {
         std::string group;
