@@ -29,6 +29,11 @@ public:
     std::map<std::int32_t, std::int32_t>& KeyedValues() { return keyedValues_; }
     const std::map<std::int32_t, std::int32_t>& KeyedValues() const { return keyedValues_; }
 
+    // A new table of the keyed values followed by the entries of the unit's group table (BaseTableB) whose
+    // key the keyed values lack, so a keyed value stands over the group's value of its key.
+    // ArgumentException naming the key if two entries should still share a key.
+    IdTable BuildMergedMap() const;
+
 private:
     std::int32_t masterFlag37_ = 0;
     std::map<std::int32_t, std::int32_t> keyedValues_;

@@ -7,7 +7,10 @@
 #include "game/battle/units/PartyMemberStatus.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/OwnedCharacter.h"
+#include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/rules/LevelCurve.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 
@@ -117,8 +120,25 @@ void GameRules::SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::in
         status.GetRefreshBonusSet().SetListCPart(std::move(ids));
 }
 
-std::int32_t GameRules::ResolveValueB(std::int32_t /*key*/, std::int32_t /*value*/, std::int32_t /*mode*/) {
-    return 0;
+std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetLevel(group, amount, curve);
+}
+
+std::int32_t GameRules::ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetRemainingToNext(group, amount, curve);
+}
+
+std::int32_t GameRules::ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetLevelSpan(group, amount, curve);
+}
+
+bool GameRules::SetCapturedValue(const OwnedCharacter* character, std::int32_t jobId) {
+    if (character == nullptr)
+        return false;
+    const OwnedCharacter::ProgressList& entries = character->ProgressEntries();
+    return std::any_of(entries.begin(), entries.end(), [jobId](const auto& entry) {
+        return entry != nullptr && entry->GetProgressId() == jobId;
+    });
 }
 
 std::string GameRules::GetNameText(std::int32_t recordId) {

@@ -10,8 +10,10 @@ namespace game {
 class CharacterParameter;
 class ConditionRecord;
 class MasterRecord;
+class OwnedCharacter;
 class OwnedItem;
 class PartyMemberStatus;
+class SlotFlagsRecord;
 
 // Rules over master data that the party member status, its effect list and the owned character ask. The
 // tables they read (which condition records supersede which, the id sets, the record groups) are game data
@@ -71,12 +73,35 @@ public:
     static void SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind);
 
     // --- values and texts -----------------------------------------------------------------------------
-    // Int 4 of the row of a value table that matches (key, value, mode), minus value; 0 when no row matches.
-    // The value table is game data not read yet, so for now every look-up answers 0.
-    static std::int32_t ResolveValueB(std::int32_t key, std::int32_t value, std::int32_t mode);
+    // The level curve look-ups (LevelCurve) under the names the callers use: the level reached with the
+    // amount (the character-rules hook's fallback when none), the amount still needed for the next level
+    // (0 when none) and the width of the reached level (0 when none). Curve 1 with group 1 is the main
+    // progression; curve 101 with a job id and that job's progress counter the job progression.
+    static std::int32_t ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    static std::int32_t ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    static std::int32_t ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    // Whether the character holds a job progress entry of the job id; false for no character.
+    static bool SetCapturedValue(const OwnedCharacter* character, std::int32_t jobId);
     // The message text of the command record with the id (its name key, text 0); the empty text while the
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
+
+    // --- equipment ------------------------------------------------------------------------------------
+    // The conditions that wearing an item grants, taken off again when it is taken off.
+    struct ItemConditions {
+        std::int32_t itemId = 0;
+        IdList conditionIds;
+    };
+    // Whether an item with the slot record may go into the slot (1 to 6) of a character whose primary hand
+    // is `handKind`: slots 3 to 6 by their own column; the primary hand by column 1; the other hand by
+    // column 2, or with `eitherHand` by either column. False for another slot and for a null record.
+    static bool CanEquip(const SlotFlagsRecord* slotRecord, std::int32_t slot, std::int32_t handKind,
+                         bool eitherHand);
+    // Outside a battle, each condition that the first entry of the item's id in the item-condition table
+    // lists is taken off the status wholly (every copy of it). Nothing for a null status.
+    static void RemoveEquipConditions(CharacterParameter* parameters, std::int32_t itemId);
+    // Game data that the rules fill; empty until then.
+    static std::vector<ItemConditions>& GetItemConditionTable();
 };
 
 }  // namespace game

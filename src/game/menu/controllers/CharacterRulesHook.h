@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/master/OverrideHook.h"
+#include "game/data/rules/GameRules.h"
 #include "game/menu/controllers/CharacterRulesProvider.h"
 
 namespace game {
@@ -59,10 +60,11 @@ public:
     }
     // What the game rules answer when nothing else resolves a value.
     std::int32_t FallbackValue() const { return Provider() != nullptr ? Provider()->FallbackValue() : 1; }
-    // Without a provider: false. The rule that works this out from the record's entries belongs to the game
-    // rules and takes over here when they are written.
-    bool HasEntryFor(const MasterRecord* record, std::int32_t value) const {
-        return Provider() != nullptr && Provider()->HasEntryFor(record, value);
+    // Without a provider: whether the character holds a progress entry of the job id (false for no
+    // character).
+    bool HasEntryFor(const OwnedCharacter* character, std::int32_t jobId) const {
+        return Provider() != nullptr ? Provider()->HasEntryFor(character, jobId)
+                                     : GameRules::SetCapturedValue(character, jobId);
     }
     void OnCreated(OwnedCharacter* character) const {
         if (Provider() != nullptr)
@@ -80,8 +82,9 @@ public:
     std::vector<std::int32_t> BlockedIds(std::int32_t id) const {
         return Provider() != nullptr ? Provider()->BlockedIds(id) : std::vector<std::int32_t>{};
     }
-    bool Allows(const MasterRecord* record, std::int32_t value) const {
-        return Provider() != nullptr && Provider()->Allows(record, value);
+    // Without a provider: false. A provider that keeps the base rule answers whether the job is mastered.
+    bool Allows(const OwnedCharacter* character, std::int32_t jobId) const {
+        return Provider() != nullptr && Provider()->Allows(character, jobId);
     }
     bool TestC(std::int32_t value) const { return Provider() != nullptr && Provider()->TestC(value); }
     bool TestD(std::int32_t value) const { return Provider() != nullptr && Provider()->TestD(value); }

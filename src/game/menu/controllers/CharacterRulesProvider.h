@@ -30,13 +30,16 @@ public:
     virtual std::int32_t ValueB(std::int32_t /*a*/, std::int32_t /*b*/) const { return 0; }
     virtual std::int32_t ValueC(std::int32_t /*a*/, std::int32_t /*b*/) const { return 0; }
     virtual std::int32_t FallbackValue() const { return 1; }
-    virtual bool HasEntryFor(const MasterRecord* /*record*/, std::int32_t /*value*/) const { return false; }
+    // Whether the character holds a progress entry of the job id; false for no character.
+    virtual bool HasEntryFor(const OwnedCharacter* character, std::int32_t jobId) const;
     virtual void OnCreated(OwnedCharacter* /*character*/) {}
     virtual std::int32_t SlotValue(std::int32_t /*id*/) const { return 0; }
     virtual std::int32_t ValueD(std::int32_t /*value*/) const { return 0; }
     virtual std::vector<std::int32_t> SlotList(std::int32_t /*id*/) const { return {}; }
     virtual std::vector<std::int32_t> BlockedIds(std::int32_t /*id*/) const { return {}; }
-    virtual bool Allows(const MasterRecord* /*record*/, std::int32_t /*value*/) const { return false; }
+    // Whether the character has mastered the job: no job level lies above its progress entry's counter.
+    // False for no character or job id -1; InvalidOperationException when it holds no entry of the job.
+    virtual bool Allows(const OwnedCharacter* character, std::int32_t jobId) const;
     virtual bool TestC(std::int32_t /*value*/) const { return false; }
     virtual bool TestD(std::int32_t /*value*/) const { return false; }
 };
