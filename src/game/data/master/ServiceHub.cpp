@@ -9,15 +9,21 @@
 #include "engine/core/StaticReset.h"
 #include "game/menu/controllers/BattleActionHook.h"
 #include "game/menu/controllers/CharacterBuildHook.h"
+#include "game/menu/controllers/CharacterLearnHook.h"
 #include "game/menu/controllers/CharacterListHook.h"
 #include "game/menu/controllers/CharacterRulesHook.h"
+#include "game/menu/controllers/CommandChangeHook.h"
 #include "game/menu/controllers/CommandListHook.h"
+#include "game/menu/controllers/EquipRuleHook.h"
 #include "game/menu/controllers/PlayModeHook.h"
 #include "game/menu/controllers/RecordListHook.h"
 #include "game/menu/controllers/RecordValueHook.h"
 #include "game/menu/controllers/RecordValueSelectorHook.h"
+#include "game/menu/controllers/RestoreHook.h"
 #include "game/menu/controllers/SceneHook.h"
+#include "game/menu/controllers/StaticTableHook.h"
 #include "game/menu/controllers/ValueScaleHook.h"
+#include "game/menu/controllers/WeaponPairHook.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/DefaultVariantRules.h"
 #include "game/system/config/VariantRules.h"
@@ -57,6 +63,18 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<BattleActionHook>();
         case HubSlot::CommonHookD:
             return std::make_unique<CommandListHook>();
+        case HubSlot::PartyHookA:
+            return std::make_unique<EquipRuleHook>();
+        case HubSlot::PartyHookB:
+            return std::make_unique<WeaponPairHook>();
+        case HubSlot::PartyHookJ:
+            return std::make_unique<StaticTableHook>();
+        case HubSlot::PartyHookK:
+            return std::make_unique<CommandChangeHook>();
+        case HubSlot::PartyHookL:
+            return std::make_unique<CharacterLearnHook>();
+        case HubSlot::PartyHookM:
+            return std::make_unique<RestoreHook>();
         default:
             return std::make_unique<OverrideHook>(slot);
     }

@@ -26,7 +26,8 @@ KESTREL_TABLE_RECORD(Table12Record, Table12, 2, 1, "int 0, text 0, int 1", "");
 KESTREL_TABLE_RECORD(Table18Record, Table18, 4, 1, "int 0-3, text 0", "");
 KESTREL_TABLE_RECORD(Table19Record, Table19, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table21Record, Table21, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4", "");
+KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4",
+                     "int 1 curve, int 2 group, int 3 level, int 4 threshold");
 KESTREL_TABLE_RECORD(Table23Record, Table23, 11, 2, "int 0, text 0-1, int 1-10",
                      "text 0 nameKey, text 1 secondKey, int 6 assetId");
 KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "");
@@ -73,7 +74,8 @@ KESTREL_TABLE_RECORD(Table75Record, Table75, 9, 0, "int 0-8", "");
 KESTREL_TABLE_RECORD(Table76Record, Table76, 7, 0, "int 0-6", "");
 KESTREL_TABLE_RECORD(Table79Record, Table79, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table80Record, Table80, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table81Record, Table81, 4, 2, "int 0-3, text 0-1", "");
+KESTREL_TABLE_RECORD(Table81Record, Table81, 4, 2, "int 0-3, text 0-1",
+                     "int 1 characterId, text 0 variableName, text 1 nameKey");
 KESTREL_TABLE_RECORD(Table82Record, Table82, 1, 3, "int 0, text 0-2",
                      "text 0 assetGroup, text 1 assetName, text 2 labelKey");
 KESTREL_TABLE_RECORD(Table83Record, Table83, 2, 0, "int 0-1", "");

@@ -25,10 +25,16 @@
 #include "game/data/master/OwnedItem.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/ServiceHub.h"
 #include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
 #include "game/data/party/QueryPredicates.h"
+#include "game/menu/controllers/CharacterLearnHook.h"
+#include "game/menu/controllers/CharacterListHook.h"
+#include "game/menu/controllers/CharacterRulesHook.h"
+#include "game/menu/controllers/CommandChangeHook.h"
+#include "game/menu/controllers/RestoreHook.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/state/UserDataManager.h"
@@ -57,66 +63,97 @@ const MasterRecord* FindCommand(std::int32_t id) {
     return RecordLookup::Find<CommandRecord>(id);
 }
 
+// The starting abilities of each learn set (int 1 the set, int 2 the ability), and the rule of each command
+// granted to every character (int 1 the grant mode, int 2 the command). The grant table is the one that both
+// creation and restore read.
+using InitialAbilityRecord = Table32Record;
+using CommandGrantRecord = Table40Record;
+
+// C's records in table order; null while master data or C's table has not loaded.
+template <class C>
+const RecordDictionary<C>* AllRecords() {
+    if (!MasterData::HasInstance() || MasterData::Instance()->GetTable<C>() == nullptr)
+        return nullptr;
+    return MasterData::Instance()->GetAll<C>();
+}
+
+// The hub hook of class H, when the hub still holds one.
+template <class H>
+const H* HubHook() {
+    return ServiceHub::Instance().Hook<H>();
+}
+
+// The first item record of the ability kind (4) that teaches the ability.
+const ContentRecord* FirstAbilityItem(std::int32_t abilityId) {
+    const auto* items = AllRecords<ContentRecord>();
+    if (items == nullptr)
+        return nullptr;
+    return items->FindFirst([abilityId](const ContentRecord& row) {
+        return row.GetContentKind() == 4 && row.GetTargetId() == abilityId;
+    });
+}
+
+// Commands of kinds 2, 5 and 6 (int 3) are given to every character, as their grant rows allow.
+bool IsGrantedKind(const CommandRecord& command) {
+    const std::int32_t kind = command.GetInt(3);
+    return kind == 2 || kind == 5 || kind == 6;
+}
+
+const CommandGrantRecord* FindGrant(std::int32_t commandId) {
+    const auto* grants = AllRecords<CommandGrantRecord>();
+    if (grants == nullptr)
+        return nullptr;
+    return grants->FindFirst(
+        [commandId](const CommandGrantRecord& row) { return row.GetInt02() == commandId; });
+}
+
+// Mode 1 grants always, mode 2 in the ordinary edition, mode 3 in the other one; other modes never.
+bool GrantApplies(const CommandGrantRecord& grant) {
+    const bool otherEdition = ConfigManager::Instance().GetFixedFlag();
+    const std::int32_t mode = grant.GetInt01();
+    return mode == 1 || (mode == 2 && !otherEdition) || (mode == 3 && otherEdition);
+}
+
+// A new character's granted commands: each one without a grant row or whose row applies, appended even when
+// the character holds it already.
+void GrantCommands(OwnedCharacter& character) {
+    const auto* commands = AllRecords<CommandRecord>();
+    if (commands == nullptr)
+        return;
+    for (const CommandRecord& command : *commands) {
+        if (!IsGrantedKind(command))
+            continue;
+        const CommandGrantRecord* grant = FindGrant(command.GetId());
+        if (grant == nullptr || GrantApplies(*grant))
+            character.LinkedRecords().push_back(&command);
+    }
+}
+
+// A restored character's granted commands brought in line with the grant rows of the current data: a row
+// that applies adds its command once, any other row takes it away. Commands without a row stay as saved.
+void RepairGrantedCommands(OwnedCharacter& character) {
+    const auto* commands = AllRecords<CommandRecord>();
+    if (commands == nullptr)
+        return;
+    auto& held = character.LinkedRecords();
+    for (const CommandRecord& command : *commands) {
+        if (!IsGrantedKind(command))
+            continue;
+        const CommandGrantRecord* grant = FindGrant(command.GetId());
+        if (grant == nullptr)
+            continue;
+        const auto found = std::find(held.begin(), held.end(), &command);
+        if (GrantApplies(*grant)) {
+            if (found == held.end())
+                held.push_back(&command);
+        } else if (found != held.end()) {
+            held.erase(found);
+        }
+    }
+}
+
 std::int32_t MaxOf(const PartyMemberStatus& status, ParameterKind kind) {
     return status.GetEffectiveValue(kind);
-}
-
-// The effect code that marks an item whose effect fires while it is worn as an accessory.
-constexpr std::int32_t kAccessoryTriggerCode = 61;
-// Weapon columns: the weapon type, and the flag of a weapon that takes both hands.
-constexpr int kWeaponTypeColumn = 3;
-constexpr int kTwoHandedColumn = 17;
-// The effect-set column of a weapon and of a piece of armour.
-constexpr int kWeaponEffectColumn = 20;
-constexpr int kArmourEffectColumn = 15;
-
-// The effect set an equipped item triggers; 0 without one.
-std::int32_t TriggerIdOf(const OwnedItem& item) {
-    if (item.GetKind() == 2)
-        return item.GetKindTwoDetail() != nullptr ? item.GetKindTwoDetail()->GetInt(kWeaponEffectColumn) : 0;
-    return item.GetKindThreeDetail() != nullptr ? item.GetKindThreeDetail()->GetInt(kArmourEffectColumn) : 0;
-}
-
-bool IsWeapon(const OwnedItem* item) {
-    return item != nullptr && item->GetKindTwoDetail() != nullptr;
-}
-
-bool IsArmour(const OwnedItem* item) {
-    return item != nullptr && item->GetKindThreeDetail() != nullptr;
-}
-
-bool IsTwoHanded(const OwnedItem* item) {
-    return IsWeapon(item) && item->GetKindTwoDetail()->GetInt(kTwoHandedColumn) == 1;
-}
-
-std::int32_t WeaponType(const OwnedItem* item) {
-    return IsWeapon(item) ? item->GetKindTwoDetail()->GetInt(kWeaponTypeColumn) : 0;
-}
-
-bool IsType12Or13(const OwnedItem* item) {
-    const std::int32_t type = WeaponType(item);
-    return type == 12 || type == 13;
-}
-
-bool IsEmpty(const OwnedItem* item) {
-    return item != nullptr && item->GetSubKind() == 2;
-}
-
-// No rule provider can yet give a character the trait of a weapon in each hand, nor pair weapons of types
-// 12 and 13 with other weapons; both answer as the game does without one.
-bool HasTwoWeaponTrait(const OwnedCharacter& /*character*/) {
-    return false;
-}
-
-bool PairsWithOtherWeapons(const OwnedItem* /*weapon*/) {
-    return false;
-}
-
-std::shared_ptr<OwnedItem> FindListed(CharacterDataUtil::ItemList& items, std::int32_t itemId) {
-    for (const auto& entry : items)
-        if (entry != nullptr && entry->GetId() == itemId)
-            return entry;
-    return nullptr;
 }
 
 }  // namespace
@@ -150,19 +187,26 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
         if (const MasterRecord* command = FindCommand(record->GetInt(column)))
             character->LinkedRecords().push_back(command);
 
-    // Starting abilities: the rows of the record's learn set, each with the catalogue entry that teaches it.
-    if (MasterData::HasInstance() && MasterData::Instance()->GetTable<Table40Record>() != nullptr) {
-        if (const auto* rows = MasterData::Instance()->GetAll<Table40Record>()) {
-            for (const Table40Record& row : *rows) {
-                if (row.GetInt01() != record->GetLearnSetId())
-                    continue;
-                const std::int32_t abilityId = row.GetInt02();
-                const MasterRecord* ability = IdPairRecord::FindFirstRecord(abilityId);
-                character->Pairs().push_back(std::make_shared<IdPairRecord>(ability, nullptr, 0));
-                AddIfAbsent(user.KnownAbilityIds(), abilityId);
-            }
+    // Starting abilities: the rows of the record's learn set, each with the first item that teaches it. Every
+    // entry starts at value 0: the variant rule UsesInitialLearnValue has no value table to draw on yet.
+    if (const auto* rows = AllRecords<InitialAbilityRecord>()) {
+        const CharacterListHook* limit = HubHook<CharacterListHook>();
+        const std::int32_t threshold = limit != nullptr ? limit->LimitValue() : 0;
+        for (const InitialAbilityRecord& row : *rows) {
+            if (row.GetInt01() != record->GetLearnSetId())
+                continue;
+            const std::int32_t abilityId = row.GetInt02();
+            const MasterRecord* ability = IdPairRecord::FindFirstRecord(abilityId);
+            const ContentRecord* item = ability != nullptr ? FirstAbilityItem(ability->GetId()) : nullptr;
+            auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
+            if (item != nullptr && entry->GetValue() >= threshold)
+                AddIfAbsent(character->IdListA(), item->GetId());
+            character->Pairs().push_back(std::move(entry));
+            AddIfAbsent(user.KnownAbilityIds(), abilityId);
         }
     }
+    if (const auto* hook = HubHook<CharacterLearnHook>())
+        hook->OnLearnEntriesBuilt(*character);
 
     for (std::int32_t slot = 1; slot <= kEquipmentSlots; ++slot) {
         const std::int32_t itemId = record->GetInt(kFirstEquipmentColumn + slot - 1);
@@ -189,10 +233,16 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
     progress->SetCounterA(1);
     character->ProgressEntries() = {progress};
     character->SetProgressId(jobId);
+    GrantCommands(*character);
 
     user.Characters().push_back(character);
+    PublishNameVariable(character->GetCharacterId());
     for (const MasterRecord* job : user.GetKnownJobs())
         AddJobEntry(character->GetId(), job != nullptr ? job->GetId() : 0);
+    ChangeJob(character->GetId(), jobId);
+    SetCurrentJob(character->GetId(), jobId);
+    if (const auto* hook = HubHook<CharacterRulesHook>())
+        hook->OnCreated(character.get());
 
     if (PartyMemberStatus* status = character->GetParameters(); status != nullptr && record->GetInt(8) == 0) {
         status->SetCurrentHp(MaxOf(*status, ParameterKind::MaxHp));
@@ -212,6 +262,7 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
         return;
     }
     UserDataManager& user = UserDataManager::Instance();
+    RepairGrantedCommands(*restored);
     for (const auto& pair : restored->Pairs())
         if (pair != nullptr)
             AddIfAbsent(user.KnownAbilityIds(), pair->GetData().FirstId);
@@ -233,7 +284,17 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
         }
     }
     restored->Refresh();
+    if (const auto* hook = HubHook<CharacterRulesHook>()) {
+        hook->OnUnequip(restored.get(), restored->GetProgressId());
+        hook->OnRestored(restored.get());
+    }
+    OwnedCharacter& character = *restored;
     user.Characters().push_back(std::shared_ptr<OwnedCharacter>(std::move(restored)));
+    PublishNameVariable(character.GetCharacterId());
+    if (const auto* hook = HubHook<RestoreHook>())
+        hook->OnCharacterRestored(character);
+    if (const auto* hook = HubHook<CommandChangeHook>())
+        hook->OnCommandsChanged(character);
 }
 
 OwnedCharacter* CharacterDataUtil::RestoreHp(std::int32_t characterId, std::int32_t amount) const {
@@ -370,24 +431,6 @@ void CharacterDataUtil::RemoveJobGrants(OwnedCharacter& character, std::int32_t 
     }
 }
 
-void CharacterDataUtil::SetCurrentJob(std::int32_t characterId, std::int32_t jobId) const {
-    const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
-    const std::vector<const MasterRecord*> known = UserDataManager::Instance().GetKnownJobs();
-    if (std::find(known.begin(), known.end(), &job) == known.end())
-        return;
-    for (const auto& character : UserDataManager::Instance().Characters())
-        if (character != nullptr && character->GetId() == characterId)
-            character->SetProgressId(job.GetId());
-    NotifyJobSet(characterId, jobId);
-}
-
-void CharacterDataUtil::NotifyJobSet(std::int32_t characterId, std::int32_t jobId) const {
-    // No rule provider listens to job changes yet; only a missing character is reported.
-    if (Find(characterId) == nullptr)
-        eng::Debug::LogError(
-            fmt::format("No character has the id {}; job {} is not announced", characterId, jobId));
-}
-
 void CharacterDataUtil::ToggleAllJobTiers() const {
     for (const auto& character : UserDataManager::Instance().Characters()) {
         if (character == nullptr)
@@ -411,7 +454,7 @@ void CharacterDataUtil::SetCharacterRecord(std::int32_t characterId, std::int32_
 
 void CharacterDataUtil::AddJobEntry(std::int32_t characterId, std::int32_t jobId) const {
     OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || jobId == 0)
+    if (character == nullptr || RecordLookup::Find<Table23Record>(jobId) == nullptr)
         return;
     for (const auto& entry : character->ProgressEntries())
         if (entry != nullptr && entry->GetProgressId() == jobId)
@@ -428,185 +471,6 @@ std::int32_t CharacterDataUtil::GetPairedJobId(std::int32_t jobId) {
     if (jobId >= 7 && jobId <= 12)
         return jobId - 6;
     return 0;
-}
-
-void CharacterDataUtil::SetByQuery(std::int32_t characterId, const std::string& name) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its name is not set", characterId));
-        return;
-    }
-    character->SetName(name);
-}
-
-bool CharacterDataUtil::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind) {
-    const SlotFlagsRecord* slots = item.GetLinkedRecord();
-    if (slots == nullptr || slot < 1 || slot > kEquipmentSlots || !slots->AllowsSlot(slot))
-        return false;
-    const EquipmentRecord* equipment = item.GetKindTwoDetail();
-    if (equipment == nullptr)
-        return true;
-    const TypeFlagsRecord* types = RecordLookup::Find<TypeFlagsRecord>(equipment->GetTypeFlagsId());
-    return TypeFlagsRecord::GetValueByType(types, handKind) == 1;
-}
-
-bool CharacterDataUtil::EquipWithOptions(OwnedCharacter& character, std::int32_t slot,
-                                         std::shared_ptr<OwnedItem> item) const {
-    if (item == nullptr)
-        throw eng::ArgumentNullException("item");
-    if (!CanEquip(*item, slot, character.GetClassKind())) {
-        eng::Debug::LogError(fmt::format("Character {} may not equip item {} in slot {}", character.GetId(),
-                                         item->GetId(), slot));
-        return false;
-    }
-    character.SetEquipment(slot, std::move(item));
-    return true;
-}
-
-std::int32_t CharacterDataUtil::GetAccessoryIndex(std::int32_t slot) {
-    return slot == 5 ? 0 : slot == 6 ? 1 : 99;
-}
-
-void CharacterDataUtil::MarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
-                                     std::int32_t slot) {
-    std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
-    if (entry == nullptr)
-        return;
-    std::vector<std::int32_t>& slots = entry->GetIdLists()[characterId];
-    if (std::find(slots.begin(), slots.end(), slot) == slots.end())
-        slots.push_back(slot);
-}
-
-void CharacterDataUtil::UnmarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
-                                       std::int32_t slot) {
-    std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
-    if (entry == nullptr) {
-        eng::Debug::LogError(fmt::format("Item {} is not in the item list; its equipped mark stays", itemId));
-        return;
-    }
-    auto marks = entry->GetIdLists().find(characterId);
-    if (marks != entry->GetIdLists().end())
-        std::erase(marks->second, slot);
-}
-
-void CharacterDataUtil::Equip(OwnedCharacter* character, ItemList& items, std::int32_t slot,
-                              std::shared_ptr<OwnedItem> item) const {
-    if (character == nullptr) {
-        eng::Debug::LogError("There is no character to equip");
-        return;
-    }
-    if (item == nullptr)
-        throw eng::ArgumentNullException("item");
-    if (item->GetKind() != 2 && item->GetKind() != 3) {
-        eng::Debug::LogError(
-            fmt::format("Item {} of kind {} cannot be equipped", item->GetId(), item->GetKind()));
-        return;
-    }
-    if (!CanEquip(*item, slot, character->GetClassKind())) {
-        eng::Debug::LogError(fmt::format("Character {} may not equip item {} in slot {}", character->GetId(),
-                                         item->GetId(), slot));
-        return;
-    }
-    const auto previous = character->Equipment().find(slot);
-    if (previous != character->Equipment().end() && previous->second != nullptr)
-        UnmarkEquipped(items, previous->second->GetId(), character->GetId(), slot);
-    MarkEquipped(items, item->GetId(), character->GetId(), slot);
-    character->SetEquipment(slot, std::move(item));
-}
-
-void CharacterDataUtil::ClearOtherHand(OwnedCharacter* character, ItemList& items, std::int32_t hand) const {
-    if (character == nullptr) {
-        eng::Debug::LogError("There is no character whose hand to clear");
-        return;
-    }
-    const std::int32_t other = hand == 1 ? 2 : 1;
-    std::shared_ptr<OwnedItem> empty =
-        QueryPredicates::SelectEmptyItem(items, other, character->GetClassKind(), false);
-    if (empty == nullptr) {
-        // Equipping nothing would throw; the hand keeps its item rather than losing the whole change.
-        eng::Debug::LogError(
-            fmt::format("No empty item fits hand {} of character {}", other, character->GetId()));
-        return;
-    }
-    Equip(character, items, other, std::move(empty));
-}
-
-void CharacterDataUtil::EquipHand(OwnedCharacter* character, ItemList& items, std::int32_t slot,
-                                  std::shared_ptr<OwnedItem> item) const {
-    const bool emptyItem = IsEmpty(item.get());
-    Equip(character, items, slot, std::move(item));
-    if (character == nullptr || emptyItem || (slot != 1 && slot != 2))
-        return;
-    const auto& equipment = character->Equipment();
-    const auto hand = [&equipment](std::int32_t which) -> const OwnedItem* {
-        const auto found = equipment.find(which);
-        return found == equipment.end() ? nullptr : found->second.get();
-    };
-    if (!equipment.contains(1) || !equipment.contains(2))
-        return;
-    if (!ConfigManager::GetRuleFlag43() && IsArmour(hand(1)) && IsArmour(hand(2)))
-        ClearOtherHand(character, items, slot);
-    // Each step reads the hands again: the one above may have changed them.
-    const OwnedItem* h1 = hand(1);
-    const OwnedItem* h2 = hand(2);
-    if (IsTwoHanded(h1) || IsTwoHanded(h2)) {
-        ClearOtherHand(character, items, slot);
-        return;
-    }
-    const bool trait = HasTwoWeaponTrait(*character);
-    if (IsType12Or13(h1) || IsType12Or13(h2)) {
-        if ((PairsWithOtherWeapons(h1) && !trait) || PairsWithOtherWeapons(h2)) {
-            const std::int32_t other = slot == 1 ? 2 : 1;
-            if (IsWeapon(hand(other)))
-                ClearOtherHand(character, items, slot);
-            return;
-        }
-        const std::int32_t t1 = WeaponType(h1);
-        const std::int32_t t2 = WeaponType(h2);
-        if ((t1 == 12 && t2 == 13) || (t1 == 13 && t2 == 12))
-            return;
-        ClearOtherHand(character, items, slot);
-        return;
-    }
-    if (trait || !IsWeapon(h1) || !IsWeapon(h2) || IsEmpty(h1) || IsEmpty(h2))
-        return;
-    ClearOtherHand(character, items, slot);
-}
-
-void CharacterDataUtil::ClearAllEquipment(OwnedCharacter* character, ItemList& items) const {
-    if (character == nullptr)
-        return;
-    std::vector<std::int32_t> slots;
-    for (const auto& [slot, item] : character->Equipment())
-        slots.push_back(slot);
-    for (const std::int32_t slot : slots) {
-        if (slot == 5 || slot == 6)
-            continue;
-        std::shared_ptr<OwnedItem> empty = QueryPredicates::SelectEmptyItem(
-            items, slot, character->GetClassKind(), character->GetClassKind() == 3);
-        if (empty == nullptr) {
-            eng::Debug::LogError(
-                fmt::format("No empty item fits slot {} of character {}", slot, character->GetId()));
-            continue;
-        }
-        Equip(character, items, slot, std::move(empty));
-    }
-}
-
-bool CharacterDataUtil::IsAccessoryTriggerItem(const OwnedItem& item) {
-    if (item.GetKind() != 2 && item.GetKind() != 3) {
-        eng::Debug::LogError(
-            fmt::format("Item {} of kind {} is not equipment", item.GetId(), item.GetKind()));
-        return false;
-    }
-    const std::int32_t triggerId = TriggerIdOf(item);
-    if (triggerId == 0)
-        return false;
-    const EffectSetRecord* effect = RecordLookup::Find<EffectSetRecord>(triggerId);
-    if (effect == nullptr)
-        return false;
-    const EffectKindRecord* kind = RecordLookup::Find<EffectKindRecord>(effect->GetEffect0Kind());
-    return kind != nullptr && kind->GetEffectCode() == kAccessoryTriggerCode;
 }
 
 }  // namespace game

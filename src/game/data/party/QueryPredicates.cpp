@@ -1,11 +1,9 @@
 #include "game/data/party/QueryPredicates.h"
 
-#include <algorithm>
-
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/OwnedItem.h"
-#include "game/data/party/CharacterDataUtil.h"
+#include "game/data/rules/GameRules.h"
 
 namespace game {
 
@@ -93,8 +91,8 @@ std::optional<std::int32_t> QueryPredicates::ItemKindKey(const OwnedItem& item) 
 }
 
 bool QueryPredicates::CanEquipInCapturedSlot(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
-                                             bool /*flag*/) {
-    return CharacterDataUtil::CanEquip(item, slot, handKind);
+                                             bool flag) {
+    return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, flag);
 }
 
 bool QueryPredicates::MasterIdEquals(const OwnedItem& item, std::int32_t id) {
@@ -107,20 +105,6 @@ bool QueryPredicates::MasterKindEquals(const OwnedItem& item, std::int32_t kind)
 
 bool QueryPredicates::IdEqualsCapturedItemId(std::int32_t value, const OwnedItem& captured) {
     return value == captured.GetId();
-}
-
-std::shared_ptr<OwnedItem> QueryPredicates::SelectEmptyItem(
-    const std::vector<std::shared_ptr<OwnedItem>>& items, std::int32_t slot, std::int32_t handKind,
-    bool flag) {
-    std::vector<std::shared_ptr<OwnedItem>> kept;
-    for (const auto& item : items)
-        if (item != nullptr && IsHeld(*item) && HasPermission(*item) &&
-            CanEquipInCapturedSlot(*item, slot, handKind, flag) && IsEmptyItem(*item))
-            kept.push_back(item);
-    // A stable sort keeps list order among items of one kind; an item without a record comes first.
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return ItemKindKey(*a) < ItemKindKey(*b); });
-    return kept.empty() ? nullptr : kept.front();
 }
 
 }  // namespace game

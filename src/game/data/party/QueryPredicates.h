@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
 
 namespace game {
 
@@ -35,16 +33,12 @@ public:
     static bool HasWeaponRecord(const OwnedItem& item);
     // The item kind; none (which sorts first) without an item record.
     static std::optional<std::int32_t> ItemKindKey(const OwnedItem& item);
+    // GameRules::CanEquip with the item's slot record; the flag admits either hand.
     static bool CanEquipInCapturedSlot(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
                                        bool flag);
     static bool MasterIdEquals(const OwnedItem& item, std::int32_t id);
     static bool MasterKindEquals(const OwnedItem& item, std::int32_t kind);
     static bool IdEqualsCapturedItemId(std::int32_t value, const OwnedItem& captured);
-
-    // The empty item for a slot: the first item, in item-kind order, that is held, has a permission record
-    // that allows the slot for the hand kind, and is an empty item. Null when there is none.
-    static std::shared_ptr<OwnedItem> SelectEmptyItem(const std::vector<std::shared_ptr<OwnedItem>>& items,
-                                                      std::int32_t slot, std::int32_t handKind, bool flag);
 };
 
 }  // namespace game

@@ -144,7 +144,15 @@ std::vector<std::shared_ptr<OwnedItem>> UserDataManager::ItemsOf(const std::vect
 }
 
 std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetItemsA() const {
-    return ItemsOf(itemsA_);
+    std::vector<std::shared_ptr<OwnedItem>> items = ItemsOf(itemsA_);
+    std::vector<std::int32_t> seen;
+    for (const auto& item : items) {
+        if (std::find(seen.begin(), seen.end(), item->GetId()) != seen.end())
+            continue;
+        seen.push_back(item->GetId());
+        item->SetIdLists(itemsA_.HoldersOf(item->GetId()));
+    }
+    return items;
 }
 
 std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetItemsB() const {

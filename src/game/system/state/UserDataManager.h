@@ -13,6 +13,7 @@
 #include "game/data/master/OwnedItemData.h"
 #include "game/data/master/UserSettings.h"
 #include "game/data/master/UserSettingsBlock.h"
+#include "game/system/state/StoredItemList.h"
 #include "game/system/state/UserRecord.h"
 
 namespace game {
@@ -116,7 +117,8 @@ public:
     // Writes an edited character back: a copy of it replaces the first stored character with its instance
     // id, or is appended when there is none.
     void StoreCharacter(const OwnedCharacter& character);
-    // The items of the stored records; a stored record whose item no longer exists is left out.
+    // The items of the stored records; a stored record whose item no longer exists is left out. The items of
+    // list A carry the store's holder marks (the first item of each id).
     std::vector<std::shared_ptr<OwnedItem>> GetItemsA() const;
     std::vector<std::shared_ptr<OwnedItem>> GetItemsB() const;
     std::vector<std::shared_ptr<OwnedItem>> GetItemsC() const;
@@ -179,7 +181,7 @@ public:
     const UserRecord& Record() const { return record_; }
     std::shared_ptr<UserSettingsBlock>& SettingsRecord() { return settingsRecord_; }
     std::vector<CharacterPtr>& Characters() { return characters_; }
-    std::vector<OwnedItemData>& StoredItemsA() { return itemsA_; }
+    StoredItemList& StoredItemsA() { return itemsA_; }
     std::vector<OwnedItemData>& StoredItemsB() { return itemsB_; }
     std::vector<OwnedItemData>& StoredItemsC() { return itemsC_; }
     IdList& UniqueIdsA() { return uniqueIdsA_; }
@@ -202,7 +204,7 @@ private:
 
     IdList uniqueIdsA_;
     std::vector<CharacterPtr> characters_;
-    std::vector<OwnedItemData> itemsA_;
+    StoredItemList itemsA_;
     std::vector<OwnedItemData> itemsB_;
     std::vector<OwnedItemData> itemsC_;
     IdList intListA_;

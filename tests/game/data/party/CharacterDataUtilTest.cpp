@@ -107,15 +107,15 @@ TEST_F(CharacterDataUtilTest, ConditionsJobsAndNames) {
     for (auto [job, paired] : {std::pair{1, 7}, {6, 12}, {7, 1}, {12, 6}, {13, 0}, {0, 0}})
         EXPECT_EQ(CharacterDataUtil::GetPairedJobId(job), paired) << job;
 
-    util.AddJobEntry(3, 9);
-    util.AddJobEntry(3, 9);
+    util.AddJobEntry(3, 2);
+    util.AddJobEntry(3, 2);
     EXPECT_EQ(CharacterDataUtil::Find(3)->ProgressEntries().size(), 2u) << "one entry per job";
 
     util.SetByQuery(4, "Dornie");
     EXPECT_EQ(CharacterDataUtil::Find(4)->GetName(), "Dornie");
 }
 
-TEST_F(CharacterDataUtilTest, EquippingFollowsSlotAndTypeFlags) {
+TEST_F(CharacterDataUtilTest, EquippingFollowsTheSlotFlags) {
     CreateSampleParty();
     const CharacterDataUtil util;
     auto sword = game::OwnedItem::FromStored({11, 1});
@@ -134,13 +134,14 @@ TEST_F(CharacterDataUtilTest, EquippingFollowsSlotAndTypeFlags) {
          {Case{&ada, 1, true}, Case{&ada, 3, false}, Case{&ada, 0, false}, Case{&ada, 7, false}})
         EXPECT_EQ(CharacterDataUtil::CanEquip(*sword, c.slot, c.who->GetClassKind()), c.allowed) << c.slot;
 
-    // The sword's type flags admit hand kind 1 (Ada) and not hand kind 3 (Cela).
+    // Either hand, whatever the hand kind; which jobs may use the sword (its type flags) is a matter of the
+    // candidate lists, not of equipping.
     EXPECT_TRUE(CharacterDataUtil::CanEquip(*sword, 1, 1));
-    EXPECT_FALSE(CharacterDataUtil::CanEquip(*sword, 1, 3));
+    EXPECT_TRUE(CharacterDataUtil::CanEquip(*sword, 1, 3));
     EXPECT_TRUE(util.EquipWithOptions(ada, 1, sword));
     EXPECT_EQ(ada.Equipment().at(1)->GetId(), 11);
-    EXPECT_FALSE(util.EquipWithOptions(cela, 1, sword)) << "a refused item leaves the slot as it was";
-    EXPECT_EQ(cela.Equipment().count(1), 0u);
+    EXPECT_FALSE(util.EquipWithOptions(cela, 3, sword)) << "a refused item leaves the slot as it was";
+    EXPECT_EQ(cela.Equipment().count(3), 0u);
     EXPECT_THROW(util.EquipWithOptions(ada, 1, nullptr), eng::ArgumentNullException);
 
     for (auto [slot, index] : {std::pair{5, 0}, {6, 1}, {1, 99}})
