@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/battle/time/BattleUtility.h"
 #include "game/battle/units/ParameterMath.h"
 #include "game/core/CollectionUtil.h"
 #include "game/data/rules/ParamRules.h"
@@ -16,6 +17,7 @@ CharacterParameter::~CharacterParameter() = default;
 
 void CharacterParameter::SetCurrentHp(std::int32_t value) {
     currentHp_ = std::min(std::max(value, 0), GetEffectiveValue(ParameterKind::MaxHp));
+    BattleUtility::UpdateLowHpCondition(*this);
     OnCurrentHpChanged();
 }
 

@@ -32,7 +32,8 @@ public:
     // --- current HP and MP ----------------------------------------------------------------------------
     std::int32_t GetCurrentHp() const { return currentHp_; }
     std::int32_t GetCurrentMp() const { return currentMp_; }
-    // Stores max(value, 0), lowered to the current maximum HP (the effective value of kind 2).
+    // Stores max(value, 0), lowered to the current maximum HP (the effective value of kind 2), then brings
+    // the low-HP condition in line with the new HP (BattleUtility::UpdateLowHpCondition).
     void SetCurrentHp(std::int32_t value);
     // Stores max(value, 0), lowered to the current maximum MP (the effective value of kind 3).
     void SetCurrentMp(std::int32_t value);
@@ -106,7 +107,7 @@ public:
     virtual bool IsFlagB() const { return traitB_; }
 
 protected:
-    // Called after every change of the current HP; battle code re-evaluates the low-HP state here.
+    // Called after every change of the current HP, once the low-HP condition is in line.
     virtual void OnCurrentHpChanged() {}
 
 private:

@@ -54,6 +54,9 @@ public:
     // Game constant keys: the cap of the bonus and of the capped value, and kind 22's starting value.
     static constexpr const char* kValueCapKey = "MaxLevel";
     static constexpr const char* kParameterConstantKey = "StartingParameter22";
+    // The ability column holding the trait an ability gives, and the trait code of two weapons.
+    static constexpr int kAbilityTraitColumn = 6;
+    static constexpr std::int32_t kTwoWeaponTrait = 1;
 
     // A new character: every collection empty except one empty slot table per slot-table kind and one false
     // flag per flag definition of the variant rules (a repeated flag id throws ArgumentException).
@@ -180,6 +183,9 @@ public:
     std::shared_ptr<ProgressEntry> GetActiveProgressEntry() const;
     // The pairs whose first record is present and has 12 in int 4.
     std::int32_t CountKind12Pairs() const;
+    // Whether a learn entry's ability (a pair's first record) has the two-weapon trait code in its trait
+    // column: the trait that lets the character hold a weapon in each hand.
+    bool GetCachedStatic() const;
     // Whether exactly one of the two hand slots holds an item of sub-kind 2, the other holds an equipment
     // item the variant accepts, and the variant accepts the character. False when a hand slot is empty.
     bool CheckHandEquipmentRule() const;

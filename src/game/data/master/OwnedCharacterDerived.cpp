@@ -206,6 +206,13 @@ std::int32_t OwnedCharacter::CountKind12Pairs() const {
         }));
 }
 
+bool OwnedCharacter::GetCachedStatic() const {
+    return std::any_of(pairList_->begin(), pairList_->end(), [](const auto& pair) {
+        return pair != nullptr && pair->GetFirst() != nullptr &&
+               pair->GetFirst()->GetInt(kAbilityTraitColumn) == kTwoWeaponTrait;
+    });
+}
+
 bool OwnedCharacter::CheckHandEquipmentRule() const {
     // A character with an empty hand does not meet the rule; the effective value of kind 10 asks this on
     // every read, so it must not fail for it.

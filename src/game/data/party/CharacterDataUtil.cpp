@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "game/battle/units/ChargeKind.h"
+#include "game/battle/units/ParameterKind.h"
 #include "game/battle/units/PartyMemberStatus.h"
+#include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -29,7 +36,11 @@
 #include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
+#include "game/data/party/DataQuery.h"
+#include "game/data/party/PartyRules.h"
 #include "game/data/party/QueryPredicates.h"
+#include "game/data/rules/GameRules.h"
+#include "game/data/rules/LevelCurve.h"
 #include "game/menu/controllers/CharacterLearnHook.h"
 #include "game/menu/controllers/CharacterListHook.h"
 #include "game/menu/controllers/CharacterRulesHook.h"
@@ -68,6 +79,9 @@ const MasterRecord* FindCommand(std::int32_t id) {
 // creation and restore read.
 using InitialAbilityRecord = Table32Record;
 using CommandGrantRecord = Table40Record;
+
+// A saved equipment map: slot -> the JSON of the stored item.
+using EquipmentTexts = JsonDictionary<std::int32_t, std::string>;
 
 // C's records in table order; null while master data or C's table has not loaded.
 template <class C>
@@ -187,43 +201,46 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
         if (const MasterRecord* command = FindCommand(record->GetInt(column)))
             character->LinkedRecords().push_back(command);
 
-    // Starting abilities: the rows of the record's learn set, each with the first item that teaches it. Every
-    // entry starts at value 0: the variant rule UsesInitialLearnValue has no value table to draw on yet.
+    // Starting abilities: the rows of the record's learn set, each with the first item that teaches it.
     if (const auto* rows = AllRecords<InitialAbilityRecord>()) {
         const CharacterListHook* limit = HubHook<CharacterListHook>();
         const std::int32_t threshold = limit != nullptr ? limit->LimitValue() : 0;
+        const bool drawsValue = ConfigManager::UsesInitialLearnValue();
         for (const InitialAbilityRecord& row : *rows) {
             if (row.GetInt01() != record->GetLearnSetId())
                 continue;
             const std::int32_t abilityId = row.GetInt02();
-            const MasterRecord* ability = IdPairRecord::FindFirstRecord(abilityId);
+            const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(abilityId);
             const ContentRecord* item = ability != nullptr ? FirstAbilityItem(ability->GetId()) : nullptr;
             auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
+            // An entry without its ability has no cost to draw a value from and keeps 0.
+            if (drawsValue && ability != nullptr)
+                entry->SetValue(GameRules::LookupPairValue(ability->GetCost(), LevelCurve::kMainCurve));
+            character->Pairs().push_back(entry);
             if (item != nullptr && entry->GetValue() >= threshold)
                 AddIfAbsent(character->IdListA(), item->GetId());
-            character->Pairs().push_back(std::move(entry));
             AddIfAbsent(user.KnownAbilityIds(), abilityId);
         }
     }
     if (const auto* hook = HubHook<CharacterLearnHook>())
         hook->OnLearnEntriesBuilt(*character);
+    GameRules::RebuildCommandEntries(*character);
 
     for (std::int32_t slot = 1; slot <= kEquipmentSlots; ++slot) {
-        const std::int32_t itemId = record->GetInt(kFirstEquipmentColumn + slot - 1);
-        if (itemId == 0)
-            continue;
-        auto item = OwnedItem::FromStored(OwnedItemData{itemId, 1});
+        const ContentRecord* item =
+            RecordLookup::Find<ContentRecord>(record->GetInt(kFirstEquipmentColumn + slot - 1));
         if (item == nullptr)
             continue;
-        // One copy goes into the inventory as it is equipped.
+        // One copy goes into the inventory, and the character equips it from there.
+        const std::int32_t itemId = item->GetId();
         auto& stored = user.StoredItemsA();
-        auto entry = std::find_if(stored.begin(), stored.end(),
-                                  [itemId](const OwnedItemData& data) { return data.ItemId == itemId; });
-        if (entry == stored.end())
+        auto held = std::find_if(stored.begin(), stored.end(),
+                                 [itemId](const OwnedItemData& data) { return data.ItemId == itemId; });
+        if (held == stored.end())
             stored.push_back(OwnedItemData{itemId, 1});
         else
-            entry->Count = CappedSum(entry->Count, 1, std::numeric_limits<std::int32_t>::max());
-        EquipWithOptions(*character, slot, std::move(item));
+            held->Count = CappedSum(held->Count, 1, std::numeric_limits<std::int32_t>::max());
+        EquipItem(*character, slot, item, false, false);
     }
     character->Refresh();
 
@@ -233,12 +250,18 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
     progress->SetCounterA(1);
     character->ProgressEntries() = {progress};
     character->SetProgressId(jobId);
+    if (PartyMemberStatus* status = character->GetParameters())
+        status->SetPermanentBonus(ParameterKind::Kind1, GameRules::ResolveValue(character->GetGrowthValueA(),
+                                                                                character->GetCappedValue(),
+                                                                                LevelCurve::kMainCurve));
     GrantCommands(*character);
 
     user.Characters().push_back(character);
     PublishNameVariable(character->GetCharacterId());
     for (const MasterRecord* job : user.GetKnownJobs())
         AddJobEntry(character->GetId(), job != nullptr ? job->GetId() : 0);
+    if (ConfigManager::SyncsHeldAbilityItems())
+        SyncHeldAbilityItems();
     ChangeJob(character->GetId(), jobId);
     SetCurrentJob(character->GetId(), jobId);
     if (const auto* hook = HubHook<CharacterRulesHook>())
@@ -267,22 +290,10 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
         if (pair != nullptr)
             AddIfAbsent(user.KnownAbilityIds(), pair->GetData().FirstId);
 
-    // Equipment the inventory no longer holds a copy of goes back to an empty slot for a playable
-    // character (or, for a save-point save, always).
-    const std::vector<std::shared_ptr<OwnedItem>> owned = user.GetItemsA();
-    for (auto it = restored->Equipment().begin(); it != restored->Equipment().end();) {
-        const std::int32_t itemId = it->second->GetId();
-        const bool held = std::any_of(owned.begin(), owned.end(), [itemId](const auto& item) {
-            return item != nullptr && item->GetId() == itemId && item->GetCount() > 0;
-        });
-        if (!held && (saveFlag || restored->IsActive())) {
-            eng::Debug::LogWarning(fmt::format("Saved character {}: item {} in slot {} is no longer owned",
-                                               restored->GetId(), itemId, it->first));
-            it = restored->Equipment().erase(it);
-        } else {
-            ++it;
-        }
-    }
+    RestoreEquipment(*restored, saveFlag);
+    // The saved parameter state goes onto the repaired equipment: HP and MP are held to its maxima.
+    if (PartyMemberStatus* status = restored->GetParameters())
+        status->FromJson(restored->GetSaveBlock().ParametersJson);
     restored->Refresh();
     if (const auto* hook = HubHook<CharacterRulesHook>()) {
         hook->OnUnequip(restored.get(), restored->GetProgressId());
@@ -295,6 +306,117 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
         hook->OnCharacterRestored(character);
     if (const auto* hook = HubHook<CommandChangeHook>())
         hook->OnCommandsChanged(character);
+}
+
+std::shared_ptr<IdPairRecord> CharacterDataUtil::AddLearnEntry(std::int32_t characterId,
+                                                               std::int32_t abilityId) const {
+    OwnedCharacter* character = Find(characterId);
+    if (character == nullptr) {
+        eng::Debug::LogError(fmt::format("No character has the id {}; it learns nothing", characterId));
+        return nullptr;
+    }
+    const auto& entries = character->Pairs();
+    if (std::any_of(entries.begin(), entries.end(), [abilityId](const auto& entry) {
+            return entry != nullptr && entry->GetData().FirstId == abilityId;
+        })) {
+        eng::Debug::LogError(
+            fmt::format("Character {} has learned ability {} already", characterId, abilityId));
+        return nullptr;
+    }
+    const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(abilityId);
+    if (ability == nullptr) {
+        eng::Debug::LogError(fmt::format("No ability record has the id {}; it is not learned", abilityId));
+        return nullptr;
+    }
+    const ContentRecord* item = FirstAbilityItem(abilityId);
+    if (item == nullptr) {
+        eng::Debug::LogError(fmt::format("No ability item teaches ability {}; it is not learned", abilityId));
+        return nullptr;
+    }
+    auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
+    character->Pairs().push_back(entry);
+    AddIfAbsent(character->IdListA(), item->GetId());
+    GameRules::RebuildCommandEntries(*character);
+    AddIfAbsent(UserDataManager::Instance().KnownAbilityIds(), abilityId);
+    return entry;
+}
+
+void CharacterDataUtil::SyncHeldAbilityItems() const {
+    UserDataManager& user = UserDataManager::Instance();
+    const std::vector<std::int32_t> held = user.HeldAbilityItemIds();
+    if (held.empty())
+        return;
+    // A snapshot of the characters: learning changes none of them but their learn entries.
+    const std::vector<std::shared_ptr<OwnedCharacter>> characters = user.Characters();
+    for (const auto& character : characters) {
+        if (character == nullptr)
+            continue;
+        for (const std::int32_t itemId : held) {
+            const auto& entries = character->Pairs();
+            const bool known = std::any_of(entries.begin(), entries.end(), [itemId](const auto& entry) {
+                return entry != nullptr && entry->GetSecond() != nullptr &&
+                       entry->GetSecond()->GetId() == itemId;
+            });
+            if (known)
+                continue;
+            if (const ContentRecord* item = RecordLookup::Find<ContentRecord>(itemId))
+                AddLearnEntry(character->GetId(), item->GetTargetId());
+        }
+    }
+}
+
+void CharacterDataUtil::RestoreEquipment(OwnedCharacter& character, bool saveFlag) const {
+    std::map<std::int32_t, std::string> saved;
+    try {
+        saved = EquipmentTexts::FromText(character.GetSaveBlock().EquipmentJson);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(
+            fmt::format("Saved character {}: the equipment does not read ({}); it is left off",
+                        character.GetId(), error.what()));
+    }
+    character.Equipment().clear();
+    const PartyRules rules;
+    for (const auto& [slot, text] : saved) {
+        std::optional<OwnedItemData> stored;
+        try {
+            stored = eng::Json::FromJson<OwnedItemData>(text);
+        } catch (const std::exception&) {
+            stored.reset();
+        }
+        if (!stored) {
+            eng::Debug::LogError(
+                fmt::format("Saved character {}: the item in slot {} does not read; it stays empty",
+                            character.GetId(), slot));
+            continue;
+        }
+        const ContentRecord* item = RecordLookup::Find<ContentRecord>(stored->ItemId);
+        const std::int32_t itemId = item != nullptr ? item->GetId() : 0;
+        // Without a free copy an active character cannot keep wearing the item. With the save flag an item
+        // the party does not own, or whose copies the marks so far claim exactly, goes for any character.
+        bool emptied = !rules.HasSpareItem(itemId) && character.IsActive();
+        if (saveFlag && !rules.HasSpareItemAlt(itemId))
+            emptied = true;
+        if (emptied) {
+            const std::shared_ptr<OwnedItem> empty =
+                DataQuery::Select3(UserDataManager::Instance().GetItemsA(), slot, character.GetClassKind(),
+                                   character.GetClassKindStrict() == 3);
+            if (empty == nullptr || empty->GetItemRecord() == nullptr) {
+                eng::Debug::LogError(
+                    fmt::format("Saved character {}: item {} in slot {} has no copy to wear and no "
+                                "empty item to stand in; the slot stays empty",
+                                character.GetId(), stored->ItemId, slot));
+                continue;
+            }
+            item = empty->GetItemRecord();
+        }
+        if (item == nullptr) {
+            eng::Debug::LogError(
+                fmt::format("Saved character {}: no item record has the id {}; slot {} stays empty",
+                            character.GetId(), stored->ItemId, slot));
+            continue;
+        }
+        EquipItem(character, slot, item, false, true);
+    }
 }
 
 OwnedCharacter* CharacterDataUtil::RestoreHp(std::int32_t characterId, std::int32_t amount) const {

@@ -11,6 +11,7 @@ namespace game {
 
 class CharacterRecord;
 class ContentRecord;
+class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -35,6 +36,16 @@ public:
     // Rebuilds a saved character, repairs its granted commands and equipment against the current data and
     // inventory, and appends it to the store. An unreadable text or unknown character id logs an error.
     void RestoreFromJson(const std::string& text, bool saveFlag) const;
+
+    // --- learn entries ----------------------------------------------------------------------------------
+    // Teaches the character the ability: a new learn entry (value 0) with the first ability item (kind 4)
+    // that teaches it, the item id in the entry item ids (once), the command entries rebuilt and the ability
+    // id among the known ones. Null with an error line, and nothing changed, when there is no such character,
+    // the character knows the ability already, or the ability or its item does not exist.
+    std::shared_ptr<IdPairRecord> AddLearnEntry(std::int32_t characterId, std::int32_t abilityId) const;
+    // Every character learns the ability of each held ability item (in the store's list) it has no learn
+    // entry with that item for. Nothing while the list is empty; an id without an item record is skipped.
+    void SyncHeldAbilityItems() const;
 
     // --- HP and MP (null when there is no such character) ----------------------------------------------
     OwnedCharacter* RestoreHp(std::int32_t characterId, std::int32_t amount) const;
@@ -222,6 +233,14 @@ public:
 
     // The first stored character with the instance id; null when none.
     static OwnedCharacter* Find(std::int32_t characterId);
+
+private:
+    // Puts a restored character's saved equipment back on through EquipItem, so the store marks who holds
+    // what again (characters restored earlier hold their copies already). A saved item without a free copy
+    // gives way to the slot's empty item for an active character; with the save flag, an item the party does
+    // not own or whose copies the marks claim exactly gives way for any character. A slot without an item to
+    // wear stays empty, with an error line.
+    void RestoreEquipment(OwnedCharacter& character, bool saveFlag) const;
 };
 
 }  // namespace game

@@ -110,9 +110,8 @@ bool CharacterDataUtil::CanEquip(const OwnedItem& item, std::int32_t slot, std::
     return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, eitherHand);
 }
 
-bool CharacterDataUtil::HasTwoWeaponTrait(const OwnedCharacter& /*character*/) {
-    // The learn entry that gives the trait is not known to the game data yet, so no character has it.
-    return false;
+bool CharacterDataUtil::HasTwoWeaponTrait(const OwnedCharacter& character) {
+    return character.GetCachedStatic();
 }
 
 std::int32_t CharacterDataUtil::GetAccessoryIndex(std::int32_t slot) {

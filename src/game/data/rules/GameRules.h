@@ -86,6 +86,20 @@ public:
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
 
+    // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
+    // The ability column naming the command a learn entry of the ability is listed under (0: none).
+    static constexpr int kListingCommandColumn = 5;
+    // The threshold of the first level-table row, in table order, of that level and curve in any group
+    // (LevelCurve::GetThresholdOfLevelInAnyGroup); 0 when none.
+    static std::int32_t LookupPairValue(std::int32_t value, std::int32_t curve);
+    // Rebuilds the character's command -> learn-entry map (OwnedCharacter::PairGroups) from its commands
+    // and learn entries: a held command lists the learn entries whose ability names it in its listing
+    // column, and is a key while it lists at least one. A list keeps the order it had (its empty places
+    // too), matched by ability id, and newly listed entries follow in learn-entry order; entries no longer
+    // learned leave, and so do the commands the character no longer holds. The lists hold the learn entries
+    // themselves.
+    static void RebuildCommandEntries(OwnedCharacter& character);
+
     // --- equipment ------------------------------------------------------------------------------------
     // The conditions that wearing an item grants, taken off again when it is taken off.
     struct ItemConditions {

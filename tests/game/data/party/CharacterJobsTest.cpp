@@ -234,6 +234,32 @@ TEST_F(CharacterJobsTest, TheLowHpConditionFollowsTheShareOfMaximumHp) {
     EXPECT_EQ(std::count(conditions.begin(), conditions.end(), Critical()), 1);
 }
 
+TEST_F(CharacterJobsTest, SettingTheCurrentHpBringsTheLowHpConditionInLine) {
+    OwnedCharacter& ada = Create(1);
+    game::PartyMemberStatus& status = *ada.GetParameters();
+    auto& conditions = status.Conditions();
+    struct Case {
+        std::int32_t hp;
+        int heldBefore;
+        int heldAfter;
+    };
+    // Maximum 120, N = 4: 30 HP is low, 31 is not; HP set to 0 (or below) leaves the conditions alone; a
+    // value above the maximum stores the maximum, which is not low.
+    for (const Case c : {Case{30, 0, 1}, Case{30, 1, 1}, Case{31, 1, 0}, Case{31, 2, 1}, Case{0, 1, 1},
+                         Case{0, 0, 0}, Case{-5, 1, 1}, Case{500, 1, 0}}) {
+        conditions.assign(static_cast<std::size_t>(c.heldBefore), Critical());
+        status.SetCurrentHp(c.hp);
+        EXPECT_EQ(std::count(conditions.begin(), conditions.end(), Critical()), c.heldAfter)
+            << c.hp << " HP, held " << c.heldBefore;
+    }
+
+    // So healing through the character operations lifts the condition.
+    status.SetCurrentHp(20);
+    ASSERT_EQ(std::count(conditions.begin(), conditions.end(), Critical()), 1);
+    util.RestoreHp(1, 50);
+    EXPECT_EQ(std::count(conditions.begin(), conditions.end(), Critical()), 0);
+}
+
 TEST_F(CharacterJobsTest, TheBonusBlockIsRaisedToARecordAndResetInTheTermsTheNaturalValuesAdd) {
     OwnedCharacter& ada = Create(1);
     game::PartyMemberStatus& status = *ada.GetParameters();

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/MainThreadContext.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/OwnedItem.h"
+#include "game/data/master/PartyTestSupport.h"
 #include "game/data/party/CharacterDataUtil.h"
 #include "game/event/interpreter/ScriptVariables.h"
 #include "game/system/save/SaveManager.h"
@@ -100,6 +109,92 @@ TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
         user, "", [&] { called = true; }, false));
     EXPECT_FALSE(called);
     EXPECT_EQ(user.ToJson(false), before);
+}
+
+// The sample data with weapons the party can wear: the empty hand (sub-kind 2) and a sword, both for
+// either hand.
+class UserDataRestoreEquipmentTest : public CopiedDataTest {
+protected:
+    static constexpr int kEmptyHand = 101;
+    static constexpr int kSword = 102;
+
+    static void Run(eng::Routine routine) {
+        for (int steps = 0; routine.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    }
+    void SetUp() override {
+        std::string content = master_test::ReadFile(copy.root() / "master" / "content.csv");
+        std::string weapons = master_test::ReadFile(copy.root() / "master" / "equipment.csv");
+        for (const auto& [id, subKind] : {std::pair{kEmptyHand, 2}, std::pair{kSword, 0}}) {
+            weapons +=
+                party_test::Line<game::EquipmentRecord>({{0, id}, {2, subKind}, {6, 4}, {7, 1}}) + "\n";
+            content += party_test::Line<game::ContentRecord>({{0, id}, {2, 2}, {3, id}}, {{0, "k"}}) + "\n";
+        }
+        WriteTable("content", content);
+        WriteTable("equipment", weapons);
+        ASSERT_TRUE(LoadAll());
+        ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
+        UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+        Run(SaveManager::Instance().LoadAll());
+    }
+    // Item id -> its holder marks (character id -> slots), as the store's list A hands them out.
+    static std::map<int, game::OwnedItem::IdLists> Holders() {
+        std::map<int, game::OwnedItem::IdLists> holders;
+        for (const auto& item : UserDataManager::Instance().GetItemsA())
+            holders[item->GetId()] = item->GetIdLists();
+        return holders;
+    }
+    static int InHand(int characterId, int slot) {
+        const game::OwnedCharacter* character = game::CharacterDataUtil::Find(characterId);
+        if (character == nullptr || !character->Equipment().contains(slot))
+            return 0;
+        return character->Equipment().at(slot)->GetId();
+    }
+    static bool Load(int slot) {
+        UserDataManager::Instance().Clear();
+        Run(SaveManager::Instance().LoadAll());
+        bool loaded = false;
+        Run(SaveManager::Instance().LoadGame(slot, [&](bool ok) { loaded = ok; }));
+        return loaded;
+    }
+};
+
+TEST_F(UserDataRestoreEquipmentTest, ALoadedGameKnowsAgainWhoHoldsEachItem) {
+    auto& user = UserDataManager::Instance();
+    const game::CharacterDataUtil util;
+    for (int id = 1; id <= 3; ++id)
+        util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "");
+    user.StoredItemsA() = {{kEmptyHand, 2}, {kSword, 2}};
+    const auto item = [](int id) {
+        for (const auto& owned : UserDataManager::Instance().GetItemsA())
+            if (owned->GetId() == id)
+                return owned;
+        return std::shared_ptr<game::OwnedItem>();
+    };
+    util.EquipById(1, 1, item(kSword), false, false);
+    util.EquipById(1, 2, item(kEmptyHand), false, false);
+    util.EquipById(2, 2, item(kSword), false, false);
+    user.Characters()[2]->SetActive(false);
+    util.EquipById(3, 1, item(kSword), false, false);  // outside the party: worn without a mark
+    const auto holders = Holders();
+    ASSERT_EQ(holders.at(kSword), (game::OwnedItem::IdLists{{1, {1}}, {2, {2}}}));
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);
+
+    ASSERT_TRUE(Load(4));
+    EXPECT_EQ(Holders(), holders) << "every mark comes back, and no other";
+    EXPECT_EQ(InHand(3, 1), kSword);
+
+    // A save whose wearers claim more copies than the party owns: the later wearer gets the empty hand.
+    user.StoredItemsA()[1].Count = 1;
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(5, nullptr, false), 1);
+    ASSERT_TRUE(Load(5));
+    EXPECT_EQ(InHand(1, 1), kSword);
+    EXPECT_EQ(InHand(2, 2), kEmptyHand);
+    EXPECT_EQ(Holders().at(kSword), (game::OwnedItem::IdLists{{1, {1}}}));
+    EXPECT_EQ(Holders().at(kEmptyHand), (game::OwnedItem::IdLists{{1, {2}}, {2, {2}}}));
 }
 
 }  // namespace
