@@ -11,6 +11,7 @@
 #include "game/data/master/RecordSchema.h"
 #include "game/data/master/RulesProviderA.h"
 #include "game/data/master/ServiceHub.h"
+#include "game/menu/controllers/CharacterListProvider.h"
 #include "game/system/config/BuildVariantHolder.h"
 #include "game/system/config/BuildVariantSource.h"
 
@@ -118,6 +119,17 @@ public:
     std::int32_t base10 = 0, base11 = 0, base16 = 0, base17 = 0, base12 = 0, base13 = 0, base19 = 0;
     std::int32_t value21 = 0, value23 = 0, value24 = 0, value204 = 0, bonus10 = 0, bonus11 = 0;
     bool flagA = false;
+};
+
+// The value a starting learn entry must reach for its item to join the entry item ids.
+class LearnLimit final : public game::CharacterListProvider {
+public:
+    explicit LearnLimit(std::int32_t limit) : limit_(limit) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t LimitValue() const override { return limit_; }
+
+private:
+    std::int32_t limit_;
 };
 
 }  // namespace party_test

@@ -80,16 +80,7 @@ private:
     bool syncs_;
 };
 
-// The learn value a starting entry must reach for its item to join the entry item ids.
-class LearnLimit final : public game::CharacterListProvider {
-public:
-    explicit LearnLimit(std::int32_t limit) : limit_(limit) {}
-    std::int32_t VariantId() const override { return 0; }
-    std::int32_t LimitValue() const override { return limit_; }
-
-private:
-    std::int32_t limit_;
-};
+using party_test::LearnLimit;
 
 // The sample data with abilities that commands list and one that gives the two-weapon trait, their items,
 // Ada's learn set (Ember, TwoBlades), Ada's record listing Magic among her commands, a growth row for Ada's

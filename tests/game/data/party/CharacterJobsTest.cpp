@@ -20,6 +20,7 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/OwnedCharacter.h"
+#include "game/data/master/PartyTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/ServiceHub.h"
 #include "game/data/master/TableRecords.h"
@@ -75,16 +76,7 @@ private:
     }
 };
 
-// The value a starting learn entry must reach for its item to join the entry item ids.
-class LearnLimit final : public game::CharacterListProvider {
-public:
-    explicit LearnLimit(std::int32_t limit) : limit_(limit) {}
-    std::int32_t VariantId() const override { return 0; }
-    std::int32_t LimitValue() const override { return limit_; }
-
-private:
-    std::int32_t limit_;
-};
+using party_test::LearnLimit;
 
 std::string Fields(int count) {
     std::string text;
