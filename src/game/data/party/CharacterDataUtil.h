@@ -183,7 +183,8 @@ public:
     void ClearAllEquipment(OwnedCharacter& character) const;
 
     // Equips a weapon or armour item into the slot, moving the holder mark in the given list from the
-    // previous item to the new one, with the equipment-rule hook and the accessory hooks. A null character,
+    // previous item to the new one, with the equipment-rule hook and the accessory hooks; then re-optimises
+    // by the saved setting when the rules ask it for the new or the previous item. A null character,
     // another item kind or a failed permission test leave an error line and change nothing; a null item
     // throws.
     void Equip(OwnedCharacter* character, ItemList& items, std::int32_t slot,

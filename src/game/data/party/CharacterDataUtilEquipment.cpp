@@ -99,6 +99,29 @@ void UnmarkStored(std::int32_t itemId, std::int32_t characterId, std::int32_t sl
         eng::Debug::LogError(fmt::format("Item {} is not in the item list; its holder mark stays", itemId));
 }
 
+// The re-optimisation that follows a change when the rules ask for it for the new or the old item (0 when
+// the slot held none), by the saved setting. A change made while one runs starts no other: the
+// optimisation may choose the very item the rules ask for, which would recurse without end.
+void ReoptimiseAfterChange(const CharacterDataUtil& util, OwnedCharacter& character, std::int32_t itemId,
+                           std::int32_t previousId) {
+    const EquipRuleHook* hook = RuleHook();
+    if (ReoptimiseGuard::IsActive() || hook == nullptr)
+        return;
+    if (!hook->ShouldReoptimise(itemId) && !hook->ShouldReoptimise(previousId))
+        return;
+    const ReoptimiseGuard guard;
+    switch (ConfigManager::Instance().GetSavedSettingValue()) {
+        case kReoptimiseByClearing:
+            util.ClearAllEquipment(character);
+            break;
+        case kReoptimiseByOptimising:
+            util.OptimizeEquipment(character);
+            break;
+        default:
+            break;
+    }
+}
+
 void LogMissingCharacter(std::int32_t characterId, const char* what) {
     eng::Debug::LogError(fmt::format("No character has the id {}; {}", characterId, what));
 }
@@ -166,22 +189,8 @@ bool CharacterDataUtil::EquipWithOptions(OwnedCharacter& character, std::int32_t
         hook->OnEquipTrigger(character, *item);
     RunAccessoryHooks(character);
 
-    if (noReoptimise || noBookkeeping || ReoptimiseGuard::IsActive() || hook == nullptr)
-        return true;
-    const std::int32_t previousId = previous != nullptr ? previous->GetId() : 0;
-    if (!hook->ShouldReoptimise(itemId) && !hook->ShouldReoptimise(previousId))
-        return true;
-    const ReoptimiseGuard guard;
-    switch (ConfigManager::Instance().GetSavedSettingValue()) {
-        case kReoptimiseByClearing:
-            ClearAllEquipment(character);
-            break;
-        case kReoptimiseByOptimising:
-            OptimizeEquipment(character);
-            break;
-        default:
-            break;
-    }
+    if (!noReoptimise && !noBookkeeping)
+        ReoptimiseAfterChange(*this, character, itemId, previous != nullptr ? previous->GetId() : 0);
     return true;
 }
 
@@ -209,6 +218,8 @@ void CharacterDataUtil::Equip(OwnedCharacter* character, ItemList& items, std::i
     if (triggerId != 0 && hook != nullptr)
         hook->OnEquipTrigger(*character, *item);
     RunAccessoryHooks(*character);
+    // Without options to turn it off, every change through the list may re-optimise.
+    ReoptimiseAfterChange(*this, *character, item->GetId(), previous != nullptr ? previous->GetId() : 0);
 }
 
 void CharacterDataUtil::ClearOtherHand(OwnedCharacter* character, ItemList& items, std::int32_t hand) const {

@@ -70,20 +70,22 @@ public:
                 slots.push_back(slot);
         if (slots.empty())
             return;
+        // The clearing goes through the slots as the character lists them; only the walk is reordered.
+        std::vector<std::int32_t> walk = slots;
         const std::int32_t handKind = character_.GetClassKindStrict();
-        if (slots.front() != handKind) {
+        if (walk.front() != handKind) {
             // The primary hand goes first. A lone slot has no partner to trade places with. Only the two
             // hands trade places: writing them over other slots would drop those from the walk after the
             // clearing below has emptied them.
-            if (slots.size() == 1)
+            if (walk.size() == 1)
                 return;
-            if (IsHand(slots[0]) && IsHand(slots[1])) {
-                slots[0] = 2;
-                slots[1] = 1;
+            if (IsHand(walk[0]) && IsHand(walk[1])) {
+                walk[0] = 2;
+                walk[1] = 1;
             }
         }
         if (accessoriesFirst)
-            std::stable_sort(slots.begin(), slots.end(), [](std::int32_t a, std::int32_t b) {
+            std::stable_sort(walk.begin(), walk.end(), [](std::int32_t a, std::int32_t b) {
                 return CharacterDataUtil::GetAccessoryIndex(a) < CharacterDataUtil::GetAccessoryIndex(b);
             });
 
@@ -92,7 +94,7 @@ public:
             Put(slot, EmptyItemFor(slot));
         const EquipRuleHook* hook = ServiceHub::Instance().Hook<EquipRuleHook>();
         doubling_ = hook != nullptr && hook->UsesDoubledRatings(character_);
-        for (const std::int32_t slot : slots)
+        for (const std::int32_t slot : walk)
             Choose(slot);
         SwapPairedWeapons();
     }

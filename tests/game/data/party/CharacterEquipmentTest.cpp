@@ -509,6 +509,74 @@ TEST_F(CharacterEquipmentTest, TheEquipRuleHookHearsOfChangesAndAsksForReoptimis
     EXPECT_EQ(In(ada, 3), Vest);
 }
 
+TEST_F(CharacterEquipmentTest, TheListFormAsksForReoptimisationAsWell) {
+    struct Case {
+        const char* what;
+        std::set<std::int32_t> reoptimiseFor;
+        std::int32_t setting;
+        int expect1;
+        int expect3;
+    };
+    const Case cases[] = {
+        {"the new item asks; the setting clears", {SwordB}, 0, EmptyHand, EmptyBody},
+        {"the item taken off asks", {SwordA}, 0, EmptyHand, EmptyBody},
+        {"neither asks", {Greatsword}, 0, SwordB, Vest},
+        {"the setting optimises", {SwordB}, 1, ShieldA, Vest},
+        {"the setting does neither", {SwordB}, 7, SwordB, Vest},
+    };
+    auto equipRules = InstallRules();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().Characters().clear();
+        Own(AllOwned(2));
+        equipRules->reoptimiseFor.clear();
+        OwnedCharacter& ada = Member(kAda);
+        GiveSlots(ada);
+        util.EquipById(ada.GetId(), 3, Owned(Vest), false, true);
+        util.EquipById(ada.GetId(), 1, Owned(SwordA), false, true);
+        equipRules->reoptimiseFor = c.reoptimiseFor;
+        game::ConfigManager::Instance().SetSavedSettingValue(c.setting);
+        util.Equip(&ada, items, 1, Get(SwordB));
+        EXPECT_EQ(In(ada, 1), c.expect1);
+        EXPECT_EQ(In(ada, 3), c.expect3);
+    }
+}
+
+TEST_F(CharacterEquipmentTest, OptimisingClearsTheSlotsInTheirOwnOrderBeforeReorderingThem) {
+    struct Case {
+        const char* what;
+        int member;
+        bool alt;
+    };
+    // Brann's primary hand is 2, so the walk starts with hand 2; the alternative walk starts with the
+    // accessories. The clearing before either walk still goes through the slots as the character lists them.
+    const Case cases[] = {{"the primary hand is 2", kBrann, false}, {"the accessories first", kAda, true}};
+    const std::pair<int, int> worn[] = {{1, SwordA},    {2, ShieldB},     {3, Vest},
+                                        {4, EmptyBody}, {5, TriggerRing}, {6, PlainRing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookA, nullptr);
+        store().Characters().clear();
+        Own(AllOwned(1));
+        OwnedCharacter& member = Member(c.member);
+        for (const auto& [slot, item] : worn)
+            util.EquipById(member.GetId(), slot, Owned(item), false, true);
+        auto equipRules = InstallRules();
+        if (c.alt)
+            util.OptimizeEquipmentAlt(member.GetId());
+        else
+            util.OptimizeEquipment(member);
+        const std::vector<std::int32_t> expected =
+            c.alt ? std::vector<std::int32_t>{SwordA, ShieldB, Vest, EmptyBody, TriggerRing, PlainRing}
+                  : std::vector<std::int32_t>{SwordA, ShieldB, Vest, EmptyBody};
+        ASSERT_GE(equipRules->unequipped.size(), expected.size());
+        EXPECT_EQ(std::vector<std::int32_t>(
+                      equipRules->unequipped.begin(),
+                      equipRules->unequipped.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+                  expected);
+    }
+}
+
 TEST_F(CharacterEquipmentTest, TakingAnItemOffTakesItsConditionsOutsideBattle) {
     Own(AllOwned(2));
     OwnedCharacter& ada = Member(kAda);
