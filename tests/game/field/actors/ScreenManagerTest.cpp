@@ -145,14 +145,18 @@ TEST_F(ScreenManagerFixture, TheShownLayerIsBoundAgainOnlyWhenForcedOrLost) {
     ScreenEffect::AddSmoothingListener(this, [&announcements](bool) { ++announcements; });
     eng::RenderTexture* frozen = eng::RenderTexture::Create(8, 8, "Frozen");
     material->SetTexture(ScreenEffect::Ids().mainTexture, frozen);
+    const int step = ScreenEffect::Ids().pixelStep;
+    material->SetFloat(step, -1.0f);
 
     screen.SelectLayer(2, false);
     EXPECT_EQ(Shown(), frozen) << "the shown layer, not forced: nothing changes";
     EXPECT_EQ(announcements, 0);
+    EXPECT_EQ(Value(step), -1.0f);
 
     screen.RebindCurrentLayer();
     EXPECT_EQ(Shown(), screen.GetLayerTexture(2));
     EXPECT_EQ(announcements, 1) << "the smoothing option is applied again";
+    EXPECT_FLOAT_EQ(Value(step), 3.0f) << "and the layer's pixel step";
 
     // A bound texture that was destroyed counts as lost.
     material->SetTexture(ScreenEffect::Ids().mainTexture, frozen);
