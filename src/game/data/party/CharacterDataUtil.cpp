@@ -286,9 +286,17 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
     }
     UserDataManager& user = UserDataManager::Instance();
     RepairGrantedCommands(*restored);
-    for (const auto& pair : restored->Pairs())
-        if (pair != nullptr)
+    // A learn entry whose saved text gave nothing is dropped here: the learn entries hold no empty places
+    // (unlike the command entries, which keep them for their order).
+    auto& entries = restored->Pairs();
+    for (const auto& pair : entries) {
+        if (pair == nullptr)
+            eng::Debug::LogError(fmt::format(
+                "Saved character {}: a learn entry does not read and is left out", restored->GetId()));
+        else
             AddIfAbsent(user.KnownAbilityIds(), pair->GetData().FirstId);
+    }
+    std::erase(entries, nullptr);
 
     RestoreEquipment(*restored, saveFlag);
     // The saved parameter state goes onto the repaired equipment: HP and MP are held to its maxima.

@@ -14,6 +14,7 @@
 #include "game/battle/units/PartyMemberStatus.h"
 #include "game/battle/units/StatusSaveBlock.h"
 #include "game/core/JsonDictionary.h"
+#include "game/core/JsonList.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CharacterSaveBlock.h"
@@ -287,6 +288,27 @@ TEST_F(CharacterCreateRestoreTest, StartingLearnValuesComeFromTheLevelTableWhenT
     EXPECT_EQ(game::GameRules::LookupPairValue(100, 1), 0) << "no such level";
 }
 
+TEST_F(CharacterCreateRestoreTest, HpEndsFullAfterTheStartingEquipmentOnlyWhenTheRecordsInt8Is0) {
+    // Cela starts with SwordA (+40 maximum HP). Int 8 is also her base maximum HP: while it is set, HP stays
+    // as the record alone filled it; at 0 HP and MP are filled again once the equipment is on.
+    struct Case {
+        int int8;
+        int hp;
+        int maxHp;
+    };
+    for (const Case& c : {Case{85, 85, 125}, Case{0, 40, 40}}) {
+        SCOPED_TRACE(c.int8);
+        WriteTable("character", WithCell(Read("character"), kCela, "maxHp", c.int8));
+        Load();
+        store().Clear();
+        store().StoredItemsA() = {{SwordA, 1}};
+        const OwnedCharacter& cela = Create(kCela);
+        ASSERT_EQ(In(cela, 1), SwordA);
+        EXPECT_EQ(cela.GetParameters()->GetEffectiveValue(game::ParameterKind::MaxHp), c.maxHp);
+        EXPECT_EQ(cela.GetParameters()->GetCurrentHp(), c.hp);
+    }
+}
+
 TEST_F(CharacterCreateRestoreTest, ANewCharacterListsItsStartingAbilitiesUnderTheCommandsThatNameThem) {
     const OwnedCharacter& ada = Create(kAda);
     // Magic comes from Ada's record and lists Ember; TwoBlades is listed nowhere.
@@ -516,6 +538,48 @@ TEST_F(CharacterCreateRestoreTest, TheSavedHpIsHeldToTheMaximumTheRepairedEquipm
         EXPECT_LE(restored.GetParameters()->GetCurrentHp(),
                   restored.GetParameters()->GetEffectiveValue(game::ParameterKind::MaxHp));
     }
+}
+
+// --- restore: what does not read -----------------------------------------------------------------------
+
+TEST_F(CharacterCreateRestoreTest, ACharacterWhoseTextOrRecordIsUnusableIsLeftOutWithOneErrorLine) {
+    std::string noRecord = Saved(7, true, {});
+    const std::string brannId = "\"CharacterId\":" + std::to_string(kBrann) + ",";
+    ASSERT_NE(noRecord.find(brannId), std::string::npos);
+    noRecord.replace(noRecord.find(brannId), brannId.size(), "\"CharacterId\":77,");
+    for (const std::string& text : {std::string("not json"), std::string(), noRecord}) {
+        SCOPED_TRACE(text);
+        const std::size_t before = Errors();
+        util.RestoreFromJson(text, false);
+        EXPECT_TRUE(store().Characters().empty());
+        EXPECT_EQ(Errors() - before, 1u);
+    }
+}
+
+TEST_F(CharacterCreateRestoreTest,
+       UnreadableLearnEntriesAreLeftOutAndUnreadableCommandEntriesKeepTheirPlace) {
+    using Texts = game::JsonList<std::string>;
+    const auto entry = [](int ability, int item, int value) {
+        return eng::Json::ToJson(game::IdPairRecordData{ability, item, value});
+    };
+    game::CharacterSaveBlock block = *eng::Json::FromJson<game::CharacterSaveBlock>(Saved(7, true, {}));
+    block.PairListJson =
+        Texts::ToText({entry(Ember, EmberBook, 4), "{\"FirstId\":", entry(Frost, FrostBook, 0)});
+    block.PairGroupsJson = game::JsonDictionary<std::int32_t, std::string>::ToText(
+        {{Magic, Texts::ToText({entry(Frost, FrostBook, 0), "not an entry", entry(Ember, EmberBook, 4)})}});
+    store().KnownAbilityIds() = {Frost};
+
+    const std::size_t before = Errors();
+    util.RestoreFromJson(eng::Json::ToJson(block), false);
+    ASSERT_EQ(store().Characters().size(), 1u);
+    const OwnedCharacter& restored = *store().Characters().back();
+    ASSERT_EQ(std::count(restored.Pairs().begin(), restored.Pairs().end(), nullptr), 0)
+        << "the unreadable entry is skipped, not kept empty";
+    EXPECT_EQ(Abilities(restored), (Ids{Ember, Frost}));
+    EXPECT_EQ(Values(restored), (Ids{4, 0}));
+    EXPECT_EQ(Errors() - before, 1u) << "one line for the unreadable learn entry, none for the command entry";
+    EXPECT_EQ(store().KnownAbilityIds(), (Ids{Frost, Ember}));
+    EXPECT_EQ(Listed(restored), (std::vector<std::pair<int, Ids>>{{Magic, {Frost, 0, Ember}}}));
 }
 
 TEST_F(CharacterCreateRestoreTest, RestoredCharactersShareTheCopiesInSavedOrder) {

@@ -252,6 +252,58 @@ TEST_F(CharacterJobsTest, SettingTheCurrentHpBringsTheLowHpConditionInLine) {
     EXPECT_EQ(std::count(conditions.begin(), conditions.end(), Critical()), 0);
 }
 
+TEST_F(CharacterJobsTest, DamageIgnoresTheSignSparesTheFallenAndMarksTheLowHpCondition) {
+    OwnedCharacter& ada = Create(1);
+    game::PartyMemberStatus& status = *ada.GetParameters();
+    ASSERT_EQ(status.GetEffectiveValue(ParameterKind::MaxHp), 120);
+    struct Case {
+        std::int32_t hp;
+        std::int32_t amount;
+        bool allowZero;
+        std::int32_t hpAfter;
+        bool critical;
+    };
+    // Maximum 120 and N = 4: 30 HP or less is critical.
+    const Case cases[] = {
+        {120, 90, false, 30, true}, {120, 89, false, 31, false}, {120, -90, false, 30, true},
+        {10, 999, false, 1, true},  {10, 999, true, 0, true},    {0, 5, true, 0, false},
+        {0, 5, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        status.SetCurrentHp(c.hp);
+        status.Conditions().clear();
+        EXPECT_EQ(util.DamageHp(1, c.amount, c.allowZero), &ada);
+        EXPECT_EQ(status.GetCurrentHp(), c.hpAfter) << c.hp << " HP hit by " << c.amount;
+        EXPECT_EQ(status.Conditions(), c.critical ? game::BattleUtility::ConditionList{Critical()}
+                                                  : game::BattleUtility::ConditionList{})
+            << c.hp << " HP hit by " << c.amount;
+    }
+}
+
+TEST_F(CharacterJobsTest, RemoveConditionTakesTheFirstCopyOrEveryCopyOfAHeldCondition) {
+    OwnedCharacter& ada = Create(1);
+    auto& conditions = ada.GetParameters()->Conditions();
+    const game::ConditionRecord* poison = data->Get<game::ConditionRecord>(2);
+    const game::ConditionRecord* blind = data->Get<game::ConditionRecord>(3);
+    struct Case {
+        std::int32_t condition;
+        bool all;
+        game::BattleUtility::ConditionList left;
+    };
+    const Case cases[] = {
+        {2, false, {blind, poison}},
+        {2, true, {blind}},
+        {4, true, {poison, blind, poison}},
+        {77, false, {poison, blind, poison}},
+    };
+    for (const Case& c : cases) {
+        conditions = {poison, blind, poison};
+        EXPECT_EQ(util.RemoveCondition(1, c.condition, c.all), &ada);
+        EXPECT_EQ(conditions, c.left) << c.condition << (c.all ? " all" : " first");
+    }
+    EXPECT_EQ(util.RemoveCondition(42, 2, true), nullptr);
+}
+
 TEST_F(CharacterJobsTest, TheBonusBlockIsRaisedToARecordAndResetInTheTermsTheNaturalValuesAdd) {
     OwnedCharacter& ada = Create(1);
     game::PartyMemberStatus& status = *ada.GetParameters();
@@ -520,6 +572,11 @@ TEST_F(CharacterNamesTest, NameVariablesShowTheDefaultNamesUntilACharacterOfTheR
     UserDataManager::Instance().Characters().clear();
     util.RefreshNameVariables();
     EXPECT_EQ(Greeting(), "Hello, Ada and Dorn.");
+}
+
+TEST_F(CharacterNamesTest, ANewCharacterGivenNoNameTakesTheDefaultNameText) {
+    EXPECT_EQ(Create(4, "").GetName(), "Dorn");
+    EXPECT_EQ(Create(1, "Aster").GetName(), "Aster");
 }
 
 TEST_F(CharacterNamesTest, ARestoredCharacterPublishesItsName) {
