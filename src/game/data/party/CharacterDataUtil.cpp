@@ -179,6 +179,13 @@ OwnedCharacter* CharacterDataUtil::Find(std::int32_t characterId) {
     return nullptr;
 }
 
+OwnedCharacter* CharacterDataUtil::FindOrReport(std::int32_t characterId, std::string_view consequence) {
+    OwnedCharacter* character = Find(characterId);
+    if (character == nullptr)
+        eng::Debug::LogError(fmt::format("No character has the id {}; {}", characterId, consequence));
+    return character;
+}
+
 void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const std::string& name) const {
     if (record == nullptr) {
         eng::Debug::LogError("A character cannot be created without its character record");
@@ -318,11 +325,9 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
 
 std::shared_ptr<IdPairRecord> CharacterDataUtil::AddLearnEntry(std::int32_t characterId,
                                                                std::int32_t abilityId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; it learns nothing", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "it learns nothing");
+    if (character == nullptr)
         return nullptr;
-    }
     const auto& entries = character->Pairs();
     if (std::any_of(entries.begin(), entries.end(), [abilityId](const auto& entry) {
             return entry != nullptr && entry->GetData().FirstId == abilityId;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle/time/BattleUtility.h"
@@ -234,6 +235,8 @@ public:
 
     // The first stored character with the instance id; null when none.
     static OwnedCharacter* Find(std::int32_t characterId);
+    // Find, with an error line "No character has the id N; <consequence>" when there is none.
+    static OwnedCharacter* FindOrReport(std::int32_t characterId, std::string_view consequence);
 
 private:
     // Puts a restored character's saved equipment back on through EquipItem, so the store marks who holds

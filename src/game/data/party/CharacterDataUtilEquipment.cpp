@@ -122,10 +122,6 @@ void ReoptimiseAfterChange(const CharacterDataUtil& util, OwnedCharacter& charac
     }
 }
 
-void LogMissingCharacter(std::int32_t characterId, const char* what) {
-    eng::Debug::LogError(fmt::format("No character has the id {}; {}", characterId, what));
-}
-
 }  // namespace
 
 bool CharacterDataUtil::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
@@ -336,11 +332,9 @@ void CharacterDataUtil::EquipOwnedItem(OwnedCharacter& character, const ItemList
 void CharacterDataUtil::EquipById(std::int32_t characterId, std::int32_t slot,
                                   std::shared_ptr<OwnedItem> item, bool noBookkeeping,
                                   bool noReoptimise) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        LogMissingCharacter(characterId, "nothing is equipped");
+    OwnedCharacter* character = FindOrReport(characterId, "nothing is equipped");
+    if (character == nullptr)
         return;
-    }
     EquipOwnedItem(*character, UserDataManager::Instance().GetItemsA(), slot, std::move(item), noBookkeeping,
                    noReoptimise);
 }
@@ -440,11 +434,9 @@ OwnedCharacter* CharacterDataUtil::RunAccessoryHooksFor(OwnedCharacter* characte
 }
 
 void CharacterDataUtil::RunAccessoryHooksById(std::int32_t characterId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        LogMissingCharacter(characterId, "its accessories are not run");
+    OwnedCharacter* character = FindOrReport(characterId, "its accessories are not run");
+    if (character == nullptr)
         return;
-    }
     RunAccessoryHooks(*character);
 }
 

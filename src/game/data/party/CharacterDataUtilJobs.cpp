@@ -183,11 +183,9 @@ void CharacterDataUtil::ResetBonusBlock(OwnedCharacter& character) const {
 }
 
 void CharacterDataUtil::ResetBonusBlockById(std::int32_t characterId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its bonus block stays", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "its bonus block stays");
+    if (character == nullptr)
         return;
-    }
     ResetBonusBlock(*character);
 }
 
@@ -203,23 +201,18 @@ void CharacterDataUtil::RaiseBonusBlock(OwnedCharacter& character, const MasterR
 }
 
 void CharacterDataUtil::RaiseBonusBlockById(std::int32_t characterId, const MasterRecord* record) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its bonus block stays", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "its bonus block stays");
+    if (character == nullptr)
         return;
-    }
     RaiseBonusBlock(*character, record);
 }
 
 // --- jobs -----------------------------------------------------------------------------------------------
 
 void CharacterDataUtil::ChangeJob(std::int32_t characterId, std::int32_t jobId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("No character has the id {}; it does not change to job {}", characterId, jobId));
+    OwnedCharacter* character = FindOrReport(characterId, fmt::format("it does not change to job {}", jobId));
+    if (character == nullptr)
         return;
-    }
     RemoveJobGrants(*character, character->GetProgressId());
     ApplyJob(*character, jobId);
     if (const auto* hook = HubHook<CharacterRulesHook>())
@@ -283,12 +276,9 @@ void CharacterDataUtil::SetCurrentJob(std::int32_t characterId, std::int32_t job
 }
 
 void CharacterDataUtil::NotifyJobSet(std::int32_t characterId, std::int32_t jobId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("No character has the id {}; job {} is not announced", characterId, jobId));
+    OwnedCharacter* character = FindOrReport(characterId, fmt::format("job {} is not announced", jobId));
+    if (character == nullptr)
         return;
-    }
     if (const auto* hook = HubHook<CharacterRulesHook>())
         hook->OnUnequip(character, jobId);
 }
@@ -296,11 +286,9 @@ void CharacterDataUtil::NotifyJobSet(std::int32_t characterId, std::int32_t jobI
 // --- names and the fixed list ---------------------------------------------------------------------------
 
 void CharacterDataUtil::SetByQuery(std::int32_t characterId, const std::string& name) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its name is not set", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "its name is not set");
+    if (character == nullptr)
         return;
-    }
     character->SetName(name);
     PublishNameVariable(character->GetCharacterId());
 }
@@ -346,11 +334,9 @@ void CharacterDataUtil::RefreshNameVariables() const {
 }
 
 void CharacterDataUtil::SetFixedIdList(std::int32_t characterId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its fixed list stays", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "its fixed list stays");
+    if (character == nullptr)
         return;
-    }
     character->IdListC().assign(kFixedIds.begin(), kFixedIds.end());
 }
 
@@ -429,12 +415,10 @@ void CharacterDataUtil::ClearSkillSlot(std::int32_t characterId, std::int32_t in
 }
 
 void CharacterDataUtil::SetSpecialItem(std::int32_t characterId, std::int32_t itemId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("No character has the id {}; special item {} is not stored", characterId, itemId));
+    OwnedCharacter* character =
+        FindOrReport(characterId, fmt::format("special item {} is not stored", itemId));
+    if (character == nullptr)
         return;
-    }
     const ContentRecord* item = FindItem(itemId);
     if (item == nullptr) {
         eng::Debug::LogError(fmt::format("No item record has the id {}; character {} keeps its special item",
@@ -450,11 +434,9 @@ void CharacterDataUtil::SetSpecialItem(std::int32_t characterId, std::int32_t it
 }
 
 void CharacterDataUtil::ResetById(std::int32_t characterId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr) {
-        eng::Debug::LogError(fmt::format("No character has the id {}; its special item stays", characterId));
+    OwnedCharacter* character = FindOrReport(characterId, "its special item stays");
+    if (character == nullptr)
         return;
-    }
     character->SetSavedIntB(0);
 }
 
