@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "game/system/input/PlayableCurve.h"
+#include "game/core/curves/PlayableCurve.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/owned/BattleActivity.h"
+
 namespace game {
 
 // The battle context: the one object every battle component reaches. So far only whether a battle is
@@ -10,11 +12,9 @@ public:
     static BattleManager& Instance();
 
     // A battle is running: set when an encounter starts, cleared when the battle is reset.
-    bool IsActive() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-
-private:
-    bool active_ = false;
+    // The flag itself lives with the party's rules, which ask it from below the battle code.
+    bool IsActive() const { return BattleActivity::Instance().IsActive(); }
+    void SetActive(bool active) { BattleActivity::Instance().SetActive(active); }
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/data/master/AbilityRecord.h"
 
-#include "game/data/master/ServiceHub.h"
-#include "game/menu/controllers/RecordValueSelectorHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/RecordValueSelectorHook.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/data/master/ServiceHub.h"
-#include "game/menu/controllers/RecordListHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/RecordListHook.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 
 namespace game {
 

@@ -5,9 +5,8 @@
 #include "engine/assets/TextAsset.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterTableCatalogue.h"
-#include "game/system/assets/AssetLoadRequest.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/log/Log.h"
+#include "game/data/master/MasterTableSource.h"
+#include "game/core/log/Log.h"
 
 namespace game {
 
@@ -98,14 +97,11 @@ void MasterData::RequestAllTables() {
     if (loadState_ == 0 || tables_.empty())
         throw eng::InvalidOperationException(
             "MasterData: RequestAllTables before Initialize registered the tables");
-    AssetLoader& loader = *AssetLoader::Instance();
-    for (const auto& table : tables_) {
-        auto request = std::make_shared<AssetLoadRequest>();
-        request->Reset();
-        request->Start<eng::TextAsset>(table->group, table->name, false);
-        loader.EnqueueInit(request);
-        requests_.push_back(std::move(request));
-    }
+    MasterTableSource* source = MasterTableSource::Installed();
+    if (source == nullptr)
+        throw eng::InvalidOperationException("MasterData: no table source to load from (the asset loader has not started)");
+    for (const auto& table : tables_)
+        requests_.push_back(source->Request(table->group, table->name));
     loadState_ = kRequested;
 }
 
@@ -131,18 +127,25 @@ void MasterData::CheckRequests() {
     loadState_ = kAssetsPresent;
 }
 
+MasterTableSource& MasterData::RequireSource() {
+    MasterTableSource* source = MasterTableSource::Installed();
+    if (source == nullptr)
+        throw eng::InvalidOperationException("MasterData: the table source went away during the load");
+    return *source;
+}
+
 void MasterData::LoadTable(MasterTable& table) {
-    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    MasterTableSource& source = RequireSource();
     try {
-        eng::TextAsset* asset = loader->GetByName<eng::TextAsset>(table.group, table.name);
+        eng::TextAsset* asset = source.Text(table.group, table.name);
         if (eng::Alive(asset))
             table.records = table.parse(asset->text(), table.Describe());
     } catch (...) {
-        loader->UnloadByName(table.group, table.name);
+        source.Release(table.group, table.name);
         throw;
     }
     // The text is not needed once its records exist.
-    loader->UnloadByName(table.group, table.name);
+    source.Release(table.group, table.name);
 }
 
 void MasterData::ParseAllTables() {
@@ -169,10 +172,12 @@ void MasterData::FailLoad(const MasterTable& table, const std::exception& error)
     loadError_ = what.starts_with(where) ? what : where + ": " + what;
     Log::Instance().Write(LogLevel::General, "Master data failed to load: " + loadError_);
     // Release every text asset still held: the load ends here.
-    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    MasterTableSource* source = MasterTableSource::Installed();
     for (const auto& other : tables_) {
+        if (source == nullptr)
+            break;
         try {
-            loader->UnloadByName(other->group, other->name);
+            source->Release(other->group, other->name);
         } catch (const std::exception&) {
             // A name the registry does not know was never loaded.
         }

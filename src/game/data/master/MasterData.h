@@ -22,10 +22,11 @@
 
 namespace game {
 
-class AssetLoadRequest;
+class MasterTableLoad;
+class MasterTableSource;
 
-// The game's read-only master tables. Initialize registers the 90 tables; LoadRoutine has the asset loader
-// bring in every table's text asset, and the per-frame Update parses them all in one frame once every asset
+// The game's read-only master tables. Initialize registers the 90 tables; LoadRoutine has the table source
+// (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update parses them all in one frame once every asset
 // is in. From then on records are read by record class and id (Get) or as a whole table in file order
 // (GetAll). A table that fails to parse ends the load with one error naming the table, the line and the
 // problem (HasFailed, LoadError): the load never waits for ever. Main thread only.
@@ -71,8 +72,8 @@ public:
 
     // Requests every table, then waits (a frame at a time) until the tables are loaded or the load failed.
     eng::Routine LoadRoutine();
-    // Starts one text-asset load per table through the asset loader; state kRequested.
-    // InvalidOperationException before Initialize.
+    // Starts one text-asset load per table through the installed table source; state kRequested.
+    // InvalidOperationException before Initialize or with no table source installed.
     void RequestAllTables();
     // The kRequested step of Update: kAssetsPresent once every request has finished.
     void CheckRequests();
@@ -136,6 +137,7 @@ private:
 
     void AddTable(std::unique_ptr<MasterTable> table);
     MasterTable* FindTable(std::type_index type, const char* className) const;
+    static MasterTableSource& RequireSource();
     void LoadTable(MasterTable& table);
     void FailLoad(const MasterTable& table, const std::exception& error);
     void DropTables();
@@ -144,7 +146,7 @@ private:
     std::unordered_map<std::int32_t, MasterTable*> tablesById_;
     std::unordered_map<std::type_index, TableId> idsByType_;
     std::int32_t loadState_ = 0;
-    std::vector<std::shared_ptr<AssetLoadRequest>> requests_;
+    std::vector<std::shared_ptr<MasterTableLoad>> requests_;
     std::unique_ptr<RecordGroupIndex> groupIndex_;
     std::string loadError_;
 };

@@ -8,8 +8,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/master/ServiceHub.h"
-#include "game/menu/controllers/CharacterRulesHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/CharacterRulesHook.h"
 
 namespace game {
 

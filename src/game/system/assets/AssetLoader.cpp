@@ -1,5 +1,7 @@
 #include "game/system/assets/AssetLoader.h"
 
+#include "game/system/assets/AssetTableSource.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -15,9 +17,9 @@
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ParticleMeshTable.h"
 #include "game/system/assets/SceneLoadRequest.h"
-#include "game/system/sound/RegistryTable.h"
-#include "game/system/state/ActionTask.h"
-#include "game/system/state/Task.h"
+#include "game/system/assets/RegistryTable.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/Task.h"
 
 namespace game {
 
@@ -61,6 +63,7 @@ private:
 void AssetLoader::Awake() {
     if (!RegisterInstance())
         return;
+    MasterTableSource::Install(std::make_shared<AssetTableSource>());
     Init();
 }
 
@@ -107,6 +110,9 @@ void AssetLoader::OnDestroy() {
     finished_.clear();
     loaded_.clear();
     loadedScenes_.clear();
+    // A duplicate loader destroyed at its Awake leaves the instance's source in place.
+    if (HasInstance() && Instance().get() == this)
+        MasterTableSource::Install(nullptr);
     ClearInstance();
 }
 

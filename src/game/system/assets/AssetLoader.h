@@ -22,8 +22,8 @@
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/SteppedLoadTask.h"
-#include "game/system/log/Log.h"
-#include "game/system/state/TaskRunner.h"
+#include "game/core/log/Log.h"
+#include "game/system/tasks/TaskRunner.h"
 
 namespace eng {
 class GameObject;

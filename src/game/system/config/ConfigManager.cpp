@@ -5,8 +5,8 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/master/ServiceHub.h"
-#include "game/system/config/BuildVariantHolder.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/GameLanguage.h"
 
 namespace game {
@@ -42,7 +42,13 @@ ConfigManager& ConfigManager::Instance() {
 }
 
 ConfigManager::ConfigManager()
-    : languageId_(GameLanguage::FromSystemLanguage()), resolution_(eng::Screen::currentResolution()) {}
+    : languageId_(GameLanguage::FromSystemLanguage()), resolution_(eng::Screen::currentResolution()) {
+    // The battle time mode follows the variant rules: those installed already, and every later change.
+    ServiceHub& hub = ServiceHub::Instance();
+    battleTimeMode_ = hub.GetVariantRules().GetInitialBattleTimeMode();
+    hub.SetVariantRulesListener(
+        [](const VariantRules& rules) { Instance().SetBattleTimeMode(rules.GetInitialBattleTimeMode()); });
+}
 
 void ConfigManager::SetLanguageId(std::int32_t id, std::string_view source) {
     languageId_ = GameLanguage::Sanitize(id, source);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/Screen.h"
-#include "game/system/config/VariantRules.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/system/input/InputBinding.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Application.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/DefaultVariantImplC.h"
-#include "game/system/config/VariantTypes.h"
+#include "game/data/hooks/VariantTypes.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 #include "game/system/messages/TextAssetUtil.h"
 #include "game/system/messages/TextMarkup.h"
 

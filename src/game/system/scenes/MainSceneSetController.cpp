@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/scenes/SceneRegistry.h"
-#include "game/system/state/TimerManager.h"
+#include "game/system/timers/TimerManager.h"
 
 namespace game {
 

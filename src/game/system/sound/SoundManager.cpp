@@ -14,7 +14,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 #include "game/system/sound/MusicObject.h"
 #include "game/system/sound/MusicSoundPlayback.h"
 #include "game/system/sound/SeSoundPlayback.h"

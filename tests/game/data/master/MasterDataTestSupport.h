@@ -12,7 +12,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/sound/RegistryTable.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace master_test {

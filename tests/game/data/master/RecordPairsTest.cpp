@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/core/BattleAction.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/core/JsonDictionary.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -11,7 +11,7 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/PairSlotTable.h"
-#include "game/data/master/RememberedActions.h"
+#include "game/state/owned/RememberedActions.h"
 
 namespace {
 

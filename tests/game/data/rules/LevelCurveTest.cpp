@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/data/master/CharacterRecord.h"
-#include "game/data/master/HubSlot.h"
+#include "game/data/hooks/HubSlot.h"
 #include "game/data/master/MasterDataTestSupport.h"
-#include "game/data/master/ServiceHub.h"
-#include "game/data/rules/GameRules.h"
-#include "game/menu/controllers/CharacterRulesProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/state/owned/GameRules.h"
+#include "game/data/hooks/CharacterRulesProvider.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/system/assets/AssetHandleCache.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/sound/RegistryTable.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/system/assets/FileNotFoundException.h"
-#include "game/system/sound/RegistryTable.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace {

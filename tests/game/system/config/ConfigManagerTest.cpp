@@ -10,11 +10,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "game/data/master/MasterDataTestSupport.h"
-#include "game/data/master/ServiceHub.h"
-#include "game/system/config/BuildVariantHolder.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/GameLanguage.h"
-#include "game/system/config/VariantTypes.h"
-#include "game/system/log/Log.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/core/log/Log.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "engine/core/Errors.h"
-#include "game/system/config/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/DefaultVariantImplC.h"
-#include "game/system/config/VariantTypes.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "support/EngineTest.h"
 
 namespace {

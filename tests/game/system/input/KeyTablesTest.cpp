@@ -8,7 +8,7 @@
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/input/KeyBindingSetup.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 
 namespace {
 

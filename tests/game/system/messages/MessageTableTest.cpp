@@ -15,9 +15,9 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
-#include "game/system/log/Log.h"
+#include "game/core/log/Log.h"
 #include "game/system/messages/TextAssetUtil.h"
-#include "game/system/sound/RegistryTable.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneTestSupport.h"
-#include "game/system/state/TimerManager.h"
+#include "game/system/timers/TimerManager.h"
 
 namespace {
 

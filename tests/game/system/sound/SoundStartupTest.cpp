@@ -3,7 +3,7 @@
 #include "engine/native/sound/Vorn.h"
 #include "engine/native/sound/VornFake.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/master/MasterDataStartup.h"
+#include "game/system/assets/MasterDataStartup.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"

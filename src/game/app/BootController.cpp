@@ -1,0 +1,309 @@
+#include "game/app/BootController.h"
+
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Display.h"
+#include "game/app/BootSeams.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/system/web/NoticeRequest.h"
+#include "game/system/web/PrefsStore.h"
+#include "game/event/manager/EventManager.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/VariantImplSelector.h"
+#include "game/system/debug/DebugValueStore.h"
+#include "game/system/debug/DeveloperSettings.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
+#include "game/core/log/Log.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/platform/PlatformService.h"
+#include "game/state/save/CloudSaveSync.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+#include "game/system/sound/SoundEngine.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/state/save/UserDataRestore.h"
+#include "game/system/threading/MainThreadDispatcher.h"
+#include "game/system/web/WebClient.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
+
+namespace game {
+
+namespace {
+void Keep(const eng::Ref<eng::GameObject>& object) {
+    if (object)
+        eng::Object::DontDestroyOnLoad(object.get());
+}
+
+SceneSetController& CurrentController() {
+    const std::shared_ptr<SceneSetController> controller = SceneRegistry::Instance().GetCurrentController();
+    if (controller == nullptr)
+        throw eng::NullReferenceException("BootController: no scene set is current");
+    return *controller;
+}
+
+void SetCameraActive(CameraManager& cameras, std::int32_t index, bool active) {
+    const eng::Ref<eng::Camera>& camera = cameras.GetCamera(index);
+    camera->gameObject()->SetActive(active);
+}
+}  // namespace
+
+void BootController::Awake() {
+    eng::Application::set_targetFrameRate(kFrameRate);
+    Log::Init();
+    InitManagers();
+    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, and the
+    // developer tools, which stay off unless the developer's environment turns them on.
+    MainThreadDispatcher::EnsureInstance();
+    UserDataRestore::Install();
+    DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
+}
+
+const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
+    // The order is fixed: later managers read what earlier ones set up (the variant id from step 2, the
+    // platform language from step 4, the configured language from step 6, the loader's tables from step 8).
+    static const std::vector<ManagerStep> steps{
+        {1, "UiFader",
+         [](BootController&) {
+             UiFader::Instance()->CrossFadeToColor(0.0f, eng::Color{0, 0, 0, 0});
+         }},
+        {2, "BuildVariantHolder", [](BootController&) { BuildVariantHolder::Instance().Init(); }},
+        {3, "kept objects",
+         [](BootController& self) {
+             Keep(self.keptObjectA);
+             Keep(self.keptObjectC);
+             Keep(self.keptObjectB);
+             Keep(self.keptObjectD);
+         }},
+        {4, "PlatformService", [](BootController&) { PlatformService::Instance()->Boot(); }},
+        {5, "ServiceHub", [](BootController&) { ServiceHub::Instance().InstallProviders(); }},
+        {6, "ConfigManager",
+         [](BootController&) {
+             ConfigManager::Instance().SetLanguageFromPlatform(
+                 PlatformService::Instance()->GetGameLanguage());
+         }},
+        {7, "SceneRegistry", [](BootController&) { SceneRegistry::Instance(); }},
+        {8, "AssetLoader", [](BootController&) { AssetLoader::Instance()->Init(); }},
+        {9, "MasterData", [](BootController&) { MasterData::Instance()->Initialize(); }},
+        {10, "UiFader", [](BootController&) { UiFader::Instance()->Init(); }},
+        {11, "MessageTable", [](BootController&) { MessageTable::Instance()->Reset(); }},
+        {12, "SoundManager", [](BootController&) { SoundManager::Instance()->Init(); }},
+        {13, "SeededGenerator",
+         [](BootController&) {
+             if (const auto& init = BootSeams::Current().initSeededGenerator)
+                 init();
+         }},
+        {14, "EventManager", [](BootController&) { EventManager::Instance()->SetCommandTable(); }},
+        {15, "ScriptVariables", [](BootController&) { ScriptVariables::Instance().Clear(); }},
+        {16, "DebugValueStore", [](BootController&) { DebugValueStore::Instance(); }},
+        {17, "VariantImplSelector B", [](BootController&) { VariantImplSelector::InitB(); }},
+        {18, "VariantImplSelector A", [](BootController&) { VariantImplSelector::InitA(); }},
+        {19, "SharedContext", [](BootController&) { SharedContext::Instance(); }},
+        {20, "TimerManager", [](BootController&) { TimerManager::Instance().Init(); }},
+        {21, "CloudSaveSync", [](BootController&) { CloudSaveSync::Instance()->Init(); }},
+    };
+    return steps;
+}
+
+std::function<void(int, const char*)>& BootController::StepObserver() {
+    static std::function<void(int, const char*)> observer;
+    return observer;
+}
+
+void BootController::InitManagers() {
+    for (const ManagerStep& step : ManagerSteps()) {
+        if (StepObserver())
+            StepObserver()(step.number, step.manager);
+        step.run(*this);
+    }
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Start-up: managers created ({} steps)", kManagerStepCount));
+    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: sound manager ready ({} categories{})",
+                                                         SoundManager::Instance()->categories.GetCount(),
+                                                         SoundEngine::IsActive() ? "" : ", no sound device"));
+    StartCoroutine(BootRoutine());
+}
+
+eng::Routine BootController::BootRoutine() {
+    co_yield nullptr;
+    OptionsFile::Instance().Load();
+    ApplyDisplaySettings();
+    const eng::Resolution size = ConfigManager::Instance().GetCurrentResolution();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Start-up: options applied (window mode {}, {}x{})",
+                                      ConfigManager::Instance().GetDisplayMode(), size.width, size.height));
+    while (!AssetLoader::Instance()->IsInitialized())
+        co_yield nullptr;
+    co_yield LoadRegistryTableRoutine();
+    RequestFirstSceneSet();
+    co_yield WaitFirstSceneRoutine();
+    bootFinished_ = true;
+    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: first scene set current ({})",
+                                                         SceneRegistry::Instance().GetCurrentName()));
+    // Only now: starting the UI changes the state of the first scene set, which has just become current.
+    StartUi();
+}
+
+eng::Routine BootController::LoadRegistryTableRoutine() {
+    AssetLoader::Instance()->LoadAs<eng::TextAsset>(kRegistryTableAddress);
+    // A load that failed is dropped by the loader: stop waiting rather than wait for ever.
+    while (!AssetLoader::Instance()->IsLoaded(kRegistryTableAddress) &&
+           AssetLoader::Instance()->IsLoading(kRegistryTableAddress))
+        co_yield nullptr;
+    eng::TextAsset* asset = AssetLoader::Instance()->IsLoaded(kRegistryTableAddress)
+                                ? AssetLoader::Instance()->Get<eng::TextAsset>(kRegistryTableAddress)
+                                : nullptr;
+    if (asset == nullptr) {
+        Log::Instance().WriteWarning(
+            LogLevel::General, fmt::format("Start-up: no registry table at '{}'", kRegistryTableAddress));
+        co_return;
+    }
+    std::unique_ptr<RegistryStore> store = RegistryTable::Parse(asset->text());
+    ObjectRegistry::Instance().SetStore(std::move(store));
+}
+
+void BootController::RequestFirstSceneSet() {
+    AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(kFirstAssetGroup, kFirstAssetName, true);
+    SceneRegistry::Instance().LoadScene<FirstSceneSet>();
+}
+
+eng::Routine BootController::WaitFirstSceneRoutine() {
+    const std::string address = ObjectRegistry::Instance().HasStore() &&
+                                        ObjectRegistry::Instance().Contains(kFirstAssetGroup, kFirstAssetName)
+                                    ? ObjectRegistry::Instance().GetAddress(kFirstAssetGroup, kFirstAssetName)
+                                    : std::string();
+    // An opening the registry does not list, or whose load failed, is not waited for: the boot flow then
+    // finds no opening and says so.
+    while (!address.empty() && !AssetLoader::Instance()->IsLoaded(address) &&
+           AssetLoader::Instance()->IsLoading(address))
+        co_yield nullptr;
+    while (!SceneRegistry::Instance().IsIdle())
+        co_yield nullptr;
+    SceneRegistry::Instance().CompleteLoad();
+}
+
+eng::FullScreenMode BootController::MapDisplayMode(std::int32_t configuredMode) {
+    switch (configuredMode) {
+        case ConfigManager::kExclusiveFullScreen:
+            return eng::FullScreenMode::ExclusiveFullScreen;
+        case ConfigManager::kFullScreenWindow:
+            return eng::FullScreenMode::FullScreenWindow;
+        default:
+            return eng::FullScreenMode::Windowed;
+    }
+}
+
+void BootController::ApplyDisplaySettings() {
+    const ConfigManager& config = ConfigManager::Instance();
+    const eng::Resolution configured = config.GetCurrentResolution();
+    const eng::FullScreenMode mode = MapDisplayMode(config.GetDisplayMode());
+    const eng::Resolution current = eng::Screen::currentResolution();
+    eng::Debug::Log(fmt::format("Display system width: {}", eng::Display::systemWidth()));
+    eng::Debug::Log(fmt::format("Display system height: {}", eng::Display::systemHeight()));
+    eng::Debug::Log(fmt::format("Current resolution width: {}", current.width));
+    eng::Debug::Log(fmt::format("Current resolution height: {}", current.height));
+    eng::Debug::Log(fmt::format("Configured width: {}", configured.width));
+    eng::Debug::Log(fmt::format("Configured height: {}", configured.height));
+    eng::Debug::Log(fmt::format("Chosen screen mode: {}", static_cast<int>(mode)));
+    eng::Debug::Log(fmt::format("Current screen mode: {}", static_cast<int>(eng::Screen::fullScreenMode())));
+    if (eng::Screen::fullScreenMode() == mode && current.width == configured.width &&
+        current.height == configured.height)
+        return;
+    SetResolution(mode);
+}
+
+void BootController::SetResolution(eng::FullScreenMode mode) {
+    const eng::Resolution configured = ConfigManager::Instance().GetCurrentResolution();
+    switch (mode) {
+        case eng::FullScreenMode::ExclusiveFullScreen:
+            eng::Screen::SetResolution(eng::Display::systemWidth(), eng::Display::systemHeight(), mode, 0);
+            break;
+        case eng::FullScreenMode::FullScreenWindow:
+        case eng::FullScreenMode::Windowed:
+            eng::Screen::SetResolution(configured.width, configured.height, mode, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void BootController::StartUi() {
+    CameraManager& cameras = *CameraManager::Instance();
+    SetCameraActive(cameras, 0, true);
+    SetCameraActive(cameras, 1, false);
+    SetCameraActive(cameras, 2, true);
+    SetCameraActive(cameras, 3, true);
+    SetCameraActive(cameras, 4, false);
+    SetCameraActive(cameras, 5, false);
+    SetCameraActive(cameras, 14, false);
+    CurrentController().ChangeState(0);
+    uiCamera = cameras.GetCamera02();
+    StartCoroutine(UiStartRoutine());
+}
+
+eng::Routine BootController::UiStartRoutine() {
+    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: UI starting in state {} of {}",
+                                                         CurrentController().CurrentState(),
+                                                         SceneRegistry::Instance().GetCurrentName()));
+    const eng::Ref<MenuOverlayController>& overlay = MenuOverlayController::Instance();
+    overlay->StartCoroutine(overlay->StartupRoutine());
+    if (const auto& init = BootSeams::Current().initFieldView)
+        init();
+    MessageWindow::Instance()->Initialize();
+    if (const auto& fieldView = BootSeams::Current().fieldViewStartupRoutine)
+        co_yield fieldView();
+    co_yield PrefabFactory::Instance()->StartupRoutine();
+    co_yield PreloadWaitRoutine();
+}
+
+eng::Routine BootController::PreloadWaitRoutine() {
+    while (CurrentController().IsPreloading())
+        co_yield nullptr;
+    SceneSetController& controller = CurrentController();
+    controller.RunPreload();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Start-up: UI started ({} preloaded scenes)", controller.EntryCount()));
+    co_yield nullptr;
+}
+
+void BootController::StartWebRequest() {
+    auto request = std::make_shared<NoticeRequest>();
+    WebClient::Instance()->StartCoroutine(request->Execute());
+}
+
+void BootController::ReleaseRefs() {
+    keptObjectA = nullptr;
+    keptObjectC = nullptr;
+}
+
+bool BootController::IsWebDateDue() {
+    const std::string stored = PrefsStore::GetString(PrefsStore::keyFetchTime, "");
+    eng::DateTime last;
+    if (const std::optional<eng::DateTime> parsed = eng::DateTime::TryParse(stored))
+        last = *parsed;
+    else
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Web notice: the stored date '{}' does not read as a date", stored));
+    return eng::DateTime::Now().date() > last.date();
+}
+
+}  // namespace game

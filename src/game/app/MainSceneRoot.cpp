@@ -1,0 +1,330 @@
+#include "game/app/MainSceneRoot.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Shader.h"
+#include "game/app/BootSeams.h"
+#include "game/core/ScreenEffect.h"
+#include "game/data/master/AssetRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/ObjectAssetGroupRecord.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/MapObjectHost.h"
+#include "game/field/render/FieldSpriteEffectManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
+#include "game/core/log/Log.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
+
+namespace game {
+
+namespace {
+void SetCameraActive(std::int32_t index, bool active) {
+    const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(index);
+    camera->gameObject()->SetActive(active);
+}
+}  // namespace
+
+std::function<void(int)>& MainSceneRoot::StartupObserver() {
+    static std::function<void(int)> observer;
+    return observer;
+}
+
+void MainSceneRoot::Notify(int task) {
+    if (StartupObserver())
+        StartupObserver()(task);
+}
+
+MainSceneSetController& MainSceneRoot::MainController() {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    if (current == nullptr)
+        throw eng::NullReferenceException("MainSceneRoot: no scene set is current");
+    auto* main = dynamic_cast<MainSceneSetController*>(current.get());
+    if (main == nullptr)
+        throw eng::InvalidCastException("MainSceneRoot: the current scene set is not the main one");
+    return *main;
+}
+
+void MainSceneRoot::Initialize() {
+    sceneMask = 0;
+    taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
+    mapObjects = std::make_shared<MapObjectHost>(this);
+    spriteEffects = FieldSpriteEffectManager::Instance();
+
+    TimerManager::Instance().SetHost(mapObjects);
+
+    if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
+        if (SoundManager::HasInstance()) {
+            const eng::Ref<SoundManager>& sound = SoundManager::Instance();
+            sound->SetCategoryVolume(0, settings->GetVolumeA() / 100.0f, 0.0f);
+            sound->SetCategoryVolume(1, settings->GetVolumeB() / 10.0f, 0.0f);
+            for (std::int32_t category : {4, 5, 3})
+                sound->SetCategoryVolume(category, settings->GetVolumeC() / 10.0f, 0.0f);
+        }
+        ConfigManager& config = ConfigManager::Instance();
+        config.SetSwitch1(settings->GetSwitchA());
+        config.SetSwitch2(settings->GetSwitchB());
+        config.SetSwitch8(settings->GetOptionG() != 0);
+        config.SetSavedSettingValue(settings->GetOptionF());
+        ScreenEffect::SetSmoothing(settings->GetSmoothing());
+        ScreenEffect::SetLevel(settings->GetDisplayLevel());
+    }
+
+    if (CameraManager::HasInstance()) {
+        for (std::int32_t index : {0, 2, 3, 12, 13, 15})
+            SetCameraActive(index, true);
+        for (std::int32_t index : {1, 4, 5, 6, 7, 8, 9, 10, 11, 14})
+            SetCameraActive(index, false);
+    }
+
+    auto startup = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    startup->Add(CoroutineTask::Create(StartupTask1()));
+    startup->Add(CoroutineTask::Create(StartupTask2()));
+    startup->Add(CoroutineTask::Create(StartupTask3()));
+    startup->Add(CoroutineTask::Create(StartupTask4()));
+    startup->Add(CoroutineTask::Create(StartupTask5()));
+    taskRunner->Enqueue(RunnerTask::Create(startup));
+    ready = false;
+    stopwatch = LoadStopwatch{};
+}
+
+eng::Routine MainSceneRoot::StartupTask1() {
+    Notify(1);
+    MainController().StartPreload(1);
+    co_yield nullptr;
+}
+
+eng::Routine MainSceneRoot::StartupTask2() {
+    Notify(2);
+    while (MainController().IsPreloading())
+        co_yield nullptr;
+    MainController().RunPreload();
+    MainController().Refresh();
+    while (!AreRequestedScenesReady())
+        co_yield nullptr;
+    stopwatch.Start();
+    stateParameter = nullptr;
+    MainController().ChangeState(1);
+}
+
+eng::Routine MainSceneRoot::StartupTask3() {
+    Notify(3);
+    while (!preloadEnabled)
+        co_yield nullptr;
+    for (int list = 2; list < 7; ++list) {
+        MainController().StartPreload(list);
+        while (MainController().IsPreloading())
+            co_yield nullptr;
+        MainController().RunPreload();
+        MainController().Refresh();
+        co_yield nullptr;
+        if (static_cast<double>(list) / 7.0 > 0.8)
+            stopwatch.Stop();
+    }
+}
+
+eng::Routine MainSceneRoot::StartupTask4() {
+    Notify(4);
+    while (!AreRequestedScenesReady())
+        co_yield nullptr;
+    MainController().BuildRootTables();
+}
+
+eng::Routine MainSceneRoot::StartupTask5() {
+    Notify(5);
+    co_yield nullptr;
+    ready = true;
+    if (EventManager::HasInstance())
+        EventManager::Instance()->SetProcessingEnabled(true);
+    if (const auto& reset = BootSeams::Current().resetGate)
+        reset();
+    Log::Instance().Write(LogLevel::General, "Main scene: ready");
+}
+
+void MainSceneRoot::Update() {
+    if (taskRunner != nullptr)
+        taskRunner->Update();
+    if (auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>())
+        main->Update();
+    if (mapObjects != nullptr)
+        mapObjects->Update();
+    UserDataManager::Instance().AddPlayTime();
+    AdvanceShaderTime();
+}
+
+const std::vector<int>& MainSceneRoot::FrozenShaderTimeStates() {
+    // Before the first state, the three full-screen menu states and the return to the title: nothing on
+    // screen is animated by time.
+    static const std::vector<int> states = {0, 11, 12, 13, 14};
+    return states;
+}
+
+void MainSceneRoot::AdvanceShaderTime() {
+    if (auto main = SceneRegistry::Instance().GetCurrentControllerAs<MainSceneSetController>()) {
+        const std::vector<int>& frozen = FrozenShaderTimeStates();
+        if (std::find(frozen.begin(), frozen.end(), main->CurrentState()) != frozen.end())
+            return;
+    }
+    StartCoroutine([]() -> eng::Routine {
+        static const int id = eng::Shader::PropertyToID(kShaderTimeName);
+        const float dt = eng::Time::deltaTime();
+        const eng::Vector4 time = eng::Shader::GetGlobalVector(id);
+        eng::Shader::SetGlobalVector(
+            id, {time.x + dt / 20.0f, time.y + dt, time.z + 2.0f * dt, time.w + 3.0f * dt});
+        co_yield nullptr;
+    }());
+}
+
+void MainSceneRoot::UnloadListedGroups() {
+    if (AssetLoader::HasInstance() && MasterData::HasInstance()) {
+        AssetLoader& loader = *AssetLoader::Instance();
+        const MasterData& master = *MasterData::Instance();
+        const auto unloadLoaded = [&loader](const std::string& group) {
+            if (loader.HasGroup(group) && loader.IsGroupLoaded(group))
+                loader.UnloadGroupExcept(group, nullptr);
+        };
+        if (const auto* groups = master.GetAll<ObjectAssetGroupRecord>()) {
+            for (const ObjectAssetGroupRecord& record : *groups)
+                unloadLoaded(record.GetAssetGroup());
+        }
+        if (const auto* assets = master.GetAll<AssetRecord>()) {
+            for (const AssetRecord& record : *assets)
+                unloadLoaded(record.GetAssetGroup());
+        }
+    }
+    // Freed objects go at once: no collection to run after it.
+    eng::Resources::UnloadUnusedAssets();
+}
+
+void MainSceneRoot::Shutdown() {
+    spriteEffects = nullptr;
+    if (taskRunner != nullptr) {
+        taskRunner->Dispose();
+        taskRunner = nullptr;
+    }
+    if (mapObjects != nullptr) {
+        mapObjects->Release();
+        mapObjects = nullptr;
+    }
+    if (EventManager::HasInstance()) {
+        EventManager& events = *EventManager::Instance();
+        events.ClearPendingEvent();
+        events.SwapEventOwner(nullptr);
+        events.SetProcessingEnabled(false);
+    }
+    if (PrefabFactory::HasInstance())
+        PrefabFactory::Instance()->DestroyAll();
+}
+
+void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<void> parameter) {
+    stateParameter = std::move(parameter);
+    MainController().ChangeState(state);
+    if (state == kReturnToTitleState)
+        LeaveMainScene();
+}
+
+bool MainSceneRoot::RequestScene(const std::string& sceneName) {
+    const std::vector<std::string>& names = MainSceneSetController::Data().sceneNames;
+    if (std::find(names.begin(), names.end(), sceneName) == names.end())
+        return false;
+    MainController().SetSceneFlag(sceneMask, sceneName, true);
+    return true;
+}
+
+bool MainSceneRoot::AreRequestedScenesReady() const {
+    MainSceneSetController& main = MainController();
+    for (const std::string& name : MainSceneSetController::Data().sceneNames) {
+        if (main.TestSceneFlag(sceneMask, name) == 0)
+            continue;
+        const SceneSetController::EntryPtr entry = main.FindEntry(name);
+        if (entry == nullptr || !entry->loaded)
+            return false;
+    }
+    return true;
+}
+
+void MainSceneRoot::EnqueueTask(TaskPtr task) {
+    if (taskRunner != nullptr && !taskRunner->IsDisposed())
+        taskRunner->Enqueue(std::move(task));
+}
+
+bool MainSceneRoot::IsSceneReadyFor(int kind) {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    if (current == nullptr)
+        return true;
+    return MainController().IsReadyFor(kind);
+}
+
+bool MainSceneRoot::WasQuickLoad() const {
+    return stopwatch.stopped && stopwatch.elapsed < kQuickLoadSeconds;
+}
+
+void MainSceneRoot::LeaveMainScene() {
+    if (CameraManager::HasInstance())
+        SetCameraActive(10, false);
+    if (SoundManager::HasInstance()) {
+        const eng::Ref<SoundManager>& sound = SoundManager::Instance();
+        for (std::int32_t channel : {0, 1})
+            sound->StopMusicChannel(channel, 0.2f);
+        for (std::int32_t channel : {0, 1})
+            sound->StopFirstChannel(channel, 0.2f);
+    }
+    StartCoroutine(ReturnRoutine());
+    ScreenEffect::SetSmoothing(false);
+    Log::Instance().Write(LogLevel::General, "Main scene: returning to the title");
+}
+
+eng::Routine MainSceneRoot::ReturnRoutine() {
+    while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
+        co_yield nullptr;
+    const BootSeams& seams = BootSeams::Current();
+    ScreenManager& screen = ScreenManager::Instance();
+    screen.RebindCurrentLayer();
+    if (MenuOverlayController::HasInstance())
+        MenuOverlayController::Instance()->ResetTransition();
+    screen.ApplyPendingView();
+    ScreenEffect::SetEffectAmount(0.0f);
+    ScreenEffect::SetOverlayColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    if (seams.startCommonNameLoads)
+        seams.startCommonNameLoads();
+    co_yield nullptr;
+    while (seams.areCommonNameLoadsDone && !seams.areCommonNameLoadsDone())
+        co_yield nullptr;
+    if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
+        task->Start();
+        while (!task->IsDone())
+            co_yield nullptr;
+    }
+    SceneRegistry& registry = SceneRegistry::Instance();
+    const std::shared_ptr<ParameterSet>& source = registry.GetParameters();
+    const bool direct = source != nullptr && source->GetInt(kDirectTitleKey, 0) != 0;
+    registry.LoadScene<TitleSceneSet>(direct ? ParameterSet::CreateWithId(0) : nullptr);
+    co_yield nullptr;
+    while (!registry.IsIdle())
+        co_yield nullptr;
+    registry.CompleteLoad();
+    Log::Instance().Write(LogLevel::General, "Main scene: title scene set current");
+    UnloadListedGroups();
+}
+
+}  // namespace game

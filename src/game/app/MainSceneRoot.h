@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "game/app/BootFlowController.h"
+#include "game/system/scenes/SceneSetControllerA.h"
+#include "game/system/tasks/ITask.h"
+
+namespace game {
+
+class TaskRunner;
+class MainSceneSetController;
+class MapObjectHost;
+class FieldSpriteEffectManager;
+
+// The root of the main game scene set: owns the queue into which the mode controllers hand their task graphs,
+// runs the five start-up tasks that load the main scene lists in order, drives the main scene-set state,
+// counts play time and leads back to the title when state 14 is entered.
+class MainSceneRoot : public eng::MonoBehaviour {
+public:
+    using TitleSceneSet = BootFlowController::TitleSceneSet;
+    static constexpr int kReturnToTitleState = 14;
+    static constexpr double kQuickLoadSeconds = 3.0;
+    // Set (non-zero) in the scene registry's parameters, the title is loaded with a parameter set holding
+    // id 0, which sends it straight to its first screen.
+    static constexpr const char* kDirectTitleKey = "returnDirect";
+    // The global shader vector of the animated screen materials' time.
+    static constexpr const char* kShaderTimeName = "_GameTime";
+
+    std::shared_ptr<TaskRunner> taskRunner;
+    std::shared_ptr<void> stateParameter;
+    std::uint32_t sceneMask = 0;
+    std::shared_ptr<MapObjectHost> mapObjects;
+    std::shared_ptr<FieldSpriteEffectManager> spriteEffects;
+    bool preloadEnabled = false;
+    bool ready = false;
+    LoadStopwatch stopwatch;
+
+    void Start() override { Initialize(); }
+    void Update() override;
+    void OnDestroy() override { Shutdown(); }
+
+    void Initialize();
+    void Shutdown();
+    void ChangeMainSceneState(int state, std::shared_ptr<void> parameter = nullptr);
+    bool RequestScene(const std::string& sceneName);
+    bool AreRequestedScenesReady() const;
+    void EnqueueTask(TaskPtr task);
+    static bool IsSceneReadyFor(int kind);
+    bool WasQuickLoad() const;
+    void LeaveMainScene();
+    eng::Routine ReturnRoutine();
+    // Frees every fully loaded group of the object and asset group tables, then whatever nothing holds.
+    void UnloadListedGroups();
+    // Once a frame: moves the screen materials' time on by this frame's delta time, except in the main
+    // states in which the screen stands still.
+    void AdvanceShaderTime();
+    // The main scene-set states in which the shader time does not advance.
+    static const std::vector<int>& FrozenShaderTimeStates();
+
+    // Told the number (1 to 5) of each start-up task as it begins (tests, diagnostics).
+    static std::function<void(int)>& StartupObserver();
+
+private:
+    static MainSceneSetController& MainController();
+    eng::Routine StartupTask1();
+    eng::Routine StartupTask2();
+    eng::Routine StartupTask3();
+    eng::Routine StartupTask4();
+    eng::Routine StartupTask5();
+    static void Notify(int task);
+};
+
+}  // namespace game

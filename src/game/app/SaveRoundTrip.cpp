@@ -1,0 +1,91 @@
+#include "game/app/SaveRoundTrip.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> CharacterTexts() {
+    std::vector<std::string> texts;
+    for (const auto& character : UserDataManager::Instance().Characters())
+        texts.push_back(character->ToJson());
+    return texts;
+}
+
+// The first of the three snapshots that differs, or empty.
+std::string Difference(const std::string& userBefore, const std::vector<std::string>& charactersBefore,
+                       const std::string& variablesBefore) {
+    if (UserDataManager::Instance().ToJson(false) != userBefore)
+        return "the user data";
+    const std::vector<std::string> characters = CharacterTexts();
+    if (characters.size() != charactersBefore.size())
+        return fmt::format("the character count ({} saved, {} loaded)", charactersBefore.size(),
+                           characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] != charactersBefore[i])
+            return fmt::format("character {}", i + 1);
+    if (ScriptVariables::Instance().ToJson() != variablesBefore)
+        return "the script variables";
+    return {};
+}
+
+}  // namespace
+
+std::int32_t SaveRoundTrip::EnsureParty(std::int32_t count) {
+    UserDataManager& user = UserDataManager::Instance();
+    if (user.Characters().empty() && MasterData::HasInstance()) {
+        const CharacterDataUtil util;
+        if (const auto* records = MasterData::Instance()->GetAll<CharacterRecord>()) {
+            std::int32_t made = 0;
+            for (const CharacterRecord& record : *records) {
+                if (made++ >= count)
+                    break;
+                util.CreateFromMaster(&record, "");
+            }
+        }
+    }
+    return static_cast<std::int32_t>(user.Characters().size());
+}
+
+eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) {
+    result = SaveRoundTripResult{};
+    UserDataManager& user = UserDataManager::Instance();
+    SaveManager& saves = SaveManager::Instance();
+    result.folder = SaveManager::GetSaveDirectory();
+
+    // The save manager writes only once it knows its slots.
+    co_yield saves.LoadAll();
+    const std::string userBefore = user.ToJson(false);
+    const std::vector<std::string> charactersBefore = CharacterTexts();
+    const std::string variablesBefore = ScriptVariables::Instance().ToJson();
+    result.saveCode = saves.SaveToSlot(slot, nullptr, false);
+    if (result.saveCode != 1) {
+        result.finished = true;
+        co_return;
+    }
+
+    // Nothing of the running game may help the load: it must come from the file alone.
+    user.Clear();
+    ScriptVariables::Instance().Clear();
+    co_yield saves.LoadAll();
+    co_yield saves.LoadGame(slot, [&result](bool ok) { result.loaded = ok; });
+    result.characters = static_cast<std::int32_t>(user.Characters().size());
+    if (result.loaded) {
+        result.difference = Difference(userBefore, charactersBefore, variablesBefore);
+        result.equal = result.difference.empty();
+    }
+    result.finished = true;
+}
+
+}  // namespace game

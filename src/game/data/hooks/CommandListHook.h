@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/hooks/OverrideHook.h"
+#include "game/data/hooks/CommandListProvider.h"
+
+namespace game {
+
+// The hook of hub slot CommonHookD, asked by the member command menus, the action choice, the game rules
+// and the battle results.
+class CommandListHook final : public HookOf<CommandListProvider> {
+public:
+    // A new list on every call; empty without a provider.
+    std::vector<const CommandRecord*> GetCommands(const MasterRecord* record) const {
+        return Provider() != nullptr ? Provider()->GetCommands(record) : std::vector<const CommandRecord*>{};
+    }
+    bool TestId(std::int32_t id) const { return Provider() != nullptr && Provider()->TestId(id); }
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/hooks/OverrideHook.h"
+#include "game/data/hooks/EquipRuleProvider.h"
+
+namespace game {
+
+// The hook of hub slot PartyHookA. Without a provider the notices do nothing and every question answers
+// false.
+class EquipRuleHook final : public HookOf<EquipRuleProvider> {
+public:
+    void OnEquipTrigger(OwnedCharacter& character, const OwnedItem& item) const {
+        if (Provider() != nullptr)
+            Provider()->OnEquipTrigger(character, item);
+    }
+    void OnUnequipped(OwnedCharacter& character, const OwnedItem& item) const {
+        if (Provider() != nullptr)
+            Provider()->OnUnequipped(character, item);
+    }
+    bool ShouldReoptimise(std::int32_t itemId) const {
+        return Provider() != nullptr && Provider()->ShouldReoptimise(itemId);
+    }
+    bool CanEquipOverride(const OwnedCharacter& character, std::int32_t itemId) const {
+        return Provider() != nullptr && Provider()->CanEquipOverride(character, itemId);
+    }
+    bool UsesDoubledRatings(const OwnedCharacter& character) const {
+        return Provider() != nullptr && Provider()->UsesDoubledRatings(character);
+    }
+    bool DoublesRating(std::int32_t weaponRecordId) const {
+        return Provider() != nullptr && Provider()->DoublesRating(weaponRecordId);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/data/hooks/PlayModeHook.h"
+
+namespace game {
+
+bool PlayModeHook::IsMenuEntryEnabled(std::int32_t entry) const {
+    if (Provider() != nullptr)
+        return Provider()->IsMenuEntryEnabled(entry);
+    if (entry != kCollectionEntry)
+        return true;
+    return collectionCount_ && collectionCount_() > 0;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/hooks/SlotProvider.h"
+
+namespace eng {
+class Object;
+}
+
+namespace game {
+
+class MasterRecord;
+
+// Provider base of PlayModeHook (hub slot CommonHookB): play-mode answers of the field, the cameras, the
+// battle windows and the menus.
+class PlayModeProvider : public SlotProvider<HubSlot::CommonHookB> {
+public:
+    virtual bool BattleOptionA() const { return false; }
+    virtual bool CompareRecords(const MasterRecord* /*a*/, const MasterRecord* /*b*/) const { return false; }
+    virtual bool BattleOptionB() const { return false; }
+    // Unlike the hook without a provider, a provider enables every entry unless it says otherwise.
+    virtual bool IsMenuEntryEnabled(std::int32_t /*entry*/) const { return true; }
+    virtual eng::Object* GetFieldObject(std::int32_t /*id*/) const { return nullptr; }
+    virtual bool FieldCameraOptionA() const { return true; }
+    virtual bool CameraScaleOption() const { return true; }
+    virtual bool FieldTest(std::int32_t /*id*/) const { return true; }
+    virtual bool FieldObjectTest(const eng::Object* /*object*/) const { return false; }
+    virtual std::int32_t AdjustEncounterStep(std::int32_t weight, const MasterRecord* /*area*/) const {
+        return weight;
+    }
+    virtual bool PlayModeFlagA() const { return false; }
+    virtual bool PlayModeTestB(std::int32_t /*value*/) const { return false; }
+    virtual bool FieldOptionA() const { return false; }
+    virtual bool FieldOptionB() const { return false; }
+    virtual bool PlayModeFlagC() const { return true; }
+    virtual bool UsesFormationRoster() const { return false; }
+};
+
+}  // namespace game

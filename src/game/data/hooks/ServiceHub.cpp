@@ -1,0 +1,220 @@
+#include "game/data/hooks/ServiceHub.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Object.h"
+#include "engine/core/StaticReset.h"
+#include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/CharacterBuildHook.h"
+#include "game/data/hooks/CharacterLearnHook.h"
+#include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/CommandChangeHook.h"
+#include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RecordValueHook.h"
+#include "game/data/hooks/RecordValueSelectorHook.h"
+#include "game/data/hooks/RestoreHook.h"
+#include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/StaticTableHook.h"
+#include "game/data/hooks/ValueScaleHook.h"
+#include "game/data/hooks/WeaponPairHook.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/DefaultVariantRules.h"
+#include "game/data/hooks/VariantRules.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<ServiceHub>& InstanceSlot() {
+    static std::unique_ptr<ServiceHub> instance;
+    ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
+    return instance;
+}
+
+// The hook of a hooked slot: the slot's own hook class where it has been written, else a plain hook that
+// keeps the slot's provider.
+std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
+    switch (slot) {
+        case HubSlot::CommonHookA:
+            return std::make_unique<SceneHook>();
+        case HubSlot::CommonHookB:
+            return std::make_unique<PlayModeHook>();
+        case HubSlot::CommonHookC:
+            return std::make_unique<CharacterRulesHook>();
+        case HubSlot::PartyHookC:
+            return std::make_unique<RecordListHook>();
+        case HubSlot::PartyHookD:
+            return std::make_unique<RecordValueHook>();
+        case HubSlot::PartyHookE:
+            return std::make_unique<RecordValueSelectorHook>();
+        case HubSlot::MenuHookH:
+            return std::make_unique<CharacterListHook>();
+        case HubSlot::PartyHookG:
+            return std::make_unique<CharacterBuildHook>();
+        case HubSlot::MenuHookM:
+            return std::make_unique<ValueScaleHook>();
+        case HubSlot::BattleHookA:
+            return std::make_unique<BattleActionHook>();
+        case HubSlot::CommonHookD:
+            return std::make_unique<CommandListHook>();
+        case HubSlot::PartyHookA:
+            return std::make_unique<EquipRuleHook>();
+        case HubSlot::PartyHookB:
+            return std::make_unique<WeaponPairHook>();
+        case HubSlot::PartyHookJ:
+            return std::make_unique<StaticTableHook>();
+        case HubSlot::PartyHookK:
+            return std::make_unique<CommandChangeHook>();
+        case HubSlot::PartyHookL:
+            return std::make_unique<CharacterLearnHook>();
+        case HubSlot::PartyHookM:
+            return std::make_unique<RestoreHook>();
+        default:
+            return std::make_unique<OverrideHook>(slot);
+    }
+}
+
+std::string SlotText(HubSlot slot) {
+    if (!IsHubSlot(slot))
+        return "the value " + std::to_string(static_cast<std::int32_t>(slot)) + ", which is no hub slot,";
+    return "the hub slot " + std::string(HubSlotName(slot));
+}
+
+void RequireSlot(HubSlot slot) {
+    if (!IsHubSlot(slot))
+        throw eng::ArgumentException(SlotText(slot) + " was given to the service hub");
+}
+}  // namespace
+
+ServiceHub& ServiceHub::Instance() {
+    auto& instance = InstanceSlot();
+    if (!instance)
+        instance = std::make_unique<ServiceHub>();
+    return *instance;
+}
+
+ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()) {
+    for (std::int32_t i = 1; i <= kHubSlotCount; ++i) {
+        const auto slot = static_cast<HubSlot>(i);
+        if (IsHookedSlot(slot))
+            At(slot).hook = CreateHook(slot);
+    }
+}
+
+ServiceHub::~ServiceHub() = default;
+
+ServiceHub::Slot& ServiceHub::At(HubSlot slot) {
+    RequireSlot(slot);
+    return slots_[static_cast<std::size_t>(slot) - 1];
+}
+
+const ServiceHub::Slot& ServiceHub::At(HubSlot slot) const {
+    RequireSlot(slot);
+    return slots_[static_cast<std::size_t>(slot) - 1];
+}
+
+void ServiceHub::InstallProviders() {
+    InstallProviders(BuiltInProviderClasses());
+}
+
+void ServiceHub::InstallProviders(std::span<const ProviderClass> classes) {
+    for (const ProviderClass& providerClass : classes) {
+        std::shared_ptr<RuleProvider> provider = providerClass.create();
+        if (provider == nullptr)
+            throw eng::InvalidOperationException(std::string("The provider class ") + providerClass.name +
+                                                 " gave no instance");
+        if (provider->VariantId() == BuildVariantHolder::Instance().GetVariantId())
+            InstallProvider(provider);
+    }
+}
+
+void ServiceHub::InstallProvider(const std::shared_ptr<RuleProvider>& provider) {
+    if (provider == nullptr)
+        throw eng::ArgumentNullException("InstallProvider was given no provider");
+    for (std::int32_t i = 1; i <= kHubSlotCount; ++i) {
+        const auto slot = static_cast<HubSlot>(i);
+        if (IsOfSlotKind(slot, *provider))
+            SetProvider(slot, provider);
+    }
+}
+
+bool ServiceHub::IsOfSlotKind(HubSlot slot, const RuleProvider& provider) const {
+    if (slot == HubSlot::VariantRules)
+        return dynamic_cast<const VariantRules*>(&provider) != nullptr;
+    if (IsHookedSlot(slot)) {
+        const OverrideHook* hook = At(slot).hook.get();
+        return hook != nullptr ? hook->Accepts(provider) : IsSlotProvider(slot, provider);
+    }
+    return IsSlotProvider(slot, provider);
+}
+
+void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provider) {
+    Slot& target = At(slot);
+    if (slot == HubSlot::VariantRules) {
+        if (provider == nullptr) {
+            SetVariantRules(nullptr);
+            return;
+        }
+        auto rules = std::dynamic_pointer_cast<VariantRules>(provider);
+        if (rules == nullptr)
+            throw eng::ArgumentException(eng::detail::DemangledName(typeid(*provider)) +
+                                         " is not a provider of the kind " + SlotText(slot) + " takes");
+        SetVariantRules(std::move(rules));
+        return;
+    }
+    if (IsHookedSlot(slot)) {
+        if (target.hook != nullptr)
+            target.hook->SetProvider(std::move(provider));
+        return;
+    }
+    if (provider != nullptr && !IsSlotProvider(slot, *provider))
+        throw eng::ArgumentException(eng::detail::DemangledName(typeid(*provider)) +
+                                     " is not a provider of the kind " + SlotText(slot) + " takes");
+    target.provider = std::move(provider);
+}
+
+void ServiceHub::SetVariantRules(std::shared_ptr<VariantRules> rules) {
+    variantRules_ = rules != nullptr ? std::move(rules) : std::make_shared<DefaultVariantRules>();
+    if (variantRulesListener_ != nullptr)
+        variantRulesListener_(*variantRules_);
+}
+
+OverrideHook* ServiceHub::GetHook(HubSlot slot) const {
+    const Slot& target = At(slot);
+    if (!IsHookedSlot(slot))
+        throw eng::ArgumentException(SlotText(slot) + " is a direct slot: it holds a provider, not a hook");
+    return target.hook.get();
+}
+
+void ServiceHub::SetHook(HubSlot slot, std::unique_ptr<OverrideHook> hook) {
+    Slot& target = At(slot);
+    if (!IsHookedSlot(slot))
+        throw eng::ArgumentException(SlotText(slot) + " is a direct slot: it holds a provider, not a hook");
+    if (hook != nullptr && hook->GetSlot() != slot)
+        throw eng::ArgumentException("The hook of " + SlotText(hook->GetSlot()) + " cannot go into " +
+                                     SlotText(slot));
+    target.hook = std::move(hook);
+}
+
+std::shared_ptr<RuleProvider> ServiceHub::GetProvider(HubSlot slot) const {
+    const Slot& target = At(slot);
+    if (slot == HubSlot::VariantRules)
+        throw eng::ArgumentException("The VariantRules slot is read with GetVariantRules");
+    if (IsHookedSlot(slot))
+        return target.hook != nullptr ? target.hook->GetProvider() : nullptr;
+    return target.provider;
+}
+
+void ServiceHub::ThrowOtherHookClass(HubSlot slot, const std::type_info& wanted) const {
+    const OverrideHook* hook = GetHook(slot);
+    throw eng::InvalidCastException(SlotText(slot) + " holds a " + eng::detail::DemangledName(typeid(*hook)) +
+                                    ", not a " + eng::detail::DemangledName(wanted));
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/data/hooks/VariantRules.h"
+
+namespace game {
+
+std::int32_t VariantRules::GetPartyLimit() const {
+    return 4;
+}
+std::int32_t VariantRules::GetAbilityCostMode() const {
+    return 0;
+}
+std::int32_t VariantRules::GetRuleMode3() const {
+    return 0;
+}
+std::int32_t VariantRules::GetInitialBattleTimeMode() const {
+    return 0;
+}
+const VariantRuleObject* VariantRules::GetRuleObject5() const {
+    return nullptr;
+}
+const VariantRuleObject* VariantRules::GetRuleObject6() const {
+    return nullptr;
+}
+std::int32_t VariantRules::GetRuleValue7() const {
+    return 0;
+}
+bool VariantRules::GetRuleFlag8() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag9() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag10() const {
+    return false;
+}
+const VariantRuleObject* VariantRules::GetRuleObject11() const {
+    return nullptr;
+}
+std::int32_t VariantRules::GetRuleValue12() const {
+    return 0;
+}
+std::int32_t VariantRules::GetRuleValue13() const {
+    return 0;
+}
+const VariantRuleObject* VariantRules::GetRuleObject14() const {
+    return nullptr;
+}
+const VariantRuleObject* VariantRules::GetRuleObject15() const {
+    return nullptr;
+}
+const VariantRuleObject* VariantRules::GetRuleObject16(std::int32_t) const {
+    return nullptr;
+}
+bool VariantRules::GetRuleFlag18() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag19() const {
+    return false;
+}
+bool VariantRules::UsesInitialLearnValue() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag21() const {
+    return false;
+}
+bool VariantRules::SyncsHeldAbilityItems() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag25() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag26() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag28() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag29() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag30() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag31() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag32() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag33() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag34() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag35() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag36() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag37() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag38() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag39() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag42() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag43() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag44() const {
+    return false;
+}
+bool VariantRules::GetRuleFlag45() const {
+    return false;
+}
+const VariantRuleObject* VariantRules::GetRuleObject46() const {
+    return nullptr;
+}
+std::vector<FlagDefinition> VariantRules::GetFlagDefinitions() const {
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/hooks/RuleProvider.h"
+
+namespace game {
+
+// Base of the objects some variant rules answer with; what each one offers is specified with the code
+// that reads it.
+class VariantRuleObject {
+public:
+    virtual ~VariantRuleObject() = default;
+};
+
+// One per-character flag a variant defines: a new owned character starts with the flag of each id false.
+struct FlagDefinition {
+    std::int32_t id = 0;
+};
+
+// The rules that differ between build variants, installed into the service hub and read through the
+// configuration store's getters; RuleProvider::VariantId names the variant (1 to 6, 0 for the defaults).
+// Every question has an answer here already: a variant's provider derives from this class and overrides
+// what its variant does differently. The answers here are the default variant's: a party of four, ability
+// costs paid from MP, wait mode, every switch off and no rule objects.
+class VariantRules : public virtual RuleProvider {
+public:
+    // Number of member positions of a party formation.
+    virtual std::int32_t GetPartyLimit() const;
+    // 0: ability costs are paid from MP; 1: from per-group charges.
+    virtual std::int32_t GetAbilityCostMode() const;
+    // A rule mode the battle and menu code compare with 0 and 1.
+    virtual std::int32_t GetRuleMode3() const;
+    // The battle time mode set when the rules are installed (0 wait mode).
+    virtual std::int32_t GetInitialBattleTimeMode() const;
+    virtual const VariantRuleObject* GetRuleObject5() const;
+    virtual const VariantRuleObject* GetRuleObject6() const;
+    virtual std::int32_t GetRuleValue7() const;
+    virtual bool GetRuleFlag8() const;
+    virtual bool GetRuleFlag9() const;
+    virtual bool GetRuleFlag10() const;
+    virtual const VariantRuleObject* GetRuleObject11() const;
+    virtual std::int32_t GetRuleValue12() const;
+    virtual std::int32_t GetRuleValue13() const;
+    virtual const VariantRuleObject* GetRuleObject14() const;
+    virtual const VariantRuleObject* GetRuleObject15() const;
+    virtual const VariantRuleObject* GetRuleObject16(std::int32_t value) const;
+    virtual bool GetRuleFlag18() const;
+    virtual bool GetRuleFlag19() const;
+    // New characters start their learn entries with a computed value.
+    virtual bool UsesInitialLearnValue() const;
+    // The link-table query matches through group records (else directly).
+    virtual bool GetRuleFlag21() const;
+    // A new character receives learn entries for the ability items the party holds.
+    virtual bool SyncsHeldAbilityItems() const;
+    virtual bool GetRuleFlag25() const;
+    virtual bool GetRuleFlag26() const;
+    virtual bool GetRuleFlag28() const;
+    virtual bool GetRuleFlag29() const;
+    virtual bool GetRuleFlag30() const;
+    virtual bool GetRuleFlag31() const;
+    virtual bool GetRuleFlag32() const;
+    virtual bool GetRuleFlag33() const;
+    virtual bool GetRuleFlag34() const;
+    virtual bool GetRuleFlag35() const;
+    // Read by the option, member and title screens.
+    virtual bool GetRuleFlag36() const;
+    virtual bool GetRuleFlag37() const;
+    virtual bool GetRuleFlag38() const;
+    virtual bool GetRuleFlag39() const;
+    virtual bool GetRuleFlag42() const;
+    // Armour may be kept in both hands (when false a second shield clears the other hand).
+    virtual bool GetRuleFlag43() const;
+    virtual bool GetRuleFlag44() const;
+    virtual bool GetRuleFlag45() const;
+    virtual const VariantRuleObject* GetRuleObject46() const;
+    // The per-character flags of the variant, in order; none by default.
+    virtual std::vector<FlagDefinition> GetFlagDefinitions() const;
+};
+
+}  // namespace game

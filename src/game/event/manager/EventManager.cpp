@@ -1,0 +1,18 @@
+#include "game/event/manager/EventManager.h"
+
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/EventScriptCommands.h"
+
+namespace game {
+
+void EventManager::SetCommandTable() {
+    EventScriptCommands::SetSharedTable(&EventCommands::Table());
+}
+
+eng::Ref<eng::Object> EventManager::SwapEventOwner(eng::Ref<eng::Object> owner) {
+    eng::Ref<eng::Object> previous = eventOwner_;
+    eventOwner_ = owner;
+    return previous;
+}
+
+}  // namespace game

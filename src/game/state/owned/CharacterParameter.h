@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/ParameterKind.h"
+
+namespace game {
+
+class ConditionRecord;
+
+// The parameter holder of every unit, party member or enemy: a base value and a battle modifier per
+// parameter kind, current HP and MP, the condition list, the unit's id lists and id tables with their
+// battle-time counterparts, and two flags. The getters battle code reads are virtual: the enemy status and
+// the party member status each compute them their own way. Not copyable: a status copy is a rule of its own
+// (PartyMemberStatus's copy constructor).
+class CharacterParameter {
+public:
+    using IdList = std::vector<std::int32_t>;
+    using IdTable = std::map<std::int32_t, std::int32_t>;
+    using ConditionList = std::vector<const ConditionRecord*>;
+
+    // Every container empty, every value 0, except kind 22's base value, which starts at 1.
+    CharacterParameter();
+    virtual ~CharacterParameter();
+    CharacterParameter(const CharacterParameter&) = delete;
+    CharacterParameter& operator=(const CharacterParameter&) = delete;
+
+    // --- current HP and MP ----------------------------------------------------------------------------
+    std::int32_t GetCurrentHp() const { return currentHp_; }
+    std::int32_t GetCurrentMp() const { return currentMp_; }
+    // Stores max(value, 0), lowered to the current maximum HP (the effective value of kind 2), then brings
+    // the low-HP condition in line with the new HP (BattleUtility::UpdateLowHpCondition).
+    void SetCurrentHp(std::int32_t value);
+    // Stores max(value, 0), lowered to the current maximum MP (the effective value of kind 3).
+    void SetCurrentMp(std::int32_t value);
+
+    // --- base values and battle modifiers -------------------------------------------------------------
+    // By kind; None and values that are no kind read 0 and are not stored.
+    std::int32_t GetBaseValue(ParameterKind kind) const;
+    void SetBaseValue(ParameterKind kind, std::int32_t value);
+    std::int32_t GetBattleModifier(ParameterKind kind) const;
+    void SetBattleModifier(ParameterKind kind, std::int32_t value);
+    // Every battle modifier back to 0 and the battle lists and tables emptied.
+    void ClearBattleModifiers();
+
+    // Three base fields that belong to no parameter kind: the one after the maximum MP, the one after kind
+    // 19 and the final one. The party member status fills them from its character record.
+    std::int32_t GetBaseAfterMaxMp() const { return baseAfterMaxMp_; }
+    void SetBaseAfterMaxMp(std::int32_t value) { baseAfterMaxMp_ = value; }
+    std::int32_t GetBaseAfterKind19() const { return baseAfterKind19_; }
+    void SetBaseAfterKind19(std::int32_t value) { baseAfterKind19_ = value; }
+    std::int32_t GetBaseFinal() const { return baseFinal_; }
+    void SetBaseFinal(std::int32_t value) { baseFinal_ = value; }
+
+    // --- conditions, lists and tables -----------------------------------------------------------------
+    // The conditions the unit carries; one entry per applied copy.
+    ConditionList& Conditions() { return conditions_; }
+    const ConditionList& Conditions() const { return conditions_; }
+
+    IdList& BaseListA() { return baseListA_; }
+    const IdList& BaseListA() const { return baseListA_; }
+    IdTable& BaseTableA() { return baseTableA_; }
+    const IdTable& BaseTableA() const { return baseTableA_; }
+    IdTable& BaseTableB() { return baseTableB_; }
+    const IdTable& BaseTableB() const { return baseTableB_; }
+    IdList& BaseListB() { return baseListB_; }
+    const IdList& BaseListB() const { return baseListB_; }
+    IdList& BaseListC() { return baseListC_; }
+    const IdList& BaseListC() const { return baseListC_; }
+
+    IdList& ModifierListA() { return modifierListA_; }
+    const IdList& ModifierListA() const { return modifierListA_; }
+    IdTable& ModifierTableA() { return modifierTableA_; }
+    const IdTable& ModifierTableA() const { return modifierTableA_; }
+    IdTable& ModifierTableB() { return modifierTableB_; }
+    const IdTable& ModifierTableB() const { return modifierTableB_; }
+    IdList& ModifierListB() { return modifierListB_; }
+    const IdList& ModifierListB() const { return modifierListB_; }
+    IdList& ModifierListC() { return modifierListC_; }
+    const IdList& ModifierListC() const { return modifierListC_; }
+
+    // The unit's own two flags (set from its master record); the virtual IsFlagA and IsFlagB may add more.
+    bool GetTraitA() const { return traitA_; }
+    void SetTraitA(bool value) { traitA_ = value; }
+    bool GetTraitB() const { return traitB_; }
+    void SetTraitB(bool value) { traitB_ = value; }
+
+    // --- the getters battle code reads ----------------------------------------------------------------
+    // The parameter in effect. Here the base value plus the battle modifier, without caps; asValue picks,
+    // for the kinds that have a percent form, the value (true) or the percentage (false).
+    virtual std::int32_t GetEffectiveValue(ParameterKind kind, bool asValue = true) const;
+    // The conditions in force: here the condition list itself.
+    virtual const ConditionList& GetEffectList();
+    // Each a new list or table: the base part, then the battle part (tables: the merge of the two).
+    virtual IdList GetCombinedListA() const;
+    virtual IdList GetCombinedListB() const;
+    virtual IdList GetCombinedListC() const;
+    virtual IdTable GetCombinedTableA() const;
+    virtual IdTable GetCombinedTableB() const;
+    // The part of a charge kind's maximum that does not change in battle; 0 for a unit without charges.
+    virtual std::int32_t GetBaseChargeMaximum(ChargeKind kind) const;
+    virtual bool IsFlagA() const { return traitA_; }
+    virtual bool IsFlagB() const { return traitB_; }
+
+protected:
+    // Called after every change of the current HP, once the low-HP condition is in line.
+    virtual void OnCurrentHpChanged() {}
+
+private:
+    std::int32_t currentHp_ = 0;
+    std::int32_t currentMp_ = 0;
+    std::array<std::int32_t, kParameterSlotCount> baseValues_{};
+    std::int32_t baseAfterMaxMp_ = 0;
+    std::int32_t baseAfterKind19_ = 0;
+    std::int32_t baseFinal_ = 0;
+    ConditionList conditions_;
+    IdList baseListA_;
+    IdTable baseTableA_;
+    IdTable baseTableB_;
+    IdList baseListB_;
+    IdList baseListC_;
+    std::array<std::int32_t, kParameterSlotCount> battleModifiers_{};
+    IdList modifierListA_;
+    IdTable modifierTableA_;
+    IdTable modifierTableB_;
+    IdList modifierListB_;
+    IdList modifierListC_;
+    bool traitA_ = false;
+    bool traitB_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,168 @@
+#include "game/state/owned/GameRules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/StaticReset.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/data/master/ProgressEntry.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/rules/LevelCurve.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kSupersedeVariant = 6;
+constexpr std::int32_t kClearingRowId = 5;
+
+struct RuleTables {
+    GameRules::SupersedeTable superseded;
+    GameRules::ExceptionTable exceptions;
+    GameRules::SupersedeTable battleSuperseded;
+    GameRules::IdList firstIds;
+    GameRules::IdList secondIds;
+};
+
+RuleTables& Tables() {
+    static RuleTables tables;
+    ENG_REGISTER_STATIC_RESET([] { tables = RuleTables{}; });
+    return tables;
+}
+
+bool Contains(const GameRules::IdList& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+GameRules::SupersedeTable& GameRules::GetSupersededTable() {
+    return Tables().superseded;
+}
+
+GameRules::ExceptionTable& GameRules::GetSupersedeExceptionTable() {
+    return Tables().exceptions;
+}
+
+GameRules::SupersedeTable& GameRules::GetBattleSupersedeTable() {
+    return Tables().battleSuperseded;
+}
+
+GameRules::IdList& GameRules::GetFirstIdSet() {
+    return Tables().firstIds;
+}
+
+GameRules::IdList& GameRules::GetSecondIdSet() {
+    return Tables().secondIds;
+}
+
+bool GameRules::IsBattleSupersedeSource(const ConditionRecord& record) {
+    return ConfigManager::GetVariantId() == kSupersedeVariant &&
+           (record.GetId() == kClearingRowId || Contains(GetFirstIdSet(), record.GetConditionId()));
+}
+
+bool GameRules::IsBattleSupersedeTarget(const ConditionRecord& record) {
+    return ConfigManager::GetVariantId() == kSupersedeVariant &&
+           Contains(GetSecondIdSet(), record.GetConditionId());
+}
+
+GameRules::ConditionList GameRules::GetBattleSupersededRecords(const ConditionRecord& record,
+                                                               const ConditionList& /*conditions*/) {
+    const auto it = GetBattleSupersedeTable().find(record.GetConditionGroup());
+    return it == GetBattleSupersedeTable().end() ? ConditionList{} : it->second;
+}
+
+void GameRules::RemoveGrantedRecord(CharacterParameter& status, const ConditionRecord& record) {
+    auto* member = dynamic_cast<PartyMemberStatus*>(&status);
+    if (member == nullptr)
+        return;
+    ConditionList& granted = member->GetRefreshBonusSet().GrantedRecords();
+    std::erase_if(granted, [&record](const ConditionRecord* entry) {
+        return entry != nullptr && entry->GetId() == record.GetId();
+    });
+}
+
+void GameRules::RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record) {
+    auto* member = dynamic_cast<PartyMemberStatus*>(&status);
+    if (member == nullptr || record == nullptr)
+        return;
+    ConditionList& granted = member->GetRefreshBonusSet().GrantedRecords();
+    const auto it = std::find(granted.begin(), granted.end(), record);
+    if (it != granted.end())
+        granted.erase(it);
+}
+
+GameRules::IdTable GameRules::GetGroupListC(std::int32_t /*group*/) {
+    return {};
+}
+
+GameRules::ConditionList GameRules::BuildLookup(std::int32_t /*group*/) {
+    return {};
+}
+
+GameRules::IdList GameRules::GetItemIdsOf(const OwnedItem* /*item*/, std::int32_t /*listKind*/) {
+    return {};
+}
+
+void GameRules::SetEquipmentLookups(PartyMemberStatus& status, ConditionList records) {
+    status.GetRefreshBonusSet().SetGrantedRecords(std::move(records));
+}
+
+void GameRules::SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind) {
+    if (listKind == 0)
+        status.GetRefreshBonusSet().SetListBPart(std::move(ids));
+    else if (listKind == 1)
+        status.GetRefreshBonusSet().SetListCPart(std::move(ids));
+}
+
+std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetLevel(group, amount, curve);
+}
+
+std::int32_t GameRules::ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetRemainingToNext(group, amount, curve);
+}
+
+std::int32_t GameRules::ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve) {
+    return LevelCurve::GetLevelSpan(group, amount, curve);
+}
+
+bool GameRules::IsJobMastered(const OwnedCharacter* character, std::int32_t jobId) {
+    constexpr std::int32_t kNoJob = -1;
+    if (character == nullptr || jobId == kNoJob)
+        return false;
+    for (const auto& entry : character->ProgressEntries()) {
+        if (entry != nullptr && entry->GetProgressId() == jobId)
+            return ResolveValueB(jobId, entry->GetCounterB(), LevelCurve::kJobCurve) == 0;
+    }
+    throw eng::InvalidOperationException(
+        fmt::format("Character {} holds no progress entry of job {}", character->GetId(), jobId));
+}
+
+bool GameRules::SetCapturedValue(const OwnedCharacter* character, std::int32_t jobId) {
+    if (character == nullptr)
+        return false;
+    const OwnedCharacter::ProgressList& entries = character->ProgressEntries();
+    return std::any_of(entries.begin(), entries.end(), [jobId](const auto& entry) {
+        return entry != nullptr && entry->GetProgressId() == jobId;
+    });
+}
+
+std::string GameRules::GetNameText(std::int32_t recordId) {
+    if (!MessageTable::HasInstance())
+        return {};
+    const CommandRecord* record = RecordLookup::Find<CommandRecord>(recordId);
+    if (record == nullptr)
+        return {};
+    return MessageTable::Instance()->Get(record->GetString0(), true);
+}
+
+}  // namespace game

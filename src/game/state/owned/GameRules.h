@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class CharacterParameter;
+class ConditionRecord;
+class MasterRecord;
+class OwnedCharacter;
+class OwnedItem;
+class PartyMemberStatus;
+class SlotFlagsRecord;
+
+// Rules over master data that the party member status, its effect list and the owned character ask. The
+// tables they read (which condition records supersede which, the id sets, the record groups) are game data
+// that the rules fill; until then they are empty and the look-ups answer empty.
+class GameRules {
+public:
+    using ConditionList = std::vector<const ConditionRecord*>;
+    using IdList = std::vector<std::int32_t>;
+    using IdTable = std::map<std::int32_t, std::int32_t>;
+    // Supersede group key (int 21 of a condition record) -> the condition records a record of that group
+    // supersedes.
+    using SupersedeTable = std::map<std::int32_t, ConditionList>;
+    // Supersede group key -> exception records: int 4 the row id of the record concerned, int 3 the kind
+    // (kSupersedeExempt: not superseded).
+    using ExceptionTable = std::map<std::int32_t, std::vector<const MasterRecord*>>;
+
+    static constexpr std::int32_t kSupersedeExempt = 6;
+
+    GameRules() = delete;
+
+    // --- supersede tables (the stored tables themselves) ---------------------------------------------
+    static SupersedeTable& GetSupersededTable();
+    static ExceptionTable& GetSupersedeExceptionTable();
+    // Supersede group key -> the condition records a record of that group supersedes while a battle runs.
+    static SupersedeTable& GetBattleSupersedeTable();
+    // The condition ids whose records clear granted records in battle (first set) and the condition ids of
+    // the granted records they clear (second set).
+    static IdList& GetFirstIdSet();
+    static IdList& GetSecondIdSet();
+
+    // Build variant 6, and the record's row id is 5 or its condition id is in the first set.
+    static bool IsBattleSupersedeSource(const ConditionRecord& record);
+    // Build variant 6, and the record's condition id is in the second set.
+    static bool IsBattleSupersedeTarget(const ConditionRecord& record);
+    // The condition records the record supersedes while a battle runs: those of its group in the battle
+    // supersede table.
+    static ConditionList GetBattleSupersededRecords(const ConditionRecord& record,
+                                                    const ConditionList& conditions);
+    // For a party member status: every granted record of its refresh set with the record's row id is
+    // removed. Other statuses: nothing.
+    static void RemoveGrantedRecord(CharacterParameter& status, const ConditionRecord& record);
+    // For a party member status: the first occurrence of the record among its granted records is removed.
+    static void RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record);
+
+    // --- record groups --------------------------------------------------------------------------------
+    // The keyed table of a group (empty when the group has none).
+    static IdTable GetGroupListC(std::int32_t group);
+    // The condition records bound to a group (empty when none).
+    static ConditionList BuildLookup(std::int32_t group);
+    // A kind-2 item's id list 0 or 1 (from its detail record's int 22 or 23); empty for other items.
+    static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);
+
+    // --- writers of the refresh bonus set -------------------------------------------------------------
+    // The granted records.
+    static void SetEquipmentLookups(PartyMemberStatus& status, ConditionList records);
+    // Id list 0 or 1 (list B or C part); other kinds are ignored.
+    static void SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind);
+
+    // --- values and texts -----------------------------------------------------------------------------
+    // The level curve look-ups (LevelCurve) under the names the callers use: the level reached with the
+    // amount (the character-rules hook's fallback when none), the amount still needed for the next level
+    // (0 when none) and the width of the reached level (0 when none). Curve 1 with group 1 is the main
+    // progression; curve 101 with a job id and that job's progress counter the job progression.
+    static std::int32_t ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    static std::int32_t ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    static std::int32_t ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    // Whether the character holds a job progress entry of the job id; false for no character.
+    static bool SetCapturedValue(const OwnedCharacter* character, std::int32_t jobId);
+    // The job-mastery rule: whether the character's progress in the job needs nothing more to reach the
+    // job curve's top level. False for no character or job -1; InvalidOperationException when the character
+    // holds no progress entry of the job.
+    static bool IsJobMastered(const OwnedCharacter* character, std::int32_t jobId);
+    // The message text of the command record with the id (its name key, text 0); the empty text while the
+    // message tables or the record are missing.
+    static std::string GetNameText(std::int32_t recordId);
+
+    // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
+    // The ability column naming the command a learn entry of the ability is listed under (0: none).
+    static constexpr int kListingCommandColumn = 5;
+    // The threshold of the first level-table row, in table order, of that level and curve in any group
+    // (LevelCurve::GetThresholdOfLevelInAnyGroup); 0 when none.
+    static std::int32_t LookupPairValue(std::int32_t value, std::int32_t curve);
+    // Rebuilds the character's command -> learn-entry map (OwnedCharacter::PairGroups) from its commands
+    // and learn entries: a held command lists the learn entries whose ability names it in its listing
+    // column, and is a key while it lists at least one. A list keeps the order it had (its empty places
+    // too), matched by ability id, and newly listed entries follow in learn-entry order; entries no longer
+    // learned leave, and so do the commands the character no longer holds. The lists hold the learn entries
+    // themselves.
+    static void RebuildCommandEntries(OwnedCharacter& character);
+
+    // --- equipment ------------------------------------------------------------------------------------
+    // The conditions that wearing an item grants, taken off again when it is taken off.
+    struct ItemConditions {
+        std::int32_t itemId = 0;
+        IdList conditionIds;
+    };
+    // Whether an item with the slot record may go into the slot (1 to 6) of a character whose primary hand
+    // is `handKind`: slots 3 to 6 by their own column; the primary hand by column 1; the other hand by
+    // column 2, or with `eitherHand` by either column. False for another slot and for a null record.
+    static bool CanEquip(const SlotFlagsRecord* slotRecord, std::int32_t slot, std::int32_t handKind,
+                         bool eitherHand);
+    // Outside a battle, each condition that the first entry of the item's id in the item-condition table
+    // lists is taken off the status wholly (every copy of it). Nothing for a null status.
+    static void RemoveEquipConditions(CharacterParameter* parameters, std::int32_t itemId);
+    // Game data that the rules fill; empty until then.
+    static std::vector<ItemConditions>& GetItemConditionTable();
+};
+
+}  // namespace game

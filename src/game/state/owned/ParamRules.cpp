@@ -1,0 +1,197 @@
+#include "game/state/owned/ParamRules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/StaticReset.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/GameConstants.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/data/master/TableRecords.h"
+
+namespace game {
+
+namespace {
+
+// The int columns of the two detail records that hold an item's bonus, by parameter kind; -1 for none.
+struct BonusColumns {
+    std::int32_t kind2;
+    std::int32_t kind3;
+};
+
+BonusColumns ColumnsOf(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::MaxHp:
+            return {32, 26};
+        case ParameterKind::MaxMp:
+            return {33, 27};
+        case ParameterKind::Kind4:
+            return {25, 20};
+        case ParameterKind::Kind5:
+            return {26, 21};
+        case ParameterKind::Kind6:
+            return {27, 22};
+        case ParameterKind::Kind7:
+            return {9, 7};
+        case ParameterKind::Kind8:
+            return {28, 23};
+        case ParameterKind::Kind9:
+            return {29, 24};
+        case ParameterKind::Kind10:
+            return {8, -1};
+        case ParameterKind::Kind11:
+            return {-1, 5};
+        case ParameterKind::Kind12:
+            return {-1, 6};
+        case ParameterKind::Kind13:
+            return {-1, 9};
+        case ParameterKind::Kind14:
+            return {30, 25};
+        case ParameterKind::Kind16:
+            return {10, -1};
+        case ParameterKind::Kind17:
+            return {11, 8};
+        case ParameterKind::Kind18:
+            return {12, 10};
+        case ParameterKind::Kind19:
+            return {31, -1};
+        default:
+            return {-1, -1};
+    }
+}
+
+std::vector<std::int32_t>& ValuePriority() {
+    static std::vector<std::int32_t> priority;
+    ENG_REGISTER_STATIC_RESET([] { priority.clear(); });
+    return priority;
+}
+
+std::ptrdiff_t PositionOf(std::int32_t value) {
+    const auto& priority = ValuePriority();
+    const auto it = std::find(priority.begin(), priority.end(), value);
+    return it == priority.end() ? -1 : it - priority.begin();
+}
+
+}  // namespace
+
+const char* ParamRules::GetCapKey(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::Kind1:
+            return "ParameterCap1";
+        case ParameterKind::MaxHp:
+            return "MaxHp";
+        case ParameterKind::MaxMp:
+            return "MaxMp";
+        case ParameterKind::Kind4:
+            return "ParameterCap4";
+        case ParameterKind::Kind5:
+            return "ParameterCap5";
+        case ParameterKind::Kind6:
+            return "ParameterCap6";
+        case ParameterKind::Kind8:
+            return "ParameterCap8";
+        case ParameterKind::Kind9:
+            return "ParameterCap9";
+        case ParameterKind::Kind10:
+            return "ParameterCap10";
+        case ParameterKind::Kind11:
+            return "ParameterCap11";
+        case ParameterKind::Kind12:
+            return "ParameterCap12";
+        case ParameterKind::Kind13:
+            return "ParameterCap13";
+        case ParameterKind::Kind14:
+            return "ParameterCap14";
+        case ParameterKind::Kind15:
+            return "ParameterCap15";
+        case ParameterKind::Kind16:
+            return "ParameterCap16";
+        case ParameterKind::Kind17:
+            return "ParameterCap17";
+        case ParameterKind::Kind18:
+            return "ParameterCap18";
+        case ParameterKind::Kind19:
+            return "ParameterCap19";
+        default:
+            return nullptr;
+    }
+}
+
+std::int32_t ParamRules::GetCap(ParameterKind kind) {
+    const char* key = GetCapKey(kind);
+    return key == nullptr ? 0 : GameConstants::GetInt(key);
+}
+
+std::int32_t ParamRules::GetItemBonus(const OwnedItem* item, ParameterKind kind) {
+    if (item == nullptr)
+        return 0;
+    switch (item->GetKind()) {
+        case 2:
+            return GetKind2DetailBonus(item->GetKindTwoDetail(), kind);
+        case 3:
+            return GetKind3DetailBonus(item->GetKindThreeDetail(), kind);
+        default:
+            return 0;
+    }
+}
+
+std::int32_t ParamRules::GetKind2DetailBonus(const EquipmentRecord* record, ParameterKind kind) {
+    const std::int32_t column = ColumnsOf(kind).kind2;
+    if (record == nullptr || column < 0)
+        return 0;
+    if (kind == ParameterKind::Kind10)
+        return record->GetEffectiveValue();
+    return record->GetInt(column);
+}
+
+std::int32_t ParamRules::GetKind3DetailBonus(const Table11Record* record, ParameterKind kind) {
+    const std::int32_t column = ColumnsOf(kind).kind3;
+    if (record == nullptr || column < 0)
+        return 0;
+    return record->GetInt(column);
+}
+
+ParamRules::IdTable ParamRules::MergeIdTables(const IdTable& a, const IdTable& b) {
+    IdTable merged(a);
+    for (const auto& [key, value] : b) {
+        auto [it, added] = merged.try_emplace(key, value);
+        if (!added && PositionOf(value) < PositionOf(it->second))
+            it->second = value;
+    }
+    return merged;
+}
+
+const std::vector<std::int32_t>& ParamRules::GetValuePriority() {
+    return ValuePriority();
+}
+
+void ParamRules::SetValuePriority(std::vector<std::int32_t> priority) {
+    ValuePriority() = std::move(priority);
+}
+
+ParamRules::IdList ParamRules::GetItemLinkedIds(const OwnedItem* /*item*/) {
+    return {};
+}
+
+ParamRules::IdTable ParamRules::GetItemIdTable(const OwnedItem* /*item*/, std::int32_t /*tableNumber*/) {
+    return {};
+}
+
+void ParamRules::SetEquipmentValue(PartyMemberStatus& status, ParameterKind kind, std::int32_t value) {
+    status.SetRefreshBonus(kind, value);
+}
+
+void ParamRules::SetLinkedIds(PartyMemberStatus& status, IdList ids) {
+    status.GetRefreshBonusSet().SetListAPart(std::move(ids));
+}
+
+void ParamRules::SetIdTable(PartyMemberStatus& status, IdTable table, std::int32_t tableNumber) {
+    if (tableNumber == 0)
+        status.GetRefreshBonusSet().SetTableAPart(std::move(table));
+    else if (tableNumber == 1)
+        status.GetRefreshBonusSet().SetTableBPart(std::move(table));
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/state/owned/RememberedActions.h"
+
+#include "game/state/owned/BattleAction.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/GameRules.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
+
+namespace game {
+
+std::string RememberedActions::GetFirstActionName() const {
+    if (!MessageTable::HasInstance() || actions_->empty() || actions_->front() == nullptr)
+        return {};
+    const BattleAction& action = *actions_->front();
+    const MasterRecord* command = action.sourceRecord;
+    if (command != nullptr && command->GetInt(4) == 1)
+        return MessageTable::Instance()->Get(command->GetString(1), true);
+
+    const OwnedItem* item = action.usedItems.empty() ? nullptr : action.usedItems.front().get();
+    if (item != nullptr) {
+        const bool itemNamesItself = item->GetKind() == 1 && item->GetKindOneDetail() != nullptr &&
+                                     item->GetKindOneDetail()->GetInt(17) == 1;
+        const bool commandWithoutAbility = command != nullptr && command->GetInt(8) == 0;
+        if (itemNamesItself || commandWithoutAbility)
+            return TextMarkup::StripTags(item->GetDisplayName());
+    }
+    if (!action.commands.empty() && action.commands.front() != nullptr)
+        return TextMarkup::StripTags(GameRules::GetNameText(action.commands.front()->GetId()));
+    return {};
+}
+
+}  // namespace game

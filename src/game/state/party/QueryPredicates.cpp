@@ -1,0 +1,110 @@
+#include "game/state/party/QueryPredicates.h"
+
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/GameRules.h"
+
+namespace game {
+
+namespace {
+
+// The extra record's column that holds the extra value.
+constexpr int kExtraValueColumn = 29;
+
+bool UseColumnIs(const OwnedItem& item, int column, std::int32_t value) {
+    return item.GetKind() == 1 && item.GetKindOneDetail() != nullptr &&
+           item.GetKindOneDetail()->GetInt(column) == value;
+}
+
+}  // namespace
+
+bool QueryPredicates::HasSpareCopy(const OwnedItem& item) {
+    return item.CountIdListEntries() < item.GetCount();
+}
+
+bool QueryPredicates::IsHeld(const OwnedItem& item) {
+    return item.GetCount() != 0;
+}
+
+bool QueryPredicates::IsEmptyItem(const OwnedItem& item) {
+    return item.GetSubKind() == 2;
+}
+
+bool QueryPredicates::IsNotEmptyItem(const OwnedItem& item) {
+    return item.GetSubKind() != 2;
+}
+
+bool QueryPredicates::HasPermission(const OwnedItem& item) {
+    return item.GetLinkedRecord() != nullptr;
+}
+
+bool QueryPredicates::HasExtraValue(const OwnedItem& item) {
+    const MasterRecord* extra = item.GetExtraRecord();
+    return extra != nullptr && static_cast<std::uint32_t>(extra->GetInt(kExtraValueColumn)) > 0u;
+}
+
+bool QueryPredicates::HasColumn14Or15Flag(const OwnedItem& item) {
+    return item.IsColumnSetByKind();
+}
+
+bool QueryPredicates::IsUseFlag15(const OwnedItem& item) {
+    return UseColumnIs(item, 15, 1);
+}
+
+bool QueryPredicates::IsUseFlag16(const OwnedItem& item) {
+    return UseColumnIs(item, 16, 1);
+}
+
+bool QueryPredicates::IsUseFlag17(const OwnedItem& item) {
+    return UseColumnIs(item, 17, 1);
+}
+
+bool QueryPredicates::IsNotUseFlag16(const OwnedItem& item) {
+    return !IsUseFlag16(item);
+}
+
+bool QueryPredicates::IsNotUseFlag17(const OwnedItem& item) {
+    return !IsUseFlag17(item);
+}
+
+bool QueryPredicates::IsNotUseColumn14(const OwnedItem& item) {
+    return item.GetKindOneDetail() == nullptr || item.GetKindOneDetail()->GetInt(14) != 1;
+}
+
+bool QueryPredicates::IsUseKind2(const OwnedItem& item) {
+    return item.IsKindOneColumn2Is2();
+}
+
+bool QueryPredicates::IsNotUseKind2(const OwnedItem& item) {
+    return !IsUseKind2(item);
+}
+
+bool QueryPredicates::HasWeaponRecord(const OwnedItem& item) {
+    return item.GetKindTwoDetail() != nullptr;
+}
+
+std::optional<std::int32_t> QueryPredicates::ItemKindKey(const OwnedItem& item) {
+    if (item.GetItemRecord() == nullptr)
+        return std::nullopt;
+    return item.GetKind();
+}
+
+bool QueryPredicates::CanEquipInCapturedSlot(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
+                                             bool flag) {
+    return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, flag);
+}
+
+bool QueryPredicates::MasterIdEquals(const OwnedItem& item, std::int32_t id) {
+    return item.GetId() == id;
+}
+
+bool QueryPredicates::MasterKindEquals(const OwnedItem& item, std::int32_t kind) {
+    return item.GetKind() == kind;
+}
+
+bool QueryPredicates::IdEqualsCapturedItemId(std::int32_t value, const OwnedItem& captured) {
+    return value == captured.GetId();
+}
+
+}  // namespace game

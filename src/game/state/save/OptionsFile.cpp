@@ -1,0 +1,199 @@
+#include "game/state/save/OptionsFile.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Screen.h"
+#include "game/core/JsonDictionary.h"
+#include "game/core/JsonList.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/state/save/OptionsData.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/StoredTextWait.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileSecrets.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<OptionsFile>& Slot() {
+    static std::unique_ptr<OptionsFile> instance;
+    ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
+    return instance;
+}
+
+using TextMap = JsonDictionary<std::int32_t, std::string>;
+using CodeMap = JsonDictionary<std::int32_t, std::int32_t>;
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+OptionsFile& OptionsFile::Instance() {
+    auto& instance = Slot();
+    if (!instance)
+        instance = std::make_unique<OptionsFile>();
+    return *instance;
+}
+
+std::string OptionsFile::WriteDeviceKeyCodes(const std::map<std::int32_t, PadLayout>& codes) {
+    std::map<std::int32_t, std::string> outer;
+    for (const auto& [kind, layout] : codes) {
+        std::map<std::int32_t, std::int32_t> inner;
+        for (const auto& [action, code] : layout)
+            inner[static_cast<std::int32_t>(action)] = code;
+        outer[kind] = CodeMap::ToText(inner);
+    }
+    return TextMap::ToText(outer);
+}
+
+std::map<std::int32_t, PadLayout> OptionsFile::ReadDeviceKeyCodes(const std::string& text) {
+    std::map<std::int32_t, PadLayout> codes;
+    for (const auto& [kind, innerText] : TextMap::FromText(text)) {
+        eng::Debug::Log(fmt::format("Options: device kind {}", kind));
+        PadLayout& layout = codes[kind];
+        for (const auto& [action, code] : CodeMap::FromText(innerText)) {
+            eng::Debug::Log(fmt::format("Options: action {}", ActionIdName(static_cast<ActionId>(action))));
+            eng::Debug::Log(fmt::format("Options: code {}", code));
+            layout[static_cast<ActionId>(action)] = code;
+        }
+    }
+    return codes;
+}
+
+std::string OptionsFile::WriteBindings(const KeyTable& table) {
+    std::map<std::int32_t, std::string> out;
+    for (const auto& [action, list] : table) {
+        std::vector<std::string> texts;
+        if (list)
+            for (const InputBinding& binding : *list)
+                texts.push_back(eng::Json::ToJson(binding));
+        out[static_cast<std::int32_t>(action)] = JsonList<std::string>::ToText(std::move(texts));
+    }
+    return TextMap::ToText(out);
+}
+
+KeyTable OptionsFile::ReadBindings(const std::string& text) {
+    KeyTable table;
+    for (const auto& [action, listText] : TextMap::FromText(text)) {
+        std::vector<InputBinding> bindings;
+        for (const std::string& bindingText : JsonList<std::string>::FromText(listText)) {
+            const auto read = eng::Json::FromJson<InputBinding>(bindingText);
+            if (!read)
+                continue;
+            if (read->type == InputBinding::kTypeKey)
+                bindings.push_back(KeyBinding(read->keyCode, read->device));
+            else if (read->type == InputBinding::kTypeVirtual)
+                bindings.push_back(VirtualBinding(read->sourceName.empty() ? read->name : read->sourceName,
+                                                  read->value, read->device));
+        }
+        table[static_cast<ActionId>(action)] = MakeBindingList(std::move(bindings));
+    }
+    return table;
+}
+
+void OptionsFile::SetDefaultDeviceKeyCodes(std::map<std::int32_t, PadLayout>& codes) {
+    for (int kind = 0; kind < kDeviceKindCount; ++kind)
+        codes[kind] = KeyBindingSetup::DefaultPadTable(kind);
+}
+
+std::string OptionsFile::BuildJson() const {
+    ConfigManager& config = ConfigManager::Instance();
+    OptionsData data;
+    data.LanguageId = config.GetLanguageId();
+    data.DeviceKeyCodesJson = WriteDeviceKeyCodes(config.DeviceKeyCodes());
+    data.KeyBindingsJson = WriteBindings(config.KeyBindings());
+    data.ExtraBindingsJson = WriteBindings(config.ExtraBindings());
+    data.DisplayMode = config.GetDisplayMode();
+    data.Width = config.GetCurrentResolution().width;
+    data.Height = config.GetCurrentResolution().height;
+    data.Switch4 = config.GetSwitch4() ? 1 : 0;
+    data.Switch5 = config.GetSwitch5() ? 1 : 0;
+    data.Switch6 = config.GetSwitch6() ? 1 : 0;
+    data.Switch7 = config.GetSwitch7() ? 1 : 0;
+    return eng::Json::ToJson(data);
+}
+
+int OptionsFile::Save() {
+    jsonText_ = BuildJson();
+    try {
+        return SaveFileCodec::WriteFile(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
+                                        Bytes(jsonText_), StoredFileSecrets::Password(),
+                                        StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(fmt::format("The options were not saved: {}", error.what()));
+        return SaveFileCodec::kWriteFailed;
+    }
+}
+
+void OptionsFile::Load() {
+    auto task = SaveFileCodec::ReadFileAsync(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
+                                             StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                             StoredFileSecrets::Iterations());
+    Apply(WaitForStoredText(task));
+}
+
+void OptionsFile::Apply(const std::string& text) {
+    ConfigManager& config = ConfigManager::Instance();
+    std::optional<OptionsData> data;
+    try {
+        // No file (a first run) is no text: the defaults, quietly.
+        if (!text.empty())
+            data = eng::Json::FromJson<OptionsData>(text);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(
+            fmt::format("The options file does not read ({}); defaults are used", error.what()));
+    }
+    if (!data) {
+        config.KeyBindings() = KeyBindingSetup::DefaultKeyTable();
+        config.ExtraBindings() = KeyBindingSetup::DefaultMouseTable();
+        SetDefaultDeviceKeyCodes(config.DeviceKeyCodes());
+        return;
+    }
+    if (data->LanguageId != 0)
+        config.SetLanguageId(data->LanguageId);
+    config.SetDisplayMode(data->DisplayMode);
+
+    eng::Resolution resolution = eng::Screen::currentResolution();
+    for (const eng::Resolution& offered : eng::Screen::resolutions())
+        if (offered.width == data->Width && offered.height == data->Height) {
+            resolution = offered;
+            break;
+        }
+    config.SetCurrentResolution(resolution);
+
+    // Damaged tables fall back to their defaults instead of leaving the player without keys.
+    const auto readOr = [](auto read, auto fallback) {
+        try {
+            auto value = read();
+            return value.empty() ? fallback() : value;
+        } catch (const std::exception& error) {
+            eng::Debug::LogWarning(
+                fmt::format("An options table does not read ({}); defaults are used", error.what()));
+            return fallback();
+        }
+    };
+    config.KeyBindings() = readOr([&] { return ReadBindings(data->KeyBindingsJson); },
+                                  [] { return KeyBindingSetup::DefaultKeyTable(); });
+    auto codes = readOr([&] { return ReadDeviceKeyCodes(data->DeviceKeyCodesJson); },
+                        [] { return std::map<std::int32_t, PadLayout>(); });
+    if (codes.empty())
+        SetDefaultDeviceKeyCodes(config.DeviceKeyCodes());
+    else
+        config.DeviceKeyCodes() = std::move(codes);
+    config.ExtraBindings() = readOr([&] { return ReadBindings(data->ExtraBindingsJson); },
+                                    [] { return KeyBindingSetup::DefaultMouseTable(); });
+    config.SetSwitch4(data->Switch4 == 1);
+    config.SetSwitch5(data->Switch5 == 1);
+    config.SetSwitch6(data->Switch6 == 1);
+    config.SetSwitch7(data->Switch7 == 1);
+}
+
+}  // namespace game

@@ -1,0 +1,452 @@
+#include "game/state/save/SaveManager.h"
+
+#include <array>
+#include <memory>
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DateTime.h"
+#include "game/core/JsonDictionary.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/platform/PlatformService.h"
+#include "game/state/save/SaveTimeStamp.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/storage/Base64.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileSecrets.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<SaveManager>& Slot() {
+    static std::unique_ptr<SaveManager> instance;
+    ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
+    return instance;
+}
+
+using SlotIndex = JsonDictionary<std::int32_t, bool>;
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string TaskText(const eng::Task<std::string>& task) {
+    return task.IsFaulted() ? std::string() : std::string(task.Result());
+}
+
+void Call(const std::function<void(bool)>& callback, bool value) {
+    if (callback)
+        callback(value);
+}
+
+void AppendChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+    const auto put32 = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png.push_back(static_cast<std::uint8_t>(value >> shift));
+    };
+    put32(static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    put32(static_cast<std::uint32_t>(crc32(0L, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+}  // namespace
+
+SaveManager& SaveManager::Instance() {
+    auto& instance = Slot();
+    if (!instance)
+        instance = std::make_unique<SaveManager>();
+    return *instance;
+}
+
+SaveManager::SaveManager() = default;
+
+std::string SaveManager::GetVariantFolderName(std::int32_t variantId) {
+    switch (variantId) {
+        case 2:
+            return "VariantB";
+        case 3:
+            return "VariantC";
+        case 4:
+            return "VariantD";
+        case 5:
+            return "VariantE";
+        case 6:
+            return "VariantF";
+        default:
+            return "Default";
+    }
+}
+
+std::string SaveManager::GetSaveDirectory() {
+    std::string root = eng::Application::persistentDataPath();
+    while (!root.empty() && root.back() == '/')
+        root.pop_back();
+    std::uint64_t userId = 0;
+    if (PlatformService::HasInstance() && PlatformService::Instance()->IsInitialized())
+        userId = PlatformService::Instance()->GetUserId();
+    return fmt::format("{}/Saves/{}/Users/{}/", root, GetVariantFolderName(ConfigManager::GetVariantId()),
+                       userId);
+}
+
+std::string SaveManager::SlotName(std::int32_t slot) {
+    return kSlotFilePrefix + std::to_string(slot);
+}
+
+int SaveManager::WriteText(const std::string& name, const std::string& text) {
+    try {
+        return SaveFileCodec::WriteFile(name, GetSaveDirectory(), kFileSuffix, Bytes(text),
+                                        StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                        StoredFileSecrets::Iterations());
+    } catch (const std::exception& error) {
+        // A save folder that cannot be made is a failed write like any other, not a crash of the save screen.
+        eng::Debug::LogWarning(fmt::format("Saving '{}' failed: {}", name, error.what()));
+        return SaveFileCodec::kWriteFailed;
+    }
+}
+
+std::string SaveManager::BlankThumbnail() {
+    std::vector<std::uint8_t> header;
+    const auto put32 = [&header](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<std::uint8_t>(value >> shift));
+    };
+    put32(kThumbnailWidth);
+    put32(kThumbnailHeight);
+    // 8 bits per channel, RGBA, deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    // Each row: filter byte 0, then transparent black pixels.
+    const std::vector<std::uint8_t> raw(
+        static_cast<std::size_t>(kThumbnailHeight) * (1 + kThumbnailWidth * 4), 0);
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        throw eng::InvalidOperationException("The blank thumbnail could not be compressed");
+    packed.resize(packedSize);
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return Base64::Encode(png);
+}
+
+void SaveManager::CaptureThumbnail(SaveSlotRecord& record, bool blank) const {
+    if (!blank && hooks_.captureThumbnail)
+        record.thumbnail = hooks_.captureThumbnail();
+    else
+        record.thumbnail = BlankThumbnail();
+}
+
+int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& callback, bool saveFlag) {
+    if (slot < 1 || slot > kSpecialSlotB)
+        throw eng::ArgumentOutOfRangeException(fmt::format("SaveToSlot: no save slot {}", slot));
+    if (slot <= kListSlots && slots_.size() < static_cast<std::size_t>(kListSlots))
+        throw eng::ArgumentOutOfRangeException(
+            fmt::format("SaveToSlot: slot {} saved before the slots were read", slot));
+
+    SaveSlotRecord record = SaveSlotRecord::Empty(slot);
+    try {
+        record.fieldLocation =
+            hooks_.fieldLocationToJson ? hooks_.fieldLocationToJson(saveFlag) : std::string();
+        UserDataManager& user = UserDataManager::Instance();
+        record.userData = user.ToJson(saveFlag);
+        record.settingsData = user.BuildSettingsJson();
+        record.scriptVariables = ScriptVariables::Instance().ToJson();
+        record.SetProgressFlag(user.IsProgressFlagSet());
+    } catch (const std::exception& error) {
+        // A missing location record or constant is a data fault; the player gets a failed save, not a crash.
+        eng::Debug::LogWarning(fmt::format("Slot {} could not be built: {}", slot, error.what()));
+        Call(callback, false);
+        return SaveFileCodec::kWriteFailed;
+    }
+    record.timeStamp = SaveTimeStamp::Format(eng::DateTime::Now());
+    record.SetSaveFlag(saveFlag);
+    CaptureThumbnail(record, saveFlag);
+
+    const int written = WriteText(SlotName(slot), record.ToJson());
+    if (written != SaveFileCodec::kWritten) {
+        Call(callback, false);
+        return written;
+    }
+    index_[slot] = true;
+    const int indexed = WriteIndex();
+    if (indexed != SaveFileCodec::kWritten) {
+        Call(callback, false);
+        return indexed;
+    }
+
+    std::vector<bool> flags;
+    if (hooks_.bankAFlags) {
+        flags = hooks_.bankAFlags();
+    } else {
+        const FlagBank& bank = ScriptVariables::Instance().FlagsA;
+        for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
+            flags.push_back(bank.Get(i));
+    }
+    SystemDataStore& system = SystemDataStore::Instance();
+    // A save before the system data was read must not lose the flags the file already holds.
+    if (system.GetRecord().flags.empty())
+        system.Load();
+    system.MergeFlags(flags);
+    system.Save();
+
+    recentSlot_ = slot;
+    record.BuildSummary();
+    KeepRecord(record);
+    Call(callback, true);
+    return SaveFileCodec::kWritten;
+}
+
+void SaveManager::KeepRecord(const SaveSlotRecord& record) {
+    if (record.slotId == kSpecialSlotA) {
+        specialRecordA_ = record;
+        return;
+    }
+    if (record.slotId == kSpecialSlotB) {
+        specialRecordB_ = record;
+        return;
+    }
+    for (SaveSlotRecord& kept : slots_)
+        if (kept.slotId == record.slotId) {
+            kept = record;
+            return;
+        }
+}
+
+int SaveManager::WriteIndex() {
+    return WriteText(kIndexFileName, SlotIndex::ToText(index_));
+}
+
+std::optional<SaveSlotRecord> SaveManager::TakeSlot(const std::string& text) {
+    std::optional<SaveSlotRecord> record;
+    try {
+        record = SaveSlotRecord::FromJson(text);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(fmt::format("A save slot does not read as a record: {}", error.what()));
+        return std::nullopt;
+    }
+    if (record)
+        record->BuildSummary();
+    return record;
+}
+
+eng::Task<std::string> SaveManager::ReadSlotAsync(std::int32_t slot) const {
+    return SaveFileCodec::ReadFileAsync(SlotName(slot), GetSaveDirectory(), kFileSuffix,
+                                        StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                        StoredFileSecrets::Iterations());
+}
+
+eng::Task<std::string> SaveManager::ReadIndexAsync() const {
+    return SaveFileCodec::ReadFileAsync(kIndexFileName, GetSaveDirectory(), kFileSuffix,
+                                        StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                        StoredFileSecrets::Iterations());
+}
+
+eng::Routine SaveManager::LoadSlot(std::int32_t slot,
+                                   std::function<void(std::optional<SaveSlotRecord>)> callback) {
+    auto task = ReadSlotAsync(slot);
+    do {
+        co_yield nullptr;
+    } while (!task.IsCompleted());
+    auto record = TakeSlot(TaskText(task));
+    if (callback)
+        callback(std::move(record));
+}
+
+eng::Routine SaveManager::LoadIndex(
+    std::function<void(std::optional<std::map<std::int32_t, bool>>)> callback) {
+    auto task = ReadIndexAsync();
+    do {
+        co_yield nullptr;
+    } while (!task.IsCompleted());
+    std::optional<std::map<std::int32_t, bool>> index;
+    try {
+        index = SlotIndex::TryFromText(TaskText(task));
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(fmt::format("The slot index does not read: {}", error.what()));
+    }
+    if (callback)
+        callback(std::move(index));
+}
+
+eng::Routine SaveManager::LoadAll() {
+    slots_.clear();
+    std::optional<SaveSlotRecord> read;
+    const auto take = [&read](std::optional<SaveSlotRecord> record) { read = std::move(record); };
+    // Steps are stepped inline so the routine also runs under a hand-driven loop.
+    for (std::int32_t slot : {kSpecialSlotA, kSpecialSlotB}) {
+        read.reset();
+        for (auto step = LoadSlot(slot, take); step.MoveNext();)
+            co_yield nullptr;
+        if (slot == kSpecialSlotA)
+            SetSpecialRecordA(read ? &*read : nullptr);
+        else
+            SetSpecialRecordB(read ? &*read : nullptr);
+    }
+    for (std::int32_t slot = 1; slot <= kListSlots; ++slot) {
+        read.reset();
+        for (auto step = LoadSlot(slot, take); step.MoveNext();)
+            co_yield nullptr;
+        slots_.push_back(read ? std::move(*read) : SaveSlotRecord::Empty(slot));
+        slots_.back().slotId = slot;
+    }
+    for (std::int32_t slot = 1; slot <= kSpecialSlotB; ++slot)
+        index_[slot] = false;
+    std::optional<std::map<std::int32_t, bool>> index;
+    for (auto step = LoadIndex([&index](auto value) { index = std::move(value); }); step.MoveNext();)
+        co_yield nullptr;
+    SetIndex(index ? &*index : nullptr);
+}
+
+eng::Routine SaveManager::LoadGame(std::int32_t slot, std::function<void(bool)> callback) {
+    std::optional<SaveSlotRecord> read;
+    for (auto step = LoadSlot(slot, [&read](auto record) { read = std::move(record); }); step.MoveNext();)
+        co_yield nullptr;
+    if (!read || (!hooks_.restoreUserDataRoutine && !hooks_.restoreUserData)) {
+        if (read)
+            eng::Debug::LogError("A save cannot be loaded: no user-data restore is installed");
+        Call(callback, false);
+        co_return;
+    }
+    read->isLoaded = true;
+    co_yield nullptr;
+    if (hooks_.restoreUserDataRoutine) {
+        bool done = false;
+        for (auto restore = hooks_.restoreUserDataRoutine(
+                 read->userData, [&done] { done = true; }, read->IsSaveFlagSet());
+             restore.MoveNext();)
+            co_yield nullptr;
+        if (!done) {
+            Call(callback, false);
+            co_return;
+        }
+    } else {
+        hooks_.restoreUserData(read->userData, read->IsSaveFlagSet());
+    }
+    recentSlot_ = slot;
+    UserDataManager::Instance().SettingsFromJson(read->settingsData);
+    ScriptVariables::Instance().FromJson(read->scriptVariables);
+    if (hooks_.fieldLocationFromJson)
+        hooks_.fieldLocationFromJson(read->fieldLocation);
+    Call(callback, true);
+}
+
+void SaveManager::ApplySlot(const SaveSlotRecord* record) {
+    if (record == nullptr) {
+        eng::Debug::LogWarning("No save slot to restore the game from");
+        return;
+    }
+    if (!hooks_.restoreUserData) {
+        eng::Debug::LogError("A save cannot be restored: no user-data restore is installed");
+        return;
+    }
+    if (hooks_.beforeApply)
+        hooks_.beforeApply();
+    hooks_.restoreUserData(record->userData, record->IsSaveFlagSet());
+    UserDataManager::Instance().SettingsFromJson(record->settingsData);
+    ScriptVariables::Instance().FromJson(record->scriptVariables);
+    if (hooks_.fieldLocationFromJson)
+        hooks_.fieldLocationFromJson(record->fieldLocation);
+    if (hooks_.afterApply)
+        hooks_.afterApply();
+}
+
+bool SaveManager::ContinueLatest() {
+    const auto latest = GetLatestSlot(false, false);
+    if (!latest || !latest->isValid || !hooks_.restoreUserData)
+        return false;
+    ApplySlot(&*latest);
+    return true;
+}
+
+std::optional<SaveSlotRecord> SaveManager::GetLatestSlot(bool excludeSpecialA, bool excludeSpecialB) const {
+    std::vector<const SaveSlotRecord*> candidates;
+    for (const SaveSlotRecord& record : slots_)
+        candidates.push_back(&record);
+    if (!excludeSpecialA)
+        candidates.push_back(&specialRecordA_);
+    if (!excludeSpecialB)
+        candidates.push_back(&specialRecordB_);
+
+    // Only valid slots compete, and by the time they stand for, so a stamp in the older text form counts
+    // the same as one in the fixed form. Ties go to the earlier candidate.
+    const SaveSlotRecord* newest = nullptr;
+    std::optional<eng::DateTime> newestTime;
+    for (const SaveSlotRecord* candidate : candidates) {
+        if (!candidate->isValid)
+            continue;
+        const auto time = SaveTimeStamp::Parse(candidate->timeStamp);
+        if (time && (!newestTime || *time > *newestTime)) {
+            newest = candidate;
+            newestTime = time;
+        }
+    }
+    if (newest != nullptr)
+        return *newest;
+    if (specialRecordA_.isValid)
+        return excludeSpecialA ? SaveSlotRecord() : specialRecordA_;
+    return std::nullopt;
+}
+
+bool SaveManager::HasAnySave() const {
+    for (const SaveSlotRecord& record : slots_)
+        if (record.isValid)
+            return true;
+    return specialRecordA_.isValid || specialRecordB_.isValid;
+}
+
+void SaveManager::DeleteSlot(std::int32_t slot) {
+    if (SaveFileCodec::DeleteFile(SlotName(slot), GetSaveDirectory(), kFileSuffix) != SaveFileCodec::kDeleted)
+        WriteText(SlotName(slot), SaveSlotRecord::Empty(slot).ToJson());
+    index_[slot] = false;
+}
+
+int SaveManager::WriteSlotRecord(std::int32_t /*slot*/, const SaveSlotRecord& record) {
+    const int result = WriteText(SlotName(record.slotId), record.ToJson());
+    // As with a save, only a slot whose file was written counts as used.
+    if (result == SaveFileCodec::kWritten)
+        index_[record.slotId] = true;
+    return result;
+}
+
+std::vector<std::uint8_t> SaveManager::EncodeRecord(const SaveSlotRecord& record) {
+    const std::string json = record.ToJson();
+    const std::string text =
+        SaveFileCodec::EncryptToText(Bytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                     StoredFileSecrets::Iterations());
+    return {text.begin(), text.end()};
+}
+
+std::optional<SaveSlotRecord> SaveManager::DecodeRecord(const std::vector<std::uint8_t>& bytes) {
+    const std::string json =
+        SaveFileCodec::DecryptText(std::string(bytes.begin(), bytes.end()), StoredFileSecrets::Password(),
+                                   StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+    return TakeSlot(json);
+}
+
+void SaveManager::SetSpecialRecordA(const SaveSlotRecord* record) {
+    specialRecordA_ = record != nullptr ? *record : SaveSlotRecord::Empty(kSpecialSlotA);
+}
+
+void SaveManager::SetSpecialRecordB(const SaveSlotRecord* record) {
+    specialRecordB_ = record != nullptr ? *record : SaveSlotRecord::Empty(kSpecialSlotB);
+}
+
+void SaveManager::SetIndex(const std::map<std::int32_t, bool>* index) {
+    if (index == nullptr)
+        return;
+    for (const auto& [slot, used] : *index)
+        index_[slot] = used;
+}
+
+}  // namespace game

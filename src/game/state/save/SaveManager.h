@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Task.h"
+#include "game/state/save/SaveSlotRecord.h"
+
+namespace game {
+
+// The parts of a save and a restore that belong to higher layers (the field's location and map, the screen
+// capture, the sound and menu state, the restore of the user data). Each layer installs its own; a part left
+// empty is skipped (an empty location text, a blank thumbnail), except the user-data restore, without which
+// a slot cannot be loaded.
+struct SaveGameHooks {
+    // The field-location block of a save, with the save flag.
+    std::function<std::string(bool saveFlag)> fieldLocationToJson;
+    std::function<void(const std::string&)> fieldLocationFromJson;
+    // The Base64 PNG of the current screen; unset gives the blank thumbnail.
+    std::function<std::string()> captureThumbnail;
+    // The bank-A flags merged into the system data; unset takes them from the script variables.
+    std::function<std::vector<bool>()> bankAFlags;
+    // Before an immediate restore: drop the pending event and its owner.
+    std::function<void()> beforeApply;
+    // Restores the user data at once (text, save flag).
+    std::function<void(const std::string&, bool)> restoreUserData;
+    // Restores the user data over frames and calls the callback when done.
+    std::function<eng::Routine(const std::string&, std::function<void()>, bool)> restoreUserDataRoutine;
+    // After an immediate restore: load the saved map, stop the music, hide the menu panels and apply the
+    // restored settings.
+    std::function<void()> afterApply;
+};
+
+// The save slots: twenty numbered slots (1 to 20) and two special slots (21 and 22), each one stored file,
+// with a slot index file recording which are in use, all in the save directory. Builds a slot from the live
+// game state, writes it, reads every slot at start-up, finds the newest slot to continue from, restores a
+// game and deletes slots. One lazily created instance; main thread only.
+class SaveManager {
+public:
+    static constexpr std::int32_t kListSlots = 20;
+    static constexpr std::int32_t kSpecialSlotA = 21;
+    static constexpr std::int32_t kSpecialSlotB = 22;
+    static constexpr std::int32_t kThumbnailWidth = 320;
+    static constexpr std::int32_t kThumbnailHeight = 180;
+    static constexpr const char* kSlotFilePrefix = "slot";
+    static constexpr const char* kIndexFileName = "slotindex";
+    // Shared with the system data file.
+    static constexpr const char* kFileSuffix = ".ksav";
+
+    static SaveManager& Instance();
+    SaveManager();
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // The persistent folder, a fixed sub-path, the build variant's folder, the platform user id (0 while the
+    // platform is not running) and a final separator.
+    static std::string GetSaveDirectory();
+    static std::string GetVariantFolderName(std::int32_t variantId);
+
+    // Builds the slot from the live game state and writes it and the index: 1 saved, 500 not enough free
+    // space (nothing touched), -1 write error (also for a save folder that cannot be made). Only a written
+    // slot is marked used, becomes the recent slot and replaces the record in memory. A slot outside 1 to 22,
+    // or a numbered slot before LoadAll filled the list, is an ArgumentOutOfRangeException.
+    int SaveToSlot(std::int32_t slot, const std::function<void(bool)>& callback, bool saveFlag);
+
+    // Reads the two special slots, slots 1 to 20 and the index, one read per step.
+    eng::Routine LoadAll();
+    // Reads one slot; the callback gets the record, or none for a missing, empty or damaged file.
+    eng::Routine LoadSlot(std::int32_t slot, std::function<void(std::optional<SaveSlotRecord>)> callback);
+    // Reads the index; the callback gets the dictionary, or none for a missing or empty file.
+    eng::Routine LoadIndex(std::function<void(std::optional<std::map<std::int32_t, bool>>)> callback);
+    // Starts the read of one slot; complete with the text decoded to a record (summary built) by TakeSlot.
+    eng::Task<std::string> ReadSlotAsync(std::int32_t slot) const;
+    eng::Task<std::string> ReadIndexAsync() const;
+    // Reads the slot and restores the game from it over frames; the callback with true when done, with false
+    // when the slot did not read.
+    eng::Routine LoadGame(std::int32_t slot, std::function<void(bool)> callback);
+    // Restores the game at once from a record in memory; none logs a warning and changes nothing.
+    void ApplySlot(const SaveSlotRecord* record);
+    // Continues from the newest slot: false, changing nothing, when there is no valid slot to continue from.
+    bool ContinueLatest();
+
+    // The newest valid slot by time stamp (list order first on a tie); see the .cpp for the fall-backs.
+    std::optional<SaveSlotRecord> GetLatestSlot(bool excludeSpecialA, bool excludeSpecialB) const;
+    bool HasAnySave() const;
+    // Deletes the file (overwriting it with an empty record when that fails) and clears the index entry in
+    // memory only.
+    void DeleteSlot(std::int32_t slot);
+    // Writes a record (from the cloud copy) to the file of its own slot id and marks that slot used.
+    int WriteSlotRecord(std::int32_t slot, const SaveSlotRecord& record);
+    int WriteIndex();
+
+    static std::vector<std::uint8_t> EncodeRecord(const SaveSlotRecord& record);
+    static std::optional<SaveSlotRecord> DecodeRecord(const std::vector<std::uint8_t>& bytes);
+    void CaptureThumbnail(SaveSlotRecord& record, bool blank) const;
+    // The Base64 text of a fully transparent 320x180 PNG.
+    static std::string BlankThumbnail();
+
+    void SetSpecialRecordA(const SaveSlotRecord* record);
+    void SetSpecialRecordB(const SaveSlotRecord* record);
+    void SetIndex(const std::map<std::int32_t, bool>* index);
+
+    const std::vector<SaveSlotRecord>& GetSlots() const { return slots_; }
+    const SaveSlotRecord& GetSpecialRecordA() const { return specialRecordA_; }
+    const SaveSlotRecord& GetSpecialRecordB() const { return specialRecordB_; }
+    const std::map<std::int32_t, bool>& GetIndex() const { return index_; }
+    std::int32_t GetRecentSlot() const { return recentSlot_; }
+    SaveGameHooks& Hooks() { return hooks_; }
+
+private:
+    static std::string SlotName(std::int32_t slot);
+    static int WriteText(const std::string& name, const std::string& text);
+    static std::optional<SaveSlotRecord> TakeSlot(const std::string& text);
+    void KeepRecord(const SaveSlotRecord& record);
+
+    std::map<std::int32_t, bool> index_;
+    std::int32_t recentSlot_ = 0;
+    std::vector<SaveSlotRecord> slots_;
+    SaveSlotRecord specialRecordA_;
+    SaveSlotRecord specialRecordB_;
+    SaveGameHooks hooks_;
+};
+
+}  // namespace game

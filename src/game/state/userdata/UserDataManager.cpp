@@ -1,0 +1,496 @@
+#include "game/state/userdata/UserDataManager.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "game/core/JsonDictionary.h"
+#include "game/core/JsonList.h"
+#include "game/data/master/GameConstants.h"
+#include "game/data/master/LocationRecord.h"
+#include "game/data/master/MapRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataHooks.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<UserDataManager>& Slot() {
+    static std::unique_ptr<UserDataManager> instance;
+    return instance;
+}
+
+template <class T>
+void Require(const T& element, const char* what) {
+    if (element == nullptr)
+        throw eng::NullReferenceException(std::string("The user data holds a null ") + what);
+}
+
+bool Occupied(const UserDataManager::EntryPtr& entry) {
+    return entry != nullptr && entry->GetCharacterId() != 0;
+}
+}  // namespace
+
+UserDataManager& UserDataManager::Instance() {
+    std::unique_ptr<UserDataManager>& slot = Slot();
+    if (slot == nullptr) {
+        ENG_REGISTER_STATIC_RESET([] { Slot() = nullptr; });
+        slot = std::make_unique<UserDataManager>();
+    }
+    return *slot;
+}
+
+UserDataManager::UserDataManager() : settingsRecord_(std::make_shared<UserSettingsBlock>()) {}
+
+// --- life cycle --------------------------------------------------------------------------------------------
+
+void UserDataManager::Clear() {
+    ClearItemsAB();
+    ClearCharacters();
+    ResetFormations();
+    ClearKnownJobs();
+    ResetSwitches();
+    ClearFieldObjects();
+    itemsC_.clear();
+    intListB_.clear();
+    heldAbilityItemIds_.clear();
+    knownAbilityIds_.clear();
+    intListA_.clear();
+    record_.money = 0;
+    record_.moneyEarnedTotal = 0;
+    record_.playTime = 0.0;
+    record_.settings = std::make_shared<UserSettings>();
+    stateValue_ = 0;
+    record_.battleCount = 0;
+    record_.menuCounter = 0;
+    record_.activeFormationId = 0;
+    record_.cappedCounter = 0;
+    record_.saveCount = 0;
+    record_.victoryCount = 0;
+}
+
+void UserDataManager::ClearItemsAB() {
+    itemsA_.clear();
+    itemsB_.clear();
+}
+
+void UserDataManager::ClearCharacters() {
+    characters_.clear();
+}
+
+void UserDataManager::ResetFormations() {
+    PartyFacade::Instance().Reset();
+}
+
+void UserDataManager::ClearKnownJobs() {
+    knownJobs_.clear();
+}
+
+void UserDataManager::ResetSwitches() {
+    switches_.clear();
+    for (std::int32_t i = 0; i < kSwitchCount; ++i)
+        switches_.emplace(i, false);
+}
+
+void UserDataManager::ClearFieldObjects() {
+    fieldObjects_.clear();
+}
+
+// --- record values ---------------------------------------------------------------------------------------
+
+void UserDataManager::AddPlayTime() {
+    const double next = record_.playTime + static_cast<double>(eng::Time::unscaledDeltaTime());
+    record_.playTime = next > kPlayTimeCap ? kPlayTimeCap : next;
+}
+
+std::int32_t UserDataManager::RefreshRuleCount() {
+    record_.ruleCount = UserDataHooks::Current().countFlags(true);
+    return record_.ruleCount;
+}
+
+// --- characters and items --------------------------------------------------------------------------------
+
+std::vector<UserDataManager::CharacterPtr> UserDataManager::GetCharacters(bool includeInactive) const {
+    std::vector<CharacterPtr> copies;
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        if (includeInactive || character->IsActive())
+            copies.push_back(std::make_shared<OwnedCharacter>(*character));
+    }
+    return copies;
+}
+
+void UserDataManager::StoreCharacter(const OwnedCharacter& character) {
+    auto copy = std::make_shared<OwnedCharacter>(character);
+    for (CharacterPtr& stored : characters_) {
+        if (stored != nullptr && stored->GetId() == character.GetId()) {
+            stored = std::move(copy);
+            return;
+        }
+    }
+    characters_.push_back(std::move(copy));
+}
+
+std::vector<std::shared_ptr<OwnedItem>> UserDataManager::ItemsOf(const std::vector<OwnedItemData>& stored) {
+    std::vector<std::shared_ptr<OwnedItem>> items;
+    for (const OwnedItemData& data : stored)
+        if (std::shared_ptr<OwnedItem> item = OwnedItem::FromStored(data))
+            items.push_back(std::move(item));
+    return items;
+}
+
+std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetItemsA() const {
+    std::vector<std::shared_ptr<OwnedItem>> items = ItemsOf(itemsA_);
+    std::vector<std::int32_t> seen;
+    for (const auto& item : items) {
+        if (std::find(seen.begin(), seen.end(), item->GetId()) != seen.end())
+            continue;
+        seen.push_back(item->GetId());
+        item->SetIdLists(itemsA_.HoldersOf(item->GetId()));
+    }
+    return items;
+}
+
+std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetItemsB() const {
+    return ItemsOf(itemsB_);
+}
+
+std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetItemsC() const {
+    return ItemsOf(itemsC_);
+}
+
+std::vector<std::shared_ptr<OwnedItem>> UserDataManager::GetAllItems() const {
+    std::vector<std::shared_ptr<OwnedItem>> items = GetItemsA();
+    std::vector<std::shared_ptr<OwnedItem>> b = GetItemsB();
+    items.insert(items.end(), b.begin(), b.end());
+    return items;
+}
+
+void UserDataManager::AddToIntListA(std::int32_t id) {
+    if (std::find(intListA_.begin(), intListA_.end(), id) == intListA_.end())
+        intListA_.push_back(id);
+}
+
+void UserDataManager::RemoveFromIntListA(std::int32_t id) {
+    auto it = std::find(intListA_.begin(), intListA_.end(), id);
+    if (it == intListA_.end())
+        return;
+    intListA_.erase(it);
+    for (const CharacterPtr& character : characters_) {
+        if (character != nullptr && character->GetProgressId() == id) {
+            UserDataHooks::Current().resetCharacter(character->GetId());
+            return;
+        }
+    }
+}
+
+// --- field objects ---------------------------------------------------------------------------------------
+
+std::vector<UserDataManager::StatePtr> UserDataManager::GetFieldObjectStates() const {
+    std::vector<StatePtr> clones;
+    for (const StatePtr& state : fieldObjects_) {
+        Require(state, "field object state");
+        clones.push_back(std::make_shared<FieldObjectState>(*state));
+    }
+    return clones;
+}
+
+void UserDataManager::AddFieldObjectStates(const std::vector<StatePtr>& states) {
+    fieldObjects_.insert(fieldObjects_.end(), states.begin(), states.end());
+}
+
+bool UserDataManager::ReplaceFieldObjectState(const FieldObjectState* state) {
+    if (state == nullptr)
+        return false;
+    for (const StatePtr& stored : fieldObjects_)
+        if (stored != nullptr && stored->GetRecordId() == state->GetRecordId())
+            return stored->CopyFrom(*state);
+    return false;
+}
+
+// --- formation -------------------------------------------------------------------------------------------
+
+UserDataManager::EntryList UserDataManager::GetPartyEntries() const {
+    EntryList copies;
+    for (const EntryPtr& entry : formation_) {
+        Require(entry, "formation entry");
+        copies.push_back(std::make_shared<FormationEntry>(*entry));
+    }
+    return copies;
+}
+
+UserDataManager::EntryList UserDataManager::GetPartyEntriesOf(std::int32_t formationId) const {
+    EntryList copies;
+    auto it = formationsById_.find(formationId);
+    if (it == formationsById_.end())
+        return copies;
+    for (const EntryPtr& entry : it->second) {
+        Require(entry, "formation entry");
+        copies.push_back(std::make_shared<FormationEntry>(*entry));
+    }
+    return copies;
+}
+
+const OwnedCharacter* UserDataManager::FindCharacter(std::int32_t instanceId, bool activeOnly) const {
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        if (character->GetId() == instanceId && (!activeOnly || character->IsActive()))
+            return character.get();
+    }
+    return nullptr;
+}
+
+std::vector<UserDataManager::CharacterPtr> UserDataManager::GetPartyCharacters() const {
+    std::vector<CharacterPtr> members;
+    for (const EntryPtr& entry : formation_) {
+        Require(entry, "formation entry");
+        if (const OwnedCharacter* character = FindCharacter(entry->GetCharacterId(), false))
+            members.push_back(std::make_shared<OwnedCharacter>(*character));
+    }
+    return members;
+}
+
+UserDataManager::CharacterPtr UserDataManager::GetPartyCharacterAt(std::int32_t slot) const {
+    if (slot < 0 || slot >= static_cast<std::int32_t>(formation_.size()))
+        return nullptr;
+    const EntryPtr& entry = formation_[static_cast<std::size_t>(slot)];
+    Require(entry, "formation entry");
+    const OwnedCharacter* character = FindCharacter(entry->GetCharacterId(), false);
+    return character != nullptr ? std::make_shared<OwnedCharacter>(*character) : nullptr;
+}
+
+std::vector<std::int32_t> UserDataManager::GetOccupiedSlots() const {
+    std::vector<std::int32_t> slots;
+    for (std::size_t i = 0; i < formation_.size(); ++i)
+        if (Occupied(formation_[i]))
+            slots.push_back(static_cast<std::int32_t>(i));
+    return slots;
+}
+
+std::int32_t UserDataManager::NextOccupiedSlot(std::int32_t slot) const {
+    const std::vector<std::int32_t> slots = GetOccupiedSlots();
+    if (slots.empty())
+        return 0;
+    auto it = std::upper_bound(slots.begin(), slots.end(), slot);
+    if (it == slots.end() || *it == 0)
+        return slots.front();
+    return *it;
+}
+
+std::int32_t UserDataManager::PreviousOccupiedSlot(std::int32_t slot) const {
+    const std::vector<std::int32_t> slots = GetOccupiedSlots();
+    const std::int32_t first = slots.empty() ? 0 : slots.front();
+    if (slot == first)
+        return slots.empty() ? 0 : slots.back();
+    auto it = std::lower_bound(slots.begin(), slots.end(), slot);
+    return it == slots.begin() ? 0 : *std::prev(it);
+}
+
+bool UserDataManager::IsInFormation(std::int32_t characterId) const {
+    return std::any_of(formation_.begin(), formation_.end(), [characterId](const EntryPtr& entry) {
+        return Occupied(entry) && entry->GetCharacterId() == characterId;
+    });
+}
+
+std::vector<std::int32_t> UserDataManager::MemberOrder() const {
+    std::vector<std::int32_t> order;
+    for (const EntryPtr& entry : formation_)
+        if (Occupied(entry))
+            order.push_back(entry->GetCharacterId());
+    const std::size_t inFormation = order.size();
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        if (!character->IsActive())
+            continue;
+        const auto formationEnd = order.begin() + static_cast<std::ptrdiff_t>(inFormation);
+        if (std::find(order.begin(), formationEnd, character->GetId()) == formationEnd)
+            order.push_back(character->GetId());
+    }
+    return order;
+}
+
+UserDataManager::CharacterPtr UserDataManager::GetMemberAt(std::int32_t position) const {
+    const std::vector<std::int32_t> order = MemberOrder();
+    const std::int32_t id = position >= 0 && position < static_cast<std::int32_t>(order.size())
+                                ? order[static_cast<std::size_t>(position)]
+                                : 0;
+    const OwnedCharacter* character = FindCharacter(id, true);
+    return character != nullptr ? std::make_shared<OwnedCharacter>(*character) : nullptr;
+}
+
+std::int32_t UserDataManager::NextMemberIndex(std::int32_t position) const {
+    const auto count = static_cast<std::int32_t>(MemberOrder().size());
+    return position >= 0 && position + 1 < count ? position + 1 : 0;
+}
+
+std::int32_t UserDataManager::PreviousMemberIndex(std::int32_t position) const {
+    const auto count = static_cast<std::int32_t>(MemberOrder().size());
+    const std::int32_t highest = std::max(0, count - 1);
+    if (position == 0)
+        return highest;
+    if (position < 0)
+        return 0;
+    return std::min(position - 1, highest);
+}
+
+std::vector<std::int32_t> UserDataManager::GetMemberPositions() const {
+    std::vector<std::int32_t> positions = GetOccupiedSlots();
+    std::int32_t last = positions.empty() ? 0 : positions.back();
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        if (character->IsActive() && !IsInFormation(character->GetId()))
+            positions.push_back(++last);
+    }
+    return positions;
+}
+
+// --- queries ---------------------------------------------------------------------------------------------
+
+bool UserDataManager::IsProgressFlagSet() const {
+    const std::int32_t flag = GameConstants::GetInt(kProgressFlagKey);
+    std::int32_t bank = 0;
+    if (flag < 256)
+        bank = 0;
+    else if (flag < 512)
+        bank = 1;
+    else if (flag < 768)
+        bank = 2;
+    else if (flag < 1024)
+        bank = 3;
+    return ScriptVariables::Instance().Get(static_cast<ScriptVariableKind>(bank), flag % 256) == 1;
+}
+
+std::string UserDataManager::BuildLocationCaption() const {
+    const std::string& keyA = record_.locationKeyA;
+    const std::string& keyB = record_.locationKeyB;
+    const char* templateKey = kCaptionBoth;
+    if (keyA.empty())
+        templateKey = kCaptionNone;
+    else if (keyB.empty())
+        templateKey = kCaptionAreaOnly;
+    MessageTable& messages = *MessageTable::Instance();
+    messages.SetVariable(kCaptionAreaVariable, keyA.empty() ? std::string() : messages.Get(keyA, true));
+    messages.SetVariable(kCaptionPlaceVariable, keyB.empty() ? std::string() : messages.Get(keyB, true));
+    return messages.GetText(templateKey);
+}
+
+std::int32_t UserDataManager::GetAverageCappedValue() const {
+    std::int64_t sum = 0;
+    std::int64_t count = 0;
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        if (!character->IsActive())
+            continue;
+        sum += character->GetCappedValue();
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, sum / count));
+}
+
+// --- texts -----------------------------------------------------------------------------------------------
+
+std::string UserDataManager::ToJson(bool saveFlag) {
+    std::vector<std::string> texts;
+    for (const CharacterPtr& character : characters_) {
+        Require(character, "character");
+        texts.push_back(character->ToJson());
+    }
+    record_.charactersText = JsonList<std::string>::ToText(std::move(texts));
+
+    IdList jobIds;
+    for (const MasterRecord* job : knownJobs_) {
+        Require(job, "job record");
+        jobIds.push_back(job->GetId());
+    }
+    record_.knownJobIdsText = JsonList<std::int32_t>::ToText(std::move(jobIds));
+
+    auto entryTexts = [](const EntryList& entries) {
+        std::vector<std::string> out;
+        for (const EntryPtr& entry : entries) {
+            Require(entry, "formation entry");
+            out.push_back(entry->ToJson());
+        }
+        return JsonList<std::string>::ToText(std::move(out));
+    };
+    auto itemTexts = [](const std::vector<OwnedItemData>& items) {
+        std::vector<std::string> out;
+        for (const OwnedItemData& item : items)
+            out.push_back(eng::Json::ToJson(item));
+        return JsonList<std::string>::ToText(std::move(out));
+    };
+    record_.formationText = entryTexts(formation_);
+    record_.itemsAText = itemTexts(itemsA_);
+    record_.itemsBText = itemTexts(itemsB_);
+    record_.uniqueIdsAText = JsonList<std::int32_t>::ToText(uniqueIdsA_);
+
+    texts.clear();
+    for (const StatePtr& state : fieldObjects_) {
+        Require(state, "field object state");
+        // A state without a record has no text; its place is kept so the list keeps its order.
+        texts.push_back(state->ToJson().value_or(std::string()));
+    }
+    record_.fieldObjectsText = JsonList<std::string>::ToText(std::move(texts));
+
+    std::vector<bool> switches;
+    for (const auto& [position, on] : switches_)
+        switches.push_back(on);
+    record_.switchesText = JsonList<bool>::ToText(std::move(switches));
+
+    record_.itemsCText = itemTexts(itemsC_);
+    record_.intListBText = JsonList<std::int32_t>::ToText(intListB_);
+    record_.heldAbilityItemIdsText = JsonList<std::int32_t>::ToText(heldAbilityItemIds_);
+    record_.intListAText = JsonList<std::int32_t>::ToText(intListA_);
+    record_.knownAbilityIdsText = JsonList<std::int32_t>::ToText(knownAbilityIds_);
+
+    std::map<std::int32_t, std::string> formations;
+    for (const auto& [id, entries] : formationsById_)
+        formations[id] = entryTexts(entries);
+    record_.formationsText = JsonDictionary<std::int32_t, std::string>::ToText(formations);
+
+    if (saveFlag)
+        RelocateForSave();
+    return eng::Json::ToJson(record_);
+}
+
+void UserDataManager::RelocateForSave() {
+    const LocationRecord& location =
+        MasterData::GetRequired<LocationRecord>(GameConstants::GetInt(kSaveLocationKey));
+    const MapRecord* area = MasterData::Instance()->Get<MapRecord>(location.GetMapId());
+    auto blankPlaceholder = [](const std::string& key) {
+        return key == kLocationPlaceholder ? std::string() : key;
+    };
+    record_.locationKeyB = blankPlaceholder(location.GetString(2));
+    record_.locationKeyA = blankPlaceholder(area != nullptr ? area->GetString(0) : std::string());
+    areaRecordId_ = location.GetMapId();
+    locationRecordId_ = location.GetId();
+}
+
+std::string UserDataManager::BuildSettingsJson() {
+    if (const std::shared_ptr<UserSettings>& settings = record_.settings) {
+        // The first value and the sixth switch belong to the settings record itself.
+        UserSettingsBlock updated = settings->GetData();
+        updated.OptionA = settingsRecord_->OptionA;
+        updated.SwitchB = settingsRecord_->SwitchB;
+        *settingsRecord_ = updated;
+    }
+    return eng::Json::ToJson(*settingsRecord_);
+}
+
+void UserDataManager::SettingsFromJson(const std::string& text) {
+    std::optional<UserSettingsBlock> read = eng::Json::FromJson<UserSettingsBlock>(text);
+    if (read) {
+        settingsRecord_ = std::make_shared<UserSettingsBlock>(std::move(*read));
+        record_.settings = std::make_shared<UserSettings>(settingsRecord_);
+    } else {
+        record_.settings = std::make_shared<UserSettings>();
+        settingsRecord_ = std::make_shared<UserSettingsBlock>();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/system/timers/MainTimerEntry.h"
+
+#include "engine/math/Random.h"
+
+namespace game {
+
+std::string MainTimerEntry::PickText() const {
+    if (!texts || texts->empty())
+        return std::string();
+    const int index = eng::Random::Range(0, static_cast<int>(texts->size()));
+    return (*texts)[static_cast<std::size_t>(index)];
+}
+
+}  // namespace game

@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/WebFake.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "game/app/BootController.h"
+#include "game/app/BootFlowController.h"
+#include "game/app/BootScenes.h"
+#include "game/app/BootSeams.h"
+#include "game/app/MainSceneRoot.h"
+#include "game/core/ScreenEffect.h"
+#include "game/system/web/NoticeRequest.h"
+#include "game/system/web/PrefsStore.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/MapObjectHost.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/DeveloperSettings.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/system/scenes/BootSceneSetController.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/threading/MainThreadDispatcher.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BootController;
+using game::BootFlowController;
+
+class BootChainTest : public EngineTest {
+protected:
+    BootChainTest() {
+        game::BootSeams::Reset();
+        BootController::StepObserver() = [this](int step, const char* manager) {
+            steps.emplace_back(step, manager);
+        };
+        BootFlowController::RouteObserver() = [this](int route) { routes.push_back(route); };
+    }
+    ~BootChainTest() override {
+        BootController::StepObserver() = nullptr;
+        BootFlowController::RouteObserver() = nullptr;
+        game::SharedContext::Instance().SetCurrent(nullptr);
+    }
+    void Boot() {
+        game::BootScenes::RegisterAll();
+        host.Boot(game::BootScenes::kFirstScene);
+    }
+    bool LogHas(const std::string& text) { return LogIndex(text) != std::string::npos; }
+    // The position of the first console line holding the text; npos when none does.
+    std::size_t LogIndex(const std::string& text) {
+        const std::vector<eng::LogEntry>& entries = host.engine().console().entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].text.find(text) != std::string::npos)
+                return i;
+        return std::string::npos;
+    }
+    std::vector<std::pair<int, std::string>> steps;
+    std::vector<int> routes;
+};
+
+TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
+    game::SaveManager::Instance().Hooks().restoreUserData = nullptr;
+    game::DeveloperSettings::SetEnabled(!game::DeveloperSettings::ReadEnvironment().value_or(false));
+    Boot();
+    // After the managers, start-up sets up the main-thread hand-off, the user-data restore and the
+    // developer tools' switch.
+    EXPECT_NE(game::MainThreadDispatcher::Instance(), nullptr);
+    EXPECT_TRUE(game::SaveManager::Instance().Hooks().restoreUserData);
+    EXPECT_EQ(game::DeveloperSettings::IsEnabled(),
+              game::DeveloperSettings::ReadEnvironment().value_or(false));
+    ASSERT_EQ(steps.size(), 21u);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].first, static_cast<int>(i) + 1);
+    EXPECT_EQ(steps[0].second, "UiFader");
+    EXPECT_EQ(steps[20].second, "CloudSaveSync");
+
+    ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
+    // The route waits for the opening (90 frames), the data and an idle registry; then it never repeats.
+    host.RunFrames(30);
+    EXPECT_EQ(routes, std::vector<int>{2});
+    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "SetA");
+    // Each stage once, in this order.
+    std::size_t previous = 0;
+    for (const char* stage : {"managers created", "options applied", "first scene set current",
+                              "UI starting in state 0", "UI started", "master data loaded",
+                              "message tables loaded", "title route taken", "title music 69 playing"}) {
+        const std::size_t at = LogIndex(stage);
+        ASSERT_NE(at, std::string::npos) << stage;
+        EXPECT_GE(at, previous) << stage;
+        previous = at;
+    }
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
+    Boot();
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    std::shared_ptr<game::BootSceneSetController> first;
+    bool enteredBeforeCurrent = false;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            first = registry.GetCurrentControllerAs<game::BootSceneSetController>();
+            if (first == nullptr)
+                if (auto pending = std::dynamic_pointer_cast<game::BootSceneSetController>(
+                        registry.GetPendingController()))
+                    enteredBeforeCurrent |= pending->HasCurrentState();
+            return LogHas("UI started");
+        },
+        300));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(enteredBeforeCurrent);
+    EXPECT_TRUE(first->HasCurrentState());
+    EXPECT_THROW(first->ChangeState(1), eng::KeyNotFoundException);
+
+    const auto* controller = eng::FindObjectOfType<BootController>();
+    EXPECT_EQ(controller->uiCamera, game::CameraManager::Instance()->GetCamera02());
+    // The UI roots ran their start: the menu overlay's guide is ready, the message window took its speed.
+    EXPECT_TRUE(game::MenuOverlayController::Instance()->IsGuideReady());
+    EXPECT_FLOAT_EQ(game::MessageWindow::Instance()->charInterval, game::MessageWindow::kBaseCharInterval);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, StartUiSwitchesTheFirstCamerasAndLeavesTheOthersAlone) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI started"); }, 300));
+    game::CameraManager& cameras = *game::CameraManager::Instance();
+    const auto active = [&cameras](int entry) {
+        return cameras.GetCamera(entry)->gameObject()->activeSelf();
+    };
+    const std::vector<std::pair<int, bool>> decided{{0, true},  {1, false}, {2, true},  {3, true},
+                                                    {4, false}, {5, false}, {14, false}};
+    // Every decided camera the other way round, and the others in a mix of states.
+    std::vector<bool> others;
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry)
+        cameras.GetCamera(entry)->gameObject()->SetActive(entry % 2 == 0);
+    for (const auto& [entry, on] : decided)
+        cameras.GetCamera(entry)->gameObject()->SetActive(!on);
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry)
+        others.push_back(active(entry));
+    auto* controller = eng::FindObjectOfType<BootController>();
+    controller->uiCamera = nullptr;
+
+    controller->StartUi();
+    for (int entry = 0; entry < game::BootScenes::kCameraCount; ++entry) {
+        const auto it =
+            std::find_if(decided.begin(), decided.end(), [entry](const auto& d) { return d.first == entry; });
+        const bool expected = it != decided.end() ? it->second : others[static_cast<std::size_t>(entry)];
+        EXPECT_EQ(active(entry), expected) << "entry " << entry;
+    }
+    EXPECT_EQ(controller->uiCamera, cameras.GetCamera02());
+}
+
+TEST_F(BootChainTest, AMissingOptionsFileGivesTheDefaultBindings) {
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.KeyBindings().clear();
+    config.DeviceKeyCodes().clear();
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("options applied"); }, 30));
+    EXPECT_EQ(game::OptionsFile::WriteBindings(config.KeyBindings()),
+              game::OptionsFile::WriteBindings(game::KeyBindingSetup::DefaultKeyTable()));
+    EXPECT_FALSE(config.DeviceKeyCodes().empty());
+}
+
+TEST_F(BootChainTest, TheStoredOptionsAndSystemDataAreReadAtStartUp) {
+    eng::Screen::SetDisplay(1920, 1080, {{1280, 720, 60}, {1920, 1080, 60}});
+    Boot();
+    // The managers exist now; the boot routine reads the options on its next frame, the boot flow reads both
+    // files when it starts.
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetDisplayMode(2);
+    config.SetCurrentResolution({1280, 720, 60});
+    ASSERT_EQ(game::OptionsFile::Instance().Save(), 1);
+    config.SetDisplayMode(0);
+    config.SetCurrentResolution({1920, 1080, 60});
+    game::SystemRecord record;
+    record.counters[3] = 5;
+    ASSERT_TRUE(game::SystemDataStore::Instance().SaveRecord(record));
+
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("options applied"); }, 30));
+    host.RunFrames(1);
+    EXPECT_EQ(config.GetDisplayMode(), 2);
+    EXPECT_EQ(eng::Screen::fullScreenMode(), eng::FullScreenMode::FullScreenWindow);
+    EXPECT_EQ(eng::Screen::width(), 1280);
+    EXPECT_EQ(eng::Screen::height(), 720);
+
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("master data loaded"); }, 300));
+    EXPECT_EQ(game::SystemDataStore::Instance().GetRecord().counters,
+              (std::map<std::int32_t, std::int32_t>{{3, 5}}));
+}
+
+TEST_F(BootChainTest, TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
+    auto context = std::make_shared<game::RunContext>();
+    context->skipTitleMusic = true;
+    game::SharedContext::Instance().SetCurrent(context);
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
+    host.RunFrames(5);
+    EXPECT_EQ(routes, std::vector<int>{2});
+    EXPECT_TRUE(LogHas("title route taken"));
+    EXPECT_FALSE(LogHas("title music"));
+}
+
+TEST_F(BootChainTest, RouteWaitsForTheOpeningEvenWhenTheDataIsReady) {
+    Boot();
+    BootFlowController* flow = nullptr;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            flow = eng::FindObjectOfType<BootFlowController>();
+            return flow != nullptr && flow->loadDone;
+        },
+        900));
+    ASSERT_FALSE(flow->openingDone) << "the sample opening outlasts the data load";
+    EXPECT_TRUE(routes.empty());
+    ASSERT_TRUE(host.RunUntil([&] { return flow->openingDone; }, 300));
+    host.RunFrames(3);
+    EXPECT_EQ(routes.size(), 1u);
+}
+
+TEST_F(BootChainTest, MissingManagerStopsStartUpAtItsStep) {
+    // The first scene, then the sound manager gone: a second start-up runs steps 1 to 12, step 12 throws the
+    // null-reference error and nothing after it runs.
+    game::BootScenes::BuildFirstScene();
+    auto* controller = eng::FindObjectOfType<BootController>();
+    ASSERT_NE(controller, nullptr);
+    eng::GameObject* sound = eng::GameObject::Find("Sound");
+    ASSERT_NE(sound, nullptr);
+    eng::Object::DestroyImmediate(sound);
+    steps.clear();
+    EXPECT_THROW(controller->InitManagers(), eng::NullReferenceException);
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps.back().second, "SoundManager");
+}
+
+struct DisplayCase {
+    int configuredMode;
+    eng::FullScreenMode startMode;
+    int startWidth, startHeight;
+    eng::FullScreenMode expectedMode;
+    int expectedWidth, expectedHeight;
+};
+
+class DisplayModeTest : public EngineTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(DisplayModeTest, MapsTheConfiguredModeAndSize) {
+    const DisplayCase& c = GetParam();
+    eng::Screen::SetDisplay(2560, 1440, {{1280, 720, 60}, {1920, 1080, 60}, {2560, 1440, 60}});
+    eng::Screen::SetResolution(c.startWidth, c.startHeight, c.startMode, 0);
+    eng::Screen::ApplyPending();
+    game::ConfigManager::Instance().SetDisplayMode(c.configuredMode);
+    game::ConfigManager::Instance().SetCurrentResolution({1280, 720, 60});
+    BootController::ApplyDisplaySettings();
+    eng::Screen::ApplyPending();
+    EXPECT_EQ(eng::Screen::fullScreenMode(), c.expectedMode);
+    EXPECT_EQ(eng::Screen::width(), c.expectedWidth);
+    EXPECT_EQ(eng::Screen::height(), c.expectedHeight);
+}
+
+using M = eng::FullScreenMode;
+INSTANTIATE_TEST_SUITE_P(
+    Modes, DisplayModeTest,
+    ::testing::Values(DisplayCase{1, M::Windowed, 1920, 1080, M::ExclusiveFullScreen, 2560, 1440},
+                      DisplayCase{2, M::Windowed, 1920, 1080, M::FullScreenWindow, 1280, 720},
+                      DisplayCase{0, M::ExclusiveFullScreen, 1920, 1080, M::Windowed, 1280, 720},
+                      DisplayCase{5, M::FullScreenWindow, 1920, 1080, M::Windowed, 1280, 720},
+                      // Already matching: nothing is requested.
+                      DisplayCase{2, M::FullScreenWindow, 1280, 720, M::FullScreenWindow, 1280, 720}));
+
+// Brings the main scene set up the way a new game does: once the title set is current, the main mode starts
+// (its sub-scenes begin loading with the main scene), the registry settles and installs it; the main root
+// then runs its own start-up tasks. The field map's root, absent from the sample, enables the preload.
+class MainSceneRootTest : public BootChainTest {
+protected:
+    MainSceneRootTest() {
+        game::MainSceneRoot::StartupObserver() = [this](int task) { tasks.push_back(task); };
+    }
+    ~MainSceneRootTest() override { game::MainSceneRoot::StartupObserver() = nullptr; }
+
+    // `beforeMain` runs once the title set is current, before the main set starts.
+    game::MainSceneRoot* BringUpMainSet(const std::function<void()>& beforeMain = nullptr) {
+        Boot();
+        game::SceneRegistry& registry = game::SceneRegistry::Instance();
+        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 900));
+        if (beforeMain)
+            beforeMain();
+        game::MainSceneSetController::StartMainMode();
+        host.RunFrames(1);
+        EXPECT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 300));
+        registry.CompleteLoad();
+        EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneSetController>(), nullptr);
+        host.RunFrames(1);
+        return eng::FindObjectOfType<game::MainSceneRoot>();
+    }
+    std::vector<int> tasks;
+};
+
+TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFlag) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    host.RunFrames(30);
+    // Without the field map's go-ahead the sequence holds at task 3.
+    EXPECT_EQ(tasks, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(root->ready);
+    EXPECT_FALSE(root->WasQuickLoad()) << "the stopwatch stops only in task 3";
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    EXPECT_EQ(main->CurrentState(), 1);
+
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    EXPECT_EQ(tasks, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
+        const auto entry = main->FindEntry(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(entry->loaded) << name;
+    }
+    EXPECT_TRUE(LogHas("Main scene: ready"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(MainSceneRootTest, CountsUnscaledPlayTimeUpToTheCap) {
+    ASSERT_NE(BringUpMainSet(), nullptr);
+    game::UserDataManager::Instance().SetPlayTime(10.0);
+    eng::Time::set_timeScale(0.0f);
+    host.SetFrameDuration(0.5);
+    host.RunFrames(4);
+    EXPECT_NEAR(game::UserDataManager::Instance().GetPlayTime(), 12.0, 1e-6);
+    game::UserDataManager::Instance().SetPlayTime(game::UserDataManager::kPlayTimeCap - 0.25);
+    host.RunFrames(2);
+    EXPECT_EQ(game::UserDataManager::Instance().GetPlayTime(), game::UserDataManager::kPlayTimeCap);
+}
+
+TEST_F(MainSceneRootTest, StateFourteenLeadsBackToTheTitleSet) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+
+    root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
+    // The main state changes at once, before the return routine has run a frame.
+    EXPECT_EQ(main->CurrentState(), game::MainSceneRoot::kReturnToTitleState);
+    EXPECT_TRUE(LogHas("returning to the title"));
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneRoot::TitleSceneSet>(), nullptr);
+    host.RunFrames(2);
+    EXPECT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr) << "the main scene was unloaded";
+    EXPECT_TRUE(LogHas("Main scene: title scene set current"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(MainSceneRootTest, AppliesThePlayersOptionsAndSwitchesEventsOnOnlyWhenReady) {
+    game::MainSceneRoot* root = BringUpMainSet([] {
+        game::UserSettings& settings = *game::UserDataManager::Instance().GetSettings();
+        settings.SetSwitchA(true);
+        settings.SetSwitchB(false);
+        settings.SetOptionG(1);
+        settings.SetOptionF(7);
+        settings.SetFlagA(true);
+        settings.SetSpeedLevel(72.6f);
+        game::ConfigManager::Instance().SetSwitch2(true);
+    });
+    ASSERT_NE(root, nullptr);
+    const game::ConfigManager& config = game::ConfigManager::Instance();
+    EXPECT_TRUE(config.GetSwitch1());
+    EXPECT_FALSE(config.GetSwitch2());
+    EXPECT_TRUE(config.GetSwitch8());
+    EXPECT_EQ(config.GetSavedSettingValue(), 7);
+    EXPECT_TRUE(game::ScreenEffect::IsSmoothing());
+    EXPECT_EQ(game::ScreenEffect::GetLevel(), 73);
+
+    ASSERT_NE(root->mapObjects, nullptr);
+    EXPECT_NE(root->spriteEffects, nullptr);
+    EXPECT_EQ(game::TimerManager::Instance().GetHost(), root->mapObjects);
+    int hostSteps = 0;
+    root->mapObjects->AddStep([&hostSteps] { ++hostSteps; });
+    host.RunFrames(3);
+    EXPECT_EQ(hostSteps, 3) << "the root updates its map-object host every frame";
+
+    game::EventManager& events = *game::EventManager::Instance();
+    EXPECT_FALSE(events.IsProcessingEnabled());
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    EXPECT_TRUE(events.IsProcessingEnabled());
+}
+
+TEST_F(MainSceneRootTest, ShaderTimeAdvancesByTheFrameTimeOutsideTheFrozenStates) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
+    ASSERT_TRUE(host.RunUntil([&] { return main->CurrentState() == 1; }, 300));
+    const int id = eng::Shader::PropertyToID(game::MainSceneRoot::kShaderTimeName);
+    host.SetFrameDuration(0.25);
+    host.RunFrames(1);
+    const eng::Vector4 before = eng::Shader::GetGlobalVector(id);
+    host.RunFrames(2);
+    const eng::Vector4 after = eng::Shader::GetGlobalVector(id);
+    // Two frames of 0.25 s: (dt / 20, dt, 2 dt, 3 dt) added each frame.
+    EXPECT_NEAR(after.x - before.x, 0.025, 1e-5);
+    EXPECT_NEAR(after.y - before.y, 0.5, 1e-5);
+    EXPECT_NEAR(after.z - before.z, 1.0, 1e-5);
+    EXPECT_NEAR(after.w - before.w, 1.5, 1e-5);
+
+    for (int state : game::MainSceneRoot::FrozenShaderTimeStates()) {
+        if (state == game::MainSceneRoot::kReturnToTitleState)
+            continue;  // leaves the main scene
+        main->ChangeState(state);
+        const eng::Vector4 held = eng::Shader::GetGlobalVector(id);
+        root->AdvanceShaderTime();
+        host.RunFrames(1);
+        EXPECT_EQ(eng::Shader::GetGlobalVector(id).y, held.y) << "state " << state;
+    }
+}
+
+TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForADirectTitle) {
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    // A frozen frame shown in place of the live layer, and a view set aside by a sequence that needed it
+    // centred: the return brings both back.
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    eng::Material* material = screen.GetCompositeMaterial();
+    ASSERT_NE(material, nullptr) << "the first scene attaches the screen material";
+    const int shownTexture = game::ScreenEffect::Ids().mainTexture;
+    material->SetTexture(shownTexture, eng::RenderTexture::Create(4, 4, "Frozen"));
+    screen.SaveView();
+    game::EventManager& events = *game::EventManager::Instance();
+    events.SetPendingEvent("door");
+    events.SwapEventOwner(root);
+    game::SceneRegistry& registry = game::SceneRegistry::Instance();
+    auto source = std::make_shared<game::ParameterSet>();
+    source->SetInt(game::MainSceneRoot::kDirectTitleKey, 1);
+    registry.SetParameters(source);
+    const std::weak_ptr<game::MapObjectHost> mapObjects = root->mapObjects;
+
+    root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    host.RunFrames(2);
+    ASSERT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
+
+    EXPECT_EQ(material->GetTexture(shownTexture), screen.GetLayerTexture(screen.GetCurrentLayer()));
+    EXPECT_FALSE(screen.GetView().saved.has_value());
+    ASSERT_NE(registry.GetParameters(), nullptr);
+    EXPECT_EQ(registry.GetParameters()->GetInt(game::ParameterSet::kIdKey, -1), 0);
+    EXPECT_TRUE(events.GetPendingEvent().empty());
+    EXPECT_EQ(events.GetEventOwner(), nullptr);
+    EXPECT_FALSE(events.IsProcessingEnabled());
+    EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
+    EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, StartWebRequestFetchesTheNoticeThroughTheWebClient) {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 9, 30, 0));
+    eng::Application::set_internetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Boot();
+    const std::string address =
+        std::string(game::NoticeRequest::kNoticeAddress) + game::NoticeRequest::GetQueryText();
+    eng::WebFake::On(address, 200, R"({"id":3,"revision":"5","languages":["english"]})");
+    EXPECT_TRUE(BootController::IsWebDateDue()) << "never fetched";
+
+    // Start-up keeps only the game's own lines on the console; let the engine's notes through.
+    eng::Debug::consoleLogger().filterLogType = eng::LogType::Log;
+    BootController::StartWebRequest();
+    EXPECT_TRUE(LogHas("Notice address: " + address));
+    ASSERT_TRUE(
+        host.RunUntil([] { return game::PrefsStore::GetInt(game::PrefsStore::keyNoticeId, 0) == 3; }, 30));
+    ASSERT_EQ(eng::WebFake::sent().size(), 1u);
+    EXPECT_EQ(eng::WebFake::sent()[0].method, "GET");
+    EXPECT_EQ(eng::WebFake::sent()[0].url, address);
+    // What the notice keeps is what the daily check reads: fetched today, so not due until tomorrow.
+    EXPECT_FALSE(BootController::IsWebDateDue());
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 18, 0, 0, 0));
+    EXPECT_TRUE(BootController::IsWebDateDue());
+}
+
+TEST_F(BootChainTest, WebDateIsDueOnlyOnALaterDayAndForAnUnreadableStamp) {
+    eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 12, 17, 0, 0, 1));
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"2026-12-16 23:59:59", true},   // yesterday, however late
+        {"2026-12-17 00:00:00", false},  // today
+        {"2026-12-17 23:00:00", false},  // later today
+        {"2027-01-01 00:00:00", false},  // a future stamp
+        {"", true},                      // never fetched
+        {"yesterday", true},             // unreadable: the earliest date
+    };
+    for (const auto& [stored, due] : cases) {
+        eng::PlayerPrefs::SetString(game::PrefsStore::keyFetchTime, stored);
+        EXPECT_EQ(BootController::IsWebDateDue(), due) << "'" << stored << "'";
+    }
+    EXPECT_TRUE(LogHas("'yesterday' does not read as a date"));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "game/state/save/OptionsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Screen.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::ActionId;
+using game::ConfigManager;
+using game::OptionsFile;
+
+class OptionsFileTest : public EngineTest {};
+
+TEST_F(OptionsFileTest, AMissingFileGivesTheDefaults) {
+    OptionsFile::Instance().Load();
+    ConfigManager& config = ConfigManager::Instance();
+    EXPECT_EQ(config.KeyBindings().size(), game::KeyBindingSetup::DefaultKeyTable().size());
+    EXPECT_EQ(config.ExtraBindings().size(), 2u);
+    ASSERT_EQ(config.DeviceKeyCodes().size(), 5u);
+    for (const auto& [kind, layout] : config.DeviceKeyCodes())
+        for (const auto& [action, code] : layout)
+            EXPECT_NE(code, 999) << "kind " << kind;
+}
+
+TEST_F(OptionsFileTest, SaveThenLoadRestoresEverySetting) {
+    eng::Screen::SetDisplay(1920, 1080, {{1280, 720, 60}, {1920, 1080, 60}});
+    ConfigManager& config = ConfigManager::Instance();
+    config.SetLanguageId(5);
+    config.SetDisplayMode(ConfigManager::kFullScreenWindow);
+    config.SetCurrentResolution({1280, 720, 60});
+    config.SetSwitch4(true);
+    config.SetSwitch5(false);
+    config.SetSwitch6(true);
+    config.SetSwitch7(false);
+    config.KeyBindings() = game::KeyBindingSetup::DefaultKeyTable();
+    config.KeyBindings()[ActionId::Decide] =
+        game::MakeBindingList({game::KeyBinding(32, 0), game::VirtualBinding("Horizontal", 1, 1)});
+    config.ExtraBindings() = game::KeyBindingSetup::DefaultMouseTable();
+    config.DeviceKeyCodes() = {{1, {{ActionId::Decide, 331}, {ActionId::Cancel, 330}}}};
+    const std::string before = OptionsFile::Instance().BuildJson();
+    ASSERT_EQ(OptionsFile::Instance().Save(), 1);
+
+    config.SetLanguageId(2);
+    config.SetDisplayMode(0);
+    config.SetSwitch4(false);
+    config.KeyBindings().clear();
+    config.DeviceKeyCodes().clear();
+    OptionsFile::Instance().Load();
+    EXPECT_EQ(OptionsFile::Instance().BuildJson(), before) << "every field, switch and binding comes back";
+    EXPECT_EQ(config.GetLanguageId(), 5);
+    EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{1280, 720, 60}));
+    EXPECT_EQ(config.KeyBindings()[ActionId::Decide]->at(1).sourceName, "Horizontal");
+}
+
+TEST_F(OptionsFileTest, OnlyOneTurnsASwitchOnAndLanguageZeroKeepsTheLanguage) {
+    ConfigManager& config = ConfigManager::Instance();
+    config.SetLanguageId(3);
+    OptionsFile::Instance().Apply(R"({"LanguageId":0,"Switch4":2,"Switch5":1,"Switch6":0,"Switch7":1})");
+    EXPECT_EQ(config.GetLanguageId(), 3);
+    EXPECT_FALSE(config.GetSwitch4());
+    EXPECT_TRUE(config.GetSwitch5());
+    EXPECT_TRUE(config.GetSwitch7());
+    EXPECT_EQ(config.DeviceKeyCodes().size(), 5u) << "empty device codes take every kind's defaults";
+}
+
+}  // namespace

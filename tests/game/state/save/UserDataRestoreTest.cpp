@@ -1,0 +1,200 @@
+#include "game/state/save/UserDataRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MainThreadContext.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyTestSupport.h"
+#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using game::SaveManager;
+using game::UserDataManager;
+
+class UserDataRestoreTest : public MasterDataTestBase {
+protected:
+    static void Run(eng::Routine routine) {
+        for (int steps = 0; routine.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    }
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+        Run(SaveManager::Instance().LoadAll());
+    }
+    // A game worth saving: the sample party, items in all three lists, money, flags and learned ids.
+    void PlaySome() {
+        auto& user = UserDataManager::Instance();
+        const game::CharacterDataUtil util;
+        for (int id = 1; id <= 4; ++id)
+            util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "Hero" + std::to_string(id));
+        util.DamageHp(2, 40, false);
+        util.AddJobEntry(3, 9);
+        user.StoredItemsA() = {{1, 3}, {2, 1}};
+        user.StoredItemsB() = {{3, 2}};
+        user.StoredItemsC() = {{4, 5}};
+        user.SetMoney(777);
+        user.SetPlayTime(1234.5);
+        user.KnownAbilityIds() = {1, 2};
+        user.Switches()[2] = true;
+        game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 1);
+    }
+    static std::vector<std::string> CharacterTexts() {
+        std::vector<std::string> texts;
+        for (const auto& character : UserDataManager::Instance().Characters())
+            texts.push_back(character->ToJson());
+        return texts;
+    }
+};
+
+TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    const std::string before = user.ToJson(false);
+    const std::vector<std::string> characters = CharacterTexts();
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);
+
+    // Another game in between: different progress and a learned id that must not survive the load.
+    user.Clear();
+    user.SetMoney(1);
+    user.KnownAbilityIds() = {99};
+    game::CharacterDataUtil().CreateFromMaster(data->Get<game::CharacterRecord>(4), "Other");
+    game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 0);
+
+    Run(SaveManager::Instance().LoadAll());  // read back from the files
+    bool loaded = false;
+    Run(SaveManager::Instance().LoadGame(4, [&](bool ok) { loaded = ok; }));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(CharacterTexts(), characters) << "every character field comes back";
+    EXPECT_EQ(user.ToJson(false), before);
+    EXPECT_EQ(user.GetMoney(), 777);
+    EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2})) << "the other game's id is gone";
+    EXPECT_EQ(game::ScriptVariables::GetBit(game::ScriptVariables::Instance().FlagsA, 9, 1), 1);
+
+    // Continue: the immediate path gives back the same, item list C included.
+    user.Clear();
+    user.StoredItemsC().clear();
+    user.KnownAbilityIds() = {99};
+    ASSERT_TRUE(SaveManager::Instance().ContinueLatest());
+    EXPECT_EQ(CharacterTexts(), characters);
+    EXPECT_EQ(user.ToJson(false), before);
+    EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    const std::string before = user.ToJson(false);
+    game::UserDataRestore::FromJson(user, "", false);
+    bool called = false;
+    Run(game::UserDataRestore::RestoreRoutine(
+        user, "", [&] { called = true; }, false));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(user.ToJson(false), before);
+}
+
+// The sample data with weapons the party can wear: the empty hand (sub-kind 2) and a sword, both for
+// either hand.
+class UserDataRestoreEquipmentTest : public CopiedDataTest {
+protected:
+    static constexpr int kEmptyHand = 101;
+    static constexpr int kSword = 102;
+
+    static void Run(eng::Routine routine) {
+        for (int steps = 0; routine.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    }
+    void SetUp() override {
+        std::string content = master_test::ReadFile(copy.root() / "master" / "content.csv");
+        std::string weapons = master_test::ReadFile(copy.root() / "master" / "equipment.csv");
+        for (const auto& [id, subKind] : {std::pair{kEmptyHand, 2}, std::pair{kSword, 0}}) {
+            weapons +=
+                party_test::Line<game::EquipmentRecord>({{0, id}, {2, subKind}, {6, 4}, {7, 1}}) + "\n";
+            content += party_test::Line<game::ContentRecord>({{0, id}, {2, 2}, {3, id}}, {{0, "k"}}) + "\n";
+        }
+        WriteTable("content", content);
+        WriteTable("equipment", weapons);
+        ASSERT_TRUE(LoadAll());
+        ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
+        UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+        Run(SaveManager::Instance().LoadAll());
+    }
+    // Item id -> its holder marks (character id -> slots), as the store's list A hands them out.
+    static std::map<int, game::OwnedItem::IdLists> Holders() {
+        std::map<int, game::OwnedItem::IdLists> holders;
+        for (const auto& item : UserDataManager::Instance().GetItemsA())
+            holders[item->GetId()] = item->GetIdLists();
+        return holders;
+    }
+    static int InHand(int characterId, int slot) {
+        const game::OwnedCharacter* character = game::CharacterDataUtil::Find(characterId);
+        if (character == nullptr || !character->Equipment().contains(slot))
+            return 0;
+        return character->Equipment().at(slot)->GetId();
+    }
+    static bool Load(int slot) {
+        UserDataManager::Instance().Clear();
+        Run(SaveManager::Instance().LoadAll());
+        bool loaded = false;
+        Run(SaveManager::Instance().LoadGame(slot, [&](bool ok) { loaded = ok; }));
+        return loaded;
+    }
+};
+
+TEST_F(UserDataRestoreEquipmentTest, ALoadedGameKnowsAgainWhoHoldsEachItem) {
+    auto& user = UserDataManager::Instance();
+    const game::CharacterDataUtil util;
+    for (int id = 1; id <= 3; ++id)
+        util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "");
+    user.StoredItemsA() = {{kEmptyHand, 2}, {kSword, 2}};
+    const auto item = [](int id) {
+        for (const auto& owned : UserDataManager::Instance().GetItemsA())
+            if (owned->GetId() == id)
+                return owned;
+        return std::shared_ptr<game::OwnedItem>();
+    };
+    util.EquipById(1, 1, item(kSword), false, false);
+    util.EquipById(1, 2, item(kEmptyHand), false, false);
+    util.EquipById(2, 2, item(kSword), false, false);
+    user.Characters()[2]->SetActive(false);
+    util.EquipById(3, 1, item(kSword), false, false);  // outside the party: worn without a mark
+    const auto holders = Holders();
+    ASSERT_EQ(holders.at(kSword), (game::OwnedItem::IdLists{{1, {1}}, {2, {2}}}));
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);
+
+    ASSERT_TRUE(Load(4));
+    EXPECT_EQ(Holders(), holders) << "every mark comes back, and no other";
+    EXPECT_EQ(InHand(3, 1), kSword);
+
+    // A save whose wearers claim more copies than the party owns: the later wearer gets the empty hand.
+    user.StoredItemsA()[1].Count = 1;
+    ASSERT_EQ(SaveManager::Instance().SaveToSlot(5, nullptr, false), 1);
+    ASSERT_TRUE(Load(5));
+    EXPECT_EQ(InHand(1, 1), kSword);
+    EXPECT_EQ(InHand(2, 2), kEmptyHand);
+    EXPECT_EQ(Holders().at(kSword), (game::OwnedItem::IdLists{{1, {1}}}));
+    EXPECT_EQ(Holders().at(kEmptyHand), (game::OwnedItem::IdLists{{1, {2}}, {2, {2}}}));
+}
+
+}  // namespace
