@@ -10,8 +10,8 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "game/core/BootScenes.h"
-#include "game/system/save/SaveRoundTrip.h"
+#include "game/app/BootScenes.h"
+#include "game/app/SaveRoundTrip.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 
 namespace {
