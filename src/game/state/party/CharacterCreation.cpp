@@ -71,6 +71,15 @@ using CommandGrantRecord = Table40Record;
 // A saved equipment map: slot -> the JSON of the stored item.
 using EquipmentTexts = JsonDictionary<std::int32_t, std::string>;
 
+// The stored item a saved equipment slot holds; empty when its text does not read.
+std::optional<OwnedItemData> ReadSavedItem(const std::string& text) {
+    try {
+        return eng::Json::FromJson<OwnedItemData>(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // C's records in table order; null while master data or C's table has not loaded.
 template <class C>
 const RecordDictionary<C>* AllRecords() {
@@ -354,12 +363,7 @@ void CharacterCreation::RestoreEquipment(OwnedCharacter& character, bool saveFla
     character.Equipment().clear();
     const PartyRules rules;
     for (const auto& [slot, text] : saved) {
-        std::optional<OwnedItemData> stored;
-        try {
-            stored = eng::Json::FromJson<OwnedItemData>(text);
-        } catch (const std::exception&) {
-            stored.reset();
-        }
+        const std::optional<OwnedItemData> stored = ReadSavedItem(text);
         if (!stored) {
             eng::Debug::LogError(
                 fmt::format("Saved character {}: the item in slot {} does not read; it stays empty",
