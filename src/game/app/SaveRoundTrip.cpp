@@ -7,7 +7,7 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -45,13 +45,12 @@ std::string Difference(const std::string& userBefore, const std::vector<std::str
 std::int32_t SaveRoundTrip::EnsureParty(std::int32_t count) {
     UserDataManager& user = UserDataManager::Instance();
     if (user.Characters().empty() && MasterData::HasInstance()) {
-        const CharacterDataUtil util;
         if (const auto* records = MasterData::Instance()->GetAll<CharacterRecord>()) {
             std::int32_t made = 0;
             for (const CharacterRecord& record : *records) {
                 if (made++ >= count)
                     break;
-                util.CreateFromMaster(&record, "");
+                CharacterCreation::CreateFromMaster(&record, "");
             }
         }
     }

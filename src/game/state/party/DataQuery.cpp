@@ -9,7 +9,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/QueryPredicates.h"
 #include "game/data/hooks/EquipRuleHook.h"
 
@@ -55,7 +55,7 @@ std::shared_ptr<OwnedItem> DataQuery::Select3(const ItemList& items, std::int32_
 
 DataQuery::ItemList DataQuery::FindByKind(const ItemList& items, std::int32_t slot,
                                           const OwnedCharacter& character) {
-    const bool eitherHand = CharacterDataUtil::HasTwoWeaponTrait(character);
+    const bool eitherHand = CharacterEquipment::HasTwoWeaponTrait(character);
     ItemList found;
     for (const auto& item : items) {
         if (item == nullptr || item->GetCount() == 0 || item->GetCount() == item->CountIdListEntries())

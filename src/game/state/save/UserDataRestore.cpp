@@ -15,7 +15,7 @@
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/OwnedItemData.h"
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -171,9 +171,8 @@ void UserDataRestore::FromJson(UserDataManager& store, const std::string& text, 
             AddItem(store.StoredItemsC(), item);
     }
     AppendAbsent(store.UniqueIdsA(), JsonList<std::int32_t>::FromText(saved.uniqueIdsAText));
-    const CharacterDataUtil characters;
     for (const std::string& character : TextList::FromText(saved.charactersText))
-        characters.RestoreFromJson(character, saveFlag);
+        CharacterCreation::RestoreFromJson(character, saveFlag);
     for (const std::string& state : TextList::FromText(saved.fieldObjectsText))
         RestoreFieldObject(store, state);
     RestoreSwitches(store);
@@ -207,9 +206,8 @@ eng::Routine UserDataRestore::RestoreRoutine(UserDataManager& store, std::string
     }
     AppendAbsent(store.UniqueIdsA(), JsonList<std::int32_t>::FromText(saved.uniqueIdsAText));
     co_yield nullptr;
-    const CharacterDataUtil characters;
     for (const std::string& character : TextList::FromText(saved.charactersText)) {
-        characters.RestoreFromJson(character, saveFlag);
+        CharacterCreation::RestoreFromJson(character, saveFlag);
         co_yield nullptr;
     }
     co_yield nullptr;

@@ -13,10 +13,14 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterCreation.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterJobs.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/state/party/CharacterStatus.h"
 #include "game/state/party/PartyTestSupport.h"
-#include "game/state/party/CharacterDataUtil.h"
-#include "game/state/script/ScriptVariables.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
@@ -41,11 +45,11 @@ protected:
     // A game worth saving: the sample party, items in all three lists, money, flags and learned ids.
     void PlaySome() {
         auto& user = UserDataManager::Instance();
-        const game::CharacterDataUtil util;
         for (int id = 1; id <= 4; ++id)
-            util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "Hero" + std::to_string(id));
-        util.DamageHp(2, 40, false);
-        util.AddJobEntry(3, 9);
+            game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(id),
+                                                      "Hero" + std::to_string(id));
+        game::CharacterStatus::DamageHp(2, 40, false);
+        game::CharacterJobs::AddJobEntry(3, 9);
         user.StoredItemsA() = {{1, 3}, {2, 1}};
         user.StoredItemsB() = {{3, 2}};
         user.StoredItemsC() = {{4, 5}};
@@ -74,7 +78,7 @@ TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
     user.Clear();
     user.SetMoney(1);
     user.KnownAbilityIds() = {99};
-    game::CharacterDataUtil().CreateFromMaster(data->Get<game::CharacterRecord>(4), "Other");
+    game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(4), "Other");
     game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 0);
 
     Run(SaveManager::Instance().LoadAll());  // read back from the files
@@ -148,7 +152,7 @@ protected:
         return holders;
     }
     static int InHand(int characterId, int slot) {
-        const game::OwnedCharacter* character = game::CharacterDataUtil::Find(characterId);
+        const game::OwnedCharacter* character = game::CharacterLookup::Find(characterId);
         if (character == nullptr || !character->Equipment().contains(slot))
             return 0;
         return character->Equipment().at(slot)->GetId();
@@ -164,9 +168,8 @@ protected:
 
 TEST_F(UserDataRestoreEquipmentTest, ALoadedGameKnowsAgainWhoHoldsEachItem) {
     auto& user = UserDataManager::Instance();
-    const game::CharacterDataUtil util;
     for (int id = 1; id <= 3; ++id)
-        util.CreateFromMaster(data->Get<game::CharacterRecord>(id), "");
+        game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(id), "");
     user.StoredItemsA() = {{kEmptyHand, 2}, {kSword, 2}};
     const auto item = [](int id) {
         for (const auto& owned : UserDataManager::Instance().GetItemsA())
@@ -174,11 +177,12 @@ TEST_F(UserDataRestoreEquipmentTest, ALoadedGameKnowsAgainWhoHoldsEachItem) {
                 return owned;
         return std::shared_ptr<game::OwnedItem>();
     };
-    util.EquipById(1, 1, item(kSword), false, false);
-    util.EquipById(1, 2, item(kEmptyHand), false, false);
-    util.EquipById(2, 2, item(kSword), false, false);
+    game::CharacterEquipment::EquipById(1, 1, item(kSword), false, false);
+    game::CharacterEquipment::EquipById(1, 2, item(kEmptyHand), false, false);
+    game::CharacterEquipment::EquipById(2, 2, item(kSword), false, false);
     user.Characters()[2]->SetActive(false);
-    util.EquipById(3, 1, item(kSword), false, false);  // outside the party: worn without a mark
+    // Outside the party: worn without a mark.
+    game::CharacterEquipment::EquipById(3, 1, item(kSword), false, false);
     const auto holders = Holders();
     ASSERT_EQ(holders.at(kSword), (game::OwnedItem::IdLists{{1, {1}}, {2, {2}}}));
     ASSERT_EQ(SaveManager::Instance().SaveToSlot(4, nullptr, false), 1);

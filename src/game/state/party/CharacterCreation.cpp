@@ -1,7 +1,6 @@
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/party/CharacterCreation.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <map>
@@ -12,43 +11,38 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
-#include "game/state/owned/ChargeKind.h"
-#include "game/state/owned/ParameterKind.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
-#include "game/core/JsonList.h"
-#include "game/data/master/AbilityRecord.h"
-#include "game/data/master/CharacterRecord.h"
-#include "game/data/master/CommandRecord.h"
-#include "game/data/master/ConditionRecord.h"
-#include "game/data/master/ContentRecord.h"
-#include "game/data/master/EffectKindRecord.h"
-#include "game/data/master/EffectSetRecord.h"
-#include "game/data/master/EquipmentRecord.h"
-#include "game/data/master/GameConstants.h"
-#include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterData.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
-#include "game/data/master/ProgressEntry.h"
-#include "game/data/master/RecordLookup.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/SlotFlagsRecord.h"
-#include "game/data/master/TableRecords.h"
-#include "game/data/master/TypeFlagsRecord.h"
-#include "game/state/party/DataQuery.h"
-#include "game/state/party/PartyRules.h"
-#include "game/state/party/QueryPredicates.h"
-#include "game/state/owned/GameRules.h"
-#include "game/data/rules/LevelCurve.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/RestoreHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/ProgressEntry.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/LevelCurve.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterJobs.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/state/party/CharacterNames.h"
+#include "game/state/party/DataQuery.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/party/SaturatingMath.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -64,12 +58,6 @@ void AddIfAbsent(std::vector<std::int32_t>& list, std::int32_t id) {
         list.push_back(id);
 }
 
-// Sums that are then capped are taken in 64 bits so that a large amount cannot wrap below the cap.
-std::int32_t CappedSum(std::int64_t a, std::int64_t b, std::int64_t cap) {
-    const std::int64_t sum = std::min(a + b, cap);
-    return static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
-}
-
 const MasterRecord* FindCommand(std::int32_t id) {
     return RecordLookup::Find<CommandRecord>(id);
 }
@@ -83,18 +71,21 @@ using CommandGrantRecord = Table40Record;
 // A saved equipment map: slot -> the JSON of the stored item.
 using EquipmentTexts = JsonDictionary<std::int32_t, std::string>;
 
+// The stored item a saved equipment slot holds; empty when its text does not read.
+std::optional<OwnedItemData> ReadSavedItem(const std::string& text) {
+    try {
+        return eng::Json::FromJson<OwnedItemData>(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // C's records in table order; null while master data or C's table has not loaded.
 template <class C>
 const RecordDictionary<C>* AllRecords() {
     if (!MasterData::HasInstance() || MasterData::Instance()->GetTable<C>() == nullptr)
         return nullptr;
     return MasterData::Instance()->GetAll<C>();
-}
-
-// The hub hook of class H, when the hub still holds one.
-template <class H>
-const H* HubHook() {
-    return ServiceHub::Instance().Hook<H>();
 }
 
 // The first item record of the ability kind (4) that teaches the ability.
@@ -166,27 +157,9 @@ void RepairGrantedCommands(OwnedCharacter& character) {
     }
 }
 
-std::int32_t MaxOf(const PartyMemberStatus& status, ParameterKind kind) {
-    return status.GetEffectiveValue(kind);
-}
-
 }  // namespace
 
-OwnedCharacter* CharacterDataUtil::Find(std::int32_t characterId) {
-    for (const auto& character : UserDataManager::Instance().Characters())
-        if (character != nullptr && character->GetId() == characterId)
-            return character.get();
-    return nullptr;
-}
-
-OwnedCharacter* CharacterDataUtil::FindOrReport(std::int32_t characterId, std::string_view consequence) {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr)
-        eng::Debug::LogError(fmt::format("No character has the id {}; {}", characterId, consequence));
-    return character;
-}
-
-void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const std::string& name) const {
+void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const std::string& name) {
     if (record == nullptr) {
         eng::Debug::LogError("A character cannot be created without its character record");
         return;
@@ -210,7 +183,7 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
 
     // Starting abilities: the rows of the record's learn set, each with the first item that teaches it.
     if (const auto* rows = AllRecords<InitialAbilityRecord>()) {
-        const CharacterListHook* limit = HubHook<CharacterListHook>();
+        const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
         const std::int32_t threshold = limit != nullptr ? limit->LimitValue() : 0;
         const bool drawsValue = ConfigManager::UsesInitialLearnValue();
         for (const InitialAbilityRecord& row : *rows) {
@@ -229,7 +202,7 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
             AddIfAbsent(user.KnownAbilityIds(), abilityId);
         }
     }
-    if (const auto* hook = HubHook<CharacterLearnHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterLearnHook>())
         hook->OnLearnEntriesBuilt(*character);
     GameRules::RebuildCommandEntries(*character);
 
@@ -246,8 +219,8 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
         if (held == stored.end())
             stored.push_back(OwnedItemData{itemId, 1});
         else
-            held->Count = CappedSum(held->Count, 1, std::numeric_limits<std::int32_t>::max());
-        EquipItem(*character, slot, item, false, false);
+            held->Count = SaturatingMath::CappedSum(held->Count, 1, std::numeric_limits<std::int32_t>::max());
+        CharacterEquipment::EquipItem(*character, slot, item, false, false);
     }
     character->Refresh();
 
@@ -264,23 +237,23 @@ void CharacterDataUtil::CreateFromMaster(const CharacterRecord* record, const st
     GrantCommands(*character);
 
     user.Characters().push_back(character);
-    PublishNameVariable(character->GetCharacterId());
+    CharacterNames::PublishNameVariable(character->GetCharacterId());
     for (const MasterRecord* job : user.GetKnownJobs())
-        AddJobEntry(character->GetId(), job != nullptr ? job->GetId() : 0);
+        CharacterJobs::AddJobEntry(character->GetId(), job != nullptr ? job->GetId() : 0);
     if (ConfigManager::SyncsHeldAbilityItems())
         SyncHeldAbilityItems();
-    ChangeJob(character->GetId(), jobId);
-    SetCurrentJob(character->GetId(), jobId);
-    if (const auto* hook = HubHook<CharacterRulesHook>())
+    CharacterJobs::ChangeJob(character->GetId(), jobId);
+    CharacterJobs::SetCurrentJob(character->GetId(), jobId);
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
         hook->OnCreated(character.get());
 
     if (PartyMemberStatus* status = character->GetParameters(); status != nullptr && record->GetInt(8) == 0) {
-        status->SetCurrentHp(MaxOf(*status, ParameterKind::MaxHp));
-        status->SetCurrentMp(MaxOf(*status, ParameterKind::MaxMp));
+        status->SetCurrentHp(status->GetEffectiveValue(ParameterKind::MaxHp));
+        status->SetCurrentMp(status->GetEffectiveValue(ParameterKind::MaxMp));
     }
 }
 
-void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) const {
+void CharacterCreation::RestoreFromJson(const std::string& text, bool saveFlag) {
     auto restored = OwnedCharacter::FromJson(text, FindCommand);
     if (restored == nullptr) {
         eng::Debug::LogError("A saved character does not read and is left out");
@@ -310,22 +283,22 @@ void CharacterDataUtil::RestoreFromJson(const std::string& text, bool saveFlag) 
     if (PartyMemberStatus* status = restored->GetParameters())
         status->FromJson(restored->GetSaveBlock().ParametersJson);
     restored->Refresh();
-    if (const auto* hook = HubHook<CharacterRulesHook>()) {
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>()) {
         hook->OnUnequip(restored.get(), restored->GetProgressId());
         hook->OnRestored(restored.get());
     }
     OwnedCharacter& character = *restored;
     user.Characters().push_back(std::shared_ptr<OwnedCharacter>(std::move(restored)));
-    PublishNameVariable(character.GetCharacterId());
-    if (const auto* hook = HubHook<RestoreHook>())
+    CharacterNames::PublishNameVariable(character.GetCharacterId());
+    if (const auto* hook = ServiceHub::Instance().Hook<RestoreHook>())
         hook->OnCharacterRestored(character);
-    if (const auto* hook = HubHook<CommandChangeHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<CommandChangeHook>())
         hook->OnCommandsChanged(character);
 }
 
-std::shared_ptr<IdPairRecord> CharacterDataUtil::AddLearnEntry(std::int32_t characterId,
-                                                               std::int32_t abilityId) const {
-    OwnedCharacter* character = FindOrReport(characterId, "it learns nothing");
+std::shared_ptr<IdPairRecord> CharacterCreation::AddLearnEntry(std::int32_t characterId,
+                                                               std::int32_t abilityId) {
+    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "it learns nothing");
     if (character == nullptr)
         return nullptr;
     const auto& entries = character->Pairs();
@@ -354,7 +327,7 @@ std::shared_ptr<IdPairRecord> CharacterDataUtil::AddLearnEntry(std::int32_t char
     return entry;
 }
 
-void CharacterDataUtil::SyncHeldAbilityItems() const {
+void CharacterCreation::SyncHeldAbilityItems() {
     UserDataManager& user = UserDataManager::Instance();
     const std::vector<std::int32_t> held = user.HeldAbilityItemIds();
     if (held.empty())
@@ -378,7 +351,7 @@ void CharacterDataUtil::SyncHeldAbilityItems() const {
     }
 }
 
-void CharacterDataUtil::RestoreEquipment(OwnedCharacter& character, bool saveFlag) const {
+void CharacterCreation::RestoreEquipment(OwnedCharacter& character, bool saveFlag) {
     std::map<std::int32_t, std::string> saved;
     try {
         saved = EquipmentTexts::FromText(character.GetSaveBlock().EquipmentJson);
@@ -390,12 +363,7 @@ void CharacterDataUtil::RestoreEquipment(OwnedCharacter& character, bool saveFla
     character.Equipment().clear();
     const PartyRules rules;
     for (const auto& [slot, text] : saved) {
-        std::optional<OwnedItemData> stored;
-        try {
-            stored = eng::Json::FromJson<OwnedItemData>(text);
-        } catch (const std::exception&) {
-            stored.reset();
-        }
+        const std::optional<OwnedItemData> stored = ReadSavedItem(text);
         if (!stored) {
             eng::Debug::LogError(
                 fmt::format("Saved character {}: the item in slot {} does not read; it stays empty",
@@ -428,184 +396,8 @@ void CharacterDataUtil::RestoreEquipment(OwnedCharacter& character, bool saveFla
                             character.GetId(), stored->ItemId, slot));
             continue;
         }
-        EquipItem(character, slot, item, false, true);
+        CharacterEquipment::EquipItem(character, slot, item, false, true);
     }
-}
-
-OwnedCharacter* CharacterDataUtil::RestoreHp(std::int32_t characterId, std::int32_t amount) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    PartyMemberStatus& status = *character->GetParameters();
-    status.SetCurrentHp(CappedSum(status.GetCurrentHp(), std::llabs(std::int64_t{amount}),
-                                  MaxOf(status, ParameterKind::MaxHp)));
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::RestoreMp(std::int32_t characterId, std::int32_t amount) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    PartyMemberStatus& status = *character->GetParameters();
-    status.SetCurrentMp(CappedSum(status.GetCurrentMp(), std::llabs(std::int64_t{amount}),
-                                  MaxOf(status, ParameterKind::MaxMp)));
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::DamageHp(std::int32_t characterId, std::int32_t amount,
-                                            bool allowZero) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    PartyMemberStatus& status = *character->GetParameters();
-    if (status.GetCurrentHp() <= 0)
-        return character;
-    const std::int64_t hit = std::llabs(std::int64_t{amount});
-    std::int64_t hp = status.GetCurrentHp() - hit;
-    if (hp < 1)
-        hp = allowZero ? 0 : 1;
-    status.SetCurrentHp(static_cast<std::int32_t>(hp));
-    const std::int32_t divisor = GameConstants::GetInt(kLowHpDivisorKey);
-    if (divisor > 0) {
-        const float threshold =
-            static_cast<float>(MaxOf(status, ParameterKind::MaxHp)) * (1.0f / static_cast<float>(divisor));
-        if (threshold >= static_cast<float>(status.GetCurrentHp()) && MasterData::HasInstance() &&
-            MasterData::Instance()->GetTable<ConditionRecord>() != nullptr) {
-            const ConditionRecord* critical = MasterData::Instance()->GetAll<ConditionRecord>()->FindFirst(
-                [](const ConditionRecord& row) { return row.GetConditionId() == kCriticalConditionKey; });
-            if (critical != nullptr)
-                AddCondition(characterId, critical->GetId());
-        }
-    }
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::AddBonusValue(std::int32_t characterId, std::int32_t amount) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character != nullptr)
-        character->SetBonus(
-            CappedSum(character->GetBonus(), amount, GameConstants::GetInt(OwnedCharacter::kValueCapKey)));
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::AddCondition(std::int32_t characterId, std::int32_t conditionId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    const ConditionRecord& record = MasterData::GetRequired<ConditionRecord>(conditionId);
-    auto& conditions = character->GetParameters()->Conditions();
-    if (std::find(conditions.begin(), conditions.end(), &record) == conditions.end())
-        conditions.push_back(&record);
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::RemoveCondition(std::int32_t characterId, std::int32_t conditionId,
-                                                   bool removeAll) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    auto& conditions = character->GetParameters()->Conditions();
-    const ConditionRecord* record = RecordLookup::Find<ConditionRecord>(conditionId);
-    const auto first = std::find(conditions.begin(), conditions.end(), record);
-    if (record == nullptr || first == conditions.end())
-        return character;
-    if (removeAll)
-        std::erase_if(conditions, [conditionId](const ConditionRecord* held) {
-            return held != nullptr && held->GetId() == conditionId;
-        });
-    else
-        conditions.erase(first);
-    return character;
-}
-
-OwnedCharacter& CharacterDataUtil::AddToPool(OwnedCharacter& character, std::int32_t key,
-                                             std::int32_t amount) const {
-    PartyMemberStatus* status = character.GetParameters();
-    const auto kind = static_cast<ChargeKind>(key);
-    if (status == nullptr || !status->CurrentCharges().contains(kind))
-        throw eng::KeyNotFoundException(fmt::format("Character {} has no pool {}", character.GetId(), key));
-    status->SetCurrentCharges(
-        kind, CappedSum(status->GetCurrentCharges(kind), amount, status->GetChargeMaximum(kind)));
-    return character;
-}
-
-OwnedCharacter* CharacterDataUtil::AddToPoolById(std::int32_t characterId, std::int32_t key,
-                                                 std::int32_t amount) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr ||
-        !character->GetParameters()->CurrentCharges().contains(static_cast<ChargeKind>(key)))
-        return nullptr;
-    return &AddToPool(*character, key, amount);
-}
-
-OwnedCharacter* CharacterDataUtil::AddToAllPools(std::int32_t characterId, std::int32_t amount) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || character->GetParameters() == nullptr)
-        return character;
-    std::vector<std::int32_t> keys;
-    for (const auto& [kind, value] : character->GetParameters()->CurrentCharges())
-        keys.push_back(static_cast<std::int32_t>(kind));
-    for (const std::int32_t key : keys)
-        AddToPool(*character, key, amount);
-    return character;
-}
-
-void CharacterDataUtil::RemoveJobGrants(OwnedCharacter& character, std::int32_t jobId) const {
-    const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
-    auto& commands = character.LinkedRecords();
-    for (int column = 1; column <= 5; ++column) {
-        const std::int32_t commandId = job.GetInt(column);
-        if (commandId == 0)
-            continue;
-        const auto held =
-            std::find_if(commands.begin(), commands.end(), [commandId](const MasterRecord* command) {
-                return command != nullptr && command->GetId() == commandId;
-            });
-        if (held != commands.end())
-            commands.erase(held);
-    }
-}
-
-void CharacterDataUtil::ToggleAllJobTiers() const {
-    for (const auto& character : UserDataManager::Instance().Characters()) {
-        if (character == nullptr)
-            continue;
-        const std::int32_t paired = GetPairedJobId(character->GetProgressId());
-        if (RecordLookup::Find<Table23Record>(paired) != nullptr)
-            character->SetProgressId(paired);
-    }
-}
-
-void CharacterDataUtil::SetCharacterRecord(std::int32_t characterId, std::int32_t characterRecordId) const {
-    OwnedCharacter* character = Find(characterId);
-    const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(characterRecordId);
-    if (character == nullptr || record == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("Character {} cannot take character record {}", characterId, characterRecordId));
-        return;
-    }
-    character->SetCharacterRecord(record, true);
-}
-
-void CharacterDataUtil::AddJobEntry(std::int32_t characterId, std::int32_t jobId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr || RecordLookup::Find<Table23Record>(jobId) == nullptr)
-        return;
-    for (const auto& entry : character->ProgressEntries())
-        if (entry != nullptr && entry->GetProgressId() == jobId)
-            return;
-    auto entry = std::make_shared<ProgressEntry>(std::make_shared<ProgressEntryData>());
-    entry->SetProgressId(jobId);
-    entry->SetCounterA(1);
-    character->ProgressEntries().push_back(std::move(entry));
-}
-
-std::int32_t CharacterDataUtil::GetPairedJobId(std::int32_t jobId) {
-    if (jobId >= 1 && jobId <= 6)
-        return jobId + 6;
-    if (jobId >= 7 && jobId <= 12)
-        return jobId - 6;
-    return 0;
 }
 
 }  // namespace game

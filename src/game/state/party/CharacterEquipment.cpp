@@ -1,3 +1,5 @@
+#include "game/state/party/CharacterEquipment.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -5,25 +7,26 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/PartyMemberStatus.h"
+#include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/WeaponPairHook.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/data/master/RecordLookup.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/master/TableRecords.h"
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/party/DataQuery.h"
+#include "game/state/party/EquipmentOptimiser.h"
 #include "game/state/party/EquipmentTests.h"
 #include "game/state/party/ReoptimiseGuard.h"
-#include "game/state/owned/GameRules.h"
-#include "game/data/hooks/EquipRuleHook.h"
-#include "game/data/hooks/WeaponPairHook.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -57,18 +60,6 @@ std::int32_t TriggerIdOf(const OwnedItem& item) {
     return item.GetKindThreeDetail() != nullptr ? item.GetKindThreeDetail()->GetInt(kArmourEffectColumn) : 0;
 }
 
-std::shared_ptr<OwnedItem> FindListed(const CharacterDataUtil::ItemList& items, std::int32_t itemId) {
-    for (const auto& entry : items)
-        if (entry != nullptr && entry->GetId() == itemId)
-            return entry;
-    return nullptr;
-}
-
-const OwnedItem* InSlot(const OwnedCharacter& character, std::int32_t slot) {
-    const auto found = character.Equipment().find(slot);
-    return found == character.Equipment().end() ? nullptr : found->second.get();
-}
-
 bool HasBothHands(const OwnedCharacter& character) {
     return character.Equipment().contains(1) && character.Equipment().contains(2);
 }
@@ -81,8 +72,8 @@ bool MayEquip(const OwnedCharacter& character, const OwnedItem& item, std::int32
             fmt::format("Item {} of kind {} cannot be equipped", item.GetId(), item.GetKind()));
         return false;
     }
-    if (!CharacterDataUtil::CanEquip(item, slot, character.GetClassKind(),
-                                     CharacterDataUtil::HasTwoWeaponTrait(character))) {
+    if (!CharacterEquipment::CanEquip(item, slot, character.GetClassKind(),
+                                      CharacterEquipment::HasTwoWeaponTrait(character))) {
         eng::Debug::LogError(fmt::format("Character {} may not equip item {} in slot {}", character.GetId(),
                                          item.GetId(), slot));
         return false;
@@ -102,8 +93,7 @@ void UnmarkStored(std::int32_t itemId, std::int32_t characterId, std::int32_t sl
 // The re-optimisation that follows a change when the rules ask for it for the new or the old item (0 when
 // the slot held none), by the saved setting. A change made while one runs starts no other: the
 // optimisation may choose the very item the rules ask for, which would recurse without end.
-void ReoptimiseAfterChange(const CharacterDataUtil& util, OwnedCharacter& character, std::int32_t itemId,
-                           std::int32_t previousId) {
+void ReoptimiseAfterChange(OwnedCharacter& character, std::int32_t itemId, std::int32_t previousId) {
     const EquipRuleHook* hook = RuleHook();
     if (ReoptimiseGuard::IsActive() || hook == nullptr)
         return;
@@ -112,10 +102,10 @@ void ReoptimiseAfterChange(const CharacterDataUtil& util, OwnedCharacter& charac
     const ReoptimiseGuard guard;
     switch (ConfigManager::Instance().GetSavedSettingValue()) {
         case kReoptimiseByClearing:
-            util.ClearAllEquipment(character);
+            CharacterEquipment::ClearAllEquipment(character);
             break;
         case kReoptimiseByOptimising:
-            util.OptimizeEquipment(character);
+            EquipmentOptimiser::OptimizeEquipment(character);
             break;
         default:
             break;
@@ -124,21 +114,33 @@ void ReoptimiseAfterChange(const CharacterDataUtil& util, OwnedCharacter& charac
 
 }  // namespace
 
-bool CharacterDataUtil::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
-                                 bool eitherHand) {
+bool CharacterEquipment::CanEquip(const OwnedItem& item, std::int32_t slot, std::int32_t handKind,
+                                  bool eitherHand) {
     return GameRules::CanEquip(item.GetLinkedRecord(), slot, handKind, eitherHand);
 }
 
-bool CharacterDataUtil::HasTwoWeaponTrait(const OwnedCharacter& character) {
+bool CharacterEquipment::HasTwoWeaponTrait(const OwnedCharacter& character) {
     return character.GetCachedStatic();
 }
 
-std::int32_t CharacterDataUtil::GetAccessoryIndex(std::int32_t slot) {
+std::int32_t CharacterEquipment::GetAccessoryIndex(std::int32_t slot) {
     return slot == 5 ? 0 : slot == 6 ? 1 : 99;
 }
 
-void CharacterDataUtil::MarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
-                                     std::int32_t slot) {
+const OwnedItem* CharacterEquipment::InSlot(const OwnedCharacter& character, std::int32_t slot) {
+    const auto found = character.Equipment().find(slot);
+    return found == character.Equipment().end() ? nullptr : found->second.get();
+}
+
+std::shared_ptr<OwnedItem> CharacterEquipment::FindListed(const ItemList& items, std::int32_t itemId) {
+    for (const auto& entry : items)
+        if (entry != nullptr && entry->GetId() == itemId)
+            return entry;
+    return nullptr;
+}
+
+void CharacterEquipment::MarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
+                                      std::int32_t slot) {
     std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
     if (entry == nullptr)
         return;
@@ -147,8 +149,8 @@ void CharacterDataUtil::MarkEquipped(ItemList& items, std::int32_t itemId, std::
         slots.push_back(slot);
 }
 
-void CharacterDataUtil::UnmarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
-                                       std::int32_t slot) {
+void CharacterEquipment::UnmarkEquipped(ItemList& items, std::int32_t itemId, std::int32_t characterId,
+                                        std::int32_t slot) {
     std::shared_ptr<OwnedItem> entry = FindListed(items, itemId);
     if (entry == nullptr) {
         eng::Debug::LogError(fmt::format("Item {} is not in the item list; its holder mark stays", itemId));
@@ -159,9 +161,9 @@ void CharacterDataUtil::UnmarkEquipped(ItemList& items, std::int32_t itemId, std
         std::erase(marks->second, slot);
 }
 
-bool CharacterDataUtil::EquipWithOptions(OwnedCharacter& character, std::int32_t slot,
-                                         std::shared_ptr<OwnedItem> item, bool noBookkeeping,
-                                         bool noReoptimise) const {
+bool CharacterEquipment::EquipWithOptions(OwnedCharacter& character, std::int32_t slot,
+                                          std::shared_ptr<OwnedItem> item, bool noBookkeeping,
+                                          bool noReoptimise) {
     if (item == nullptr)
         throw eng::ArgumentNullException("item");
     if (!MayEquip(character, *item, slot))
@@ -186,12 +188,12 @@ bool CharacterDataUtil::EquipWithOptions(OwnedCharacter& character, std::int32_t
     RunAccessoryHooks(character);
 
     if (!noReoptimise && !noBookkeeping)
-        ReoptimiseAfterChange(*this, character, itemId, previous != nullptr ? previous->GetId() : 0);
+        ReoptimiseAfterChange(character, itemId, previous != nullptr ? previous->GetId() : 0);
     return true;
 }
 
-void CharacterDataUtil::Equip(OwnedCharacter* character, ItemList& items, std::int32_t slot,
-                              std::shared_ptr<OwnedItem> item) const {
+void CharacterEquipment::Equip(OwnedCharacter* character, ItemList& items, std::int32_t slot,
+                               std::shared_ptr<OwnedItem> item) {
     if (character == nullptr) {
         eng::Debug::LogError("There is no character to equip");
         return;
@@ -215,10 +217,10 @@ void CharacterDataUtil::Equip(OwnedCharacter* character, ItemList& items, std::i
         hook->OnEquipTrigger(*character, *item);
     RunAccessoryHooks(*character);
     // Without options to turn it off, every change through the list may re-optimise.
-    ReoptimiseAfterChange(*this, *character, item->GetId(), previous != nullptr ? previous->GetId() : 0);
+    ReoptimiseAfterChange(*character, item->GetId(), previous != nullptr ? previous->GetId() : 0);
 }
 
-void CharacterDataUtil::ClearOtherHand(OwnedCharacter* character, ItemList& items, std::int32_t hand) const {
+void CharacterEquipment::ClearOtherHand(OwnedCharacter* character, ItemList& items, std::int32_t hand) {
     if (character == nullptr) {
         eng::Debug::LogError("There is no character whose hand to clear");
         return;
@@ -234,9 +236,8 @@ void CharacterDataUtil::ClearOtherHand(OwnedCharacter* character, ItemList& item
     Equip(character, items, other, std::move(empty));
 }
 
-void CharacterDataUtil::ClearOtherHandWithOptions(OwnedCharacter& character, const ItemList& items,
-                                                  std::int32_t hand, bool noBookkeeping,
-                                                  bool noReoptimise) const {
+void CharacterEquipment::ClearOtherHandWithOptions(OwnedCharacter& character, const ItemList& items,
+                                                   std::int32_t hand, bool noBookkeeping, bool noReoptimise) {
     const std::int32_t other = hand == 1 ? 2 : 1;
     std::shared_ptr<OwnedItem> empty = DataQuery::Select3(items, other, character.GetClassKind(), false);
     if (empty == nullptr) {
@@ -247,8 +248,8 @@ void CharacterDataUtil::ClearOtherHandWithOptions(OwnedCharacter& character, con
     EquipWithOptions(character, other, std::move(empty), noBookkeeping, noReoptimise);
 }
 
-void CharacterDataUtil::EquipHand(OwnedCharacter* character, ItemList& items, std::int32_t slot,
-                                  std::shared_ptr<OwnedItem> item) const {
+void CharacterEquipment::EquipHand(OwnedCharacter* character, ItemList& items, std::int32_t slot,
+                                   std::shared_ptr<OwnedItem> item) {
     const bool emptyItem = Tests::IsEmpty(item.get());
     Equip(character, items, slot, std::move(item));
     if (character == nullptr || emptyItem || (slot != 1 && slot != 2) || !HasBothHands(*character))
@@ -281,9 +282,9 @@ void CharacterDataUtil::EquipHand(OwnedCharacter* character, ItemList& items, st
     ClearOtherHand(character, items, slot);
 }
 
-void CharacterDataUtil::EquipOwnedItem(OwnedCharacter& character, const ItemList& items, std::int32_t slot,
-                                       std::shared_ptr<OwnedItem> item, bool noBookkeeping,
-                                       bool noReoptimise) const {
+void CharacterEquipment::EquipOwnedItem(OwnedCharacter& character, const ItemList& items, std::int32_t slot,
+                                        std::shared_ptr<OwnedItem> item, bool noBookkeeping,
+                                        bool noReoptimise) {
     if (item == nullptr)
         throw eng::ArgumentNullException("item");
     const bool before = HasTwoWeaponTrait(character);
@@ -329,18 +330,17 @@ void CharacterDataUtil::EquipOwnedItem(OwnedCharacter& character, const ItemList
     clearOther(slot);
 }
 
-void CharacterDataUtil::EquipById(std::int32_t characterId, std::int32_t slot,
-                                  std::shared_ptr<OwnedItem> item, bool noBookkeeping,
-                                  bool noReoptimise) const {
-    OwnedCharacter* character = FindOrReport(characterId, "nothing is equipped");
+void CharacterEquipment::EquipById(std::int32_t characterId, std::int32_t slot,
+                                   std::shared_ptr<OwnedItem> item, bool noBookkeeping, bool noReoptimise) {
+    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "nothing is equipped");
     if (character == nullptr)
         return;
     EquipOwnedItem(*character, UserDataManager::Instance().GetItemsA(), slot, std::move(item), noBookkeeping,
                    noReoptimise);
 }
 
-void CharacterDataUtil::EquipItem(OwnedCharacter& character, std::int32_t slot, const ContentRecord* record,
-                                  bool noBookkeeping, bool noReoptimise) const {
+void CharacterEquipment::EquipItem(OwnedCharacter& character, std::int32_t slot, const ContentRecord* record,
+                                   bool noBookkeeping, bool noReoptimise) {
     if (record == nullptr)
         throw eng::ArgumentNullException("record");
     ItemList items = UserDataManager::Instance().GetItemsA();
@@ -373,8 +373,8 @@ void CharacterDataUtil::EquipItem(OwnedCharacter& character, std::int32_t slot, 
     EquipOwnedItem(character, items, slot, std::move(item), noBookkeeping, noReoptimise);
 }
 
-void CharacterDataUtil::ClearEquipmentSlot(std::int32_t characterId, std::int32_t slot) const {
-    OwnedCharacter* character = Find(characterId);
+void CharacterEquipment::ClearEquipmentSlot(std::int32_t characterId, std::int32_t slot) {
+    OwnedCharacter* character = CharacterLookup::Find(characterId);
     if (character == nullptr)
         return;
     const ItemList items = UserDataManager::Instance().GetItemsA();
@@ -388,7 +388,7 @@ void CharacterDataUtil::ClearEquipmentSlot(std::int32_t characterId, std::int32_
     EquipOwnedItem(*character, items, slot, std::move(empty), false, false);
 }
 
-void CharacterDataUtil::ClearAllEquipment(OwnedCharacter& character) const {
+void CharacterEquipment::ClearAllEquipment(OwnedCharacter& character) {
     std::vector<std::int32_t> slots;
     for (const auto& [slot, item] : character.Equipment())
         slots.push_back(slot);
@@ -397,7 +397,24 @@ void CharacterDataUtil::ClearAllEquipment(OwnedCharacter& character) const {
             ClearEquipmentSlot(character.GetId(), slot);
 }
 
-bool CharacterDataUtil::IsAccessoryTriggerItem(const OwnedItem& item) {
+std::int32_t CharacterEquipment::UnequipAll(std::int32_t characterId) {
+    OwnedCharacter* character = CharacterLookup::Find(characterId);
+    if (character == nullptr)
+        return 0;
+    std::vector<std::int32_t> slots;
+    for (const auto& [slot, item] : character->Equipment())
+        slots.insert(slots.begin(), slot);
+    for (const std::int32_t slot : slots) {
+        const ItemList items = UserDataManager::Instance().GetItemsA();
+        std::shared_ptr<OwnedItem> empty =
+            DataQuery::Select3(items, slot, character->GetClassKind(), character->GetClassKindStrict() == 3);
+        if (empty != nullptr)
+            EquipOwnedItem(*character, items, slot, std::move(empty), false, false);
+    }
+    return static_cast<std::int32_t>(slots.size());
+}
+
+bool CharacterEquipment::IsAccessoryTriggerItem(const OwnedItem& item) {
     if (item.GetKind() != 2 && item.GetKind() != 3) {
         eng::Debug::LogError(
             fmt::format("Item {} of kind {} is not equipment", item.GetId(), item.GetKind()));
@@ -413,7 +430,7 @@ bool CharacterDataUtil::IsAccessoryTriggerItem(const OwnedItem& item) {
     return kind != nullptr && kind->GetEffectCode() == kAccessoryTriggerCode;
 }
 
-void CharacterDataUtil::RunAccessoryHooks(OwnedCharacter& character) const {
+void CharacterEquipment::RunAccessoryHooks(OwnedCharacter& character) {
     const EquipRuleHook* hook = RuleHook();
     if (hook == nullptr)
         return;
@@ -424,7 +441,7 @@ void CharacterDataUtil::RunAccessoryHooks(OwnedCharacter& character) const {
             hook->OnEquipTrigger(character, *item);
 }
 
-OwnedCharacter* CharacterDataUtil::RunAccessoryHooksFor(OwnedCharacter* character) const {
+OwnedCharacter* CharacterEquipment::RunAccessoryHooksFor(OwnedCharacter* character) {
     if (character == nullptr) {
         eng::Debug::LogError("There is no character whose accessories to run");
         return nullptr;
@@ -433,8 +450,8 @@ OwnedCharacter* CharacterDataUtil::RunAccessoryHooksFor(OwnedCharacter* characte
     return character;
 }
 
-void CharacterDataUtil::RunAccessoryHooksById(std::int32_t characterId) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its accessories are not run");
+void CharacterEquipment::RunAccessoryHooksById(std::int32_t characterId) {
+    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "its accessories are not run");
     if (character == nullptr)
         return;
     RunAccessoryHooks(*character);

@@ -1,10 +1,8 @@
-// CharacterDataUtil: the adjustable parameters and the bonus block, jobs, skill slots, the special item and
-// the name variables.
+#include "game/state/party/CharacterJobs.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,35 +10,29 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ParameterKind.h"
-#include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/owned/StatusBonusSet.h"
+#include "game/core/log/Log.h"
+#include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/CommandChangeHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/StaticTableHook.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/state/owned/OwnedCharacter.h"
+#include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/TableRecords.h"
-#include "game/state/party/CharacterDataUtil.h"
-#include "game/data/hooks/CharacterRulesHook.h"
-#include "game/data/hooks/CommandChangeHook.h"
-#include "game/data/hooks/StaticTableHook.h"
-#include "game/core/log/Log.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
 namespace {
-
-// The master table of the message variables that show the characters' names: text 0 the variable, text 1
-// the message key of the default name, int 1 the character record id.
-using NameVariableRecord = Table81Record;
 
 // Item kinds (int 2 of the item record) that skill slots and the special item hold.
 constexpr std::int32_t kAbilityItemKind = 4;
@@ -49,41 +41,6 @@ constexpr std::int32_t kSpecialItemKind = 9;
 
 // The ids the fixed id list holds, in order.
 constexpr std::array<std::int32_t, 6> kFixedIds{882, 899, 924, 930, 337, 345};
-
-// The natural bonus set's terms the bonus block operations work on, in their order, each with the record
-// column that raises it. These are the four terms the natural values add.
-struct BonusTerm {
-    ParameterKind kind;
-    int column;
-};
-constexpr std::array<BonusTerm, 4> kBonusTerms{{{ParameterKind::Kind4, 3},
-                                                {ParameterKind::Kind5, 4},
-                                                {ParameterKind::Kind14, 6},
-                                                {ParameterKind::Kind6, 5}}};
-
-// The hub hook of class H, when the hub still holds one.
-template <class H>
-const H* HubHook() {
-    return ServiceHub::Instance().Hook<H>();
-}
-
-PartyMemberStatus& ParametersOf(const OwnedCharacter& character) {
-    PartyMemberStatus* status = character.GetParameters();
-    if (status == nullptr)
-        throw eng::NullReferenceException(fmt::format("Character {} has no parameters", character.GetId()));
-    return *status;
-}
-
-// The kind's permanent bonus is one of the adjustable run: kinds 1 to 19 and 202.
-bool IsAdjustableKind(std::int32_t kind) {
-    return (kind >= 1 && kind <= 19) || kind == ToInt(ParameterKind::Kind202);
-}
-
-std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 const ContentRecord* FindItem(std::int32_t itemId) {
     return RecordLookup::Find<ContentRecord>(itemId);
@@ -143,83 +100,38 @@ std::int32_t& SkillSlotAt(OwnedCharacter& character, std::int32_t index) {
     return slots[static_cast<std::size_t>(index)];
 }
 
-// Whether master data and the message tables are there to set name variables with, and the name-variable
-// table has loaded.
-const RecordDictionary<NameVariableRecord>* NameVariables() {
-    if (!MasterData::HasInstance() || !MessageTable::HasInstance() ||
-        MasterData::Instance()->GetTable<NameVariableRecord>() == nullptr)
-        return nullptr;
-    return MasterData::Instance()->GetAll<NameVariableRecord>();
-}
-
 }  // namespace
-
-// --- adjustable parameters and the bonus block ----------------------------------------------------------
-
-OwnedCharacter* CharacterDataUtil::AddToParameter(std::int32_t characterId, std::int32_t kind,
-                                                  std::int32_t amount) const {
-    OwnedCharacter* last = nullptr;
-    for (const auto& character : UserDataManager::Instance().Characters()) {
-        if (character == nullptr || character->GetId() != characterId)
-            continue;
-        last = character.get();
-        PartyMemberStatus* status = character->GetParameters();
-        if (status == nullptr)
-            continue;
-        if (IsAdjustableKind(kind)) {
-            const auto parameter = static_cast<ParameterKind>(kind);
-            status->SetPermanentBonus(parameter, SaturatedSum(status->GetPermanentBonus(parameter), amount));
-        }
-        // Also for a kind without a parameter: the maximum HP may have changed before this call.
-        BattleUtility::UpdateLowHpCondition(*status);
-    }
-    return last;
-}
-
-void CharacterDataUtil::ResetBonusBlock(OwnedCharacter& character) const {
-    StatusBonusSet& bonus = ParametersOf(character).GetNaturalBonusSet();
-    for (const BonusTerm& term : kBonusTerms)
-        bonus.SetTerm(term.kind, 0);
-}
-
-void CharacterDataUtil::ResetBonusBlockById(std::int32_t characterId) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its bonus block stays");
-    if (character == nullptr)
-        return;
-    ResetBonusBlock(*character);
-}
-
-void CharacterDataUtil::RaiseBonusBlock(OwnedCharacter& character, const MasterRecord* record) const {
-    if (record == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("Character {}: no record to raise the bonus block to", character.GetId()));
-        return;
-    }
-    StatusBonusSet& bonus = ParametersOf(character).GetNaturalBonusSet();
-    for (const BonusTerm& term : kBonusTerms)
-        bonus.SetTerm(term.kind, std::max(bonus.GetTerm(term.kind), record->GetInt(term.column)));
-}
-
-void CharacterDataUtil::RaiseBonusBlockById(std::int32_t characterId, const MasterRecord* record) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its bonus block stays");
-    if (character == nullptr)
-        return;
-    RaiseBonusBlock(*character, record);
-}
 
 // --- jobs -----------------------------------------------------------------------------------------------
 
-void CharacterDataUtil::ChangeJob(std::int32_t characterId, std::int32_t jobId) const {
-    OwnedCharacter* character = FindOrReport(characterId, fmt::format("it does not change to job {}", jobId));
+void CharacterJobs::RemoveJobGrants(OwnedCharacter& character, std::int32_t jobId) {
+    const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
+    auto& commands = character.LinkedRecords();
+    for (int column = 1; column <= 5; ++column) {
+        const std::int32_t commandId = job.GetInt(column);
+        if (commandId == 0)
+            continue;
+        const auto held =
+            std::find_if(commands.begin(), commands.end(), [commandId](const MasterRecord* command) {
+                return command != nullptr && command->GetId() == commandId;
+            });
+        if (held != commands.end())
+            commands.erase(held);
+    }
+}
+
+void CharacterJobs::ChangeJob(std::int32_t characterId, std::int32_t jobId) {
+    OwnedCharacter* character =
+        CharacterLookup::FindOrReport(characterId, fmt::format("it does not change to job {}", jobId));
     if (character == nullptr)
         return;
     RemoveJobGrants(*character, character->GetProgressId());
     ApplyJob(*character, jobId);
-    if (const auto* hook = HubHook<CharacterRulesHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
         hook->OnEquip(character, jobId);
 }
 
-void CharacterDataUtil::ApplyJob(OwnedCharacter& character, std::int32_t jobId) const {
+void CharacterJobs::ApplyJob(OwnedCharacter& character, std::int32_t jobId) {
     const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
     std::vector<std::int32_t> granted;
     for (int column = 1; column <= 5; ++column)
@@ -262,7 +174,7 @@ void CharacterDataUtil::ApplyJob(OwnedCharacter& character, std::int32_t jobId) 
     }
 }
 
-void CharacterDataUtil::SetCurrentJob(std::int32_t characterId, std::int32_t jobId) const {
+void CharacterJobs::SetCurrentJob(std::int32_t characterId, std::int32_t jobId) {
     const Table23Record& job = MasterData::GetRequired<Table23Record>(jobId);
     const std::vector<const MasterRecord*> known = UserDataManager::Instance().GetKnownJobs();
     if (std::find(known.begin(), known.end(), &job) == known.end())
@@ -271,70 +183,63 @@ void CharacterDataUtil::SetCurrentJob(std::int32_t characterId, std::int32_t job
         if (character != nullptr && character->GetId() == characterId)
             character->SetProgressId(job.GetId());
     NotifyJobSet(characterId, jobId);
-    if (const auto* hook = HubHook<StaticTableHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<StaticTableHook>())
         hook->NotifyChanged(characterId);
 }
 
-void CharacterDataUtil::NotifyJobSet(std::int32_t characterId, std::int32_t jobId) const {
-    OwnedCharacter* character = FindOrReport(characterId, fmt::format("job {} is not announced", jobId));
+void CharacterJobs::NotifyJobSet(std::int32_t characterId, std::int32_t jobId) {
+    OwnedCharacter* character =
+        CharacterLookup::FindOrReport(characterId, fmt::format("job {} is not announced", jobId));
     if (character == nullptr)
         return;
-    if (const auto* hook = HubHook<CharacterRulesHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
         hook->OnUnequip(character, jobId);
 }
 
-// --- names and the fixed list ---------------------------------------------------------------------------
-
-void CharacterDataUtil::SetByQuery(std::int32_t characterId, const std::string& name) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its name is not set");
-    if (character == nullptr)
-        return;
-    character->SetName(name);
-    PublishNameVariable(character->GetCharacterId());
-}
-
-void CharacterDataUtil::PublishNameVariable(std::int32_t characterRecordId) const {
-    const auto* variables = NameVariables();
-    if (variables == nullptr)
-        return;
-    const NameVariableRecord* variable = variables->FindFirst(
-        [characterRecordId](const NameVariableRecord& row) { return row.GetInt01() == characterRecordId; });
-    if (variable == nullptr)
-        return;
-    const auto& characters = UserDataManager::Instance().Characters();
-    const auto character =
-        std::find_if(characters.begin(), characters.end(), [characterRecordId](const auto& held) {
-            return held != nullptr && held->GetCharacterId() == characterRecordId;
-        });
-    if (character == characters.end())
-        return;
-    MessageTable::Instance()->SetVariable(variable->GetString0(), (*character)->GetName());
-    if (const auto* hook = HubHook<StaticTableHook>())
-        hook->NotifyChanged((*character)->GetId());
-}
-
-void CharacterDataUtil::RefreshNameVariables() const {
-    const auto* variables = NameVariables();
-    if (variables == nullptr)
-        return;
-    MessageTable& messages = *MessageTable::Instance();
-    for (const NameVariableRecord& variable : *variables)
-        messages.SetVariable(variable.GetString0(), messages.Get(variable.GetString1()));
+void CharacterJobs::ToggleAllJobTiers() {
     for (const auto& character : UserDataManager::Instance().Characters()) {
         if (character == nullptr)
             continue;
-        const std::int32_t recordId = character->GetCharacterId();
-        const NameVariableRecord* variable = variables->FindFirst(
-            [recordId](const NameVariableRecord& row) { return row.GetInt01() == recordId; });
-        if (variable != nullptr)
-            messages.SetVariable(variable->GetString0(), character->GetName());
+        const std::int32_t paired = GetPairedJobId(character->GetProgressId());
+        if (RecordLookup::Find<Table23Record>(paired) != nullptr)
+            character->SetProgressId(paired);
     }
-    if (const auto* hook = HubHook<StaticTableHook>())
-        hook->Rebuild();
 }
 
-void CharacterDataUtil::SetFixedIdList(std::int32_t characterId) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its fixed list stays");
+void CharacterJobs::SetCharacterRecord(std::int32_t characterId, std::int32_t characterRecordId) {
+    OwnedCharacter* character = CharacterLookup::Find(characterId);
+    const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(characterRecordId);
+    if (character == nullptr || record == nullptr) {
+        eng::Debug::LogError(
+            fmt::format("Character {} cannot take character record {}", characterId, characterRecordId));
+        return;
+    }
+    character->SetCharacterRecord(record, true);
+}
+
+void CharacterJobs::AddJobEntry(std::int32_t characterId, std::int32_t jobId) {
+    OwnedCharacter* character = CharacterLookup::Find(characterId);
+    if (character == nullptr || RecordLookup::Find<Table23Record>(jobId) == nullptr)
+        return;
+    for (const auto& entry : character->ProgressEntries())
+        if (entry != nullptr && entry->GetProgressId() == jobId)
+            return;
+    auto entry = std::make_shared<ProgressEntry>(std::make_shared<ProgressEntryData>());
+    entry->SetProgressId(jobId);
+    entry->SetCounterA(1);
+    character->ProgressEntries().push_back(std::move(entry));
+}
+
+std::int32_t CharacterJobs::GetPairedJobId(std::int32_t jobId) {
+    if (jobId >= 1 && jobId <= 6)
+        return jobId + 6;
+    if (jobId >= 7 && jobId <= 12)
+        return jobId - 6;
+    return 0;
+}
+
+void CharacterJobs::SetFixedIdList(std::int32_t characterId) {
+    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "its fixed list stays");
     if (character == nullptr)
         return;
     character->IdListC().assign(kFixedIds.begin(), kFixedIds.end());
@@ -342,7 +247,7 @@ void CharacterDataUtil::SetFixedIdList(std::int32_t characterId) const {
 
 // --- skill slots and the special item -------------------------------------------------------------------
 
-void CharacterDataUtil::ApplySkill(OwnedCharacter& character, std::int32_t itemId) const {
+void CharacterJobs::ApplySkill(OwnedCharacter& character, std::int32_t itemId) {
     try {
         const ContentRecord& item = RequireItem(itemId);
         if (item.GetContentKind() == kAbilityItemKind) {
@@ -351,7 +256,7 @@ void CharacterDataUtil::ApplySkill(OwnedCharacter& character, std::int32_t itemI
         } else if (item.GetContentKind() == kCommandItemKind) {
             if (const CommandRecord* command = RecordLookup::Find<CommandRecord>(item.GetTargetId()))
                 character.LinkedRecords().push_back(command);
-            RunAccessoryHooks(character);
+            CharacterEquipment::RunAccessoryHooks(character);
         } else {
             throw eng::ArgumentException(
                 fmt::format("Item {} of kind {} is no skill item", itemId, item.GetContentKind()));
@@ -362,7 +267,7 @@ void CharacterDataUtil::ApplySkill(OwnedCharacter& character, std::int32_t itemI
     }
 }
 
-void CharacterDataUtil::RemoveSkillGrants(OwnedCharacter& character, std::int32_t itemId) const {
+void CharacterJobs::RemoveSkillGrants(OwnedCharacter& character, std::int32_t itemId) {
     try {
         const ContentRecord& item = RequireItem(itemId);
         if (item.GetContentKind() == kAbilityItemKind)
@@ -378,9 +283,8 @@ void CharacterDataUtil::RemoveSkillGrants(OwnedCharacter& character, std::int32_
     }
 }
 
-bool CharacterDataUtil::SetSkillSlot(std::int32_t characterId, std::int32_t index,
-                                     std::int32_t itemId) const {
-    OwnedCharacter* character = Find(characterId);
+bool CharacterJobs::SetSkillSlot(std::int32_t characterId, std::int32_t index, std::int32_t itemId) {
+    OwnedCharacter* character = CharacterLookup::Find(characterId);
     if (character == nullptr)
         throw eng::KeyNotFoundException(
             fmt::format("No character has the id {}; its skill slot {} is not set", characterId, index));
@@ -390,15 +294,15 @@ bool CharacterDataUtil::SetSkillSlot(std::int32_t characterId, std::int32_t inde
     if (old != 0)
         RemoveSkillGrants(*character, old);
     ApplySkill(*character, itemId);
-    if (const auto* hook = HubHook<CharacterRulesHook>())
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
         hook->OnRestored(character);
-    const auto* question = HubHook<CommandChangeHook>();
+    const auto* question = ServiceHub::Instance().Hook<CommandChangeHook>();
     return question != nullptr && question->OnCommandsChanged(*character);
 }
 
-void CharacterDataUtil::ClearSkillSlot(std::int32_t characterId, std::int32_t index) const {
+void CharacterJobs::ClearSkillSlot(std::int32_t characterId, std::int32_t index) {
     try {
-        OwnedCharacter* character = Find(characterId);
+        OwnedCharacter* character = CharacterLookup::Find(characterId);
         if (character == nullptr)
             throw eng::KeyNotFoundException(
                 fmt::format("No character has the id {}; its skill slot {} stays", characterId, index));
@@ -407,16 +311,16 @@ void CharacterDataUtil::ClearSkillSlot(std::int32_t characterId, std::int32_t in
         slot = 0;
         if (old != 0)
             RemoveSkillGrants(*character, old);
-        if (const auto* hook = HubHook<CharacterRulesHook>())
+        if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
             hook->OnRestored(character);
     } catch (const eng::Exception& error) {
         WriteGameLog(error.what());
     }
 }
 
-void CharacterDataUtil::SetSpecialItem(std::int32_t characterId, std::int32_t itemId) const {
+void CharacterJobs::SetSpecialItem(std::int32_t characterId, std::int32_t itemId) {
     OwnedCharacter* character =
-        FindOrReport(characterId, fmt::format("special item {} is not stored", itemId));
+        CharacterLookup::FindOrReport(characterId, fmt::format("special item {} is not stored", itemId));
     if (character == nullptr)
         return;
     const ContentRecord* item = FindItem(itemId);
@@ -433,8 +337,8 @@ void CharacterDataUtil::SetSpecialItem(std::int32_t characterId, std::int32_t it
     character->SetSavedIntB(itemId);
 }
 
-void CharacterDataUtil::ResetById(std::int32_t characterId) const {
-    OwnedCharacter* character = FindOrReport(characterId, "its special item stays");
+void CharacterJobs::ResetById(std::int32_t characterId) {
+    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "its special item stays");
     if (character == nullptr)
         return;
     character->SetSavedIntB(0);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/json/JsonMapping.h"
-#include "game/state/owned/ParameterKind.h"
-#include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/owned/StatusSaveBlock.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
+#include "game/data/hooks/CharacterListProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CharacterSaveBlock.h"
@@ -22,23 +22,30 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/ProgressEntry.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/StatusSaveBlock.h"
+#include "game/state/party/CharacterCreation.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/PartyOperationsTestSupport.h"
 #include "game/state/party/PartyTestSupport.h"
-#include "game/data/master/RecordLookup.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/state/party/CharacterDataUtil.h"
-#include "game/state/owned/GameRules.h"
-#include "game/data/hooks/CharacterListProvider.h"
-#include "game/data/hooks/VariantRules.h"
+#include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
-using game::CharacterDataUtil;
+using game::CharacterCreation;
+using game::CharacterEquipment;
 using game::OwnedCharacter;
 using game::UserDataManager;
 using party_test::Line;
+using party_test::RecordingRules;
 using Ids = std::vector<std::int32_t>;
 
 // Abilities added for these tests (int 5 the command that lists them, int 6 the trait code, int 8 the cost).
@@ -87,7 +94,7 @@ using party_test::LearnLimit;
 // Ada's learn set (Ember, TwoBlades), Ada's record listing Magic among her commands, a growth row for Ada's
 // job (level group 1), weapons for the hands and Cela's record starting her with SwordA in hand 1 (and an
 // item no record has in slot 3).
-class CharacterCreateRestoreTest : public PartyDataTest {
+class CharacterCreationTest : public PartyDataTest {
 protected:
     void SetUp() override {
         std::string abilities = Read("ability");
@@ -173,7 +180,7 @@ protected:
 
     static UserDataManager& store() { return UserDataManager::Instance(); }
     OwnedCharacter& Create(int recordId) {
-        util.CreateFromMaster(data->Get<game::CharacterRecord>(recordId), "Hero");
+        CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(recordId), "Hero");
         return *store().Characters().back();
     }
     // The ability id of each learn entry, and the value of each.
@@ -237,13 +244,11 @@ protected:
         }
         return {};
     }
-
-    const CharacterDataUtil util{};
 };
 
 // --- creation -------------------------------------------------------------------------------------------
 
-TEST_F(CharacterCreateRestoreTest, ANewCharacterStartsAtTheLevelItsGrowthRowAndCappedValueReach) {
+TEST_F(CharacterCreationTest, ANewCharacterStartsAtTheLevelItsGrowthRowAndCappedValueReach) {
     // Ada's growth row names level group 1; her capped value 10 reaches level 2 there (threshold 10). Brann
     // has no growth row: group 0 has no levels and the fallback level 1 applies.
     const OwnedCharacter& ada = Create(kAda);
@@ -253,7 +258,7 @@ TEST_F(CharacterCreateRestoreTest, ANewCharacterStartsAtTheLevelItsGrowthRowAndC
     EXPECT_EQ(brann.GetParameters()->GetPermanentBonus(game::ParameterKind::Kind1), 1);
 }
 
-TEST_F(CharacterCreateRestoreTest, ANewCharacterTakesItsStartingEquipmentIntoTheInventoryAndWearsIt) {
+TEST_F(CharacterCreationTest, ANewCharacterTakesItsStartingEquipmentIntoTheInventoryAndWearsIt) {
     store().StoredItemsA() = {{SwordA, 1}};
     const OwnedCharacter& cela = Create(kCela);
     EXPECT_EQ(store().StoredItemsA(), (std::vector<game::OwnedItemData>{{SwordA, 2}}))
@@ -264,7 +269,7 @@ TEST_F(CharacterCreateRestoreTest, ANewCharacterTakesItsStartingEquipmentIntoThe
     EXPECT_EQ(cela.GetParameters()->GetEffectiveValue(game::ParameterKind::MaxHp), 85 + 40);
 }
 
-TEST_F(CharacterCreateRestoreTest, StartingLearnValuesComeFromTheLevelTableWhenTheRulesAskForThem) {
+TEST_F(CharacterCreationTest, StartingLearnValuesComeFromTheLevelTableWhenTheRulesAskForThem) {
     struct Case {
         bool draws;
         Ids values;
@@ -288,7 +293,7 @@ TEST_F(CharacterCreateRestoreTest, StartingLearnValuesComeFromTheLevelTableWhenT
     EXPECT_EQ(game::GameRules::LookupPairValue(100, 1), 0) << "no such level";
 }
 
-TEST_F(CharacterCreateRestoreTest, HpEndsFullAfterTheStartingEquipmentOnlyWhenTheRecordsInt8Is0) {
+TEST_F(CharacterCreationTest, HpEndsFullAfterTheStartingEquipmentOnlyWhenTheRecordsInt8Is0) {
     // Cela starts with SwordA (+40 maximum HP). Int 8 is also her base maximum HP: while it is set, HP stays
     // as the record alone filled it; at 0 HP and MP are filled again once the equipment is on.
     struct Case {
@@ -309,15 +314,15 @@ TEST_F(CharacterCreateRestoreTest, HpEndsFullAfterTheStartingEquipmentOnlyWhenTh
     }
 }
 
-TEST_F(CharacterCreateRestoreTest, ANewCharacterListsItsStartingAbilitiesUnderTheCommandsThatNameThem) {
+TEST_F(CharacterCreationTest, ANewCharacterListsItsStartingAbilitiesUnderTheCommandsThatNameThem) {
     const OwnedCharacter& ada = Create(kAda);
     // Magic comes from Ada's record and lists Ember; TwoBlades is listed nowhere.
     EXPECT_EQ(Listed(ada), (std::vector<std::pair<int, Ids>>{{Magic, {Ember}}}));
-    ASSERT_NE(util.AddLearnEntry(ada.GetId(), Frost), nullptr);
+    ASSERT_NE(CharacterCreation::AddLearnEntry(ada.GetId(), Frost), nullptr);
     EXPECT_EQ(Listed(ada), (std::vector<std::pair<int, Ids>>{{Magic, {Ember, Frost}}}));
 }
 
-TEST_F(CharacterCreateRestoreTest, HeldAbilityItemsReachEveryCharacterWhenTheRulesAskForIt) {
+TEST_F(CharacterCreationTest, HeldAbilityItemsReachEveryCharacterWhenTheRulesAskForIt) {
     OwnedCharacter& ada = Create(kAda);
     store().HeldAbilityItemIds() = {EmberToo, FrostBook, 77};
     game::ServiceHub::Instance().SetVariantRules(std::make_shared<LearningRules>(false, true));
@@ -332,19 +337,19 @@ TEST_F(CharacterCreateRestoreTest, HeldAbilityItemsReachEveryCharacterWhenTheRul
 
     // Without held items nothing happens; a character that holds every item's entry learns nothing.
     store().HeldAbilityItemIds().clear();
-    util.SyncHeldAbilityItems();
+    CharacterCreation::SyncHeldAbilityItems();
     store().HeldAbilityItemIds() = {FrostBook};
-    util.SyncHeldAbilityItems();
+    CharacterCreation::SyncHeldAbilityItems();
     EXPECT_EQ(Abilities(brann), (Ids{Ember, Frost}));
     EXPECT_EQ(Errors() - before, 1u);
 }
 
 // --- learn entries and command entries ------------------------------------------------------------------
 
-TEST_F(CharacterCreateRestoreTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirstItem) {
+TEST_F(CharacterCreationTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirstItem) {
     OwnedCharacter& brann = Create(kBrann);
     store().KnownAbilityIds().clear();
-    const auto entry = util.AddLearnEntry(brann.GetId(), Ember);
+    const auto entry = CharacterCreation::AddLearnEntry(brann.GetId(), Ember);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetData().SecondId, EmberBook);
     EXPECT_EQ(entry->GetValue(), 0);
@@ -366,7 +371,7 @@ TEST_F(CharacterCreateRestoreTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirst
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
         const std::size_t before = Errors();
-        EXPECT_EQ(util.AddLearnEntry(c.characterId, c.abilityId), nullptr);
+        EXPECT_EQ(CharacterCreation::AddLearnEntry(c.characterId, c.abilityId), nullptr);
         EXPECT_EQ(Errors() - before, 1u);
         EXPECT_EQ(Abilities(brann), Ids{Ember});
         EXPECT_EQ(brann.IdListA(), Ids{EmberBook});
@@ -374,7 +379,7 @@ TEST_F(CharacterCreateRestoreTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirst
     }
 }
 
-TEST_F(CharacterCreateRestoreTest, RebuildingTheCommandEntriesKeepsTheirOrderAndFollowsCommandsAndEntries) {
+TEST_F(CharacterCreationTest, RebuildingTheCommandEntriesKeepsTheirOrderAndFollowsCommandsAndEntries) {
     OwnedCharacter character;
     character.LinkedRecords() = {CommandRecord(Magic), CommandRecord(Songs), CommandRecord(Fight),
                                  CommandRecord(Magic), nullptr};
@@ -405,7 +410,7 @@ TEST_F(CharacterCreateRestoreTest, RebuildingTheCommandEntriesKeepsTheirOrderAnd
 
 // --- the two-weapon trait -------------------------------------------------------------------------------
 
-TEST_F(CharacterCreateRestoreTest, TheTwoWeaponTraitLetsEachHandKeepAWeapon) {
+TEST_F(CharacterCreationTest, TheTwoWeaponTraitLetsEachHandKeepAWeapon) {
     store().StoredItemsA() = {{EmptyHand, 1}, {SwordA, 1}, {SwordB, 1}, {PrimarySword, 1}};
     OwnedCharacter& brann = Create(kBrann);  // hand kind 2
     const auto owned = [](int id) {
@@ -435,24 +440,24 @@ TEST_F(CharacterCreateRestoreTest, TheTwoWeaponTraitLetsEachHandKeepAWeapon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         brann.Pairs() = c.entries;
-        util.EquipById(brann.GetId(), 1, owned(SwordA), false, true);
-        util.EquipById(brann.GetId(), 2, owned(SwordB), false, true);
+        CharacterEquipment::EquipById(brann.GetId(), 1, owned(SwordA), false, true);
+        CharacterEquipment::EquipById(brann.GetId(), 2, owned(SwordB), false, true);
         EXPECT_EQ(in(1), c.hand1);
         EXPECT_EQ(in(2), c.hand2);
-        EXPECT_EQ(CharacterDataUtil::HasTwoWeaponTrait(brann), c.hand1 == SwordA);
+        EXPECT_EQ(CharacterEquipment::HasTwoWeaponTrait(brann), c.hand1 == SwordA);
     }
     // The trait also opens the other hand to a weapon made for the primary hand (Brann's primary hand is 2).
-    util.EquipById(brann.GetId(), 1, owned(PrimarySword), false, true);
+    CharacterEquipment::EquipById(brann.GetId(), 1, owned(PrimarySword), false, true);
     EXPECT_EQ(in(1), PrimarySword);
     brann.Pairs().clear();
-    util.EquipById(brann.GetId(), 1, owned(SwordA), false, true);
-    util.EquipById(brann.GetId(), 1, owned(PrimarySword), false, true);
+    CharacterEquipment::EquipById(brann.GetId(), 1, owned(SwordA), false, true);
+    CharacterEquipment::EquipById(brann.GetId(), 1, owned(PrimarySword), false, true);
     EXPECT_EQ(in(1), SwordA) << "without the trait the primary-hand weapon stays out of hand 1";
 }
 
 // --- restore: the saved equipment against the inventory -------------------------------------------------
 
-TEST_F(CharacterCreateRestoreTest, ARestoredItemStaysOnOnlyWhileTheInventoryHasACopyForIt) {
+TEST_F(CharacterCreationTest, ARestoredItemStaysOnOnlyWhileTheInventoryHasACopyForIt) {
     struct Case {
         const char* what;
         int owned;  // copies of SwordA in the store's list A (0: not listed)
@@ -486,7 +491,7 @@ TEST_F(CharacterCreateRestoreTest, ARestoredItemStaysOnOnlyWhileTheInventoryHasA
         for (int other = 0; other < c.worn; ++other)
             store().StoredItemsA().Mark(SwordA, 50 + other, 1);
 
-        util.RestoreFromJson(Saved(7, c.active, {{1, Worn(c.saved)}}), c.saveFlag);
+        CharacterCreation::RestoreFromJson(Saved(7, c.active, {{1, Worn(c.saved)}}), c.saveFlag);
         ASSERT_EQ(store().Characters().size(), 1u);
         const OwnedCharacter& restored = *store().Characters().back();
         EXPECT_EQ(In(restored, 1), c.expect);
@@ -495,7 +500,7 @@ TEST_F(CharacterCreateRestoreTest, ARestoredItemStaysOnOnlyWhileTheInventoryHasA
     }
 }
 
-TEST_F(CharacterCreateRestoreTest, ASlotTheRestoreCannotFillStaysEmptyWithAnErrorLine) {
+TEST_F(CharacterCreationTest, ASlotTheRestoreCannotFillStaysEmptyWithAnErrorLine) {
     struct Case {
         const char* what;
         bool active;
@@ -511,7 +516,7 @@ TEST_F(CharacterCreateRestoreTest, ASlotTheRestoreCannotFillStaysEmptyWithAnErro
         store().Clear();
         store().StoredItemsA() = {{SwordB, 1}};
         const std::size_t before = Errors();
-        util.RestoreFromJson(Saved(7, c.active, {{1, c.hand1}, {2, Worn(SwordB)}}), false);
+        CharacterCreation::RestoreFromJson(Saved(7, c.active, {{1, c.hand1}, {2, Worn(SwordB)}}), false);
         ASSERT_EQ(store().Characters().size(), 1u);
         const OwnedCharacter& restored = *store().Characters().back();
         EXPECT_EQ(In(restored, 1), 0);
@@ -520,7 +525,7 @@ TEST_F(CharacterCreateRestoreTest, ASlotTheRestoreCannotFillStaysEmptyWithAnErro
     }
 }
 
-TEST_F(CharacterCreateRestoreTest, TheSavedHpIsHeldToTheMaximumTheRepairedEquipmentGives) {
+TEST_F(CharacterCreationTest, TheSavedHpIsHeldToTheMaximumTheRepairedEquipmentGives) {
     // Saved with 130 HP while SwordA raised the maximum to 135; without a copy of SwordA the maximum is 95.
     struct Case {
         int owned;
@@ -531,7 +536,7 @@ TEST_F(CharacterCreateRestoreTest, TheSavedHpIsHeldToTheMaximumTheRepairedEquipm
         SCOPED_TRACE(c.owned);
         store().Clear();
         store().StoredItemsA() = {{EmptyHand, 1}, {SwordA, c.owned}};
-        util.RestoreFromJson(Saved(7, true, {{1, Worn(SwordA)}}, 130), false);
+        CharacterCreation::RestoreFromJson(Saved(7, true, {{1, Worn(SwordA)}}, 130), false);
         const OwnedCharacter& restored = *store().Characters().back();
         EXPECT_EQ(In(restored, 1), c.hand1);
         EXPECT_EQ(restored.GetParameters()->GetCurrentHp(), c.hp);
@@ -542,7 +547,7 @@ TEST_F(CharacterCreateRestoreTest, TheSavedHpIsHeldToTheMaximumTheRepairedEquipm
 
 // --- restore: what does not read -----------------------------------------------------------------------
 
-TEST_F(CharacterCreateRestoreTest, ACharacterWhoseTextOrRecordIsUnusableIsLeftOutWithOneErrorLine) {
+TEST_F(CharacterCreationTest, ACharacterWhoseTextOrRecordIsUnusableIsLeftOutWithOneErrorLine) {
     std::string noRecord = Saved(7, true, {});
     const std::string brannId = "\"CharacterId\":" + std::to_string(kBrann) + ",";
     ASSERT_NE(noRecord.find(brannId), std::string::npos);
@@ -550,14 +555,13 @@ TEST_F(CharacterCreateRestoreTest, ACharacterWhoseTextOrRecordIsUnusableIsLeftOu
     for (const std::string& text : {std::string("not json"), std::string(), noRecord}) {
         SCOPED_TRACE(text);
         const std::size_t before = Errors();
-        util.RestoreFromJson(text, false);
+        CharacterCreation::RestoreFromJson(text, false);
         EXPECT_TRUE(store().Characters().empty());
         EXPECT_EQ(Errors() - before, 1u);
     }
 }
 
-TEST_F(CharacterCreateRestoreTest,
-       UnreadableLearnEntriesAreLeftOutAndUnreadableCommandEntriesKeepTheirPlace) {
+TEST_F(CharacterCreationTest, UnreadableLearnEntriesAreLeftOutAndUnreadableCommandEntriesKeepTheirPlace) {
     using Texts = game::JsonList<std::string>;
     const auto entry = [](int ability, int item, int value) {
         return eng::Json::ToJson(game::IdPairRecordData{ability, item, value});
@@ -570,7 +574,7 @@ TEST_F(CharacterCreateRestoreTest,
     store().KnownAbilityIds() = {Frost};
 
     const std::size_t before = Errors();
-    util.RestoreFromJson(eng::Json::ToJson(block), false);
+    CharacterCreation::RestoreFromJson(eng::Json::ToJson(block), false);
     ASSERT_EQ(store().Characters().size(), 1u);
     const OwnedCharacter& restored = *store().Characters().back();
     ASSERT_EQ(std::count(restored.Pairs().begin(), restored.Pairs().end(), nullptr), 0)
@@ -582,15 +586,92 @@ TEST_F(CharacterCreateRestoreTest,
     EXPECT_EQ(Listed(restored), (std::vector<std::pair<int, Ids>>{{Magic, {Frost, 0, Ember}}}));
 }
 
-TEST_F(CharacterCreateRestoreTest, RestoredCharactersShareTheCopiesInSavedOrder) {
+TEST_F(CharacterCreationTest, RestoredCharactersShareTheCopiesInSavedOrder) {
     store().StoredItemsA() = {{EmptyHand, 2}, {SwordA, 1}};
-    util.RestoreFromJson(Saved(1, true, {{1, Worn(SwordA)}, {2, Worn(EmptyHand)}}), false);
-    util.RestoreFromJson(Saved(2, true, {{1, Worn(SwordA)}}), false);
+    CharacterCreation::RestoreFromJson(Saved(1, true, {{1, Worn(SwordA)}, {2, Worn(EmptyHand)}}), false);
+    CharacterCreation::RestoreFromJson(Saved(2, true, {{1, Worn(SwordA)}}), false);
     EXPECT_EQ(In(*store().Characters()[0], 1), SwordA);
     EXPECT_EQ(In(*store().Characters()[1], 1), EmptyHand) << "the one copy went to the first";
     EXPECT_EQ(Marks(SwordA, 1), Ids{1});
     EXPECT_EQ(Marks(EmptyHand, 1), Ids{2});
     EXPECT_EQ(Marks(EmptyHand, 2), Ids{1});
+}
+
+// --- the hooks ------------------------------------------------------------------------------------------
+
+class CharacterCreationHooksTest : public party_test::PartyOperationsTest {};
+
+TEST_F(CharacterCreationHooksTest, ANewCharacterGetsItsGrantedCommandsLearnEntriesAndJobThroughTheHooks) {
+    RecordingRules& heard = InstallRules();
+    UserDataManager::Instance().KnownJobs().push_back(data->Get<game::Table23Record>(1));
+    OwnedCharacter& ada = Create(1);
+    // Granted: 21 (mode 2, ordinary edition), 23 (no grant row), 24 (mode 1); then the job's 1 and 2.
+    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 1, 2}));
+    EXPECT_EQ(LearnEntries(ada), (std::vector<std::pair<int, int>>{{1, 21}, {0, 0}}))
+        << "each starting ability with its first ability item; a missing ability gives an empty entry";
+    EXPECT_EQ(ada.IdListA(), Ids{21});
+    EXPECT_EQ(UserDataManager::Instance().KnownAbilityIds(), (Ids{1, 99}));
+    EXPECT_EQ(heard.log, (Log{"learned 1 2", "job-changed 1 1", "job-set 1 1", "changed 1", "created 1"}));
+
+    // Dorn's job 4 grants 7, 8 and 9; its int 3 (9) names the command item 35.
+    OwnedCharacter& dorn = Create(4);
+    EXPECT_EQ(dorn.IdListD(), Ids{35});
+    EXPECT_EQ(CommandIds(dorn), (Ids{21, 23, 24, 7, 8, 9}));
+
+    // A learn value below the rules' threshold keeps the item out of the entry item ids.
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<LearnLimit>(1));
+    EXPECT_EQ(Create(1).IdListA(), Ids{});
+}
+
+TEST_F(CharacterCreationHooksTest, ARestoredCharacterHasItsGrantedCommandsRepairedAndTheHooksHearOfIt) {
+    OwnedCharacter& ada = Create(1);
+    const auto command = [this](int id) { return data->Get<game::CommandRecord>(id); };
+    ada.LinkedRecords() = {command(22), command(25), command(1), command(22)};
+    const std::string saved = ada.ToJson();
+    UserDataManager::Instance().Characters().clear();
+    RecordingRules& heard = InstallRules();
+
+    CharacterCreation::RestoreFromJson(saved, false);
+    ASSERT_EQ(UserDataManager::Instance().Characters().size(), 1u);
+    const OwnedCharacter& restored = *UserDataManager::Instance().Characters()[0];
+    // 21 and 24 apply and come once; the first 22 (mode 3) and 25 (mode 4) go; 23 has no row and stays out.
+    EXPECT_EQ(CommandIds(restored), (Ids{1, 22, 21, 24}));
+    EXPECT_EQ(heard.log, (Log{"job-set 1 1", "skills 1", "restored 1", "commands 1"}));
+}
+
+// --- the sample party -----------------------------------------------------------------------------------
+
+class CharacterCreationSampleTest : public party_test::SamplePartyTest {};
+
+TEST_F(CharacterCreationSampleTest, TheSampleCharactersAreCreatedFromTheirRecords) {
+    CreateSampleParty();
+    const auto& characters = UserDataManager::Instance().Characters();
+    ASSERT_EQ(characters.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const game::OwnedCharacter& character = *characters[i];
+        const game::CharacterRecord* record = data->Get<game::CharacterRecord>(i + 1);
+        EXPECT_EQ(character.GetId(), i + 1) << "instance id = list size + 1";
+        EXPECT_EQ(character.GetCharacterId(), i + 1);
+        EXPECT_EQ(character.GetCharacterRecord(), record);
+        EXPECT_TRUE(character.IsActive());
+        EXPECT_EQ(character.GetProgressId(), record->GetProgressId()) << "the record's starting job";
+        ASSERT_EQ(character.ProgressEntries().size(), 1u);
+        EXPECT_EQ(character.ProgressEntries().front()->GetCounterA(), 1);
+        ASSERT_NE(character.GetParameters(), nullptr);
+        EXPECT_EQ(character.GetParameters()->GetCurrentHp(), record->GetMaxHp()) << "starts at full HP";
+        EXPECT_EQ(character.GetParameters()->GetCurrentMp(), record->GetMaxMp());
+    }
+    // Without the message tables the default name is the empty text; a given name is kept as it is.
+    EXPECT_EQ(characters[0]->GetName(), "Named");
+    EXPECT_EQ(characters[1]->GetName(), "");
+
+    // An inactive first character still counts towards the next instance id.
+    characters[0]->SetActive(false);
+    CharacterCreation::CreateFromMaster(Record(1), "Again");
+    EXPECT_EQ(characters.back()->GetId(), 5);
+
+    CharacterCreation::CreateFromMaster(nullptr, "x");
+    EXPECT_EQ(characters.size(), 5u) << "a null record creates nothing";
 }
 
 }  // namespace

@@ -1,25 +1,29 @@
+#include "game/state/party/EquipmentOptimiser.h"
+
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/state/party/CharacterDataUtil.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/party/EquipmentTests.h"
 #include "game/state/party/QueryPredicates.h"
 #include "game/state/party/ReoptimiseGuard.h"
-#include "game/data/hooks/EquipRuleHook.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
 namespace {
 
 using Tests = EquipmentTests;
-using ItemList = CharacterDataUtil::ItemList;
+using ItemList = EquipmentOptimiser::ItemList;
 
 // The build variant whose hand rule moves a shield chosen for the primary hand into hand 2.
 constexpr std::int32_t kShieldHandVariant = 6;
@@ -45,23 +49,10 @@ ItemList Without(ItemList items, std::int32_t type) {
     return items;
 }
 
-const OwnedItem* InSlot(const OwnedCharacter& character, std::int32_t slot) {
-    const auto found = character.Equipment().find(slot);
-    return found == character.Equipment().end() ? nullptr : found->second.get();
-}
-
-std::shared_ptr<OwnedItem> FirstWithId(const ItemList& items, std::int32_t itemId) {
-    const auto found = std::find_if(items.begin(), items.end(), [itemId](const auto& item) {
-        return item != nullptr && item->GetId() == itemId;
-    });
-    return found == items.end() ? nullptr : *found;
-}
-
 // Fills the slots in order, each choice depending on those before it.
 class Optimiser {
 public:
-    Optimiser(const CharacterDataUtil& util, OwnedCharacter& character)
-        : util_(util), character_(character) {}
+    explicit Optimiser(OwnedCharacter& character) : character_(character) {}
 
     void Run(bool accessoriesFirst) {
         std::vector<std::int32_t> slots;
@@ -86,7 +77,7 @@ public:
         }
         if (accessoriesFirst)
             std::stable_sort(walk.begin(), walk.end(), [](std::int32_t a, std::int32_t b) {
-                return CharacterDataUtil::GetAccessoryIndex(a) < CharacterDataUtil::GetAccessoryIndex(b);
+                return CharacterEquipment::GetAccessoryIndex(a) < CharacterEquipment::GetAccessoryIndex(b);
             });
 
         const ReoptimiseGuard guard;
@@ -112,12 +103,12 @@ private:
     // A slot without an empty item keeps what it holds.
     void Put(std::int32_t slot, std::shared_ptr<OwnedItem> item) {
         if (item != nullptr)
-            util_.EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
+            CharacterEquipment::EquipOwnedItem(character_, Items(), slot, std::move(item), false, false);
     }
 
     ItemList Candidates(std::int32_t slot) const {
-        ItemList candidates =
-            DataQuery::FindByKind(util_.FilterEquipCandidates(character_, slot, Items()), slot, character_);
+        ItemList candidates = DataQuery::FindByKind(
+            EquipmentOptimiser::FilterEquipCandidates(character_, slot, Items()), slot, character_);
         std::erase_if(candidates, [](const auto& item) { return !QueryPredicates::HasSpareCopy(*item); });
         if (previousType12_ && IsHand(slot))
             std::erase_if(candidates, [](const auto& item) { return !IsType(item.get(), 13); });
@@ -163,7 +154,7 @@ private:
         if (ConfigManager::GetVariantId() == kShieldHandVariant) {
             if (firstHand_ && slot == character_.GetClassKind() && IsArmourItem(best.get()))
                 slot = 2;
-            else if (!firstHand_ && slot == 2 && IsArmourItem(InSlot(character_, 2)))
+            else if (!firstHand_ && slot == 2 && IsArmourItem(CharacterEquipment::InSlot(character_, 2)))
                 slot = 1;
         }
         if (!ConfigManager::GetRuleFlag43() && handArmour_ && IsArmourItem(best.get()) && IsHand(slot))
@@ -182,17 +173,16 @@ private:
 
     // Weapons of the paired types change hands once both are chosen.
     void SwapPairedWeapons() {
-        const OwnedItem* first = InSlot(character_, 1);
-        const OwnedItem* second = InSlot(character_, 2);
+        const OwnedItem* first = CharacterEquipment::InSlot(character_, 1);
+        const OwnedItem* second = CharacterEquipment::InSlot(character_, 2);
         if (!Tests::IsPairedType(first) || !Tests::IsPairedType(second))
             return;
         const std::int32_t firstId = first->GetId();
         const std::int32_t secondId = second->GetId();
-        Put(1, FirstWithId(Items(), secondId));
-        Put(2, FirstWithId(Items(), firstId));
+        Put(1, CharacterEquipment::FindListed(Items(), secondId));
+        Put(2, CharacterEquipment::FindListed(Items(), firstId));
     }
 
-    const CharacterDataUtil& util_;
     OwnedCharacter& character_;
     bool doubling_ = false;
     bool firstHand_ = true;
@@ -204,14 +194,14 @@ private:
 
 }  // namespace
 
-ItemList CharacterDataUtil::FilterEquipCandidates(const OwnedCharacter& character, std::int32_t slot,
-                                                  const ItemList& items) const {
-    const OwnedItem* other = InSlot(character, slot == 1 ? 2 : 1);
+ItemList EquipmentOptimiser::FilterEquipCandidates(const OwnedCharacter& character, std::int32_t slot,
+                                                   const ItemList& items) {
+    const OwnedItem* other = CharacterEquipment::InSlot(character, slot == 1 ? 2 : 1);
     if (IsType(other, 12))
         return Without(items, 12);
     if (IsType(other, 13))
         return Without(items, 13);
-    if (HasTwoWeaponTrait(character) || slot == character.GetClassKind())
+    if (CharacterEquipment::HasTwoWeaponTrait(character) || slot == character.GetClassKind())
         return items;
     ItemList armour;
     std::copy_if(items.begin(), items.end(), std::back_inserter(armour),
@@ -219,35 +209,18 @@ ItemList CharacterDataUtil::FilterEquipCandidates(const OwnedCharacter& characte
     return armour;
 }
 
-void CharacterDataUtil::OptimizeEquipment(OwnedCharacter& character) const {
-    Optimiser(*this, character).Run(false);
+void EquipmentOptimiser::OptimizeEquipment(OwnedCharacter& character) {
+    Optimiser(character).Run(false);
 }
 
-void CharacterDataUtil::OptimizeEquipmentById(std::int32_t characterId) const {
-    if (OwnedCharacter* character = Find(characterId))
+void EquipmentOptimiser::OptimizeEquipmentById(std::int32_t characterId) {
+    if (OwnedCharacter* character = CharacterLookup::Find(characterId))
         OptimizeEquipment(*character);
 }
 
-void CharacterDataUtil::OptimizeEquipmentAlt(std::int32_t characterId) const {
-    if (OwnedCharacter* character = Find(characterId))
-        Optimiser(*this, *character).Run(true);
-}
-
-std::int32_t CharacterDataUtil::UnequipAll(std::int32_t characterId) const {
-    OwnedCharacter* character = Find(characterId);
-    if (character == nullptr)
-        return 0;
-    std::vector<std::int32_t> slots;
-    for (const auto& [slot, item] : character->Equipment())
-        slots.insert(slots.begin(), slot);
-    for (const std::int32_t slot : slots) {
-        const ItemList items = UserDataManager::Instance().GetItemsA();
-        std::shared_ptr<OwnedItem> empty =
-            DataQuery::Select3(items, slot, character->GetClassKind(), character->GetClassKindStrict() == 3);
-        if (empty != nullptr)
-            EquipOwnedItem(*character, items, slot, std::move(empty), false, false);
-    }
-    return static_cast<std::int32_t>(slots.size());
+void EquipmentOptimiser::OptimizeEquipmentAlt(std::int32_t characterId) {
+    if (OwnedCharacter* character = CharacterLookup::Find(characterId))
+        Optimiser(*character).Run(true);
 }
 
 }  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class CharacterRecord;
+class IdPairRecord;
+class OwnedCharacter;
+
+// Builds the owned characters of the user-data store from their records or their saves, and teaches them
+// abilities (their learn entries). A character "with id N" is found by CharacterLookup.
+class CharacterCreation {
+public:
+    CharacterCreation() = delete;
+
+    // --- creation and restore ---------------------------------------------------------------------------
+    // Appends a new character built from the record; an empty name takes the record's default name text.
+    // A null record logs an error and changes nothing.
+    static void CreateFromMaster(const CharacterRecord* record, const std::string& name);
+    // Rebuilds a saved character, repairs its granted commands and equipment against the current data and
+    // inventory, and appends it to the store. An unreadable text or unknown character id logs an error.
+    static void RestoreFromJson(const std::string& text, bool saveFlag);
+
+    // --- learn entries ----------------------------------------------------------------------------------
+    // Teaches the character the ability: a new learn entry (value 0) with the first ability item (kind 4)
+    // that teaches it, the item id in the entry item ids (once), the command entries rebuilt and the ability
+    // id among the known ones. Null with an error line, and nothing changed, when there is no such character,
+    // the character knows the ability already, or the ability or its item does not exist.
+    static std::shared_ptr<IdPairRecord> AddLearnEntry(std::int32_t characterId, std::int32_t abilityId);
+    // Every character learns the ability of each held ability item (in the store's list) it has no learn
+    // entry with that item for. Nothing while the list is empty; an id without an item record is skipped.
+    static void SyncHeldAbilityItems();
+
+private:
+    // Puts a restored character's saved equipment back on through CharacterEquipment::EquipItem, so the
+    // store marks who holds what again (characters restored earlier hold their copies already). A saved item
+    // without a free copy gives way to the slot's empty item for an active character; with the save flag, an
+    // item the party does not own or whose copies the marks claim exactly gives way for any character. A
+    // slot without an item to wear stays empty, with an error line.
+    static void RestoreEquipment(OwnedCharacter& character, bool saveFlag);
+};
+
+}  // namespace game
