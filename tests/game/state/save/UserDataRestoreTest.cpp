@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +14,10 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/state/party/PartyTestSupport.h"
 #include "game/state/party/CharacterDataUtil.h"
-#include "game/state/script/ScriptVariables.h"
+#include "game/state/party/PartyTestSupport.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
@@ -109,6 +110,27 @@ TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
         user, "", [&] { called = true; }, false));
     EXPECT_FALSE(called);
     EXPECT_EQ(user.ToJson(false), before);
+}
+
+// A user-data text as the store wrote it before its lists went through one field list for both directions:
+// saves already written look like this, so it must load and write back to the same bytes. The second load
+// goes over the store the first one filled, so nothing of a previous game may show in what is written.
+TEST_F(UserDataRestoreTest, AnEarlierSaveLoadsAndWritesBackByteForByte) {
+    std::string saved = master_test::ReadFile(std::filesystem::path(KESTREL_SOURCE_DIR) /
+                                              "tests/fixtures/save/user-data.json");
+    ASSERT_FALSE(saved.empty());
+    if (saved.back() == '\n')  // an editor's line end is no part of the save
+        saved.pop_back();
+    auto& user = UserDataManager::Instance();
+
+    game::UserDataRestore::FromJson(user, saved, false);
+    EXPECT_EQ(user.ToJson(false), saved) << "at once";
+
+    bool called = false;
+    Run(game::UserDataRestore::RestoreRoutine(
+        user, saved, [&] { called = true; }, false));
+    EXPECT_TRUE(called);
+    EXPECT_EQ(user.ToJson(false), saved) << "step by step";
 }
 
 // The sample data with weapons the party can wear: the empty hand (sub-kind 2) and a sword, both for
