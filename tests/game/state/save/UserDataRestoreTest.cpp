@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/MainThreadContext.h"
+#include "engine/json/JsonMapping.h"
+#include "game/core/JsonList.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -24,6 +26,8 @@ namespace {
 
 using game::SaveManager;
 using game::UserDataManager;
+using game::UserRecord;
+using TextList = game::JsonList<std::string>;
 
 class UserDataRestoreTest : public MasterDataTestBase {
 protected:
@@ -55,6 +59,21 @@ protected:
         user.KnownAbilityIds() = {1, 2};
         user.Switches()[2] = true;
         game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 1);
+    }
+    // The steps the step-per-frame restore of the text takes.
+    static int Steps(const std::string& text) {
+        int steps = 0;
+        for (auto routine =
+                 game::UserDataRestore::RestoreRoutine(UserDataManager::Instance(), text, nullptr, false);
+             routine.MoveNext(); ++steps)
+            eng::MainThreadContext::Current().Drain();
+        return steps;
+    }
+    // The text with one field of its record replaced.
+    static std::string With(const std::string& text, std::string UserRecord::*field, std::string value) {
+        UserRecord record = *eng::Json::FromJson<UserRecord>(text);
+        record.*field = std::move(value);
+        return eng::Json::ToJson(record);
     }
     static std::vector<std::string> CharacterTexts() {
         std::vector<std::string> texts;
@@ -110,6 +129,30 @@ TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
         user, "", [&] { called = true; }, false));
     EXPECT_FALSE(called);
     EXPECT_EQ(user.ToJson(false), before);
+}
+
+// The step-per-frame restore gives each element of the long lists a step of its own, so a long list spreads
+// over frames instead of stalling one.
+TEST_F(UserDataRestoreTest, EachElementOfTheLongListsTakesAStepOfItsOwn) {
+    PlaySome();
+    const std::string text = UserDataManager::Instance().ToJson(false);
+    const int steps = Steps(text);
+    const auto record = *eng::Json::FromJson<UserRecord>(text);
+    const std::string character = TextList::FromText(record.charactersText).front();
+    struct Case {
+        const char* key;
+        std::string UserRecord::*field;
+        std::string element;
+    };
+    for (const Case& c : {Case{"itemsAText", &UserRecord::itemsAText, R"({"ItemId":50,"Count":1})"},
+                          Case{"itemsBText", &UserRecord::itemsBText, R"({"ItemId":50,"Count":1})"},
+                          Case{"itemsCText", &UserRecord::itemsCText, R"({"ItemId":50,"Count":1})"},
+                          Case{"charactersText", &UserRecord::charactersText, character},
+                          Case{"fieldObjectsText", &UserRecord::fieldObjectsText, R"({"RecordId":30})"}}) {
+        std::vector<std::string> elements = TextList::FromText(record.*c.field);
+        elements.insert(elements.end(), 3, c.element);
+        EXPECT_EQ(Steps(With(text, c.field, TextList::ToText(elements))), steps + 3) << c.key;
+    }
 }
 
 // A user-data text as the store wrote it before its lists went through one field list for both directions:
