@@ -75,6 +75,12 @@ protected:
         record.*field = std::move(value);
         return eng::Json::ToJson(record);
     }
+    bool LogHas(const std::string& text) {
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
     static std::vector<std::string> CharacterTexts() {
         std::vector<std::string> texts;
         for (const auto& character : UserDataManager::Instance().Characters())
@@ -129,6 +135,50 @@ TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
         user, "", [&] { called = true; }, false));
     EXPECT_FALSE(called);
     EXPECT_EQ(user.ToJson(false), before);
+}
+
+// A save damaged inside one of its lists, at any depth: nothing of the store may change, on either path, and
+// the error names the list. The damaged texts also carry other money, which must not come through either.
+TEST_F(UserDataRestoreTest, ADamagedListLeavesAFilledStoreAsItWas) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    auto state = std::make_shared<game::FieldObjectState>();
+    state->SetRecordId(30);
+    user.AddFieldObjectStates({state});
+    const std::string before = user.ToJson(false);
+    const std::vector<std::string> characters = CharacterTexts();
+    struct Case {
+        const char* key;
+        std::string UserRecord::*field;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"itemsAText", &UserRecord::itemsAText, R"({"items":[1,)"},  // the list is cut off
+             Case{"itemsCText", &UserRecord::itemsCText, R"({"items":["{\"ItemId\":"]})"},  // an element is
+             Case{"charactersText", &UserRecord::charactersText, R"({"items":["{\"Id\":"]})"},
+             Case{"fieldObjectsText", &UserRecord::fieldObjectsText, R"({"items":["null"]})"},  // no state
+             Case{"formationsText", &UserRecord::formationsText,
+                  R"({"keys":[0],"values":["{\"items\":[\"{\\\"Placement\\\":true}\"]}"]})"},  // two levels
+                                                                                               // down
+             Case{"switchesText", &UserRecord::switchesText, R"({"items":[1]})"},              // not a flag
+             Case{"knownAbilityIdsText", &UserRecord::knownAbilityIdsText, R"({"items":[4294967296]})"},
+         }) {
+        UserRecord damaged = *eng::Json::FromJson<UserRecord>(before);
+        damaged.money = 1;
+        damaged.*c.field = c.text;
+        const std::string text = eng::Json::ToJson(damaged);
+        console().Clear();
+        game::UserDataRestore::FromJson(user, text, false);
+        EXPECT_EQ(user.ToJson(false), before) << c.key << ", at once";
+        EXPECT_EQ(CharacterTexts(), characters) << c.key;
+        EXPECT_TRUE(LogHas(c.key)) << c.key << ": the error names the list";
+
+        bool called = false;
+        Run(game::UserDataRestore::RestoreRoutine(
+            user, text, [&] { called = true; }, false));
+        EXPECT_FALSE(called) << c.key << ": the routine does not report a restore";
+        EXPECT_EQ(user.ToJson(false), before) << c.key << ", step by step";
+    }
 }
 
 // The step-per-frame restore gives each element of the long lists a step of its own, so a long list spreads
