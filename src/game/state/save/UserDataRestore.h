@@ -11,17 +11,18 @@ namespace game {
 class MasterRecord;
 class UserDataManager;
 
-// Turns the user-data text of a save back into the store, at once or spread over frames. Every list the
-// text holds is restored (item list C included on both paths) and the learned ability ids of the previous
-// game are dropped first, so a continued game holds exactly what was saved. A text that gives no record
-// leaves the store as it was.
+// Turns the user-data text of a save back into the store, at once or spread over frames, both through the
+// store's one field list (UserDataFields). Every list the text holds is restored (item list C included on
+// both paths) and the learned ability ids of the previous game are dropped first, so a continued game holds
+// exactly what was saved. The whole text is read before the store is touched: a text that gives no record,
+// or any part of which does not read (logged as an error naming the field), leaves the store as it was.
 class UserDataRestore {
 public:
     UserDataRestore() = delete;
 
     static void FromJson(UserDataManager& store, const std::string& text, bool saveFlag);
     // The same work, one element of the long lists per step; calls the callback (when set) at the end. It
-    // ends without calling it when the text gives no record.
+    // ends without calling it when the text gives no record or does not read.
     static eng::Routine RestoreRoutine(UserDataManager& store, std::string text,
                                        std::function<void()> callback, bool saveFlag);
     // Installs both restores into the save manager's hooks; start-up calls this once.

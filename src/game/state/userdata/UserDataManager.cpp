@@ -4,17 +4,16 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "game/core/JsonDictionary.h"
-#include "game/core/JsonList.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/script/ScriptVariables.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataHooks.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
 
@@ -396,63 +395,7 @@ std::int32_t UserDataManager::GetAverageCappedValue() const {
 // --- texts -----------------------------------------------------------------------------------------------
 
 std::string UserDataManager::ToJson(bool saveFlag) {
-    std::vector<std::string> texts;
-    for (const CharacterPtr& character : characters_) {
-        Require(character, "character");
-        texts.push_back(character->ToJson());
-    }
-    record_.charactersText = JsonList<std::string>::ToText(std::move(texts));
-
-    IdList jobIds;
-    for (const MasterRecord* job : knownJobs_) {
-        Require(job, "job record");
-        jobIds.push_back(job->GetId());
-    }
-    record_.knownJobIdsText = JsonList<std::int32_t>::ToText(std::move(jobIds));
-
-    auto entryTexts = [](const EntryList& entries) {
-        std::vector<std::string> out;
-        for (const EntryPtr& entry : entries) {
-            Require(entry, "formation entry");
-            out.push_back(entry->ToJson());
-        }
-        return JsonList<std::string>::ToText(std::move(out));
-    };
-    auto itemTexts = [](const std::vector<OwnedItemData>& items) {
-        std::vector<std::string> out;
-        for (const OwnedItemData& item : items)
-            out.push_back(eng::Json::ToJson(item));
-        return JsonList<std::string>::ToText(std::move(out));
-    };
-    record_.formationText = entryTexts(formation_);
-    record_.itemsAText = itemTexts(itemsA_);
-    record_.itemsBText = itemTexts(itemsB_);
-    record_.uniqueIdsAText = JsonList<std::int32_t>::ToText(uniqueIdsA_);
-
-    texts.clear();
-    for (const StatePtr& state : fieldObjects_) {
-        Require(state, "field object state");
-        // A state without a record has no text; its place is kept so the list keeps its order.
-        texts.push_back(state->ToJson().value_or(std::string()));
-    }
-    record_.fieldObjectsText = JsonList<std::string>::ToText(std::move(texts));
-
-    std::vector<bool> switches;
-    for (const auto& [position, on] : switches_)
-        switches.push_back(on);
-    record_.switchesText = JsonList<bool>::ToText(std::move(switches));
-
-    record_.itemsCText = itemTexts(itemsC_);
-    record_.intListBText = JsonList<std::int32_t>::ToText(intListB_);
-    record_.heldAbilityItemIdsText = JsonList<std::int32_t>::ToText(heldAbilityItemIds_);
-    record_.intListAText = JsonList<std::int32_t>::ToText(intListA_);
-    record_.knownAbilityIdsText = JsonList<std::int32_t>::ToText(knownAbilityIds_);
-
-    std::map<std::int32_t, std::string> formations;
-    for (const auto& [id, entries] : formationsById_)
-        formations[id] = entryTexts(entries);
-    record_.formationsText = JsonDictionary<std::int32_t, std::string>::ToText(formations);
-
+    UserDataFields::Write(*this, record_);
     if (saveFlag)
         RelocateForSave();
     return eng::Json::ToJson(record_);

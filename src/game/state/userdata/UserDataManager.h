@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/state/field/FieldObjectState.h"
 #include "game/data/master/FormationEntry.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/OwnedItemData.h"
 #include "game/data/master/UserSettings.h"
 #include "game/data/master/UserSettingsBlock.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/StoredItemList.h"
 #include "game/state/userdata/UserRecord.h"
 
@@ -167,8 +167,9 @@ public:
     std::int32_t GetAverageCappedValue() const;
 
     // --- texts ---------------------------------------------------------------------------------------------
-    // Fills the record's texts from the lists and answers the record's JSON. With the save flag the location
-    // is first relocated to the save location (a missing location record is a DataNotFoundException).
+    // Fills the record's texts from the lists (through the field list, UserDataFields) and answers the
+    // record's JSON. With the save flag the location is first relocated to the save location (a missing
+    // location record is a DataNotFoundException).
     std::string ToJson(bool saveFlag);
     // The settings record, updated from the settings accessor (all but its first and sixth values), as JSON.
     std::string BuildSettingsJson();

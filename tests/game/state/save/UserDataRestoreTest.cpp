@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/MainThreadContext.h"
+#include "engine/json/JsonMapping.h"
+#include "game/core/JsonList.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -27,6 +30,8 @@ namespace {
 
 using game::SaveManager;
 using game::UserDataManager;
+using game::UserRecord;
+using TextList = game::JsonList<std::string>;
 
 class UserDataRestoreTest : public MasterDataTestBase {
 protected:
@@ -58,6 +63,27 @@ protected:
         user.KnownAbilityIds() = {1, 2};
         user.Switches()[2] = true;
         game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 1);
+    }
+    // The steps the step-per-frame restore of the text takes.
+    static int Steps(const std::string& text) {
+        int steps = 0;
+        for (auto routine =
+                 game::UserDataRestore::RestoreRoutine(UserDataManager::Instance(), text, nullptr, false);
+             routine.MoveNext(); ++steps)
+            eng::MainThreadContext::Current().Drain();
+        return steps;
+    }
+    // The text with one field of its record replaced.
+    static std::string With(const std::string& text, std::string UserRecord::*field, std::string value) {
+        UserRecord record = *eng::Json::FromJson<UserRecord>(text);
+        record.*field = std::move(value);
+        return eng::Json::ToJson(record);
+    }
+    bool LogHas(const std::string& text) {
+        for (const eng::LogEntry& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
     }
     static std::vector<std::string> CharacterTexts() {
         std::vector<std::string> texts;
@@ -113,6 +139,95 @@ TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
         user, "", [&] { called = true; }, false));
     EXPECT_FALSE(called);
     EXPECT_EQ(user.ToJson(false), before);
+}
+
+// A save damaged inside one of its lists, at any depth: nothing of the store may change, on either path, and
+// the error names the list. The damaged texts also carry other money, which must not come through either.
+TEST_F(UserDataRestoreTest, ADamagedListLeavesAFilledStoreAsItWas) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    auto state = std::make_shared<game::FieldObjectState>();
+    state->SetRecordId(30);
+    user.AddFieldObjectStates({state});
+    const std::string before = user.ToJson(false);
+    const std::vector<std::string> characters = CharacterTexts();
+    struct Case {
+        const char* key;
+        std::string UserRecord::*field;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"itemsAText", &UserRecord::itemsAText, R"({"items":[1,)"},  // the list is cut off
+             Case{"itemsCText", &UserRecord::itemsCText, R"({"items":["{\"ItemId\":"]})"},  // an element is
+             Case{"charactersText", &UserRecord::charactersText, R"({"items":["{\"Id\":"]})"},
+             Case{"fieldObjectsText", &UserRecord::fieldObjectsText, R"({"items":["null"]})"},  // no state
+             Case{"formationsText", &UserRecord::formationsText,
+                  R"({"keys":[0],"values":["{\"items\":[\"{\\\"Placement\\\":true}\"]}"]})"},  // two levels
+                                                                                               // down
+             Case{"switchesText", &UserRecord::switchesText, R"({"items":[1]})"},              // not a flag
+             Case{"knownAbilityIdsText", &UserRecord::knownAbilityIdsText, R"({"items":[4294967296]})"},
+         }) {
+        UserRecord damaged = *eng::Json::FromJson<UserRecord>(before);
+        damaged.money = 1;
+        damaged.*c.field = c.text;
+        const std::string text = eng::Json::ToJson(damaged);
+        console().Clear();
+        game::UserDataRestore::FromJson(user, text, false);
+        EXPECT_EQ(user.ToJson(false), before) << c.key << ", at once";
+        EXPECT_EQ(CharacterTexts(), characters) << c.key;
+        EXPECT_TRUE(LogHas(c.key)) << c.key << ": the error names the list";
+
+        bool called = false;
+        Run(game::UserDataRestore::RestoreRoutine(
+            user, text, [&] { called = true; }, false));
+        EXPECT_FALSE(called) << c.key << ": the routine does not report a restore";
+        EXPECT_EQ(user.ToJson(false), before) << c.key << ", step by step";
+    }
+}
+
+// The step-per-frame restore gives each element of the long lists a step of its own, so a long list spreads
+// over frames instead of stalling one.
+TEST_F(UserDataRestoreTest, EachElementOfTheLongListsTakesAStepOfItsOwn) {
+    PlaySome();
+    const std::string text = UserDataManager::Instance().ToJson(false);
+    const int steps = Steps(text);
+    const auto record = *eng::Json::FromJson<UserRecord>(text);
+    const std::string character = TextList::FromText(record.charactersText).front();
+    struct Case {
+        const char* key;
+        std::string UserRecord::*field;
+        std::string element;
+    };
+    for (const Case& c : {Case{"itemsAText", &UserRecord::itemsAText, R"({"ItemId":50,"Count":1})"},
+                          Case{"itemsBText", &UserRecord::itemsBText, R"({"ItemId":50,"Count":1})"},
+                          Case{"itemsCText", &UserRecord::itemsCText, R"({"ItemId":50,"Count":1})"},
+                          Case{"charactersText", &UserRecord::charactersText, character},
+                          Case{"fieldObjectsText", &UserRecord::fieldObjectsText, R"({"RecordId":30})"}}) {
+        std::vector<std::string> elements = TextList::FromText(record.*c.field);
+        elements.insert(elements.end(), 3, c.element);
+        EXPECT_EQ(Steps(With(text, c.field, TextList::ToText(elements))), steps + 3) << c.key;
+    }
+}
+
+// A user-data text as the store wrote it before its lists went through one field list for both directions:
+// saves already written look like this, so it must load and write back to the same bytes. The second load
+// goes over the store the first one filled, so nothing of a previous game may show in what is written.
+TEST_F(UserDataRestoreTest, AnEarlierSaveLoadsAndWritesBackByteForByte) {
+    std::string saved = master_test::ReadFile(std::filesystem::path(KESTREL_SOURCE_DIR) /
+                                              "tests/fixtures/save/user-data.json");
+    ASSERT_FALSE(saved.empty());
+    if (saved.back() == '\n')  // an editor's line end is no part of the save
+        saved.pop_back();
+    auto& user = UserDataManager::Instance();
+
+    game::UserDataRestore::FromJson(user, saved, false);
+    EXPECT_EQ(user.ToJson(false), saved) << "at once";
+
+    bool called = false;
+    Run(game::UserDataRestore::RestoreRoutine(
+        user, saved, [&] { called = true; }, false));
+    EXPECT_TRUE(called);
+    EXPECT_EQ(user.ToJson(false), saved) << "step by step";
 }
 
 // The sample data with weapons the party can wear: the empty hand (sub-kind 2) and a sword, both for
