@@ -178,6 +178,11 @@ eng::Routine BootController::BootRoutine() {
 
 eng::Routine BootController::LoadRegistryTableRoutine() {
     BootProgress& progress = BootProgress::Instance();
+    // Named before a load is asked for that could only add the loader's own line.
+    if (!BootProgress::HasFile(kRegistryTableAddress)) {
+        progress.Fail("the registry table", BootProgress::MissingFile(kRegistryTableAddress, ".json"));
+        co_return;
+    }
     progress.BeginWait(kWaitRegistry);
     AssetLoader::Instance()->LoadAs<eng::TextAsset>(kRegistryTableAddress);
     // A load that failed is dropped by the loader: stop waiting rather than wait for ever.
@@ -204,6 +209,13 @@ eng::Routine BootController::LoadRegistryTableRoutine() {
 }
 
 void BootController::RequestFirstSceneSet() {
+    // A missing opening is named here, once, rather than after the loader's and the boot flow's own lines.
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (registry.Contains(kFirstAssetGroup, kFirstAssetName)) {
+        const std::string address = registry.GetAddress(kFirstAssetGroup, kFirstAssetName);
+        if (!BootProgress::HasFile(address))
+            BootProgress::Instance().Fail("the opening", BootProgress::MissingFile(address, ".json"));
+    }
     AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(kFirstAssetGroup, kFirstAssetName, true);
     SceneRegistry::Instance().LoadScene<FirstSceneSet>();
 }

@@ -173,6 +173,13 @@ eng::Routine BootFlowController::MainRoutine() {
     UserDataManager::Instance().Clear();
     progress.BeginWait(kWaitTitleBank);
     try {
+        // A bank file that is not there is named before its load is asked for, which would only add the
+        // loader's and the sound manager's lines.
+        const std::string address = TitleBankAddress();
+        if (!address.empty() && !BootProgress::HasFile(address)) {
+            progress.Fail("the title music", BootProgress::MissingFile(address, ".music.bank"));
+            co_return;
+        }
         SoundManager::PrepareTitleMusic();
     } catch (const DataNotFoundException& e) {
         progress.Fail("the title music", e.what());

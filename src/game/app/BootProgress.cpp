@@ -41,8 +41,10 @@ void BootProgress::Finished(const std::string& stage) {
 }
 
 void BootProgress::Fail(const std::string& stage, const std::string& reason) {
+    if (HasFailed())
+        return;
     FailReported(stage, reason);
-    eng::Debug::LogError(fmt::format("Start-up failed at {}: {}", stage, reason));
+    eng::Debug::LogError(failure_);
 }
 
 void BootProgress::FailReported(const std::string& stage, const std::string& reason) {
@@ -59,6 +61,10 @@ void BootProgress::BeginWait(const std::string& what) {
 
 void BootProgress::EndWait(const std::string& what) {
     waits_.erase(std::remove(waits_.begin(), waits_.end(), what), waits_.end());
+}
+
+bool BootProgress::HasFile(const std::string& address) {
+    return eng::Engine::Current().assets().Exists(address);
 }
 
 std::string BootProgress::MissingFile(const std::string& address, const std::string& extension) {

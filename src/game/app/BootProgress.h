@@ -17,8 +17,8 @@ public:
     void Reached(const std::string& stage);
     // Reached, for the stage that completes start-up.
     void Finished(const std::string& stage);
-    // Writes one engine error "Start-up failed at <stage>: <reason>". The first failure is kept; start-up
-    // does not finish once one is reported.
+    // Writes one engine error "Start-up failed at <stage>: <reason>" and keeps it; start-up does not finish
+    // once one is reported. Only the first failure is written: what fails after it follows from it.
     void Fail(const std::string& stage, const std::string& reason);
     // Fail, for a stage whose owner has written the error already (the master data, the message tables):
     // it is kept without a second line.
@@ -42,6 +42,8 @@ public:
     // is missing from the data folder 'data/sample'" (or "... is in the data folder but could not be read").
     // `extension` is added to an address that has none, as the data format names the file.
     static std::string MissingFile(const std::string& address, const std::string& extension);
+    // True when the data folder has the file at the address.
+    static bool HasFile(const std::string& address);
 
 private:
     std::string lastStage_;

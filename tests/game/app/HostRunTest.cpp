@@ -126,7 +126,9 @@ TEST_F(HostRunTest, AMissingBootFileFailsWithOneLineNamingTheFileAndTheStage) {
                                  "' is missing from the data folder '" + data.string() + "'"),
                   1u)
             << Printed();
-        EXPECT_EQ(Lines(err, "[Error]"), 1u) << "one error line: " << err.str();
+        // The file is named once: the load that could never succeed is not asked for.
+        EXPECT_EQ(Lines(err, "[Error]"), 1u) << err.str();
+        EXPECT_EQ(Lines(err, "[Warning]"), 0u) << err.str();
         EXPECT_EQ(Lines(err, std::string("kestrel: start-up failed at ") + c.stage), 1u);
         WriteText(data / c.file, kept);
     }
