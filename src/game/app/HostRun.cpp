@@ -239,7 +239,8 @@ int HostRun::RunGame(const std::string& inputText) {
                     "exceptions; start-up {}{}",
                     ran, gameTime, console.entries().size(), warnings_, errors_, exceptions, startUp,
                     progress.LastStage().empty() ? "" : ", last stage: " + progress.LastStage()));
-    console.set_listener(nullptr);
+    // The listener stays: what the engine writes as it shuts down (a preferences file it cannot write) is
+    // printed too, and this run outlives the engine.
     const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
     return succeeded ? kSucceeded : kFailed;
 }
