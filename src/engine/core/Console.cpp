@@ -25,6 +25,11 @@ void Console::Add(LogType type, std::string text) {
     if (echo_)
         std::cerr << '[' << LogTypeName(type) << "] " << text << '\n';
     entries_.push_back(LogEntry{type, std::move(text)});
+    if (listener_) {
+        // A copy: a listener that logs in turn would move the entries under a reference.
+        const LogEntry entry = entries_.back();
+        listener_(entry);
+    }
 }
 
 std::size_t Console::Count(LogType type) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -26,6 +28,9 @@ public:
     const std::vector<LogEntry>& entries() const { return entries_; }
     void Clear() { entries_.clear(); }
     void set_echo(bool value) { echo_ = value; }
+    // Told every entry as it is added, so a host can print the log while the run goes on rather than at its
+    // end. Null: nobody is told.
+    void set_listener(std::function<void(const LogEntry&)> listener) { listener_ = std::move(listener); }
 
     std::size_t Count(LogType type) const;
     // Entries of this type whose text contains `fragment`.
@@ -35,6 +40,7 @@ public:
 private:
     std::vector<LogEntry> entries_;
     bool echo_;
+    std::function<void(const LogEntry&)> listener_;
 };
 
 }  // namespace eng

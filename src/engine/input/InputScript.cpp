@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 
@@ -64,11 +67,12 @@ std::vector<std::string> Words(std::string_view text, std::size_t line) {
     return words;
 }
 
+// Frame 0 is never run (the first frame is 1), so a line naming it would silently do nothing.
 std::int64_t FrameWord(const std::string& word, std::size_t line, std::string_view role) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || value < 0)
-        Fail(line, std::string(role) + " '" + word + "' is not a whole number from 0");
+    if (ec != std::errc() || end != word.data() + word.size() || value < 1)
+        Fail(line, std::string(role) + " '" + word + "' is not a whole number from 1 (the first frame is 1)");
     return value;
 }
 
@@ -78,6 +82,14 @@ float NumberWord(const std::string& word, std::size_t line, std::string_view rol
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         Fail(line, std::string(role) + " '" + word + "' is not a number");
+    return value;
+}
+
+// A value the device could never report: a pad button reads from 0 to 1, a stick axis from -1 to 1.
+float RangedWord(const std::string& word, std::size_t line, std::string_view role, float low, float high) {
+    const float value = NumberWord(word, line, role);
+    if (value < low || value > high)
+        Fail(line, fmt::format("{} '{}' is outside {}..{}", role, word, low, high));
     return value;
 }
 
@@ -227,7 +239,20 @@ void InputScript::Evaluate(std::int64_t frame, FrameState& out) const {
 }
 
 InputScript InputScript::Parse(std::string_view text) {
+    std::vector<std::string> ignored;
+    return Parse(text, std::numeric_limits<std::int64_t>::max(), ignored);
+}
+
+InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame, std::vector<std::string>& warnings) {
     InputScript script;
+    // The frame a line starts to act on; a line starting after the run has ended is told about.
+    const auto starts = [&](std::int64_t frame, std::size_t line) {
+        if (frame > lastFrame)
+            warnings.push_back("input script line " + std::to_string(line) + ": frame " + std::to_string(frame) +
+                               " is after the run's last frame (" + std::to_string(lastFrame) +
+                               "); the line never takes effect");
+        return frame;
+    };
     std::size_t line = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -243,48 +268,48 @@ InputScript InputScript::Parse(std::string_view text) {
         const std::string& command = w[0];
         if (command == "tap") {
             CheckCount(w, 3, line, "tap KEY FRAME");
-            script.Tap(KeyWord(w[1], line), FrameWord(w[2], line, "FRAME"));
+            script.Tap(KeyWord(w[1], line), starts(FrameWord(w[2], line, "FRAME"), line));
         } else if (command == "hold") {
             CheckCount(w, 4, line, "hold KEY FROM TO");
             const KeyCode key = KeyWord(w[1], line);
-            const std::int64_t from = FrameWord(w[2], line, "FROM");
+            const std::int64_t from = starts(FrameWord(w[2], line, "FROM"), line);
             const std::int64_t to = FrameWord(w[3], line, "TO");
             CheckSpan(from, to, line);
             script.Hold(key, from, to);
         } else if (command == "pad") {
             CheckCount(w, 5, line, "pad CONTROL VALUE FROM TO");
             std::string control = ControlWord(w[1], line, kButtonControls, "pad button");
-            const float value = NumberWord(w[2], line, "VALUE");
-            const std::int64_t from = FrameWord(w[3], line, "FROM");
+            const float value = RangedWord(w[2], line, "VALUE", 0.0f, 1.0f);
+            const std::int64_t from = starts(FrameWord(w[3], line, "FROM"), line);
             const std::int64_t to = FrameWord(w[4], line, "TO");
             CheckSpan(from, to, line);
             script.PadButton(std::move(control), value, from, to);
         } else if (command == "stick") {
             CheckCount(w, 6, line, "stick CONTROL X Y FROM TO");
             std::string control = ControlWord(w[1], line, kStickControls, "stick");
-            const Vector2 value{NumberWord(w[2], line, "X"), NumberWord(w[3], line, "Y")};
-            const std::int64_t from = FrameWord(w[4], line, "FROM");
+            const Vector2 value{RangedWord(w[2], line, "X", -1.0f, 1.0f), RangedWord(w[3], line, "Y", -1.0f, 1.0f)};
+            const std::int64_t from = starts(FrameWord(w[4], line, "FROM"), line);
             const std::int64_t to = FrameWord(w[5], line, "TO");
             CheckSpan(from, to, line);
             script.PadStick(std::move(control), value, from, to);
         } else if (command == "plug") {
             CheckCount(w, 2, line, "plug FRAME");
-            script.PlugPad(FrameWord(w[1], line, "FRAME"));
+            script.PlugPad(starts(FrameWord(w[1], line, "FRAME"), line));
         } else if (command == "unplug") {
             CheckCount(w, 2, line, "unplug FRAME");
-            script.UnplugPad(FrameWord(w[1], line, "FRAME"));
+            script.UnplugPad(starts(FrameWord(w[1], line, "FRAME"), line));
         } else if (command == "mouse") {
             CheckCount(w, 4, line, "mouse X Y FRAME");
             const Vector2 position{NumberWord(w[1], line, "X"), NumberWord(w[2], line, "Y")};
-            script.MouseMove(position, FrameWord(w[3], line, "FRAME"));
+            script.MouseMove(position, starts(FrameWord(w[3], line, "FRAME"), line));
         } else if (command == "wheel") {
             CheckCount(w, 3, line, "wheel DELTA FRAME");
             const float delta = NumberWord(w[1], line, "DELTA");
-            script.Wheel(delta, FrameWord(w[2], line, "FRAME"));
+            script.Wheel(delta, starts(FrameWord(w[2], line, "FRAME"), line));
         } else if (command == "joysticks") {
             if (w.size() < 2)
                 Fail(line, "expected 'joysticks FRAME [NAME ...]'");
-            const std::int64_t frame = FrameWord(w[1], line, "FRAME");
+            const std::int64_t frame = starts(FrameWord(w[1], line, "FRAME"), line);
             script.SetJoystickNames(std::vector<std::string>(w.begin() + 2, w.end()), frame);
         } else {
             Fail(line, "unknown command '" + command +

@@ -37,7 +37,8 @@ namespace eng {
 //                                    connected pad is reported as one joystick named "Gamepad".
 //
 // KEY is a key code name (Return, DownArrow, Alpha2, Mouse0, JoystickButton1 ...), letters in any case.
-// FRAME, FROM and TO are whole numbers from 0; TO must be greater than FROM. For example:
+// FRAME, FROM and TO are whole numbers from 1 (the first frame); TO must be greater than FROM. A pad button's
+// VALUE is from 0 to 1, a stick's X and Y from -1 to 1. For example:
 //
 //     # open the menu, hold Down for 12 frames, confirm, then confirm again on the pad
 //     tap Escape 30
@@ -51,6 +52,9 @@ public:
 
     // Reads the text form. Throws FormatException naming the line number and the offending word.
     static InputScript Parse(std::string_view text);
+    // The same for a run whose last frame is known: a line whose FRAME or FROM comes after it can never take
+    // effect, and adds one warning naming the line to `warnings`.
+    static InputScript Parse(std::string_view text, std::int64_t lastFrame, std::vector<std::string>& warnings);
 
     void Tap(KeyCode key, std::int64_t frame);
     void Hold(KeyCode key, std::int64_t from, std::int64_t to);

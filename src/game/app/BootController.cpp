@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
+#include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -48,6 +49,12 @@
 namespace game {
 
 namespace {
+// What start-up waits for in the controller's routines, as the host tells a run that ended before them.
+constexpr const char* kWaitLoader = "the asset loader to start";
+constexpr const char* kWaitRegistry = "the registry table to load";
+constexpr const char* kWaitFirstScene = "the first scene set to load";
+constexpr const char* kWaitUi = "the UI to start";
+
 void Keep(const eng::Ref<eng::GameObject>& object) {
     if (object)
         eng::Object::DontDestroyOnLoad(object.get());
@@ -69,6 +76,9 @@ void SetCameraActive(CameraManager& cameras, std::int32_t index, bool active) {
 void BootController::Awake() {
     eng::Application::set_targetFrameRate(kFrameRate);
     Log::Init();
+    // The first scene could not be put together (a file it reads is missing): nothing after it can work.
+    if (BootProgress::Instance().HasFailed())
+        return;
     InitManagers();
     // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, and the
     // developer tools, which stay off unless the developer's environment turns them on.
@@ -134,11 +144,11 @@ void BootController::InitManagers() {
             StepObserver()(step.number, step.manager);
         step.run(*this);
     }
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Start-up: managers created ({} steps)", kManagerStepCount));
-    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: sound manager ready ({} categories{})",
-                                                         SoundManager::Instance()->categories.GetCount(),
-                                                         SoundEngine::IsActive() ? "" : ", no sound device"));
+    BootProgress& progress = BootProgress::Instance();
+    progress.Reached(fmt::format("managers created ({} steps)", kManagerStepCount));
+    progress.Reached(fmt::format("sound manager ready ({} categories{})",
+                                 SoundManager::Instance()->categories.GetCount(),
+                                 SoundEngine::IsActive() ? "" : ", no sound device"));
     StartCoroutine(BootRoutine());
 }
 
@@ -147,40 +157,65 @@ eng::Routine BootController::BootRoutine() {
     OptionsFile::Instance().Load();
     ApplyDisplaySettings();
     const eng::Resolution size = ConfigManager::Instance().GetCurrentResolution();
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Start-up: options applied (window mode {}, {}x{})",
-                                      ConfigManager::Instance().GetDisplayMode(), size.width, size.height));
+    BootProgress& progress = BootProgress::Instance();
+    progress.Reached(fmt::format("options applied (window mode {}, {}x{})",
+                                 ConfigManager::Instance().GetDisplayMode(), size.width, size.height));
+    progress.BeginWait(kWaitLoader);
     while (!AssetLoader::Instance()->IsInitialized())
         co_yield nullptr;
+    progress.EndWait(kWaitLoader);
     co_yield LoadRegistryTableRoutine();
+    // Without the registry table no asset can be found by name: nothing after this step could work.
+    if (!ObjectRegistry::Instance().HasStore())
+        co_return;
     RequestFirstSceneSet();
     co_yield WaitFirstSceneRoutine();
     bootFinished_ = true;
-    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: first scene set current ({})",
-                                                         SceneRegistry::Instance().GetCurrentName()));
+    progress.Reached(fmt::format("first scene set current ({})", SceneRegistry::Instance().GetCurrentName()));
     // Only now: starting the UI changes the state of the first scene set, which has just become current.
     StartUi();
 }
 
 eng::Routine BootController::LoadRegistryTableRoutine() {
+    BootProgress& progress = BootProgress::Instance();
+    // Named before a load is asked for that could only add the loader's own line.
+    if (!BootProgress::HasFile(kRegistryTableAddress)) {
+        progress.Fail("the registry table", BootProgress::MissingFile(kRegistryTableAddress, ".json"));
+        co_return;
+    }
+    progress.BeginWait(kWaitRegistry);
     AssetLoader::Instance()->LoadAs<eng::TextAsset>(kRegistryTableAddress);
     // A load that failed is dropped by the loader: stop waiting rather than wait for ever.
     while (!AssetLoader::Instance()->IsLoaded(kRegistryTableAddress) &&
            AssetLoader::Instance()->IsLoading(kRegistryTableAddress))
         co_yield nullptr;
+    progress.EndWait(kWaitRegistry);
     eng::TextAsset* asset = AssetLoader::Instance()->IsLoaded(kRegistryTableAddress)
                                 ? AssetLoader::Instance()->Get<eng::TextAsset>(kRegistryTableAddress)
                                 : nullptr;
     if (asset == nullptr) {
-        Log::Instance().WriteWarning(
-            LogLevel::General, fmt::format("Start-up: no registry table at '{}'", kRegistryTableAddress));
+        progress.Fail("the registry table", BootProgress::MissingFile(kRegistryTableAddress, ".json"));
         co_return;
     }
-    std::unique_ptr<RegistryStore> store = RegistryTable::Parse(asset->text());
+    std::unique_ptr<RegistryStore> store;
+    try {
+        store = RegistryTable::Parse(asset->text());
+    } catch (const std::exception& e) {
+        progress.Fail("the registry table",
+                      fmt::format("'{}.json' does not read: {}", kRegistryTableAddress, e.what()));
+        co_return;
+    }
     ObjectRegistry::Instance().SetStore(std::move(store));
 }
 
 void BootController::RequestFirstSceneSet() {
+    // A missing opening is named here, once, rather than after the loader's and the boot flow's own lines.
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (registry.Contains(kFirstAssetGroup, kFirstAssetName)) {
+        const std::string address = registry.GetAddress(kFirstAssetGroup, kFirstAssetName);
+        if (!BootProgress::HasFile(address))
+            BootProgress::Instance().Fail("the opening", BootProgress::MissingFile(address, ".json"));
+    }
     AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(kFirstAssetGroup, kFirstAssetName, true);
     SceneRegistry::Instance().LoadScene<FirstSceneSet>();
 }
@@ -192,11 +227,14 @@ eng::Routine BootController::WaitFirstSceneRoutine() {
                                     : std::string();
     // An opening the registry does not list, or whose load failed, is not waited for: the boot flow then
     // finds no opening and says so.
+    BootProgress& progress = BootProgress::Instance();
+    progress.BeginWait(kWaitFirstScene);
     while (!address.empty() && !AssetLoader::Instance()->IsLoaded(address) &&
            AssetLoader::Instance()->IsLoading(address))
         co_yield nullptr;
     while (!SceneRegistry::Instance().IsIdle())
         co_yield nullptr;
+    progress.EndWait(kWaitFirstScene);
     SceneRegistry::Instance().CompleteLoad();
 }
 
@@ -260,9 +298,10 @@ void BootController::StartUi() {
 }
 
 eng::Routine BootController::UiStartRoutine() {
-    Log::Instance().Write(LogLevel::General, fmt::format("Start-up: UI starting in state {} of {}",
-                                                         CurrentController().CurrentState(),
-                                                         SceneRegistry::Instance().GetCurrentName()));
+    BootProgress::Instance().Reached(fmt::format("UI starting in state {} of {}",
+                                                 CurrentController().CurrentState(),
+                                                 SceneRegistry::Instance().GetCurrentName()));
+    BootProgress::Instance().BeginWait(kWaitUi);
     const eng::Ref<MenuOverlayController>& overlay = MenuOverlayController::Instance();
     overlay->StartCoroutine(overlay->StartupRoutine());
     if (const auto& init = BootSeams::Current().initFieldView)
@@ -279,8 +318,9 @@ eng::Routine BootController::PreloadWaitRoutine() {
         co_yield nullptr;
     SceneSetController& controller = CurrentController();
     controller.RunPreload();
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Start-up: UI started ({} preloaded scenes)", controller.EntryCount()));
+    BootProgress::Instance().EndWait(kWaitUi);
+    BootProgress::Instance().Reached(
+        fmt::format("UI started ({} preloaded scenes)", controller.EntryCount()));
     co_yield nullptr;
 }
 

@@ -9,33 +9,66 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/app/BootController.h"
+#include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/input/UiFader.h"
-#include "game/core/log/Log.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/state/save/OptionsFile.h"
-#include "game/state/save/SystemDataStore.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/OpeningSequence.h"
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
 
 namespace {
-void Stage(const std::string& text) {
-    Log::Instance().Write(LogLevel::General, text);
+// What the start-up flow waits for, as the host tells a run that ended before them.
+constexpr const char* kWaitFonts = "the fonts to load";
+constexpr const char* kWaitMasterData = "the master data to load";
+constexpr const char* kWaitMessages = "the message tables to load";
+constexpr const char* kWaitContext = "the shared context to start";
+constexpr const char* kWaitTitleBank = "the title music bank to load";
+constexpr const char* kWaitNames = "the name tables to load";
+constexpr const char* kWaitTask = "the start-up task to finish";
+constexpr const char* kWaitParts = "the UI parts to load";
+constexpr const char* kWaitCaches = "the rule caches to build";
+constexpr const char* kWaitOpening = "the opening to end";
+constexpr const char* kWaitRoute = "the scene registry to settle before the title route";
+
+// The title music's bank: loaded; given up by the sound manager (the entry starts again with no request,
+// so it would never load by itself); or still on its way.
+enum class BankState { Loaded, GivenUp, Loading };
+
+BankState TitleBankState() {
+    const std::shared_ptr<SoundEntry> entry = SoundEntry::FindMusic(SoundManager::kTitleMusicId);
+    if (entry->IsLoaded())
+        return BankState::Loaded;
+    if (!entry->IsLoading() && entry->request == nullptr)
+        return BankState::GivenUp;
+    return BankState::Loading;
+}
+
+std::string TitleBankAddress() {
+    const std::shared_ptr<SoundEntry> entry = SoundEntry::FindMusic(SoundManager::kTitleMusicId);
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.Contains(entry->Group(), entry->Name()))
+        return {};
+    return registry.GetAddress(entry->Group(), entry->Name());
 }
 
 // The first asset's loaded text, or null while the registry does not list it or it is not loaded.
@@ -105,53 +138,97 @@ eng::Routine BootFlowController::MainRoutine() {
 
     if (seams.prepareGate)
         seams.prepareGate();
+    BootProgress& progress = BootProgress::Instance();
     const eng::Ref<MasterData> data = MasterData::Instance();
+    progress.BeginWait(kWaitMasterData);
     co_yield data->LoadRoutine();
-    if (!data->IsLoaded())
-        throw eng::InvalidOperationException("Start-up: master data did not load: " + data->LoadError());
-    Stage(fmt::format("Start-up: master data loaded ({} tables, {} records)", data->TableCount(),
-                      data->RecordCount()));
+    progress.EndWait(kWaitMasterData);
+    if (!data->IsLoaded()) {
+        progress.FailReported("the master data", data->LoadError());
+        co_return;
+    }
+    progress.Reached(
+        fmt::format("master data loaded ({} tables, {} records)", data->TableCount(), data->RecordCount()));
 
     if (seams.rebuildRecordListCache)
         seams.rebuildRecordListCache();
     const eng::Ref<MessageTable> messages = MessageTable::Instance();
     messages->Reset();
+    progress.BeginWait(kWaitMessages);
     co_yield messages->LoadRoutine();
-    if (!messages->IsLoaded())
-        throw eng::InvalidOperationException("Start-up: message tables did not load: " +
-                                             messages->LoadError());
-    Stage(fmt::format("Start-up: message tables loaded in {} (language {}, {} messages)",
-                      GameLanguage::Name(messages->GetLanguage()), messages->GetLanguage(),
-                      messages->MessageCount()));
+    progress.EndWait(kWaitMessages);
+    if (!messages->IsLoaded()) {
+        progress.FailReported("the message tables", messages->LoadError());
+        co_return;
+    }
+    progress.Reached(fmt::format("message tables loaded in {} (language {}, {} messages)",
+                                 GameLanguage::Name(messages->GetLanguage()), messages->GetLanguage(),
+                                 messages->MessageCount()));
 
     dataReady = true;
+    progress.BeginWait(kWaitContext);
     co_yield SharedContext::StartRoutine(SharedContext::Instance());
+    progress.EndWait(kWaitContext);
 
     UserDataManager::Instance().Clear();
-    SoundManager::PrepareTitleMusic();
+    progress.BeginWait(kWaitTitleBank);
+    try {
+        // A bank file that is not there is named before its load is asked for, which would only add the
+        // loader's and the sound manager's lines.
+        const std::string address = TitleBankAddress();
+        if (!address.empty() && !BootProgress::HasFile(address)) {
+            progress.Fail("the title music", BootProgress::MissingFile(address, ".music.bank"));
+            co_return;
+        }
+        SoundManager::PrepareTitleMusic();
+    } catch (const DataNotFoundException& e) {
+        progress.Fail("the title music", e.what());
+        co_return;
+    }
     co_yield nullptr;
 
-    while (!SoundManager::IsTitleMusicReady())
+    // The sound manager gives a bank that did not arrive up and would ask again only on the next play:
+    // waiting on would never end.
+    for (BankState bank = TitleBankState(); bank != BankState::Loaded; bank = TitleBankState()) {
+        if (bank == BankState::GivenUp) {
+            const std::string address = TitleBankAddress();
+            progress.Fail("the title music",
+                          address.empty()
+                              ? fmt::format("the registry table does not list the bank of music {}",
+                                            SoundManager::kTitleMusicId)
+                              : BootProgress::MissingFile(address, ".music.bank"));
+            co_return;
+        }
         co_yield nullptr;
+    }
+    progress.EndWait(kWaitTitleBank);
 
     if (seams.startCommonNameLoads)
         seams.startCommonNameLoads();
+    progress.BeginWait(kWaitNames);
     while (seams.areCommonNameLoadsDone && !seams.areCommonNameLoadsDone())
         co_yield nullptr;
+    progress.EndWait(kWaitNames);
 
     SharedContext::InstallHandlerFromContext();
     if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
         task->Start();
+        progress.BeginWait(kWaitTask);
         while (!task->IsDone())
             co_yield nullptr;
+        progress.EndWait(kWaitTask);
     }
 
+    progress.BeginWait(kWaitParts);
     if (PrefabFactory::HasInstance())
         co_yield PrefabFactory::Instance()->StartupRoutine();
     else
         co_yield nullptr;
+    progress.EndWait(kWaitParts);
 
+    progress.BeginWait(kWaitCaches);
     co_yield CachesRoutine();
+    progress.EndWait(kWaitCaches);
 
     SharedContext::ApplyMessageVariables();
     loadDone = true;
@@ -160,7 +237,7 @@ eng::Routine BootFlowController::MainRoutine() {
     if (seams.startAllNameLoads)
         seams.startAllNameLoads();
     stopwatch.Stop();
-    Stage(fmt::format("Start-up: game data ready ({:.2f} s)", stopwatch.elapsed));
+    progress.Reached(fmt::format("game data ready ({:.2f} s)", stopwatch.elapsed));
 }
 
 eng::Routine BootFlowController::CachesRoutine() {
@@ -187,10 +264,20 @@ void BootFlowController::CreateOpening() {
         uiCamera = CameraManager::Instance()->GetCamera02();
     eng::TextAsset* asset = FirstAsset();
     if (asset == nullptr) {
-        Log::Instance().WriteWarning(LogLevel::General,
-                                     "Start-up: the opening is not loaded; no route can start");
+        // No route can start without the opening: start-up would stop here without a word.
+        const ObjectRegistry& registry = ObjectRegistry::Instance();
+        const bool listed = registry.HasStore() && registry.Contains(BootController::kFirstAssetGroup,
+                                                                     BootController::kFirstAssetName);
+        BootProgress::Instance().Fail(
+            "the opening",
+            listed ? BootProgress::MissingFile(registry.GetAddress(BootController::kFirstAssetGroup,
+                                                                   BootController::kFirstAssetName),
+                                               ".json")
+                   : fmt::format("the registry table does not list '{}' / '{}'",
+                                 BootController::kFirstAssetGroup, BootController::kFirstAssetName));
         return;
     }
+    BootProgress::Instance().BeginWait(kWaitOpening);
     eng::GameObject* instance = eng::GameObject::Create("Opening");
     if (openingParent)
         instance->transform()->SetParent(openingParent.get(), false);
@@ -202,6 +289,7 @@ void BootFlowController::CreateOpening() {
 
 void BootFlowController::OnOpeningFinished() {
     openingDone = true;
+    BootProgress::Instance().EndWait(kWaitOpening);
     StartCoroutine([]() -> eng::Routine { co_yield nullptr; }());
 }
 
@@ -212,10 +300,13 @@ void BootFlowController::Update() {
         const auto& gate = BootSeams::Current().tryEnterGate;
         gateShown = gate ? gate(1) : MessageTable::HasInstance();
     }
-    if (!loadDone)
+    if (!loadDone || routeStarted)
         return;
-    if (!SceneRegistry::Instance().IsIdle() || routeStarted)
+    if (!SceneRegistry::Instance().IsIdle()) {
+        BootProgress::Instance().BeginWait(kWaitRoute);
         return;
+    }
+    BootProgress::Instance().EndWait(kWaitRoute);
     const RunContext* context = SharedContext::GetCurrent();
     const int route = context != nullptr && context->fadeRoute ? 1 : 2;
     if (route == 1)
@@ -236,7 +327,7 @@ eng::Routine BootFlowController::FadeRoute() {
 }
 
 void BootFlowController::OnFadeRouteCovered() {
-    Stage("Start-up: fade route taken");
+    BootProgress::Instance().Finished("fade route taken");
 }
 
 eng::Routine BootFlowController::TitleRoute() {
@@ -246,12 +337,19 @@ eng::Routine BootFlowController::TitleRoute() {
 
 void BootFlowController::EnterTitle() {
     SceneRegistry::Instance().CompleteLoad();
-    Stage(fmt::format("Start-up: title route taken ({})", SceneRegistry::Instance().GetCurrentName()));
+    BootProgress& progress = BootProgress::Instance();
+    const std::string route =
+        fmt::format("title route taken ({})", SceneRegistry::Instance().GetCurrentName());
     const RunContext* context = SharedContext::GetCurrent();
-    if (context == nullptr || !context->skipTitleMusic) {
+    // The last stage line completes start-up: the music's when it plays, else the route's.
+    const bool music = context == nullptr || !context->skipTitleMusic;
+    if (music) {
+        progress.Reached(route);
         const std::int32_t handle = SoundManager::PlayTitleMusic();
-        Stage(
-            fmt::format("Start-up: title music {} playing (handle {})", SoundManager::kTitleMusicId, handle));
+        progress.Finished(
+            fmt::format("title music {} playing (handle {})", SoundManager::kTitleMusicId, handle));
+    } else {
+        progress.Finished(route);
     }
     SoundManager::ApplyDefaultVolumes();
 }

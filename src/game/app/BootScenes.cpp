@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
+#include "game/app/BootProgress.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
@@ -38,9 +39,14 @@ namespace game {
 
 namespace {
 // The sound engine's configuration is a reference the first scene holds, so it is read with the scene.
+// Without it the sound engine stays off, and the title music could never play: start-up fails, naming the
+// file.
 eng::TextAsset* SoundConfiguration() {
     const std::string address = std::string(SoundStartup::kGroup) + "/" + SoundStartup::kConfigurationName;
-    return eng::Engine::Current().assets().LoadText(address);
+    eng::TextAsset* configuration = eng::Engine::Current().assets().LoadText(address);
+    if (configuration == nullptr)
+        BootProgress::Instance().Fail("the sound engine", BootProgress::MissingFile(address, ".txt"));
+    return configuration;
 }
 
 eng::GameObject* CreateChild(eng::GameObject* parent, const std::string& name, bool ui) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/input/Gamepad.h"
@@ -67,6 +68,14 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
         {"stick LeftStick 1 2 3", "expected 'stick CONTROL X Y FROM TO'"},
         {"joysticks 1 \"open", "a quoted word is not closed"},
         {"mouse 1 2", "expected 'mouse X Y FRAME'"},
+        // Frame 0 is never run, and no device reads a value outside its range.
+        {"tap Return 0", "line 1: FRAME '0' is not a whole number from 1"},
+        {"hold S 0 4", "FROM '0' is not a whole number from 1"},
+        {"plug 0", "FRAME '0'"},
+        {"pad South 1.5 2 3", "line 1: VALUE '1.5' is outside 0..1"},
+        {"pad South -0.1 2 3", "VALUE '-0.1' is outside 0..1"},
+        {"stick LeftStick 0 -1.01 2 3", "Y '-1.01' is outside -1..1"},
+        {"stick RightStick 2 0 2 3", "X '2' is outside -1..1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -79,6 +88,20 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
     }
     EXPECT_NO_THROW(InputScript::Parse(""));
     EXPECT_NO_THROW(InputScript::Parse("# only a comment\n\n   \n"));
+}
+
+TEST_F(InputScriptTest, LinesStartingAfterTheLastFrameAreToldByLine) {
+    std::vector<std::string> warnings;
+    const char* text = "tap Return 120\nhold S 100 500\ntap Return 121\n# c\nstick LeftStick 1 -1 130 140\n"
+                       "pad South 0 120 121\nwheel 1 200\n";
+    EXPECT_NO_THROW(InputScript::Parse(text, 120, warnings));
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "input script line 3: frame 121 is after the run's last frame (120); the line "
+                            "never takes effect",
+                            "input script line 5: frame 130 is after the run's last frame (120); the line "
+                            "never takes effect",
+                            "input script line 7: frame 200 is after the run's last frame (120); the line "
+                            "never takes effect"}));
 }
 
 TEST_F(InputScriptTest, ApiRejectsSpansThatHoldNothing) {

@@ -30,6 +30,15 @@ std::string LogLevelName(LogLevel level) {
     return std::to_string(static_cast<std::int32_t>(level));
 }
 
+std::optional<LogLevel> LogLevelOfLine(std::string_view line) {
+    for (LogLevel level : kDeclaredLevels) {
+        const std::string prefix = "[" + LogLevelName(level) + "] ";
+        if (line.starts_with(prefix))
+            return level;
+    }
+    return std::nullopt;
+}
+
 Log& Log::Instance() {
     if (instance == nullptr) {
         ENG_REGISTER_STATIC_RESET([] { instance.reset(); });
@@ -45,9 +54,9 @@ Log::Log() {
 }
 
 void Log::Init() {
-    // Filtering to errors rather than switching the console off keeps the game's own lines (error-type)
-    // and exceptions visible while the engine's and the managers' warnings and notes are dropped.
-    eng::Debug::consoleLogger().filterLogType = eng::LogType::Error;
+    // A filter rather than switching the console off: the game's own lines (error-type) and exceptions stay
+    // visible, and so do the warnings that tell a user what went wrong, while notes are dropped by default.
+    eng::Debug::consoleLogger().filterLogType = Instance().ConsoleLevel();
 }
 
 void Log::SetEnabled(LogLevel level, bool enabled) {

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Console.h"
 
 namespace game {
 
@@ -19,6 +22,9 @@ enum class LogLevel : std::int32_t {
 
 // The level's name as lines print it ("Battle"); a value that is no declared level prints as its number.
 std::string LogLevelName(LogLevel level);
+// The declared level whose name a written line starts with ("[Battle] turn 1" is Battle); none for any
+// other text. Tells the game's own lines apart from the engine's on the console.
+std::optional<LogLevel> LogLevelOfLine(std::string_view line);
 
 // The process-wide logger: lines by level, each level switched on or off, written to the engine console.
 // Main thread only.
@@ -29,8 +35,15 @@ public:
 
     Log();
 
-    // Sets the engine console's logger up for the game; called once at start-up.
+    // Sets the engine console's logger up for the game; called once at start-up: entries less severe than
+    // the console level are dropped.
     static void Init();
+
+    // The least severe kind of engine console entry Init lets through: Warning unless set (the game's own
+    // lines are error-type entries and always pass; exceptions always pass). The per-level switches are
+    // separate from it.
+    eng::LogType ConsoleLevel() const { return consoleLevel_; }
+    void SetConsoleLevel(eng::LogType type) { consoleLevel_ = type; }
 
     // False for a value that is no declared level.
     bool IsEnabled(LogLevel level) const {
@@ -52,6 +65,7 @@ private:
 
     // Indexed by level value; fixed at construction, entries are never added.
     std::array<Switch, 7> levelEnabled{};
+    eng::LogType consoleLevel_ = eng::LogType::Warning;
 
     static std::string Line(LogLevel level, std::string_view text);
     static std::unique_ptr<Log> instance;

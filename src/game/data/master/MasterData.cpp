@@ -1,12 +1,18 @@
 #include "game/data/master/MasterData.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterTableCatalogue.h"
 #include "game/data/master/MasterTableSource.h"
-#include "game/core/log/Log.h"
 
 namespace game {
 
@@ -29,6 +35,7 @@ void MasterData::DropTables() {
     for (auto& request : requests_)
         request->Reset();
     requests_.clear();
+    missing_.clear();
     if (groupIndex_)
         groupIndex_->Clear();
 }
@@ -99,10 +106,68 @@ void MasterData::RequestAllTables() {
             "MasterData: RequestAllTables before Initialize registered the tables");
     MasterTableSource* source = MasterTableSource::Installed();
     if (source == nullptr)
-        throw eng::InvalidOperationException("MasterData: no table source to load from (the asset loader has not started)");
+        throw eng::InvalidOperationException(
+            "MasterData: no table source to load from (the asset loader has not started)");
+    if (!CheckFiles(*source))
+        return;
     for (const auto& table : tables_)
-        requests_.push_back(source->Request(table->group, table->name));
+        if (!IsMissing(*table))
+            requests_.push_back(source->Request(table->group, table->name));
     loadState_ = kRequested;
+    // Every file missing: nothing to wait for.
+    if (requests_.empty())
+        loadState_ = kAssetsPresent;
+}
+
+bool MasterData::CheckFiles(MasterTableSource& source) {
+    missing_.clear();
+    eng::Engine* engine = eng::Engine::CurrentOrNull();
+    if (engine == nullptr)
+        return true;
+    const eng::AssetStore& store = engine->assets();
+    const std::string dataFolder = store.root().string();
+    std::vector<std::string> files;
+    // Missing folders in the order met, with the number of tables each would hold.
+    std::vector<std::pair<std::string, std::size_t>> folders;
+    for (const auto& table : tables_) {
+        const std::string address = source.Address(table->group, table->name);
+        if (address.empty() || store.Exists(address))
+            continue;
+        missing_.push_back(table.get());
+        files.push_back(std::filesystem::path(address).has_extension() ? address : address + ".csv");
+        const std::string folder = std::filesystem::path(address).parent_path().generic_string();
+        std::error_code error;
+        if (folder.empty() || std::filesystem::is_directory(store.root() / folder, error))
+            continue;
+        auto it =
+            std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
+        if (it == folders.end())
+            folders.emplace_back(folder, 1);
+        else
+            ++it->second;
+    }
+    if (!folders.empty()) {
+        // One error for the folder rather than a warning per table: the data folder is not a game's.
+        const auto& [folder, count] = folders.front();
+        loadError_ = fmt::format(
+            "the folder '{}/' is missing from the data folder '{}' ({} master tables are "
+            "read from it)",
+            folder, dataFolder, count);
+        missing_.clear();
+        loadState_ = kFailed;
+        Log::Instance().Write(LogLevel::General, "Master data failed to load: " + loadError_);
+        return false;
+    }
+    for (std::size_t i = 0; i < missing_.size(); ++i)
+        Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format("Master data: {} has no records: '{}' is missing from the data folder '{}'",
+                        missing_[i]->Describe(), files[i], dataFolder));
+    return true;
+}
+
+bool MasterData::IsMissing(const MasterTable& table) const {
+    return std::find(missing_.begin(), missing_.end(), &table) != missing_.end();
 }
 
 void MasterData::Update() {
@@ -135,6 +200,9 @@ MasterTableSource& MasterData::RequireSource() {
 }
 
 void MasterData::LoadTable(MasterTable& table) {
+    // Warned about when the load was requested; it keeps no records.
+    if (IsMissing(table))
+        return;
     MasterTableSource& source = RequireSource();
     try {
         eng::TextAsset* asset = source.Text(table.group, table.name);

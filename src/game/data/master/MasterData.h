@@ -26,10 +26,12 @@ class MasterTableLoad;
 class MasterTableSource;
 
 // The game's read-only master tables. Initialize registers the 90 tables; LoadRoutine has the table source
-// (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update parses them all in one frame once every asset
-// is in. From then on records are read by record class and id (Get) or as a whole table in file order
-// (GetAll). A table that fails to parse ends the load with one error naming the table, the line and the
-// problem (HasFailed, LoadError): the load never waits for ever. Main thread only.
+// (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update
+// parses them all in one frame once every asset is in. From then on records are read by record class and id
+// (Get) or as a whole table in file order (GetAll). A table that fails to parse ends the load with one error
+// naming the table, the line and the problem (HasFailed, LoadError): the load never waits for ever. A table
+// whose file the data folder lacks keeps no records, with a warning naming the file; a folder of tables that
+// the data folder lacks as a whole fails the load, naming the folder. Main thread only.
 class MasterData : public MonoSingleton<MasterData> {
 public:
     // The asset group that holds every table's text asset.
@@ -72,8 +74,10 @@ public:
 
     // Requests every table, then waits (a frame at a time) until the tables are loaded or the load failed.
     eng::Routine LoadRoutine();
-    // Starts one text-asset load per table through the installed table source; state kRequested.
-    // InvalidOperationException before Initialize or with no table source installed.
+    // Starts one text-asset load per table through the installed table source; state kRequested. A table
+    // whose file is missing is not requested: it is warned about and keeps no records; when the folder of
+    // such a table is missing the load fails at once. InvalidOperationException before Initialize or with
+    // no table source installed.
     void RequestAllTables();
     // The kRequested step of Update: kAssetsPresent once every request has finished.
     void CheckRequests();
@@ -140,6 +144,9 @@ private:
     static MasterTableSource& RequireSource();
     void LoadTable(MasterTable& table);
     void FailLoad(const MasterTable& table, const std::exception& error);
+    // Finds the tables whose files are missing; answers false after failing the load for a missing folder.
+    bool CheckFiles(MasterTableSource& source);
+    bool IsMissing(const MasterTable& table) const;
     void DropTables();
 
     std::vector<std::unique_ptr<MasterTable>> tables_;
@@ -147,6 +154,8 @@ private:
     std::unordered_map<std::type_index, TableId> idsByType_;
     std::int32_t loadState_ = 0;
     std::vector<std::shared_ptr<MasterTableLoad>> requests_;
+    // The tables whose files the data folder does not have, this load.
+    std::vector<const MasterTable*> missing_;
     std::unique_ptr<RecordGroupIndex> groupIndex_;
     std::string loadError_;
 };

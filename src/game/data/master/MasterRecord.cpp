@@ -1,6 +1,7 @@
 #include "game/data/master/MasterRecord.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -46,6 +47,8 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
     records.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), kLineSeparator)));
     std::size_t start = 0;
     std::size_t lineNumber = 0;
+    // The line each id was last read from, so that a duplicate names both lines.
+    std::unordered_map<std::int32_t, std::size_t> lineOfId;
     while (start <= text.size()) {
         std::size_t end = text.find(kLineSeparator, start);
         if (end == std::string_view::npos)
@@ -58,11 +61,13 @@ void MasterRecord::ParseTable(const MasterRecord& prototype, std::string_view te
             const LineContext at{name, lineNumber};
             schema.ParseLine(*record, line, &at);
             const std::int32_t id = record->GetId();
+            const auto [earlier, first] = lineOfId.try_emplace(id, lineNumber);
             if (!records.Put(std::move(record)))
-                eng::Debug::LogWarning(
-                    fmt::format("Master data: {} lists id {} twice ({} line {}); the later line "
-                                "replaces the earlier",
-                                schema.className(), id, name, lineNumber));
+                eng::Debug::LogWarning(fmt::format(
+                    "Master data: {} lists id {} twice (lines {} and {}); the later line replaces the "
+                    "earlier",
+                    name, id, first ? lineNumber : earlier->second, lineNumber));
+            earlier->second = lineNumber;
         }
         if (end == text.size())
             break;

@@ -30,6 +30,12 @@ public:
     virtual eng::TextAsset* Text(const std::string& group, const std::string& name) = 0;
     // Lets go of a table's text; throws for a name the source never knew.
     virtual void Release(const std::string& group, const std::string& name) = 0;
+    // The address in the running engine's data folder the table's text is read from ("master/item"), so
+    // that a missing file can be named; empty when the source does not read from the data folder or does
+    // not know the name.
+    virtual std::string Address(const std::string& /*group*/, const std::string& /*name*/) const {
+        return {};
+    }
 
     // The installed source; null when none is.
     static MasterTableSource* Installed();

@@ -6,8 +6,10 @@
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/CharacterSaveBlock.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserRecord.h"
 
@@ -35,7 +37,10 @@ std::shared_ptr<OwnedCharacter> RestoreForSummary(const std::string& text) {
         return nullptr;
     }
     auto character = std::make_shared<OwnedCharacter>(std::move(*block));
-    character->RestoreCollections([](std::int32_t) -> const MasterRecord* { return nullptr; });
+    // The command records the real restore looks the linked ids up in: a finder that finds nothing would
+    // warn that every saved command is missing each time a slot is read for the list.
+    character->RestoreCollections(
+        [](std::int32_t id) -> const MasterRecord* { return RecordLookup::Find<CommandRecord>(id); });
     character->SetCharacterRecord(record, false);
     return character;
 }

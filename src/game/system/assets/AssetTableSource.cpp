@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
@@ -36,6 +37,13 @@ eng::TextAsset* AssetTableSource::Text(const std::string& group, const std::stri
 
 void AssetTableSource::Release(const std::string& group, const std::string& name) {
     AssetLoader::Instance()->UnloadByName(group, name);
+}
+
+std::string AssetTableSource::Address(const std::string& group, const std::string& name) const {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore() || !registry.Contains(group, name))
+        return {};
+    return registry.GetAddress(group, name);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     std::shared_ptr<MasterTableLoad> Request(const std::string& group, const std::string& name) override;
     eng::TextAsset* Text(const std::string& group, const std::string& name) override;
     void Release(const std::string& group, const std::string& name) override;
+    std::string Address(const std::string& group, const std::string& name) const override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/system/messages/MessageTable.h"
 
+#include <filesystem>
 #include <regex>
 
 #include <fmt/format.h>
@@ -279,6 +280,16 @@ std::optional<OrderedStringMap> MessageTable::ReadFile(const std::string& group,
     const std::optional<std::string> text = ReadFileText(group, name);
     if (!text)
         return std::nullopt;
+    if (TextAssetUtil::HasBareLineFeed(*text)) {
+        // The format keeps CR LF line ends; a file saved with LF alone would lose its messages without a
+        // word.
+        const std::string address = ObjectRegistry::Instance().GetAddress(group, name);
+        Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format("MessageTable: '{}' has lines that end in LF alone; lines end in CR LF, so each such "
+                        "line runs into the next and its messages are lost",
+                        std::filesystem::path(address).has_extension() ? address : address + ".txt"));
+    }
     return TextAssetUtil::ParseKeyValues(*text);
 }
 

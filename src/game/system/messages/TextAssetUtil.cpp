@@ -41,4 +41,11 @@ OrderedStringMap TextAssetUtil::ParseKeyValues(std::string_view text) {
     return entries;
 }
 
+bool TextAssetUtil::HasBareLineFeed(std::string_view text) {
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        if (at == 0 || text[at - 1] != '\r')
+            return true;
+    return false;
+}
+
 }  // namespace game

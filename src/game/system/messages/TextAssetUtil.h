@@ -20,6 +20,8 @@ public:
     // lines are skipped. A later line replaces an earlier one with the same key, in the earlier one's place.
     // Nothing is trimmed and there are no comments.
     static OrderedStringMap ParseKeyValues(std::string_view text);
+    // True when some LF in the text has no CR before it: the line it was meant to end runs on into the next.
+    static bool HasBareLineFeed(std::string_view text);
 };
 
 }  // namespace game

@@ -65,7 +65,10 @@ void SoundEngine::Initialize() {
         configurationAsset = configurationAssets[2];
     eng::TextAsset* configuration = configurationAsset.get();
     if (configuration == nullptr) {
-        eng::Debug::LogError("SoundEngine: no configuration asset on " + gameObject()->name());
+        // Whoever picks the configuration names the missing file; here it is only a note that sound stays
+        // off.
+        eng::Debug::Log("SoundEngine on '" + gameObject()->name() +
+                        "': no configuration; the sound engine stays off");
         return;
     }
     const std::vector<std::uint8_t>& bytes = configuration->bytes();

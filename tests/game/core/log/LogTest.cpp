@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "support/EngineTest.h"
 
@@ -71,20 +76,57 @@ TEST_F(LogTest, LevelNamesPrintAsDeclared) {
         EXPECT_EQ(game::LogLevelName(level), name);
 }
 
-TEST_F(LogTest, InitLetsOnlyErrorsAndExceptionsThrough) {
+TEST_F(LogTest, InitLetsWarningsErrorsAndExceptionsThroughAndDropsNotes) {
     Log& log = Log::Instance();
     Log::Init();
     eng::Debug::Log("note");
     eng::Debug::LogWarning("engine warning");
     log.WriteWarning(LogLevel::General, "game warning");
-    log.Write(LogLevel::General, "game error");
+    log.Write(LogLevel::General, "game line");
     eng::Debug::LogException(std::runtime_error("boom"));
 
-    ASSERT_EQ(console().entries().size(), 2u);
-    EXPECT_EQ(console().entries()[0].text, "[General] game error");
-    EXPECT_EQ(console().entries()[1].type, eng::LogType::Exception);
+    std::vector<std::string> texts;
+    for (const eng::LogEntry& entry : console().entries())
+        texts.push_back(entry.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"engine warning", "[General] game warning", "[General] game line",
+                                               "runtime_error: boom"}));
     EXPECT_TRUE(log.IsEnabled(LogLevel::General)) << "Init leaves the level switches alone";
     EXPECT_FALSE(log.IsEnabled(LogLevel::Battle));
+}
+
+TEST_F(LogTest, TheConsoleLevelSetsTheLeastSevereEntryInitLetsThrough) {
+    Log& log = Log::Instance();
+    const struct {
+        eng::LogType level;
+        std::size_t shown;  // of: a note, an engine warning, a game warning, a game line, an exception
+    } cases[] = {{eng::LogType::Log, 5}, {eng::LogType::Warning, 4}, {eng::LogType::Error, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(eng::LogTypeName(c.level));
+        console().Clear();
+        log.SetConsoleLevel(c.level);
+        Log::Init();
+        eng::Debug::Log("note");
+        eng::Debug::LogWarning("engine warning");
+        log.WriteWarning(LogLevel::General, "game warning");
+        log.Write(LogLevel::General, "game line");
+        eng::Debug::LogException(std::runtime_error("boom"));
+        EXPECT_EQ(console().entries().size(), c.shown);
+        EXPECT_TRUE(console().Contains("[General] game line")) << "the game's own lines always pass";
+    }
+}
+
+TEST_F(LogTest, TheLevelOfALineIsTheDeclaredLevelItStartsWith) {
+    const std::pair<const char*, std::optional<LogLevel>> cases[] = {
+        {"[General] Start-up: managers created", LogLevel::General},
+        {"[Battle] turn 1", LogLevel::Battle},
+        {"[SaveData] ", LogLevel::SaveData},
+        {"[3] undeclared", std::nullopt},
+        {"[General]no space", std::nullopt},
+        {"AssetLoader: could not load 'x'", std::nullopt},
+        {" [General] indented", std::nullopt},
+    };
+    for (const auto& [line, level] : cases)
+        EXPECT_EQ(game::LogLevelOfLine(line), level) << line;
 }
 
 // Run in this order: a switch changed in one test must not be seen by the next (a fresh logger per engine).

@@ -182,7 +182,36 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 4u);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "master/table44"), 2u);  // could not load; not loaded
+    // One warning naming the table and its file; the missing file is not asked of the loader at all.
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning,
+                              "Master data: master table 44 'table44' (Table44Record) has no records: "
+                              "'master/table44.csv' is missing from the data folder '" +
+                                  copy.root().string() + "'"),
+              1u);
+}
+
+TEST_F(MasterDataFailureTest, EveryTableFileMissingLoadsNoRecordsWithAWarningEachAndEnds) {
+    for (const auto& entry : std::filesystem::directory_iterator(copy.root() / "master"))
+        std::filesystem::remove(entry.path());
+    ASSERT_TRUE(LoadAll(5)) << "nothing to wait for must not mean waiting for ever";
+    EXPECT_TRUE(data->IsLoaded());
+    EXPECT_EQ(data->RecordCount(), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "has no records"), data->TableCount());
+}
+
+TEST_F(MasterDataFailureTest, AMissingFolderOfTablesFailsTheLoadNamingTheFolder) {
+    std::filesystem::remove_all(copy.root() / "master");
+    console().Clear();
+    ASSERT_TRUE(LoadAll(5));
+    EXPECT_TRUE(data->HasFailed());
+    EXPECT_EQ(data->LoadError(), "the folder 'master/' is missing from the data folder '" +
+                                     copy.root().string() + "' (90 master tables are read from it)");
+    EXPECT_EQ(
+        console().Count(eng::LogType::Error, "Master data failed to load: the folder 'master/' is missing"),
+        1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 0u) << "one error for the folder, not one per table";
+    EXPECT_EQ(data->RecordCount(), 0u);
 }
 
 }  // namespace

@@ -158,12 +158,20 @@ TEST_F(MasterRecordTest, TheHeaderAndEmptyLinesAreSkippedAndFileOrderIsKept) {
 TEST_F(MasterRecordTest, ADuplicateIdWarnsOnceAndTheLaterLineTakesTheEarlierPlace) {
     console().Clear();
     const auto records =
-        MasterRecord::Parse<SampleRecord>("h\n5,first,0,0,x\n6,other,0,0,x\n5,second,0,0,x\n");
+        MasterRecord::Parse<SampleRecord>("h\n5,first,0,0,x\n6,other,0,0,x\n\n5,second,0,0,x\n");
     ASSERT_EQ(records->size(), 2u);
     EXPECT_EQ(records->At(0).GetString0(), "second");
     EXPECT_EQ(records->At(1).GetId(), 6);
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "SampleRecord lists id 5 twice"), 1u);
+    // Both lines, counted as the file counts them (the empty line too).
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "SampleRecord lists id 5 twice (lines 2 and 5)"), 1u);
+
+    console().Clear();
+    MasterRecord::Parse<SampleRecord>("h\n7,a,0,0,x\n7,b,0,0,x\n7,c,0,0,x\n", "master table 99 'sample'");
+    EXPECT_EQ(
+        console().Count(eng::LogType::Warning, "master table 99 'sample' lists id 7 twice (lines 2 and 3)"),
+        1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "lists id 7 twice (lines 3 and 4)"), 1u);
 }
 
 TEST_F(MasterRecordTest, GettersCheckThePositionAgainstTheClass) {

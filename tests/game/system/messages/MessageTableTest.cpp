@@ -137,6 +137,25 @@ TEST_F(MessageTableTest, TheFirstFileToDefineAKeyWinsAndOnlyMessagesTakeLineBrea
     EXPECT_FALSE(loader->IsLoaded("message/english/system")) << "the files are let go once read";
 }
 
+TEST_F(MessageTableTest, AFileWithLfLinesIsNamedOnceAndKeepsTheCrLfFormat) {
+    WriteAll();
+    // Saved with LF ends: the three lines run into one, which holds more than one key and text.
+    Write("story", "chara.ada\tAda\nchara.maren\tMaren\nline.ada\tWe go.\n");
+    // A stray LF inside an otherwise CR LF file is named as well.
+    Write("battle", "shared\tfrom battle\r\nfoe\tRat\n\r\n");
+    console().Clear();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(
+        console().Count(eng::LogType::Warning, "'message/english/story.txt' has lines that end in LF alone"),
+        1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "'message/english/battle.txt' has lines that end in LF"),
+              1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "end in LF alone"), 2u)
+        << "the CR LF files are not named";
+    EXPECT_EQ(table->Get("chara.ada", false), "") << "the format is unchanged: LF does not end a line";
+    EXPECT_EQ(table->Get("foe", false), "Rat\n");
+}
+
 TEST_F(MessageTableTest, VariablesAreSubstitutedOnRequestAndUnknownReferencesStay) {
     WriteAll();
     ASSERT_TRUE(Load());

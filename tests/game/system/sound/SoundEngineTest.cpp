@@ -77,7 +77,8 @@ TEST_F(SoundEngineTest, TheThirdAlternativeConfigurationWinsAndAMissingOneLeaves
     soundEngine->configurationAsset = nullptr;
     soundEngine->Initialize();
     EXPECT_FALSE(SoundEngine::IsActive());
-    EXPECT_EQ(console().Count(eng::LogType::Error, "no configuration asset on SoundHolder"), 1u);
+    // A note only: whoever picks the configuration names the missing file.
+    EXPECT_EQ(console().Count(eng::LogType::Log, "SoundEngine on 'SoundHolder': no configuration"), 1u);
 }
 
 TEST_F(SoundEngineTest, WakingAgainReleasesTheRegistryOnlyWhenItWasInitialised) {

@@ -1,0 +1,137 @@
+#include "game/app/HostOptions.h"
+
+#include <charconv>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+// A whole number from 0 written in full ("5x" is not one); none otherwise.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::string NotAWholeNumber(const std::string& option, const std::string& value) {
+    return fmt::format("{}: '{}' is not a whole number from 0 to {}", option, value,
+                       std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& args, HostOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = name.find('=');
+            name.starts_with("--") && equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (name == "--help" || name == "-h" || name == "--version") {
+            if (inlineValue)
+                return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
+            options.action = name == "--version" ? Action::Version : Action::Help;
+            return std::nullopt;
+        }
+        const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
+                           name == "--save-slot" || name == "--log-level";
+        if (!known) {
+            if (!name.starts_with("-"))
+                return fmt::format("unexpected argument '{}' (options start with --)", args[i]);
+            return fmt::format("unknown option '{}'", name);
+        }
+        if (!inlineValue && i + 1 >= args.size())
+            return fmt::format("{} needs a value", name);
+        const std::string value = inlineValue ? *inlineValue : args[++i];
+
+        if (name == "--data" || name == "--saves" || name == "--input") {
+            if (value.empty())
+                return fmt::format("{}: the folder or file name is empty", name);
+            if (name == "--data") {
+                options.data = value;
+                options.dataGiven = true;
+            } else if (name == "--saves") {
+                options.saves = value;
+                options.savesGiven = true;
+            } else {
+                options.input = value;
+            }
+        } else if (name == "--frames") {
+            const std::optional<int> frames = WholeNumber(value);
+            if (!frames)
+                return NotAWholeNumber(name, value);
+            options.frames = *frames;
+        } else if (name == "--save-slot") {
+            const std::optional<int> slot = WholeNumber(value);
+            if (!slot || *slot > kLastSlot)
+                return fmt::format(
+                    "{}: '{}' is not a slot: slots are 1 to {} (21 and 22 the special slots), and 0 "
+                    "skips the save demo",
+                    name, value, kLastSlot);
+            options.saveSlot = *slot;
+        } else {
+            if (value == "error")
+                options.logLevel = eng::LogType::Error;
+            else if (value == "warning")
+                options.logLevel = eng::LogType::Warning;
+            else if (value == "info")
+                options.logLevel = eng::LogType::Log;
+            else
+                return fmt::format("{}: '{}' is not a level (error, warning or info)", name, value);
+        }
+    }
+    return std::nullopt;
+}
+
+void HostOptions::Resolve(const std::filesystem::path& projectRoot) {
+    if (!dataGiven)
+        data = projectRoot / kDefaultData;
+    if (!savesGiven)
+        saves = projectRoot / kDefaultSaves;
+}
+
+std::string HostOptions::Help() {
+    return fmt::format(
+        "usage: kestrel [OPTION]...\n"
+        "Boots the game headless on a data folder, steps frames, then saves the game to a slot and loads it "
+        "back.\n"
+        "\n"
+        "  --data DIR          the game's data folder (default: {0})\n"
+        "  --saves DIR         where saves, options and preferences go, made when missing (default: {1})\n"
+        "  --frames N          how many frames to run, 60 to a second of game time (default: {2})\n"
+        "  --input FILE        an input script: keys, pad and mouse by frame (see README.md)\n"
+        "  --save-slot N       after the frames, save to slot N (1-{3}) and load it back; 0 skips it "
+        "(default: 1)\n"
+        "  --log-level LEVEL   the least severe log line shown: error, warning or info (default: warning)\n"
+        "  -h, --help          show this help and exit\n"
+        "  --version           show the version and exit\n"
+        "\n"
+        "The default folders are in the project folder, wherever kestrel is started from; folders and files\n"
+        "given on the command line are taken from the working directory.\n"
+        "Exit status: 0 when start-up finished and the save demo came back equal; 1 when start-up failed or "
+        "did\n"
+        "not finish in the frames, an exception escaped or the save demo failed; 2 for a bad option, data\n"
+        "folder, save folder or input script.\n",
+        kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot);
+}
+
+const char* HostOptions::LogLevelName(eng::LogType level) {
+    switch (level) {
+        case eng::LogType::Log:
+            return "info";
+        case eng::LogType::Warning:
+            return "warning";
+        default:
+            return "error";
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+
+namespace game {
+
+// The headless host's command line: what to run on, for how long, and what to show.
+class HostOptions {
+public:
+    static constexpr const char* kVersion = "0.1.0";
+    static constexpr const char* kDefaultData = "data/sample";
+    static constexpr const char* kDefaultSaves = "build/run/persistent";
+    static constexpr int kDefaultFrames = 120;
+    // The slots a save can go to: 1 to 20 and the two special slots 21 and 22; 0 skips the save demo.
+    static constexpr int kLastSlot = 22;
+
+    enum class Action { Run, Help, Version };
+
+    Action action = Action::Run;
+    // Relative paths given on the command line are taken from the working directory; the defaults from the
+    // project folder (see Resolve).
+    std::filesystem::path data;
+    std::filesystem::path saves;
+    std::filesystem::path input;  // empty: no input script
+    bool dataGiven = false;
+    bool savesGiven = false;
+    int frames = kDefaultFrames;
+    int saveSlot = 1;
+    // The least severe console entry shown: Log (info), Warning or Error.
+    eng::LogType logLevel = eng::LogType::Warning;
+
+    // Reads the words after the program name (`--name value` or `--name=value`). Answers the problem,
+    // naming the option and the value, or none; the options are left as far as they were read.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, HostOptions& options);
+    // The default data and save folders under the project folder; with an empty project folder they stay
+    // relative to the working directory.
+    void Resolve(const std::filesystem::path& projectRoot);
+
+    // Every option with a line each, for --help.
+    static std::string Help();
+    // "error", "warning" or "info".
+    static const char* LogLevelName(eng::LogType level);
+};
+
+}  // namespace game

@@ -1,0 +1,299 @@
+#include "game/app/HostRun.h"
+
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "game/app/BootProgress.h"
+#include "game/app/BootScenes.h"
+#include "game/app/SaveFolderSnapshot.h"
+#include "game/app/SaveRoundTrip.h"
+#include "game/core/log/Log.h"
+#include "game/state/save/SaveManager.h"
+#include "game/system/threading/MainThreadDispatcher.h"
+
+namespace game {
+
+namespace {
+
+// How many characters the save demo forms a party of when the game has none yet.
+constexpr std::int32_t kDemoPartySize = 4;
+// Reading a slot back takes a few frames; a load that cannot finish still ends the routine well before.
+constexpr int kDemoFrameLimit = 600;
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
+}  // namespace
+
+int HostRun::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const std::filesystem::path& projectRoot) {
+    HostOptions options;
+    if (const std::optional<std::string> problem = HostOptions::Parse(args, options)) {
+        err << "kestrel: " << *problem << "\nkestrel --help lists the options.\n" << std::flush;
+        return kBadInput;
+    }
+    if (options.action == HostOptions::Action::Help) {
+        out << HostOptions::Help() << std::flush;
+        return kSucceeded;
+    }
+    if (options.action == HostOptions::Action::Version) {
+        out << "kestrel " << HostOptions::kVersion << '\n' << std::flush;
+        return kSucceeded;
+    }
+    options.Resolve(projectRoot);
+    HostRun run(std::move(options), out, err);
+    return run.Run();
+}
+
+HostRun::HostRun(HostOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+void HostRun::Out(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
+
+void HostRun::Err(const std::string& line) {
+    err_ << line << '\n' << std::flush;
+}
+
+int HostRun::Run() {
+    // Everything the run needs is checked before the engine starts: a bad folder or script changes nothing.
+    if (!CheckDataFolder() || !PrepareSaveFolder())
+        return kBadInput;
+    std::string inputText;
+    if (!options_.input.empty() && !ReadInputScript(inputText))
+        return kBadInput;
+    try {
+        return RunGame(inputText);
+    } catch (const std::exception& e) {
+        Err(fmt::format("kestrel: the run stopped: {}", e.what()));
+        return kFailed;
+    }
+}
+
+bool HostRun::CheckDataFolder() {
+    std::error_code error;
+    if (std::filesystem::is_directory(options_.data, error))
+        return true;
+    std::string where;
+    if (!options_.dataGiven)
+        where = " (the default, in the project folder; --data DIR picks another)";
+    else if (options_.data.is_relative())
+        where = fmt::format(" (taken from the working directory '{}')",
+                            std::filesystem::current_path(error).string());
+    Err(fmt::format("kestrel: data folder not found: '{}'{}", options_.data.string(), where));
+    return false;
+}
+
+bool HostRun::PrepareSaveFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(options_.saves, error).lexically_normal();
+    std::string problem;
+    if (error) {
+        problem = error.message();
+    } else if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        problem = "it is a file, not a folder";
+    } else {
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            problem = error.message();
+        else if (!std::filesystem::is_directory(folder, error))
+            problem = "it could not be made";
+    }
+    if (!problem.empty()) {
+        Err(fmt::format("kestrel: cannot use the save folder '{}': {}", options_.saves.string(), problem));
+        return false;
+    }
+    saveRoot_ = folder;
+    return true;
+}
+
+bool HostRun::ReadInputScript(std::string& text) {
+    const std::string name = options_.input.string();
+    std::error_code error;
+    if (std::filesystem::is_directory(options_.input, error)) {
+        Err(fmt::format("kestrel: --input: '{}' is a folder, not an input script file", name));
+        return false;
+    }
+    std::ifstream in(options_.input, std::ios::binary);
+    if (!in) {
+        Err(fmt::format("kestrel: --input: no input script at '{}'", name));
+        return false;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    try {
+        // Checked here, before the engine starts; merged into the running engine's script once it has.
+        eng::InputScript::Parse(text, options_.frames, inputWarnings_);
+    } catch (const std::exception& e) {
+        Err(fmt::format("kestrel: {}: {}", name, e.what()));
+        return false;
+    }
+    return true;
+}
+
+void HostRun::Print(const eng::LogEntry& entry) {
+    if (entry.type != eng::LogType::Exception &&
+        static_cast<int>(entry.type) > static_cast<int>(options_.logLevel))
+        return;
+    switch (entry.type) {
+        case eng::LogType::Error:
+            // The game's own lines are error-type entries by its rules; they are labelled by their level.
+            if (LogLevelOfLine(entry.text)) {
+                Out(entry.text);
+            } else {
+                ++errors_;
+                Err("[Error] " + entry.text);
+            }
+            break;
+        case eng::LogType::Warning:
+            ++warnings_;
+            Err("[Warning] " + entry.text);
+            break;
+        case eng::LogType::Log:
+            Out("[Info] " + entry.text);
+            break;
+        case eng::LogType::Assert:
+            ++errors_;
+            Err("[Assert] " + entry.text);
+            break;
+        case eng::LogType::Exception:
+            // The text starts with the exception's type.
+            Err("[Exception] " + entry.text);
+            break;
+    }
+}
+
+int HostRun::RunGame(const std::string& inputText) {
+    eng::EngineConfig config;
+    config.dataRoot = options_.data;
+    config.persistentRoot = saveRoot_;
+    eng::EngineHost host(config);
+    eng::Console& console = host.engine().console();
+    // The host prints every line itself, as it is written.
+    console.set_echo(false);
+    console.set_listener([this](const eng::LogEntry& entry) { Print(entry); });
+    eng::Debug::consoleLogger().filterLogType = options_.logLevel;
+    Log::Instance().SetConsoleLevel(options_.logLevel);
+
+    for (const std::string& warning : inputWarnings_)
+        Err(fmt::format("kestrel: warning: {}: {}", options_.input.string(), warning));
+    if (!options_.input.empty()) {
+        std::vector<std::string> ignored;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(inputText, options_.frames, ignored));
+    }
+
+    BootScenes::RegisterAll();
+    host.Boot(BootScenes::kFirstScene);
+    const BootProgress& progress = BootProgress::Instance();
+    int ran = 0;
+    // A failed start-up stops the run: nothing after the failed stage can happen.
+    while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
+        host.RunFrame();
+        ++ran;
+    }
+    // The summary counts the frames asked for, not the ones the save demo adds.
+    const float gameTime = eng::Time::time();
+
+    bool demoFailed = false;
+    const bool demoWanted = options_.saveSlot != 0 && !host.quitRequested();
+    if (progress.HasFailed()) {
+        Err(fmt::format("kestrel: start-up failed at {}, so the run stopped after {} frames{}",
+                        progress.FailedStage(), ran, demoWanted ? "; the save demo did not run" : ""));
+    } else if (!progress.IsFinished()) {
+        const std::string waits =
+            progress.Waits().empty() ? std::string() : ": it is waiting for " + Joined(progress.Waits());
+        Err(fmt::format("kestrel: start-up did not finish in {} frame{}{} (last stage: {})", ran,
+                        ran == 1 ? "" : "s", waits,
+                        progress.LastStage().empty() ? "none" : progress.LastStage()));
+        if (demoWanted)
+            Err("kestrel: the save demo did not run: start-up had not finished");
+    } else if (demoWanted) {
+        demoFailed = !RunSaveDemo(host);
+    }
+
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    std::string startUp;
+    if (progress.HasFailed())
+        startUp = "failed";
+    else if (progress.IsFinished())
+        startUp = "finished";
+    else
+        startUp = "not finished";
+    Out(
+        fmt::format("kestrel: {} frames, {:.2f} s game time, {} log entries ({} warnings, {} errors), {} "
+                    "exceptions; start-up {}{}",
+                    ran, gameTime, console.entries().size(), warnings_, errors_, exceptions, startUp,
+                    progress.LastStage().empty() ? "" : ", last stage: " + progress.LastStage()));
+    // The listener stays: what the engine writes as it shuts down (a preferences file it cannot write) is
+    // printed too, and this run outlives the engine.
+    const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
+    return succeeded ? kSucceeded : kFailed;
+}
+
+bool HostRun::RunSaveDemo(eng::EngineHost& host) {
+    const eng::Ref<MainThreadDispatcher> dispatcher = MainThreadDispatcher::Instance();
+    if (!dispatcher) {
+        Err("kestrel: the save demo did not run: start-up made no main-thread dispatcher to run it on");
+        return false;
+    }
+    const std::int32_t slot = options_.saveSlot;
+    const std::int32_t party = SaveRoundTrip::EnsureParty(kDemoPartySize);
+    if (party == 0) {
+        Out("kestrel: the save demo did not run: the data has no characters to form a party with");
+        return true;
+    }
+    const std::string folder = SaveManager::GetSaveDirectory();
+    const SaveFolderSnapshot before(folder);
+    Out(fmt::format("kestrel: save demo: saving a party of {} to slot {} in {}", party, slot, folder));
+
+    SaveRoundTripResult result;
+    dispatcher->StartCoroutine(SaveRoundTrip::Run(slot, result));
+    for (int frame = 0; frame < kDemoFrameLimit && !result.finished; ++frame)
+        host.RunFrame();
+    for (const std::string& file : before.Changed()) {
+        const std::string what = SaveFolderSnapshot::Describe(file);
+        Out(fmt::format("kestrel: save demo: wrote {}: {}", what.empty() ? "a file" : what, file));
+    }
+
+    std::string problem;
+    if (!result.finished)
+        problem = fmt::format("the load of slot {} did not finish in {} frames", slot, kDemoFrameLimit);
+    else if (result.saveCode != 1)
+        problem = fmt::format("the save failed with code {}", result.saveCode);
+    else if (!result.loaded)
+        problem = fmt::format("slot {} could not be loaded back", slot);
+    else if (!result.equal)
+        problem = fmt::format("slot {} came back different: {}", slot, result.difference);
+    if (problem.empty()) {
+        Out(fmt::format(
+            "kestrel: save demo: loaded slot {} back: {} characters, user data and script variables "
+            "equal",
+            slot, result.characters));
+        return true;
+    }
+    Err("kestrel: save demo: " + problem);
+    // What a failed demo wrote must not replace an earlier save.
+    const std::size_t changed = before.Changed().size();
+    if (changed > 0) {
+        const std::size_t restored = before.Restore();
+        Err(fmt::format("kestrel: save demo: put back {} of the {} files it had changed", restored, changed));
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "game/app/HostOptions.h"
+
+namespace eng {
+class EngineHost;
+}
+
+namespace game {
+
+// One run of the headless host: checks the command line and the folders before anything starts, boots the
+// game on the data folder, steps the frames while it prints every console line as it is written, tells
+// whether start-up finished, failed or is still waiting, ends with the save demo (only after a finished
+// start-up, and putting back any file it changed when it fails), and prints a summary line.
+//
+// Ordinary lines (the game's own lines, notes, the host's progress) go to `out`; warnings, errors and
+// exceptions to `err`; every line is flushed as it is written, so that the two streams interleave in the
+// order things happened.
+class HostRun {
+public:
+    static constexpr int kSucceeded = 0;
+    // Start-up failed or did not finish, an exception escaped, or the save demo failed.
+    static constexpr int kFailed = 1;
+    // A bad option, data folder, save folder or input script: nothing ran.
+    static constexpr int kBadInput = 2;
+
+    // Runs the host on the words after the program name. `projectRoot` holds the default data and save
+    // folders (empty: they are taken from the working directory). Answers the exit status.
+    static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& projectRoot);
+
+private:
+    HostRun(HostOptions options, std::ostream& out, std::ostream& err);
+
+    int Run();
+    bool CheckDataFolder();
+    bool PrepareSaveFolder();
+    bool ReadInputScript(std::string& text);
+    int RunGame(const std::string& inputText);
+    // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
+    bool RunSaveDemo(eng::EngineHost& host);
+
+    void Print(const eng::LogEntry& entry);
+    void Out(const std::string& line);
+    void Err(const std::string& line);
+
+    HostOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::filesystem::path saveRoot_;
+    std::vector<std::string> inputWarnings_;
+    std::size_t warnings_ = 0;
+    std::size_t errors_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,326 @@
+#include "game/app/HostRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::HostRun;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every file under a folder with its bytes, by path relative to the folder.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    if (!std::filesystem::exists(folder))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+    return files;
+}
+
+// The host run as a user starts it, with its own folder for data copies and saves; what it printed is kept
+// per stream.
+class HostRunTest : public ::testing::Test {
+protected:
+    HostRunTest() {
+        static int serial = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("kestrel-host-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        saves = root / "saves";
+    }
+    ~HostRunTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    // A copy of the sample data a test may break.
+    std::filesystem::path CopySample() {
+        const std::filesystem::path data = root / "data";
+        std::filesystem::copy(testing_support::SampleDataRoot(), data,
+                              std::filesystem::copy_options::recursive);
+        return data;
+    }
+
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return HostRun::Main(args, out, err, std::filesystem::path(KESTREL_SOURCE_DIR));
+    }
+    // A run on a data folder with its own save folder; more words after.
+    int RunOn(const std::filesystem::path& data, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"--data", data.string(), "--saves", saves.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args);
+    }
+    // The lines of a stream holding the text.
+    static std::size_t Lines(const std::ostringstream& stream, const std::string& text) {
+        std::istringstream lines(stream.str());
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::string Printed() const { return out.str() + err.str(); }
+
+    std::filesystem::path root;
+    std::filesystem::path saves;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot()), HostRun::kSucceeded) << Printed();
+    EXPECT_EQ(Lines(out, "[General] Start-up: managers created (21 steps)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
+    // Reading the slots back for the slot list once warned about every saved command.
+    EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
+    // The save demo names what it wrote, slot number beside the file's hashed name.
+    EXPECT_EQ(Lines(out, "kestrel: save demo: wrote slot 1: "), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "kestrel: save demo: loaded slot 1 back: 4 characters"), 1u);
+    // The game time is the 120 frames', not the demo's extra ones.
+    EXPECT_EQ(Lines(out, "kestrel: 120 frames, 2.00 s game time"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "start-up finished, last stage: title music 69 playing"), 1u);
+}
+
+TEST_F(HostRunTest, AMissingBootFileFailsWithOneLineNamingTheFileAndTheStage) {
+    const std::filesystem::path data = CopySample();
+    const struct {
+        const char* file;
+        const char* stage;
+    } cases[] = {
+        {"opening/title_opening.json", "the opening"},
+        {"sound/music_title_title.music.bank", "the title music"},
+        {"sound/engine_config.txt", "the sound engine"},
+        {"registry.json", "the registry table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string kept = ReadBytes(data / c.file);
+        std::filesystem::remove(data / c.file);
+        EXPECT_EQ(RunOn(data, {"--save-slot", "0"}), HostRun::kFailed);
+        EXPECT_EQ(Lines(err, std::string("Start-up failed at ") + c.stage + ": '" + c.file +
+                                 "' is missing from the data folder '" + data.string() + "'"),
+                  1u)
+            << Printed();
+        // The file is named once: the load that could never succeed is not asked for.
+        EXPECT_EQ(Lines(err, "[Error]"), 1u) << err.str();
+        EXPECT_EQ(Lines(err, "[Warning]"), 0u) << err.str();
+        EXPECT_EQ(Lines(err, std::string("kestrel: start-up failed at ") + c.stage), 1u);
+        WriteText(data / c.file, kept);
+    }
+}
+
+TEST_F(HostRunTest, AMissingMasterFolderAndAnEmptyDataFolderNameWhatIsMissingWhere) {
+    const std::filesystem::path data = CopySample();
+    std::filesystem::remove_all(data / "master");
+    EXPECT_EQ(RunOn(data), HostRun::kFailed);
+    EXPECT_EQ(
+        Lines(out, "Master data failed to load: the folder 'master/' is missing from the data folder '" +
+                       data.string() + "'"),
+        1u)
+        << Printed();
+    EXPECT_EQ(Lines(err, "kestrel: start-up failed at the master data"), 1u);
+    EXPECT_EQ(Lines(out, "master data loaded"), 0u);
+
+    const std::filesystem::path empty = root / "empty";
+    std::filesystem::create_directories(empty);
+    EXPECT_EQ(RunOn(empty), HostRun::kFailed);
+    EXPECT_EQ(
+        Lines(err, "'sound/engine_config.txt' is missing from the data folder '" + empty.string() + "'"), 1u)
+        << Printed();
+    for (const char* internal : {"no configuration asset", "store missing", "saving a party"})
+        EXPECT_EQ(Printed().find(internal), std::string::npos) << internal;
+}
+
+TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
+    const std::filesystem::path data = CopySample();
+    std::filesystem::remove(data / "master" / "table44.csv");
+    std::string items = ReadBytes(data / "master" / "item.csv");
+    const std::size_t secondLine = items.find('\n') + 1;
+    items += items.substr(secondLine, items.find('\n', secondLine) + 1 - secondLine);  // item 1 again
+    WriteText(data / "master" / "item.csv", items);
+
+    EXPECT_EQ(RunOn(data, {"--frames", "30", "--save-slot", "0"}), HostRun::kFailed)
+        << "30 frames are too few";
+    EXPECT_EQ(Lines(err,
+                    "[Warning] [General] Master data: master table 44 'table44' (Table44Record) has no "
+                    "records: 'master/table44.csv' is missing"),
+              1u)
+        << Printed();
+    EXPECT_EQ(
+        Lines(err,
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 6)"),
+        1u)
+        << err.str();
+}
+
+TEST_F(HostRunTest, TooFewFramesSayWhereStartUpWaitsAndSaveNothing) {
+    EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--frames", "5"}), HostRun::kFailed);
+    EXPECT_EQ(Lines(err,
+                    "kestrel: start-up did not finish in 5 frames: it is waiting for the first scene set to "
+                    "load (last stage: options applied"),
+              1u)
+        << Printed();
+    EXPECT_EQ(Lines(err, "kestrel: the save demo did not run: start-up had not finished"), 1u);
+    EXPECT_EQ(Lines(out, "save demo:"), 0u);
+    EXPECT_EQ(Lines(out, "kestrel: 5 frames"), 1u);
+}
+
+TEST_F(HostRunTest, AFailedRunLeavesAGoodSaveByteForByte) {
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot()), HostRun::kSucceeded) << Printed();
+    const std::map<std::string, std::string> good = FilesUnder(saves);
+    ASSERT_GE(good.size(), 2u);
+
+    const std::filesystem::path empty = root / "empty";
+    std::filesystem::create_directories(empty);
+    EXPECT_EQ(RunOn(empty), HostRun::kFailed);
+    EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--frames", "5"}), HostRun::kFailed);
+    const std::filesystem::path data = CopySample();
+    std::filesystem::remove(data / "opening" / "title_opening.json");
+    EXPECT_EQ(RunOn(data), HostRun::kFailed);
+
+    std::map<std::string, std::string> after = FilesUnder(saves);
+    after.erase("prefs.json");
+    std::map<std::string, std::string> expected = good;
+    expected.erase("prefs.json");
+    EXPECT_EQ(after, expected) << "no failed run may write over the slots, the index or the system data";
+}
+
+TEST_F(HostRunTest, AnUnusableSaveFolderIsOneLineAndANonZeroExit) {
+    const std::filesystem::path file = root / "a-file";
+    WriteText(file, "not a folder");
+    const struct {
+        std::filesystem::path saves;
+        const char* reason;
+    } cases[] = {
+        {file, "it is a file, not a folder"},
+        {file / "below", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saves.string());
+        EXPECT_EQ(Run({"--data", testing_support::SampleDataRoot().string(), "--saves", c.saves.string()}),
+                  HostRun::kBadInput);
+        EXPECT_EQ(err.str(),
+                  "kestrel: cannot use the save folder '" + c.saves.string() + "': " + c.reason + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(ReadBytes(file), "not a folder");
+}
+
+TEST_F(HostRunTest, HelpAndVersionPrintToStdoutAndSucceed) {
+    for (const char* word : {"--help", "-h"}) {
+        EXPECT_EQ(Run({word}), HostRun::kSucceeded);
+        EXPECT_EQ(err.str(), "");
+        for (const char* option : {"--data DIR", "--saves DIR", "--frames N", "--input FILE", "--save-slot N",
+                                   "--log-level LEVEL", "-h, --help", "--version"})
+            EXPECT_EQ(Lines(out, std::string("  ") + option), 1u) << option;
+    }
+    EXPECT_EQ(Run({"--version"}), HostRun::kSucceeded);
+    EXPECT_EQ(out.str(), std::string("kestrel ") + game::HostOptions::kVersion + "\n");
+}
+
+TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--frobnicate"}, "kestrel: unknown option '--frobnicate'"},
+        {{"stray"}, "kestrel: unexpected argument 'stray'"},
+        {{"--frames", "abc"}, "kestrel: --frames: 'abc' is not a whole number from 0"},
+        {{"--frames", "-1"}, "kestrel: --frames: '-1' is not a whole number from 0"},
+        {{"--frames", "5x"}, "kestrel: --frames: '5x' is not a whole number from 0"},
+        {{"--frames=99999999999"}, "kestrel: --frames: '99999999999' is not a whole number"},
+        {{"--frames"}, "kestrel: --frames needs a value"},
+        {{"--save-slot", "abc"}, "kestrel: --save-slot: 'abc' is not a slot: slots are 1 to 22"},
+        {{"--save-slot", "23"}, "kestrel: --save-slot: '23' is not a slot: slots are 1 to 22"},
+        {{"--log-level", "loud"}, "kestrel: --log-level: 'loud' is not a level (error, warning or info)"},
+        {{"--help=yes"}, "kestrel: --help takes no value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(Run(c.args), HostRun::kBadInput);
+        EXPECT_EQ(err.str().rfind(c.expected, 0), 0u) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
+}
+
+TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
+    const std::filesystem::path script = root / "input.txt";
+    const struct {
+        std::filesystem::path input;
+        std::string text;  // written to the script file when not empty
+        std::string expected;
+    } cases[] = {
+        {root, "", "kestrel: --input: '" + root.string() + "' is a folder, not an input script file"},
+        {root / "none.txt", "",
+         "kestrel: --input: no input script at '" + (root / "none.txt").string() + "'"},
+        {script, "tap Return 0\n", "input script line 1: FRAME '0' is not a whole number from 1"},
+        {script, "tap Return 2\nstick LeftStick 1.5 0 3 4\n",
+         "input script line 2: X '1.5' is outside -1..1"},
+        {script, "pad South 2 3 4\n", "input script line 1: VALUE '2' is outside 0..1"},
+        {script, "tapp Return 2\n", "input script line 1: unknown command 'tapp'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        if (!c.text.empty())
+            WriteText(c.input, c.text);
+        EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--input", c.input.string()}),
+                  HostRun::kBadInput);
+        EXPECT_NE(err.str().find(c.expected), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "nothing ran";
+    }
+
+    WriteText(script, "tap Return 10\ntap Return 130\n");
+    EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--input", script.string(), "--save-slot", "0"}),
+              HostRun::kSucceeded)
+        << Printed();
+    EXPECT_EQ(Lines(err, "kestrel: warning: " + script.string() +
+                             ": input script line 2: frame 130 is after the run's last frame (120)"),
+              1u)
+        << err.str();
+}
+
+TEST_F(HostRunTest, TheLogLevelSetsTheLeastSevereLineShown) {
+    const std::filesystem::path data = CopySample();
+    std::filesystem::remove(data / "master" / "table44.csv");
+    const std::vector<std::string> quick{"--frames", "20", "--save-slot", "0"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), quick.begin(), quick.end());
+        return more;
+    };
+    RunOn(data, with({}));
+    EXPECT_EQ(Lines(err, "'master/table44.csv' is missing"), 1u) << "warnings show by default";
+    EXPECT_EQ(Lines(out, "[Info]"), 0u);
+    RunOn(data, with({"--log-level", "error"}));
+    EXPECT_EQ(Lines(err, "'master/table44.csv' is missing"), 0u);
+    EXPECT_EQ(Lines(out, "[General] Start-up: managers created"), 1u) << "the game's own lines always show";
+    RunOn(data, with({"--log-level=info"}));
+    EXPECT_GT(Lines(out, "[Info] "), 0u);
+}
+
+}  // namespace
