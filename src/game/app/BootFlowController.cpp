@@ -282,7 +282,8 @@ void BootFlowController::CreateOpening() {
     if (openingParent)
         instance->transform()->SetParent(openingParent.get(), false);
     auto* sequence = instance->AddComponent<OpeningSequence>();
-    sequence->Configure(asset->text());
+    sequence->Configure(asset->text(),
+                       fmt::format("{}/{}", BootController::kFirstAssetGroup, BootController::kFirstAssetName));
     sequence->onFinished = [this] { OnOpeningFinished(); };
     opening = sequence;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/MonoBehaviour.h"
 #include "game/core/StateMachine.h"
@@ -21,8 +22,9 @@ public:
     std::function<void()> onFinished;
 
     // Reads the frame count from the opening asset's JSON text ({"frames": N}); text without one keeps the
-    // default.
-    void Configure(const std::string& text);
+    // default. A text that does not read, or a count that is no whole number from 0 up, keeps the default
+    // with a warning naming the source.
+    void Configure(const std::string& text, const std::string& source);
     // Builds the state machine and enters state 0.
     void Start() override;
     void Update() override;
