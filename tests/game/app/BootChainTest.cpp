@@ -59,8 +59,8 @@ using game::BootFlowController;
 
 class BootChainTest : public EngineTest {
 protected:
-    BootChainTest() {
-        game::BootSeams::Reset();
+    explicit BootChainTest(eng::EngineConfig config = testing_support::DefaultTestConfig())
+        : EngineTest(std::move(config)) {
         BootController::StepObserver() = [this](int step, const char* manager) {
             steps.emplace_back(step, manager);
         };
@@ -477,6 +477,74 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_FALSE(events.IsProcessingEnabled());
     EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
     EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// Every start-up hook filled with a recorder: the chain calls each at its place, in its order, and waits where
+// it is asked to.
+TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
+    std::vector<std::string> calls;
+    std::map<std::string, int> frames;
+    const auto note = [&](const std::string& name) {
+        calls.push_back(name);
+        frames.emplace(name, eng::Time::frameCount());
+    };
+    game::BootSeams& seams = game::BootSeams::Current();
+    seams.initSeededGenerator = [&] { note("seeded generator"); };
+    seams.fontsRoutine = [&]() -> eng::Routine {
+        note("fonts");
+        co_yield nullptr;
+        note("fonts done");
+    };
+    seams.prepareGate = [&] { note("prepare gate"); };
+    std::vector<int> presets;
+    seams.tryEnterGate = [&](int preset) {
+        presets.push_back(preset);
+        note("enter gate");
+        return true;
+    };
+    seams.resetGate = [&] { note("reset gate"); };
+    seams.rebuildRecordListCache = [&] { note("record list cache"); };
+    seams.startCommonNameLoads = [&] { note("common name loads"); };
+    int polls = 0;
+    seams.areCommonNameLoadsDone = [&] { return ++polls > 4; };
+    seams.startAllNameLoads = [&] { note("all name loads"); };
+    for (std::size_t i = 0; i < seams.ruleCaches.size(); ++i)
+        seams.ruleCaches[i] = [&, i] { note("cache " + std::to_string(i)); };
+    seams.buildAssetPathTable = [&] { note("asset path table"); };
+    seams.initFieldView = [&] { note("field view"); };
+    seams.fieldViewStartupRoutine = [&]() -> eng::Routine {
+        note("field view routine");
+        co_yield nullptr;
+    };
+    seams.setInputModeStarted = [&] { note("input mode started"); };
+
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+
+    const auto at = [&](const std::string& name) {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        EXPECT_NE(it, calls.end()) << name << " was never called";
+        return it - calls.begin();
+    };
+    // The boot flow's main routine, in its order.
+    const std::vector<std::string> flow{"input mode started", "fonts",   "fonts done",        "prepare gate",
+                                        "record list cache",  "common name loads", "cache 0", "cache 1",
+                                        "cache 2",            "cache 9", "asset path table", "all name loads"};
+    for (std::size_t i = 1; i < flow.size(); ++i)
+        EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
+    EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
+    EXPECT_LT(at("field view"), at("field view routine"));
+    EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
+    // The first two caches share a frame; each later one has its own.
+    EXPECT_EQ(frames["cache 0"], frames["cache 1"]);
+    for (int i = 2; i < 10; ++i)
+        EXPECT_EQ(frames["cache " + std::to_string(i)], frames["cache " + std::to_string(i - 1)] + 1) << i;
+    // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
+    EXPECT_EQ(presets, std::vector<int>{1});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset gate"), 1) << "the main scene restarts the gate";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
