@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/native/sound/VornFake.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -46,8 +49,13 @@
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/data/master/MasterData.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/sound/SoundPlayback.h"
+#include "game/system/sound/SoundEngine.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/data/master/UserSettings.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "support/EngineTest.h"
@@ -216,6 +224,59 @@ TEST_F(BootChainTest, TheStoredOptionsAndSystemDataAreReadAtStartUp) {
     ASSERT_TRUE(host.RunUntil([this] { return LogHas("master data loaded"); }, 300));
     EXPECT_EQ(game::SystemDataStore::Instance().GetRecord().counters,
               (std::map<std::int32_t, std::int32_t>{{3, 5}}));
+}
+
+TEST_F(BootChainTest, ASlotRestoredAtOnceReappliesItsSettingsAndDropsThePendingEvent) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
+    host.RunFrames(2);
+    game::SoundManager& sound = *game::SoundManager::Instance();
+    ASSERT_TRUE(sound.IsMusicChannelActive(0)) << "the title music plays";
+
+    // The game as it is saved.
+    game::UserSettings& saved = *game::UserDataManager::Instance().GetSettings();
+    saved.SetVolumeA(40.0f);
+    saved.SetVolumeB(2.0f);
+    saved.SetVolumeC(8.0f);
+    saved.SetSwitchA(true);
+    saved.SetFlagD(false);
+    saved.SetOptionF(3);
+    saved.SetOptionG(1);
+    saved.SetSpeedLevel(72.6f);
+    game::SaveManager& saves = game::SaveManager::Instance();
+    ASSERT_EQ(saves.SaveToSlot(game::SaveManager::kSpecialSlotA, nullptr, false), 1);
+    const game::SaveSlotRecord record = saves.GetSpecialRecordA();
+
+    // Meanwhile everything changed, and an event waits.
+    game::UserDataManager::Instance().Clear();
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetSwitch2(false);
+    config.SetSwitch3(true);
+    config.SetSwitch7(true);
+    config.SetSavedSettingValue(1);
+    config.SetSwitch8(false);
+    game::ScreenEffect::SetLevel(50);
+    game::EventManager& events = *game::EventManager::Instance();
+    events.SetPendingEvent("door");
+    events.SwapEventOwner(eng::FindObjectOfType<BootController>());
+
+    saves.ApplySlot(&record);
+    eng::vorn::VornFake& fake = eng::vorn::VornFake::Current();
+    EXPECT_FLOAT_EQ(fake.FindCategory("master")->volume, 0.4f);
+    EXPECT_FLOAT_EQ(fake.FindCategory("music")->volume, 0.2f);
+    for (const char* name : {"voice", "ambient", "effect"})
+        EXPECT_FLOAT_EQ(fake.FindCategory(name)->volume, 0.8f) << name;
+    EXPECT_FLOAT_EQ(fake.FindCategory("system")->volume, 1.0f) << "category 2 is no saved volume";
+    EXPECT_TRUE(config.GetSwitch2());
+    EXPECT_FALSE(config.GetSwitch3()) << "the settings record's own second switch, off";
+    EXPECT_FALSE(config.GetSwitch7());
+    EXPECT_EQ(config.GetSavedSettingValue(), 3);
+    EXPECT_TRUE(config.GetSwitch8()) << "the pause switch";
+    EXPECT_EQ(game::ScreenEffect::GetLevel(), 72) << "the saved level, cut to a whole level";
+    EXPECT_TRUE(events.GetPendingEvent().empty());
+    EXPECT_EQ(events.GetEventOwner(), nullptr);
+    EXPECT_FALSE(sound.IsMusicChannelActive(0)) << "music channel 0 stops at once";
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
 TEST_F(BootChainTest, TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
@@ -387,12 +448,15 @@ TEST_F(MainSceneRootTest, AppliesThePlayersOptionsAndSwitchesEventsOnOnlyWhenRea
         settings.SetOptionF(7);
         settings.SetFlagA(true);
         settings.SetSpeedLevel(72.6f);
-        game::ConfigManager::Instance().SetSwitch2(true);
+        settings.SetFlagD(false);
+        game::ConfigManager::Instance().SetSwitch3(true);
+        game::ConfigManager::Instance().SetSwitch7(true);
     });
     ASSERT_NE(root, nullptr);
     const game::ConfigManager& config = game::ConfigManager::Instance();
-    EXPECT_TRUE(config.GetSwitch1());
-    EXPECT_FALSE(config.GetSwitch2());
+    EXPECT_TRUE(config.GetSwitch2());
+    EXPECT_FALSE(config.GetSwitch3());
+    EXPECT_FALSE(config.GetSwitch7());
     EXPECT_TRUE(config.GetSwitch8());
     EXPECT_EQ(config.GetSavedSettingValue(), 7);
     EXPECT_TRUE(game::ScreenEffect::IsSmoothing());
