@@ -29,7 +29,6 @@
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/system/sound/SoundStartup.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -37,12 +36,6 @@
 namespace game {
 
 namespace {
-// The sound engine's configuration is a reference the first scene holds, so it is read with the scene.
-eng::TextAsset* SoundConfiguration() {
-    const std::string address = std::string(SoundStartup::kGroup) + "/" + SoundStartup::kConfigurationName;
-    return eng::Engine::Current().assets().LoadText(address);
-}
-
 eng::GameObject* CreateChild(eng::GameObject* parent, const std::string& name, bool ui) {
     eng::GameObject* child = ui ? eng::GameObject::CreateUI(name) : eng::GameObject::Create(name);
     child->transform()->SetParent(parent->transform(), false);
@@ -107,13 +100,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<WebClient>();
     AddCameras(managers);
 
-    eng::GameObject* sound = eng::GameObject::Create("Sound");
-    // Inactive while it is put together, so that the sound engine wakes with its configuration set.
-    sound->SetActive(false);
-    sound->AddComponent<SoundEngine>()->configurationAsset = SoundConfiguration();
-    sound->AddComponent<SoundBankRegistry>();
-    sound->AddComponent<SoundManager>();
-    sound->SetActive(true);
+    // The sound engine's configuration is a reference the first scene holds, so it is read with the scene.
+    eng::GameObject* sound = AddSound(eng::Engine::Current().assets().LoadText(kSoundConfiguration));
 
     // The full-screen image's material: the screen effect and the screen manager share it.
     eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
@@ -128,6 +116,17 @@ void BootScenes::BuildFirstScene() {
     controller->keptObjectC = sound;
     controller->keptObjectD = boot;
     boot->SetActive(true);
+}
+
+eng::GameObject* BootScenes::AddSound(eng::TextAsset* configuration) {
+    eng::GameObject* sound = eng::GameObject::Create("Sound");
+    // Inactive while it is put together, so that the sound engine wakes with its configuration set.
+    sound->SetActive(false);
+    sound->AddComponent<SoundEngine>()->configurationAsset = configuration;
+    sound->AddComponent<SoundBankRegistry>();
+    sound->AddComponent<SoundManager>();
+    sound->SetActive(true);
+    return sound;
 }
 
 }  // namespace game

@@ -127,7 +127,62 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
         EXPECT_GE(at, previous) << stage;
         previous = at;
     }
+    // Every table of the sample, from nothing but the data folder.
+    EXPECT_TRUE(LogHas(fmt::format("master data loaded (90 tables, {} records)",
+                                   game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, TheTitleMusicPlaysFromTheSampleBanksAndKeepsPlaying) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("title music"); }, 900));
+    EXPECT_TRUE(game::SoundEngine::IsActive());
+    game::SoundManager& sound = *game::SoundManager::Instance();
+    EXPECT_EQ(sound.GetMusicChannelSoundId(0), game::SoundManager::kTitleMusicId);
+    auto playback = std::dynamic_pointer_cast<game::SoundPlayback>(sound.musicChannels.At(0));
+    ASSERT_NE(playback, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return playback->sound->IsPlaying(); }, 30));
+    const auto* created = eng::vorn::VornFake::Current().LastCall("vornBankCreateMusic");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(eng::vorn::VornFake::Current().FindSound(created->created)->item.name, "title");
+    EXPECT_EQ(playback->sound->GetName(), "music_title_title.music");
+
+    // A minute later the looped title still plays, and nothing has gone wrong on the way.
+    Frames(3600);
+    EXPECT_TRUE(sound.IsMusicChannelActive(0));
+    EXPECT_TRUE(playback->sound->IsPlaying());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "SoundManager"), 0u);
+}
+
+TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFor) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 30));
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 90u);
+    EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
+}
+
+// A data folder without a registry table: start-up says so and goes no further than it can.
+class BootChainWithoutRegistryTest : public BootChainTest {
+protected:
+    BootChainWithoutRegistryTest() : BootChainTest(Config()) {}
+    static eng::EngineConfig Config() {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = testing_support::SampleDataRoot() / "master";
+        return config;
+    }
+};
+
+TEST_F(BootChainWithoutRegistryTest, AMissingRegistryTableIsReportedAndNoDataIsLoaded) {
+    Boot();
+    // Start-up keeps only the game's own lines on the console; let its warnings through.
+    eng::Debug::consoleLogger().filterLogType = eng::LogType::Warning;
+    host.RunFrames(120);
+    EXPECT_TRUE(LogHas("no registry table at 'registry'"));
+    EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
+    EXPECT_FALSE(LogHas("master data loaded"));
+    EXPECT_TRUE(routes.empty());
 }
 
 TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {

@@ -17,7 +17,6 @@
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ParticleMeshTable.h"
 #include "game/system/assets/SceneLoadRequest.h"
-#include "game/system/assets/RegistryTable.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/Task.h"
 
@@ -345,17 +344,6 @@ void AssetLoader::ReleaseAsset(eng::Object* asset) {
                             dynamic_cast<eng::TextAsset*>(asset) != nullptr || kind == typeid(eng::Font);
     if (releasable)
         eng::Addressables::Release(asset);
-}
-
-eng::Routine AssetLoader::LoadRegistryTableRoutine(std::string address) {
-    Instance()->LoadAs<eng::TextAsset>(address);
-    while (Instance()->IsLoading(address))
-        co_yield nullptr;
-    eng::TextAsset* table = Instance()->Get<eng::TextAsset>(address);
-    if (table == nullptr)
-        co_return;
-    ObjectRegistry::Instance().SetStore(RegistryTable::Parse(table->text()));
-    Instance()->Unload(address);
 }
 
 }  // namespace game

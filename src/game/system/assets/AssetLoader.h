@@ -46,8 +46,6 @@ class AssetLoadRequest;
 // (EnqueueInit); those tasks start on the loader's next Update. Main thread only.
 class AssetLoader : public MonoSingleton<AssetLoader> {
 public:
-    // The registry table's fixed address in the data folder.
-    static constexpr const char* kRegistryTableAddress = "registry";
     // Prefabs whose address holds this (after its first character) are particle effects: their meshes get
     // the particle mesh table's data when they load.
     static constexpr const char* kMeshScanMarker = "effects/";
@@ -172,10 +170,6 @@ public:
     std::size_t LoadedCount() const { return loaded_.size() + loadedScenes_.size(); }
     // Initialisations queued or still polled.
     std::size_t PendingRequestCount() const;
-
-    // Loads the registry table and installs it in the object registry; ends without installing anything
-    // (after the loader's warning) when the table cannot be loaded.
-    static eng::Routine LoadRegistryTableRoutine(std::string address = kRegistryTableAddress);
 
 private:
     void RequireTables() const;

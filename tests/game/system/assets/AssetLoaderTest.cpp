@@ -158,21 +158,6 @@ TEST_F(AssetLoaderTest, ARegistryMissWhilePollingIsToleratedOrReported) {
     EXPECT_EQ(loader->PendingRequestCount(), 0u);
 }
 
-TEST_F(AssetLoaderTest, TheRegistryTableRoutineInstallsTheSampleTable) {
-    game::ObjectRegistry::Release();
-    loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine());
-    ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 10));
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 90u);
-
-    // A registry table that is not there ends the routine without a table.
-    game::ObjectRegistry::Release();
-    const eng::Coroutine missing =
-        loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine("no_such_table"));
-    ASSERT_TRUE(host.RunUntil([&] { return missing.IsFinished(); }, 10));
-    EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
-}
-
 TEST_F(AssetLoaderTest, AnAddressRequestedTwiceIsLoadedOnce) {
     loader->LoadAs<eng::TextAsset>("master/item");
     EXPECT_TRUE(loader->TryLoadByName<eng::TextAsset>("tables", "item", false)) << "the same address";

@@ -48,7 +48,6 @@ TEST_F(SoundManagerTest, StartUpReadsTheCategoriesAndSetsTheDefaultVolumes) {
     // Category 2 is left as it was.
     EXPECT_FLOAT_EQ(fake().FindCategory("system")->volume, 1.0f);
     EXPECT_EQ(fake().CountCalls("vornCategorySetVolume"), 5u);
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Sound manager ready: 6 categories"), 1u);
 
     EXPECT_TRUE(manager->SetCategoryVolume(2, 1.7f, 0.0f));
     EXPECT_FLOAT_EQ(fake().FindCategory("system")->volume, 1.0f);
@@ -263,7 +262,6 @@ protected:
 
 TEST_F(SoundManagerWithoutEngineTest, StartUpPlaysAndFramesGoOnWithWarnings) {
     EXPECT_FALSE(game::SoundEngine::IsActive());
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Sound manager ready without sound"), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "effect preset 0 is kept for later"), 1u);
     EXPECT_EQ(manager->categories.GetCount(), 0);
 
