@@ -201,8 +201,30 @@ auto ReadOrWarn(const CharacterSaveBlock& block, const char* what, Read&& read) 
 
 }  // namespace
 
-void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
+void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, UnreadableEntry unreadable) {
     const CharacterSaveBlock& block = *block_;
+    // An element that gives nothing: left out, with a line naming the character.
+    const auto reportUnreadable = [&block, unreadable](const char* what, const std::string& problem) {
+        const std::string line =
+            fmt::format("Saved character {}: one of its {} does not read ({}); it is left out", block.Id, what,
+                        problem);
+        if (unreadable == UnreadableEntry::Error)
+            eng::Debug::LogError(line);
+        else
+            eng::Debug::LogWarning(line);
+    };
+    // One element's text: its value, or nothing after the report.
+    const auto readElement = [&reportUnreadable](const char* what, auto read) -> decltype(read()) {
+        try {
+            auto value = read();
+            if (!value)
+                reportUnreadable(what, "the text gives no entry");
+            return value;
+        } catch (const std::exception& error) {
+            reportUnreadable(what, error.what());
+            return {};
+        }
+    };
     const auto findRow = [&findRecordRow](std::int32_t id) -> const MasterRecord* {
         return findRecordRow ? findRecordRow(id) : nullptr;
     };
@@ -228,7 +250,7 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
     slotTables_->clear();
     for (const std::string& text :
          ReadOrWarn(block, "slot tables", [&] { return TextList::FromText(block.SlotTablesJson); })) {
-        auto table = ReadOrWarn(block, "slot tables", [&]() -> std::shared_ptr<PairSlotTable> {
+        auto table = readElement("slot tables", [&]() -> std::shared_ptr<PairSlotTable> {
             auto data = eng::Json::FromJson<PairSlotTableData>(text);
             if (!data)
                 return nullptr;
@@ -243,8 +265,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
     progressEntries_->clear();
     for (const std::string& text : ReadOrWarn(
              block, "progress entries", [&] { return TextList::FromText(block.ProgressEntriesJson); })) {
-        const auto data = ReadOrWarn(block, "progress entries",
-                                     [&] { return eng::Json::FromJson<ProgressEntryData>(text); });
+        const auto data =
+            readElement("progress entries", [&] { return eng::Json::FromJson<ProgressEntryData>(text); });
         if (data)
             progressEntries_->push_back(
                 std::make_shared<ProgressEntry>(std::make_shared<ProgressEntryData>(*data)));
@@ -299,7 +321,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
 }
 
 std::unique_ptr<OwnedCharacter> OwnedCharacter::FromJson(std::string_view text,
-                                                         const RecordFinder& findRecordRow) {
+                                                         const RecordFinder& findRecordRow,
+                                                         UnreadableEntry unreadable) {
     std::optional<CharacterSaveBlock> block;
     std::string problem = "the text is empty";
     try {
@@ -312,7 +335,7 @@ std::unique_ptr<OwnedCharacter> OwnedCharacter::FromJson(std::string_view text,
         return nullptr;
     }
     auto character = std::make_unique<OwnedCharacter>(std::move(*block));
-    character->RestoreCollections(findRecordRow);
+    character->RestoreCollections(findRecordRow, unreadable);
     return character;
 }
 

@@ -47,6 +47,9 @@ public:
     using PairGroupTable = std::map<const MasterRecord*, PairList, RecordOrder>;
     // The record of an id in the table the character's linked records and pair-group keys come from.
     using RecordFinder = std::function<const MasterRecord*(std::int32_t)>;
+    // How a restore reports a slot table or progress entry whose saved text gives nothing: a full restore
+    // of the party treats it as an error, a slot's summary only warns.
+    enum class UnreadableEntry { Warning, Error };
 
     // The two hand slots of the equipment.
     static constexpr std::int32_t kFirstHandSlot = 1;
@@ -83,11 +86,14 @@ public:
     // The reverse of ToJson on this character's save block: the linked records and pair-group keys through
     // the finder, pairs and slot tables by their records' ids, items from their stored records, and the
     // status from the character record, the equipment (Refresh) and its saved text. What no longer reads or
-    // resolves (an id without a record, a text that is not JSON) is left out with a warning.
-    void RestoreCollections(const RecordFinder& findRecordRow);
+    // resolves (an id without a record, a text that is not JSON) is left out with a warning; a slot table or
+    // progress entry that gives nothing is left out with a line of the given kind naming the character.
+    void RestoreCollections(const RecordFinder& findRecordRow,
+                            UnreadableEntry unreadable = UnreadableEntry::Warning);
     // A character from a save block text, with RestoreCollections; null with a warning for a text that gives
     // no save block.
-    static std::unique_ptr<OwnedCharacter> FromJson(std::string_view text, const RecordFinder& findRecordRow);
+    static std::unique_ptr<OwnedCharacter> FromJson(std::string_view text, const RecordFinder& findRecordRow,
+                                                    UnreadableEntry unreadable = UnreadableEntry::Warning);
 
     // --- the save block -------------------------------------------------------------------------------
     const CharacterSaveBlock& GetSaveBlock() const { return *block_; }
