@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
+#include "game/core/JsonPairLists.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
@@ -161,14 +162,15 @@ std::string OwnedCharacter::ToJson() {
     block_->IdListCJson = IdJsonList::ToText(*idListC_);
     block_->IdListDJson = IdJsonList::ToText(*idListD_);
 
-    std::map<std::int32_t, std::string> items;
+    // In slot order as first set, so that a restored character walks its slots as before.
+    InsertionOrderedMap<std::int32_t, std::string> items;
     for (const auto& [slot, item] : *equipment_) {
         if (item == nullptr)
             throw eng::NullReferenceException(
                 fmt::format("OwnedCharacter {}: equipment slot {} holds no item", block_->Id, slot));
         items[slot] = item->ToJson();
     }
-    block_->EquipmentJson = TextDictionary::ToText(items);
+    block_->EquipmentJson = JsonPairLists<std::int32_t, std::string>::ToText(items);
 
     std::map<std::int32_t, std::string> groups;
     for (const auto& [record, list] : *pairGroups_) {
@@ -274,7 +276,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, Unrea
 
     equipment_->clear();
     for (const auto& [slot, text] :
-         ReadOrWarn(block, "equipment", [&] { return TextDictionary::FromText(block.EquipmentJson); })) {
+         ReadOrWarn(block, "equipment",
+                    [&] { return JsonPairLists<std::int32_t, std::string>::FromText(block.EquipmentJson); })) {
         const auto stored =
             ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(text); });
         if (!stored)

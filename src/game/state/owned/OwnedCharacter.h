@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/InsertionOrderedMap.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/state/owned/RememberedActions.h"
 
@@ -37,7 +38,8 @@ public:
     using SlotTableList = std::vector<std::shared_ptr<PairSlotTable>>;
     using ProgressList = std::vector<std::shared_ptr<ProgressEntry>>;
     // Slot number (1 to 6) -> item; a slot is absent or holds an item, never null.
-    using EquipmentTable = std::map<std::int32_t, std::shared_ptr<OwnedItem>>;
+    // Slot -> item, in the order each slot was first set: optimising and clearing walk it in that order.
+    using EquipmentTable = InsertionOrderedMap<std::int32_t, std::shared_ptr<OwnedItem>>;
     using IdList = std::vector<std::int32_t>;
     using FlagTable = std::map<std::int32_t, bool>;
     // Pairs grouped under a record, in record id order; a list may hold empty (null) places.
