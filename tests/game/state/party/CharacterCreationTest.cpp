@@ -678,8 +678,11 @@ TEST_F(CharacterCreationSampleTest, TheSampleCharactersAreCreatedFromTheirRecord
         ASSERT_EQ(character.ProgressEntries().size(), 1u);
         EXPECT_EQ(character.ProgressEntries().front()->GetCounterA(), 1);
         ASSERT_NE(character.GetParameters(), nullptr);
-        EXPECT_EQ(character.GetParameters()->GetCurrentHp(), record->GetMaxHp()) << "starts at full HP";
-        EXPECT_EQ(character.GetParameters()->GetCurrentMp(), record->GetMaxMp());
+        const game::PartyMemberStatus& status = *character.GetParameters();
+        EXPECT_EQ(status.GetCurrentHp(), record->GetMaxHp()) << "starts at full HP";
+        EXPECT_EQ(status.GetCurrentHp(), status.GetEffectiveValue(game::ParameterKind::MaxHp));
+        EXPECT_EQ(status.GetCurrentMp(), record->GetMaxMp()) << "starts at full MP";
+        EXPECT_EQ(status.GetCurrentMp(), status.GetEffectiveValue(game::ParameterKind::MaxMp));
     }
     // Without the message tables the default name is the empty text; a given name is kept as it is.
     EXPECT_EQ(characters[0]->GetName(), "Named");
