@@ -12,6 +12,7 @@
 #include "game/app/BootSeams.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
@@ -165,12 +166,22 @@ eng::Routine BootFlowController::MainRoutine() {
 
 eng::Routine BootFlowController::CachesRoutine() {
     const BootSeams& seams = BootSeams::Current();
-    // The first two caches share a frame; each later one takes a frame of its own.
-    for (std::size_t i = 0; i < seams.ruleCaches.size(); ++i) {
-        if (seams.ruleCaches[i])
-            seams.ruleCaches[i]();
-        if (i >= 1)
-            co_yield nullptr;
+    // The ten rule caches: the record groups' five, then the five whose owners are not built yet. The
+    // first two share a frame; each later one takes a frame of its own.
+    RecordGroups::ResetGroups();
+    RecordGroups::FillMemberIds();
+    RecordGroups::FillPairIdsB();
+    co_yield nullptr;
+    RecordGroups::FillMemberKinds();
+    co_yield nullptr;
+    RecordGroups::FillConditionValues();
+    co_yield nullptr;
+    RecordGroups::FillPairIdsA();
+    co_yield nullptr;
+    for (const auto& cache : seams.ruleCaches) {
+        if (cache)
+            cache();
+        co_yield nullptr;
     }
     if (seams.buildAssetPathTable)
         seams.buildAssetPathTable();

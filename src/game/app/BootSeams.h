@@ -25,8 +25,9 @@ struct BootSeams : Seam<BootSeams> {
     std::function<void()> startCommonNameLoads;
     std::function<bool()> areCommonNameLoadsDone;
     std::function<void()> startAllNameLoads;
-    // The ten rule caches in their build order; the first two are built in the same frame.
-    std::array<std::function<void()>, 10> ruleCaches;
+    // The last five of the ten rule caches (the condition tables and one more), in their build order, each
+    // in a frame of its own after the record groups' five.
+    std::array<std::function<void()>, 5> ruleCaches;
     std::function<void()> buildAssetPathTable;
     std::function<void()> initFieldView;
     std::function<eng::Routine()> fieldViewStartupRoutine;

@@ -651,15 +651,14 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     // The boot flow's main routine, in its order.
     const std::vector<std::string> flow{"input mode started", "fonts",   "fonts done",        "prepare gate",
                                         "record list cache",  "common name loads", "cache 0", "cache 1",
-                                        "cache 2",            "cache 9", "asset path table", "all name loads"};
+                                        "cache 4",            "asset path table", "all name loads"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
     EXPECT_LT(at("field view"), at("field view routine"));
     EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
-    // The first two caches share a frame; each later one has its own.
-    EXPECT_EQ(frames["cache 0"], frames["cache 1"]);
-    for (int i = 2; i < 10; ++i)
+    // The five caches after the record groups' each have a frame of their own.
+    for (int i = 1; i < 5; ++i)
         EXPECT_EQ(frames["cache " + std::to_string(i)], frames["cache " + std::to_string(i - 1)] + 1) << i;
     // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
     EXPECT_EQ(presets, std::vector<int>{1});
