@@ -101,9 +101,12 @@ TEST_F(AssetLoaderTest, TryLoadByNameIsQuietOnlyWhenAskedAndRefusesUnknownTypes)
     EXPECT_FALSE(loader->IsLoading("master/other"));
 }
 
-TEST_F(AssetLoaderTest, PrefabsAndSpritesLoadLikeTextsAndGoBackToTheAssetSystemWhenUnloaded) {
+// A private copy of the sample data, which the test may add files to.
+using AssetLoaderKindsTest = CopiedDataTest;
+
+TEST_F(AssetLoaderKindsTest, PrefabsAndSpritesLoadLikeTextsAndGoBackToTheAssetSystemWhenUnloaded) {
     eng::PrefabCatalog::Register("ui/cursor", [](eng::GameObject* root) { root->AddComponent<eng::Camera>(); });
-    master_test::WriteFile(engine().assets().root() / "ui" / "icon.sprite.json",
+    master_test::WriteFile(copy.root() / "ui" / "icon.sprite.json",
                            R"({"x":0,"y":0,"width":16,"height":16})");
     loader->LoadAs<eng::GameObject>("ui/cursor");
     loader->LoadAs<eng::Sprite>("ui/icon");
