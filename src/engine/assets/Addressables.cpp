@@ -34,6 +34,10 @@ std::shared_ptr<AsyncOperation> Addressables::InitializeAsync() {
     return op;
 }
 
+std::shared_ptr<AsyncOperation> Addressables::CurrentInitialization() {
+    return State().initialization;
+}
+
 void Addressables::ResetInitialization() {
     State().initialization.reset();
 }
@@ -42,14 +46,14 @@ void Addressables::SetFailingInitializations(int count) {
     State().failingInitializations = count;
 }
 
-std::shared_ptr<AssetLoadHandle> Addressables::LoadAssetAsync(const std::string& address) {
+std::shared_ptr<AssetLoadHandle> Addressables::LoadAssetAsync(const std::string& address, AssetKind kind) {
     auto handle = std::make_shared<AssetLoadHandle>();
     handle->address = address;
     Engine& engine = Engine::Current();
-    engine.ScheduleCompletion(handle, engine.config().assetLatencyFrames, [handle] {
-        TextAsset* asset = nullptr;
+    engine.ScheduleCompletion(handle, engine.config().assetLatencyFrames, [handle, kind] {
+        Object* asset = nullptr;
         try {
-            asset = Engine::Current().assets().LoadText(handle->address);
+            asset = Engine::Current().assets().Load(handle->address, kind);
         } catch (const std::exception& e) {
             handle->Fail(e.what());
             return;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Object.h"
 #include "engine/scene/SceneManager.h"
@@ -41,18 +42,23 @@ struct AddressablesState {
 
 // The engine's addressable asset system over the data folder: loads complete on a later frame (the engine
 // configuration's latencies), every completed asset load holds one reference on its asset, and the asset
-// is freed when the last reference is released. Scenes load additively through the scene manager. Text
-// assets are the kind of asset the data folder provides. Main thread only.
+// is freed when the last reference is released. Scenes load additively through the scene manager. The asset
+// store makes the assets: text assets, prefabs and sprites (AssetKind). Main thread only.
 class Addressables {
 public:
     // The current initialisation, started on the first call; it completes on the next frame (failed while
     // failing initialisations remain).
     static std::shared_ptr<AsyncOperation> InitializeAsync();
+    // The current initialisation; null while none has started since the last reset.
+    static std::shared_ptr<AsyncOperation> CurrentInitialization();
     // Forgets the current initialisation so that the next InitializeAsync starts a new one.
     static void ResetInitialization();
     static void SetFailingInitializations(int count);
 
-    static std::shared_ptr<AssetLoadHandle> LoadAssetAsync(const std::string& address);
+    // The asset of the kind at the address; a missing one, or one of another kind, fails the load with the
+    // reason.
+    static std::shared_ptr<AssetLoadHandle> LoadAssetAsync(const std::string& address,
+                                                           AssetKind kind = AssetKind::Text);
     // Additive; `activateOnLoad` and `priority` are kept on the operation as the engine keeps them.
     static std::shared_ptr<SceneInstance> LoadSceneAsync(const std::string& address,
                                                          bool activateOnLoad = true, int priority = 100);

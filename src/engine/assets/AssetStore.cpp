@@ -3,8 +3,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng {
 
@@ -20,6 +25,48 @@ bool Inside(const std::filesystem::path& root, const std::filesystem::path& path
             return false;
     }
     return true;
+}
+// The sprite file's fields.
+struct SpriteFile {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
+    float pixelsPerUnit = 100.0f;
+};
+FIELDS(SpriteFile, x, y, width, height, pivotX, pivotY, pixelsPerUnit);
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const char* KindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Text:
+            return "TextAsset";
+        case AssetKind::GameObject:
+            return "GameObject";
+        case AssetKind::Sprite:
+            return "Sprite";
+        default:
+            return "asset";
+    }
+}
+
+bool IsOfKind(Object* asset, AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Text:
+            return dynamic_cast<TextAsset*>(asset) != nullptr;
+        case AssetKind::GameObject:
+            return dynamic_cast<GameObject*>(asset) != nullptr;
+        case AssetKind::Sprite:
+            return dynamic_cast<Sprite*>(asset) != nullptr;
+        default:
+            return true;
+    }
 }
 }  // namespace
 
@@ -64,12 +111,82 @@ std::optional<std::filesystem::path> AssetStore::Resolve(const std::string& addr
     return std::nullopt;
 }
 
-TextAsset* AssetStore::LoadText(const std::string& address) {
-    if (auto it = loaded_.find(address); it != loaded_.end()) {
-        if (TextAsset* asset = it->second.get())
-            return asset;
-        loaded_.erase(it);
+Object* AssetStore::Loaded(const std::string& address) {
+    const auto it = loaded_.find(address);
+    if (it == loaded_.end())
+        return nullptr;
+    if (Object* asset = it->second.get())
+        return asset;
+    loaded_.erase(it);
+    return nullptr;
+}
+
+Object* AssetStore::Load(const std::string& address, AssetKind kind) {
+    if (Object* asset = Loaded(address)) {
+        if (!IsOfKind(asset, kind))
+            throw InvalidCastException("The asset at '" + address + "' is a " + asset->TypeName() + ", not a " +
+                                       KindName(kind));
+        return asset;
     }
+    switch (kind) {
+        case AssetKind::Text:
+            return LoadText(address);
+        case AssetKind::GameObject:
+            return LoadPrefab(address);
+        case AssetKind::Sprite:
+            return LoadSprite(address);
+        default:
+            if (PrefabCatalog::Contains(address))
+                return LoadPrefab(address);
+            if (Resolve(address + kSpriteExtension))
+                return LoadSprite(address);
+            return LoadText(address);
+    }
+}
+
+GameObject* AssetStore::LoadPrefab(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<GameObject*>(asset);
+    const PrefabCatalog::Builder* builder = PrefabCatalog::Find(address);
+    if (builder == nullptr)
+        return nullptr;
+    const std::filesystem::path path(address);
+    GameObject* root = GameObject::Create(path.filename().string());
+    // Inactive before anything is on it, so that nothing of the prefab wakes; kept, so that no scene load
+    // takes it away.
+    root->SetActive(false);
+    Object::DontDestroyOnLoad(root);
+    (*builder)(root);
+    loaded_[address] = root;
+    return root;
+}
+
+Sprite* AssetStore::LoadSprite(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<Sprite*>(asset);
+    const std::string fileAddress = address.ends_with(kSpriteExtension) ? address : address + kSpriteExtension;
+    const auto file = Resolve(fileAddress);
+    if (!file)
+        return nullptr;
+    std::optional<SpriteFile> read;
+    try {
+        read = Json::FromJson<SpriteFile>(ReadAll(*file));
+    } catch (const std::exception& error) {
+        throw FormatException("The sprite file '" + fileAddress + "' does not read: " + error.what());
+    }
+    if (!read)
+        throw FormatException("The sprite file '" + fileAddress + "' is empty");
+    std::string name = file->filename().string();
+    name.resize(name.size() - std::string(kSpriteExtension).size());
+    Sprite* sprite = Sprite::Create(name, Rect(read->x, read->y, read->width, read->height),
+                                    Vector2(read->pivotX, read->pivotY), read->pixelsPerUnit);
+    loaded_[address] = sprite;
+    return sprite;
+}
+
+TextAsset* AssetStore::LoadText(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<TextAsset*>(asset);
     const auto file = Resolve(address);
     if (!file)
         return nullptr;
@@ -87,7 +204,7 @@ void AssetStore::Release(const std::string& address) {
     auto it = loaded_.find(address);
     if (it == loaded_.end())
         return;
-    if (TextAsset* asset = it->second.get())
+    if (Object* asset = it->second.get())
         Engine::Current().DestroyImmediate(asset);
     loaded_.erase(it);
 }

@@ -10,11 +10,18 @@
 
 namespace eng {
 
+class GameObject;
+class Sprite;
 class TextAsset;
+
+// The kinds of asset the store makes: text assets from files, prefabs from the builders of the prefab
+// catalogue, sprites from a sprite file ("ui/cursor" finds "ui/cursor.sprite.json"). Any: a prefab when the
+// catalogue has the address, else a sprite when there is a sprite file, else a text asset.
+enum class AssetKind { Any, Text, GameObject, Sprite };
 
 // The game's data folder as an asset store. An address is a path relative to the data folder, with or without
 // its extension ("master/item" finds "master/item.csv"). No address can reach outside the folder: absolute
-// paths, ".." steps and links that lead out are refused.
+// paths, ".." steps and links that lead out are refused. An address holds one asset at a time, of one kind.
 class AssetStore {
 public:
     explicit AssetStore(std::filesystem::path root);
@@ -27,7 +34,16 @@ public:
 
     // Loads (once) and answers the text asset at the address; null when there is none.
     TextAsset* LoadText(const std::string& address);
-    // Forgets a loaded asset; the next load reads the file again.
+    // Builds (once) the prefab registered under the address; null when the catalogue has none.
+    GameObject* LoadPrefab(const std::string& address);
+    // Reads (once) the sprite file of the address: a JSON object with x, y, width, height (the rectangle,
+    // in pixels), pivotX and pivotY (0.5 when left out) and pixelsPerUnit (100). Null when there is no such
+    // file; FormatException naming the file for one that does not read.
+    Sprite* LoadSprite(const std::string& address);
+    // The asset of the kind at the address; null when there is none. An address already holding an asset of
+    // another kind answers InvalidCastException naming both kinds.
+    Object* Load(const std::string& address, AssetKind kind);
+    // Forgets a loaded asset (a prefab is destroyed with its children); the next load makes it again.
     void Release(const std::string& address);
 
     // The addresses of the assets loaded now, in address order.
@@ -35,10 +51,14 @@ public:
 
     // Extensions tried, in order, for an address without one.
     static const std::vector<std::string>& TextExtensions();
+    static constexpr const char* kSpriteExtension = ".sprite.json";
 
 private:
+    // The asset loaded at the address; null (and forgotten) when none is or it was destroyed meanwhile.
+    Object* Loaded(const std::string& address);
+
     std::filesystem::path root_;
-    std::map<std::string, Ref<TextAsset>> loaded_;
+    std::map<std::string, Ref<Object>> loaded_;
 };
 
 }  // namespace eng

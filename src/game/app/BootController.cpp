@@ -40,6 +40,7 @@
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/state/party/CharacterJobs.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/system/web/WebClient.h"
@@ -80,10 +81,12 @@ void BootController::Awake() {
     if (BootProgress::Instance().HasFailed())
         return;
     InitManagers();
-    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, and the
-    // developer tools, which stay off unless the developer's environment turns them on.
+    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, the
+    // store's character reset, and the developer tools, which stay off unless the developer's environment
+    // turns them on.
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
+    CharacterJobs::InstallReset();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SystemDataStore.h"
@@ -242,12 +243,22 @@ eng::Routine BootFlowController::MainRoutine() {
 
 eng::Routine BootFlowController::CachesRoutine() {
     const BootSeams& seams = BootSeams::Current();
-    // The first two caches share a frame; each later one takes a frame of its own.
-    for (std::size_t i = 0; i < seams.ruleCaches.size(); ++i) {
-        if (seams.ruleCaches[i])
-            seams.ruleCaches[i]();
-        if (i >= 1)
-            co_yield nullptr;
+    // The ten rule caches: the record groups' five, then the five whose owners are not built yet. The
+    // first two share a frame; each later one takes a frame of its own.
+    RecordGroups::ResetGroups();
+    RecordGroups::FillMemberIds();
+    RecordGroups::FillPairIdsB();
+    co_yield nullptr;
+    RecordGroups::FillMemberKinds();
+    co_yield nullptr;
+    RecordGroups::FillConditionValues();
+    co_yield nullptr;
+    RecordGroups::FillPairIdsA();
+    co_yield nullptr;
+    for (const auto& cache : seams.ruleCaches) {
+        if (cache)
+            cache();
+        co_yield nullptr;
     }
     if (seams.buildAssetPathTable)
         seams.buildAssetPathTable();

@@ -30,7 +30,6 @@
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/system/sound/SoundStartup.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -42,7 +41,7 @@ namespace {
 // Without it the sound engine stays off, and the title music could never play: start-up fails, naming the
 // file.
 eng::TextAsset* SoundConfiguration() {
-    const std::string address = std::string(SoundStartup::kGroup) + "/" + SoundStartup::kConfigurationName;
+    const std::string address = BootScenes::kSoundConfiguration;
     eng::TextAsset* configuration = eng::Engine::Current().assets().LoadText(address);
     if (configuration == nullptr)
         BootProgress::Instance().Fail("the sound engine", BootProgress::MissingFile(address, ".txt"));
@@ -113,13 +112,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<WebClient>();
     AddCameras(managers);
 
-    eng::GameObject* sound = eng::GameObject::Create("Sound");
-    // Inactive while it is put together, so that the sound engine wakes with its configuration set.
-    sound->SetActive(false);
-    sound->AddComponent<SoundEngine>()->configurationAsset = SoundConfiguration();
-    sound->AddComponent<SoundBankRegistry>();
-    sound->AddComponent<SoundManager>();
-    sound->SetActive(true);
+    // The sound engine's configuration is a reference the first scene holds, so it is read with the scene.
+    eng::GameObject* sound = AddSound(SoundConfiguration());
 
     // The full-screen image's material: the screen effect and the screen manager share it.
     eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
@@ -134,6 +128,17 @@ void BootScenes::BuildFirstScene() {
     controller->keptObjectC = sound;
     controller->keptObjectD = boot;
     boot->SetActive(true);
+}
+
+eng::GameObject* BootScenes::AddSound(eng::TextAsset* configuration) {
+    eng::GameObject* sound = eng::GameObject::Create("Sound");
+    // Inactive while it is put together, so that the sound engine wakes with its configuration set.
+    sound->SetActive(false);
+    sound->AddComponent<SoundEngine>()->configurationAsset = configuration;
+    sound->AddComponent<SoundBankRegistry>();
+    sound->AddComponent<SoundManager>();
+    sound->SetActive(true);
+    return sound;
 }
 
 }  // namespace game

@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace eng {
+class GameObject;
+class TextAsset;
+}  // namespace eng
+
 namespace game {
 
 // Registers the sample's scenes with the engine's scene catalogue in one place: the first scene (the
@@ -13,10 +18,15 @@ public:
     static constexpr const char* kFirstScene = "Boot";
     // The camera entries of the first scene's camera manager.
     static constexpr int kCameraCount = 27;
+    // The sound engine's configuration, which the first scene's sound object holds.
+    static constexpr const char* kSoundConfiguration = "sound/engine_config";
 
     static void RegisterAll();
     // Builds the first scene's objects into the active scene (the host's and the tests' first scene).
     static void BuildFirstScene();
+    // The first scene's sound object: the sound engine (started from the configuration; none leaves it
+    // inactive), the bank registry and the sound manager, woken together once all three are on it.
+    static eng::GameObject* AddSound(eng::TextAsset* configuration);
 };
 
 }  // namespace game

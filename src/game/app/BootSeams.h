@@ -4,15 +4,17 @@
 #include <functional>
 
 #include "engine/core/Coroutine.h"
+#include "game/core/Seam.h"
 
 namespace game {
 
 // The start-up calls whose owners are not built yet (the seeded generator, fonts, the loading gate, the
 // record-list cache, the asset-name table, the rule caches, the asset-path table, the field view manager and
 // the input-mode holder). Each hook starts empty and an empty hook is skipped, or answers "done" where
-// start-up waits on it, so the chain runs on the managers that exist; an owner installs its operation here
-// when it arrives. Main thread only.
-struct BootSeams {
+// start-up waits on it, so the chain runs on the managers that exist. Every caller is in app, which may
+// include any owner: when an owner arrives, the chain calls it directly and its hook goes. Tests fill the
+// hooks to see the chain call them. Main thread only.
+struct BootSeams : Seam<BootSeams> {
     std::function<void()> initSeededGenerator;
     std::function<eng::Routine()> fontsRoutine;
     std::function<void()> prepareGate;
@@ -23,16 +25,13 @@ struct BootSeams {
     std::function<void()> startCommonNameLoads;
     std::function<bool()> areCommonNameLoadsDone;
     std::function<void()> startAllNameLoads;
-    // The ten rule caches in their build order; the first two are built in the same frame.
-    std::array<std::function<void()>, 10> ruleCaches;
+    // The last five of the ten rule caches (the condition tables and one more), in their build order, each
+    // in a frame of its own after the record groups' five.
+    std::array<std::function<void()>, 5> ruleCaches;
     std::function<void()> buildAssetPathTable;
     std::function<void()> initFieldView;
     std::function<eng::Routine()> fieldViewStartupRoutine;
     std::function<void()> setInputModeStarted;
-
-    static BootSeams& Current();
-    // Back to all-empty hooks (tests).
-    static void Reset();
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "game/field/map/MapObjectHost.h"
 #include "game/field/render/FieldSpriteEffectManager.h"
 #include "game/system/assets/AssetLoader.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/core/log/Log.h"
@@ -32,6 +31,7 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -74,18 +74,8 @@ void MainSceneRoot::Initialize() {
     TimerManager::Instance().SetHost(mapObjects);
 
     if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
-        if (SoundManager::HasInstance()) {
-            const eng::Ref<SoundManager>& sound = SoundManager::Instance();
-            sound->SetCategoryVolume(0, settings->GetVolumeA() / 100.0f, 0.0f);
-            sound->SetCategoryVolume(1, settings->GetVolumeB() / 10.0f, 0.0f);
-            for (std::int32_t category : {4, 5, 3})
-                sound->SetCategoryVolume(category, settings->GetVolumeC() / 10.0f, 0.0f);
-        }
-        ConfigManager& config = ConfigManager::Instance();
-        config.SetSwitch1(settings->GetSwitchA());
-        config.SetSwitch2(settings->GetSwitchB());
-        config.SetSwitch8(settings->GetOptionG() != 0);
-        config.SetSavedSettingValue(settings->GetOptionF());
+        // The same volumes and switches a restored save applies.
+        SaveManager::ApplySettings(*settings);
         ScreenEffect::SetSmoothing(settings->GetSmoothing());
         ScreenEffect::SetLevel(settings->GetDisplayLevel());
     }

@@ -4,7 +4,14 @@
 #include <fstream>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -64,6 +71,68 @@ TEST_F(AssetStoreTest, ReleasedAssetsReadAsNullAndReloadFromDisk) {
     EXPECT_FALSE(first);
     WriteFile(root / "notes.txt", "changed");
     EXPECT_EQ(store.LoadText("notes")->text(), "changed");
+}
+
+// Counts its wake-ups: a prefab's behaviours must not wake while it is an asset.
+class WakeCounter : public MonoBehaviour {
+public:
+    void Awake() override { ++wakes; }
+    static inline int wakes = 0;
+};
+
+TEST_F(AssetStoreTest, APrefabIsBuiltOnceAsAnInactiveKeptRootThatNothingWakes) {
+    WakeCounter::wakes = 0;
+    int builds = 0;
+    PrefabCatalog::Register("ui/cursor", [&builds](GameObject* prefabRoot) {
+        ++builds;
+        prefabRoot->AddComponent<WakeCounter>();
+        GameObject* arrow = GameObject::Create("Arrow");
+        arrow->transform()->SetParent(prefabRoot->transform(), false);
+        arrow->AddComponent<WakeCounter>();
+    });
+    EXPECT_THROW(PrefabCatalog::Register("ui/cursor", [](GameObject*) {}), ArgumentException);
+    EXPECT_THROW(PrefabCatalog::Register("ui/other", nullptr), ArgumentNullException);
+
+    GameObject* prefab = store.LoadPrefab("ui/cursor");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->name(), "cursor");
+    EXPECT_FALSE(prefab->activeSelf());
+    EXPECT_EQ(prefab->transform()->childCount(), 1);
+    EXPECT_EQ(prefab->scene().handle, SceneManager::KeepScene().handle) << "kept across scene loads";
+    EXPECT_EQ(store.Load("ui/cursor", AssetKind::GameObject), prefab) << "built once";
+    EXPECT_EQ(store.Load("ui/cursor", AssetKind::Any), prefab);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(WakeCounter::wakes, 0);
+    EXPECT_EQ(store.LoadPrefab("ui/none"), nullptr);
+
+    Ref<GameObject> kept = prefab;
+    store.Release("ui/cursor");
+    EXPECT_FALSE(kept) << "released with its children";
+}
+
+TEST_F(AssetStoreTest, ASpriteComesFromItsSpriteFileAndAKindMismatchIsAnError) {
+    WriteFile(root / "ui" / "icon.sprite.json", R"({"x":4,"y":8,"width":16,"height":24,"pivotY":0})");
+    WriteFile(root / "ui" / "broken.sprite.json", "{\"x\":");
+    Sprite* icon = store.LoadSprite("ui/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name(), "icon");
+    EXPECT_EQ(icon->rect(), Rect(4, 8, 16, 24));
+    EXPECT_EQ(icon->pivot(), Vector2(0.5f, 0.0f)) << "a pivot left out is the centre";
+    EXPECT_EQ(icon->pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(store.Load("ui/icon", AssetKind::Any), icon) << "a sprite file decides the kind";
+    EXPECT_EQ(store.LoadSprite("ui/none"), nullptr);
+    try {
+        store.LoadSprite("ui/broken");
+        ADD_FAILURE() << "a broken sprite file read";
+    } catch (const FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("ui/broken.sprite.json"), std::string::npos) << e.what();
+    }
+    try {
+        store.Load("ui/icon", AssetKind::Text);
+        ADD_FAILURE() << "a sprite was taken for a text";
+    } catch (const InvalidCastException& e) {
+        EXPECT_NE(std::string(e.what()).find("Sprite"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

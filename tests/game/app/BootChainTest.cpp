@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/native/sound/VornFake.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -46,8 +49,13 @@
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/data/master/MasterData.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/sound/SoundPlayback.h"
+#include "game/system/sound/SoundEngine.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/data/master/UserSettings.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "support/EngineTest.h"
@@ -59,8 +67,8 @@ using game::BootFlowController;
 
 class BootChainTest : public EngineTest {
 protected:
-    BootChainTest() {
-        game::BootSeams::Reset();
+    explicit BootChainTest(eng::EngineConfig config = testing_support::DefaultTestConfig())
+        : EngineTest(std::move(config)) {
         BootController::StepObserver() = [this](int step, const char* manager) {
             steps.emplace_back(step, manager);
         };
@@ -119,7 +127,62 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
         EXPECT_GE(at, previous) << stage;
         previous = at;
     }
+    // Every table of the sample, from nothing but the data folder.
+    EXPECT_TRUE(LogHas(fmt::format("master data loaded (90 tables, {} records)",
+                                   game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, TheTitleMusicPlaysFromTheSampleBanksAndKeepsPlaying) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("title music"); }, 900));
+    EXPECT_TRUE(game::SoundEngine::IsActive());
+    game::SoundManager& sound = *game::SoundManager::Instance();
+    EXPECT_EQ(sound.GetMusicChannelSoundId(0), game::SoundManager::kTitleMusicId);
+    auto playback = std::dynamic_pointer_cast<game::SoundPlayback>(sound.musicChannels.At(0));
+    ASSERT_NE(playback, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return playback->sound->IsPlaying(); }, 30));
+    const auto* created = eng::vorn::VornFake::Current().LastCall("vornBankCreateMusic");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(eng::vorn::VornFake::Current().FindSound(created->created)->item.name, "title");
+    EXPECT_EQ(playback->sound->GetName(), "music_title_title.music");
+
+    // A minute later the looped title still plays, and nothing has gone wrong on the way.
+    Frames(3600);
+    EXPECT_TRUE(sound.IsMusicChannelActive(0));
+    EXPECT_TRUE(playback->sound->IsPlaying());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "SoundManager"), 0u);
+}
+
+TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFor) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 30));
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
+    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 90u);
+    EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
+}
+
+// A data folder without a registry table: start-up says so and goes no further than it can.
+class BootChainWithoutRegistryTest : public BootChainTest {
+protected:
+    BootChainWithoutRegistryTest() : BootChainTest(Config()) {}
+    static eng::EngineConfig Config() {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = testing_support::SampleDataRoot() / "master";
+        return config;
+    }
+};
+
+TEST_F(BootChainWithoutRegistryTest, AMissingRegistryTableIsReportedAndNoDataIsLoaded) {
+    Boot();
+    // Start-up keeps only the game's own lines on the console; let its warnings through.
+    eng::Debug::consoleLogger().filterLogType = eng::LogType::Warning;
+    host.RunFrames(120);
+    EXPECT_TRUE(LogHas("no registry table at 'registry'"));
+    EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
+    EXPECT_FALSE(LogHas("master data loaded"));
+    EXPECT_TRUE(routes.empty());
 }
 
 TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
@@ -216,6 +279,59 @@ TEST_F(BootChainTest, TheStoredOptionsAndSystemDataAreReadAtStartUp) {
     ASSERT_TRUE(host.RunUntil([this] { return LogHas("master data loaded"); }, 300));
     EXPECT_EQ(game::SystemDataStore::Instance().GetRecord().counters,
               (std::map<std::int32_t, std::int32_t>{{3, 5}}));
+}
+
+TEST_F(BootChainTest, ASlotRestoredAtOnceReappliesItsSettingsAndDropsThePendingEvent) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return !routes.empty(); }, 900));
+    host.RunFrames(2);
+    game::SoundManager& sound = *game::SoundManager::Instance();
+    ASSERT_TRUE(sound.IsMusicChannelActive(0)) << "the title music plays";
+
+    // The game as it is saved.
+    game::UserSettings& saved = *game::UserDataManager::Instance().GetSettings();
+    saved.SetVolumeA(40.0f);
+    saved.SetVolumeB(2.0f);
+    saved.SetVolumeC(8.0f);
+    saved.SetSwitchA(true);
+    saved.SetFlagD(false);
+    saved.SetOptionF(3);
+    saved.SetOptionG(1);
+    saved.SetSpeedLevel(72.6f);
+    game::SaveManager& saves = game::SaveManager::Instance();
+    ASSERT_EQ(saves.SaveToSlot(game::SaveManager::kSpecialSlotA, nullptr, false), 1);
+    const game::SaveSlotRecord record = saves.GetSpecialRecordA();
+
+    // Meanwhile everything changed, and an event waits.
+    game::UserDataManager::Instance().Clear();
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetSwitch2(false);
+    config.SetSwitch3(true);
+    config.SetSwitch7(true);
+    config.SetSavedSettingValue(1);
+    config.SetSwitch8(false);
+    game::ScreenEffect::SetLevel(50);
+    game::EventManager& events = *game::EventManager::Instance();
+    events.SetPendingEvent("door");
+    events.SwapEventOwner(eng::FindObjectOfType<BootController>());
+
+    saves.ApplySlot(&record);
+    eng::vorn::VornFake& fake = eng::vorn::VornFake::Current();
+    EXPECT_FLOAT_EQ(fake.FindCategory("master")->volume, 0.4f);
+    EXPECT_FLOAT_EQ(fake.FindCategory("music")->volume, 0.2f);
+    for (const char* name : {"voice", "ambient", "effect"})
+        EXPECT_FLOAT_EQ(fake.FindCategory(name)->volume, 0.8f) << name;
+    EXPECT_FLOAT_EQ(fake.FindCategory("system")->volume, 1.0f) << "category 2 is no saved volume";
+    EXPECT_TRUE(config.GetSwitch2());
+    EXPECT_FALSE(config.GetSwitch3()) << "the settings record's own second switch, off";
+    EXPECT_FALSE(config.GetSwitch7());
+    EXPECT_EQ(config.GetSavedSettingValue(), 3);
+    EXPECT_TRUE(config.GetSwitch8()) << "the pause switch";
+    EXPECT_EQ(game::ScreenEffect::GetLevel(), 72) << "the saved level, cut to a whole level";
+    EXPECT_TRUE(events.GetPendingEvent().empty());
+    EXPECT_EQ(events.GetEventOwner(), nullptr);
+    EXPECT_FALSE(sound.IsMusicChannelActive(0)) << "music channel 0 stops at once";
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
 TEST_F(BootChainTest, TitleMusicFlagSkipsTheMusicButStillTakesTheTitleRoute) {
@@ -387,12 +503,15 @@ TEST_F(MainSceneRootTest, AppliesThePlayersOptionsAndSwitchesEventsOnOnlyWhenRea
         settings.SetOptionF(7);
         settings.SetFlagA(true);
         settings.SetSpeedLevel(72.6f);
-        game::ConfigManager::Instance().SetSwitch2(true);
+        settings.SetFlagD(false);
+        game::ConfigManager::Instance().SetSwitch3(true);
+        game::ConfigManager::Instance().SetSwitch7(true);
     });
     ASSERT_NE(root, nullptr);
     const game::ConfigManager& config = game::ConfigManager::Instance();
-    EXPECT_TRUE(config.GetSwitch1());
-    EXPECT_FALSE(config.GetSwitch2());
+    EXPECT_TRUE(config.GetSwitch2());
+    EXPECT_FALSE(config.GetSwitch3());
+    EXPECT_FALSE(config.GetSwitch7());
     EXPECT_TRUE(config.GetSwitch8());
     EXPECT_EQ(config.GetSavedSettingValue(), 7);
     EXPECT_TRUE(game::ScreenEffect::IsSmoothing());
@@ -477,6 +596,73 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_FALSE(events.IsProcessingEnabled());
     EXPECT_TRUE(mapObjects.expired()) << "the host was released with the root";
     EXPECT_EQ(game::TimerManager::Instance().GetHost(), nullptr);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// Every start-up hook filled with a recorder: the chain calls each at its place, in its order, and waits where
+// it is asked to.
+TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
+    std::vector<std::string> calls;
+    std::map<std::string, int> frames;
+    const auto note = [&](const std::string& name) {
+        calls.push_back(name);
+        frames.emplace(name, eng::Time::frameCount());
+    };
+    game::BootSeams& seams = game::BootSeams::Current();
+    seams.initSeededGenerator = [&] { note("seeded generator"); };
+    seams.fontsRoutine = [&]() -> eng::Routine {
+        note("fonts");
+        co_yield nullptr;
+        note("fonts done");
+    };
+    seams.prepareGate = [&] { note("prepare gate"); };
+    std::vector<int> presets;
+    seams.tryEnterGate = [&](int preset) {
+        presets.push_back(preset);
+        note("enter gate");
+        return true;
+    };
+    seams.resetGate = [&] { note("reset gate"); };
+    seams.rebuildRecordListCache = [&] { note("record list cache"); };
+    seams.startCommonNameLoads = [&] { note("common name loads"); };
+    int polls = 0;
+    seams.areCommonNameLoadsDone = [&] { return ++polls > 4; };
+    seams.startAllNameLoads = [&] { note("all name loads"); };
+    for (std::size_t i = 0; i < seams.ruleCaches.size(); ++i)
+        seams.ruleCaches[i] = [&, i] { note("cache " + std::to_string(i)); };
+    seams.buildAssetPathTable = [&] { note("asset path table"); };
+    seams.initFieldView = [&] { note("field view"); };
+    seams.fieldViewStartupRoutine = [&]() -> eng::Routine {
+        note("field view routine");
+        co_yield nullptr;
+    };
+    seams.setInputModeStarted = [&] { note("input mode started"); };
+
+    game::MainSceneRoot* root = BringUpMainSet();
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+
+    const auto at = [&](const std::string& name) {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        EXPECT_NE(it, calls.end()) << name << " was never called";
+        return it - calls.begin();
+    };
+    // The boot flow's main routine, in its order.
+    const std::vector<std::string> flow{"input mode started", "fonts",   "fonts done",        "prepare gate",
+                                        "record list cache",  "common name loads", "cache 0", "cache 1",
+                                        "cache 4",            "asset path table", "all name loads"};
+    for (std::size_t i = 1; i < flow.size(); ++i)
+        EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
+    EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
+    EXPECT_LT(at("field view"), at("field view routine"));
+    EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
+    // The five caches after the record groups' each have a frame of their own.
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(frames["cache " + std::to_string(i)], frames["cache " + std::to_string(i - 1)] + 1) << i;
+    // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
+    EXPECT_EQ(presets, std::vector<int>{1});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset gate"), 1) << "the main scene restarts the gate";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 

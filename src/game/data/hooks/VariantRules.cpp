@@ -126,4 +126,6 @@ std::vector<FlagDefinition> VariantRules::GetFlagDefinitions() const {
     return {};
 }
 
+void VariantRules::AdjustCategoryNames(std::map<std::int32_t, std::string>& /*names*/) const {}
+
 }  // namespace game

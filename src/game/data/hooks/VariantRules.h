@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/data/hooks/RuleProvider.h"
@@ -77,6 +79,10 @@ public:
     virtual const VariantRuleObject* GetRuleObject46() const;
     // The per-character flags of the variant, in order; none by default.
     virtual std::vector<FlagDefinition> GetFlagDefinitions() const;
+    // The sound manager's category names (index -> the sound engine's category name), offered when the
+    // manager initialises; a variant whose sound data names its categories otherwise changes them in place.
+    // The default leaves them as they are.
+    virtual void AdjustCategoryNames(std::map<std::int32_t, std::string>& names) const;
 };
 
 }  // namespace game

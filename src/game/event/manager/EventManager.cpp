@@ -2,8 +2,20 @@
 
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
+#include "game/state/save/SaveGameHooks.h"
 
 namespace game {
+
+void EventManager::Awake() {
+    if (!RegisterInstance())
+        return;
+    SaveGameHooks::Current().beforeApply = [self = eng::Ref<EventManager>(this)] {
+        if (!self)
+            return;
+        self->ClearPendingEvent();
+        self->SwapEventOwner(nullptr);
+    };
+}
 
 void EventManager::SetCommandTable() {
     EventScriptCommands::SetSharedTable(&EventCommands::Table());

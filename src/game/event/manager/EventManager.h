@@ -14,6 +14,9 @@ namespace game {
 // event scripts.
 class EventManager : public MonoSingleton<EventManager> {
 public:
+    // Registers the instance; a save restored at once drops the pending event and its owner through it.
+    void Awake() override;
+
     // Hands the command handlers' table to the main context's commands. Called once at start-up.
     void SetCommandTable();
 

@@ -10,10 +10,13 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/LevelCurve.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 
@@ -22,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kSupersedeVariant = 6;
+constexpr std::int32_t kEquipmentItemKind = 2;
 constexpr std::int32_t kClearingRowId = 5;
 
 struct RuleTables {
@@ -100,16 +104,26 @@ void GameRules::RemoveGrantedEntry(CharacterParameter& status, const ConditionRe
         granted.erase(it);
 }
 
-GameRules::IdTable GameRules::GetGroupListC(std::int32_t /*group*/) {
-    return {};
+GameRules::IdTable GameRules::GetGroupListC(std::int32_t group) {
+    return RecordGroups::GetConditionValues(group);
 }
 
-GameRules::ConditionList GameRules::BuildLookup(std::int32_t /*group*/) {
-    return {};
+GameRules::ConditionList GameRules::BuildLookup(std::int32_t group) {
+    return RecordGroups::GetLinkedConditions(group);
 }
 
-GameRules::IdList GameRules::GetItemIdsOf(const OwnedItem* /*item*/, std::int32_t /*listKind*/) {
-    return {};
+GameRules::IdList GameRules::GetItemIdsOf(const OwnedItem* item, std::int32_t listKind) {
+    if (item == nullptr || item->GetKind() != kEquipmentItemKind || item->GetKindTwoDetail() == nullptr)
+        return {};
+    const EquipmentRecord& detail = *item->GetKindTwoDetail();
+    switch (listKind) {
+        case 0:
+            return RecordGroups::GetMemberIds(detail.GetInt(22));
+        case 1:
+            return RecordGroups::CollectPairIdsA(detail.GetInt(23));
+        default:
+            return {};
+    }
 }
 
 void GameRules::SetEquipmentLookups(PartyMemberStatus& status, ConditionList records) {

@@ -16,8 +16,8 @@ class PartyMemberStatus;
 class SlotFlagsRecord;
 
 // Rules over master data that the party member status, its effect list and the owned character ask. The
-// tables they read (which condition records supersede which, the id sets, the record groups) are game data
-// that the rules fill; until then they are empty and the look-ups answer empty.
+// supersede tables and the id sets are game data that the rules fill (empty until then, and the look-ups
+// answer empty); the record groups are RecordGroups' (data/rules), which start-up fills.
 class GameRules {
 public:
     using ConditionList = std::vector<const ConditionRecord*>;
@@ -58,12 +58,13 @@ public:
     // For a party member status: the first occurrence of the record among its granted records is removed.
     static void RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record);
 
-    // --- record groups --------------------------------------------------------------------------------
-    // The keyed table of a group (empty when the group has none).
+    // --- record groups (RecordGroups) ------------------------------------------------------------------
+    // Condition id -> value of the conditions an owner group lists (RecordGroups::GetConditionValues).
     static IdTable GetGroupListC(std::int32_t group);
-    // The condition records bound to a group (empty when none).
+    // The condition records linked to an owner group (RecordGroups::GetLinkedConditions).
     static ConditionList BuildLookup(std::int32_t group);
-    // A kind-2 item's id list 0 or 1 (from its detail record's int 22 or 23); empty for other items.
+    // A kind-2 item's id list 0 (the members of the set its detail record's int 22 names) or 1 (the ids
+    // paired with its int 23); empty for other items and list kinds.
     static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);
 
     // --- writers of the refresh bonus set -------------------------------------------------------------

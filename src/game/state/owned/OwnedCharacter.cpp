@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
+#include "game/core/JsonPairLists.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
@@ -161,14 +162,15 @@ std::string OwnedCharacter::ToJson() {
     block_->IdListCJson = IdJsonList::ToText(*idListC_);
     block_->IdListDJson = IdJsonList::ToText(*idListD_);
 
-    std::map<std::int32_t, std::string> items;
+    // In slot order as first set, so that a restored character walks its slots as before.
+    InsertionOrderedMap<std::int32_t, std::string> items;
     for (const auto& [slot, item] : *equipment_) {
         if (item == nullptr)
             throw eng::NullReferenceException(
                 fmt::format("OwnedCharacter {}: equipment slot {} holds no item", block_->Id, slot));
         items[slot] = item->ToJson();
     }
-    block_->EquipmentJson = TextDictionary::ToText(items);
+    block_->EquipmentJson = JsonPairLists<std::int32_t, std::string>::ToText(items);
 
     std::map<std::int32_t, std::string> groups;
     for (const auto& [record, list] : *pairGroups_) {
@@ -201,8 +203,30 @@ auto ReadOrWarn(const CharacterSaveBlock& block, const char* what, Read&& read) 
 
 }  // namespace
 
-void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
+void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, UnreadableEntry unreadable) {
     const CharacterSaveBlock& block = *block_;
+    // An element that gives nothing: left out, with a line naming the character.
+    const auto reportUnreadable = [&block, unreadable](const char* what, const std::string& problem) {
+        const std::string line =
+            fmt::format("Saved character {}: one of its {} does not read ({}); it is left out", block.Id, what,
+                        problem);
+        if (unreadable == UnreadableEntry::Error)
+            eng::Debug::LogError(line);
+        else
+            eng::Debug::LogWarning(line);
+    };
+    // One element's text: its value, or nothing after the report.
+    const auto readElement = [&reportUnreadable](const char* what, auto read) -> decltype(read()) {
+        try {
+            auto value = read();
+            if (!value)
+                reportUnreadable(what, "the text gives no entry");
+            return value;
+        } catch (const std::exception& error) {
+            reportUnreadable(what, error.what());
+            return {};
+        }
+    };
     const auto findRow = [&findRecordRow](std::int32_t id) -> const MasterRecord* {
         return findRecordRow ? findRecordRow(id) : nullptr;
     };
@@ -228,7 +252,7 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
     slotTables_->clear();
     for (const std::string& text :
          ReadOrWarn(block, "slot tables", [&] { return TextList::FromText(block.SlotTablesJson); })) {
-        auto table = ReadOrWarn(block, "slot tables", [&]() -> std::shared_ptr<PairSlotTable> {
+        auto table = readElement("slot tables", [&]() -> std::shared_ptr<PairSlotTable> {
             auto data = eng::Json::FromJson<PairSlotTableData>(text);
             if (!data)
                 return nullptr;
@@ -243,8 +267,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
     progressEntries_->clear();
     for (const std::string& text : ReadOrWarn(
              block, "progress entries", [&] { return TextList::FromText(block.ProgressEntriesJson); })) {
-        const auto data = ReadOrWarn(block, "progress entries",
-                                     [&] { return eng::Json::FromJson<ProgressEntryData>(text); });
+        const auto data =
+            readElement("progress entries", [&] { return eng::Json::FromJson<ProgressEntryData>(text); });
         if (data)
             progressEntries_->push_back(
                 std::make_shared<ProgressEntry>(std::make_shared<ProgressEntryData>(*data)));
@@ -252,7 +276,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
 
     equipment_->clear();
     for (const auto& [slot, text] :
-         ReadOrWarn(block, "equipment", [&] { return TextDictionary::FromText(block.EquipmentJson); })) {
+         ReadOrWarn(block, "equipment",
+                    [&] { return JsonPairLists<std::int32_t, std::string>::FromText(block.EquipmentJson); })) {
         const auto stored =
             ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(text); });
         if (!stored)
@@ -299,7 +324,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
 }
 
 std::unique_ptr<OwnedCharacter> OwnedCharacter::FromJson(std::string_view text,
-                                                         const RecordFinder& findRecordRow) {
+                                                         const RecordFinder& findRecordRow,
+                                                         UnreadableEntry unreadable) {
     std::optional<CharacterSaveBlock> block;
     std::string problem = "the text is empty";
     try {
@@ -312,7 +338,7 @@ std::unique_ptr<OwnedCharacter> OwnedCharacter::FromJson(std::string_view text,
         return nullptr;
     }
     auto character = std::make_unique<OwnedCharacter>(std::move(*block));
-    character->RestoreCollections(findRecordRow);
+    character->RestoreCollections(findRecordRow, unreadable);
     return character;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/InsertionOrderedMap.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/state/owned/RememberedActions.h"
 
@@ -37,7 +38,8 @@ public:
     using SlotTableList = std::vector<std::shared_ptr<PairSlotTable>>;
     using ProgressList = std::vector<std::shared_ptr<ProgressEntry>>;
     // Slot number (1 to 6) -> item; a slot is absent or holds an item, never null.
-    using EquipmentTable = std::map<std::int32_t, std::shared_ptr<OwnedItem>>;
+    // Slot -> item, in the order each slot was first set: optimising and clearing walk it in that order.
+    using EquipmentTable = InsertionOrderedMap<std::int32_t, std::shared_ptr<OwnedItem>>;
     using IdList = std::vector<std::int32_t>;
     using FlagTable = std::map<std::int32_t, bool>;
     // Pairs grouped under a record, in record id order; a list may hold empty (null) places.
@@ -47,6 +49,9 @@ public:
     using PairGroupTable = std::map<const MasterRecord*, PairList, RecordOrder>;
     // The record of an id in the table the character's linked records and pair-group keys come from.
     using RecordFinder = std::function<const MasterRecord*(std::int32_t)>;
+    // How a restore reports a slot table or progress entry whose saved text gives nothing: a full restore
+    // of the party treats it as an error, a slot's summary only warns.
+    enum class UnreadableEntry { Warning, Error };
 
     // The two hand slots of the equipment.
     static constexpr std::int32_t kFirstHandSlot = 1;
@@ -83,11 +88,14 @@ public:
     // The reverse of ToJson on this character's save block: the linked records and pair-group keys through
     // the finder, pairs and slot tables by their records' ids, items from their stored records, and the
     // status from the character record, the equipment (Refresh) and its saved text. What no longer reads or
-    // resolves (an id without a record, a text that is not JSON) is left out with a warning.
-    void RestoreCollections(const RecordFinder& findRecordRow);
+    // resolves (an id without a record, a text that is not JSON) is left out with a warning; a slot table or
+    // progress entry that gives nothing is left out with a line of the given kind naming the character.
+    void RestoreCollections(const RecordFinder& findRecordRow,
+                            UnreadableEntry unreadable = UnreadableEntry::Warning);
     // A character from a save block text, with RestoreCollections; null with a warning for a text that gives
     // no save block.
-    static std::unique_ptr<OwnedCharacter> FromJson(std::string_view text, const RecordFinder& findRecordRow);
+    static std::unique_ptr<OwnedCharacter> FromJson(std::string_view text, const RecordFinder& findRecordRow,
+                                                    UnreadableEntry unreadable = UnreadableEntry::Warning);
 
     // --- the save block -------------------------------------------------------------------------------
     const CharacterSaveBlock& GetSaveBlock() const { return *block_; }

@@ -10,6 +10,7 @@
 #include "game/data/master/GameConstants.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/data/master/TableRecords.h"
+#include "game/data/rules/RecordGroups.h"
 
 namespace game {
 
@@ -171,12 +172,24 @@ void ParamRules::SetValuePriority(std::vector<std::int32_t> priority) {
     ValuePriority() = std::move(priority);
 }
 
-ParamRules::IdList ParamRules::GetItemLinkedIds(const OwnedItem* /*item*/) {
-    return {};
+ParamRules::IdList ParamRules::GetItemLinkedIds(const OwnedItem* item) {
+    if (item == nullptr || item->GetKind() != 3 || item->GetKindThreeDetail() == nullptr)
+        return {};
+    return RecordGroups::CollectPairIdsA(item->GetKindThreeDetail()->GetInt(19));
 }
 
-ParamRules::IdTable ParamRules::GetItemIdTable(const OwnedItem* /*item*/, std::int32_t /*tableNumber*/) {
-    return {};
+ParamRules::IdTable ParamRules::GetItemIdTable(const OwnedItem* item, std::int32_t tableNumber) {
+    if (item == nullptr || item->GetKind() != 3 || item->GetKindThreeDetail() == nullptr)
+        return {};
+    const Table11Record& detail = *item->GetKindThreeDetail();
+    switch (tableNumber) {
+        case 0:
+            return RecordGroups::GetMemberKinds(detail.GetInt(17));
+        case 1:
+            return RecordGroups::GetConditionValues(detail.GetInt(18));
+        default:
+            return {};
+    }
 }
 
 void ParamRules::SetEquipmentValue(PartyMemberStatus& status, ParameterKind kind, std::int32_t value) {

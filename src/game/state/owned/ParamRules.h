@@ -43,9 +43,11 @@ public:
     static const std::vector<std::int32_t>& GetValuePriority();
     static void SetValuePriority(std::vector<std::int32_t> priority);
 
-    // The item's linked ids and its id tables 0 and 1. They come from record groups of the game rules that
-    // are not read yet: empty for now.
+    // A kind-3 item's linked ids: those paired with its detail record's int 19 (RecordGroups::
+    // CollectPairIdsA). Empty for other items.
     static IdList GetItemLinkedIds(const OwnedItem* item);
+    // A kind-3 item's id table 0 (member id -> kind of the set its detail record's int 17 names) or 1
+    // (condition id -> value of the owner its int 18 names). Empty for other items and table numbers.
     static IdTable GetItemIdTable(const OwnedItem* item, std::int32_t tableNumber);
 
     // Writers of the refresh bonus set: a kind's term (kinds without one are ignored), the linked ids (list

@@ -254,7 +254,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
 }
 
 void CharacterCreation::RestoreFromJson(const std::string& text, bool saveFlag) {
-    auto restored = OwnedCharacter::FromJson(text, FindCommand);
+    auto restored = OwnedCharacter::FromJson(text, FindCommand, OwnedCharacter::UnreadableEntry::Error);
     if (restored == nullptr) {
         eng::Debug::LogError("A saved character does not read and is left out");
         return;

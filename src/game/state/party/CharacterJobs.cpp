@@ -28,6 +28,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/userdata/UserDataHooks.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -342,6 +343,10 @@ void CharacterJobs::ResetById(std::int32_t characterId) {
     if (character == nullptr)
         return;
     character->SetSavedIntB(0);
+}
+
+void CharacterJobs::InstallReset() {
+    UserDataHooks::Current().resetCharacter = &ResetById;
 }
 
 }  // namespace game

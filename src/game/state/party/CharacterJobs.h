@@ -61,6 +61,9 @@ public:
     static void SetSpecialItem(std::int32_t characterId, std::int32_t itemId);
     // The special item back to 0; an error line when there is no such character.
     static void ResetById(std::int32_t characterId);
+    // Makes ResetById the user-data store's character reset (UserDataHooks::resetCharacter), which the store
+    // runs when a character's catalogue id leaves its list. Start-up calls this once.
+    static void InstallReset();
 };
 
 }  // namespace game

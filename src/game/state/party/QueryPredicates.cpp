@@ -1,6 +1,7 @@
 #include "game/state/party/QueryPredicates.h"
 
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/GameRules.h"
@@ -105,6 +106,40 @@ bool QueryPredicates::MasterKindEquals(const OwnedItem& item, std::int32_t kind)
 
 bool QueryPredicates::IdEqualsCapturedItemId(std::int32_t value, const OwnedItem& captured) {
     return value == captured.GetId();
+}
+
+bool QueryPredicates::FirstRecordIdEqualsColumn3(const IdPairRecord& entry, const MasterRecord& captured) {
+    return entry.GetFirst() != nullptr && entry.GetFirst()->GetId() == captured.GetInt(3);
+}
+
+bool QueryPredicates::SecondIntEquals(const IdPairRecord& entry, std::int32_t captured) {
+    return entry.GetIntB() == captured;
+}
+
+std::int32_t QueryPredicates::Column1(const MasterRecord& record) {
+    return record.GetInt(1);
+}
+
+std::int32_t QueryPredicates::FirstIntField(const IdPairRecord& entry) {
+    return entry.GetIntA();
+}
+
+std::int32_t QueryPredicates::SecondField(const IdPairRecord& entry) {
+    return entry.GetIntB();
+}
+
+void QueryPredicates::CompleteTextEntry(const TextEntryCompletion& captured, std::string text) {
+    for (const auto* step : {&captured.firstRule, &captured.secondRule, &captured.lookup})
+        if (*step)
+            text = (*step)(text);
+    if (captured.finishEntry)
+        captured.finishEntry();
+    if (text.empty()) {
+        if (captured.cancel)
+            captured.cancel();
+    } else if (captured.submit) {
+        captured.submit(text);
+    }
 }
 
 }  // namespace game

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "game/state/party/TextEntryCompletion.h"
 
 namespace game {
 
+class IdPairRecord;
+class MasterRecord;
 class OwnedItem;
 
 // The fixed filters, sort keys and selectors that the data queries over owned items state by name. Every
@@ -39,6 +44,27 @@ public:
     static bool MasterIdEquals(const OwnedItem& item, std::int32_t id);
     static bool MasterKindEquals(const OwnedItem& item, std::int32_t kind);
     static bool IdEqualsCapturedItemId(std::int32_t value, const OwnedItem& captured);
+
+    // --- records and entries (a learn entry: its ability record first, its item second) ---------------
+    // The id of the entry's first record equals int 3 of the captured record; false without a first record.
+    static bool FirstRecordIdEqualsColumn3(const IdPairRecord& entry, const MasterRecord& captured);
+    // The entry's second int (its item id) equals the captured value.
+    static bool SecondIntEquals(const IdPairRecord& entry, std::int32_t captured);
+    // Selectors: int 1 of a record; the entry's first int (its ability id) and its second (its item id).
+    static std::int32_t Column1(const MasterRecord& record);
+    static std::int32_t FirstIntField(const IdPairRecord& entry);
+    static std::int32_t SecondField(const IdPairRecord& entry);
+
+    // --- the two that act --------------------------------------------------------------------------------
+    // The captured hook holder's answer for (captured value, element); false without a holder, and the
+    // holder answers false while its slot has no provider.
+    template <class Hook>
+    static bool AskCapturedHook(const Hook* hook, std::int32_t captured, std::int32_t element) {
+        return hook != nullptr && hook->Test(captured, element);
+    }
+    // A finished text entry: the text goes through the captured rules and look-up, the entry handler is told
+    // to finish, then an empty result cancels and any other is submitted.
+    static void CompleteTextEntry(const TextEntryCompletion& captured, std::string text);
 };
 
 }  // namespace game

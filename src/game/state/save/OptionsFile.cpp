@@ -10,6 +10,7 @@
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputServiceHooks.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/SaveManager.h"
@@ -41,6 +42,11 @@ OptionsFile& OptionsFile::Instance() {
     if (!instance)
         instance = std::make_unique<OptionsFile>();
     return *instance;
+}
+
+OptionsFile::OptionsFile() {
+    // Save answers its code and logs a failure itself; the input services have no use for the code.
+    InputServiceHooks::Current().saveOptions = [] { Instance().Save(); };
 }
 
 std::string OptionsFile::WriteDeviceKeyCodes(const std::map<std::int32_t, PadLayout>& codes) {

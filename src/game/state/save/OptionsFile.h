@@ -19,6 +19,8 @@ public:
     static constexpr int kDeviceKindCount = 5;
 
     static OptionsFile& Instance();
+    // Becomes the input services' way to save the options (a new controller family's layout).
+    OptionsFile();
 
     // Writes the store's settings: 1, 500 or -1 as the codec answers (-1 also for a folder that cannot be
     // made). JsonText holds the new text either way.

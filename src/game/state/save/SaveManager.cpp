@@ -12,9 +12,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "game/core/JsonDictionary.h"
+#include "game/core/ScreenEffect.h"
+#include "game/data/master/UserSettings.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/state/save/SaveTimeStamp.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -33,6 +36,10 @@ std::unique_ptr<SaveManager>& Slot() {
 }
 
 using SlotIndex = JsonDictionary<std::int32_t, bool>;
+
+SaveGameHooks& Installed() {
+    return SaveGameHooks::Current();
+}
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -141,8 +148,8 @@ std::string SaveManager::BlankThumbnail() {
 }
 
 void SaveManager::CaptureThumbnail(SaveSlotRecord& record, bool blank) const {
-    if (!blank && hooks_.captureThumbnail)
-        record.thumbnail = hooks_.captureThumbnail();
+    if (!blank && Installed().captureThumbnail)
+        record.thumbnail = Installed().captureThumbnail();
     else
         record.thumbnail = BlankThumbnail();
 }
@@ -157,7 +164,7 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
     SaveSlotRecord record = SaveSlotRecord::Empty(slot);
     try {
         record.fieldLocation =
-            hooks_.fieldLocationToJson ? hooks_.fieldLocationToJson(saveFlag) : std::string();
+            Installed().fieldLocationToJson ? Installed().fieldLocationToJson(saveFlag) : std::string();
         UserDataManager& user = UserDataManager::Instance();
         record.userData = user.ToJson(saveFlag);
         record.settingsData = user.BuildSettingsJson();
@@ -186,8 +193,8 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
     }
 
     std::vector<bool> flags;
-    if (hooks_.bankAFlags) {
-        flags = hooks_.bankAFlags();
+    if (Installed().bankAFlags) {
+        flags = Installed().bankAFlags();
     } else {
         const FlagBank& bank = ScriptVariables::Instance().FlagsA;
         for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
@@ -312,7 +319,7 @@ eng::Routine SaveManager::LoadGame(std::int32_t slot, std::function<void(bool)> 
     std::optional<SaveSlotRecord> read;
     for (auto step = LoadSlot(slot, [&read](auto record) { read = std::move(record); }); step.MoveNext();)
         co_yield nullptr;
-    if (!read || (!hooks_.restoreUserDataRoutine && !hooks_.restoreUserData)) {
+    if (!read || (!Installed().restoreUserDataRoutine && !Installed().restoreUserData)) {
         if (read)
             eng::Debug::LogError("A save cannot be loaded: no user-data restore is installed");
         Call(callback, false);
@@ -320,9 +327,9 @@ eng::Routine SaveManager::LoadGame(std::int32_t slot, std::function<void(bool)> 
     }
     read->isLoaded = true;
     co_yield nullptr;
-    if (hooks_.restoreUserDataRoutine) {
+    if (Installed().restoreUserDataRoutine) {
         bool done = false;
-        for (auto restore = hooks_.restoreUserDataRoutine(
+        for (auto restore = Installed().restoreUserDataRoutine(
                  read->userData, [&done] { done = true; }, read->IsSaveFlagSet());
              restore.MoveNext();)
             co_yield nullptr;
@@ -331,13 +338,13 @@ eng::Routine SaveManager::LoadGame(std::int32_t slot, std::function<void(bool)> 
             co_return;
         }
     } else {
-        hooks_.restoreUserData(read->userData, read->IsSaveFlagSet());
+        Installed().restoreUserData(read->userData, read->IsSaveFlagSet());
     }
     recentSlot_ = slot;
     UserDataManager::Instance().SettingsFromJson(read->settingsData);
     ScriptVariables::Instance().FromJson(read->scriptVariables);
-    if (hooks_.fieldLocationFromJson)
-        hooks_.fieldLocationFromJson(read->fieldLocation);
+    if (Installed().fieldLocationFromJson)
+        Installed().fieldLocationFromJson(read->fieldLocation);
     Call(callback, true);
 }
 
@@ -346,24 +353,53 @@ void SaveManager::ApplySlot(const SaveSlotRecord* record) {
         eng::Debug::LogWarning("No save slot to restore the game from");
         return;
     }
-    if (!hooks_.restoreUserData) {
+    const SaveGameHooks& hooks = Installed();
+    if (!hooks.restoreUserData) {
         eng::Debug::LogError("A save cannot be restored: no user-data restore is installed");
         return;
     }
-    if (hooks_.beforeApply)
-        hooks_.beforeApply();
-    hooks_.restoreUserData(record->userData, record->IsSaveFlagSet());
-    UserDataManager::Instance().SettingsFromJson(record->settingsData);
+    if (hooks.beforeApply)
+        hooks.beforeApply();
+    hooks.restoreUserData(record->userData, record->IsSaveFlagSet());
+    UserDataManager& user = UserDataManager::Instance();
+    user.SettingsFromJson(record->settingsData);
     ScriptVariables::Instance().FromJson(record->scriptVariables);
-    if (hooks_.fieldLocationFromJson)
-        hooks_.fieldLocationFromJson(record->fieldLocation);
-    if (hooks_.afterApply)
-        hooks_.afterApply();
+    if (hooks.fieldLocationFromJson)
+        hooks.fieldLocationFromJson(record->fieldLocation);
+    if (hooks.loadSavedMap)
+        hooks.loadSavedMap();
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+    if (hooks.hideMenuPanels)
+        hooks.hideMenuPanels();
+    if (const std::shared_ptr<UserSettings>& settings = user.GetSettings()) {
+        ApplySettings(*settings);
+        // A whole level: the saved slider value is cut, not rounded. Without a screen (a restore outside
+        // the running game) there is nothing to show it on; the main scene applies it when it starts.
+        if (ScreenEffect::GetMaterial() != nullptr)
+            ScreenEffect::SetLevel(static_cast<std::int32_t>(settings->GetSpeedLevel()));
+    }
+}
+
+void SaveManager::ApplySettings(const UserSettings& settings) {
+    if (SoundManager::HasInstance()) {
+        SoundManager& sound = *SoundManager::Instance();
+        sound.SetCategoryVolume(0, settings.GetVolumeA() / 100.0f, 0.0f);
+        sound.SetCategoryVolume(1, settings.GetVolumeB() / 10.0f, 0.0f);
+        for (std::int32_t category : {4, 5, 3})
+            sound.SetCategoryVolume(category, settings.GetVolumeC() / 10.0f, 0.0f);
+    }
+    ConfigManager& config = ConfigManager::Instance();
+    config.SetSwitch2(settings.GetSwitchA());
+    config.SetSwitch3(settings.GetSwitchB());
+    config.SetSwitch7(settings.GetFlagD());
+    config.SetSavedSettingValue(settings.GetOptionF());
+    config.SetSwitch8(settings.GetOptionG() != 0);
 }
 
 bool SaveManager::ContinueLatest() {
     const auto latest = GetLatestSlot(false, false);
-    if (!latest || !latest->isValid || !hooks_.restoreUserData)
+    if (!latest || !latest->isValid || !Installed().restoreUserData)
         return false;
     ApplySlot(&*latest);
     return true;

@@ -9,32 +9,12 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Task.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveSlotRecord.h"
 
 namespace game {
 
-// The parts of a save and a restore that belong to higher layers (the field's location and map, the screen
-// capture, the sound and menu state, the restore of the user data). Each layer installs its own; a part left
-// empty is skipped (an empty location text, a blank thumbnail), except the user-data restore, without which
-// a slot cannot be loaded.
-struct SaveGameHooks {
-    // The field-location block of a save, with the save flag.
-    std::function<std::string(bool saveFlag)> fieldLocationToJson;
-    std::function<void(const std::string&)> fieldLocationFromJson;
-    // The Base64 PNG of the current screen; unset gives the blank thumbnail.
-    std::function<std::string()> captureThumbnail;
-    // The bank-A flags merged into the system data; unset takes them from the script variables.
-    std::function<std::vector<bool>()> bankAFlags;
-    // Before an immediate restore: drop the pending event and its owner.
-    std::function<void()> beforeApply;
-    // Restores the user data at once (text, save flag).
-    std::function<void(const std::string&, bool)> restoreUserData;
-    // Restores the user data over frames and calls the callback when done.
-    std::function<eng::Routine(const std::string&, std::function<void()>, bool)> restoreUserDataRoutine;
-    // After an immediate restore: load the saved map, stop the music, hide the menu panels and apply the
-    // restored settings.
-    std::function<void()> afterApply;
-};
+class UserSettings;
 
 // The save slots: twenty numbered slots (1 to 20) and two special slots (21 and 22), each one stored file,
 // with a slot index file recording which are in use, all in the save directory. Builds a slot from the live
@@ -80,8 +60,14 @@ public:
     // Reads the slot and restores the game from it over frames; the callback with true when done, with false
     // when the slot did not read.
     eng::Routine LoadGame(std::int32_t slot, std::function<void(bool)> callback);
-    // Restores the game at once from a record in memory; none logs a warning and changes nothing.
+    // Restores the game at once from a record in memory; none logs a warning and changes nothing. The
+    // restored settings are applied at the end: the volumes, the option switches, pause and the display
+    // level.
     void ApplySlot(const SaveSlotRecord* record);
+    // The settings a save carries, into the running game: the three volumes onto their sound categories (0;
+    // 1; 4, 5 and 3) at once, switches 2 and 3 and 7 and the saved setting value of the configuration, and
+    // the pause switch (8). The main scene applies them too when it starts.
+    static void ApplySettings(const UserSettings& settings);
     // Continues from the newest slot: false, changing nothing, when there is no valid slot to continue from.
     bool ContinueLatest();
 
@@ -110,7 +96,8 @@ public:
     const SaveSlotRecord& GetSpecialRecordB() const { return specialRecordB_; }
     const std::map<std::int32_t, bool>& GetIndex() const { return index_; }
     std::int32_t GetRecentSlot() const { return recentSlot_; }
-    SaveGameHooks& Hooks() { return hooks_; }
+    // The running engine's save hooks (SaveGameHooks::Current()).
+    SaveGameHooks& Hooks() { return SaveGameHooks::Current(); }
 
 private:
     static std::string SlotName(std::int32_t slot);
@@ -123,7 +110,6 @@ private:
     std::vector<SaveSlotRecord> slots_;
     SaveSlotRecord specialRecordA_;
     SaveSlotRecord specialRecordB_;
-    SaveGameHooks hooks_;
 };
 
 }  // namespace game

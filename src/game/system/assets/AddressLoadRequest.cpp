@@ -1,5 +1,7 @@
 #include "game/system/assets/AddressLoadRequest.h"
 
+#include "game/system/assets/AssetLoader.h"
+
 namespace game {
 
 AddressLoadRequest::AddressLoadRequest(std::string address, std::shared_ptr<eng::AssetLoadHandle> handle)
@@ -11,7 +13,7 @@ void AddressLoadRequest::OnRelease() {
     if (!handle_ || handle_->isDone())
         return;
     handle_->OnCompleted([](eng::AsyncOperation& op) {
-        eng::Addressables::Release(static_cast<eng::AssetLoadHandle&>(op).result.get());
+        AssetLoader::ReleaseAsset(static_cast<eng::AssetLoadHandle&>(op).result.get());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
@@ -17,7 +18,6 @@
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ParticleMeshTable.h"
 #include "game/system/assets/SceneLoadRequest.h"
-#include "game/system/assets/RegistryTable.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/Task.h"
 
@@ -82,26 +82,37 @@ void AssetLoader::Init() {
 }
 
 void AssetLoader::SubscribeToInitialization() {
+    if (initHandler_)
+        AssetSystemFacade::RemoveInitializedHandler(initHandler_);
     const eng::Ref<AssetLoader> self(this);
-    const std::int32_t subscription = ++initSubscription_;
-    eng::Addressables::InitializeAsync()->OnCompleted([self, subscription](eng::AsyncOperation& result) {
-        if (AssetLoader* loader = self.get(); loader != nullptr && loader->initSubscription_ == subscription)
+    // Only this subscription is heard: a loader initialised again drops the handler it had before.
+    initHandler_ = std::make_shared<AssetSystemFacade::InitializedHandler>();
+    *initHandler_ = [self, handler = std::weak_ptr<AssetSystemFacade::InitializedHandler>(initHandler_)](
+                        const AssetOperationHandle& result) {
+        if (AssetLoader* loader = self.get(); loader != nullptr && loader->initHandler_ == handler.lock())
             loader->OnInitialized(result);
-    });
+    };
+    AssetSystemFacade::AddInitializedHandler(initHandler_);
 }
 
-void AssetLoader::OnInitialized(const eng::AsyncOperation& result) {
-    if (!result.failed()) {
+void AssetLoader::OnInitialized(const AssetOperationHandle& result) {
+    if (result.operation != nullptr && !result.operation->failed()) {
         initialized_ = true;
+        AssetSystemFacade::RemoveInitializedHandler(initHandler_);
         return;
     }
-    eng::Debug::LogWarning("AssetLoader: the asset system did not initialise (" + result.error() +
-                           "); retrying");
-    eng::Addressables::ResetInitialization();
-    SubscribeToInitialization();
+    const std::string reason = result.operation != nullptr ? result.operation->error() : "no operation";
+    eng::Debug::LogWarning("AssetLoader: the asset system did not initialise (" + reason + "); retrying");
+    AssetSystemFacade::ResetCatalogues();
+    AssetSystemFacade::RemoveInitializedHandler(initHandler_);
+    AssetSystemFacade::AddInitializedHandler(initHandler_);
 }
 
 void AssetLoader::OnDestroy() {
+    if (initHandler_) {
+        AssetSystemFacade::RemoveInitializedHandler(initHandler_);
+        initHandler_.reset();
+    }
     if (tasks_)
         tasks_->Dispose();
     for (auto& [address, request] : loading_)
@@ -134,8 +145,8 @@ void AssetLoader::ProcessFinished() {
             continue;
         bool arrived = false;
         if (const auto* scene = dynamic_cast<const SceneLoadRequest*>(request.get())) {
-            if (auto instance = scene->GetSceneInstance()) {
-                loadedScenes_[address] = std::move(instance);
+            if (scene->GetSceneInstance() != nullptr) {
+                loadedScenes_[address] = scene->GetHandle();
                 arrived = true;
             }
         } else if (eng::Object* asset = request->GetResult(); eng::Alive(asset)) {
@@ -225,12 +236,13 @@ eng::Object* AssetLoader::FindLoaded(const std::string& address) const {
     return asset;
 }
 
-std::shared_ptr<SteppedLoadTask> AssetLoader::CreateAssetRequest(const std::string& address) const {
-    return std::make_shared<AddressLoadRequest>(address, eng::Addressables::LoadAssetAsync(address));
+std::shared_ptr<SteppedLoadTask> AssetLoader::CreateAssetRequest(const AssetOperationHandle& handle) {
+    return std::make_shared<AddressLoadRequest>(handle.location,
+                                                std::dynamic_pointer_cast<eng::AssetLoadHandle>(handle.operation));
 }
 
 std::shared_ptr<SteppedLoadTask> AssetLoader::CreateSceneRequest(const std::string& address) const {
-    return std::make_shared<SceneLoadRequest>(address, eng::Addressables::LoadSceneAsync(address, true, 100));
+    return std::make_shared<SceneLoadRequest>(address, AssetSystemFacade::LoadSceneAdditive(address));
 }
 
 std::shared_ptr<SteppedLoadTask> AssetLoader::RefuseType(const std::string& address,
@@ -243,18 +255,21 @@ void AssetLoader::StartLoad(std::shared_ptr<SteppedLoadTask> request) {
     const std::string address = request->GetAddress();
     loading_[address] = request;
     if (!request->Start(this) && !request->IsDone()) {
-        // No routine runs for it (the loader is inactive): leaving it "loading" would make every owner wait
-        // for ever.
+        // No routine runs for it (the loader is inactive) and nothing would start one later: left in the
+        // in-progress table, every owner waiting on the address would wait for ever. It is dropped instead,
+        // with an error, and a later request may try again.
         loading_.erase(address);
         request->Close(this);
-        eng::Debug::LogWarning(fmt::format("AssetLoader: could not start loading '{}'", address));
+        eng::Debug::LogError(fmt::format("AssetLoader: could not start loading '{}': the loader is not active",
+                                         address));
     }
 }
 
 std::shared_ptr<eng::SceneInstance> AssetLoader::GetValue(const std::string& address) const {
     RequireTables();
     auto it = loadedScenes_.find(address);
-    return it == loadedScenes_.end() ? nullptr : it->second;
+    return it == loadedScenes_.end() ? nullptr
+                                     : std::dynamic_pointer_cast<eng::SceneInstance>(it->second.operation);
 }
 
 std::shared_ptr<eng::SceneInstance> AssetLoader::GetSceneOf(const std::string& group,
@@ -326,9 +341,9 @@ void AssetLoader::UnloadScene(const std::string& address) {
         eng::Debug::LogWarning(fmt::format("AssetLoader: no scene is loaded at '{}' to unload", address));
         return;
     }
-    const std::shared_ptr<eng::SceneInstance> instance = std::move(it->second);
+    const AssetOperationHandle handle = std::move(it->second);
     loadedScenes_.erase(it);
-    eng::Addressables::UnloadSceneAsync(instance, true);
+    AssetSystemFacade::UnloadScene(handle);
 }
 
 void AssetLoader::UnloadSceneByName(const std::string& group, const std::string& name) {
@@ -339,23 +354,20 @@ void AssetLoader::ReleaseAsset(eng::Object* asset) {
     if (!eng::Alive(asset))
         return;
     const std::type_info& kind = typeid(*asset);
-    const bool releasable = kind == typeid(eng::GameObject) ||
-                            dynamic_cast<eng::Material*>(asset) != nullptr ||
-                            dynamic_cast<eng::Texture*>(asset) != nullptr ||
-                            dynamic_cast<eng::TextAsset*>(asset) != nullptr || kind == typeid(eng::Font);
-    if (releasable)
-        eng::Addressables::Release(asset);
-}
-
-eng::Routine AssetLoader::LoadRegistryTableRoutine(std::string address) {
-    Instance()->LoadAs<eng::TextAsset>(address);
-    while (Instance()->IsLoading(address))
-        co_yield nullptr;
-    eng::TextAsset* table = Instance()->Get<eng::TextAsset>(address);
-    if (table == nullptr)
-        co_return;
-    ObjectRegistry::Instance().SetStore(RegistryTable::Parse(table->text()));
-    Instance()->Unload(address);
+    if (kind == typeid(eng::Sprite))
+        AssetSystemFacade::Release(static_cast<eng::Sprite*>(asset));
+    else if (kind == typeid(eng::GameObject))
+        AssetSystemFacade::Release(static_cast<eng::GameObject*>(asset));
+    else if (kind == typeid(eng::Mesh))
+        AssetSystemFacade::Release(static_cast<eng::Mesh*>(asset));
+    else if (auto* material = dynamic_cast<eng::Material*>(asset))
+        AssetSystemFacade::Release(material);
+    else if (auto* texture = dynamic_cast<eng::Texture*>(asset))
+        AssetSystemFacade::Release(texture);
+    else if (auto* text = dynamic_cast<eng::TextAsset*>(asset))
+        AssetSystemFacade::Release(text);
+    else if (kind == typeid(eng::Font))
+        AssetSystemFacade::Release(static_cast<eng::Font*>(asset));
 }
 
 }  // namespace game

@@ -15,10 +15,12 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Sprite.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/system/assets/AssetSystemFacade.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/SteppedLoadTask.h"
@@ -35,7 +37,7 @@ class AssetLoadRequest;
 
 // Loads assets and scenes through the engine's addressable asset system by address, keeps each under its
 // address until it is unloaded, and answers typed lookups by address or by the group and name the object
-// registry resolves.
+// registry resolves. It reaches the asset system only through AssetSystemFacade.
 //
 // An address is loaded at most once while it is loaded or loading. A load runs as a coroutine of the loader
 // (SteppedLoadTask); the loader's Update moves finished loads into the loaded table, so a load becomes
@@ -46,8 +48,6 @@ class AssetLoadRequest;
 // (EnqueueInit); those tasks start on the loader's next Update. Main thread only.
 class AssetLoader : public MonoSingleton<AssetLoader> {
 public:
-    // The registry table's fixed address in the data folder.
-    static constexpr const char* kRegistryTableAddress = "registry";
     // Prefabs whose address holds this (after its first character) are particle effects: their meshes get
     // the particle mesh table's data when they load.
     static constexpr const char* kMeshScanMarker = "effects/";
@@ -63,7 +63,8 @@ public:
     // initialisation, which is retried until it succeeds. Loads are not held back meanwhile.
     void Init();
     bool IsInitialized() const { return initialized_; }
-    void OnInitialized(const eng::AsyncOperation& result);
+    // The end of an initialisation: a failed one is reset and subscribed to again.
+    void OnInitialized(const AssetOperationHandle& result);
 
     void UpdateTasks();
     // Moves every finished load into the loaded table (a failed one is dropped with a warning) and closes
@@ -85,8 +86,8 @@ public:
     bool HasGroup(const std::string& group) const;
     void SetLoading(const std::string& address, std::shared_ptr<SteppedLoadTask> request);
 
-    // Starts loading the address as T unless it is loaded or loading already. T is eng::TextAsset (the kind
-    // of asset the data folder holds) or eng::SceneInstance (a scene, by its scene address).
+    // Starts loading the address as T unless it is loaded or loading already. T is one of the kinds
+    // CreateRequest takes.
     template <class T>
     void LoadAs(const std::string& address) {
         if (IsLoaded(address) || IsLoading(address))
@@ -133,14 +134,16 @@ public:
         return true;
     }
 
-    // A new, unstarted load of the address as T (the asset system's load starts now). NotSupportedException
-    // naming T for a type the loader cannot load.
+    // A new, unstarted load of the address as T (the asset system's load starts now): eng::SceneInstance (a
+    // scene, by its scene address), eng::TextAsset (the tables, texts and data files), eng::GameObject (a
+    // prefab to instantiate) or eng::Sprite. NotSupportedException naming T for any other type.
     template <class T>
     std::shared_ptr<SteppedLoadTask> CreateRequest(const std::string& address) const {
         if constexpr (std::is_same_v<T, eng::SceneInstance>)
             return CreateSceneRequest(address);
-        else if constexpr (std::is_same_v<T, eng::TextAsset>)
-            return CreateAssetRequest(address);
+        else if constexpr (std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::GameObject> ||
+                           std::is_same_v<T, eng::Sprite>)
+            return CreateAssetRequest(AssetSystemFacade::LoadAsync<T>(address));
         else
             return RefuseType(address, eng::detail::DemangledName(typeid(T)));
     }
@@ -164,23 +167,19 @@ public:
     // Unloads the scene loaded at the address; a warning when no scene is loaded there.
     void UnloadScene(const std::string& address);
     void UnloadSceneByName(const std::string& group, const std::string& name);
-    // Releases the asset through the asset system by its kind: a game object or a font (exactly those), a
-    // material, texture or text asset (or a kind derived from one). Objects of other kinds are not released.
-    // Null is ignored.
+    // Releases the asset through the asset system by its kind, tested in this order: exactly a sprite,
+    // exactly a game object (a prefab), exactly a mesh, a material, texture or text asset (or a kind derived
+    // from one), exactly a font. Objects of other kinds are not released. Null is ignored.
     static void ReleaseAsset(eng::Object* asset);
 
     std::size_t LoadedCount() const { return loaded_.size() + loadedScenes_.size(); }
     // Initialisations queued or still polled.
     std::size_t PendingRequestCount() const;
 
-    // Loads the registry table and installs it in the object registry; ends without installing anything
-    // (after the loader's warning) when the table cannot be loaded.
-    static eng::Routine LoadRegistryTableRoutine(std::string address = kRegistryTableAddress);
-
 private:
     void RequireTables() const;
     eng::Object* FindLoaded(const std::string& address) const;
-    std::shared_ptr<SteppedLoadTask> CreateAssetRequest(const std::string& address) const;
+    static std::shared_ptr<SteppedLoadTask> CreateAssetRequest(const AssetOperationHandle& handle);
     std::shared_ptr<SteppedLoadTask> CreateSceneRequest(const std::string& address) const;
     [[noreturn]] static std::shared_ptr<SteppedLoadTask> RefuseType(const std::string& address,
                                                                     const std::string& typeName);
@@ -191,14 +190,14 @@ private:
 
     bool tablesReady_ = false;
     bool initialized_ = false;
-    // Only the latest subscription to the asset system's initialisation is heard: a completion cannot be
-    // unsubscribed from, so an older one is ignored.
-    std::int32_t initSubscription_ = 0;
+    // This loader's subscription to the asset system's initialisation, taken back when the loader goes.
+    AssetSystemFacade::InitializedHandlerPtr initHandler_;
     // Ordered, so that loads finishing in one frame are taken in a fixed order.
     std::map<std::string, std::shared_ptr<SteppedLoadTask>> loading_;
     std::vector<std::shared_ptr<SteppedLoadTask>> finished_;
     std::unordered_map<std::string, eng::Ref<eng::Object>> loaded_;
-    std::unordered_map<std::string, std::shared_ptr<eng::SceneInstance>> loadedScenes_;
+    // A loaded scene's handle, which unloads it again.
+    std::unordered_map<std::string, AssetOperationHandle> loadedScenes_;
     std::unique_ptr<TaskRunner> tasks_;
 };
 

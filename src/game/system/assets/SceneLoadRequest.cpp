@@ -4,8 +4,10 @@
 
 namespace game {
 
-SceneLoadRequest::SceneLoadRequest(std::string address, std::shared_ptr<eng::SceneInstance> instance)
-    : address_(std::move(address)), instance_(std::move(instance)) {
+SceneLoadRequest::SceneLoadRequest(std::string address, AssetOperationHandle handle)
+    : address_(std::move(address)),
+      handle_(std::move(handle)),
+      instance_(std::dynamic_pointer_cast<eng::SceneInstance>(handle_.operation)) {
     // Hide the scene the moment it is built, before any of its behaviours has started: it stays hidden until
     // the scene registry makes it current, and behaviours that start their routines in Start do so then.
     if (instance_)

@@ -1,6 +1,7 @@
 #include "game/system/config/ConfigManager.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/StaticReset.h"
 #include "game/data/master/GameConstantRecord.h"
@@ -8,6 +9,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/GameLanguage.h"
+#include "game/system/input/InputServiceHooks.h"
 
 namespace game {
 
@@ -48,6 +50,12 @@ ConfigManager::ConfigManager()
     battleTimeMode_ = hub.GetVariantRules().GetInitialBattleTimeMode();
     hub.SetVariantRulesListener(
         [](const VariantRules& rules) { Instance().SetBattleTimeMode(rules.GetInitialBattleTimeMode()); });
+    // A new controller family takes the pad layout the options keep for it.
+    InputServiceHooks::Current().savedPadLayout = [](int family) -> std::optional<PadLayout> {
+        const std::map<std::int32_t, PadLayout>& layouts = Instance().DeviceKeyCodes();
+        const auto it = layouts.find(family);
+        return it == layouts.end() ? std::nullopt : std::optional<PadLayout>(it->second);
+    };
 }
 
 void ConfigManager::SetLanguageId(std::int32_t id, std::string_view source) {

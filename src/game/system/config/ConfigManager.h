@@ -27,7 +27,7 @@ public:
     static ConfigManager& Instance();
 
     // Language from the system language, the screen's current resolution, switches 1 and 5 on, everything
-    // else zero, off or empty.
+    // else zero, off or empty. Becomes the input services' source of saved pad layouts.
     ConfigManager();
 
     std::int32_t GetBattleTimeMode() const { return battleTimeMode_; }

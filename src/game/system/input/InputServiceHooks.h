@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/Seam.h"
 #include "game/system/input/InputBinding.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 // What the input services need of services built elsewhere (the platform service, the message tables, the
 // options store and the button-help bar), as replaceable functions of the running engine. Each default works
 // without those services; the services install their own functions when they start.
-struct InputServiceHooks {
+struct InputServiceHooks : Seam<InputServiceHooks> {
     // The controller family the platform service reports (1 default pad layout, 2 PlayStation-style layout,
     // 3 Steam Controller; 4 confirm and cancel exchanged). Default: 1.
     std::function<int()> controllerFamily = [] { return 1; };
@@ -25,9 +26,6 @@ struct InputServiceHooks {
     std::function<void()> saveOptions = [] {};
     // Refreshes every registered button-guide entry. Default: nothing.
     std::function<void()> refreshButtonGuide = [] {};
-
-    // The hooks of the running engine (defaults until replaced).
-    static InputServiceHooks& Current();
 };
 
 }  // namespace game

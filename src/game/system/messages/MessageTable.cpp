@@ -13,6 +13,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
+#include "game/system/input/InputServiceHooks.h"
 #include "game/core/log/Log.h"
 #include "game/system/messages/TextAssetUtil.h"
 #include "game/system/messages/TextMarkup.h"
@@ -58,6 +59,15 @@ const OrderedStringMap& BuiltInDefaults() {
 }  // namespace
 
 MessageTable::MessageTable() = default;
+
+void MessageTable::Awake() {
+    if (!RegisterInstance())
+        return;
+    // Once the tables are gone the labels fall back to the input services' default, the key itself.
+    InputServiceHooks::Current().messageText = [self = eng::Ref<MessageTable>(this)](const std::string& key) {
+        return self ? self->Get(key) : key;
+    };
+}
 
 // --- lookups ------------------------------------------------------------------------------------------
 

@@ -44,6 +44,8 @@ public:
 
     // Empty tables; language 1 until Reset takes the configured one.
     MessageTable();
+    // Registers the instance and gives the input services its texts for their key labels.
+    void Awake() override;
 
     // --- lookups ---------------------------------------------------------------------------------------
     // The key's text, with the variables substituted when `substitute` is set. An empty key gives the empty

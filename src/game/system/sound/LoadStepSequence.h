@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/system/sound/AssetSystemFacade.h"
+#include "game/system/assets/AssetSystemFacade.h"
 #include "game/system/sound/StepSequence.h"
 
 namespace game {

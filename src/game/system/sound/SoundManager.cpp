@@ -9,6 +9,8 @@
 #include "engine/core/Errors.h"
 #include "engine/native/sound/Vorn.h"
 #include "game/core/MathUtil.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
@@ -82,6 +84,7 @@ void SoundManager::Init() {
     categories = SoundCategoryList();
     categories.Refresh();
     categoryNames = DefaultCategoryNames();
+    ServiceHub::Instance().GetVariantRules().AdjustCategoryNames(categoryNames);
     effectPreset.reset();
     try {
         effectPreset.emplace();

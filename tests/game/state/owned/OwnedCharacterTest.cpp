@@ -27,6 +27,9 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/ParamRules.h"
+#include "game/state/owned/StatusBonusSet.h"
 
 namespace {
 
@@ -389,6 +392,56 @@ TEST_F(OwnedCharacterTest, EquippingRefreshesTheItemTermsOfTheStatus) {
     character.Refresh();
     EXPECT_EQ(status.GetRefreshBonus(ParameterKind::MaxHp), 0);
     EXPECT_THROW(character.SetEquipment(1, nullptr), eng::ArgumentNullException);
+}
+
+// The record groups equipped items name, filled as start-up fills them: owner 5 links conditions 2 and 1,
+// owner 6 condition 3; set 2 lists members 20 and 21; key 3 pairs with 7 and 8.
+class OwnedCharacterRecordGroupsTest : public PartyDataTest {
+protected:
+    OwnedCharacterRecordGroupsTest() {
+        WriteTable("table39", "id,int01,int02,int03\n1,2,20,0\n2,2,21,5\n");
+        WriteTable("table46", "id,int01,int02,int03\n1,5,2,4\n2,5,1,1\n3,6,3,2\n");
+        WriteTable("table19", "id,int01,int02\n1,3,7\n2,3,8\n");
+        Load();
+        game::RecordGroups::ResetGroups();
+        game::RecordGroups::FillMemberIds();
+        game::RecordGroups::FillMemberKinds();
+        game::RecordGroups::FillConditionValues();
+    }
+};
+
+TEST_F(OwnedCharacterRecordGroupsTest, EquippedItemsBringTheLinkedConditionsIdListsAndTablesTheyName) {
+    OwnedCharacter character;
+    character.SetCharacterRecord(game::RecordLookup::Find<game::CharacterRecord>(1), true);
+    // A weapon naming owner 5, set 2 and key 3; an armour naming owner 6, set 2, owner 5 and key 3.
+    const auto weaponContent = master_test::MakeRecord<game::ContentRecord>({{0, 50}, {2, 2}});
+    const auto weapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 50}, {21, 5}, {22, 2}, {23, 3}});
+    const auto armourContent = master_test::MakeRecord<game::ContentRecord>({{0, 51}, {2, 3}});
+    const auto armour =
+        master_test::MakeRecord<game::Table11Record>({{0, 51}, {16, 6}, {17, 2}, {18, 5}, {19, 3}});
+    character.SetEquipment(1, std::make_shared<game::OwnedItem>(weaponContent.get(), weapon.get(), 1, nullptr));
+    character.SetEquipment(3, std::make_shared<game::OwnedItem>(armourContent.get(), armour.get(), 1, nullptr));
+
+    game::PartyMemberStatus& status = *character.GetParameters();
+    const game::StatusBonusSet& refresh = status.GetRefreshBonusSet();
+    std::vector<std::int32_t> granted;
+    for (const game::ConditionRecord* record : refresh.GrantedRecords())
+        granted.push_back(record->GetId());
+    EXPECT_EQ(granted, (std::vector<std::int32_t>{1, 2, 3})) << "the weapon's owner first, each in table order";
+    EXPECT_EQ(refresh.ListBPart(), (std::vector<std::int32_t>{20, 21})) << "the weapon's list 0: set 2";
+    EXPECT_EQ(refresh.ListCPart(), (std::vector<std::int32_t>{7, 8})) << "the weapon's list 1: key 3";
+    EXPECT_EQ(refresh.ListAPart(), (std::vector<std::int32_t>{7, 8})) << "the armour's linked ids: key 3";
+    EXPECT_EQ(refresh.TableAPart(), (game::ParamRules::IdTable{{20, 0}, {21, 5}}));
+    EXPECT_EQ(refresh.TableBPart(), (game::ParamRules::IdTable{{1, 1}, {2, 4}}));
+    std::vector<std::int32_t> acting;
+    for (const game::ConditionRecord* record : status.GetEffectList())
+        acting.push_back(record->GetId());
+    EXPECT_EQ(acting, granted) << "what the equipment grants acts on the member";
+
+    // A condition whose int 15 names owner 5 brings that owner's condition values into the group table.
+    const auto guarded = master_test::MakeRecord<game::ConditionRecord>({{0, 9}, {1, 9}, {15, 5}});
+    status.Conditions() = {guarded.get()};
+    EXPECT_EQ(status.GetGroupTable(), (game::PartyMemberStatus::IdTable{{1, 1}, {2, 4}}));
 }
 
 TEST_F(OwnedCharacterTest, ProgressEntriesAndPairsAnswerTheirQueries) {

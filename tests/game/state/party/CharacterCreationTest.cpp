@@ -586,6 +586,26 @@ TEST_F(CharacterCreationTest, UnreadableLearnEntriesAreLeftOutAndUnreadableComma
     EXPECT_EQ(Listed(restored), (std::vector<std::pair<int, Ids>>{{Magic, {Frost, 0, Ember}}}));
 }
 
+TEST_F(CharacterCreationTest, UnreadableSlotTablesAndProgressEntriesAreErrorLinesNamingTheCharacter) {
+    using Texts = game::JsonList<std::string>;
+    game::CharacterSaveBlock block = *eng::Json::FromJson<game::CharacterSaveBlock>(Saved(7, true, {}));
+    const std::vector<std::string> tables = Texts::FromText(block.SlotTablesJson);
+    ASSERT_FALSE(tables.empty());
+    block.SlotTablesJson = Texts::ToText({"{\"Key\":", tables[0]});
+    block.ProgressEntriesJson = Texts::ToText({eng::Json::ToJson(game::ProgressEntryData{}), ""});
+
+    const std::size_t before = Errors();
+    CharacterCreation::RestoreFromJson(eng::Json::ToJson(block), false);
+    ASSERT_EQ(store().Characters().size(), 1u);
+    const OwnedCharacter& restored = *store().Characters().back();
+    EXPECT_EQ(restored.SlotTables().size(), 1u) << "the readable table stays";
+    EXPECT_EQ(restored.ProgressEntries().size(), 1u) << "the readable entry stays";
+    EXPECT_EQ(Errors() - before, 2u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Saved character 7: one of its slot tables does not read"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Saved character 7: one of its progress entries does not read"),
+              1u);
+}
+
 TEST_F(CharacterCreationTest, RestoredCharactersShareTheCopiesInSavedOrder) {
     store().StoredItemsA() = {{EmptyHand, 2}, {SwordA, 1}};
     CharacterCreation::RestoreFromJson(Saved(1, true, {{1, Worn(SwordA)}, {2, Worn(EmptyHand)}}), false);
@@ -658,8 +678,11 @@ TEST_F(CharacterCreationSampleTest, TheSampleCharactersAreCreatedFromTheirRecord
         ASSERT_EQ(character.ProgressEntries().size(), 1u);
         EXPECT_EQ(character.ProgressEntries().front()->GetCounterA(), 1);
         ASSERT_NE(character.GetParameters(), nullptr);
-        EXPECT_EQ(character.GetParameters()->GetCurrentHp(), record->GetMaxHp()) << "starts at full HP";
-        EXPECT_EQ(character.GetParameters()->GetCurrentMp(), record->GetMaxMp());
+        const game::PartyMemberStatus& status = *character.GetParameters();
+        EXPECT_EQ(status.GetCurrentHp(), record->GetMaxHp()) << "starts at full HP";
+        EXPECT_EQ(status.GetCurrentHp(), status.GetEffectiveValue(game::ParameterKind::MaxHp));
+        EXPECT_EQ(status.GetCurrentMp(), record->GetMaxMp()) << "starts at full MP";
+        EXPECT_EQ(status.GetCurrentMp(), status.GetEffectiveValue(game::ParameterKind::MaxMp));
     }
     // Without the message tables the default name is the empty text; a given name is kept as it is.
     EXPECT_EQ(characters[0]->GetName(), "Named");

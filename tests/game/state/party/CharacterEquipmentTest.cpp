@@ -468,6 +468,31 @@ TEST_F(CharacterEquipmentTest, UnequipAllClearsEverySlotFromTheLast) {
     EXPECT_EQ(CharacterEquipment::UnequipAll(99), 0);
 }
 
+TEST_F(CharacterEquipmentTest, SlotsAreWalkedInTheOrderTheyWereFirstFilledAndKeepItThroughASave) {
+    Own(AllOwned(1));
+    OwnedCharacter& ada = Member(kAda);
+    // First filled: body, hand 1, armour, hand 2; filling hand 1 again keeps its place.
+    const std::pair<int, int> worn[] = {{4, EmptyBody}, {1, ShieldA}, {3, Vest}, {2, ShieldB}, {1, SwordA}};
+    for (const auto& [slot, item] : worn)
+        CharacterEquipment::EquipById(ada.GetId(), slot, Owned(item), false, false);
+    const auto slots = [](const OwnedCharacter& who) {
+        std::vector<std::int32_t> order;
+        for (const auto& [slot, item] : who.Equipment())
+            order.push_back(slot);
+        return order;
+    };
+    ASSERT_EQ(slots(ada), (std::vector<std::int32_t>{4, 1, 3, 2}));
+
+    const std::unique_ptr<OwnedCharacter> restored = OwnedCharacter::FromJson(ada.ToJson(), nullptr);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(slots(*restored), (std::vector<std::int32_t>{4, 1, 3, 2})) << "the saved order comes back";
+
+    auto equipRules = InstallRules();
+    EXPECT_EQ(CharacterEquipment::UnequipAll(ada.GetId()), 4);
+    EXPECT_EQ(equipRules->unequipped, (std::vector<std::int32_t>{ShieldB, Vest, SwordA, EmptyBody}))
+        << "the reverse of the first-filled order, not of the slot numbers";
+}
+
 // --- the sample party -----------------------------------------------------------------------------------
 
 class CharacterEquipmentSampleTest : public party_test::SamplePartyTest {};

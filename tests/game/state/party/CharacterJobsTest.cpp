@@ -177,6 +177,17 @@ TEST_F(CharacterJobsTest, OnlyASpecialItemIsStoredAsTheSpecialItem) {
     EXPECT_EQ(ada.IdListC(), (Ids{882, 899, 924, 930, 337, 345}));
 }
 
+TEST_F(CharacterJobsTest, ACatalogueIdLeavingTheStoreResetsItsCharacter) {
+    CharacterJobs::InstallReset();
+    OwnedCharacter& ada = Create(1);
+    CharacterJobs::SetSpecialItem(1, 41);
+    ASSERT_EQ(ada.GetSavedIntB(), 41);
+    game::UserDataManager& store = game::UserDataManager::Instance();
+    store.AddToIntListA(ada.GetProgressId());
+    store.RemoveFromIntListA(ada.GetProgressId());
+    EXPECT_EQ(ada.GetSavedIntB(), 0);
+}
+
 // --- the sample party -----------------------------------------------------------------------------------
 
 class CharacterJobsSampleTest : public party_test::SamplePartyTest {};

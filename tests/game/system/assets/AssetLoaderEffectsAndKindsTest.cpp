@@ -159,8 +159,8 @@ TEST_F(AssetLoaderReleaseTest, ReleaseHandsTheReleasableKindsToTheAssetSystem) {
         {"font", eng::Font::Create("Body", 28, 1.25f), true},
         {"render texture (a kind of texture)", eng::RenderTexture::Create(4, 4), true},
         {"game object", prefab, true},
-        {"mesh", eng::Mesh::Create("spark"), false},
-        {"sprite", eng::Sprite::Create("icon"), false},
+        {"mesh", eng::Mesh::Create("spark"), true},
+        {"sprite", eng::Sprite::Create("icon"), true},
         {"component", prefab->AddComponent<eng::ParticleSystem>(), false},
     };
     for (const Case& c : cases) {

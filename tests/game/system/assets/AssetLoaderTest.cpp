@@ -16,6 +16,12 @@
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "engine/render/Material.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "engine/assets/AssetStore.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -87,12 +93,53 @@ TEST_F(AssetLoaderTest, TryLoadByNameIsQuietOnlyWhenAskedAndRefusesUnknownTypes)
     EXPECT_TRUE(loader->IsLoading("master/item"));
 
     try {
-        loader->LoadAs<eng::GameObject>("master/other");
+        loader->LoadAs<eng::Material>("master/other");
         ADD_FAILURE() << "an unsupported type was loaded";
     } catch (const eng::NotSupportedException& e) {
-        EXPECT_NE(std::string(e.what()).find("GameObject"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Material"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(loader->IsLoading("master/other"));
+}
+
+// A private copy of the sample data, which the test may add files to.
+using AssetLoaderKindsTest = CopiedDataTest;
+
+TEST_F(AssetLoaderKindsTest, PrefabsAndSpritesLoadLikeTextsAndGoBackToTheAssetSystemWhenUnloaded) {
+    eng::PrefabCatalog::Register("ui/cursor", [](eng::GameObject* root) { root->AddComponent<eng::Camera>(); });
+    master_test::WriteFile(copy.root() / "ui" / "icon.sprite.json",
+                           R"({"x":0,"y":0,"width":16,"height":16})");
+    loader->LoadAs<eng::GameObject>("ui/cursor");
+    loader->LoadAs<eng::Sprite>("ui/icon");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("ui/cursor") && loader->IsLoaded("ui/icon"); }, 5));
+    eng::GameObject* prefab = loader->Get<eng::GameObject>("ui/cursor");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_NE(prefab->GetComponent<eng::Camera>(), nullptr);
+    ASSERT_NE(loader->Get<eng::Sprite>("ui/icon"), nullptr);
+    EXPECT_EQ(loader->Get<eng::TextAsset>("ui/icon"), nullptr) << "a sprite is no text";
+
+    const eng::Ref<eng::GameObject> kept = prefab;
+    loader->Unload("ui/cursor");
+    loader->Unload("ui/icon");
+    EXPECT_EQ(eng::Addressables::ReferenceCount("ui/cursor"), 0);
+    EXPECT_EQ(eng::Addressables::ReferenceCount("ui/icon"), 0);
+    EXPECT_FALSE(kept) << "the last release frees the prefab";
+
+    // An address that holds another kind fails its load, and the loader drops it with a warning.
+    loader->LoadAs<eng::Sprite>("master/item");
+    Frames(3);
+    EXPECT_FALSE(loader->IsLoaded("master/item"));
+    EXPECT_FALSE(loader->IsLoading("master/item"));
+}
+
+TEST_F(AssetLoaderTest, ALoadThatCannotStartIsDroppedWithAnError) {
+    loader->gameObject()->SetActive(false);
+    console().Clear();
+    loader->LoadAs<eng::TextAsset>("master/item");
+    EXPECT_FALSE(loader->IsLoading("master/item")) << "nothing would ever finish it";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "could not start loading 'master/item'"), 1u);
+    loader->gameObject()->SetActive(true);
+    loader->LoadAs<eng::TextAsset>("master/item");
+    EXPECT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5)) << "a later request loads it";
 }
 
 TEST_F(AssetLoaderTest, ARequestFinishesOnceItsAssetIsLoadedCallingBackOnce) {
@@ -156,21 +203,6 @@ TEST_F(AssetLoaderTest, ARegistryMissWhilePollingIsToleratedOrReported) {
     EXPECT_TRUE(strict->IsFinished());
     EXPECT_EQ(console().Count(eng::LogType::Error, "'master' / 'item'"), 1u);
     EXPECT_EQ(loader->PendingRequestCount(), 0u);
-}
-
-TEST_F(AssetLoaderTest, TheRegistryTableRoutineInstallsTheSampleTable) {
-    game::ObjectRegistry::Release();
-    loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine());
-    ASSERT_TRUE(host.RunUntil([] { return game::ObjectRegistry::Instance().HasStore(); }, 10));
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAddress("master", "character"), "master/character");
-    EXPECT_EQ(game::ObjectRegistry::Instance().GetAllInGroup("master").size(), 90u);
-
-    // A registry table that is not there ends the routine without a table.
-    game::ObjectRegistry::Release();
-    const eng::Coroutine missing =
-        loader->StartCoroutine(AssetLoader::LoadRegistryTableRoutine("no_such_table"));
-    ASSERT_TRUE(host.RunUntil([&] { return missing.IsFinished(); }, 10));
-    EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
 }
 
 TEST_F(AssetLoaderTest, AnAddressRequestedTwiceIsLoadedOnce) {

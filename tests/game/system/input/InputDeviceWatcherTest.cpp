@@ -10,6 +10,8 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/KeyCode.h"
 #include "game/system/input/InputFixture.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputServiceHooks.h"
 
 namespace {
@@ -124,6 +126,33 @@ TEST_F(InputDeviceWatcherTest, InactiveWatcherAndRemovedHandlersStayQuiet) {
     watcher->active = true;
     Frames(1);
     EXPECT_EQ(families, (Changes{{1, 3}}));
+}
+
+// The options store and the options file as the game has them: nothing replaced but the platform's answer.
+class InputDeviceWatcherWithOptionsTest : public InputFixture {
+protected:
+    InputDeviceWatcherWithOptionsTest() {
+        game::InputServiceHooks::Current().controllerFamily = [this] { return family; };
+        // Start-up reads the options file (none yet: the defaults) before the managers run a frame.
+        game::OptionsFile::Instance().Load();
+        eng::GameObject::Create("Watcher")->AddComponent<game::InputDeviceWatcher>();
+    }
+    int family = 1;
+};
+
+TEST_F(InputDeviceWatcherWithOptionsTest, ANewFamilyTakesTheSavedLayoutAndTheOptionsFileIsWritten) {
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.DeviceKeyCodes()[3] = game::PadLayout{{game::ActionId::Decide, 2}, {game::ActionId::Cancel, 3}};
+    family = 3;
+    Frames(1);
+    EXPECT_EQ(pad->GetPadForAction("Decide"), 2);
+    EXPECT_EQ(pad->GetPadForAction("Cancel"), 3);
+
+    // What the file holds now comes back on the next read, whatever the store was changed to meanwhile.
+    config.DeviceKeyCodes()[3] = game::PadLayout{{game::ActionId::Decide, 0}};
+    game::OptionsFile::Instance().Load();
+    EXPECT_EQ(config.DeviceKeyCodes()[3].at(game::ActionId::Decide), 2);
+    EXPECT_EQ(config.DeviceKeyCodes()[3].at(game::ActionId::Cancel), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/InputServiceHooks.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/core/log/Log.h"
 
@@ -79,6 +80,15 @@ TEST(KeyTablesTest, CapKindsLabelsAndBindableKeys) {
 }
 
 using KeyTablesGlyphTest = InputFixture;
+
+TEST_F(KeyTablesGlyphTest, KeyLabelsAreTheMessageTablesTexts) {
+    auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    messages->AddIfAbsent("KEYNAME_RETURN", "Enter");
+    EXPECT_EQ(KeyTables::GetKeyLabel(InputAction::Decide), "Enter");
+    // Without the tables the label is the key, as before they started.
+    eng::Object::DestroyImmediate(messages->gameObject());
+    EXPECT_EQ(KeyTables::GetKeyLabel(InputAction::Decide), "KEYNAME_RETURN");
+}
 
 TEST_F(KeyTablesGlyphTest, KeyCapsAndLabelsOfBoundKeys) {
     game::InputServiceHooks::Current().messageText = [](const std::string& key) { return "<" + key + ">"; };

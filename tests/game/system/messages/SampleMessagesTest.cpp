@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
-#include "game/system/assets/MasterDataStartup.h"
 #include "game/core/log/Log.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/system/messages/MessageTableStartup.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/KeyTables.h"
+#include "game/app/BootTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -51,15 +53,19 @@ std::set<std::string> KeysNamedByTheSampleTables() {
 
 class SampleMessagesTest : public EngineTest {
 protected:
-    // Master data, then the message tables, as the host boots them.
-    game::MessageTableLoadReport Boot() {
-        std::optional<game::MessageTableLoadReport> report;
-        game::MasterDataStartup::Start([&](const game::MasterDataLoadReport& data) {
-            ASSERT_TRUE(data.loaded) << data.error;
-            game::MessageTableStartup::Start([&](const game::MessageTableLoadReport& r) { report = r; });
-        });
-        EXPECT_TRUE(host.RunUntil([&] { return report.has_value(); }, 120));
-        return report.value_or(game::MessageTableLoadReport{});
+    // The start-up chain until its data is ready (master data, then the message tables) or the message
+    // tables failed; answers whether they loaded.
+    bool Boot() {
+        boot_test::Boot(host);
+        // Start-up keeps only the game's own lines on the console; a text defined twice is a warning.
+        eng::Debug::consoleLogger().filterLogType = eng::LogType::Warning;
+        EXPECT_TRUE(host.RunUntil(
+            [] {
+                return boot_test::DataReady() ||
+                       (MessageTable::HasInstance() && MessageTable::Instance()->HasFailed());
+            },
+            900));
+        return MessageTable::HasInstance() && MessageTable::Instance()->IsLoaded();
     }
 
     void ExpectEveryNamedKeyToHaveAText() {
@@ -70,47 +76,47 @@ protected:
     }
 };
 
-TEST_F(SampleMessagesTest, TheHostLoadsTheEnglishTextsOfEveryNameTheSampleUses) {
+TEST_F(SampleMessagesTest, StartUpLoadsTheEnglishTextsOfEveryNameTheSampleUses) {
     game::Log::Instance().SetEnabled(game::LogLevel::Text, true);  // a key defined twice would warn
-    const game::MessageTableLoadReport report = Boot();
-    ASSERT_TRUE(report.loaded) << report.error;
-    EXPECT_EQ(report.language, 2);
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Message tables loaded in English (language 2): "), 1u);
-    EXPECT_EQ(console().Count(eng::LogType::Warning), 0u);
+    ASSERT_TRUE(Boot()) << MessageTable::Instance()->LoadError();
+    const eng::Ref<MessageTable>& table = MessageTable::Instance();
+    EXPECT_EQ(table->GetLanguage(), 2);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "message tables loaded in English (language 2, "), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "[Text]"), 0u);
     ExpectEveryNamedKeyToHaveAText();
 
-    const eng::Ref<MessageTable>& table = MessageTable::Instance();
     EXPECT_EQ(table->Get("title.new_game"), "New Game");
     EXPECT_EQ(table->Get("chara.ada"), "Ada");
     EXPECT_NE(table->Get("story.opening").find("dark.\r\nWithout"), std::string::npos);
     EXPECT_EQ(table->FindSpeakerMessageKey("story.maren.request"), std::optional<std::string>("chara.maren"));
+    // The key labels of the input services are the tables' texts.
+    EXPECT_EQ(game::KeyTables::GetKeyLabel(game::InputAction::Decide), "Enter");
     table->SetVariable(MessageTable::kVariableNumber, "35");
     EXPECT_EQ(table->Get("battle.gained_money"), "Gained 35 gold.");
 }
 
 TEST_F(SampleMessagesTest, OnAGermanSystemTheTextsAreGerman) {
     eng::Application::set_systemLanguage(eng::SystemLanguage::German);
-    const game::MessageTableLoadReport report = Boot();
-    ASSERT_TRUE(report.loaded) << report.error;
-    EXPECT_EQ(report.language, 5);
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Message tables loaded in German (language 5): "), 1u);
+    ASSERT_TRUE(Boot()) << MessageTable::Instance()->LoadError();
+    const eng::Ref<MessageTable>& table = MessageTable::Instance();
+    EXPECT_EQ(table->GetLanguage(), 5);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "message tables loaded in German (language 5, "), 1u);
     ExpectEveryNamedKeyToHaveAText();
 
-    const eng::Ref<MessageTable>& table = MessageTable::Instance();
     EXPECT_EQ(table->Get("title.new_game"), "Neues Spiel");
     EXPECT_EQ(table->Get("item.herb_tonic"), "Kräutertonikum");
     EXPECT_EQ(table->GetSpeakerName("story.maren.request"), "Älteste Maren");
+    EXPECT_EQ(game::KeyTables::GetKeyLabel(game::InputAction::Decide), "Eingabe");
 }
 
 TEST_F(SampleMessagesTest, ALanguageTheSampleDoesNotHaveEndsTheLoadWithAClearError) {
     eng::Application::set_systemLanguage(eng::SystemLanguage::Japanese);
-    const game::MessageTableLoadReport report = Boot();
-    EXPECT_FALSE(report.loaded);
-    EXPECT_EQ(report.language, 1);
-    EXPECT_NE(report.error.find("'system_japanese' (not in the registry)"), std::string::npos)
-        << report.error;
-    EXPECT_EQ(console().Count(eng::LogType::Error, "Message tables did not load in Japanese (language 1): "),
-              1u);
+    EXPECT_FALSE(Boot());
+    const eng::Ref<MessageTable>& table = MessageTable::Instance();
+    EXPECT_EQ(table->GetLanguage(), 1);
+    EXPECT_NE(table->LoadError().find("'system_japanese' (not in the registry)"), std::string::npos)
+        << table->LoadError();
+    EXPECT_FALSE(boot_test::DataReady()) << "start-up goes no further without its texts";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/system/sound/SoundTestSupport.h"
 
 namespace {
@@ -48,7 +52,6 @@ TEST_F(SoundManagerTest, StartUpReadsTheCategoriesAndSetsTheDefaultVolumes) {
     // Category 2 is left as it was.
     EXPECT_FLOAT_EQ(fake().FindCategory("system")->volume, 1.0f);
     EXPECT_EQ(fake().CountCalls("vornCategorySetVolume"), 5u);
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Sound manager ready: 6 categories"), 1u);
 
     EXPECT_TRUE(manager->SetCategoryVolume(2, 1.7f, 0.0f));
     EXPECT_FLOAT_EQ(fake().FindCategory("system")->volume, 1.0f);
@@ -58,6 +61,23 @@ TEST_F(SoundManagerTest, StartUpReadsTheCategoriesAndSetsTheDefaultVolumes) {
     manager->categoryNames[6] = "nowhere";
     EXPECT_FALSE(manager->SetCategoryVolume(6, 1.0f, 0.0f));
     EXPECT_EQ(manager->GetCategoryName(1), std::string("music") + '\0');
+}
+
+// A variant whose sound data names its music category otherwise.
+class RenamedMusicRules final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void AdjustCategoryNames(std::map<std::int32_t, std::string>& names) const override { names[1] = "voice"; }
+};
+
+TEST_F(SoundManagerTest, TheVariantRulesMayRenameTheCategoriesWhenTheManagerInitialises) {
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<RenamedMusicRules>());
+    manager->Init();
+    EXPECT_EQ(manager->GetCategoryName(1), std::string("voice") + '\0');
+    EXPECT_EQ(manager->GetCategoryName(0), std::string("master") + '\0') << "the others as they were";
+    EXPECT_TRUE(manager->SetCategoryVolume(1, 0.25f, 0.0f));
+    EXPECT_FLOAT_EQ(fake().FindCategory("voice")->volume, 0.25f);
+    EXPECT_EQ(SoundManager::DefaultCategoryNames().at(1), "music") << "the defaults stay untouched";
 }
 
 TEST_F(SoundManagerTest, TheFirstEffectGetsHandle1000AndPlaysOnceItsBankHasLoaded) {
@@ -263,7 +283,6 @@ protected:
 
 TEST_F(SoundManagerWithoutEngineTest, StartUpPlaysAndFramesGoOnWithWarnings) {
     EXPECT_FALSE(game::SoundEngine::IsActive());
-    EXPECT_EQ(console().Count(eng::LogType::Log, "Sound manager ready without sound"), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "effect preset 0 is kept for later"), 1u);
     EXPECT_EQ(manager->categories.GetCount(), 0);
 

@@ -11,9 +11,9 @@
 #include "engine/native/sound/NativeMemory.h"
 #include "engine/native/sound/Vorn.h"
 #include "engine/native/sound/VornFake.h"
+#include "game/app/BootScenes.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/system/sound/SoundStartup.h"
 
 namespace sound_test {
 
@@ -26,7 +26,7 @@ inline eng::TextAsset* MakeAsset(const std::string& name, std::string_view text)
 
 // Starts the stand-in engine from the sample configuration, without the sound components.
 inline void StartEngineDirectly() {
-    eng::TextAsset* config = eng::Engine::Current().assets().LoadText("sound/engine_config");
+    eng::TextAsset* config = eng::Engine::Current().assets().LoadText(game::BootScenes::kSoundConfiguration);
     void* block = eng::NativeMemory::Alloc(config->bytes().size());
     std::memcpy(block, config->bytes().data(), config->bytes().size());
     eng::vorn::vornInitialize(block, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -40,11 +40,15 @@ class SoundTest : public MasterDataTestBase {
 protected:
     SoundTest() { EXPECT_TRUE(LoadAll()); }
 
-    // The sound manager as the host's start-up brings it up (without a configuration: the engine inactive).
+    // The sound manager as start-up brings it up: the first scene's sound object (without a configuration
+    // the engine stays inactive), the manager step's Init, and the default volumes the title route sets.
     game::SoundManager& StartSound(bool withConfiguration = true) {
         eng::TextAsset* config =
-            withConfiguration ? engine().assets().LoadText("sound/engine_config") : nullptr;
-        manager = game::SoundStartup::CreateManagers(config);
+            withConfiguration ? engine().assets().LoadText(game::BootScenes::kSoundConfiguration) : nullptr;
+        game::BootScenes::AddSound(config);
+        manager = game::SoundManager::Instance().get();
+        manager->Init();
+        game::SoundManager::ApplyDefaultVolumes();
         return *manager;
     }
 

@@ -1,11 +1,18 @@
-#include "game/system/sound/AssetSystemFacade.h"
+#include "game/system/assets/AssetSystemFacade.h"
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
 
 namespace game {
 
@@ -69,7 +76,10 @@ void AssetSystemFacade::AddInitializedHandler(const InitializedHandlerPtr& handl
 }
 
 void AssetSystemFacade::RemoveInitializedHandler(const InitializedHandlerPtr& handler) {
-    const std::shared_ptr<eng::AsyncOperation> init = eng::Addressables::InitializeAsync();
+    // Without a current initialisation nothing is subscribed; none is started just to find that out.
+    const std::shared_ptr<eng::AsyncOperation> init = eng::Addressables::CurrentInitialization();
+    if (init == nullptr)
+        return;
     FacadeState& state = State();
     auto it = state.handlers.find(init.get());
     if (it == state.handlers.end())
@@ -97,13 +107,41 @@ void AssetSystemFacade::UnloadScene(const AssetOperationHandle& handle) {
     State().versions.erase(handle.operation.get());
 }
 
-void AssetSystemFacade::Release(eng::TextAsset* asset) {
+void AssetSystemFacade::ReleaseObject(eng::Object* asset) {
     if (asset != nullptr)
         eng::Addressables::Release(asset);
 }
 
-AssetOperationHandle AssetSystemFacade::LoadAsync(const std::string& key) {
-    return Track(eng::Addressables::LoadAssetAsync(key), key);
+void AssetSystemFacade::Release(eng::Sprite* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::GameObject* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::Mesh* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::Material* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::Texture* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::TextAsset* asset) {
+    ReleaseObject(asset);
+}
+
+void AssetSystemFacade::Release(eng::Font* asset) {
+    ReleaseObject(asset);
+}
+
+AssetOperationHandle AssetSystemFacade::LoadAs(const std::string& key, eng::AssetKind kind) {
+    return Track(eng::Addressables::LoadAssetAsync(key, kind), key);
 }
 
 }  // namespace game

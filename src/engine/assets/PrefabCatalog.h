@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class GameObject;
+
+// Prefabs are built by code, like scenes: a builder registered under an address puts its components and
+// children on the root the asset store hands it. The store builds a prefab when its address is first loaded;
+// the root is inactive and kept across scene loads, so nothing of it wakes and no scene change takes it
+// away: it is an asset, used by copying, until the asset system releases it. Per engine.
+class PrefabCatalog {
+public:
+    using Builder = std::function<void(GameObject* root)>;
+
+    // ArgumentNullException for an empty builder, ArgumentException for an address registered twice.
+    static void Register(const std::string& address, Builder builder);
+    static bool Contains(const std::string& address);
+    // The builder of the address; null when there is none.
+    static const Builder* Find(const std::string& address);
+};
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "game/data/rules/RecordGroups.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterData.h"
+
+namespace game {
+
+namespace {
+
+struct Groups {
+    std::map<std::int32_t, RecordGroups::IdList> memberIdsBySet;
+    std::map<std::int32_t, RecordGroups::IdTable> memberKindsBySet;
+    std::map<std::int32_t, RecordGroups::IdTable> conditionValuesByOwner;
+    std::map<std::int32_t, RecordGroups::IdList> pairIdsA;
+    std::map<std::int32_t, RecordGroups::IdList> pairIdsB;
+    // Ids only: records are looked up in the master data loaded at the time of asking.
+    std::unordered_map<std::int32_t, RecordGroups::IdList> linkedIdsByOwner;
+    std::unordered_map<std::int32_t, RecordGroups::IdList> linkedConditionIdsByOwner;
+};
+
+Groups& State() {
+    static Groups groups;
+    ENG_REGISTER_STATIC_RESET([] { groups = Groups{}; });
+    return groups;
+}
+
+// The table's records in table order; none while master data or the table is not loaded.
+template <class C>
+const RecordDictionary<C>* Table() {
+    if (!MasterData::HasInstance())
+        return nullptr;
+    return MasterData::Instance()->GetAll<C>();
+}
+
+// One dictionary entry per key of the table (int column 1), made before the action sees the record.
+template <class C, class Dictionary, class Action>
+void Group(Dictionary& dictionary, Action&& action) {
+    const RecordDictionary<C>* records = Table<C>();
+    if (records == nullptr)
+        return;
+    for (const C& record : *records) {
+        const std::int32_t key = record.GetInt(1);
+        action(dictionary[key], record);
+    }
+}
+
+template <class Value>
+Value StoredOrEmpty(const std::map<std::int32_t, Value>& dictionary, std::int32_t key) {
+    const auto it = dictionary.find(key);
+    return it == dictionary.end() ? Value{} : it->second;
+}
+
+template <class C>
+RecordGroups::IdList Collect(std::int32_t key) {
+    RecordGroups::IdList ids;
+    if (const RecordDictionary<C>* records = Table<C>())
+        for (const C& record : *records)
+            if (record.GetInt(1) == key)
+                ids.push_back(record.GetInt(2));
+    return ids;
+}
+
+}  // namespace
+
+void RecordGroups::ResetGroups() {
+    Groups& groups = State();
+    groups.memberIdsBySet.clear();
+    groups.pairIdsB.clear();
+    groups.memberKindsBySet.clear();
+    groups.conditionValuesByOwner.clear();
+    groups.pairIdsA.clear();
+}
+
+void RecordGroups::FillMemberIds() {
+    Group<SetMemberRecord>(State().memberIdsBySet, [](IdList& ids, const SetMemberRecord& record) {
+        const std::int32_t kind = record.GetInt(3);
+        if (kind == kListedKindA || kind == kListedKindB)
+            ids.push_back(record.GetInt(2));
+    });
+}
+
+void RecordGroups::FillPairIdsB() {
+    Group<IdPairRecordB>(State().pairIdsB,
+                         [](IdList& ids, const IdPairRecordB& record) { ids.push_back(record.GetInt(2)); });
+}
+
+void RecordGroups::FillMemberKinds() {
+    Group<SetMemberRecord>(State().memberKindsBySet, [](IdTable& kinds, const SetMemberRecord& record) {
+        kinds.try_emplace(record.GetInt(2), record.GetInt(3));
+    });
+}
+
+void RecordGroups::FillConditionValues() {
+    Group<OwnerConditionRecord>(State().conditionValuesByOwner,
+                                [](IdTable& values, const OwnerConditionRecord& record) {
+                                    const std::int32_t condition = record.GetInt(2);
+                                    if (!values.try_emplace(condition, record.GetInt(3)).second)
+                                        eng::Debug::Log(fmt::format(
+                                            "Record groups: condition {} is listed twice for owner {}; the "
+                                            "first value stays",
+                                            condition, record.GetInt(1)));
+                                });
+}
+
+void RecordGroups::FillPairIdsA() {
+    Group<IdPairRecordA>(State().pairIdsA,
+                         [](IdList& ids, const IdPairRecordA& record) { ids.push_back(record.GetInt(2)); });
+}
+
+RecordGroups::IdList RecordGroups::GetMemberIds(std::int32_t setId) {
+    return StoredOrEmpty(State().memberIdsBySet, setId);
+}
+
+RecordGroups::IdTable RecordGroups::GetMemberKinds(std::int32_t setId) {
+    return StoredOrEmpty(State().memberKindsBySet, setId);
+}
+
+RecordGroups::IdTable RecordGroups::GetConditionValues(std::int32_t ownerId) {
+    return StoredOrEmpty(State().conditionValuesByOwner, ownerId);
+}
+
+RecordGroups::IdList RecordGroups::GetPairIdsA(std::int32_t key) {
+    return StoredOrEmpty(State().pairIdsA, key);
+}
+
+RecordGroups::IdList RecordGroups::GetPairIdsB(std::int32_t key) {
+    return StoredOrEmpty(State().pairIdsB, key);
+}
+
+RecordGroups::IdList RecordGroups::GetLinkedIds(std::int32_t ownerId) {
+    auto& cache = State().linkedIdsByOwner;
+    if (const auto it = cache.find(ownerId); it != cache.end())
+        return it->second;
+    // Before the table has loaded the answer is not kept, so an early question leaves no empty entry behind.
+    if (Table<OwnerConditionRecord>() == nullptr)
+        return {};
+    IdList ids;
+    for (const OwnerConditionRecord* record : GetOwnerConditionRecords(ownerId))
+        ids.push_back(record->GetInt(2));
+    return cache.emplace(ownerId, std::move(ids)).first->second;
+}
+
+RecordGroups::ConditionList RecordGroups::GetLinkedConditions(std::int32_t ownerId) {
+    const RecordDictionary<ConditionRecord>* conditions = Table<ConditionRecord>();
+    if (conditions == nullptr)
+        return {};
+    auto& cache = State().linkedConditionIdsByOwner;
+    auto it = cache.find(ownerId);
+    if (it == cache.end()) {
+        const IdList linked = GetLinkedIds(ownerId);
+        IdList ids;
+        for (const ConditionRecord& record : *conditions)
+            if (std::find(linked.begin(), linked.end(), record.GetId()) != linked.end())
+                ids.push_back(record.GetId());
+        it = cache.emplace(ownerId, std::move(ids)).first;
+    }
+    ConditionList records;
+    for (std::int32_t id : it->second)
+        if (const ConditionRecord* record = conditions->Find(id))
+            records.push_back(record);
+    return records;
+}
+
+std::vector<const RecordGroups::OwnerConditionRecord*> RecordGroups::GetOwnerConditionRecords(
+    std::int32_t ownerId) {
+    std::vector<const OwnerConditionRecord*> records;
+    if (const RecordDictionary<OwnerConditionRecord>* table = Table<OwnerConditionRecord>())
+        for (const OwnerConditionRecord& record : *table)
+            if (record.GetInt(1) == ownerId)
+                records.push_back(&record);
+    return records;
+}
+
+RecordGroups::IdList RecordGroups::CollectPairIdsA(std::int32_t key) {
+    return Collect<IdPairRecordA>(key);
+}
+
+RecordGroups::IdList RecordGroups::CollectPairIdsC(std::int32_t key) {
+    return Collect<IdPairRecordC>(key);
+}
+
+RecordGroups::IdList RecordGroups::CollectPairIdsD(std::int32_t key) {
+    if (key == 0)
+        return {};
+    return Collect<IdPairRecordD>(key);
+}
+
+}  // namespace game
