@@ -170,6 +170,17 @@ std::int32_t MaxOf(const PartyMemberStatus& status, ParameterKind kind) {
     return status.GetEffectiveValue(kind);
 }
 
+// A saved equipment slot's item, or nothing when its text does not read. Returning from inside the try keeps
+// the optional whole on every path, where assigning it in a try and resetting it in the handler left the
+// optimiser unsure whether it was ever set.
+std::optional<OwnedItemData> ReadSavedItem(const std::string& text) {
+    try {
+        return eng::Json::FromJson<OwnedItemData>(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 OwnedCharacter* CharacterDataUtil::Find(std::int32_t characterId) {
@@ -390,12 +401,7 @@ void CharacterDataUtil::RestoreEquipment(OwnedCharacter& character, bool saveFla
     character.Equipment().clear();
     const PartyRules rules;
     for (const auto& [slot, text] : saved) {
-        std::optional<OwnedItemData> stored;
-        try {
-            stored = eng::Json::FromJson<OwnedItemData>(text);
-        } catch (const std::exception&) {
-            stored.reset();
-        }
+        const std::optional<OwnedItemData> stored = ReadSavedItem(text);
         if (!stored) {
             eng::Debug::LogError(
                 fmt::format("Saved character {}: the item in slot {} does not read; it stays empty",
