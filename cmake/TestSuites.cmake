@@ -1,20 +1,26 @@
-# One CTest entry per GoogleTest suite.
+# CTest entries of whole GoogleTest suites.
 #
-# Starting a sanitised test binary costs far more than most tests do, so a process per test (what
-# gtest_discover_tests registers) spends the run on process starts. A process per suite keeps suites apart,
-# lets CTest spread them over the cores, and a failure still prints the failing test's name and output.
+# Starting a sanitised test binary costs more than most tests do, so a process per test (what
+# gtest_discover_tests registers) spends the run on process starts. Here each CTest entry runs whole suites,
+# put together until the entry holds a few dozen tests: CTest still spreads the entries over the cores, a
+# failing entry prints its output, which names the failing test, and `ctest -L Suite` runs the entry that
+# holds a suite.
 #
 # The suites are listed after each link (like gtest_discover_tests' POST_BUILD mode): the binary is run with
-# --gtest_list_tests and a CTest file with one entry per suite is written next to it.
+# --gtest_list_tests and a CTest file with the entries is written next to it.
 
 set(_KESTREL_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake")
 
-# kestrel_add_test_suites(TARGET PREFIX LABEL [TIMEOUT seconds])
-#   Registers one test named PREFIX/Suite per suite of TARGET, labelled LABEL.
+# kestrel_add_test_suites(TARGET PREFIX LABEL [TIMEOUT seconds] [BATCH_TESTS n])
+#   Registers TARGET's suites as entries named PREFIX/FirstSuite+more, labelled LABEL and their suites' names;
+#   an entry takes whole suites until it holds BATCH_TESTS tests (30 by default; 1 gives an entry per suite).
 function(kestrel_add_test_suites target prefix label)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH_TESTS" "" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_BATCH_TESTS)
+    set(ARG_BATCH_TESTS 30)
   endif()
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
@@ -23,6 +29,7 @@ function(kestrel_add_test_suites target prefix label)
       -D "PREFIX=${prefix}"
       -D "LABEL=${label}"
       -D "TIMEOUT=${ARG_TIMEOUT}"
+      -D "BATCH_TESTS=${ARG_BATCH_TESTS}"
       -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
       -D "CTEST_FILE=${ctest_file}"
       -P "${_KESTREL_SUITES_SCRIPT}"
