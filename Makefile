@@ -1,9 +1,10 @@
-# Entry points: `make run`, `make test`, `make bench`. Each installs what is missing first.
+# Entry points: `make run`, `make test`, `make bench` (and `make release`, which builds what bench runs).
+# Each installs what is missing first.
 JOBS ?= $(shell nproc)
 DATA ?= data/sample
 FRAMES ?=
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test test-build release bench format clean
 
 deps:
 	@scripts/install-deps
@@ -13,15 +14,21 @@ run: deps
 	cmake --build --preset debug --target kestrel -j $(JOBS)
 	./build/debug/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES))
 
-test: deps
+# The sanitised build of everything, tests included, without running them.
+test-build: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
+
+test: test-build
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --preset asan -j $(JOBS)
 
-bench: deps
+# The optimised host and benchmarks, built but not run.
+release: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release --target kestrel_bench -j $(JOBS)
+	cmake --build --preset release --target kestrel kestrel_bench -j $(JOBS)
+
+bench: release
 	./build/release/kestrel_bench
 
 format:

@@ -385,6 +385,26 @@ struct DisplayCase {
     int expectedWidth, expectedHeight;
 };
 
+const char* ModeName(eng::FullScreenMode mode) {
+    switch (mode) {
+        case eng::FullScreenMode::ExclusiveFullScreen:
+            return "ExclusiveFullScreen";
+        case eng::FullScreenMode::FullScreenWindow:
+            return "FullScreenWindow";
+        case eng::FullScreenMode::MaximizedWindow:
+            return "MaximizedWindow";
+        case eng::FullScreenMode::Windowed:
+            return "Windowed";
+    }
+    return "?";
+}
+
+// gtest prints a case in listings and failures: the configured mode and the screen it starts from.
+void PrintTo(const DisplayCase& c, std::ostream* out) {
+    *out << "mode " << c.configuredMode << " from " << ModeName(c.startMode) << ' ' << c.startWidth << 'x'
+         << c.startHeight;
+}
+
 class DisplayModeTest : public EngineTest, public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(DisplayModeTest, MapsTheConfiguredModeAndSize) {

@@ -49,6 +49,11 @@ struct FormulaCase {
     std::int32_t effective;
 };
 
+// gtest prints a case in listings and failures; its name says more than its bytes.
+void PrintTo(const FormulaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void NoRules(party_test::TestRules&) {}
 
 // The caps of the party tests (PartyTestSupport.h): kind 1 99, HP and MP 999, most kinds 255, kind 14 100
