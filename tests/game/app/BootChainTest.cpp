@@ -163,7 +163,8 @@ TEST_F(BootChainTest, TheRegistryTableIsInstalledBeforeTheFirstSceneSetIsAskedFo
     EXPECT_FALSE(LogHas("first scene set current")) << "the registry comes first";
 }
 
-// A data folder without a registry table: start-up says so and goes no further than it can.
+// A data folder that is not one (no registry table, no sound configuration): start-up fails at its first
+// missing file, names it, and loads nothing. (Each boot file missing on its own is the host run's test.)
 class BootChainWithoutRegistryTest : public BootChainTest {
 protected:
     BootChainWithoutRegistryTest() : BootChainTest(Config()) {}
@@ -174,12 +175,11 @@ protected:
     }
 };
 
-TEST_F(BootChainWithoutRegistryTest, AMissingRegistryTableIsReportedAndNoDataIsLoaded) {
+TEST_F(BootChainWithoutRegistryTest, AFolderWithoutTheBootFilesFailsAtTheFirstAndLoadsNothing) {
     Boot();
-    // Start-up keeps only the game's own lines on the console; let its warnings through.
-    eng::Debug::consoleLogger().filterLogType = eng::LogType::Warning;
     host.RunFrames(120);
-    EXPECT_TRUE(LogHas("no registry table at 'registry'"));
+    EXPECT_TRUE(LogHas("Start-up failed at the sound engine: 'sound/engine_config.txt' is missing from the data folder"));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u) << "a failed start-up stays quiet";
     EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
     EXPECT_FALSE(LogHas("master data loaded"));
     EXPECT_TRUE(routes.empty());

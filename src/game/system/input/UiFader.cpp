@@ -93,6 +93,10 @@ void UiFader::Init() {
 }
 
 void UiFader::Update() {
+    // Before Init there is no overlay to watch (a start-up that failed early never gets that far); the
+    // operations that need it still throw.
+    if (!canvasRenderer_)
+        return;
     // The overlay always covers its parent.
     if (eng::RectTransform* own = ownRect_.get())
         if (eng::RectTransform* parent = parentRect_.get())
