@@ -124,8 +124,8 @@ Object* AssetStore::Loaded(const std::string& address) {
 Object* AssetStore::Load(const std::string& address, AssetKind kind) {
     if (Object* asset = Loaded(address)) {
         if (!IsOfKind(asset, kind))
-            throw InvalidCastException("The asset at '" + address + "' is a " + asset->TypeName() + ", not a " +
-                                       KindName(kind));
+            throw InvalidCastException("The asset at '" + address + "' is a " + asset->TypeName() +
+                                       ", not a " + KindName(kind));
         return asset;
     }
     switch (kind) {
@@ -164,7 +164,8 @@ GameObject* AssetStore::LoadPrefab(const std::string& address) {
 Sprite* AssetStore::LoadSprite(const std::string& address) {
     if (Object* asset = Loaded(address))
         return dynamic_cast<Sprite*>(asset);
-    const std::string fileAddress = address.ends_with(kSpriteExtension) ? address : address + kSpriteExtension;
+    const std::string fileAddress =
+        address.ends_with(kSpriteExtension) ? address : address + kSpriteExtension;
     const auto file = Resolve(fileAddress);
     if (!file)
         return nullptr;

@@ -243,14 +243,15 @@ InputScript InputScript::Parse(std::string_view text) {
     return Parse(text, std::numeric_limits<std::int64_t>::max(), ignored);
 }
 
-InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame, std::vector<std::string>& warnings) {
+InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
+                               std::vector<std::string>& warnings) {
     InputScript script;
     // The frame a line starts to act on; a line starting after the run has ended is told about.
     const auto starts = [&](std::int64_t frame, std::size_t line) {
         if (frame > lastFrame)
-            warnings.push_back("input script line " + std::to_string(line) + ": frame " + std::to_string(frame) +
-                               " is after the run's last frame (" + std::to_string(lastFrame) +
-                               "); the line never takes effect");
+            warnings.push_back("input script line " + std::to_string(line) + ": frame " +
+                               std::to_string(frame) + " is after the run's last frame (" +
+                               std::to_string(lastFrame) + "); the line never takes effect");
         return frame;
     };
     std::size_t line = 0;
@@ -287,7 +288,8 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame, st
         } else if (command == "stick") {
             CheckCount(w, 6, line, "stick CONTROL X Y FROM TO");
             std::string control = ControlWord(w[1], line, kStickControls, "stick");
-            const Vector2 value{RangedWord(w[2], line, "X", -1.0f, 1.0f), RangedWord(w[3], line, "Y", -1.0f, 1.0f)};
+            const Vector2 value{RangedWord(w[2], line, "X", -1.0f, 1.0f),
+                                RangedWord(w[3], line, "Y", -1.0f, 1.0f)};
             const std::int64_t from = starts(FrameWord(w[4], line, "FROM"), line);
             const std::int64_t to = FrameWord(w[5], line, "TO");
             CheckSpan(from, to, line);

@@ -54,7 +54,8 @@ public:
     static InputScript Parse(std::string_view text);
     // The same for a run whose last frame is known: a line whose FRAME or FROM comes after it can never take
     // effect, and adds one warning naming the line to `warnings`.
-    static InputScript Parse(std::string_view text, std::int64_t lastFrame, std::vector<std::string>& warnings);
+    static InputScript Parse(std::string_view text, std::int64_t lastFrame,
+                             std::vector<std::string>& warnings);
 
     void Tap(KeyCode key, std::int64_t frame);
     void Hold(KeyCode key, std::int64_t from, std::int64_t to);

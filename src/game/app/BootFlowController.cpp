@@ -293,8 +293,8 @@ void BootFlowController::CreateOpening() {
     if (openingParent)
         instance->transform()->SetParent(openingParent.get(), false);
     auto* sequence = instance->AddComponent<OpeningSequence>();
-    sequence->Configure(asset->text(),
-                       fmt::format("{}/{}", BootController::kFirstAssetGroup, BootController::kFirstAssetName));
+    sequence->Configure(asset->text(), fmt::format("{}/{}", BootController::kFirstAssetGroup,
+                                                   BootController::kFirstAssetName));
     sequence->onFinished = [this] { OnOpeningFinished(); };
     opening = sequence;
 }

@@ -33,10 +33,12 @@ public:
     void clear() { entries_.clear(); }
 
     iterator find(const K& key) {
-        return std::find_if(entries_.begin(), entries_.end(), [&key](const value_type& e) { return e.first == key; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [&key](const value_type& e) { return e.first == key; });
     }
     const_iterator find(const K& key) const {
-        return std::find_if(entries_.begin(), entries_.end(), [&key](const value_type& e) { return e.first == key; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [&key](const value_type& e) { return e.first == key; });
     }
     bool contains(const K& key) const { return find(key) != end(); }
     std::size_t count(const K& key) const { return contains(key) ? 1 : 0; }

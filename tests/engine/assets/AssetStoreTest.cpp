@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

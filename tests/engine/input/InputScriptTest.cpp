@@ -92,8 +92,9 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
 
 TEST_F(InputScriptTest, LinesStartingAfterTheLastFrameAreToldByLine) {
     std::vector<std::string> warnings;
-    const char* text = "tap Return 120\nhold S 100 500\ntap Return 121\n# c\nstick LeftStick 1 -1 130 140\n"
-                       "pad South 0 120 121\nwheel 1 200\n";
+    const char* text =
+        "tap Return 120\nhold S 100 500\ntap Return 121\n# c\nstick LeftStick 1 -1 130 140\n"
+        "pad South 0 120 121\nwheel 1 200\n";
     EXPECT_NO_THROW(InputScript::Parse(text, 120, warnings));
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "input script line 3: frame 121 is after the run's last frame (120); the line "

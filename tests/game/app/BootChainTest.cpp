@@ -30,34 +30,34 @@
 #include "game/app/BootSeams.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
-#include "game/system/web/NoticeRequest.h"
-#include "game/system/web/PrefsStore.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapObjectHost.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/KeyBindingSetup.h"
-#include "game/ui/message/MessageWindow.h"
-#include "game/state/save/OptionsFile.h"
-#include "game/state/save/SaveManager.h"
-#include "game/state/save/SystemDataStore.h"
 #include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
-#include "game/system/sound/SoundManager.h"
-#include "game/data/master/MasterData.h"
-#include "game/system/assets/ObjectRegistry.h"
-#include "game/system/sound/SoundPlayback.h"
 #include "game/system/sound/SoundEngine.h"
-#include "game/system/timers/TimerManager.h"
-#include "game/state/userdata/UserDataManager.h"
-#include "game/data/master/UserSettings.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/sound/SoundPlayback.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/system/web/NoticeRequest.h"
+#include "game/system/web/PrefsStore.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/message/MessageWindow.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -178,7 +178,8 @@ protected:
 TEST_F(BootChainWithoutRegistryTest, AFolderWithoutTheBootFilesFailsAtTheFirstAndLoadsNothing) {
     Boot();
     host.RunFrames(120);
-    EXPECT_TRUE(LogHas("Start-up failed at the sound engine: 'sound/engine_config.txt' is missing from the data folder"));
+    EXPECT_TRUE(LogHas(
+        "Start-up failed at the sound engine: 'sound/engine_config.txt' is missing from the data folder"));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u) << "a failed start-up stays quiet";
     EXPECT_FALSE(game::ObjectRegistry::Instance().HasStore());
     EXPECT_FALSE(LogHas("master data loaded"));
@@ -619,8 +620,8 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// Every start-up hook filled with a recorder: the chain calls each at its place, in its order, and waits where
-// it is asked to.
+// Every start-up hook filled with a recorder: the chain calls each at its place, in its order, and waits
+// where it is asked to.
 TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     std::vector<std::string> calls;
     std::map<std::string, int> frames;
@@ -669,9 +670,10 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"input mode started", "fonts",   "fonts done",        "prepare gate",
-                                        "record list cache",  "common name loads", "cache 0", "cache 1",
-                                        "cache 4",            "asset path table", "all name loads"};
+    const std::vector<std::string> flow{
+        "input mode started", "fonts",   "fonts done", "prepare gate", "record list cache",
+        "common name loads",  "cache 0", "cache 1",    "cache 4",      "asset path table",
+        "all name loads"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";

@@ -71,7 +71,8 @@ public:
     // SpeedLevel (50 neutral; the game has no global speed setting), rounded to a whole level; smoothing is
     // FlagA (off by default, as the boot flow leaves it). The four values handed to the configuration are
     // SwitchA and SwitchB (configuration switches 2 and 3), FlagD (switch 7) and OptionF (the
-    // configuration's saved setting value); OptionG, read as a boolean, is the global pause switch (switch 8).
+    // configuration's saved setting value); OptionG, read as a boolean, is the global pause switch (switch
+    // 8).
     std::int32_t GetDisplayLevel() const { return static_cast<std::int32_t>(std::lround(data_->SpeedLevel)); }
     bool GetSmoothing() const { return data_->FlagA; }
 

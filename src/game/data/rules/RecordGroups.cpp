@@ -98,15 +98,15 @@ void RecordGroups::FillMemberKinds() {
 }
 
 void RecordGroups::FillConditionValues() {
-    Group<OwnerConditionRecord>(State().conditionValuesByOwner,
-                                [](IdTable& values, const OwnerConditionRecord& record) {
-                                    const std::int32_t condition = record.GetInt(2);
-                                    if (!values.try_emplace(condition, record.GetInt(3)).second)
-                                        eng::Debug::Log(fmt::format(
-                                            "Record groups: condition {} is listed twice for owner {}; the "
-                                            "first value stays",
-                                            condition, record.GetInt(1)));
-                                });
+    Group<OwnerConditionRecord>(
+        State().conditionValuesByOwner, [](IdTable& values, const OwnerConditionRecord& record) {
+            const std::int32_t condition = record.GetInt(2);
+            if (!values.try_emplace(condition, record.GetInt(3)).second)
+                eng::Debug::Log(
+                    fmt::format("Record groups: condition {} is listed twice for owner {}; the "
+                                "first value stays",
+                                condition, record.GetInt(1)));
+        });
 }
 
 void RecordGroups::FillPairIdsA() {

@@ -7,16 +7,16 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EquipmentRecord.h"
-#include "game/state/owned/OwnedCharacter.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/LevelCurve.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 

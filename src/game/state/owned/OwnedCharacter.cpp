@@ -7,17 +7,17 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
-#include "game/core/JsonPairLists.h"
 #include "game/core/JsonList.h"
+#include "game/core/JsonPairLists.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -207,9 +207,8 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, Unrea
     const CharacterSaveBlock& block = *block_;
     // An element that gives nothing: left out, with a line naming the character.
     const auto reportUnreadable = [&block, unreadable](const char* what, const std::string& problem) {
-        const std::string line =
-            fmt::format("Saved character {}: one of its {} does not read ({}); it is left out", block.Id, what,
-                        problem);
+        const std::string line = fmt::format(
+            "Saved character {}: one of its {} does not read ({}); it is left out", block.Id, what, problem);
         if (unreadable == UnreadableEntry::Error)
             eng::Debug::LogError(line);
         else
@@ -275,9 +274,9 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, Unrea
     }
 
     equipment_->clear();
-    for (const auto& [slot, text] :
-         ReadOrWarn(block, "equipment",
-                    [&] { return JsonPairLists<std::int32_t, std::string>::FromText(block.EquipmentJson); })) {
+    for (const auto& [slot, text] : ReadOrWarn(block, "equipment", [&] {
+             return JsonPairLists<std::int32_t, std::string>::FromText(block.EquipmentJson);
+         })) {
         const auto stored =
             ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(text); });
         if (!stored)

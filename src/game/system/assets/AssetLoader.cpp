@@ -237,8 +237,8 @@ eng::Object* AssetLoader::FindLoaded(const std::string& address) const {
 }
 
 std::shared_ptr<SteppedLoadTask> AssetLoader::CreateAssetRequest(const AssetOperationHandle& handle) {
-    return std::make_shared<AddressLoadRequest>(handle.location,
-                                                std::dynamic_pointer_cast<eng::AssetLoadHandle>(handle.operation));
+    return std::make_shared<AddressLoadRequest>(
+        handle.location, std::dynamic_pointer_cast<eng::AssetLoadHandle>(handle.operation));
 }
 
 std::shared_ptr<SteppedLoadTask> AssetLoader::CreateSceneRequest(const std::string& address) const {
@@ -260,8 +260,8 @@ void AssetLoader::StartLoad(std::shared_ptr<SteppedLoadTask> request) {
         // with an error, and a later request may try again.
         loading_.erase(address);
         request->Close(this);
-        eng::Debug::LogError(fmt::format("AssetLoader: could not start loading '{}': the loader is not active",
-                                         address));
+        eng::Debug::LogError(
+            fmt::format("AssetLoader: could not start loading '{}': the loader is not active", address));
     }
 }
 

@@ -15,16 +15,16 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/ui/Sprite.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/log/Log.h"
 #include "game/system/assets/AssetSystemFacade.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/SteppedLoadTask.h"
-#include "game/core/log/Log.h"
 #include "game/system/tasks/TaskRunner.h"
 
 namespace eng {

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/input/InputServiceHooks.h"
 

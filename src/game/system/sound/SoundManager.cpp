@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/native/sound/Vorn.h"
 #include "game/core/MathUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -16,7 +17,6 @@
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
-#include "game/core/log/Log.h"
 #include "game/system/sound/MusicObject.h"
 #include "game/system/sound/MusicSoundPlayback.h"
 #include "game/system/sound/SeSoundPlayback.h"
@@ -100,7 +100,8 @@ void SoundManager::Init() {
 }
 
 void SoundManager::StopTrackedPlaybacks() {
-    for (ChannelGroup* group : channelGroups) group->ForEachChannel([](ISoundPlayback& p) { p.Stop(0.0f); });
+    for (ChannelGroup* group : channelGroups)
+        group->ForEachChannel([](ISoundPlayback& p) { p.Stop(0.0f); });
     playbacks.ForEach([](ISoundPlayback& p) {
         p.Stop(0.0f);
         return true;

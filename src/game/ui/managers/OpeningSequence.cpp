@@ -13,8 +13,8 @@ namespace game {
 void OpeningSequence::Configure(const std::string& text, const std::string& source) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
-        eng::Debug::LogWarning(fmt::format("The opening '{}' is not a JSON object; it plays for {} frames", source,
-                                           frames));
+        eng::Debug::LogWarning(
+            fmt::format("The opening '{}' is not a JSON object; it plays for {} frames", source, frames));
         return;
     }
     if (!json.contains("frames"))
@@ -22,8 +22,9 @@ void OpeningSequence::Configure(const std::string& text, const std::string& sour
     const nlohmann::json& value = json["frames"];
     if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
         value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
-        eng::Debug::LogWarning(fmt::format("The opening '{}' has no usable frame count ({}); it plays for {} frames",
-                                           source, value.dump(), frames));
+        eng::Debug::LogWarning(
+            fmt::format("The opening '{}' has no usable frame count ({}); it plays for {} frames", source,
+                        value.dump(), frames));
         return;
     }
     frames = value.get<int>();

@@ -88,8 +88,8 @@ TEST_F(LogTest, InitLetsWarningsErrorsAndExceptionsThroughAndDropsNotes) {
     std::vector<std::string> texts;
     for (const eng::LogEntry& entry : console().entries())
         texts.push_back(entry.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"engine warning", "[General] game warning", "[General] game line",
-                                               "runtime_error: boom"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"engine warning", "[General] game warning",
+                                               "[General] game line", "runtime_error: boom"}));
     EXPECT_TRUE(log.IsEnabled(LogLevel::General)) << "Init leaves the level switches alone";
     EXPECT_FALSE(log.IsEnabled(LogLevel::Battle));
 }

@@ -8,10 +8,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/BattleAction.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
@@ -19,17 +18,18 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/PairSlotTable.h"
-#include "game/state/party/PartyTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
-#include "game/data/hooks/VariantRules.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/StatusBonusSet.h"
+#include "game/state/party/PartyTestSupport.h"
 
 namespace {
 
@@ -419,15 +419,18 @@ TEST_F(OwnedCharacterRecordGroupsTest, EquippedItemsBringTheLinkedConditionsIdLi
     const auto armourContent = master_test::MakeRecord<game::ContentRecord>({{0, 51}, {2, 3}});
     const auto armour =
         master_test::MakeRecord<game::Table11Record>({{0, 51}, {16, 6}, {17, 2}, {18, 5}, {19, 3}});
-    character.SetEquipment(1, std::make_shared<game::OwnedItem>(weaponContent.get(), weapon.get(), 1, nullptr));
-    character.SetEquipment(3, std::make_shared<game::OwnedItem>(armourContent.get(), armour.get(), 1, nullptr));
+    character.SetEquipment(1,
+                           std::make_shared<game::OwnedItem>(weaponContent.get(), weapon.get(), 1, nullptr));
+    character.SetEquipment(3,
+                           std::make_shared<game::OwnedItem>(armourContent.get(), armour.get(), 1, nullptr));
 
     game::PartyMemberStatus& status = *character.GetParameters();
     const game::StatusBonusSet& refresh = status.GetRefreshBonusSet();
     std::vector<std::int32_t> granted;
     for (const game::ConditionRecord* record : refresh.GrantedRecords())
         granted.push_back(record->GetId());
-    EXPECT_EQ(granted, (std::vector<std::int32_t>{1, 2, 3})) << "the weapon's owner first, each in table order";
+    EXPECT_EQ(granted, (std::vector<std::int32_t>{1, 2, 3}))
+        << "the weapon's owner first, each in table order";
     EXPECT_EQ(refresh.ListBPart(), (std::vector<std::int32_t>{20, 21})) << "the weapon's list 0: set 2";
     EXPECT_EQ(refresh.ListCPart(), (std::vector<std::int32_t>{7, 8})) << "the weapon's list 1: key 3";
     EXPECT_EQ(refresh.ListAPart(), (std::vector<std::int32_t>{7, 8})) << "the armour's linked ids: key 3";

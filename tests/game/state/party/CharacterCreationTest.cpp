@@ -601,9 +601,11 @@ TEST_F(CharacterCreationTest, UnreadableSlotTablesAndProgressEntriesAreErrorLine
     EXPECT_EQ(restored.SlotTables().size(), 1u) << "the readable table stays";
     EXPECT_EQ(restored.ProgressEntries().size(), 1u) << "the readable entry stays";
     EXPECT_EQ(Errors() - before, 2u);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "Saved character 7: one of its slot tables does not read"), 1u);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "Saved character 7: one of its progress entries does not read"),
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Saved character 7: one of its slot tables does not read"),
               1u);
+    EXPECT_EQ(
+        console().Count(eng::LogType::Error, "Saved character 7: one of its progress entries does not read"),
+        1u);
 }
 
 TEST_F(CharacterCreationTest, RestoredCharactersShareTheCopiesInSavedOrder) {

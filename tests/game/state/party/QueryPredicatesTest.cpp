@@ -78,7 +78,8 @@ TEST_F(QueryPredicatesTest, AFinishedTextEntryGoesThroughTheRulesThenCancelsOrSu
     captured.submit = [&](const std::string& text) { heard.push_back("submit " + text); };
 
     QueryPredicates::CompleteTextEntry(captured, "Ada  ");
-    EXPECT_EQ(heard, (std::vector<std::string>{"first Ada  ", "second Ada", "lookup Ada", "finish", "submit Ada"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first Ada  ", "second Ada", "lookup Ada", "finish", "submit Ada"}));
     heard.clear();
     QueryPredicates::CompleteTextEntry(captured, "Nobody");
     EXPECT_EQ(heard.back(), "cancel");

@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Sprite.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/assets/AssetHandle.h"
 #include "game/system/assets/AssetHandleCache.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
-#include "engine/render/Material.h"
-#include "engine/assets/PrefabCatalog.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Sprite.h"
-#include "game/data/master/MasterDataTestSupport.h"
-#include "engine/assets/AssetStore.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -105,12 +105,14 @@ TEST_F(AssetLoaderTest, TryLoadByNameIsQuietOnlyWhenAskedAndRefusesUnknownTypes)
 using AssetLoaderKindsTest = CopiedDataTest;
 
 TEST_F(AssetLoaderKindsTest, PrefabsAndSpritesLoadLikeTextsAndGoBackToTheAssetSystemWhenUnloaded) {
-    eng::PrefabCatalog::Register("ui/cursor", [](eng::GameObject* root) { root->AddComponent<eng::Camera>(); });
+    eng::PrefabCatalog::Register("ui/cursor",
+                                 [](eng::GameObject* root) { root->AddComponent<eng::Camera>(); });
     master_test::WriteFile(copy.root() / "ui" / "icon.sprite.json",
                            R"({"x":0,"y":0,"width":16,"height":16})");
     loader->LoadAs<eng::GameObject>("ui/cursor");
     loader->LoadAs<eng::Sprite>("ui/icon");
-    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("ui/cursor") && loader->IsLoaded("ui/icon"); }, 5));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return loader->IsLoaded("ui/cursor") && loader->IsLoaded("ui/icon"); }, 5));
     eng::GameObject* prefab = loader->Get<eng::GameObject>("ui/cursor");
     ASSERT_NE(prefab, nullptr);
     EXPECT_NE(prefab->GetComponent<eng::Camera>(), nullptr);
@@ -139,7 +141,8 @@ TEST_F(AssetLoaderTest, ALoadThatCannotStartIsDroppedWithAnError) {
     EXPECT_EQ(console().Count(eng::LogType::Error, "could not start loading 'master/item'"), 1u);
     loader->gameObject()->SetActive(true);
     loader->LoadAs<eng::TextAsset>("master/item");
-    EXPECT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5)) << "a later request loads it";
+    EXPECT_TRUE(host.RunUntil([&] { return loader->IsLoaded("master/item"); }, 5))
+        << "a later request loads it";
 }
 
 TEST_F(AssetLoaderTest, ARequestFinishesOnceItsAssetIsLoadedCallingBackOnce) {

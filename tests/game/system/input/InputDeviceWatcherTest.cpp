@@ -9,9 +9,9 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/KeyCode.h"
-#include "game/system/input/InputFixture.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputFixture.h"
 #include "game/system/input/InputServiceHooks.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
+#include "game/app/BootTestSupport.h"
 #include "game/core/log/Log.h"
-#include "game/system/messages/MessageTable.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/KeyTables.h"
-#include "game/app/BootTestSupport.h"
+#include "game/system/messages/MessageTable.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include "engine/native/sound/Vorn.h"
 #include "engine/native/sound/VornFake.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/VariantRules.h"
 #include "game/system/sound/SoundTestSupport.h"
 
 namespace {
@@ -67,7 +67,9 @@ TEST_F(SoundManagerTest, StartUpReadsTheCategoriesAndSetsTheDefaultVolumes) {
 class RenamedMusicRules final : public game::VariantRules {
 public:
     std::int32_t VariantId() const override { return 0; }
-    void AdjustCategoryNames(std::map<std::int32_t, std::string>& names) const override { names[1] = "voice"; }
+    void AdjustCategoryNames(std::map<std::int32_t, std::string>& names) const override {
+        names[1] = "voice";
+    }
 };
 
 TEST_F(SoundManagerTest, TheVariantRulesMayRenameTheCategoriesWhenTheManagerInitialises) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "game/system/sound/AssetLoadSequence.h"
-#include "engine/assets/TextAsset.h"
 #include "game/system/assets/AssetSystemFacade.h"
+#include "game/system/sound/AssetLoadSequence.h"
 #include "game/system/sound/SceneLoadSequence.h"
 #include "game/system/sound/StepSequence.h"
 #include "support/EngineTest.h"

@@ -25,10 +25,10 @@ TEST_F(OpeningSequenceTest, ConfigureReadsTheFrameCountAndWarnsAboutATextItCanno
     const ConfigureCase cases[] = {
         {R"({"frames": 12})", 12, false},
         {R"({"frames": 0})", 0, false},
-        {R"({})", 60, false},                    // no count: the default, as the format allows
-        {R"({"frames": "12"})", 60, true},       // not a number
-        {R"({"frames": -3})", 60, true},         // no negative length
-        {R"({"frames": 1e12})", 60, true},       // not a whole number
+        {R"({})", 60, false},                      // no count: the default, as the format allows
+        {R"({"frames": "12"})", 60, true},         // not a number
+        {R"({"frames": -3})", 60, true},           // no negative length
+        {R"({"frames": 1e12})", 60, true},         // not a whole number
         {R"({"frames": 99999999999})", 60, true},  // past what a frame counter holds
         {"not json", 60, true},
         {"[1, 2]", 60, true},
