@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"

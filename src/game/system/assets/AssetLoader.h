@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/TextAsset.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "game/data/hooks/CharacterLearnProvider.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
