@@ -253,8 +253,10 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
     equipment_->clear();
     for (const auto& [slot, text] :
          ReadOrWarn(block, "equipment", [&] { return TextDictionary::FromText(block.EquipmentJson); })) {
+        // clang 14 cannot capture a structured binding in a lambda; a reference to it can be.
+        const std::string& itemText = text;
         const auto stored =
-            ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(text); });
+            ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(itemText); });
         if (!stored)
             continue;
         if (auto item = OwnedItem::FromStored(*stored))
@@ -277,8 +279,9 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow) {
             continue;
         }
         PairList list;
+        const std::string& listText = text;
         for (const std::string& pairText :
-             ReadOrWarn(block, "pair groups", [&] { return TextList::FromText(text); }))
+             ReadOrWarn(block, "pair groups", [&] { return TextList::FromText(listText); }))
             list.push_back(ReadOrWarn(block, "pair groups", [&] { return PairFromText(pairText); }));
         pairGroups_->emplace(record, std::move(list));
     }
