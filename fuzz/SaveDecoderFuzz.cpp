@@ -1,0 +1,38 @@
+// The stored-file decoder: Base64, the cipher and inflation. The first byte picks the stage the rest enters
+// at: the whole stored text, the deciphered bytes (inflation alone) or the Base64 text alone.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "game/system/storage/Base64.h"
+#include "game/system/storage/DeflateCodec.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileLimits.h"
+#include "game/system/storage/StoredFileSecrets.h"
+#include "support/FuzzWorld.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    fuzz::FuzzWorld::Engine().BeginInput();
+    const std::span<const std::uint8_t> rest(data + 1, size - 1);
+    const std::string text(fuzz::AsText(data + 1, size - 1));
+    switch (data[0] % 3) {
+    case 0:
+        fuzz::Expecting([&] {
+            game::SaveFileCodec::DecryptText(text, game::StoredFileSecrets::Password(),
+                                             game::StoredFileSecrets::Salt(),
+                                             game::StoredFileSecrets::Iterations());
+        });
+        break;
+    case 1:
+        fuzz::Expecting(
+            [&] { game::DeflateCodec::DecompressToText(rest, game::StoredFileLimits::MaxPayloadBytes()); });
+        break;
+    default:
+        fuzz::Expecting([&] { game::Base64::Decode(text); });
+        break;
+    }
+    return 0;
+}

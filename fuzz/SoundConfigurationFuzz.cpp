@@ -1,0 +1,12 @@
+// The sound engine stand-in's configuration text (categories, presets, events, bus effects).
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/native/sound/VornData.h"
+#include "support/FuzzWorld.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzWorld::Engine().BeginInput();
+    fuzz::Expecting([&] { eng::vorn::VornData::ParseConfiguration(fuzz::AsText(data, size)); });
+    return 0;
+}
