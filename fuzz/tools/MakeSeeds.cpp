@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/core/EngineHost.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/app/BootScenes.h"
@@ -70,6 +72,27 @@ enum MappingType {
     kScriptVariables = 10,
 };
 
+// Raw deflate of `mebibytes` MiB of zeros: one flushed block of a MiB repeated, then an empty final block.
+std::vector<std::uint8_t> ZeroBomb(std::size_t mebibytes) {
+    const std::vector<std::uint8_t> zeros(std::size_t{1} << 20, 0);
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::vector<std::uint8_t> block(64 * 1024);
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = block.data();
+    stream.avail_out = static_cast<uInt>(block.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    block.resize(block.size() - stream.avail_out);
+    deflateEnd(&stream);
+    std::vector<std::uint8_t> bomb;
+    for (std::size_t i = 0; i < mebibytes; ++i)
+        bomb.insert(bomb.end(), block.begin(), block.end());
+    bomb.push_back(0x03);
+    bomb.push_back(0x00);
+    return bomb;
+}
+
 void SeedSampleData(const fs::path& sample) {
     std::map<std::string, int> tables;
     int index = 0;
@@ -95,6 +118,10 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // Inputs that once hurt: a message line of an open brace and 30,000 letters (it overflowed the stack)
+    // and a stored payload of zeros that inflates past the 64 MiB cap.
+    Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");
+    Seed("SaveDecoderFuzz", "inflates-past-the-cap", AsString(ZeroBomb(65)), 1);
     // The host's input script has no sample file; these are the commands its README lists.
     Seed("InputScriptFuzz", "every-command",
          "# every command once\n"
