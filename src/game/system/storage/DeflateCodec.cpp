@@ -30,8 +30,12 @@ std::string ToValidUtf8(const std::vector<std::uint8_t>& bytes) {
     while (i < n) {
         const std::uint8_t b = bytes[i];
         if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
+            // Saves are JSON, nearly all ASCII: a run of it is copied at once, not a byte at a time.
+            std::size_t end = i + 1;
+            while (end < n && bytes[end] < 0x80)
+                ++end;
+            out.append(reinterpret_cast<const char*>(&bytes[i]), end - i);
+            i = end;
             continue;
         }
         std::size_t length = 0;
