@@ -20,8 +20,7 @@ std::string TypeNameOf(const RuleProvider& provider) {
 
 void OverrideHook::SetProvider(std::shared_ptr<RuleProvider> provider) {
     if (provider != nullptr && !Accepts(*provider))
-        throw eng::ArgumentException(TypeNameOf(*provider) +
-                                     " is not a provider of the kind the hub slot " +
+        throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind the hub slot " +
                                      std::string(HubSlotName(slot_)) + " takes");
     provider_ = std::move(provider);
     OnProviderChanged();

@@ -169,8 +169,8 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         }
         auto rules = std::dynamic_pointer_cast<VariantRules>(provider);
         if (rules == nullptr)
-            throw eng::ArgumentException(TypeNameOf(*provider) +
-                                         " is not a provider of the kind " + SlotText(slot) + " takes");
+            throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
+                                         SlotText(slot) + " takes");
         SetVariantRules(std::move(rules));
         return;
     }
@@ -180,8 +180,8 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         return;
     }
     if (provider != nullptr && !IsSlotProvider(slot, *provider))
-        throw eng::ArgumentException(TypeNameOf(*provider) +
-                                     " is not a provider of the kind " + SlotText(slot) + " takes");
+        throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
+                                     SlotText(slot) + " takes");
     target.provider = std::move(provider);
 }
 

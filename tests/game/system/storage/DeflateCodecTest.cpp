@@ -117,7 +117,8 @@ TEST(DeflateCodec, OutputPastTheLimitIsAnErrorBeforeTheMemoryIsTaken) {
         DeflateCodec::Decompress(bomb, 1 << 20);
         FAIL() << "no error";
     } catch (const eng::IOException& error) {
-        EXPECT_NE(std::string(error.what()).find("limit of 1048576 bytes"), std::string::npos) << error.what();
+        const std::string message = error.what();
+        EXPECT_NE(message.find("limit of 1048576 bytes"), std::string::npos) << message;
     }
     EXPECT_THROW(DeflateCodec::DecompressToText(small, (std::size_t{4} << 20) - 1), eng::IOException);
 }
