@@ -1,5 +1,6 @@
-// The engine's JSON field mapping, on the saved records: the first byte picks the record type, the rest is
-// its text. A text that reads must write a text that reads back to the same text.
+// The engine's JSON field mapping, on the saved records and the web notice answers: the first byte picks
+// the record type, the rest is its text. A text that reads must write a text that reads back to the same
+// text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,11 +12,14 @@
 
 #include "engine/json/JsonMapping.h"
 #include "game/data/master/CharacterSaveBlock.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/OwnedItemData.h"
+#include "game/data/master/PairSlotTable.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/UserSettingsBlock.h"
 #include "game/state/field/FieldObjectState.h"
+#include "game/state/field/FieldPositionRecord.h"
 #include "game/state/owned/StatusSaveBlock.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -23,6 +27,7 @@
 #include "game/state/script/ScriptVariablesSave.h"
 #include "game/state/userdata/UserRecord.h"
 #include "game/system/input/InputBinding.h"
+#include "game/system/web/NoticeAnswer.h"
 #include "support/FuzzWorld.h"
 
 namespace {
@@ -47,11 +52,15 @@ void RoundTrip(std::string_view text) {
 
 using Reader = void (*)(std::string_view);
 constexpr Reader kReaders[] = {
-    RoundTrip<game::SaveSlotRecord>,    RoundTrip<game::UserRecord>,         RoundTrip<game::OptionsData>,
-    RoundTrip<game::SystemRecord>,      RoundTrip<game::CharacterSaveBlock>, RoundTrip<game::StatusSaveBlock>,
-    RoundTrip<game::OwnedItemData>,     RoundTrip<game::ProgressEntryData>,  RoundTrip<game::IdPairRecordData>,
-    RoundTrip<game::UserSettingsBlock>, RoundTrip<game::ScriptVariablesSave>, RoundTrip<game::InputBinding>,
-    RoundTrip<game::FieldObjectStateData>,
+    RoundTrip<game::SaveSlotRecord>,       RoundTrip<game::UserRecord>,
+    RoundTrip<game::OptionsData>,          RoundTrip<game::SystemRecord>,
+    RoundTrip<game::CharacterSaveBlock>,   RoundTrip<game::StatusSaveBlock>,
+    RoundTrip<game::OwnedItemData>,        RoundTrip<game::ProgressEntryData>,
+    RoundTrip<game::IdPairRecordData>,     RoundTrip<game::UserSettingsBlock>,
+    RoundTrip<game::ScriptVariablesSave>,  RoundTrip<game::InputBinding>,
+    RoundTrip<game::FieldObjectStateData>, RoundTrip<game::FieldPositionRecord>,
+    RoundTrip<game::FormationEntryData>,   RoundTrip<game::PairSlotTableData>,
+    RoundTrip<game::NoticeAnswer>,         RoundTrip<game::FollowUpAnswer>,
 };
 
 }  // namespace

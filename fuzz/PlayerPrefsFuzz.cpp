@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld::Engine().BeginInput();
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("kestrel-fuzz-prefs-" + std::to_string(::getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("kestrel-fuzz-prefs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();

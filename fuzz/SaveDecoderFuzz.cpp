@@ -1,10 +1,13 @@
 // The stored-file decoder: Base64, the cipher and inflation. The first byte picks the stage the rest enters
-// at: the whole stored text, the deciphered bytes (inflation alone) or the Base64 text alone.
+// at: the whole stored text, the deciphered bytes (inflation alone), the Base64 text alone, or a cloud
+// copy of a slot (the stored text decoded into a slot record).
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "game/state/save/SaveManager.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/SaveFileCodec.h"
@@ -21,21 +24,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::StoredFileLimits::SetMaxPayloadBytes(std::size_t{1} << 20);
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     const std::string text(fuzz::AsText(data + 1, size - 1));
-    switch (data[0] % 3) {
-    case 0:
-        fuzz::Expecting([&] {
-            game::SaveFileCodec::DecryptText(text, game::StoredFileSecrets::Password(),
-                                             game::StoredFileSecrets::Salt(),
-                                             game::StoredFileSecrets::Iterations());
-        });
-        break;
-    case 1:
-        fuzz::Expecting(
-            [&] { game::DeflateCodec::DecompressToText(rest, game::StoredFileLimits::MaxPayloadBytes()); });
-        break;
-    default:
-        fuzz::Expecting([&] { game::Base64::Decode(text); });
-        break;
+    switch (data[0] % 4) {
+        case 0:
+            fuzz::Expecting([&] {
+                game::SaveFileCodec::DecryptText(text, game::StoredFileSecrets::Password(),
+                                                 game::StoredFileSecrets::Salt(),
+                                                 game::StoredFileSecrets::Iterations());
+            });
+            break;
+        case 1:
+            fuzz::Expecting([&] {
+                game::DeflateCodec::DecompressToText(rest, game::StoredFileLimits::MaxPayloadBytes());
+            });
+            break;
+        case 2:
+            fuzz::Expecting([&] { game::Base64::Decode(text); });
+            break;
+        default:
+            fuzz::Expecting([&] {
+                game::SaveManager::DecodeRecord(std::vector<std::uint8_t>(rest.begin(), rest.end()));
+            });
+            break;
     }
     return 0;
 }

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(fuzz::AsText(data, size));
     fuzz::Expecting([&] { game::SystemRecord::FromJson(text); });
     fuzz::Expecting([&] { game::SystemDataStore::Instance().SetFromJson(text); });
-    fuzz::Expecting([&] { game::SystemDataStore::FromCloudBytes(std::vector<std::uint8_t>(data, data + size)); });
+    fuzz::Expecting(
+        [&] { game::SystemDataStore::FromCloudBytes(std::vector<std::uint8_t>(data, data + size)); });
     return 0;
 }

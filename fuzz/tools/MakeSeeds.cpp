@@ -151,7 +151,9 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     game::SaveRoundTrip::EnsureParty(4);
     game::SaveRoundTripResult result;
     dispatcher->StartCoroutine(game::SaveRoundTrip::Run(1, result));
-    if (!RunUntil(host, [&] { return result.finished; }, 600) || !result.loaded) {
+    if (!RunUntil(
+            host, [&] { return result.finished; }, 600) ||
+        !result.loaded) {
         std::cerr << "kestrel_fuzz_seeds: the save round trip did not finish\n";
         return false;
     }
@@ -174,6 +176,8 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
             stored.erase(0, 3);
         Seed("SaveDecoderFuzz", name + "-stored", stored, 0);
         Seed("SaveDecoderFuzz", name + "-base64", stored, 2);
+        if (name.starts_with("slot") && name != "slotindex")
+            Seed("SaveDecoderFuzz", name + "-cloud-copy", stored, 3);
         const auto cipherText = game::Base64::Decode(stored);
         const auto deflated = game::FileCipher::Decrypt(cipherText, password, salt, iterations, 256, 256);
         Seed("SaveDecoderFuzz", name + "-deflated", AsString(deflated), 1);
