@@ -14,7 +14,9 @@ struct GuiFrameState {
     float layoutY = 0.0f;
 };
 
-GuiFrameState& State() { return Engine::Current().Service<GuiFrameState>(); }
+GuiFrameState& State() {
+    return Engine::Current().Service<GuiFrameState>();
+}
 }  // namespace
 
 void GUI::Label(const Rect& rect, std::string text) {
@@ -25,12 +27,14 @@ void GUI::Box(const Rect& rect, std::string text) {
     State().drawn.push_back(GuiElement{GuiElement::Kind::Box, rect, std::move(text)});
 }
 
-const std::vector<GuiElement>& GUI::DrawnThisFrame() { return State().drawn; }
+const std::vector<GuiElement>& GUI::DrawnThisFrame() {
+    return State().drawn;
+}
 
 void GUILayout::Label(std::string text) {
     GuiFrameState& state = State();
-    state.drawn.push_back(GuiElement{GuiElement::Kind::Label, Rect(0.0f, state.layoutY, kLineWidth, kLineHeight),
-                                     std::move(text)});
+    state.drawn.push_back(GuiElement{GuiElement::Kind::Label,
+                                     Rect(0.0f, state.layoutY, kLineWidth, kLineHeight), std::move(text)});
     state.layoutY += kLineHeight;
 }
 

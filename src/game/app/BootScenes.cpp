@@ -17,13 +17,12 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
-#include "game/ui/message/MessageWindow.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
-#include "game/state/save/CloudSaveSync.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
 #include "game/system/sound/SoundBankRegistry.h"
@@ -33,6 +32,7 @@
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/message/MessageWindow.h"
 
 namespace game {
 

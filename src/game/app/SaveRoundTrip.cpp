@@ -8,8 +8,8 @@
 #include "game/data/master/MasterData.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
-#include "game/state/script/ScriptVariables.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 
 #include "engine/platform/Application.h"
 #include "game/data/master/MasterDataTestSupport.h"
-#include "game/state/script/ScriptVariables.h"
 #include "game/state/save/SaveManager.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/state/save/UserDataRestore.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/BattleActionProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

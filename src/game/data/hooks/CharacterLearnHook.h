@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/CharacterLearnProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/CharacterListProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

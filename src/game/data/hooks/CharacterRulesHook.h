@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/CommandChangeProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/EquipRuleProvider.h"
+#include "game/data/hooks/OverrideHook.h"
 
 namespace game {
 

@@ -8,12 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/RecordListHook.h"
@@ -23,10 +25,8 @@
 #include "game/data/hooks/SceneHook.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/ValueScaleHook.h"
-#include "game/data/hooks/WeaponPairHook.h"
-#include "game/data/hooks/BuildVariantHolder.h"
-#include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/data/hooks/WeaponPairHook.h"
 
 namespace game {
 

@@ -33,9 +33,9 @@ public:
     // InstallProviders over the program's built-in provider classes (BuiltInProviderClasses).
     void InstallProviders();
     // Creates one instance of every class in table order and installs those whose variant id equals the
-    // build's (BuildVariantHolder's variant id, read anew for every candidate); the others are dropped. Nothing
-    // is cleared first: kinds the table does not serve keep what they hold. InvalidOperationException naming
-    // the class when a factory gives no instance.
+    // build's (BuildVariantHolder's variant id, read anew for every candidate); the others are dropped.
+    // Nothing is cleared first: kinds the table does not serve keep what they hold. InvalidOperationException
+    // naming the class when a factory gives no instance.
     void InstallProviders(std::span<const ProviderClass> classes);
     // Installs the provider into every slot whose kind it is (through that slot's setter); slots of other
     // kinds are left as they are. ArgumentNullException for null.

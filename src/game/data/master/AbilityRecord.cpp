@@ -1,7 +1,7 @@
 #include "game/data/master/AbilityRecord.h"
 
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
+#include "game/data/hooks/ServiceHub.h"
 
 namespace game {
 

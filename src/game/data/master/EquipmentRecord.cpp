@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/ServiceHub.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/StaticReset.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/core/log/Log.h"
 
 namespace game {
 

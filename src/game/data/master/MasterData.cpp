@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/assets/TextAsset.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterTableCatalogue.h"
 #include "game/data/master/MasterTableSource.h"
-#include "game/core/log/Log.h"
 
 namespace game {
 
@@ -99,7 +99,8 @@ void MasterData::RequestAllTables() {
             "MasterData: RequestAllTables before Initialize registered the tables");
     MasterTableSource* source = MasterTableSource::Installed();
     if (source == nullptr)
-        throw eng::InvalidOperationException("MasterData: no table source to load from (the asset loader has not started)");
+        throw eng::InvalidOperationException(
+            "MasterData: no table source to load from (the asset loader has not started)");
     for (const auto& table : tables_)
         requests_.push_back(source->Request(table->group, table->name));
     loadState_ = kRequested;

@@ -26,10 +26,11 @@ class MasterTableLoad;
 class MasterTableSource;
 
 // The game's read-only master tables. Initialize registers the 90 tables; LoadRoutine has the table source
-// (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update parses them all in one frame once every asset
-// is in. From then on records are read by record class and id (Get) or as a whole table in file order
-// (GetAll). A table that fails to parse ends the load with one error naming the table, the line and the
-// problem (HasFailed, LoadError): the load never waits for ever. Main thread only.
+// (the asset loader, see MasterTableSource) bring in every table's text asset, and the per-frame Update
+// parses them all in one frame once every asset is in. From then on records are read by record class and id
+// (Get) or as a whole table in file order (GetAll). A table that fails to parse ends the load with one error
+// naming the table, the line and the problem (HasFailed, LoadError): the load never waits for ever. Main
+// thread only.
 class MasterData : public MonoSingleton<MasterData> {
 public:
     // The asset group that holds every table's text asset.

@@ -60,33 +60,33 @@ public:
     const std::string& GetString(std::string_view columnName) const;
 
     KESTREL_INT_GETTER(00)
-    KESTREL_INT_GETTER(01) KESTREL_INT_GETTER(02) KESTREL_INT_GETTER(03) KESTREL_INT_GETTER(
-        04) KESTREL_INT_GETTER(05) KESTREL_INT_GETTER(06) KESTREL_INT_GETTER(07) KESTREL_INT_GETTER(08)
-        KESTREL_INT_GETTER(09) KESTREL_INT_GETTER(10) KESTREL_INT_GETTER(11) KESTREL_INT_GETTER(
-            12) KESTREL_INT_GETTER(13) KESTREL_INT_GETTER(14) KESTREL_INT_GETTER(15) KESTREL_INT_GETTER(16)
-            KESTREL_INT_GETTER(17) KESTREL_INT_GETTER(18) KESTREL_INT_GETTER(19) KESTREL_INT_GETTER(20)
-                KESTREL_INT_GETTER(21) KESTREL_INT_GETTER(22) KESTREL_INT_GETTER(23) KESTREL_INT_GETTER(
-                    24) KESTREL_INT_GETTER(25) KESTREL_INT_GETTER(26) KESTREL_INT_GETTER(27)
-                    KESTREL_INT_GETTER(28) KESTREL_INT_GETTER(29) KESTREL_INT_GETTER(30) KESTREL_INT_GETTER(
-                        31) KESTREL_INT_GETTER(32) KESTREL_INT_GETTER(33) KESTREL_INT_GETTER(34)
-                        KESTREL_INT_GETTER(35) KESTREL_INT_GETTER(36) KESTREL_INT_GETTER(37)
-                            KESTREL_INT_GETTER(38) KESTREL_INT_GETTER(39) KESTREL_INT_GETTER(40)
-                                KESTREL_INT_GETTER(41) KESTREL_INT_GETTER(42) KESTREL_INT_GETTER(43)
-                                    KESTREL_INT_GETTER(44) KESTREL_INT_GETTER(45) KESTREL_INT_GETTER(46)
-                                        KESTREL_INT_GETTER(47) KESTREL_INT_GETTER(48) KESTREL_INT_GETTER(49)
-                                            KESTREL_INT_GETTER(50) KESTREL_INT_GETTER(51)
-                                                KESTREL_INT_GETTER(52) KESTREL_INT_GETTER(53)
-                                                    KESTREL_INT_GETTER(54) KESTREL_INT_GETTER(55)
-                                                        KESTREL_INT_GETTER(56) KESTREL_INT_GETTER(57)
-                                                            KESTREL_INT_GETTER(58) KESTREL_INT_GETTER(59)
-                                                                KESTREL_INT_GETTER(60) KESTREL_INT_GETTER(61)
-                                                                    KESTREL_INT_GETTER(62)
-                                                                        KESTREL_INT_GETTER(63)
-                                                                            KESTREL_INT_GETTER(64)
-                                                                                KESTREL_INT_GETTER(65)
-                                                                                    KESTREL_INT_GETTER(66)
+    KESTREL_INT_GETTER(01)
+    KESTREL_INT_GETTER(02) KESTREL_INT_GETTER(03) KESTREL_INT_GETTER(04) KESTREL_INT_GETTER(
+        05) KESTREL_INT_GETTER(06) KESTREL_INT_GETTER(07) KESTREL_INT_GETTER(08) KESTREL_INT_GETTER(09)
+        KESTREL_INT_GETTER(10) KESTREL_INT_GETTER(11) KESTREL_INT_GETTER(12) KESTREL_INT_GETTER(
+            13) KESTREL_INT_GETTER(14) KESTREL_INT_GETTER(15) KESTREL_INT_GETTER(16) KESTREL_INT_GETTER(17)
+            KESTREL_INT_GETTER(18) KESTREL_INT_GETTER(19) KESTREL_INT_GETTER(20) KESTREL_INT_GETTER(21)
+                KESTREL_INT_GETTER(22) KESTREL_INT_GETTER(23) KESTREL_INT_GETTER(24) KESTREL_INT_GETTER(
+                    25) KESTREL_INT_GETTER(26) KESTREL_INT_GETTER(27) KESTREL_INT_GETTER(28)
+                    KESTREL_INT_GETTER(29) KESTREL_INT_GETTER(30) KESTREL_INT_GETTER(31) KESTREL_INT_GETTER(
+                        32) KESTREL_INT_GETTER(33) KESTREL_INT_GETTER(34) KESTREL_INT_GETTER(35)
+                        KESTREL_INT_GETTER(36) KESTREL_INT_GETTER(37) KESTREL_INT_GETTER(38)
+                            KESTREL_INT_GETTER(39) KESTREL_INT_GETTER(40) KESTREL_INT_GETTER(41)
+                                KESTREL_INT_GETTER(42) KESTREL_INT_GETTER(43) KESTREL_INT_GETTER(44)
+                                    KESTREL_INT_GETTER(45) KESTREL_INT_GETTER(46) KESTREL_INT_GETTER(47)
+                                        KESTREL_INT_GETTER(48) KESTREL_INT_GETTER(49) KESTREL_INT_GETTER(50)
+                                            KESTREL_INT_GETTER(51) KESTREL_INT_GETTER(52)
+                                                KESTREL_INT_GETTER(53) KESTREL_INT_GETTER(54)
+                                                    KESTREL_INT_GETTER(55) KESTREL_INT_GETTER(56)
+                                                        KESTREL_INT_GETTER(57) KESTREL_INT_GETTER(58)
+                                                            KESTREL_INT_GETTER(59) KESTREL_INT_GETTER(60)
+                                                                KESTREL_INT_GETTER(61) KESTREL_INT_GETTER(62)
+                                                                    KESTREL_INT_GETTER(63)
+                                                                        KESTREL_INT_GETTER(64)
+                                                                            KESTREL_INT_GETTER(65)
+                                                                                KESTREL_INT_GETTER(66)
 
-                                                                                        const
+                                                                                    const
         std::string& GetString0() const {
         return GetString(0);
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
-#include "game/data/master/MasterData.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/MasterData.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/json/JsonMapping.h"
-#include "game/state/script/ScriptVariableKind.h"
 #include "game/state/field/FieldPositionRecord.h"
+#include "game/state/script/ScriptVariableKind.h"
 
 namespace game {
 

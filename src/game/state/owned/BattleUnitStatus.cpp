@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
-#include "game/state/owned/UnitStatusSelectors.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/UnitStatusSelectors.h"
 
 namespace game {
 

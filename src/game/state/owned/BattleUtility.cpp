@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/state/owned/CharacterParameter.h"
-#include "game/state/owned/ParameterKind.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/ParameterKind.h"
 
 namespace game {
 

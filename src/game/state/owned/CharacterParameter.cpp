@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ParameterMath.h"
 #include "game/core/CollectionUtil.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ParamRules.h"
+#include "game/state/owned/ParameterMath.h"
 
 namespace game {
 

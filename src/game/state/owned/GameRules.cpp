@@ -7,13 +7,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/state/owned/OwnedCharacter.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/LevelCurve.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 

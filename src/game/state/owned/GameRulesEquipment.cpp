@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/StaticReset.h"
-#include "game/state/owned/BattleActivity.h"
-#include "game/state/owned/CharacterParameter.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/SlotFlagsRecord.h"
+#include "game/state/owned/BattleActivity.h"
+#include "game/state/owned/CharacterParameter.h"
 
 namespace game {
 

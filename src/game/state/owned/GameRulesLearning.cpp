@@ -7,9 +7,9 @@
 
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/GameRules.h"
 #include "game/data/rules/LevelCurve.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 
 namespace game {
 

@@ -7,16 +7,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {

@@ -6,21 +6,21 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
-#include "game/state/owned/ParameterMath.h"
-#include "game/state/owned/PartyMemberStatus.h"
+#include "game/data/hooks/CharacterBuildHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
-#include "game/data/hooks/CharacterBuildHook.h"
+#include "game/state/owned/ParameterMath.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace game {
 

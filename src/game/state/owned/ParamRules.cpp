@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "engine/core/StaticReset.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace game {
 

@@ -9,13 +9,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/ParameterMath.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
-#include "game/state/owned/OwnedCharacter.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterMath.h"
 
 namespace game {
 

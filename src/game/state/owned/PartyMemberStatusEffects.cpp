@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/state/owned/BattleActivity.h"
-#include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleActivity.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {

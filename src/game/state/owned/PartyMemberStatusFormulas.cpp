@@ -5,20 +5,20 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
-#include "game/state/owned/BattleUtility.h"
-#include "game/state/owned/ParameterMath.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/CollectionUtil.h"
+#include "game/data/hooks/CharacterBuildHook.h"
+#include "game/data/hooks/RecordValueHook.h"
+#include "game/data/hooks/RulesProviderA.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/data/hooks/RulesProviderA.h"
-#include "game/data/hooks/ServiceHub.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParamRules.h"
-#include "game/data/hooks/CharacterBuildHook.h"
-#include "game/data/hooks/RecordValueHook.h"
+#include "game/state/owned/ParameterMath.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/state/owned/RememberedActions.h"
 
-#include "game/state/owned/BattleAction.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/data/master/EquipmentRecord.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/OwnedItem.h"
-#include "game/data/master/RecordLookup.h"
+#include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/QueryPredicates.h"
-#include "game/data/hooks/EquipRuleHook.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace game {
 

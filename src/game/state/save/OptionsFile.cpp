@@ -9,11 +9,11 @@
 #include "engine/platform/Screen.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
-#include "game/system/config/ConfigManager.h"
-#include "game/system/input/KeyBindingSetup.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/StoredTextWait.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/KeyBindingSetup.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
 

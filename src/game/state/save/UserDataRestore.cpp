@@ -33,9 +33,7 @@ std::optional<UserDataFields::Read> ReadText(const std::string& text) {
 
 UserDataFields::RestoreContext Context(bool saveFlag) {
     return {
-        [saveFlag](const std::string& character) {
-            CharacterCreation::RestoreFromJson(character, saveFlag);
-        },
+        [saveFlag](const std::string& character) { CharacterCreation::RestoreFromJson(character, saveFlag); },
         &UserDataRestore::FindJobRecord,
     };
 }

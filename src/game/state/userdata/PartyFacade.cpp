@@ -6,9 +6,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/core/log/Log.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 

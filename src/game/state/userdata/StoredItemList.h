@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/OwnedItemData.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/system/assets/AddressLoadRequest.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/ParticleMeshTable.h"
-#include "game/system/assets/SceneLoadRequest.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/assets/SceneLoadRequest.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/Task.h"
 

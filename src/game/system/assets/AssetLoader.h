@@ -19,10 +19,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/log/Log.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/SteppedLoadTask.h"
-#include "game/core/log/Log.h"
 #include "game/system/tasks/TaskRunner.h"
 
 namespace eng {

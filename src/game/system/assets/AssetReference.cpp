@@ -1,8 +1,8 @@
 #include "game/system/assets/AssetReference.h"
 
 #include "game/data/master/AssetRecord.h"
-#include "game/system/assets/AssetRecordHandle.h"
 #include "game/data/master/MasterData.h"
+#include "game/system/assets/AssetRecordHandle.h"
 
 namespace game {
 

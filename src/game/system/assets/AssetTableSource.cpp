@@ -22,7 +22,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<MasterTableLoad> AssetTableSource::Request(const std::string& group, const std::string& name) {
+std::shared_ptr<MasterTableLoad> AssetTableSource::Request(const std::string& group,
+                                                           const std::string& name) {
     auto request = std::make_shared<AssetLoadRequest>();
     request->Reset();
     request->Start<eng::TextAsset>(group, name, false);

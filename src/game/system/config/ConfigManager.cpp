@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/config/GameLanguage.h"
 
 namespace game {

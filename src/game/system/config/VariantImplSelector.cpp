@@ -2,9 +2,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/DefaultVariantImplC.h"
-#include "game/data/hooks/VariantTypes.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "engine/input/KeyCode.h"
+#include "game/core/log/Log.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/input/PadButton.h"
 #include "game/system/input/PadConfig.h"
-#include "game/core/log/Log.h"
 
 namespace game {
 

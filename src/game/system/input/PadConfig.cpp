@@ -4,10 +4,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/Gamepad.h"
-#include "engine/ui/Gui.h"
-#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Gui.h"
 #include "game/system/input/InputAction.h"
 
 namespace game {
@@ -184,7 +183,8 @@ int PadConfig::GetPressedKey() {
 }
 
 void PadConfig::OnGUI() {
-    if (!showDebugOverlay) return;
+    if (!showDebugOverlay)
+        return;
     const eng::Gamepad* pad = eng::Gamepad::current();
     if (pad == nullptr) {
         // Only the game pad is modelled; without one there is no generic joystick to read.
@@ -196,16 +196,20 @@ void PadConfig::OnGUI() {
         eng::GUILayout::Label(fmt::format("{}: ({:.2f}, {:.2f})", caption, v.x, v.y));
     };
     auto pressed = [pad](const char* caption, const char* control) {
-        eng::GUILayout::Label(fmt::format("{}: {}", caption, pad->ReadButton(control) > 0.5f ? "pressed" : "-"));
+        eng::GUILayout::Label(
+            fmt::format("{}: {}", caption, pad->ReadButton(control) > 0.5f ? "pressed" : "-"));
     };
     auto analogue = [pad](const char* caption, const char* control) {
         eng::GUILayout::Label(fmt::format("{}: {:.2f}", caption, pad->ReadButton(control)));
     };
     stick("Left stick", "LeftStick");
     stick("Right stick", "RightStick");
-    for (const char* face : {"South", "East", "West", "North"}) pressed(face, face);
-    for (const char* button : {"LeftShoulder", "RightShoulder", "LeftTrigger", "RightTrigger"}) analogue(button, button);
-    for (const char* dpad : {"DpadUp", "DpadDown", "DpadLeft", "DpadRight"}) pressed(dpad, dpad);
+    for (const char* face : {"South", "East", "West", "North"})
+        pressed(face, face);
+    for (const char* button : {"LeftShoulder", "RightShoulder", "LeftTrigger", "RightTrigger"})
+        analogue(button, button);
+    for (const char* dpad : {"DpadUp", "DpadDown", "DpadLeft", "DpadRight"})
+        pressed(dpad, dpad);
 }
 
 }  // namespace game

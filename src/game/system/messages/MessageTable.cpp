@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/TextAsset.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TextEntryRecord.h"
@@ -13,7 +14,6 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
-#include "game/core/log/Log.h"
 #include "game/system/messages/TextAssetUtil.h"
 #include "game/system/messages/TextMarkup.h"
 

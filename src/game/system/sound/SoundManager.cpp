@@ -9,12 +9,12 @@
 #include "engine/core/Errors.h"
 #include "engine/native/sound/Vorn.h"
 #include "game/core/MathUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
-#include "game/core/log/Log.h"
 #include "game/system/sound/MusicObject.h"
 #include "game/system/sound/MusicSoundPlayback.h"
 #include "game/system/sound/SeSoundPlayback.h"
@@ -97,7 +97,8 @@ void SoundManager::Init() {
 }
 
 void SoundManager::StopTrackedPlaybacks() {
-    for (ChannelGroup* group : channelGroups) group->ForEachChannel([](ISoundPlayback& p) { p.Stop(0.0f); });
+    for (ChannelGroup* group : channelGroups)
+        group->ForEachChannel([](ISoundPlayback& p) { p.Stop(0.0f); });
     playbacks.ForEach([](ISoundPlayback& p) {
         p.Stop(0.0f);
         return true;

@@ -8,10 +8,10 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/system/web/AnswerText.h"
 #include "game/system/web/NoticeAnswer.h"
 #include "game/system/web/PrefsStore.h"
-#include "game/data/hooks/BuildVariantHolder.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "game/data/master/MasterDataTestSupport.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/data/master/ProgressEntry.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/ProgressEntry.h"
+#include "game/state/owned/OwnedCharacter.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "engine/core/Errors.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/SceneHook.h"
-#include "game/data/hooks/BuildVariantHolder.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/data/hooks/VariantRules.h"
+#include "game/system/config/ConfigManager.h"
 #include "support/EngineTest.h"
 
 namespace {

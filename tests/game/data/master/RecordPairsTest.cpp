@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "game/state/owned/BattleAction.h"
 #include "game/core/JsonDictionary.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -11,6 +10,7 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/PairSlotTable.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/RememberedActions.h"
 
 namespace {

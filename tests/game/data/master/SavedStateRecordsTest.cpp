@@ -6,16 +6,16 @@
 
 #include "engine/core/Errors.h"
 #include "game/data/master/CharacterSaveBlock.h"
-#include "game/state/field/FieldObjectState.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/JsonRecordAccess.h"
 #include "game/data/master/OwnedItemData.h"
 #include "game/data/master/PairSlotTable.h"
-#include "game/state/party/PartyTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/UserSettings.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/party/PartyTestSupport.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 

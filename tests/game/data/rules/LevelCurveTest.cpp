@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/master/CharacterRecord.h"
-#include "game/data/hooks/HubSlot.h"
-#include "game/data/master/MasterDataTestSupport.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/state/owned/GameRules.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/GameRules.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "game/state/owned/UnitStatusSelectors.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/UnitStatusSelectors.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RecordValueSelectorHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -16,13 +19,10 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
-#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/SlotFlagsRecord.h"
 #include "game/data/master/SoundRecord.h"
 #include "game/data/master/Table67Record.h"
 #include "game/data/master/TypeFlagsRecord.h"
-#include "game/data/hooks/RecordListHook.h"
-#include "game/data/hooks/RecordValueSelectorHook.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -8,10 +8,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "game/state/owned/BattleAction.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CharacterRecord.h"
@@ -19,14 +18,15 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/state/owned/OwnedItem.h"
 #include "game/data/master/PairSlotTable.h"
-#include "game/state/party/PartyTestSupport.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
-#include "game/data/hooks/VariantRules.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyTestSupport.h"
 
 namespace {
 

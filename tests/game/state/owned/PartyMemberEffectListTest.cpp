@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/battle/core/BattleManager.h"
-#include "game/state/owned/PartyMemberStatus.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/state/party/PartyTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyTestSupport.h"
 
 namespace {
 

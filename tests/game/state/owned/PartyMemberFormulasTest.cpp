@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "game/state/owned/PartyMemberStatus.h"
+#include "game/data/hooks/CharacterBuildProvider.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/state/party/PartyTestSupport.h"
-#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/ParamRules.h"
-#include "game/data/hooks/CharacterBuildProvider.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyTestSupport.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantSource.h"
+#include "game/data/hooks/CharacterListProvider.h"
+#include "game/data/hooks/RulesProviderA.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordSchema.h"
-#include "game/data/hooks/RulesProviderA.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/CharacterListProvider.h"
-#include "game/data/hooks/BuildVariantHolder.h"
-#include "game/data/hooks/BuildVariantSource.h"
 
 namespace party_test {
 

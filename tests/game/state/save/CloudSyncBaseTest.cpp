@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/native/store/FakeStore.h"
 #include "engine/native/store/StoreApi.h"
-#include "game/system/platform/PlatformService.h"
 #include "game/state/save/CloudSaveSync.h"
+#include "game/system/platform/PlatformService.h"
 #include "game/system/tasks/ActionTask.h"
 #include "support/EngineTest.h"
 

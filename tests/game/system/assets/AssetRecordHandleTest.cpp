@@ -7,8 +7,8 @@
 
 #include "engine/assets/TextAsset.h"
 #include "game/data/master/AssetRecord.h"
-#include "game/system/assets/AssetReference.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/assets/AssetReference.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 

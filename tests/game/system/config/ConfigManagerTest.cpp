@@ -9,12 +9,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "game/data/master/MasterDataTestSupport.h"
-#include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/BuildVariantHolder.h"
-#include "game/system/config/GameLanguage.h"
-#include "game/data/hooks/VariantTypes.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/config/GameLanguage.h"
 #include "support/EngineTest.h"
 
 namespace {

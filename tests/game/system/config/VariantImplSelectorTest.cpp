@@ -6,9 +6,9 @@
 
 #include "engine/core/Errors.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/DefaultVariantImplC.h"
-#include "game/data/hooks/VariantTypes.h"
 #include "support/EngineTest.h"
 
 namespace {

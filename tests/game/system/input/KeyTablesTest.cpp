@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/input/KeyCode.h"
+#include "game/core/log/Log.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/InputServiceHooks.h"
 #include "game/system/input/KeyBindingSetup.h"
-#include "game/core/log/Log.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <unistd.h>
 
 #include "engine/core/GameObject.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/config/ConfigManager.h"
-#include "game/core/log/Log.h"
-#include "game/system/messages/TextAssetUtil.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/messages/TextAssetUtil.h"
 #include "support/EngineTest.h"
 
 namespace {

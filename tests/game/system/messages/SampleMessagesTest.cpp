@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
-#include "game/system/assets/MasterDataStartup.h"
 #include "game/core/log/Log.h"
+#include "game/system/assets/MasterDataStartup.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/MessageTableStartup.h"
 #include "support/EngineTest.h"
