@@ -36,3 +36,12 @@ format:
 
 clean:
 	rm -rf build
+
+# The libFuzzer harnesses of fuzz/ (clang): FUZZ_SECONDS per harness, FUZZ_JOBS harnesses at once,
+# HARNESSES to run only some. Prints execs and what was found; reproducers go to build/fuzz/artifacts/.
+FUZZ_SECONDS ?= 180
+FUZZ_JOBS ?= 1
+HARNESSES ?=
+.PHONY: fuzz
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz-run --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS) $(HARNESSES)

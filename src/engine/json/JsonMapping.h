@@ -58,7 +58,7 @@
             visitor_(name_, const_cast<Field_&>(field_));                                                 \
         });                                                                                               \
     }                                                                                                     \
-    inline constexpr const char* FieldsTypeName(const Type*) {                                            \
+    [[maybe_unused]] inline constexpr const char* FieldsTypeName(const Type*) {                           \
         return #Type;                                                                                     \
     }                                                                                                     \
     static_assert(std::is_class_v<Type>, "FIELDS needs a struct")

@@ -13,6 +13,7 @@
 #include "game/app/BootSeams.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/DataNotFoundException.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/field/actors/CameraManager.h"

@@ -31,6 +31,8 @@ public:
     void SetReceiver(Receiver receiver);
     // A pattern key outside 0-5 is an IndexOutOfRangeException once the shake starts.
     void Start(std::int32_t pattern, float seconds);
+    // The life-cycle Start stays visible beside the shake's own.
+    using MonoSingleton<ShakeController>::Start;
     void Stop();
     // Taken into account from the next jitter step.
     void SetScale(float value) { scale = value; }

@@ -277,8 +277,10 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, Unrea
     for (const auto& [slot, text] : ReadOrWarn(block, "equipment", [&] {
              return JsonPairLists<std::int32_t, std::string>::FromText(block.EquipmentJson);
          })) {
+        // clang 14 cannot capture a structured binding in a lambda; a reference to it can be.
+        const std::string& itemText = text;
         const auto stored =
-            ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(text); });
+            ReadOrWarn(block, "equipment", [&] { return eng::Json::FromJson<OwnedItemData>(itemText); });
         if (!stored)
             continue;
         if (auto item = OwnedItem::FromStored(*stored))
@@ -301,8 +303,9 @@ void OwnedCharacter::RestoreCollections(const RecordFinder& findRecordRow, Unrea
             continue;
         }
         PairList list;
+        const std::string& listText = text;
         for (const std::string& pairText :
-             ReadOrWarn(block, "pair groups", [&] { return TextList::FromText(text); }))
+             ReadOrWarn(block, "pair groups", [&] { return TextList::FromText(listText); }))
             list.push_back(ReadOrWarn(block, "pair groups", [&] { return PairFromText(pairText); }));
         pairGroups_->emplace(record, std::move(list));
     }

@@ -63,13 +63,9 @@ std::string OptionsFile::WriteDeviceKeyCodes(const std::map<std::int32_t, PadLay
 std::map<std::int32_t, PadLayout> OptionsFile::ReadDeviceKeyCodes(const std::string& text) {
     std::map<std::int32_t, PadLayout> codes;
     for (const auto& [kind, innerText] : TextMap::FromText(text)) {
-        eng::Debug::Log(fmt::format("Options: device kind {}", kind));
         PadLayout& layout = codes[kind];
-        for (const auto& [action, code] : CodeMap::FromText(innerText)) {
-            eng::Debug::Log(fmt::format("Options: action {}", ActionIdName(static_cast<ActionId>(action))));
-            eng::Debug::Log(fmt::format("Options: code {}", code));
+        for (const auto& [action, code] : CodeMap::FromText(innerText))
             layout[static_cast<ActionId>(action)] = code;
-        }
     }
     return codes;
 }
@@ -200,6 +196,18 @@ void OptionsFile::Apply(const std::string& text) {
     config.SetSwitch5(data->Switch5 == 1);
     config.SetSwitch6(data->Switch6 == 1);
     config.SetSwitch7(data->Switch7 == 1);
+
+    // One line for the whole file: a line per value buried the start-up log.
+    std::size_t padCodes = 0;
+    for (const auto& [kind, layout] : config.DeviceKeyCodes())
+        padCodes += layout.size();
+    eng::Debug::Log(fmt::format(
+        "Options: language {}, display mode {}, {}x{}, {} key bindings, {} extra bindings, {} pad layouts "
+        "({} codes), switches 4-7: {}{}{}{}",
+        config.GetLanguageId(), config.GetDisplayMode(), config.GetCurrentResolution().width,
+        config.GetCurrentResolution().height, config.KeyBindings().size(), config.ExtraBindings().size(),
+        config.DeviceKeyCodes().size(), padCodes, data->Switch4 == 1 ? 1 : 0, data->Switch5 == 1 ? 1 : 0,
+        data->Switch6 == 1 ? 1 : 0, data->Switch7 == 1 ? 1 : 0));
 }
 
 }  // namespace game

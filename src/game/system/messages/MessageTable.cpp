@@ -1,7 +1,8 @@
 #include "game/system/messages/MessageTable.h"
 
 #include <filesystem>
-#include <regex>
+#include <string_view>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -29,9 +30,37 @@ constexpr const char* kMissingKeyText = "MessageTable: no text for the key ";
 constexpr const char* kDuplicateKeyText =
     "MessageTable: a later file defines the key again, kept the first: ";
 
-const std::regex& VariablePattern() {
-    static const std::regex pattern(R"(\{([A-Za-z0-9_]+)\})");
-    return pattern;
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// One pass over the text: `literal` gets each run of plain text, `reference` each "{name}" (name: one or
+// more ASCII letters, digits and underscores) with the name and the whole reference. A brace that opens no
+// such reference is plain text. The name characters scanned after a brace that opens none cannot start a
+// reference themselves, so the scan goes on after them and never looks at a character twice; a message
+// line of any length and any number of braces costs one pass and no stack.
+template <class Literal, class Reference>
+void ScanReferences(std::string_view text, Literal&& literal, Reference&& reference) {
+    std::size_t plainFrom = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != '{') {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < text.size() && IsNameCharacter(text[end]))
+            ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '}') {
+            literal(text.substr(plainFrom, at - plainFrom));
+            reference(text.substr(at + 1, end - at - 1), text.substr(at, end + 1 - at));
+            at = end + 1;
+            plainFrom = at;
+        } else {
+            at = end;
+        }
+    }
+    literal(text.substr(plainFrom));
 }
 
 // The two characters backslash and n in a message text stand for a line break.
@@ -142,19 +171,33 @@ void MessageTable::ResetVariables() {
 }
 
 std::string MessageTable::SubstituteVariables(const std::string& text, const OrderedStringMap& variables) {
-    std::string result = text;
-    const std::sregex_iterator end;
-    for (std::sregex_iterator match(text.begin(), text.end(), VariablePattern()); match != end; ++match) {
-        const std::string* value = variables.Find((*match)[1].str());
-        if (value == nullptr)
-            continue;
-        const std::string reference = (*match)[0].str();
-        std::size_t at = 0;
-        while ((at = result.find(reference, at)) != std::string::npos) {
-            result.replace(at, reference.size(), *value);
-            at += value->size();
+    const auto find = [&variables](std::string_view name) { return variables.Find(std::string(name)); };
+    // The variables the text itself references: a reference to one of them inside a value is filled in too.
+    std::unordered_set<std::string_view> referenced;
+    ScanReferences(
+        text, [](std::string_view) {},
+        [&](std::string_view name, std::string_view) {
+            if (find(name) != nullptr)
+                referenced.insert(name);
+        });
+
+    std::string result;
+    result.reserve(text.size());
+    const auto keep = [&result](std::string_view piece) { result.append(piece); };
+    ScanReferences(text, keep, [&](std::string_view name, std::string_view whole) {
+        const std::string* value = find(name);
+        if (value == nullptr) {
+            result.append(whole);
+            return;
         }
-    }
+        // One level only, and never the value's own name: what a value's reference brings in is not read
+        // again, so values that name each other or themselves cannot make the text grow without end.
+        ScanReferences(*value, keep, [&](std::string_view inner, std::string_view innerWhole) {
+            const bool filled = inner != name && referenced.contains(inner);
+            const std::string* innerValue = filled ? find(inner) : nullptr;
+            result.append(innerValue != nullptr ? std::string_view(*innerValue) : innerWhole);
+        });
+    });
     return result;
 }
 

@@ -73,9 +73,11 @@ public:
     // Every built-in variable back to its default (the empty text); other variables keep their values.
     void ResetVariables();
     std::string Substitute(const std::string& text) const { return SubstituteVariables(text, variables_); }
-    // Every "{name}" of the text whose name is a variable becomes the variable's value; references to
-    // unknown names stay as written. References are taken from the input text only, so a reference that
-    // appears only inside a substituted value is not expanded.
+    // Every "{name}" of the text (name: ASCII letters, digits and underscores) whose name is a variable
+    // becomes the variable's value; references to unknown names and braces that open no reference stay as
+    // written. References are taken from the text: a reference inside a value is filled in only when the
+    // text itself references that variable too, and only once (what it brings in is not read again, and a
+    // value's reference to its own variable stays). One pass over the text, for texts of any length.
     static std::string SubstituteVariables(const std::string& text, const OrderedStringMap& variables);
 
     // --- loading ---------------------------------------------------------------------------------------

@@ -30,8 +30,12 @@ std::string ToValidUtf8(const std::vector<std::uint8_t>& bytes) {
     while (i < n) {
         const std::uint8_t b = bytes[i];
         if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
+            // Saves are JSON, nearly all ASCII: a run of it is copied at once, not a byte at a time.
+            std::size_t end = i + 1;
+            while (end < n && bytes[end] < 0x80)
+                ++end;
+            out.append(reinterpret_cast<const char*>(&bytes[i]), end - i);
+            i = end;
             continue;
         }
         std::size_t length = 0;
@@ -116,7 +120,7 @@ std::vector<std::uint8_t> DeflateCodec::CompressText(std::string_view text) {
     return Compress(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::vector<std::uint8_t> DeflateCodec::Decompress(std::span<const std::uint8_t> data) {
+std::vector<std::uint8_t> DeflateCodec::Decompress(std::span<const std::uint8_t> data, std::size_t maxBytes) {
     std::vector<std::uint8_t> out;
     if (data.empty())
         return out;
@@ -137,7 +141,16 @@ std::vector<std::uint8_t> DeflateCodec::Decompress(std::span<const std::uint8_t>
         stream.next_out = buffer.data();
         stream.avail_out = static_cast<uInt>(buffer.size());
         code = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - stream.avail_out));
+        const std::size_t produced = buffer.size() - stream.avail_out;
+        if (produced > maxBytes - out.size()) {
+            inflateEnd(&stream);
+            throw eng::IOException("DeflateCodec: the payload inflates past the limit of " +
+                                   std::to_string(maxBytes) + " bytes");
+        }
+        // Grown by hand so the capacity never passes the limit either.
+        if (produced > out.capacity() - out.size())
+            out.reserve(std::min(maxBytes, std::max(out.capacity() * 2, out.size() + produced)));
+        out.insert(out.end(), buffer.data(), buffer.data() + produced);
         if (code == Z_STREAM_END)
             break;
         if (code == Z_DATA_ERROR || code == Z_NEED_DICT || code == Z_MEM_ERROR || code == Z_STREAM_ERROR) {
@@ -155,8 +168,8 @@ std::vector<std::uint8_t> DeflateCodec::Decompress(std::span<const std::uint8_t>
     return out;
 }
 
-std::string DeflateCodec::DecompressToText(std::span<const std::uint8_t> data) {
-    return ToValidUtf8(Decompress(data));
+std::string DeflateCodec::DecompressToText(std::span<const std::uint8_t> data, std::size_t maxBytes) {
+    return ToValidUtf8(Decompress(data, maxBytes));
 }
 
 }  // namespace game

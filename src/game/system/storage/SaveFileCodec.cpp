@@ -19,6 +19,7 @@
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/DiskUtils.h"
 #include "game/system/storage/FileCipher.h"
+#include "game/system/storage/StoredFileLimits.h"
 #include "game/system/storage/StoredFileReadRoutine.h"
 
 namespace game {
@@ -172,7 +173,8 @@ std::string SaveFileCodec::DecryptText(const std::string& stored, const std::str
                                        const std::string& salt, int iterations) {
     const std::vector<std::uint8_t> cipherText = Base64::Decode(stored);
     return DeflateCodec::DecompressToText(
-        FileCipher::Decrypt(cipherText, password, salt, iterations, kCipherBits, kCipherBits));
+        FileCipher::Decrypt(cipherText, password, salt, iterations, kCipherBits, kCipherBits),
+        StoredFileLimits::MaxPayloadBytes());
 }
 
 }  // namespace game

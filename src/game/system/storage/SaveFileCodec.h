@@ -56,8 +56,9 @@ public:
                                      const std::string& salt, int iterations);
 
     // The payload text back from a Base64 line. Catches nothing: bad Base64 throws eng::FormatException,
-    // a cipher text that is not whole blocks CryptographicException, bytes that do not inflate
-    // eng::IOException, and FileCipher's argument errors pass through. The empty text gives "".
+    // a cipher text that is not whole blocks CryptographicException, bytes that do not inflate or a
+    // payload past StoredFileLimits::MaxPayloadBytes eng::IOException, and FileCipher's argument errors
+    // pass through. The empty text gives "".
     static std::string DecryptText(const std::string& stored, const std::string& password,
                                    const std::string& salt, int iterations);
 };

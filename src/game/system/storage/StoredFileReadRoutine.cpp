@@ -18,6 +18,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/ThreadPool.h"
 #include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileLimits.h"
 
 namespace game {
 
@@ -158,9 +159,17 @@ eng::Task<std::string> ReadStoredFile(std::string name, std::string folder, std:
             hook(path);
         reader = std::make_unique<BlockReader>(path);
         std::string collected;
+        // A file longer than any payload within the cap can make is refused before it is all in memory.
+        const std::size_t maxPayload = StoredFileLimits::MaxPayloadBytes();
+        const std::size_t maxText = StoredFileLimits::MaxStoredTextBytes(maxPayload);
         while (!reader->AtEnd()) {
             BlockReader* open = reader.get();
             co_await eng::ThreadPool::Run([open, &collected] { open->ReadBlock(collected); });
+            if (collected.size() > maxText)
+                throw eng::IOException(fmt::format(
+                    "the file holds more than the {} bytes of stored text a payload within the limit of {} "
+                    "bytes can come from",
+                    maxText, maxPayload));
         }
         reader->Close();
         result = SaveFileCodec::DecryptText(collected, password, salt, iterations);

@@ -14,9 +14,10 @@ namespace game {
 // The task completes with the payload text, or with "" when the folder or the file is missing (nothing
 // logged) or the reading failed. A failure writes one console line: its kind, the hashed file name and
 // its message; a file that vanished before it could be opened and a file that may not be read are
-// warnings, anything else (damaged Base64, cipher or deflate data, a read error) is an error. The
-// byte-order mark is skipped and line breaks are dropped, so a stored text split over lines reads the
-// same. The file is closed before the task completes, on every path.
+// warnings, anything else (damaged Base64, cipher or deflate data, a read error, a payload or a file past
+// what StoredFileLimits allows) is an error. The byte-order mark is skipped and line breaks are dropped,
+// so a stored text split over lines reads the same. The file is closed before the task completes, on
+// every path.
 class StoredFileReadRoutine {
 public:
     static eng::Task<std::string> Start(std::string name, std::string folder, std::string suffix,

@@ -34,7 +34,7 @@ TEST_F(CameraManagerTest, FixedAccessorsReachTheirEntries) {
     EXPECT_THROW(manager->GetCamera(27), eng::IndexOutOfRangeException);
 
     eng::Object::DestroyImmediate(Entry(5)->gameObject());
-    EXPECT_THROW(manager->GetCamera05()->depth, eng::NullReferenceException);
+    EXPECT_THROW(static_cast<void>(manager->GetCamera05()->depth), eng::NullReferenceException);
 }
 
 TEST_F(CameraManagerTest, TheOverlayCameraFitsTheScreenOrientation) {

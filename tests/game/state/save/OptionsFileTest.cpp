@@ -49,8 +49,14 @@ TEST_F(OptionsFileTest, SaveThenLoadRestoresEverySetting) {
     config.SetSwitch4(false);
     config.KeyBindings().clear();
     config.DeviceKeyCodes().clear();
+    console().Clear();
     OptionsFile::Instance().Load();
     EXPECT_EQ(OptionsFile::Instance().BuildJson(), before) << "every field, switch and binding comes back";
+    ASSERT_EQ(console().entries().size(), 1u) << "one summary line, not one per value";
+    EXPECT_EQ(console().entries().front().text,
+              "Options: language 5, display mode 2, 1280x720, " +
+                  std::to_string(config.KeyBindings().size()) +
+                  " key bindings, 2 extra bindings, 1 pad layouts (2 codes), switches 4-7: 1010");
     EXPECT_EQ(config.GetLanguageId(), 5);
     EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{1280, 720, 60}));
     EXPECT_EQ(config.KeyBindings()[ActionId::Decide]->at(1).sourceName, "Horizontal");

@@ -182,6 +182,63 @@ TEST_F(MessageTableTest, VariablesAreSubstitutedOnRequestAndUnknownReferencesSta
     EXPECT_EQ(MessageTable::SubstituteVariables("{a} {b}", variables), "B B");
 }
 
+TEST(MessageSubstitutionTest, ReferencesAreFilledInAndEveryOtherBraceStaysAsWritten) {
+    game::OrderedStringMap variables;
+    variables.Set("name", "Cela");
+    variables.Set("item", "Herb Tonic");
+    variables.Set("n_2", "3");
+    variables.Set("empty", "");
+    variables.Set("a", "{b}");
+    variables.Set("b", "B");
+    variables.Set("self", "{self}!");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {"no references", "no references"},
+        {"{name}", "Cela"},
+        {"Hello {name}, {unknown}.", "Hello Cela, {unknown}."},
+        {"{name}{name} {name}", "CelaCela Cela"},
+        {"Obtained {item} x{n_2}.", "Obtained Herb Tonic x3."},
+        {"[{empty}]", "[]"},
+        {"{NAME} {Name}", "{NAME} {Name}"},
+        {"{{name}}", "{Cela}"},
+        {"}{name}{", "}Cela{"},
+        {"{name", "{name"},
+        {"name}", "name}"},
+        {"{}", "{}"},
+        {"{na me} { name} {name }", "{na me} { name} {name }"},
+        {"{na{name}", "{naCela"},
+        {"{n\xc3\xa4me}", "{n\xc3\xa4me}"},
+        {"{name-x} {name.x}", "{name-x} {name.x}"},
+        // A reference inside a value is filled in only when the text holds it too, once.
+        {"{a}", "{b}"},
+        {"{a} {b}", "B B"},
+        {"{self}", "{self}!"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(MessageTable::SubstituteVariables(text, variables), expected) << text;
+}
+
+TEST(MessageSubstitutionTest, LinesOfFortyKilobytesTakeOnePass) {
+    game::OrderedStringMap variables;
+    variables.Set("name", "Cela");
+    const std::size_t length = 40 * 1024;
+    // An open brace and then letters only: the line that used to overflow the stack.
+    const std::string unclosed = "{" + std::string(length, 'a');
+    EXPECT_EQ(MessageTable::SubstituteVariables(unclosed, variables), unclosed);
+    const std::string closedLate = unclosed + "}";
+    EXPECT_EQ(MessageTable::SubstituteVariables(closedLate, variables), closedLate) << "an unknown name";
+    const std::string braces(length, '{');
+    EXPECT_EQ(MessageTable::SubstituteVariables(braces + "name}", variables), braces.substr(1) + "Cela");
+
+    std::string references;
+    std::string filled;
+    while (references.size() < length) {
+        references += "{name}.";
+        filled += "Cela.";
+    }
+    EXPECT_EQ(MessageTable::SubstituteVariables(references, variables), filled);
+}
+
 TEST_F(MessageTableTest, MissingKeysWarnButMissingAliasesAndEmptyKeysAreSilent) {
     WriteAll();
     ASSERT_TRUE(Load());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/core/Errors.h"
 #include "game/system/storage/StorageTestSupport.h"
 
@@ -76,6 +78,49 @@ TEST(DeflateCodec, BytesThatDoNotInflateRaiseInputOutputErrors) {
     };
     for (const auto& bytes : cases)
         EXPECT_THROW(DeflateCodec::Decompress(bytes), eng::IOException);
+}
+
+// A raw deflate stream of `mebibytes` MiB of zeros, built from one flushed block of a MiB repeated: a few
+// kilobytes per gigabyte, without ever holding the inflated bytes.
+std::vector<std::uint8_t> ZeroBomb(std::size_t mebibytes) {
+    const std::vector<std::uint8_t> zeros(1 << 20, 0);
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<std::uint8_t> block(64 * 1024);
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = block.data();
+    stream.avail_out = static_cast<uInt>(block.size());
+    // A full flush ends the blocks on a byte boundary and the copies refer back to zeros only.
+    EXPECT_EQ(deflate(&stream, Z_FULL_FLUSH), Z_OK);
+    EXPECT_EQ(stream.avail_in, 0u);
+    block.resize(block.size() - stream.avail_out);
+    deflateEnd(&stream);
+    std::vector<std::uint8_t> bomb;
+    for (std::size_t i = 0; i < mebibytes; ++i)
+        bomb.insert(bomb.end(), block.begin(), block.end());
+    bomb.push_back(0x03);  // an empty final block
+    bomb.push_back(0x00);
+    return bomb;
+}
+
+TEST(DeflateCodec, OutputPastTheLimitIsAnErrorBeforeTheMemoryIsTaken) {
+    const auto small = ZeroBomb(4);
+    ASSERT_EQ(DeflateCodec::Decompress(small).size(), std::size_t{4} << 20) << "the stream is well formed";
+    const auto exact = DeflateCodec::Decompress(small, std::size_t{4} << 20);
+    EXPECT_EQ(exact.size(), std::size_t{4} << 20) << "exactly the limit is allowed";
+    EXPECT_LE(exact.capacity(), std::size_t{4} << 20) << "nothing reserved past the limit";
+
+    // Eight gibibytes from eight megabytes of input: refused at the first chunk past one mebibyte.
+    const auto bomb = ZeroBomb(8 * 1024);
+    try {
+        DeflateCodec::Decompress(bomb, 1 << 20);
+        FAIL() << "no error";
+    } catch (const eng::IOException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("limit of 1048576 bytes"), std::string::npos) << message;
+    }
+    EXPECT_THROW(DeflateCodec::DecompressToText(small, (std::size_t{4} << 20) - 1), eng::IOException);
 }
 
 TEST(DeflateCodec, InvalidUtf8BecomesReplacementCharacters) {

@@ -13,6 +13,7 @@
 #include "game/system/storage/FileCipher.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StorageTestSupport.h"
+#include "game/system/storage/StoredFileLimits.h"
 #include "game/system/storage/StoredFileSecrets.h"
 #include "support/EngineTest.h"
 
@@ -159,6 +160,34 @@ TEST_F(StoredFileReadRoutineTest, DamagedFileGivesTheEmptyTextAndOneErrorNamingT
         EXPECT_EQ(line.text.find(StoredFileSecrets::Salt()), std::string::npos);
         EXPECT_EQ(OpenDescriptorsOn(PathOf("slot")), 0) << "closed after a failure too";
     }
+}
+
+TEST_F(StoredFileReadRoutineTest, PayloadOrFilePastTheCapIsAnErrorNamingTheFile) {
+    game::StoredFileLimits::SetMaxPayloadBytes(64 * 1024);
+    const std::string atCap(64 * 1024, 'x');
+    Write("slot", atCap);
+    EXPECT_EQ(Await(Read("slot")), atCap) << "a payload of exactly the cap reads";
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
+
+    // A megabyte of one letter: a stored file of a few kilobytes that inflates sixteen times past the cap.
+    Write("slot", std::string(1024 * 1024, 'x'));
+    ASSERT_LT(fs::file_size(PathOf("slot")), 64u * 1024);
+    EXPECT_EQ(Await(Read("slot")), "");
+    ASSERT_EQ(console().entries().size(), 1u);
+    const std::string inflated = console().entries().front().text;
+    EXPECT_TRUE(inflated.starts_with("IOException ")) << inflated;
+    EXPECT_NE(inflated.find(HashedName("slot")), std::string::npos) << inflated;
+    EXPECT_NE(inflated.find("limit of 65536 bytes"), std::string::npos) << inflated;
+
+    // A file longer than any payload within the cap can come from is refused while it is read.
+    console().Clear();
+    WriteRaw("slot", kBom + std::string(200 * 1024, 'A'));
+    EXPECT_EQ(Await(Read("slot")), "");
+    ASSERT_EQ(console().entries().size(), 1u);
+    const std::string tooLong = console().entries().front().text;
+    EXPECT_NE(tooLong.find(HashedName("slot")), std::string::npos) << tooLong;
+    EXPECT_NE(tooLong.find("bytes of stored text"), std::string::npos) << tooLong;
+    EXPECT_EQ(OpenDescriptorsOn(PathOf("slot")), 0);
 }
 
 TEST_F(StoredFileReadRoutineTest, FileThatVanishesBeforeItIsOpenedIsAWarning) {
