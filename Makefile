@@ -32,7 +32,7 @@ bench: release
 	./build/release/kestrel_bench
 
 format:
-	find src apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find src apps tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf build
