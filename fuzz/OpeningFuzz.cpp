@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const eng::Ref<game::OpeningSequence> opening =
         eng::GameObject::Create("Opening")->AddComponent<game::OpeningSequence>();
     const std::string text(fuzz::AsText(data, size));
-    fuzz::Expecting([&] { opening->Configure(text); });
+    fuzz::Expecting([&] { opening->Configure(text, "opening.txt"); });
     return 0;
 }

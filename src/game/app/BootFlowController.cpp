@@ -40,7 +40,6 @@ namespace game {
 
 namespace {
 // What the start-up flow waits for, as the host tells a run that ended before them.
-constexpr const char* kWaitFonts = "the fonts to load";
 constexpr const char* kWaitMasterData = "the master data to load";
 constexpr const char* kWaitMessages = "the message tables to load";
 constexpr const char* kWaitContext = "the shared context to start";
