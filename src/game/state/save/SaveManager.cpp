@@ -200,18 +200,36 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
         for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
             flags.push_back(bank.Get(i));
     }
-    SystemDataStore& system = SystemDataStore::Instance();
-    // A save before the system data was read must not lose the flags the file already holds.
-    if (system.GetRecord().flags.empty())
-        system.Load();
-    system.MergeFlags(flags);
-    system.Save();
-
+    // The slot is written: from here on the list shows it, whatever becomes of the system data.
     recentSlot_ = slot;
     record.BuildSummary();
     KeepRecord(record);
+
+    const int system = SaveSystemData(flags);
+    if (system != SaveFileCodec::kWritten) {
+        eng::Debug::LogError(fmt::format(
+            "Slot {} was saved, but the system data was not (result {}); the save reports failure", slot,
+            system));
+        Call(callback, false);
+        return system;
+    }
     Call(callback, true);
     return SaveFileCodec::kWritten;
+}
+
+int SaveManager::SaveSystemData(const std::vector<bool>& flags) {
+    SystemDataStore& system = SystemDataStore::Instance();
+    try {
+        // A save before the system data was read must not lose the flags the file already holds.
+        if (system.GetRecord().flags.empty())
+            system.Load();
+        system.MergeFlags(flags);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(
+            fmt::format("The flags of the save do not go into the system data: {}", error.what()));
+        return SaveFileCodec::kWriteFailed;
+    }
+    return system.Save();
 }
 
 void SaveManager::KeepRecord(const SaveSlotRecord& record) {

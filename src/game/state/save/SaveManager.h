@@ -42,10 +42,11 @@ public:
     static std::string GetSaveDirectory();
     static std::string GetVariantFolderName(std::int32_t variantId);
 
-    // Builds the slot from the live game state and writes it and the index: 1 saved, 500 not enough free
-    // space (nothing touched), -1 write error (also for a save folder that cannot be made). Only a written
-    // slot is marked used, becomes the recent slot and replaces the record in memory. A slot outside 1 to 22,
-    // or a numbered slot before LoadAll filled the list, is an ArgumentOutOfRangeException.
+    // Builds the slot from the live game state and writes it, the index and the system data: 1 saved, 500 not
+    // enough free space (nothing touched), -1 write error (also for a save folder that cannot be made). A
+    // system data write that fails makes the save fail with its result, though the slot itself is written.
+    // Only a written slot is marked used, becomes the recent slot and replaces the record in memory. A slot
+    // outside 1 to 22, or a numbered slot before LoadAll filled the list, is an ArgumentOutOfRangeException.
     int SaveToSlot(std::int32_t slot, const std::function<void(bool)>& callback, bool saveFlag);
 
     // Reads the two special slots, slots 1 to 20 and the index, one read per step.
@@ -104,6 +105,8 @@ private:
     static int WriteText(const std::string& name, const std::string& text);
     static std::optional<SaveSlotRecord> TakeSlot(const std::string& text);
     void KeepRecord(const SaveSlotRecord& record);
+    // Merges the bank-A flags into the system data and writes it: the write's result.
+    static int SaveSystemData(const std::vector<bool>& flags);
 
     std::map<std::int32_t, bool> index_;
     std::int32_t recentSlot_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/MainThreadContext.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/platform/DateTime.h"
@@ -44,6 +45,20 @@ protected:
     static void ForgetInMemory() {
         // A restart: the slots come back only from the files.
         Run(Manager().LoadAll());
+    }
+
+    // Whether one error line holds every one of the texts.
+    bool ErrorNames(const std::vector<std::string>& texts) {
+        for (const eng::LogEntry& entry : console().entries()) {
+            if (entry.type != eng::LogType::Error)
+                continue;
+            bool all = true;
+            for (const std::string& text : texts)
+                all = all && entry.text.find(text) != std::string::npos;
+            if (all)
+                return true;
+        }
+        return false;
     }
 
     void SetUp() override {
@@ -123,6 +138,26 @@ TEST_F(SaveManagerTest, ADamagedSlotReadsAsEmptyAndLeavesTheOthers) {
     EXPECT_TRUE(Manager().GetSlots()[0].isValid);
     EXPECT_FALSE(Manager().GetSlots()[1].isValid);
     EXPECT_EQ(Manager().GetSlots()[1].slotId, 2);
+}
+
+// Every failure point of the system data write fails the save; the slot itself is written and listed.
+TEST_F(SaveManagerTest, AFailedSystemDataWriteFailsTheSave) {
+    const fs::path system = game::SystemDataStore::FilePath();
+    for (const fs::path& blocker : {fs::path(system.string() + ".tmp") / "inside", system / "inside"}) {
+        SCOPED_TRACE(blocker.string());
+        fs::create_directories(blocker);
+        bool reported = true;
+        EXPECT_EQ(Manager().SaveToSlot(
+                      3, [&](bool ok) { reported = ok; }, false),
+                  SaveFileCodec::kWriteFailed);
+        EXPECT_FALSE(reported);
+        EXPECT_TRUE(ErrorNames({"Slot 3", "system data"}));
+        EXPECT_TRUE(Manager().GetSlots()[2].isValid) << "the slot file is written all the same";
+        EXPECT_TRUE(Manager().GetIndex().at(3));
+        fs::remove_all(blocker.parent_path());
+        console().Clear();
+    }
+    EXPECT_EQ(Manager().SaveToSlot(3, nullptr, false), SaveFileCodec::kWritten);
 }
 
 TEST_F(SaveManagerTest, ContinuePicksTheNewestSlotAndFailsWithNone) {
