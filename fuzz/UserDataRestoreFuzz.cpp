@@ -1,10 +1,14 @@
 // The user-data text of a save: read completely, then put into the store, at once and a step at a time. The
-// first byte sets the save flag and picks the path.
+// first byte sets the save flag and picks the path. A text that does not read must leave the store as it
+// was; a store that changed all the same is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "engine/core/MainThreadContext.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -17,15 +21,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool saveFlag = (data[0] & 1) != 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));
     game::UserDataManager& store = game::UserDataManager::Instance();
-    fuzz::Expecting([&] { game::UserDataFields::Parse(text); });
+    fuzz::Expecting([&] { game::UserDataFields::Parse(text, &game::CharacterCreation::ReadSaved); });
+    // The store's whole text; without the save flag, which moves the record to the save location.
+    const std::string before = store.ToJson(false);
+    bool read = true;
     if ((data[0] & 2) == 0) {
-        fuzz::Expecting([&] { game::UserDataRestore::FromJson(store, text, saveFlag); });
+        fuzz::Expecting([&] { read = game::UserDataRestore::FromJson(store, text, saveFlag); });
     } else {
         fuzz::Expecting([&] {
-            for (auto routine = game::UserDataRestore::RestoreRoutine(store, text, nullptr, saveFlag);
-                 routine.MoveNext();)
+            // Prepare reads the whole text or throws; only its steps touch the store.
+            read = false;
+            auto routine = game::UserDataRestore::Prepare(store, text, saveFlag);
+            read = true;
+            while (routine.MoveNext())
                 eng::MainThreadContext::Current().Drain();
         });
+    }
+    if (!read && store.ToJson(false) != before) {
+        std::cerr << "UserDataRestoreFuzz: a text that did not read changed the store\n";
+        std::abort();
     }
     return 0;
 }

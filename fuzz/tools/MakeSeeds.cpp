@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include "engine/core/EngineHost.h"
+#include "engine/json/JsonMapping.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/app/BootScenes.h"
 #include "game/app/SaveRoundTrip.h"
@@ -27,6 +28,7 @@
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/state/userdata/UserRecord.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/FileCipher.h"
@@ -192,6 +194,17 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
         std::cerr << "kestrel_fuzz_seeds: slot 1 did not read back\n";
         return false;
     }
+    // Slots that once half-applied a load: an inner list cut short, and no script-variable text at all.
+    game::SaveSlotRecord damaged = *slot;
+    if (auto user = eng::Json::FromJson<game::UserRecord>(slot->userData)) {
+        user->itemsAText = R"({"items":[1,)";
+        damaged.userData = eng::Json::ToJson(*user);
+        Seed("SlotRestoreFuzz", "slot1-cut-item-list", damaged.ToJson());
+        Seed("UserDataRestoreFuzz", "slot1-cut-item-list", damaged.userData, 2);
+    }
+    damaged = *slot;
+    damaged.scriptVariables.clear();
+    Seed("SlotRestoreFuzz", "slot1-no-script-variables", damaged.ToJson());
     Seed("UserDataRestoreFuzz", "slot1-at-once", slot->userData, 0);
     Seed("UserDataRestoreFuzz", "slot1-stepped-save-flag", slot->userData, 3);
     Seed("JsonMappingFuzz", "user-data", slot->userData, kUserRecord);
@@ -212,6 +225,8 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     Seed("JsonMappingFuzz", "options", options, kOptions);
     const std::string system = decode("system");
     Seed("SystemDataFuzz", "system", system);
+    // The copy each write keeps of the file's contents before it; the same form as the file.
+    Seed("SystemDataFuzz", "system-previous", decode("system.previous"));
     Seed("SystemDataFuzz", "system-cloud",
          AsString(game::SystemDataStore::ToCloudBytes(game::SystemDataStore::Instance().GetRecord())));
     Seed("JsonMappingFuzz", "system", system, kSystemRecord);

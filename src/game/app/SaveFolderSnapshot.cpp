@@ -84,6 +84,8 @@ std::string SaveFolderSnapshot::Describe(const std::string& fileName) {
         return "the slot index";
     if (fileName == stored(SystemDataStore::kFileName, SystemDataStore::kFileSuffix))
         return "the system data";
+    if (fileName == stored(SystemDataStore::kPreviousFileName, SystemDataStore::kFileSuffix))
+        return "the previous copy of the system data";
     if (fileName == stored(OptionsFile::kFileName, OptionsFile::kFileSuffix))
         return "the options";
     return {};

@@ -24,7 +24,8 @@ public:
     std::size_t Restore() const;
 
     // What a stored file of the save folder holds, by its hashed name: "slot 1", "the slot index", "the
-    // system data", "the options"; empty for a name it does not know.
+    // system data", "the previous copy of the system data", "the options"; empty for a name it does not
+    // know.
     static std::string Describe(const std::string& fileName);
 
 private:

@@ -97,13 +97,13 @@ protected:
 };
 
 TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
-    game::SaveManager::Instance().Hooks().restoreUserData = nullptr;
+    game::SaveManager::Instance().Hooks().readUserData = nullptr;
     game::DeveloperSettings::SetEnabled(!game::DeveloperSettings::ReadEnvironment().value_or(false));
     Boot();
     // After the managers, start-up sets up the main-thread hand-off, the user-data restore and the
     // developer tools' switch.
     EXPECT_NE(game::MainThreadDispatcher::Instance(), nullptr);
-    EXPECT_TRUE(game::SaveManager::Instance().Hooks().restoreUserData);
+    EXPECT_TRUE(game::SaveManager::Instance().Hooks().readUserData);
     EXPECT_EQ(game::DeveloperSettings::IsEnabled(),
               game::DeveloperSettings::ReadEnvironment().value_or(false));
     ASSERT_EQ(steps.size(), 21u);

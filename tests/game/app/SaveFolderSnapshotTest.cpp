@@ -66,6 +66,8 @@ TEST_F(SaveFolderSnapshotTest, StoredFilesAreDescribedByWhatTheyHold) {
     EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("slot22.ksav")), "slot 22");
     EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("slotindex.ksav")), "the slot index");
     EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("system.ksav")), "the system data");
+    EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("system.previous.ksav")),
+              "the previous copy of the system data");
     EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("options.ksav")), "the options");
     EXPECT_EQ(SaveFolderSnapshot::Describe(SaveFileCodec::HashName("slot23.ksav")), "");
     EXPECT_EQ(SaveFolderSnapshot::Describe("prefs.json"), "");

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/json/JsonMapping.h"
 #include "game/core/JsonDictionary.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
@@ -20,6 +22,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -254,16 +257,31 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
 }
 
 void CharacterCreation::RestoreFromJson(const std::string& text, bool saveFlag) {
-    auto restored = OwnedCharacter::FromJson(text, FindCommand, OwnedCharacter::UnreadableEntry::Error);
-    if (restored == nullptr) {
-        eng::Debug::LogError("A saved character does not read and is left out");
+    std::shared_ptr<OwnedCharacter> restored;
+    try {
+        restored = ReadSaved(text);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("A saved character is left out: {}", error.what()));
         return;
     }
-    if (restored->GetCharacterRecord() == nullptr) {
-        eng::Debug::LogError(fmt::format("Saved character {}: no character record has the id {}",
-                                         restored->GetId(), restored->GetCharacterId()));
-        return;
-    }
+    RestoreSaved(std::move(restored), saveFlag);
+}
+
+std::shared_ptr<OwnedCharacter> CharacterCreation::ReadSaved(const std::string& text) {
+    std::optional<CharacterSaveBlock> block = eng::Json::FromJson<CharacterSaveBlock>(text);
+    if (!block)
+        throw eng::ArgumentException("the saved character text is empty");
+    auto restored = std::make_shared<OwnedCharacter>(std::move(*block));
+    restored->RestoreCollections(FindCommand, OwnedCharacter::UnreadableEntry::Error);
+    if (restored->GetCharacterRecord() == nullptr)
+        throw eng::ArgumentException(fmt::format("saved character {}: no character record has the id {}",
+                                                 restored->GetId(), restored->GetCharacterId()));
+    return restored;
+}
+
+void CharacterCreation::RestoreSaved(std::shared_ptr<OwnedCharacter> restored, bool saveFlag) {
+    if (restored == nullptr)
+        throw eng::ArgumentNullException("CharacterCreation::RestoreSaved: no character");
     UserDataManager& user = UserDataManager::Instance();
     RepairGrantedCommands(*restored);
     // A learn entry whose saved text gave nothing is dropped here: the learn entries hold no empty places
@@ -288,7 +306,7 @@ void CharacterCreation::RestoreFromJson(const std::string& text, bool saveFlag) 
         hook->OnRestored(restored.get());
     }
     OwnedCharacter& character = *restored;
-    user.Characters().push_back(std::shared_ptr<OwnedCharacter>(std::move(restored)));
+    user.Characters().push_back(std::move(restored));
     CharacterNames::PublishNameVariable(character.GetCharacterId());
     if (const auto* hook = ServiceHub::Instance().Hook<RestoreHook>())
         hook->OnCharacterRestored(character);

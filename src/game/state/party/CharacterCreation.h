@@ -23,6 +23,13 @@ public:
     // Rebuilds a saved character, repairs its granted commands and equipment against the current data and
     // inventory, and appends it to the store. An unreadable text or unknown character id logs an error.
     static void RestoreFromJson(const std::string& text, bool saveFlag);
+    // The two halves of that restore, for a load that reads everything before it changes anything. ReadSaved
+    // builds the character from its text without touching the store (an inner entry that does not read is
+    // left out with an error line); a text that gives no character, or a character id without a character
+    // record, is an ArgumentException.
+    static std::shared_ptr<OwnedCharacter> ReadSaved(const std::string& text);
+    // Repairs a character ReadSaved built against the store and appends it.
+    static void RestoreSaved(std::shared_ptr<OwnedCharacter> character, bool saveFlag);
 
     // --- learn entries ----------------------------------------------------------------------------------
     // Teaches the character the ability: a new learn entry (value 0) with the first ability item (kind 4)

@@ -14,9 +14,12 @@
 #include "game/core/JsonDictionary.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/UserSettings.h"
+#include "game/data/master/UserSettingsBlock.h"
 #include "game/state/save/SaveTimeStamp.h"
+#include "game/state/save/StoredFilePlace.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/script/ScriptVariablesSave.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/platform/PlatformService.h"
@@ -52,6 +55,53 @@ std::string TaskText(const eng::Task<std::string>& task) {
 void Call(const std::function<void(bool)>& callback, bool value) {
     if (callback)
         callback(value);
+}
+
+// A slot read completely into new objects, not yet in the running game.
+struct ReadSlot {
+    // Puts the user data into the store, one step per frame where a load paces itself.
+    eng::Routine userData;
+    std::optional<UserSettingsBlock> settings;
+    ScriptVariablesSave variables;
+    // Puts the field location in; unset while its owner installs no reader.
+    std::function<void()> location;
+};
+
+// Runs one part's reading; what does not read is thrown again as an ArgumentException naming the part.
+template <class Read>
+auto ReadPart(const char* part, Read&& read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        throw eng::ArgumentException(fmt::format("{}: {}", part, error.what()));
+    }
+}
+
+// Reads every part of a slot without touching the game; throws, naming the part, when one does not read.
+ReadSlot ReadWhole(const SaveSlotRecord& record) {
+    // What the slot list found already does not read better now.
+    if (record.IsUnreadable())
+        throw eng::ArgumentException(record.readError);
+    const SaveGameHooks& hooks = Installed();
+    ReadSlot read;
+    read.userData = ReadPart("the user data",
+                             [&] { return hooks.readUserData(record.userData, record.IsSaveFlagSet()); });
+    read.settings =
+        ReadPart("the settings", [&] { return eng::Json::FromJson<UserSettingsBlock>(record.settingsData); });
+    read.variables =
+        ReadPart("the script variables", [&] { return ScriptVariables::Read(record.scriptVariables); });
+    if (hooks.readFieldLocation)
+        read.location =
+            ReadPart("the field location", [&] { return hooks.readFieldLocation(record.fieldLocation); });
+    return read;
+}
+
+// Everything of a read slot but its user data, which the caller steps through first.
+void ApplyRest(ReadSlot& read) {
+    UserDataManager::Instance().TakeSettings(std::move(read.settings));
+    ScriptVariables::Instance().Apply(std::move(read.variables));
+    if (read.location)
+        read.location();
 }
 
 void AppendChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
@@ -200,18 +250,39 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
         for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
             flags.push_back(bank.Get(i));
     }
-    SystemDataStore& system = SystemDataStore::Instance();
-    // A save before the system data was read must not lose the flags the file already holds.
-    if (system.GetRecord().flags.empty())
-        system.Load();
-    system.MergeFlags(flags);
-    system.Save();
-
+    // The slot is written: from here on the list shows it, whatever becomes of the system data.
     recentSlot_ = slot;
     record.BuildSummary();
+    if (record.IsUnreadable())
+        eng::Debug::LogError(
+            fmt::format("The save just written to slot {} does not read back: {}", slot, record.readError));
     KeepRecord(record);
+
+    const int system = SaveSystemData(flags);
+    if (system != SaveFileCodec::kWritten) {
+        eng::Debug::LogError(fmt::format(
+            "Slot {} was saved, but the system data was not (result {}); the save reports failure", slot,
+            system));
+        Call(callback, false);
+        return system;
+    }
     Call(callback, true);
     return SaveFileCodec::kWritten;
+}
+
+int SaveManager::SaveSystemData(const std::vector<bool>& flags) {
+    SystemDataStore& system = SystemDataStore::Instance();
+    try {
+        // A save before the system data was read must not lose the flags the file already holds.
+        if (system.GetRecord().flags.empty())
+            system.Load();
+        system.MergeFlags(flags);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(
+            fmt::format("The flags of the save do not go into the system data: {}", error.what()));
+        return SaveFileCodec::kWriteFailed;
+    }
+    return system.Save();
 }
 
 void SaveManager::KeepRecord(const SaveSlotRecord& record) {
@@ -234,17 +305,44 @@ int SaveManager::WriteIndex() {
     return WriteText(kIndexFileName, SlotIndex::ToText(index_));
 }
 
-std::optional<SaveSlotRecord> SaveManager::TakeSlot(const std::string& text) {
+std::optional<SaveSlotRecord> SaveManager::TakeSlot(std::int32_t slot, const std::string& text) {
     std::optional<SaveSlotRecord> record;
     try {
         record = SaveSlotRecord::FromJson(text);
     } catch (const std::exception& error) {
-        eng::Debug::LogWarning(fmt::format("A save slot does not read as a record: {}", error.what()));
-        return std::nullopt;
+        record = SaveSlotRecord::Empty(slot);
+        record->readError = fmt::format("the file holds no save record ({})", error.what());
+        return record;
     }
     if (record)
         record->BuildSummary();
     return record;
+}
+
+std::string SaveManager::SlotPath(std::int32_t slot) {
+    return StoredFilePlace::Path(SlotName(slot), GetSaveDirectory(), kFileSuffix);
+}
+
+void SaveManager::ReportUnreadable(std::int32_t slot, const std::string& problem, const char* consequence) {
+    eng::Debug::LogError(fmt::format("The save in slot {} (file '{}') does not read: {}; {}", slot,
+                                     SlotPath(slot), problem, consequence));
+}
+
+void SaveManager::MarkUnreadable(std::int32_t slot, const std::string& problem) {
+    SaveSlotRecord* kept = nullptr;
+    if (slot == kSpecialSlotA)
+        kept = &specialRecordA_;
+    else if (slot == kSpecialSlotB)
+        kept = &specialRecordB_;
+    else
+        for (SaveSlotRecord& record : slots_)
+            if (record.slotId == slot)
+                kept = &record;
+    if (kept == nullptr)
+        return;
+    kept->isValid = false;
+    kept->party.clear();
+    kept->readError = problem;
 }
 
 eng::Task<std::string> SaveManager::ReadSlotAsync(std::int32_t slot) const {
@@ -265,7 +363,14 @@ eng::Routine SaveManager::LoadSlot(std::int32_t slot,
     do {
         co_yield nullptr;
     } while (!task.IsCompleted());
-    auto record = TakeSlot(TaskText(task));
+    const std::string text = TaskText(task);
+    std::optional<SaveSlotRecord> record = TakeSlot(slot, text);
+    // The read answers "" for a damaged file as for a missing one (after a line of its own naming the hashed
+    // file); a file that is there is a save that does not read, not an empty slot.
+    if (!record && StoredFilePlace::HoldsData(SlotPath(slot))) {
+        record = SaveSlotRecord::Empty(slot);
+        record->readError = "the file cannot be read or decoded";
+    }
     if (callback)
         callback(std::move(record));
 }
@@ -307,6 +412,12 @@ eng::Routine SaveManager::LoadAll() {
         slots_.push_back(read ? std::move(*read) : SaveSlotRecord::Empty(slot));
         slots_.back().slotId = slot;
     }
+    for (const SaveSlotRecord* record : {&specialRecordA_, &specialRecordB_})
+        if (record->IsUnreadable())
+            ReportUnreadable(record->slotId, record->readError, "it shows as unreadable");
+    for (const SaveSlotRecord& record : slots_)
+        if (record.IsUnreadable())
+            ReportUnreadable(record.slotId, record.readError, "it shows as unreadable");
     for (std::int32_t slot = 1; slot <= kSpecialSlotB; ++slot)
         index_[slot] = false;
     std::optional<std::map<std::int32_t, bool>> index;
@@ -315,70 +426,106 @@ eng::Routine SaveManager::LoadAll() {
     SetIndex(index ? &*index : nullptr);
 }
 
+bool SaveManager::CanRead(std::int32_t slot, const SaveSlotRecord* record) const {
+    if (record == nullptr) {
+        eng::Debug::LogWarning(fmt::format("There is no save in slot {} to load", slot));
+        return false;
+    }
+    if (!Installed().readUserData) {
+        eng::Debug::LogError("A save cannot be loaded: no user-data restore is installed");
+        return false;
+    }
+    return true;
+}
+
+void SaveManager::Refuse(std::int32_t slot, const std::string& problem) {
+    ReportUnreadable(slot, problem, "the running game is left as it was");
+    MarkUnreadable(slot, problem);
+}
+
 eng::Routine SaveManager::LoadGame(std::int32_t slot, std::function<void(bool)> callback) {
     std::optional<SaveSlotRecord> read;
     for (auto step = LoadSlot(slot, [&read](auto record) { read = std::move(record); }); step.MoveNext();)
         co_yield nullptr;
-    if (!read || (!Installed().restoreUserDataRoutine && !Installed().restoreUserData)) {
-        if (read)
-            eng::Debug::LogError("A save cannot be loaded: no user-data restore is installed");
+    if (!CanRead(slot, read ? &*read : nullptr)) {
         Call(callback, false);
         co_return;
     }
     read->isLoaded = true;
     co_yield nullptr;
-    if (Installed().restoreUserDataRoutine) {
-        bool done = false;
-        for (auto restore = Installed().restoreUserDataRoutine(
-                 read->userData, [&done] { done = true; }, read->IsSaveFlagSet());
-             restore.MoveNext();)
-            co_yield nullptr;
-        if (!done) {
-            Call(callback, false);
-            co_return;
+    // Everything of the slot is read before anything of the running game changes.
+    std::optional<ReadSlot> whole;
+    try {
+        whole = ReadWhole(*read);
+    } catch (const std::exception& error) {
+        Refuse(slot, error.what());
+    }
+    if (!whole) {
+        Call(callback, false);
+        co_return;
+    }
+    bool applied = true;
+    for (;;) {
+        bool more = false;
+        try {
+            more = whole->userData.MoveNext();
+        } catch (const std::exception& error) {
+            eng::Debug::LogError(fmt::format("Loading slot {} stopped part-way: {}", slot, error.what()));
+            applied = false;
         }
-    } else {
-        Installed().restoreUserData(read->userData, read->IsSaveFlagSet());
+        if (!more)
+            break;
+        co_yield nullptr;
+    }
+    if (!applied) {
+        Call(callback, false);
+        co_return;
     }
     recentSlot_ = slot;
-    UserDataManager::Instance().SettingsFromJson(read->settingsData);
-    ScriptVariables::Instance().FromJson(read->scriptVariables);
-    if (Installed().fieldLocationFromJson)
-        Installed().fieldLocationFromJson(read->fieldLocation);
+    ApplyRest(*whole);
     Call(callback, true);
 }
 
-void SaveManager::ApplySlot(const SaveSlotRecord* record) {
+bool SaveManager::ApplySlot(const SaveSlotRecord* record) {
     if (record == nullptr) {
         eng::Debug::LogWarning("No save slot to restore the game from");
-        return;
+        return false;
+    }
+    if (!CanRead(record->slotId, record))
+        return false;
+    std::optional<ReadSlot> whole;
+    try {
+        whole = ReadWhole(*record);
+    } catch (const std::exception& error) {
+        Refuse(record->slotId, error.what());
+        return false;
     }
     const SaveGameHooks& hooks = Installed();
-    if (!hooks.restoreUserData) {
-        eng::Debug::LogError("A save cannot be restored: no user-data restore is installed");
-        return;
-    }
     if (hooks.beforeApply)
         hooks.beforeApply();
-    hooks.restoreUserData(record->userData, record->IsSaveFlagSet());
-    UserDataManager& user = UserDataManager::Instance();
-    user.SettingsFromJson(record->settingsData);
-    ScriptVariables::Instance().FromJson(record->scriptVariables);
-    if (hooks.fieldLocationFromJson)
-        hooks.fieldLocationFromJson(record->fieldLocation);
+    try {
+        while (whole->userData.MoveNext()) {
+        }
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(
+            fmt::format("Restoring slot {} stopped part-way: {}", record->slotId, error.what()));
+        return false;
+    }
+    ApplyRest(*whole);
     if (hooks.loadSavedMap)
         hooks.loadSavedMap();
     if (SoundManager::HasInstance())
         SoundManager::Instance()->StopMusicChannel(0, 0.0f);
     if (hooks.hideMenuPanels)
         hooks.hideMenuPanels();
-    if (const std::shared_ptr<UserSettings>& settings = user.GetSettings()) {
+    if (const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings()) {
         ApplySettings(*settings);
         // A whole level: the saved slider value is cut, not rounded. Without a screen (a restore outside
         // the running game) there is nothing to show it on; the main scene applies it when it starts.
         if (ScreenEffect::GetMaterial() != nullptr)
             ScreenEffect::SetLevel(static_cast<std::int32_t>(settings->GetSpeedLevel()));
     }
+    return true;
 }
 
 void SaveManager::ApplySettings(const UserSettings& settings) {
@@ -399,10 +546,9 @@ void SaveManager::ApplySettings(const UserSettings& settings) {
 
 bool SaveManager::ContinueLatest() {
     const auto latest = GetLatestSlot(false, false);
-    if (!latest || !latest->isValid || !Installed().restoreUserData)
+    if (!latest || !latest->isValid)
         return false;
-    ApplySlot(&*latest);
-    return true;
+    return ApplySlot(&*latest);
 }
 
 std::optional<SaveSlotRecord> SaveManager::GetLatestSlot(bool excludeSpecialA, bool excludeSpecialB) const {
@@ -467,7 +613,16 @@ std::optional<SaveSlotRecord> SaveManager::DecodeRecord(const std::vector<std::u
     const std::string json =
         SaveFileCodec::DecryptText(std::string(bytes.begin(), bytes.end()), StoredFileSecrets::Password(),
                                    StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
-    return TakeSlot(json);
+    std::optional<SaveSlotRecord> record;
+    try {
+        record = SaveSlotRecord::FromJson(json);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(fmt::format("A copied save does not read as a record: {}", error.what()));
+        return std::nullopt;
+    }
+    if (record)
+        record->BuildSummary();
+    return record;
 }
 
 void SaveManager::SetSpecialRecordA(const SaveSlotRecord* record) {

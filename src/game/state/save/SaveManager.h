@@ -42,15 +42,17 @@ public:
     static std::string GetSaveDirectory();
     static std::string GetVariantFolderName(std::int32_t variantId);
 
-    // Builds the slot from the live game state and writes it and the index: 1 saved, 500 not enough free
-    // space (nothing touched), -1 write error (also for a save folder that cannot be made). Only a written
-    // slot is marked used, becomes the recent slot and replaces the record in memory. A slot outside 1 to 22,
-    // or a numbered slot before LoadAll filled the list, is an ArgumentOutOfRangeException.
+    // Builds the slot from the live game state and writes it, the index and the system data: 1 saved, 500 not
+    // enough free space (nothing touched), -1 write error (also for a save folder that cannot be made). A
+    // system data write that fails makes the save fail with its result, though the slot itself is written.
+    // Only a written slot is marked used, becomes the recent slot and replaces the record in memory. A slot
+    // outside 1 to 22, or a numbered slot before LoadAll filled the list, is an ArgumentOutOfRangeException.
     int SaveToSlot(std::int32_t slot, const std::function<void(bool)>& callback, bool saveFlag);
 
     // Reads the two special slots, slots 1 to 20 and the index, one read per step.
     eng::Routine LoadAll();
-    // Reads one slot; the callback gets the record, or none for a missing, empty or damaged file.
+    // Reads one slot; the callback gets the record, or none for a missing or empty file. A file that is there
+    // but does not read gives a record that is not valid and says why (SaveSlotRecord::readError).
     eng::Routine LoadSlot(std::int32_t slot, std::function<void(std::optional<SaveSlotRecord>)> callback);
     // Reads the index; the callback gets the dictionary, or none for a missing or empty file.
     eng::Routine LoadIndex(std::function<void(std::optional<std::map<std::int32_t, bool>>)> callback);
@@ -58,17 +60,21 @@ public:
     eng::Task<std::string> ReadSlotAsync(std::int32_t slot) const;
     eng::Task<std::string> ReadIndexAsync() const;
     // Reads the slot and restores the game from it over frames; the callback with true when done, with false
-    // when the slot did not read.
+    // when the slot did not read. Every part of the slot (the user data with each list and character, the
+    // settings, the script variables, the field location) is read before anything of the running game
+    // changes, so a slot that does not read leaves the game as it was, with an error line naming the slot,
+    // its file and what did not read, and the slot list shows it as unreadable from then on.
     eng::Routine LoadGame(std::int32_t slot, std::function<void(bool)> callback);
-    // Restores the game at once from a record in memory; none logs a warning and changes nothing. The
-    // restored settings are applied at the end: the volumes, the option switches, pause and the display
-    // level.
-    void ApplySlot(const SaveSlotRecord* record);
+    // Restores the game at once from a record in memory, all of it or nothing as LoadGame does; false when
+    // nothing was restored (none logs a warning). The restored settings are applied at the end: the volumes,
+    // the option switches, pause and the display level.
+    bool ApplySlot(const SaveSlotRecord* record);
     // The settings a save carries, into the running game: the three volumes onto their sound categories (0;
     // 1; 4, 5 and 3) at once, switches 2 and 3 and 7 and the saved setting value of the configuration, and
     // the pause switch (8). The main scene applies them too when it starts.
     static void ApplySettings(const UserSettings& settings);
-    // Continues from the newest slot: false, changing nothing, when there is no valid slot to continue from.
+    // Continues from the newest slot: false, changing nothing, when there is no valid slot to continue from
+    // or it does not read.
     bool ContinueLatest();
 
     // The newest valid slot by time stamp (list order first on a tie); see the .cpp for the fall-backs.
@@ -101,9 +107,20 @@ public:
 
 private:
     static std::string SlotName(std::int32_t slot);
+    static std::string SlotPath(std::int32_t slot);
     static int WriteText(const std::string& name, const std::string& text);
-    static std::optional<SaveSlotRecord> TakeSlot(const std::string& text);
+    // None for an empty text; a text that is no record gives an unreadable record of the slot.
+    static std::optional<SaveSlotRecord> TakeSlot(std::int32_t slot, const std::string& text);
     void KeepRecord(const SaveSlotRecord& record);
+    // Merges the bank-A flags into the system data and writes it: the write's result.
+    static int SaveSystemData(const std::vector<bool>& flags);
+    // Whether a load may read the record at all (there is one, and a user-data restore to read it with).
+    bool CanRead(std::int32_t slot, const SaveSlotRecord* record) const;
+    static void ReportUnreadable(std::int32_t slot, const std::string& problem, const char* consequence);
+    // The kept record of the slot shows as unreadable.
+    void MarkUnreadable(std::int32_t slot, const std::string& problem);
+    // A load refused because the slot does not read: reported and marked.
+    void Refuse(std::int32_t slot, const std::string& problem);
 
     std::map<std::int32_t, bool> index_;
     std::int32_t recentSlot_ = 0;

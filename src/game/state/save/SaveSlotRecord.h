@@ -33,6 +33,9 @@ struct SaveSlotRecord {
     std::int32_t progressFlag = 0;
     // The party in formation order (null where a member did not restore); summary only, never written.
     std::vector<std::shared_ptr<OwnedCharacter>> party;
+    // What of the slot does not read, for a slot whose file is there but cannot be loaded; empty for a slot
+    // that reads and for one that holds no save. Summary only, never written.
+    std::string readError;
 
     static SaveSlotRecord Empty(std::int32_t slot) {
         SaveSlotRecord record;
@@ -41,14 +44,18 @@ struct SaveSlotRecord {
     }
 
     bool IsSaveFlagSet() const { return saveFlag == 1; }
+    // A save is there, but it cannot be loaded: the slot list shows it as unreadable, not as empty.
+    bool IsUnreadable() const { return !readError.empty(); }
     bool IsProgressFlagSet() const { return progressFlag == 1; }
     double GetPlayTime() const { return playTime; }
     void SetPlayTime(double value) { playTime = value; }
     void SetSaveFlag(bool value) { saveFlag = value ? 1 : 0; }
     void SetProgressFlag(bool value) { progressFlag = value ? 1 : 0; }
 
-    // Rebuilds the summary from userData; the record stays not valid when the user data does not read or a
-    // saved character has no character record (a warning says which).
+    // Rebuilds the summary from the stored texts, reading all of them as a load would (the user data with
+    // every list and character, the settings, the script variables and, when its owner is installed, the
+    // field location), without touching the game. A part that does not read, or a saved character without a
+    // character record, leaves the record not valid with readError saying what; the caller reports it.
     void BuildSummary();
 
     std::string ToJson() const;

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/save/StoredFilePlace.h"
 #include "game/state/save/StoredTextWait.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
@@ -24,6 +25,49 @@ std::unique_ptr<SystemDataStore>& Slot() {
 std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
+
+// What reading one of the two files found.
+struct FileRead {
+    enum State { kMissing, kGood, kDamaged };
+    State state = kMissing;
+    std::optional<SystemRecord> record;
+    // The JSON of a good file.
+    std::string text;
+    // Why a damaged file does not read.
+    std::string problem;
+};
+
+FileRead ReadFile(const char* name, const std::string& path) {
+    auto task = SaveFileCodec::ReadFileAsync(name, SaveManager::GetSaveDirectory(),
+                                             SystemDataStore::kFileSuffix, StoredFileSecrets::Password(),
+                                             StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+    FileRead read;
+    read.text = WaitForStoredText(task);
+    if (read.text.empty()) {
+        // The read answers "" for a file it could not read or decode as for a missing one.
+        if (StoredFilePlace::HoldsData(path)) {
+            read.state = FileRead::kDamaged;
+            read.problem = "the file cannot be read or decoded";
+        }
+        return read;
+    }
+    try {
+        read.record = SystemRecord::FromJson(read.text);
+    } catch (const std::exception& error) {
+        read.problem = error.what();
+    }
+    if (!read.record && read.problem.empty())
+        read.problem = "the file holds no record";
+    read.state = read.record ? FileRead::kGood : FileRead::kDamaged;
+    return read;
+}
+
+int WriteText(const char* name, const std::string& json) {
+    return SaveFileCodec::WriteFile(name, SaveManager::GetSaveDirectory(), SystemDataStore::kFileSuffix,
+                                    Bytes(json), StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
+                                    StoredFileSecrets::Iterations());
+}
+
 }  // namespace
 
 SystemDataStore& SystemDataStore::Instance() {
@@ -33,11 +77,75 @@ SystemDataStore& SystemDataStore::Instance() {
     return *instance;
 }
 
+std::string SystemDataStore::FilePath() {
+    return StoredFilePlace::Path(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
+}
+
+std::string SystemDataStore::PreviousFilePath() {
+    return StoredFilePlace::Path(kPreviousFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
+}
+
 void SystemDataStore::Load() {
-    auto task = SaveFileCodec::ReadFileAsync(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
-                                             StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
-                                             StoredFileSecrets::Iterations());
-    SetFromJson(WaitForStoredText(task));
+    stuckDamaged_.clear();
+    const auto take = [this](const FileRead& read) {
+        if (read.record) {
+            record_ = *read.record;
+        } else {
+            record_ = SystemRecord();
+            record_.AfterRead();
+        }
+        goodText_ = read.state == FileRead::kGood ? read.text : std::string();
+    };
+    const std::string path = FilePath();
+    const FileRead file = ReadFile(kFileName, path);
+    if (file.state == FileRead::kGood) {
+        take(file);
+        return;
+    }
+    const std::string previousPath = PreviousFilePath();
+    const FileRead previous = ReadFile(kPreviousFileName, previousPath);
+    if (file.state == FileRead::kMissing && previous.state == FileRead::kMissing) {
+        take(file);
+        return;
+    }
+    const std::string what =
+        file.state == FileRead::kMissing
+            ? fmt::format("The system data file '{}' is missing", path)
+            : fmt::format("The system data file '{}' does not read ({})", path, file.problem);
+    std::string kept;
+    if (file.state == FileRead::kDamaged)
+        if (const auto aside = KeepDamaged(path))
+            kept = fmt::format("; the damaged file is kept as '{}'", *aside);
+    if (previous.state == FileRead::kGood) {
+        eng::Debug::LogError(fmt::format("{}; its previous copy '{}' is used{}", what, previousPath, kept));
+        take(previous);
+        return;
+    }
+    if (previous.state == FileRead::kDamaged) {
+        if (const auto aside = KeepDamaged(previousPath))
+            kept += fmt::format("; the damaged previous copy is kept as '{}'", *aside);
+        eng::Debug::LogError(
+            fmt::format("{}, and its previous copy '{}' does not read either ({}){}; the system data starts "
+                        "afresh",
+                        what, previousPath, previous.problem, kept));
+    } else {
+        eng::Debug::LogError(
+            fmt::format("{}, and there is no previous copy{}; the system data starts afresh", what, kept));
+    }
+    take(FileRead{});
+}
+
+std::optional<std::string> SystemDataStore::KeepDamaged(const std::string& path) {
+    std::string problem;
+    std::optional<std::string> aside = StoredFilePlace::MoveAside(path, problem);
+    if (!aside) {
+        stuckDamaged_ = path;
+        eng::Debug::LogError(fmt::format(
+            "The damaged system data file '{}' cannot be moved aside ({}); the system data is not written "
+            "until it is",
+            path, problem));
+    }
+    return aside;
 }
 
 void SystemDataStore::SetFromJson(const std::string& text) {
@@ -56,17 +164,30 @@ void SystemDataStore::SetFromJson(const std::string& text) {
 }
 
 int SystemDataStore::Write(SystemRecord& record) {
+    if (!stuckDamaged_.empty()) {
+        eng::Debug::LogError(fmt::format(
+            "The system data is not written: the damaged file '{}' could not be moved aside", stuckDamaged_));
+        return SaveFileCodec::kWriteFailed;
+    }
     int result = SaveFileCodec::kWriteFailed;
+    const char* writing = goodText_.empty() ? kFileName : kPreviousFileName;
     try {
         const std::string json = record.ToJson();
-        result = SaveFileCodec::WriteFile(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
-                                          Bytes(json), StoredFileSecrets::Password(),
-                                          StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
+        // The file's last good contents first: whatever becomes of this write, one good copy stays.
+        result = goodText_.empty() ? SaveFileCodec::kWritten : WriteText(kPreviousFileName, goodText_);
+        if (result == SaveFileCodec::kWritten) {
+            writing = kFileName;
+            result = WriteText(kFileName, json);
+        }
+        if (result == SaveFileCodec::kWritten)
+            goodText_ = json;
     } catch (const std::exception& error) {
         eng::Debug::LogWarning(fmt::format("The system data folder is not usable: {}", error.what()));
     }
     if (result != SaveFileCodec::kWritten)
-        eng::Debug::LogWarning(fmt::format("The system data was not written (result {})", result));
+        eng::Debug::LogError(
+            fmt::format("The system data was not written (result {} for '{}')", result,
+                        StoredFilePlace::Path(writing, SaveManager::GetSaveDirectory(), kFileSuffix)));
     return result;
 }
 

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataFields.h"
@@ -18,22 +20,11 @@ namespace game {
 
 namespace {
 
-// The whole text read, every list and element included, before anything of the store changes; none, with an
-// error naming what does not read, for a damaged text, and none for a text that gives no record.
-std::optional<UserDataFields::Read> ReadText(const std::string& text) {
-    if (text.empty())
-        return std::nullopt;
-    try {
-        return UserDataFields::Parse(text);
-    } catch (const std::exception& error) {
-        eng::Debug::LogError(fmt::format("The saved user data does not read: {}", error.what()));
-        return std::nullopt;
-    }
-}
-
 UserDataFields::RestoreContext Context(bool saveFlag) {
     return {
-        [saveFlag](const std::string& character) { CharacterCreation::RestoreFromJson(character, saveFlag); },
+        [saveFlag](std::shared_ptr<OwnedCharacter> character) {
+            CharacterCreation::RestoreSaved(std::move(character), saveFlag);
+        },
         &UserDataRestore::FindJobRecord,
     };
 }
@@ -57,6 +48,15 @@ void CompleteKnownJobs(UserDataManager& store) {
     }
 }
 
+// Puts a read text into the store, one element of the long lists per step.
+eng::Routine ApplyRead(UserDataManager& store, UserDataFields::Read read, bool saveFlag) {
+    Announce(read.record);
+    for (eng::Routine steps = UserDataFields::Apply(store, std::move(read), Context(saveFlag));
+         steps.MoveNext();)
+        co_yield nullptr;
+    CompleteKnownJobs(store);
+}
+
 }  // namespace
 
 const MasterRecord* UserDataRestore::FindJobRecord(std::int32_t /*id*/) {
@@ -64,40 +64,44 @@ const MasterRecord* UserDataRestore::FindJobRecord(std::int32_t /*id*/) {
     return nullptr;
 }
 
-void UserDataRestore::FromJson(UserDataManager& store, const std::string& text, bool saveFlag) {
-    std::optional<UserDataFields::Read> read = ReadText(text);
+eng::Routine UserDataRestore::Prepare(UserDataManager& store, const std::string& text, bool saveFlag) {
+    std::optional<UserDataFields::Read> read = UserDataFields::Parse(text, &CharacterCreation::ReadSaved);
     if (!read)
-        return;
-    Announce(read->record);
-    // The same steps as the routine below, all in one go.
-    eng::Routine steps = UserDataFields::Apply(store, std::move(*read), Context(saveFlag));
+        throw eng::ArgumentException("the saved user data is empty");
+    return ApplyRead(store, std::move(*read), saveFlag);
+}
+
+bool UserDataRestore::FromJson(UserDataManager& store, const std::string& text, bool saveFlag) {
+    eng::Routine steps;
+    try {
+        steps = Prepare(store, text, saveFlag);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("The saved user data does not read: {}", error.what()));
+        return false;
+    }
     while (steps.MoveNext()) {
     }
-    CompleteKnownJobs(store);
+    return true;
 }
 
 eng::Routine UserDataRestore::RestoreRoutine(UserDataManager& store, std::string text,
                                              std::function<void()> callback, bool saveFlag) {
-    std::optional<UserDataFields::Read> read = ReadText(text);
-    if (!read)
+    eng::Routine steps;
+    try {
+        steps = Prepare(store, text, saveFlag);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("The saved user data does not read: {}", error.what()));
         co_return;
-    Announce(read->record);
-    for (eng::Routine steps = UserDataFields::Apply(store, std::move(*read), Context(saveFlag));
-         steps.MoveNext();)
+    }
+    while (steps.MoveNext())
         co_yield nullptr;
-    CompleteKnownJobs(store);
     if (callback)
         callback();
 }
 
 void UserDataRestore::Install() {
-    SaveGameHooks& hooks = SaveManager::Instance().Hooks();
-    hooks.restoreUserData = [](const std::string& text, bool saveFlag) {
-        FromJson(UserDataManager::Instance(), text, saveFlag);
-    };
-    hooks.restoreUserDataRoutine = [](const std::string& text, std::function<void()> callback,
-                                      bool saveFlag) {
-        return RestoreRoutine(UserDataManager::Instance(), text, std::move(callback), saveFlag);
+    SaveManager::Instance().Hooks().readUserData = [](const std::string& text, bool saveFlag) {
+        return Prepare(UserDataManager::Instance(), text, saveFlag);
     };
 }
 

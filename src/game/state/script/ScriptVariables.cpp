@@ -204,16 +204,44 @@ std::string ScriptVariables::ToJson() const {
 }
 
 void ScriptVariables::FromJson(const std::string& text) {
-    std::optional<ScriptVariablesSave> save = eng::Json::FromJson<ScriptVariablesSave>(text);
-    if (!save)
-        throw eng::ArgumentException("The saved script variables are empty");
-    FlagsA.CopyFrom(save->flagsA);
-    FlagsB.CopyFrom(save->flagsB);
-    Ints = std::move(save->ints);
-    GroupInts = std::move(save->groupInts);
-    MapInts = std::move(save->mapInts);
-    ChoiceResult = save->choiceResult;
-    Scalar1 = save->scalar1;
+    Apply(Read(text));
+}
+
+ScriptVariablesSave ScriptVariables::Read(const std::string& text) {
+    // A save made before any variable existed holds no text; it means nothing set, not a damaged save.
+    ScriptVariablesSave save = eng::Json::FromJson<ScriptVariablesSave>(text).value_or(ScriptVariablesSave{});
+    // Both banks are checked before either is taken, so a refused save leaves the store as it was.
+    const std::size_t bankWords = FlagBank(kBankBits).Words().size();
+    for (const auto* words : {&save.flagsA, &save.flagsB})
+        if (words->size() > bankWords)
+            throw eng::ArgumentException(
+                fmt::format("The saved script variables hold a flag bank of {} words; a bank has {}",
+                            words->size(), bankWords));
+    // An integer array of another length would only fail later, in whichever script reads past its end.
+    const ScriptVariablesSave sizes;
+    const struct {
+        const char* key;
+        const std::vector<std::int32_t>& saved;
+        std::size_t size;
+    } arrays[] = {{"ints", save.ints, sizes.ints.size()},
+                  {"groupInts", save.groupInts, sizes.groupInts.size()},
+                  {"mapInts", save.mapInts, sizes.mapInts.size()}};
+    for (const auto& array : arrays)
+        if (array.saved.size() != array.size)
+            throw eng::ArgumentException(
+                fmt::format("The saved script variables hold {} values in '{}'; it has {}",
+                            array.saved.size(), array.key, array.size));
+    return save;
+}
+
+void ScriptVariables::Apply(ScriptVariablesSave save) {
+    FlagsA.CopyFrom(save.flagsA);
+    FlagsB.CopyFrom(save.flagsB);
+    Ints = std::move(save.ints);
+    GroupInts = std::move(save.groupInts);
+    MapInts = std::move(save.mapInts);
+    ChoiceResult = save.choiceResult;
+    Scalar1 = save.scalar1;
 }
 
 }  // namespace game

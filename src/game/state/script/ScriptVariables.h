@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct ScriptVariablesSave;
+
 // The persistent state scripts read and write: 2048 flags in two banks, 16 general integers, 8 integers
 // cleared when the field enters another map group, 8 cleared on every map change, two scalars, and the
 // integer locals of the running main event. Commands address a variable by kind and index (see
@@ -68,9 +70,15 @@ public:
 
     // Compact JSON of the saved form.
     std::string ToJson() const;
-    // Takes a saved form. A bank with more than 128 saved words is an ArgumentException (a bank handled
-    // before keeps its new words); text that is not the saved form is an ArgumentException.
+    // Takes a saved form, all of it or nothing: a bank with more than 128 saved words, an integer array of
+    // another length than the store's, or text that is not the saved form, is an ArgumentException and
+    // changes nothing. A text that gives no saved form (empty,
+    // or null) reads as no variables set.
     void FromJson(const std::string& text);
+    // The saved form of a text, checked so that Apply cannot fail; throws as FromJson does. Touches no store.
+    static ScriptVariablesSave Read(const std::string& text);
+    // Takes a saved form that Read gave.
+    void Apply(ScriptVariablesSave save);
 
     FlagBank FlagsA{kBankBits};
     FlagBank FlagsB{kBankBits};

@@ -14,7 +14,6 @@
 #include "engine/json/JsonMapping.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
-#include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/OwnedItemData.h"
@@ -212,11 +211,11 @@ using Ids = IdTexts<List, false>;
 template <auto List>
 using UniqueIds = IdTexts<List, true>;
 
-// The owned characters, each a CharacterSaveBlock text. Reading checks that each text is such a block, so
-// a damaged one stops the restore before the store is touched; putting it back is the character restore's,
-// which reads the text again and repairs the character against the data and the restored items.
+// The owned characters, each a CharacterSaveBlock text. Reading builds each character through the reader,
+// so a damaged one stops the restore before the store is touched; putting it back is the character
+// restore's, which repairs the character against the data and the restored items.
 struct CharacterTexts {
-    using Element = std::string;
+    using Element = std::shared_ptr<OwnedCharacter>;
     static std::string Write(UserDataManager& store) {
         std::vector<std::string> texts;
         for (const UserDataManager::CharacterPtr& character : store.Characters()) {
@@ -225,10 +224,13 @@ struct CharacterTexts {
         }
         return JsonList<std::string>::ToText(std::move(texts));
     }
-    static std::vector<Element> Read(std::string_view text) {
-        return ReadEach<std::string>(text, [](const std::string& character) {
-            static_cast<void>(eng::Json::FromJson<CharacterSaveBlock>(character));
-            return character;
+    static std::vector<Element> Read(std::string_view text,
+                                     const UserDataFields::CharacterReader& readCharacter) {
+        return ReadEach<std::string>(text, [&readCharacter](const std::string& character) {
+            Element built = readCharacter(character);
+            if (built == nullptr)
+                throw eng::ArgumentException("the text gives no character");
+            return built;
         });
     }
     static void Clear(UserDataManager& store) { store.Characters().clear(); }
@@ -382,7 +384,10 @@ void UserDataFields::Write(UserDataManager& store, UserRecord& record) {
     });
 }
 
-std::optional<UserDataFields::Read> UserDataFields::Parse(std::string_view text) {
+std::optional<UserDataFields::Read> UserDataFields::Parse(std::string_view text,
+                                                          const CharacterReader& readCharacter) {
+    if (!readCharacter)
+        throw eng::ArgumentNullException("UserDataFields::Parse: no character reader");
     std::optional<UserRecord> record = eng::Json::FromJson<UserRecord>(text);
     if (!record)
         return std::nullopt;
@@ -393,7 +398,11 @@ std::optional<UserDataFields::Read> UserDataFields::Parse(std::string_view text)
         if (listText.empty() && (rule & kKeptWhenAbsent) != 0)
             return;
         try {
-            read.lists.push_back(std::make_unique<ReadListOf<Mapping>>(rule, Mapping::Read(listText)));
+            if constexpr (std::is_same_v<Mapping, CharacterTexts>)
+                read.lists.push_back(
+                    std::make_unique<ReadListOf<Mapping>>(rule, Mapping::Read(listText, readCharacter)));
+            else
+                read.lists.push_back(std::make_unique<ReadListOf<Mapping>>(rule, Mapping::Read(listText)));
         } catch (...) {
             RethrowAt(fmt::format("user-data field '{}': ", KeyOf(field)));
         }

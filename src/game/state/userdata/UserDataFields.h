@@ -14,6 +14,7 @@
 namespace game {
 
 class MasterRecord;
+class OwnedCharacter;
 class UserDataManager;
 
 // The user-data text of a save, both directions, from one field list. The record's own values (money, play
@@ -26,10 +27,14 @@ class UserDataManager;
 // text, into new objects, and the store is touched only afterwards, by Apply.
 class UserDataFields {
 public:
+    // Builds one saved character from its text without touching the store; throws ArgumentException for a
+    // text that gives no character. The character restore of the areas above the store fills it in.
+    using CharacterReader = std::function<std::shared_ptr<OwnedCharacter>(const std::string& text)>;
+
     // What putting the lists back needs from the areas above the store.
     struct RestoreContext {
-        // Restores one saved character text into the store (repairing it against the restored items).
-        std::function<void(const std::string& text)> restoreCharacter;
+        // Puts one character the reader built into the store (repairing it against the restored items).
+        std::function<void(std::shared_ptr<OwnedCharacter> character)> restoreCharacter;
         // The job record of a saved job id; null drops the id.
         std::function<const MasterRecord*(std::int32_t id)> findJob;
     };
@@ -52,10 +57,10 @@ public:
 
     // Sets every list text of the record from the store's lists.
     static void Write(UserDataManager& store, UserRecord& record);
-    // Reads a user-data text; none for a text that gives no record (empty or null). A text, list or element
-    // that does not read throws ArgumentException (OverflowException for a number beyond its field), naming
-    // the record field.
-    static std::optional<Read> Parse(std::string_view text);
+    // Reads a user-data text, each saved character through the reader; none for a text that gives no record
+    // (empty or null). A text, list or element that does not read throws ArgumentException (OverflowException
+    // for a number beyond its field), naming the record field.
+    static std::optional<Read> Parse(std::string_view text, const CharacterReader& readCharacter);
     // Puts a read text into the store: its record replaces the store's (the store keeps its settings
     // accessor, which travels in a text of its own), every list the text carries is emptied, then each is
     // filled in table order. Yields where the step-per-frame restore waits for the next frame: after each

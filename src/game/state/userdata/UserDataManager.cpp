@@ -426,7 +426,10 @@ std::string UserDataManager::BuildSettingsJson() {
 }
 
 void UserDataManager::SettingsFromJson(const std::string& text) {
-    std::optional<UserSettingsBlock> read = eng::Json::FromJson<UserSettingsBlock>(text);
+    TakeSettings(eng::Json::FromJson<UserSettingsBlock>(text));
+}
+
+void UserDataManager::TakeSettings(std::optional<UserSettingsBlock> read) {
     if (read) {
         settingsRecord_ = std::make_shared<UserSettingsBlock>(std::move(*read));
         record_.settings = std::make_shared<UserSettings>(settingsRecord_);

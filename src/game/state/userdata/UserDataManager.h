@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,8 @@ public:
     std::string BuildSettingsJson();
     // Reads the settings record; an empty text gives default settings.
     void SettingsFromJson(const std::string& text);
+    // Takes a settings record read beforehand; none gives default settings.
+    void TakeSettings(std::optional<UserSettingsBlock> read);
 
     // --- the store's own containers, for the restore, the party rules, the character operations and the
     // party-formation facade -------------------------------------------------------------------------------

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/core/MainThreadContext.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/platform/DateTime.h"
@@ -44,6 +47,20 @@ protected:
     static void ForgetInMemory() {
         // A restart: the slots come back only from the files.
         Run(Manager().LoadAll());
+    }
+
+    // Whether one error line holds every one of the texts.
+    bool ErrorNames(const std::vector<std::string>& texts) {
+        for (const eng::LogEntry& entry : console().entries()) {
+            if (entry.type != eng::LogType::Error)
+                continue;
+            bool all = true;
+            for (const std::string& text : texts)
+                all = all && entry.text.find(text) != std::string::npos;
+            if (all)
+                return true;
+        }
+        return false;
     }
 
     void SetUp() override {
@@ -114,15 +131,82 @@ TEST_F(SaveManagerTest, NotEnoughFreeSpaceTouchesNoFile) {
     EXPECT_FALSE(Manager().GetIndex().at(2));
 }
 
-TEST_F(SaveManagerTest, ADamagedSlotReadsAsEmptyAndLeavesTheOthers) {
+// A slot whose file is there but does not read is not an empty slot: the list shows it as unreadable, the
+// error names the slot and its file, and loading it fails without touching the game.
+TEST_F(SaveManagerTest, ADamagedSlotShowsAsUnreadableAndLeavesTheOthers) {
     ASSERT_EQ(Manager().SaveToSlot(1, nullptr, false), 1);
     ASSERT_EQ(Manager().SaveToSlot(2, nullptr, false), 1);
     const auto size = fs::file_size(SlotPath(2));
     fs::resize_file(SlotPath(2), size / 2);
+    console().Clear();
     ForgetInMemory();
     EXPECT_TRUE(Manager().GetSlots()[0].isValid);
     EXPECT_FALSE(Manager().GetSlots()[1].isValid);
+    EXPECT_TRUE(Manager().GetSlots()[1].IsUnreadable());
     EXPECT_EQ(Manager().GetSlots()[1].slotId, 2);
+    EXPECT_FALSE(Manager().GetSlots()[2].IsUnreadable()) << "a slot never saved is empty, not unreadable";
+    EXPECT_TRUE(ErrorNames({"slot 2", SlotPath(2).string()}));
+
+    game::UserDataManager::Instance().SetMoney(55);
+    bool loaded = true;
+    Run(Manager().LoadGame(2, [&](bool ok) { loaded = ok; }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 55);
+}
+
+// The field location is read with the rest before anything changes, and put in only when all of it read.
+TEST_F(SaveManagerTest, AFieldLocationThatDoesNotReadRefusesTheSlot) {
+    std::string place = "harbour";
+    std::string applied;
+    auto& hooks = Manager().Hooks();
+    hooks.fieldLocationToJson = [&](bool) { return place; };
+    hooks.readFieldLocation = [&](const std::string& text) -> std::function<void()> {
+        if (text == "nowhere")
+            throw eng::FormatException("no such place");
+        return [&applied, text] { applied = text; };
+    };
+    hooks.readUserData = [](const std::string&, bool) -> eng::Routine {
+        game::UserDataManager::Instance().SetMoney(777);
+        co_return;
+    };
+    ASSERT_EQ(Manager().SaveToSlot(1, nullptr, false), 1);
+    place = "nowhere";
+    ASSERT_EQ(Manager().SaveToSlot(2, nullptr, false), 1);
+    ForgetInMemory();
+    EXPECT_TRUE(Manager().GetSlots()[0].isValid);
+    EXPECT_TRUE(Manager().GetSlots()[1].IsUnreadable());
+
+    bool loaded = true;
+    Run(Manager().LoadGame(2, [&](bool ok) { loaded = ok; }));
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(ErrorNames({"slot 2", "field location", "no such place"}));
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 0) << "the user data was not put in";
+    EXPECT_EQ(applied, "");
+
+    Run(Manager().LoadGame(1, [&](bool ok) { loaded = ok; }));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(applied, "harbour");
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 777);
+}
+
+// Every failure point of the system data write fails the save; the slot itself is written and listed.
+TEST_F(SaveManagerTest, AFailedSystemDataWriteFailsTheSave) {
+    const fs::path system = game::SystemDataStore::FilePath();
+    for (const fs::path& blocker : {fs::path(system.string() + ".tmp") / "inside", system / "inside"}) {
+        SCOPED_TRACE(blocker.string());
+        fs::create_directories(blocker);
+        bool reported = true;
+        EXPECT_EQ(Manager().SaveToSlot(
+                      3, [&](bool ok) { reported = ok; }, false),
+                  SaveFileCodec::kWriteFailed);
+        EXPECT_FALSE(reported);
+        EXPECT_TRUE(ErrorNames({"Slot 3", "system data"}));
+        EXPECT_TRUE(Manager().GetSlots()[2].isValid) << "the slot file is written all the same";
+        EXPECT_TRUE(Manager().GetIndex().at(3));
+        fs::remove_all(blocker.parent_path());
+        console().Clear();
+    }
+    EXPECT_EQ(Manager().SaveToSlot(3, nullptr, false), SaveFileCodec::kWritten);
 }
 
 TEST_F(SaveManagerTest, ContinuePicksTheNewestSlotAndFailsWithNone) {
@@ -146,7 +230,10 @@ TEST_F(SaveManagerTest, ContinuePicksTheNewestSlotAndFailsWithNone) {
     EXPECT_EQ(Manager().GetLatestSlot(false, true)->slotId, 2);
 
     bool restored = false;
-    Manager().Hooks().restoreUserData = [&](const std::string&, bool) { restored = true; };
+    Manager().Hooks().readUserData = [&](const std::string&, bool) -> eng::Routine {
+        restored = true;
+        co_return;
+    };
     EXPECT_TRUE(Manager().ContinueLatest());
     EXPECT_TRUE(restored);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/json/JsonMapping.h"
 #include "game/core/JsonList.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -25,6 +27,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/storage/SaveFileCodec.h"
 
 namespace {
 
@@ -182,6 +185,125 @@ TEST_F(UserDataRestoreTest, ADamagedListLeavesAFilledStoreAsItWas) {
             user, text, [&] { called = true; }, false));
         EXPECT_FALSE(called) << c.key << ": the routine does not report a restore";
         EXPECT_EQ(user.ToJson(false), before) << c.key << ", step by step";
+    }
+}
+
+// Everything a loaded game holds that a load would change.
+struct GameState {
+    std::string user;
+    std::vector<std::string> characters;
+    std::string variables;
+    std::string settings;
+    bool operator==(const GameState&) const = default;
+};
+
+// A saved slot damaged in one of its parts: the slot list shows it as unreadable, and neither the
+// step-per-frame load, the load at once nor continuing changes anything of the game loaded before; the
+// error names the slot, its file and what did not read.
+TEST_F(UserDataRestoreTest, ASlotThatDoesNotReadLeavesTheLoadedGameAsItWas) {
+    PlaySome();
+    SaveManager& saves = SaveManager::Instance();
+    ASSERT_EQ(saves.SaveToSlot(1, nullptr, false), 1);
+    const game::SaveSlotRecord good = saves.GetSlots()[0];
+    ASSERT_TRUE(good.isValid);
+    // The game loaded meanwhile: other money, another character, other variables.
+    auto& user = UserDataManager::Instance();
+    user.SetMoney(31);
+    game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(1), "Extra");
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, 4, 44);
+    const auto state = [&] {
+        return GameState{user.ToJson(false), CharacterTexts(), game::ScriptVariables::Instance().ToJson(),
+                         user.BuildSettingsJson()};
+    };
+    const GameState before = state();
+    const std::string file = game::SaveFileCodec::HashName("slot1" + std::string(SaveManager::kFileSuffix));
+
+    std::vector<std::string> characters =
+        TextList::FromText(eng::Json::FromJson<UserRecord>(good.userData)->charactersText);
+    // A character whose character record is gone from the data.
+    auto block = *eng::Json::FromJson<game::CharacterSaveBlock>(characters[1]);
+    block.CharacterId = 9999;
+    characters[1] = eng::Json::ToJson(block);
+    std::string longBank = R"({"flagsB":[0)";
+    for (int i = 1; i < 129; ++i)
+        longBank += ",0";
+    longBank += "]}";
+    struct Case {
+        const char* what;
+        std::function<void(game::SaveSlotRecord&)> damage;
+    };
+    const Case cases[] = {
+        {"itemsAText",
+         [&](auto& r) { r.userData = With(r.userData, &UserRecord::itemsAText, R"({"items":[1,)"); }},
+        {"charactersText",
+         [&](auto& r) {
+             r.userData = With(r.userData, &UserRecord::charactersText, TextList::ToText(characters));
+         }},
+        {"script variables", [](auto& r) { r.scriptVariables = R"({"flagsA":[1,)"; }},
+        {"129 words", [&](auto& r) { r.scriptVariables = longBank; }},
+        {"settings", [](auto& r) { r.settingsData = R"({"OptionA":)"; }},
+        {"user data", [](auto& r) { r.userData.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::SaveSlotRecord damaged = good;
+        c.damage(damaged);
+
+        // Read when the list still showed the slot as good: refused, and shown as unreadable from now on.
+        ASSERT_EQ(saves.WriteSlotRecord(1, good), 1);
+        Run(saves.LoadAll());
+        ASSERT_TRUE(saves.GetSlots()[0].isValid);
+        console().Clear();
+        EXPECT_FALSE(saves.ApplySlot(&damaged));
+        EXPECT_EQ(state(), before) << "at once";
+        EXPECT_TRUE(saves.GetSlots()[0].IsUnreadable());
+        EXPECT_FALSE(saves.GetSlots()[0].isValid);
+        EXPECT_TRUE(LogHas("slot 1 (file")) << "the error names the slot";
+        EXPECT_TRUE(LogHas(file)) << "and its file";
+        EXPECT_TRUE(LogHas(c.what)) << "and what does not read";
+
+        // Read from the file: unreadable in the list, refused by the load over frames and by continuing.
+        ASSERT_EQ(saves.WriteSlotRecord(1, damaged), 1);
+        Run(saves.LoadAll());
+        EXPECT_TRUE(saves.GetSlots()[0].IsUnreadable());
+        EXPECT_FALSE(saves.GetSlots()[0].isValid);
+        console().Clear();
+        bool loaded = true;
+        Run(saves.LoadGame(1, [&](bool ok) { loaded = ok; }));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(state(), before) << "step by step";
+        EXPECT_TRUE(LogHas("slot 1 (file")) << "the error names the slot";
+        EXPECT_TRUE(LogHas(c.what));
+        EXPECT_FALSE(saves.ContinueLatest());
+        EXPECT_EQ(state(), before) << "continuing";
+    }
+}
+
+// A save made before any script variable existed holds an empty text there: it loads as nothing set.
+TEST_F(UserDataRestoreTest, EmptyScriptVariablesLoadAsNoVariablesSet) {
+    PlaySome();
+    SaveManager& saves = SaveManager::Instance();
+    ASSERT_EQ(saves.SaveToSlot(1, nullptr, false), 1);
+    game::SaveSlotRecord record = saves.GetSlots()[0];
+    record.scriptVariables.clear();
+    ASSERT_EQ(saves.WriteSlotRecord(1, record), 1);
+    const std::string fresh = game::ScriptVariables().ToJson();
+    Run(saves.LoadAll());
+    EXPECT_TRUE(saves.GetSlots()[0].isValid);
+
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "at once" : "step by step");
+        UserDataManager::Instance().Clear();
+        game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt, 4, 44);
+        bool loaded = false;
+        if (atOnce)
+            loaded = saves.ApplySlot(&saves.GetSlots()[0]);
+        else
+            Run(saves.LoadGame(1, [&](bool ok) { loaded = ok; }));
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(game::ScriptVariables::Instance().ToJson(), fresh);
+        EXPECT_EQ(UserDataManager::Instance().GetMoney(), 777);
+        EXPECT_EQ(UserDataManager::Instance().Characters().size(), 4u);
     }
 }
 

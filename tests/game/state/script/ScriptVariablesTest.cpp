@@ -175,7 +175,7 @@ TEST_F(ScriptVariablesTest, SavedVariablesRoundTrip) {
     EXPECT_EQ(restored.GetCurrentMapId(), 0) << "nor is the current map";
 }
 
-TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndLongOnesRefused) {
+TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndOtherSizesRefused) {
     vars.Set(Kind(3), 255, 1);
     game::ScriptVariablesSave save;
     save.flagsA.assign(32, 0u);
@@ -186,11 +186,30 @@ TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndLongOnesRefused) {
     EXPECT_EQ(vars.Get(Kind(0), 0), 1);
     EXPECT_EQ(vars.Get(Kind(3), 255), 0) << "words 32-127 become 0";
 
+    // A refused save changes nothing, not even the bank checked before the one that failed.
     save.flagsB.assign(129, 0u);
     save.flagsA[0] = 2u;
+    vars.Set(Kind(8), 2, 5);
+    const std::string before = vars.ToJson();
     EXPECT_THROW(vars.FromJson(eng::Json::ToJson(save)), eng::ArgumentException);
-    EXPECT_EQ(vars.Get(Kind(0), 1), 1) << "bank A was taken before bank B failed";
     EXPECT_THROW(vars.FromJson("{\"flagsA\":\"x\"}"), eng::ArgumentException);
+    EXPECT_THROW(vars.FromJson("{\"ints\":[1,"), eng::ArgumentException);
+    for (const char* text :
+         {R"({"ints":[1,2,3]})", R"({"groupInts":[]})", R"({"mapInts":[0,0,0,0,0,0,0,0,9]})"})
+        EXPECT_THROW(vars.FromJson(text), eng::ArgumentException) << text;
+    EXPECT_EQ(vars.ToJson(), before);
+}
+
+// A save made before any variable was set may hold no text at all: it loads as nothing set.
+TEST_F(ScriptVariablesTest, AnEmptySavedTextReadsAsNoVariablesSet) {
+    const std::string fresh = ScriptVariables().ToJson();
+    for (const char* text : {"", "null"}) {
+        vars.Set(Kind(1), 3, 1);
+        vars.Set(Kind(9), 7, 12);
+        vars.SetChoiceResult(2);
+        vars.FromJson(text);
+        EXPECT_EQ(vars.ToJson(), fresh) << "'" << text << "'";
+    }
 }
 
 TEST_F(ScriptVariablesTest, AMissingKeyReadsAsZeros) {
