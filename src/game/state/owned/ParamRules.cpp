@@ -28,7 +28,7 @@ BonusColumns ColumnsOf(ParameterKind kind) {
             return {32, 26};
         case ParameterKind::MaxMp:
             return {33, 27};
-        case ParameterKind::Kind4:
+        case ParameterKind::Strength:
             return {25, 20};
         case ParameterKind::Kind5:
             return {26, 21};
@@ -40,23 +40,23 @@ BonusColumns ColumnsOf(ParameterKind kind) {
             return {28, 23};
         case ParameterKind::Kind9:
             return {29, 24};
-        case ParameterKind::Kind10:
+        case ParameterKind::Attack:
             return {8, -1};
-        case ParameterKind::Kind11:
+        case ParameterKind::Defense:
             return {-1, 5};
-        case ParameterKind::Kind12:
+        case ParameterKind::MagicDefense:
             return {-1, 6};
-        case ParameterKind::Kind13:
+        case ParameterKind::MagicEvasion:
             return {-1, 9};
-        case ParameterKind::Kind14:
+        case ParameterKind::Magic:
             return {30, 25};
-        case ParameterKind::Kind16:
+        case ParameterKind::HitRate:
             return {10, -1};
-        case ParameterKind::Kind17:
+        case ParameterKind::Evasion:
             return {11, 8};
         case ParameterKind::Kind18:
             return {12, 10};
-        case ParameterKind::Kind19:
+        case ParameterKind::CriticalRate:
             return {31, -1};
         default:
             return {-1, -1};
@@ -79,13 +79,13 @@ std::ptrdiff_t PositionOf(std::int32_t value) {
 
 const char* ParamRules::GetCapKey(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::Kind1:
+        case ParameterKind::Level:
             return "ParameterCap1";
         case ParameterKind::MaxHp:
             return "MaxHp";
         case ParameterKind::MaxMp:
             return "MaxMp";
-        case ParameterKind::Kind4:
+        case ParameterKind::Strength:
             return "ParameterCap4";
         case ParameterKind::Kind5:
             return "ParameterCap5";
@@ -95,25 +95,25 @@ const char* ParamRules::GetCapKey(ParameterKind kind) {
             return "ParameterCap8";
         case ParameterKind::Kind9:
             return "ParameterCap9";
-        case ParameterKind::Kind10:
+        case ParameterKind::Attack:
             return "ParameterCap10";
-        case ParameterKind::Kind11:
+        case ParameterKind::Defense:
             return "ParameterCap11";
-        case ParameterKind::Kind12:
+        case ParameterKind::MagicDefense:
             return "ParameterCap12";
-        case ParameterKind::Kind13:
+        case ParameterKind::MagicEvasion:
             return "ParameterCap13";
-        case ParameterKind::Kind14:
+        case ParameterKind::Magic:
             return "ParameterCap14";
         case ParameterKind::Kind15:
             return "ParameterCap15";
-        case ParameterKind::Kind16:
+        case ParameterKind::HitRate:
             return "ParameterCap16";
-        case ParameterKind::Kind17:
+        case ParameterKind::Evasion:
             return "ParameterCap17";
         case ParameterKind::Kind18:
             return "ParameterCap18";
-        case ParameterKind::Kind19:
+        case ParameterKind::CriticalRate:
             return "ParameterCap19";
         default:
             return nullptr;
@@ -142,7 +142,7 @@ std::int32_t ParamRules::GetKind2DetailBonus(const EquipmentRecord* record, Para
     const std::int32_t column = ColumnsOf(kind).kind2;
     if (record == nullptr || column < 0)
         return 0;
-    if (kind == ParameterKind::Kind10)
+    if (kind == ParameterKind::Attack)
         return record->GetEffectiveValue();
     return record->GetInt(column);
 }
