@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/WrapMath.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 
@@ -205,6 +212,48 @@ void ParamRules::SetIdTable(PartyMemberStatus& status, IdTable table, std::int32
         status.GetRefreshBonusSet().SetTableAPart(std::move(table));
     else if (tableNumber == 1)
         status.GetRefreshBonusSet().SetTableBPart(std::move(table));
+}
+
+ParamRules::IdTable ParamRules::BuildParameterModifiers(std::int32_t group,
+                                                        const CharacterParameter* holder) {
+    using Record = RecordGroups::ParameterModifierRecord;
+    constexpr std::int32_t kSubtract = 2;
+    constexpr std::int32_t kPercent = 3;
+    const auto qualifies = [holder](std::int32_t kind) {
+        if (holder == nullptr)
+            return false;
+        if (kind == 6 || kind == 11 || kind == 12)
+            return true;
+        return dynamic_cast<const PartyMemberStatus*>(holder) != nullptr;
+    };
+    IdTable modifiers;
+    if (!MasterData::HasInstance())
+        return modifiers;
+    const RecordDictionary<Record>* records = MasterData::Instance()->GetAll<Record>();
+    if (records == nullptr)
+        return modifiers;
+    try {
+        for (const Record& record : *records) {
+            if (record.GetInt(1) != group)
+                continue;
+            const std::int32_t kind = record.GetInt(2);
+            const std::int32_t operation = record.GetInt(3);
+            std::int32_t amount = record.GetInt(4);
+            if (operation == kSubtract)
+                amount = WrapMath::Negate(amount);
+            if (operation == kPercent && qualifies(kind)) {
+                const float current = static_cast<float>(BattleUtility::GetParameter(*holder, kind));
+                amount = WrapMath::Truncate(current * (static_cast<float>(amount) / 100.0f));
+            }
+            if (!modifiers.emplace(kind, amount).second)
+                throw eng::ArgumentException(
+                    fmt::format("parameter kind {} is modified twice in modifier group {}", kind, group));
+        }
+    } catch (const eng::ArgumentException& error) {
+        Log::Instance().Write(LogLevel::General, fmt::format("Parameter modifiers: {}", error.what()));
+        return {};
+    }
+    return modifiers;
 }
 
 }  // namespace game
