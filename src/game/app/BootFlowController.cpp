@@ -11,6 +11,7 @@
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
+#include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -151,6 +152,8 @@ eng::Routine BootFlowController::MainRoutine() {
     }
     progress.Reached(
         fmt::format("master data loaded ({} tables, {} records)", data->TableCount(), data->RecordCount()));
+    // Reported once here; in battle such an ability only misses.
+    CalcPreCheck::ReportMalformedLevelKeys();
 
     if (seams.rebuildRecordListCache)
         seams.rebuildRecordListCache();
