@@ -11,12 +11,14 @@
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
+#include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -150,6 +152,8 @@ eng::Routine BootFlowController::MainRoutine() {
     }
     progress.Reached(
         fmt::format("master data loaded ({} tables, {} records)", data->TableCount(), data->RecordCount()));
+    // Reported once here; in battle such an ability only misses.
+    CalcPreCheck::ReportMalformedLevelKeys();
 
     if (seams.rebuildRecordListCache)
         seams.rebuildRecordListCache();
@@ -243,23 +247,33 @@ eng::Routine BootFlowController::MainRoutine() {
 
 eng::Routine BootFlowController::CachesRoutine() {
     const BootSeams& seams = BootSeams::Current();
-    // The ten rule caches: the record groups' five, then the five whose owners are not built yet. The
-    // first two share a frame; each later one takes a frame of its own.
+    // The ten rule caches: the record groups' five fills, then the condition tables. The reset and the
+    // first fill share a frame; each later fill takes a frame of its own.
     RecordGroups::ResetGroups();
-    RecordGroups::FillMemberIds();
-    RecordGroups::FillPairIdsB();
+    const std::size_t memberIds = RecordGroups::FillMemberIds();
     co_yield nullptr;
-    RecordGroups::FillMemberKinds();
+    const std::size_t pairIdsB = RecordGroups::FillPairIdsB();
     co_yield nullptr;
-    RecordGroups::FillConditionValues();
+    const std::size_t memberKinds = RecordGroups::FillMemberKinds();
     co_yield nullptr;
-    RecordGroups::FillPairIdsA();
+    const std::size_t conditionValues = RecordGroups::FillConditionValues();
     co_yield nullptr;
-    for (const auto& cache : seams.ruleCaches) {
-        if (cache)
-            cache();
-        co_yield nullptr;
-    }
+    const std::size_t pairIdsA = RecordGroups::FillPairIdsA();
+    co_yield nullptr;
+    const std::size_t conditions = ConditionRules::FillConditionLists();
+    co_yield nullptr;
+    const std::size_t removalTargets = ConditionRules::FillRemovalTargets();
+    co_yield nullptr;
+    const std::size_t cancelTargets = ConditionRules::FillCancelTargets();
+    co_yield nullptr;
+    const std::size_t blockTargets = ConditionRules::FillBlockTargets();
+    BootProgress::Instance().Reached(
+        fmt::format("rule caches built (member ids {}, pair ids B {}, member kinds {}, condition values {}, "
+                    "pair ids A {}, "
+                    "conditions {}, link groups {}, removal targets {}, cancel targets {}, block targets {})",
+                    memberIds, pairIdsB, memberKinds, conditionValues, pairIdsA, conditions,
+                    ConditionRules::GetLinksByGroup().size(), removalTargets, cancelTargets, blockTargets));
+    co_yield nullptr;
     if (seams.buildAssetPathTable)
         seams.buildAssetPathTable();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/core/Coroutine.h"
@@ -9,8 +8,8 @@
 namespace game {
 
 // The start-up calls whose owners are not built yet (the seeded generator, fonts, the loading gate, the
-// record-list cache, the asset-name table, the rule caches, the asset-path table, the field view manager and
-// the input-mode holder). Each hook starts empty and an empty hook is skipped, or answers "done" where
+// record-list cache, the asset-name table, the asset-path table, the field view manager and the input-mode
+// holder). Each hook starts empty and an empty hook is skipped, or answers "done" where
 // start-up waits on it, so the chain runs on the managers that exist. Every caller is in app, which may
 // include any owner: when an owner arrives, the chain calls it directly and its hook goes. Tests fill the
 // hooks to see the chain call them. Main thread only.
@@ -25,9 +24,6 @@ struct BootSeams : Seam<BootSeams> {
     std::function<void()> startCommonNameLoads;
     std::function<bool()> areCommonNameLoadsDone;
     std::function<void()> startAllNameLoads;
-    // The last five of the ten rule caches (the condition tables and one more), in their build order, each
-    // in a frame of its own after the record groups' five.
-    std::array<std::function<void()>, 5> ruleCaches;
     std::function<void()> buildAssetPathTable;
     std::function<void()> initFieldView;
     std::function<eng::Routine()> fieldViewStartupRoutine;

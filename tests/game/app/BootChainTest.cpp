@@ -649,8 +649,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     int polls = 0;
     seams.areCommonNameLoadsDone = [&] { return ++polls > 4; };
     seams.startAllNameLoads = [&] { note("all name loads"); };
-    for (std::size_t i = 0; i < seams.ruleCaches.size(); ++i)
-        seams.ruleCaches[i] = [&, i] { note("cache " + std::to_string(i)); };
     seams.buildAssetPathTable = [&] { note("asset path table"); };
     seams.initFieldView = [&] { note("field view"); };
     seams.fieldViewStartupRoutine = [&]() -> eng::Routine {
@@ -670,18 +668,15 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{
-        "input mode started", "fonts",   "fonts done", "prepare gate", "record list cache",
-        "common name loads",  "cache 0", "cache 1",    "cache 4",      "asset path table",
-        "all name loads"};
+    const std::vector<std::string> flow{"input mode started", "fonts",
+                                        "fonts done",         "prepare gate",
+                                        "record list cache",  "common name loads",
+                                        "asset path table",   "all name loads"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
     EXPECT_LT(at("field view"), at("field view routine"));
     EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
-    // The five caches after the record groups' each have a frame of their own.
-    for (int i = 1; i < 5; ++i)
-        EXPECT_EQ(frames["cache " + std::to_string(i)], frames["cache " + std::to_string(i - 1)] + 1) << i;
     // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
     EXPECT_EQ(presets, std::vector<int>{1});
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset gate"), 1) << "the main scene restarts the gate";

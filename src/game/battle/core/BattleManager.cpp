@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/StaticReset.h"
+#include "game/core/log/Log.h"
 
 namespace game {
 
@@ -12,6 +13,13 @@ BattleManager& BattleManager::Instance() {
     if (!instance)
         instance = std::make_unique<BattleManager>();
     return *instance;
+}
+
+void BattleManager::AddLogLine(std::string_view line) {
+    if (logLines_.size() == kLogCapacity)
+        logLines_.pop_front();
+    logLines_.emplace_back(line);
+    Log::Instance().Write(LogLevel::Battle, line);
 }
 
 }  // namespace game

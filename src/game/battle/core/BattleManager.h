@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDiceHolder.h"
 #include "game/state/owned/BattleActivity.h"
 
 namespace game {
 
-// The battle context: the one object every battle component reaches. So far only whether a battle is
-// running; the sub-managers, units and clock follow with the battle core.
+class BattleUnit;
+
+// The battle context: the one object every battle component reaches. So far whether a battle is running,
+// the units of each side, the action queue (its current action), the dice holder and the battle log; the
+// sub-managers, the roster and the clock follow with the battle core.
 class BattleManager {
 public:
+    // The lines the battle log keeps; the oldest goes first.
+    static constexpr std::size_t kLogCapacity = 256;
+
     // Created on first use; lives for the rest of the run.
     static BattleManager& Instance();
 
@@ -15,6 +29,24 @@ public:
     // The flag itself lives with the party's rules, which ask it from below the battle code.
     bool IsActive() const { return BattleActivity::Instance().IsActive(); }
     void SetActive(bool active) { BattleActivity::Instance().SetActive(active); }
+
+    // The party's and the foes' units still in battle (kept in BattleActivity for the rules below).
+    std::vector<BattleUnit*>& GetPartyUnits() { return BattleActivity::Instance().PartyUnits(); }
+    std::vector<BattleUnit*>& GetEnemyUnits() { return BattleActivity::Instance().EnemyUnits(); }
+
+    BattleActionQueue& GetActionQueue() { return actionQueue_; }
+    BattleDiceHolder& GetDiceHolder() { return diceHolder_; }
+
+    // Appends a line to the battle log, which keeps the latest kLogCapacity lines; the line also goes to the
+    // game log's Battle level (off unless switched on), the calculations' trace.
+    void AddLogLine(std::string_view line);
+    const std::deque<std::string>& GetLogLines() const { return logLines_; }
+    void ClearLog() { logLines_.clear(); }
+
+private:
+    BattleActionQueue actionQueue_;
+    BattleDiceHolder diceHolder_;
+    std::deque<std::string> logLines_;
 };
 
 }  // namespace game

@@ -41,14 +41,11 @@ const RecordDictionary<C>* Table() {
 
 // One dictionary entry per key of the table (int column 1), made before the action sees the record.
 template <class C, class Dictionary, class Action>
-void Group(Dictionary& dictionary, Action&& action) {
-    const RecordDictionary<C>* records = Table<C>();
-    if (records == nullptr)
-        return;
-    for (const C& record : *records) {
-        const std::int32_t key = record.GetInt(1);
-        action(dictionary[key], record);
-    }
+std::size_t Group(Dictionary& dictionary, Action&& action) {
+    if (const RecordDictionary<C>* records = Table<C>())
+        for (const C& record : *records)
+            action(dictionary[record.GetInt(1)], record);
+    return dictionary.size();
 }
 
 template <class Value>
@@ -78,27 +75,28 @@ void RecordGroups::ResetGroups() {
     groups.pairIdsA.clear();
 }
 
-void RecordGroups::FillMemberIds() {
-    Group<SetMemberRecord>(State().memberIdsBySet, [](IdList& ids, const SetMemberRecord& record) {
+std::size_t RecordGroups::FillMemberIds() {
+    return Group<SetMemberRecord>(State().memberIdsBySet, [](IdList& ids, const SetMemberRecord& record) {
         const std::int32_t kind = record.GetInt(3);
         if (kind == kListedKindA || kind == kListedKindB)
             ids.push_back(record.GetInt(2));
     });
 }
 
-void RecordGroups::FillPairIdsB() {
-    Group<IdPairRecordB>(State().pairIdsB,
-                         [](IdList& ids, const IdPairRecordB& record) { ids.push_back(record.GetInt(2)); });
+std::size_t RecordGroups::FillPairIdsB() {
+    return Group<IdPairRecordB>(
+        State().pairIdsB, [](IdList& ids, const IdPairRecordB& record) { ids.push_back(record.GetInt(2)); });
 }
 
-void RecordGroups::FillMemberKinds() {
-    Group<SetMemberRecord>(State().memberKindsBySet, [](IdTable& kinds, const SetMemberRecord& record) {
-        kinds.try_emplace(record.GetInt(2), record.GetInt(3));
-    });
+std::size_t RecordGroups::FillMemberKinds() {
+    return Group<SetMemberRecord>(State().memberKindsBySet,
+                                  [](IdTable& kinds, const SetMemberRecord& record) {
+                                      kinds.try_emplace(record.GetInt(2), record.GetInt(3));
+                                  });
 }
 
-void RecordGroups::FillConditionValues() {
-    Group<OwnerConditionRecord>(
+std::size_t RecordGroups::FillConditionValues() {
+    return Group<OwnerConditionRecord>(
         State().conditionValuesByOwner, [](IdTable& values, const OwnerConditionRecord& record) {
             const std::int32_t condition = record.GetInt(2);
             if (!values.try_emplace(condition, record.GetInt(3)).second)
@@ -109,9 +107,9 @@ void RecordGroups::FillConditionValues() {
         });
 }
 
-void RecordGroups::FillPairIdsA() {
-    Group<IdPairRecordA>(State().pairIdsA,
-                         [](IdList& ids, const IdPairRecordA& record) { ids.push_back(record.GetInt(2)); });
+std::size_t RecordGroups::FillPairIdsA() {
+    return Group<IdPairRecordA>(
+        State().pairIdsA, [](IdList& ids, const IdPairRecordA& record) { ids.push_back(record.GetInt(2)); });
 }
 
 RecordGroups::IdList RecordGroups::GetMemberIds(std::int32_t setId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     using IdPairRecordB = Table10Record;
     using IdPairRecordC = Table73Record;
     using IdPairRecordD = Table86Record;
+    // int 1 modifier group, int 2 parameter kind, int 3 operation (2 subtract, 3 percent of the holder's
+    // current value, any other add), int 4 amount; built into a table by ParamRules::BuildParameterModifiers,
+    // which reads the holder.
+    using ParameterModifierRecord = Table63Record;
 
     using IdList = std::vector<std::int32_t>;
     using IdTable = std::map<std::int32_t, std::int32_t>;
@@ -37,15 +42,17 @@ public:
     RecordGroups() = delete;
 
     // --- the start-up fill, one step a frame in this order ----------------------------------------------
+    // Each fill answers the number of keys its dictionary holds afterwards, which start-up logs.
     // Empties the five start-up dictionaries (not the two caches).
     static void ResetGroups();
-    static void FillMemberIds();
-    static void FillPairIdsB();
+    static std::size_t FillMemberIds();
+    static std::size_t FillPairIdsB();
     // The first record of a member id within a set gives its kind; later ones are ignored.
-    static void FillMemberKinds();
-    // A condition id an owner lists twice keeps its first value; the second is reported on the console.
-    static void FillConditionValues();
-    static void FillPairIdsA();
+    static std::size_t FillMemberKinds();
+    // A condition id an owner lists twice keeps its first value; the second is reported on the console,
+    // naming the condition and the owner.
+    static std::size_t FillConditionValues();
+    static std::size_t FillPairIdsA();
 
     // --- answers --------------------------------------------------------------------------------------
     static IdList GetMemberIds(std::int32_t setId);

@@ -1,8 +1,7 @@
 #include "game/state/owned/BattleActivity.h"
 
-#include <memory>
-
 #include "engine/core/StaticReset.h"
+#include "game/state/owned/BattleUnitStatus.h"
 
 namespace game {
 
@@ -13,5 +12,9 @@ BattleActivity& BattleActivity::Instance() {
         instance = std::make_unique<BattleActivity>();
     return *instance;
 }
+
+BattleActivity::BattleActivity() : defaultParameters_(std::make_unique<BattleUnitStatus>()) {}
+
+BattleActivity::~BattleActivity() = default;
 
 }  // namespace game

@@ -34,6 +34,12 @@ public:
     // ArgumentException naming the key if two entries should still share a key.
     IdTable BuildMergedMap() const;
 
+    // Whether the target's effect set takes the condition record (CharacterParameter::AcceptsEffect): the
+    // calculator adds a condition to a hit only then.
+    static bool HasEffect(const CharacterParameter& target, const ConditionRecord& record) {
+        return target.AcceptsEffect(record);
+    }
+
 private:
     std::int32_t masterFlag37_ = 0;
     std::map<std::int32_t, std::int32_t> keyedValues_;

@@ -5,8 +5,10 @@
 
 namespace game {
 
+class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
+class MasterRecord;
 
 // Helper functions of the battle code: the condition-list tests the unit statuses use and the low-HP state.
 class BattleUtility {
@@ -20,8 +22,34 @@ public:
 
     BattleUtility() = delete;
 
+    // The battle-wide effect whose units are guarded against counter-answered commands.
+    static constexpr std::int32_t kGuardEffectId = 1;
+    // The command kind class of commands a guard answers.
+    static constexpr std::int32_t kGuardedKindClass = 1;
+    // A condition of this id lifts the cannot-act category.
+    static constexpr std::int32_t kActAnywayConditionId = 680;
+
     // Whether the list holds a record whose condition id (int 1) is the id.
     static bool HasCondition(const ConditionList& conditions, std::int32_t conditionId);
+    // Whether the list holds a record whose condition id is any of the ids.
+    static bool HasAnyConditionOf(const ConditionList& conditions, const std::vector<std::int32_t>& ids);
+    // Whether a condition makes physical attacks on its holder miss: a record of kind (int 5) 1 or 2, or of
+    // category (int 18) 2.
+    static bool HasMissCondition(const ConditionList& conditions);
+    // Whether battle-wide effect 1 guards the unit against the command: the effect is active, holds the
+    // unit, and the command's kind class is 1. False for a null unit or command.
+    static bool IsGuardedFrom(const CharacterParameter* unit, const MasterRecord* command);
+    // Whether the parameter object cannot act (with the command, which may be null): no parameters, or a
+    // condition of category (int 18) 1 or 3 without a condition 680; the command ids 356, 734 and 735 always
+    // may. The roster's part of the test (units taken out of the battle) comes with the battle core.
+    static bool IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command);
+    // A unit taken out of the battle, or one whose parameters cannot act; false for no unit.
+    static bool IsUnitUnableToAct(const BattleUnit* unit);
+    // True for no unit and for a foe's.
+    static bool IsNotPartyUnit(const BattleUnit* unit);
+    // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
+    // value of the kind; any other kind is written to the log as an error and reads 0.
+    static std::int32_t GetParameter(const CharacterParameter& parameters, std::int32_t kind);
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).
     static bool CanAddEffect(const ConditionList& conditions, const ConditionRecord* record);

@@ -106,6 +106,47 @@ public:
     virtual bool IsFlagA() const { return traitA_; }
     virtual bool IsFlagB() const { return traitB_; }
 
+    // --- the named getters of the battle formulas ------------------------------------------------------
+    // Each reads the effective value of the kind ParameterKind names after it; the flag of the three with
+    // a percent form picks the value (true) or the percentage (false).
+    virtual std::int32_t GetLevel() const { return GetEffectiveValue(ParameterKind::Level); }
+    virtual std::int32_t GetMaxHp() const { return GetEffectiveValue(ParameterKind::MaxHp); }
+    virtual std::int32_t GetMaxMp() const { return GetEffectiveValue(ParameterKind::MaxMp); }
+    virtual std::int32_t GetStrength() const { return GetEffectiveValue(ParameterKind::Strength); }
+    virtual std::int32_t GetAttack() const { return GetEffectiveValue(ParameterKind::Attack); }
+    virtual std::int32_t GetDefense() const { return GetEffectiveValue(ParameterKind::Defense); }
+    virtual std::int32_t GetMagicDefense() const { return GetEffectiveValue(ParameterKind::MagicDefense); }
+    virtual std::int32_t GetMagicEvasion(bool asValue) const {
+        return GetEffectiveValue(ParameterKind::MagicEvasion, asValue);
+    }
+    virtual std::int32_t GetMagic() const { return GetEffectiveValue(ParameterKind::Magic); }
+    virtual std::int32_t GetHitRate(bool asValue) const {
+        return GetEffectiveValue(ParameterKind::HitRate, asValue);
+    }
+    virtual std::int32_t GetEvasion(bool asValue) const {
+        return GetEffectiveValue(ParameterKind::Evasion, asValue);
+    }
+    virtual std::int32_t GetCriticalRate() const { return GetEffectiveValue(ParameterKind::CriticalRate); }
+    virtual std::int32_t GetStrikePower() const { return GetEffectiveValue(ParameterKind::StrikePower); }
+    // The conditions in force (GetEffectList).
+    const ConditionList& GetConditions() { return GetEffectList(); }
+    // The element ids of the unit's own attacks (combined list A).
+    virtual IdList GetAttackElements() const { return GetCombinedListA(); }
+    // Element id -> affinity code (1 double, 2 half, 3 and 402 none, 4 and 403 absorb): combined table A.
+    virtual IdTable GetElementAffinities() const { return GetCombinedTableA(); }
+    // Condition record id -> affinity (1 immune): combined table B.
+    virtual IdTable GetStatusAffinities() const { return GetCombinedTableB(); }
+    // The unit's own kinds (combined list B); the bonus kinds of a party member's weapon are list C.
+    virtual IdList GetKinds() const { return GetCombinedListB(); }
+    // Whether recovery hurts the unit; no unit here says so.
+    virtual bool IsHealingReversed() const { return false; }
+    // Whether the unit's effect set takes the condition: here every condition.
+    virtual bool AcceptsEffect(const ConditionRecord& /*record*/) const { return true; }
+
+    // Set while the unit takes no part: it neither acts nor may be targeted.
+    bool IsInactive() const { return inactive_; }
+    void SetInactive(bool inactive) { inactive_ = inactive; }
+
 protected:
     // Called after every change of the current HP, once the low-HP condition is in line.
     virtual void OnCurrentHpChanged() {}
@@ -131,6 +172,7 @@ private:
     IdList modifierListC_;
     bool traitA_ = false;
     bool traitB_ = false;
+    bool inactive_ = false;
 };
 
 }  // namespace game

@@ -29,8 +29,6 @@ constexpr std::int32_t kEquipmentItemKind = 2;
 constexpr std::int32_t kClearingRowId = 5;
 
 struct RuleTables {
-    GameRules::SupersedeTable superseded;
-    GameRules::ExceptionTable exceptions;
     GameRules::SupersedeTable battleSuperseded;
     GameRules::IdList firstIds;
     GameRules::IdList secondIds;
@@ -49,11 +47,11 @@ bool Contains(const GameRules::IdList& ids, std::int32_t id) {
 }  // namespace
 
 GameRules::SupersedeTable& GameRules::GetSupersededTable() {
-    return Tables().superseded;
+    return ConditionRules::GetRemovalTargetsByGroup();
 }
 
 GameRules::ExceptionTable& GameRules::GetSupersedeExceptionTable() {
-    return Tables().exceptions;
+    return ConditionRules::GetLinksByGroup();
 }
 
 GameRules::SupersedeTable& GameRules::GetBattleSupersedeTable() {

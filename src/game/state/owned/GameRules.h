@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/owned/ConditionRules.h"
+
 namespace game {
 
 class CharacterParameter;
@@ -16,25 +18,26 @@ class PartyMemberStatus;
 class SlotFlagsRecord;
 
 // Rules over master data that the party member status, its effect list and the owned character ask. The
-// supersede tables and the id sets are game data that the rules fill (empty until then, and the look-ups
+// supersede tables are the condition rules' removal targets and links, which start-up fills; the battle
+// supersede table and the id sets are game data that the rules fill (empty until then, and the look-ups
 // answer empty); the record groups are RecordGroups' (data/rules), which start-up fills.
 class GameRules {
 public:
     using ConditionList = std::vector<const ConditionRecord*>;
     using IdList = std::vector<std::int32_t>;
     using IdTable = std::map<std::int32_t, std::int32_t>;
-    // Supersede group key (int 21 of a condition record) -> the condition records a record of that group
-    // supersedes.
-    using SupersedeTable = std::map<std::int32_t, ConditionList>;
-    // Supersede group key -> exception records: int 4 the row id of the record concerned, int 3 the kind
-    // (kSupersedeExempt: not superseded).
-    using ExceptionTable = std::map<std::int32_t, std::vector<const MasterRecord*>>;
+    // Supersede group key (int 21 of a condition record, its link group) -> the condition records a record
+    // of that group supersedes: the condition rules' removal targets.
+    using SupersedeTable = ConditionRules::TargetTable;
+    // Supersede group key -> exception records: the group's condition links (int 4 the row id of the
+    // record concerned, int 3 the kind; kSupersedeExempt: not superseded).
+    using ExceptionTable = ConditionRules::LinkTable;
 
     static constexpr std::int32_t kSupersedeExempt = 6;
 
     GameRules() = delete;
 
-    // --- supersede tables (the stored tables themselves) ---------------------------------------------
+    // --- supersede tables (the condition rules' stored tables themselves, filled at start-up) -----------
     static SupersedeTable& GetSupersededTable();
     static ExceptionTable& GetSupersedeExceptionTable();
     // Supersede group key -> the condition records a record of that group supersedes while a battle runs.

@@ -250,4 +250,22 @@ bool OwnedItem::IsColumnSetByKind() const {
     return KindOneColumnIs(14, 1) || KindTwoColumnIs(15, 1);
 }
 
+namespace {
+constexpr int kBattleScopeColumn = 18;
+constexpr int kFieldScopeColumn = 19;
+constexpr int kSideColumn = 7;
+}  // namespace
+
+std::int32_t OwnedItem::GetBattleScope() const {
+    return kindOneDetail_ == nullptr ? 0 : kindOneDetail_->GetInt(kBattleScopeColumn);
+}
+
+std::int32_t OwnedItem::GetFieldScope() const {
+    return kindOneDetail_ == nullptr ? 0 : kindOneDetail_->GetInt(kFieldScopeColumn);
+}
+
+std::int32_t OwnedItem::GetSideValue() const {
+    return kindOneDetail_ == nullptr ? 0 : kindOneDetail_->GetInt(kSideColumn);
+}
+
 }  // namespace game

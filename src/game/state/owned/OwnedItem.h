@@ -119,6 +119,13 @@ public:
     // The number of ids in all id lists together.
     std::int32_t CountIdListEntries() const;
 
+    // --- targeting ------------------------------------------------------------------------------------
+    // The use record's (the kind-1 detail record's) battle scope (int 18), field scope (int 19) and side
+    // (int 7), read as a command's target scope and side; 0 without a use record.
+    std::int32_t GetBattleScope() const;
+    std::int32_t GetFieldScope() const;
+    std::int32_t GetSideValue() const;
+
     // --- predicates -----------------------------------------------------------------------------------
     bool IsSubKind2() const { return subKind_ == 2; }
     // A kind-1 detail record is present and its int 2 is 2.

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/WrapMath.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 
@@ -28,7 +35,7 @@ BonusColumns ColumnsOf(ParameterKind kind) {
             return {32, 26};
         case ParameterKind::MaxMp:
             return {33, 27};
-        case ParameterKind::Kind4:
+        case ParameterKind::Strength:
             return {25, 20};
         case ParameterKind::Kind5:
             return {26, 21};
@@ -40,23 +47,23 @@ BonusColumns ColumnsOf(ParameterKind kind) {
             return {28, 23};
         case ParameterKind::Kind9:
             return {29, 24};
-        case ParameterKind::Kind10:
+        case ParameterKind::Attack:
             return {8, -1};
-        case ParameterKind::Kind11:
+        case ParameterKind::Defense:
             return {-1, 5};
-        case ParameterKind::Kind12:
+        case ParameterKind::MagicDefense:
             return {-1, 6};
-        case ParameterKind::Kind13:
+        case ParameterKind::MagicEvasion:
             return {-1, 9};
-        case ParameterKind::Kind14:
+        case ParameterKind::Magic:
             return {30, 25};
-        case ParameterKind::Kind16:
+        case ParameterKind::HitRate:
             return {10, -1};
-        case ParameterKind::Kind17:
+        case ParameterKind::Evasion:
             return {11, 8};
         case ParameterKind::Kind18:
             return {12, 10};
-        case ParameterKind::Kind19:
+        case ParameterKind::CriticalRate:
             return {31, -1};
         default:
             return {-1, -1};
@@ -79,13 +86,13 @@ std::ptrdiff_t PositionOf(std::int32_t value) {
 
 const char* ParamRules::GetCapKey(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::Kind1:
+        case ParameterKind::Level:
             return "ParameterCap1";
         case ParameterKind::MaxHp:
             return "MaxHp";
         case ParameterKind::MaxMp:
             return "MaxMp";
-        case ParameterKind::Kind4:
+        case ParameterKind::Strength:
             return "ParameterCap4";
         case ParameterKind::Kind5:
             return "ParameterCap5";
@@ -95,25 +102,25 @@ const char* ParamRules::GetCapKey(ParameterKind kind) {
             return "ParameterCap8";
         case ParameterKind::Kind9:
             return "ParameterCap9";
-        case ParameterKind::Kind10:
+        case ParameterKind::Attack:
             return "ParameterCap10";
-        case ParameterKind::Kind11:
+        case ParameterKind::Defense:
             return "ParameterCap11";
-        case ParameterKind::Kind12:
+        case ParameterKind::MagicDefense:
             return "ParameterCap12";
-        case ParameterKind::Kind13:
+        case ParameterKind::MagicEvasion:
             return "ParameterCap13";
-        case ParameterKind::Kind14:
+        case ParameterKind::Magic:
             return "ParameterCap14";
         case ParameterKind::Kind15:
             return "ParameterCap15";
-        case ParameterKind::Kind16:
+        case ParameterKind::HitRate:
             return "ParameterCap16";
-        case ParameterKind::Kind17:
+        case ParameterKind::Evasion:
             return "ParameterCap17";
         case ParameterKind::Kind18:
             return "ParameterCap18";
-        case ParameterKind::Kind19:
+        case ParameterKind::CriticalRate:
             return "ParameterCap19";
         default:
             return nullptr;
@@ -142,7 +149,7 @@ std::int32_t ParamRules::GetKind2DetailBonus(const EquipmentRecord* record, Para
     const std::int32_t column = ColumnsOf(kind).kind2;
     if (record == nullptr || column < 0)
         return 0;
-    if (kind == ParameterKind::Kind10)
+    if (kind == ParameterKind::Attack)
         return record->GetEffectiveValue();
     return record->GetInt(column);
 }
@@ -205,6 +212,48 @@ void ParamRules::SetIdTable(PartyMemberStatus& status, IdTable table, std::int32
         status.GetRefreshBonusSet().SetTableAPart(std::move(table));
     else if (tableNumber == 1)
         status.GetRefreshBonusSet().SetTableBPart(std::move(table));
+}
+
+ParamRules::IdTable ParamRules::BuildParameterModifiers(std::int32_t group,
+                                                        const CharacterParameter* holder) {
+    using Record = RecordGroups::ParameterModifierRecord;
+    constexpr std::int32_t kSubtract = 2;
+    constexpr std::int32_t kPercent = 3;
+    const auto qualifies = [holder](std::int32_t kind) {
+        if (holder == nullptr)
+            return false;
+        if (kind == 6 || kind == 11 || kind == 12)
+            return true;
+        return dynamic_cast<const PartyMemberStatus*>(holder) != nullptr;
+    };
+    IdTable modifiers;
+    if (!MasterData::HasInstance())
+        return modifiers;
+    const RecordDictionary<Record>* records = MasterData::Instance()->GetAll<Record>();
+    if (records == nullptr)
+        return modifiers;
+    try {
+        for (const Record& record : *records) {
+            if (record.GetInt(1) != group)
+                continue;
+            const std::int32_t kind = record.GetInt(2);
+            const std::int32_t operation = record.GetInt(3);
+            std::int32_t amount = record.GetInt(4);
+            if (operation == kSubtract)
+                amount = WrapMath::Negate(amount);
+            if (operation == kPercent && qualifies(kind)) {
+                const float current = static_cast<float>(BattleUtility::GetParameter(*holder, kind));
+                amount = WrapMath::Truncate(current * (static_cast<float>(amount) / 100.0f));
+            }
+            if (!modifiers.emplace(kind, amount).second)
+                throw eng::ArgumentException(
+                    fmt::format("parameter kind {} is modified twice in modifier group {}", kind, group));
+        }
+    } catch (const eng::ArgumentException& error) {
+        Log::Instance().Write(LogLevel::General, fmt::format("Parameter modifiers: {}", error.what()));
+        return {};
+    }
+    return modifiers;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class CharacterParameter;
 class EquipmentRecord;
 class OwnedItem;
 class PartyMemberStatus;
@@ -49,6 +50,14 @@ public:
     // A kind-3 item's id table 0 (member id -> kind of the set its detail record's int 17 names) or 1
     // (condition id -> value of the owner its int 18 names). Empty for other items and table numbers.
     static IdTable GetItemIdTable(const OwnedItem* item, std::int32_t tableNumber);
+
+    // The parameter modifiers of a modifier group (RecordGroups::ParameterModifierRecord rows, in table
+    // order): parameter kind -> signed amount. An add row gives its amount, a subtract row its negation, and
+    // a percent row that share of the holder's current value of the kind (truncated, in single precision)
+    // when the holder qualifies: any holder for kinds 6, 11 and 12, a party member's status for the others;
+    // a holder that does not qualify, or none, keeps the amount as read. A group naming a kind twice builds
+    // nothing: the error, naming the kind and the group, is written to the log and the table is empty.
+    static IdTable BuildParameterModifiers(std::int32_t group, const CharacterParameter* holder);
 
     // Writers of the refresh bonus set: a kind's term (kinds without one are ignored), the linked ids (list
     // A part) and id table 0 or 1 (table A or B part; other numbers are ignored).

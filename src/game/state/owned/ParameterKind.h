@@ -7,30 +7,32 @@ namespace game {
 
 // The game's numbering of unit parameters, shared by the unit statuses, the parameter rules and the battle
 // utilities. Kinds 2 and 3 are maximum HP and MP; kind 20 stands for the current charges of every charge
-// kind. The other kinds are known by their numbers.
+// kind. The kinds the battle's named getters read (CharacterParameter::GetLevel and the rest) carry names;
+// so do kinds 4 and 14 of the bonus block (strength and magic beside kinds 5 and 6). The other kinds are
+// known by their numbers. Kind k is the parameter the battle's own numbering calls P(k - 1).
 enum class ParameterKind : std::int32_t {
     None = 0,
-    Kind1 = 1,
+    Level = 1,  // the level the damage formulas read
     MaxHp = 2,
     MaxMp = 3,
-    Kind4 = 4,
+    Strength = 4,
     Kind5 = 5,
     Kind6 = 6,
     Kind7 = 7,
     Kind8 = 8,
     Kind9 = 9,
-    Kind10 = 10,
-    Kind11 = 11,
-    Kind12 = 12,
-    Kind13 = 13,
-    Kind14 = 14,
+    Attack = 10,
+    Defense = 11,       // physical defence, 0 to 255 (its cap)
+    MagicDefense = 12,  // 0 to 255
+    MagicEvasion = 13,  // has a percent form
+    Magic = 14,
     Kind15 = 15,
-    Kind16 = 16,
-    Kind17 = 17,
+    HitRate = 16,  // has a percent form; the per-hand form reads the hand's weapon
+    Evasion = 17,  // has a percent form
     Kind18 = 18,
-    Kind19 = 19,
+    CriticalRate = 19,  // a percentage
     Charges = 20,
-    Kind21 = 21,
+    StrikePower = 21,
     Kind22 = 22,
     Kind23 = 23,
     Kind24 = 24,
@@ -41,13 +43,15 @@ enum class ParameterKind : std::int32_t {
 
 // Every kind but None, in value order.
 inline constexpr std::array<ParameterKind, 27> kParameterKinds{
-    ParameterKind::Kind1,   ParameterKind::MaxHp,   ParameterKind::MaxMp,  ParameterKind::Kind4,
-    ParameterKind::Kind5,   ParameterKind::Kind6,   ParameterKind::Kind7,  ParameterKind::Kind8,
-    ParameterKind::Kind9,   ParameterKind::Kind10,  ParameterKind::Kind11, ParameterKind::Kind12,
-    ParameterKind::Kind13,  ParameterKind::Kind14,  ParameterKind::Kind15, ParameterKind::Kind16,
-    ParameterKind::Kind17,  ParameterKind::Kind18,  ParameterKind::Kind19, ParameterKind::Charges,
-    ParameterKind::Kind21,  ParameterKind::Kind22,  ParameterKind::Kind23, ParameterKind::Kind24,
-    ParameterKind::Kind202, ParameterKind::Kind203, ParameterKind::Kind204};
+    ParameterKind::Level,        ParameterKind::MaxHp,   ParameterKind::MaxMp,
+    ParameterKind::Strength,     ParameterKind::Kind5,   ParameterKind::Kind6,
+    ParameterKind::Kind7,        ParameterKind::Kind8,   ParameterKind::Kind9,
+    ParameterKind::Attack,       ParameterKind::Defense, ParameterKind::MagicDefense,
+    ParameterKind::MagicEvasion, ParameterKind::Magic,   ParameterKind::Kind15,
+    ParameterKind::HitRate,      ParameterKind::Evasion, ParameterKind::Kind18,
+    ParameterKind::CriticalRate, ParameterKind::Charges, ParameterKind::StrikePower,
+    ParameterKind::Kind22,       ParameterKind::Kind23,  ParameterKind::Kind24,
+    ParameterKind::Kind202,      ParameterKind::Kind203, ParameterKind::Kind204};
 
 inline constexpr int kParameterSlotCount = static_cast<int>(kParameterKinds.size());
 

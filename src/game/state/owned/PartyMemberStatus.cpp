@@ -46,7 +46,7 @@ void PartyMemberStatus::FillEveryKind(ChargeTable& table) {
 
 PartyMemberStatus::PartyMemberStatus(OwnedCharacter* owner, const BaseValues& values)
     : owner_(owner), bonusSets_(NewBonusSets()) {
-    SetBaseValue(ParameterKind::Kind1, values[0]);
+    SetBaseValue(ParameterKind::Level, values[0]);
     SetBaseValue(ParameterKind::MaxHp, values[1]);
     SetBaseValue(ParameterKind::MaxMp, values[2]);
     SetBaseAfterMaxMp(values[3]);

@@ -133,6 +133,21 @@ public:
     // formulas pass; the other kinds answer GetEffectiveValue.
     std::int32_t GetEffectiveValueFor(ParameterKind kind, std::int32_t context, bool asValue = true) const;
 
+    // The damage formulas' per-hand forms (hand 1 or 2, the weapon slot of the attack): the hit rate (its
+    // value when raw, else its percentage), the critical rate, the attack, the attack elements and the
+    // kinds the hand's weapon is strong against, each with the rules provider's term for that hand.
+    std::int32_t GetHitRateForSlot(std::int32_t slot, bool raw) const {
+        return GetEffectiveValueFor(ParameterKind::HitRate, slot, raw);
+    }
+    std::int32_t GetCriticalRateForSlot(std::int32_t slot) const {
+        return GetEffectiveValueFor(ParameterKind::CriticalRate, slot);
+    }
+    std::int32_t GetAttackForSlot(std::int32_t slot) const {
+        return GetEffectiveValueFor(ParameterKind::Attack, slot);
+    }
+    IdList GetAttackElementsForSlot(std::int32_t slot) const { return GetCombinedListAFor(slot); }
+    IdList GetBonusKindsForSlot(std::int32_t slot) const { return GetCombinedListCFor(slot); }
+
     IdList GetCombinedListA() const override;
     IdList GetCombinedListAFor(std::int32_t context) const;
     IdList GetCombinedListB() const override;

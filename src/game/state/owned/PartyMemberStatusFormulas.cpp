@@ -78,7 +78,7 @@ std::int64_t PartyMemberStatus::ApplyHandMultiplier(std::int64_t sum) const {
 
 std::int32_t PartyMemberStatus::GetNaturalValue(ParameterKind kind, bool asValue) const {
     switch (kind) {
-        case K::Kind1:
+        case K::Level:
             return M::Clamp(GetPermanentBonus(kind), Cap(kind));
         case K::MaxHp:
         case K::MaxMp:
@@ -86,28 +86,28 @@ std::int32_t PartyMemberStatus::GetNaturalValue(ParameterKind kind, bool asValue
         case K::Kind9:
         case K::Kind15:
             return M::Clamp(BaseAndPermanent(kind), Cap(kind));
-        case K::Kind4:
+        case K::Strength:
         case K::Kind5:
         case K::Kind6:
-        case K::Kind14:
+        case K::Magic:
             return M::Clamp(BaseAndPermanent(kind) + GetNaturalBonusSet().GetTerm(kind), Cap(kind));
         case K::Kind7:
             return M::Saturate(BaseAndPermanent(kind));
-        case K::Kind10:
+        case K::Attack:
             return M::Clamp(Rules().GetBase10(owner_), Cap(kind));
-        case K::Kind11:
+        case K::Defense:
             return M::Clamp(Rules().GetBase11(owner_), Cap(kind));
-        case K::Kind12:
+        case K::MagicDefense:
             return M::Clamp(Rules().GetBase12(owner_), Cap(kind));
-        case K::Kind13: {
+        case K::MagicEvasion: {
             const std::int32_t v = M::Clamp(Rules().GetBase13(owner_), Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling13Key));
         }
-        case K::Kind16: {
+        case K::HitRate: {
             const std::int32_t v = M::Clamp(Rules().GetBase16(owner_), Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling16Key));
         }
-        case K::Kind17: {
+        case K::Evasion: {
             const std::int32_t v = M::Cap(Rules().GetBase17(owner_), Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling17Key));
         }
@@ -115,10 +115,10 @@ std::int32_t PartyMemberStatus::GetNaturalValue(ParameterKind kind, bool asValue
             const std::int32_t v = M::Clamp(BaseAndPermanent(kind), Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling18aKey));
         }
-        case K::Kind19:
+        case K::CriticalRate:
             return M::Percent(M::Clamp(Rules().GetBase19(owner_), Cap(kind)), Cap(kind),
                               Constant(kCeiling19Key));
-        case K::Kind21:
+        case K::StrikePower:
             return Rules().GetValue21(owner_, kKind21Argument);
         case K::Kind23:
             return Rules().GetValue23(owner_);
@@ -139,13 +139,13 @@ std::int32_t PartyMemberStatus::GetEffectiveValue(ParameterKind kind, bool asVal
     const std::int64_t m = GetBattleModifier(kind);
     const std::int64_t r = GetRefreshBonus(kind);
     switch (kind) {
-        case K::Kind1:
+        case K::Level:
             return M::Cap(GetPermanentBonus(kind) + m, Cap(kind));
         case K::MaxHp:
         case K::MaxMp:
             return M::Cap(GetNaturalValue(kind) + static_cast<std::int64_t>(HookBonus(kind)) + r + m,
                           Cap(kind));
-        case K::Kind4: {
+        case K::Strength: {
             const std::int32_t sum = M::Saturate(m + r + GetNaturalValue(kind));
             const RecordValueHook* hook = ServiceHub::Instance().Hook<RecordValueHook>();
             const std::int32_t id = owner_ != nullptr ? owner_->GetCharacterId() : 0;
@@ -155,27 +155,27 @@ std::int32_t PartyMemberStatus::GetEffectiveValue(ParameterKind kind, bool asVal
         case K::Kind6:
         case K::Kind8:
         case K::Kind9:
-        case K::Kind12:
+        case K::MagicDefense:
         case K::Kind15:
             return M::Clamp(m + r + GetNaturalValue(kind), Cap(kind));
         case K::Kind7:
             return M::Saturate(static_cast<std::int64_t>(GetPermanentBonus(kind)) + r + GetBaseValue(kind) +
                                m);
-        case K::Kind10:
+        case K::Attack:
             return EffectiveKind10(Rules().GetBonus10(GetBonusSets(), owner_));
-        case K::Kind11:
+        case K::Defense:
             return M::Clamp(m + Rules().GetBonus11(GetBonusSets(), owner_) + GetNaturalValue(kind),
                             Cap(kind));
-        case K::Kind13: {
+        case K::MagicEvasion: {
             const std::int64_t n = GetNaturalValue(kind, asValue);
             const std::int32_t v = M::Clamp(r + HookBonus(kind) + m + n, Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling13Key));
         }
-        case K::Kind14:
+        case K::Magic:
             return M::Cap(std::max<std::int64_t>(0, m + r + GetNaturalValue(kind)), Constant(kCap14bKey));
-        case K::Kind16:
+        case K::HitRate:
             return EffectiveKind16(r, asValue);
-        case K::Kind17: {
+        case K::Evasion: {
             const std::int32_t v = M::Clamp(m + r + GetNaturalValue(kind, true), Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling17Key));
         }
@@ -186,9 +186,9 @@ std::int32_t PartyMemberStatus::GetEffectiveValue(ParameterKind kind, bool asVal
             const std::int32_t v = M::Clamp(m + r + n, Cap(kind));
             return asValue ? v : M::Percent(v, Cap(kind), Constant(kCeiling18bKey));
         }
-        case K::Kind19:
+        case K::CriticalRate:
             return EffectiveKind19(r);
-        case K::Kind21:
+        case K::StrikePower:
             return M::Saturate(static_cast<std::int64_t>(Rules().GetValue21(owner_, kKind21Argument)) + m +
                                r);
         case K::Kind22:
@@ -212,9 +212,9 @@ std::int32_t PartyMemberStatus::GetEffectiveValue(ParameterKind kind, bool asVal
 }
 
 std::int32_t PartyMemberStatus::EffectiveKind10(std::int64_t bonus) const {
-    const std::int32_t cap = Cap(K::Kind10);
+    const std::int32_t cap = Cap(K::Attack);
     const std::int64_t modifierAndNatural =
-        static_cast<std::int64_t>(GetBattleModifier(K::Kind10)) + GetNaturalValue(K::Kind10);
+        static_cast<std::int64_t>(GetBattleModifier(K::Attack)) + GetNaturalValue(K::Attack);
     if (ConfigManager::GetVariantId() == kHandRuleVariant) {
         // This variant caps before the provider's bonus and has no upper bound after it.
         const std::int64_t s = ApplyHandMultiplier(std::min<std::int64_t>(cap, modifierAndNatural) + bonus);
@@ -224,30 +224,31 @@ std::int32_t PartyMemberStatus::EffectiveKind10(std::int64_t bonus) const {
 }
 
 std::int32_t PartyMemberStatus::EffectiveKind16(std::int64_t bonus, bool asValue) const {
-    const std::int32_t cap = Cap(K::Kind16);
+    const std::int32_t cap = Cap(K::HitRate);
     const std::int32_t v =
-        M::Clamp(GetBattleModifier(K::Kind16) + bonus + GetNaturalValue(K::Kind16, true), cap);
+        M::Clamp(GetBattleModifier(K::HitRate) + bonus + GetNaturalValue(K::HitRate, true), cap);
     return asValue ? v : M::Percent(v, cap, Constant(kCeiling16Key));
 }
 
 std::int32_t PartyMemberStatus::EffectiveKind19(std::int64_t bonus) const {
-    const std::int32_t cap = Cap(K::Kind19);
-    const std::int32_t v = M::Clamp(GetBattleModifier(K::Kind19) + bonus + GetNaturalValue(K::Kind19), cap);
+    const std::int32_t cap = Cap(K::CriticalRate);
+    const std::int32_t v =
+        M::Clamp(GetBattleModifier(K::CriticalRate) + bonus + GetNaturalValue(K::CriticalRate), cap);
     return M::Percent(v, cap, Constant(kCeiling19Key));
 }
 
 std::int32_t PartyMemberStatus::GetEffectiveValueFor(ParameterKind kind, std::int32_t context,
                                                      bool asValue) const {
     switch (kind) {
-        case K::Kind10: {
+        case K::Attack: {
             const std::int64_t s = static_cast<std::int64_t>(GetBattleModifier(kind)) +
                                    GetNaturalValue(kind) +
                                    Rules().GetBonus10For(GetBonusSets(), owner_, context);
             return M::Clamp(ApplyHandMultiplier(s), Cap(kind));
         }
-        case K::Kind16:
+        case K::HitRate:
             return EffectiveKind16(Rules().GetBonus16For(GetBonusSets(), owner_, context), asValue);
-        case K::Kind19:
+        case K::CriticalRate:
             return EffectiveKind19(Rules().GetBonus19For(GetBonusSets(), owner_, context));
         default:
             return GetEffectiveValue(kind, asValue);

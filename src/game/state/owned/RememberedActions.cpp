@@ -18,7 +18,7 @@ std::string RememberedActions::GetFirstActionName() const {
     if (command != nullptr && command->GetInt(4) == 1)
         return MessageTable::Instance()->Get(command->GetString(1), true);
 
-    const OwnedItem* item = action.usedItems.empty() ? nullptr : action.usedItems.front().get();
+    const OwnedItem* item = action.GetFirstItem();
     if (item != nullptr) {
         const bool itemNamesItself = item->GetKind() == 1 && item->GetKindOneDetail() != nullptr &&
                                      item->GetKindOneDetail()->GetInt(17) == 1;
@@ -26,8 +26,8 @@ std::string RememberedActions::GetFirstActionName() const {
         if (itemNamesItself || commandWithoutAbility)
             return TextMarkup::StripTags(item->GetDisplayName());
     }
-    if (!action.commands.empty() && action.commands.front() != nullptr)
-        return TextMarkup::StripTags(GameRules::GetNameText(action.commands.front()->GetId()));
+    if (const MasterRecord* first = action.GetFirstCommand())
+        return TextMarkup::StripTags(GameRules::GetNameText(first->GetId()));
     return {};
 }
 

@@ -4,13 +4,13 @@ namespace game {
 
 std::int32_t* StatusSaveBlock::PermanentBonusField(ParameterKind kind) {
     switch (kind) {
-        case ParameterKind::Kind1:
+        case ParameterKind::Level:
             return &Bonus1;
         case ParameterKind::MaxHp:
             return &Bonus2;
         case ParameterKind::MaxMp:
             return &Bonus3;
-        case ParameterKind::Kind4:
+        case ParameterKind::Strength:
             return &Bonus4;
         case ParameterKind::Kind5:
             return &Bonus5;
@@ -22,27 +22,27 @@ std::int32_t* StatusSaveBlock::PermanentBonusField(ParameterKind kind) {
             return &Bonus8;
         case ParameterKind::Kind9:
             return &Bonus9;
-        case ParameterKind::Kind10:
+        case ParameterKind::Attack:
             return &Bonus10;
-        case ParameterKind::Kind11:
+        case ParameterKind::Defense:
             return &Bonus11;
-        case ParameterKind::Kind12:
+        case ParameterKind::MagicDefense:
             return &Bonus12;
-        case ParameterKind::Kind13:
+        case ParameterKind::MagicEvasion:
             return &Bonus13;
-        case ParameterKind::Kind14:
+        case ParameterKind::Magic:
             return &Bonus14;
         case ParameterKind::Kind15:
             return &Bonus15;
-        case ParameterKind::Kind16:
+        case ParameterKind::HitRate:
             return &Bonus16;
-        case ParameterKind::Kind17:
+        case ParameterKind::Evasion:
             return &Bonus17;
         case ParameterKind::Kind18:
             return &Bonus18;
-        case ParameterKind::Kind19:
+        case ParameterKind::CriticalRate:
             return &Bonus19;
-        case ParameterKind::Kind21:
+        case ParameterKind::StrikePower:
             return &Bonus21;
         case ParameterKind::Kind23:
             return &Bonus23;

@@ -234,7 +234,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
     character->ProgressEntries() = {progress};
     character->SetProgressId(jobId);
     if (PartyMemberStatus* status = character->GetParameters())
-        status->SetPermanentBonus(ParameterKind::Kind1, GameRules::ResolveValue(character->GetGrowthValueA(),
+        status->SetPermanentBonus(ParameterKind::Level, GameRules::ResolveValue(character->GetGrowthValueA(),
                                                                                 character->GetCappedValue(),
                                                                                 LevelCurve::kMainCurve));
     GrantCommands(*character);

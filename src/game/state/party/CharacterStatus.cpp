@@ -32,9 +32,9 @@ struct BonusTerm {
     ParameterKind kind;
     int column;
 };
-constexpr std::array<BonusTerm, 4> kBonusTerms{{{ParameterKind::Kind4, 3},
+constexpr std::array<BonusTerm, 4> kBonusTerms{{{ParameterKind::Strength, 3},
                                                 {ParameterKind::Kind5, 4},
-                                                {ParameterKind::Kind14, 6},
+                                                {ParameterKind::Magic, 6},
                                                 {ParameterKind::Kind6, 5}}};
 
 std::int32_t MaxOf(const PartyMemberStatus& status, ParameterKind kind) {

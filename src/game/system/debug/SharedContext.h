@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ struct RunContext {
     std::vector<MessageVariableEntry> messageVariables;
     // The mode-handler type to install; empty for none.
     std::string handlerTypeName;
+    // The command ids of the run's command entries: a foe may always take a foe with one of them. None
+    // unless the launcher gives a list.
+    std::optional<std::vector<std::int32_t>> commandEntryIds;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -153,13 +153,13 @@ TEST_F(OwnedCharacterTest, TheStatusIsBuiltFromTheCharacterRecordsColumns) {
     EXPECT_EQ(character.GetCharacterId(), 5);
     EXPECT_EQ(character.GetClassKindStrict(), 3);
     EXPECT_EQ(status.GetOwner(), &character);
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind1), 2);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::Level), 2);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::MaxHp), 200);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::MaxMp), 30);
     EXPECT_EQ(status.GetBaseAfterMaxMp(), 30);
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind4), 11);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::Strength), 11);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind8), 12);
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind10), 13);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::Attack), 13);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind15), 15);
     EXPECT_EQ(status.GetBaseFinal(), 16);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind22), 3);
@@ -319,8 +319,8 @@ TEST_F(OwnedCharacterTest, ACharacterRoundTripsThroughItsSaveBlockEqualInEveryFi
     EXPECT_EQ(status.GetOwner(), restored.get());
     EXPECT_EQ(status.GetCurrentHp(), 77);
     EXPECT_EQ(status.Conditions(), source->GetParameters()->Conditions());
-    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Kind10),
-              source->GetParameters()->GetRefreshBonus(ParameterKind::Kind10));
+    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Attack),
+              source->GetParameters()->GetRefreshBonus(ParameterKind::Attack));
 }
 
 TEST_F(OwnedCharacterTest, TheSaveBlockHoldsEachCollectionAsAJsonTextOfItsOwn) {
@@ -384,8 +384,8 @@ TEST_F(OwnedCharacterTest, EquippingRefreshesTheItemTermsOfTheStatus) {
     character.SetEquipment(2, std::make_shared<game::OwnedItem>(content.get(), gear.get(), 1, nullptr));
     game::PartyMemberStatus& status = *character.GetParameters();
     EXPECT_EQ(status.GetRefreshBonus(ParameterKind::MaxHp), 80);
-    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Kind4), 6);
-    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Kind10), 24);
+    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Strength), 6);
+    EXPECT_EQ(status.GetRefreshBonus(ParameterKind::Attack), 24);
     EXPECT_EQ(status.GetEffectiveValue(ParameterKind::MaxHp), 200);
 
     character.Equipment().clear();

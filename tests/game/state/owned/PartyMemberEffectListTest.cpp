@@ -29,13 +29,14 @@ protected:
             {{0, id}, {1, conditionId == 0 ? id : conditionId}, {4, stacks ? 1 : 0}, {21, group}}));
         return records.back().get();
     }
-    const game::MasterRecord* Exception(std::int32_t rowId, std::int32_t kind) {
-        exceptions.push_back(master_test::MakeRecord<game::Table21Record>({{0, 1}, {3, kind}, {4, rowId}}));
+    const game::ConditionRules::ConditionLinkRecord* Exception(std::int32_t rowId, std::int32_t kind) {
+        exceptions.push_back(master_test::MakeRecord<game::ConditionRules::ConditionLinkRecord>(
+            {{0, 1}, {3, kind}, {4, rowId}}));
         return exceptions.back().get();
     }
 
     std::vector<std::unique_ptr<ConditionRecord>> records;
-    std::vector<std::unique_ptr<game::Table21Record>> exceptions;
+    std::vector<std::unique_ptr<game::ConditionRules::ConditionLinkRecord>> exceptions;
     PartyMemberStatus status;
 };
 

@@ -81,9 +81,9 @@ const FormulaCase kCases[] = {
      100,
      -200},
     {"Kind1UsesOnlyItsPermanentBonus",
-     K::Kind1,
+     K::Level,
      true,
-     {{Piece::P, K::Kind1, 150}, {Piece::B, K::Kind1, 40}, {Piece::M, K::Kind1, -60}},
+     {{Piece::P, K::Level, 150}, {Piece::B, K::Level, 40}, {Piece::M, K::Level, -60}},
      NoRules,
      {},
      0,
@@ -108,16 +108,16 @@ const FormulaCase kCases[] = {
      -8,
      -11},
     {"Kind14PassesItsNaturalCapUpToTheSecond",
-     K::Kind14,
+     K::Magic,
      true,
-     {{Piece::P, K::Kind14, 120}, {Piece::R, K::Kind14, 80}},
+     {{Piece::P, K::Magic, 120}, {Piece::R, K::Magic, 80}},
      NoRules,
      {},
      0,
      100,
      150},
     {"Kind10IsCappedOutsideVariant6",
-     K::Kind10,
+     K::Attack,
      true,
      {},
      [](auto& r) { r.base10 = 200, r.bonus10 = 500; },
@@ -126,7 +126,7 @@ const FormulaCase kCases[] = {
      200,
      255},
     {"Kind10PassesItsCapInVariant6",
-     K::Kind10,
+     K::Attack,
      true,
      {},
      [](auto& r) { r.base10 = 200, r.bonus10 = 500; },
@@ -135,24 +135,24 @@ const FormulaCase kCases[] = {
      200,
      700},
     {"Kind13AsValue",
-     K::Kind13,
+     K::MagicEvasion,
      true,
-     {{Piece::R, K::Kind13, 20}},
+     {{Piece::R, K::MagicEvasion, 20}},
      [](auto& r) { r.base13 = 100; },
      {},
      0,
      100,
      120},
     {"Kind13AsPercent",
-     K::Kind13,
+     K::MagicEvasion,
      false,
-     {{Piece::R, K::Kind13, 20}},
+     {{Piece::R, K::MagicEvasion, 20}},
      [](auto& r) { r.base13 = 100; },
      {},
      0,
      50,
      35},
-    {"Kind17HasNoLowerBoundNaturally", K::Kind17, true, {}, [](auto& r) { r.base17 = -20; }, {}, 0, -20, 0},
+    {"Kind17HasNoLowerBoundNaturally", K::Evasion, true, {}, [](auto& r) { r.base17 = -20; }, {}, 0, -20, 0},
     {"Kind18PercentUsesBothCeilings",
      K::Kind18,
      false,
@@ -163,7 +163,7 @@ const FormulaCase kCases[] = {
      50,
      20},
     {"Kind18PercentOfThePercent", K::Kind18, false, {{Piece::B, K::Kind18, 100}}, NoRules, {}, 0, 50, 25},
-    {"Kind19IsAlwaysAPercentage", K::Kind19, true, {}, [](auto& r) { r.base19 = 100; }, {}, 0, 50, 25},
+    {"Kind19IsAlwaysAPercentage", K::CriticalRate, true, {}, [](auto& r) { r.base19 = 100; }, {}, 0, 50, 25},
     {"Kind22IsClampedAndHasNoNaturalValue",
      K::Kind22,
      true,
@@ -221,7 +221,7 @@ const FormulaCase kCases[] = {
      kMax},
     // A percent form needs a positive cap; without one it is 0 rather than undefined.
     {"APercentWithoutACapIsZero",
-     K::Kind16,
+     K::HitRate,
      false,
      {},
      [](auto& r) { r.base16 = 50; },
@@ -280,10 +280,10 @@ TEST_F(PartyMemberFormulaRulesTest, TheContextFormsTakeTheProvidersTermForTheCon
     rules->base10 = 100;
     rules->bonus10 = 1;
     PartyMemberStatus status(nullptr, PartyMemberStatus::BaseValues{});
-    EXPECT_EQ(status.GetEffectiveValue(K::Kind10), 101);
+    EXPECT_EQ(status.GetEffectiveValue(K::Attack), 101);
     // The test provider answers the context itself as the term.
-    EXPECT_EQ(status.GetEffectiveValueFor(K::Kind10, 40), 140);
-    EXPECT_EQ(status.GetEffectiveValueFor(K::Kind10, 400), 255);
+    EXPECT_EQ(status.GetEffectiveValueFor(K::Attack, 40), 140);
+    EXPECT_EQ(status.GetEffectiveValueFor(K::Attack, 400), 255);
     EXPECT_EQ(status.GetCombinedListAFor(9), (std::vector<std::int32_t>{9}));
     EXPECT_EQ(status.GetEffectiveValueFor(K::Kind5, 40), status.GetEffectiveValue(K::Kind5));
 }
@@ -291,7 +291,7 @@ TEST_F(PartyMemberFormulaRulesTest, TheContextFormsTakeTheProvidersTermForTheCon
 TEST_F(PartyMemberFormulaRulesTest, WithoutARulesProviderTheProviderKindsFailNamingTheSlot) {
     game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, nullptr);
     PartyMemberStatus status(nullptr, PartyMemberStatus::BaseValues{});
-    EXPECT_THROW(status.GetEffectiveValue(K::Kind10), eng::NullReferenceException);
+    EXPECT_THROW(status.GetEffectiveValue(K::Attack), eng::NullReferenceException);
     EXPECT_EQ(status.GetEffectiveValue(K::Kind5), 0);
 }
 
@@ -358,11 +358,11 @@ TEST_F(PartyMemberFormulaRulesTest, TheHandRuleMultipliesKind10AndAnEmptyHandNev
     owner.Equipment()[1] = std::make_shared<game::OwnedItem>(content.get(), guard.get(), 1, nullptr);
     // One hand empty: the rule does not hold, and asking for kind 10 does not fail.
     EXPECT_FALSE(owner.CheckHandEquipmentRule());
-    EXPECT_EQ(owner.GetParameters()->GetEffectiveValue(K::Kind10), 50);
+    EXPECT_EQ(owner.GetParameters()->GetEffectiveValue(K::Attack), 50);
 
     owner.Equipment()[2] = std::make_shared<game::OwnedItem>(content.get(), blade.get(), 1, nullptr);
     EXPECT_TRUE(owner.CheckHandEquipmentRule());
-    EXPECT_EQ(owner.GetParameters()->GetEffectiveValue(K::Kind10), 100);
+    EXPECT_EQ(owner.GetParameters()->GetEffectiveValue(K::Attack), 100);
 
     // Both hands of sub-kind 2: the rule does not hold.
     owner.Equipment()[2] = std::make_shared<game::OwnedItem>(content.get(), guard.get(), 1, nullptr);

@@ -56,12 +56,12 @@ protected:
 
 TEST_F(PartyMemberStatusTest, ANewStatusHoldsItsBaseValuesEveryChargeKindAtZeroAndThreeEmptyBonusSets) {
     const PartyMemberStatus status(nullptr, CountingValues());
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind1), 1);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::Level), 1);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::MaxHp), 500);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::MaxMp), 80);
     EXPECT_EQ(status.GetBaseAfterMaxMp(), 4);
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind4), 5);
-    EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind19), 20);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::Strength), 5);
+    EXPECT_EQ(status.GetBaseValue(ParameterKind::CriticalRate), 20);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind203), 21);
     EXPECT_EQ(status.GetBaseFinal(), 22);
     EXPECT_EQ(status.GetBaseValue(ParameterKind::Kind22), 23);
@@ -111,7 +111,7 @@ TEST_F(PartyMemberStatusTest, ACopyKeepsEveryPermanentBonusLowersChargesAndShare
     source.SetBattleModifier(ParameterKind::Kind5, 40);
     source.SetBaseAfterKind19(77);
     source.SetCurrentHp(300);
-    source.GetRefreshBonusSet().SetTerm(ParameterKind::Kind4, 6);
+    source.GetRefreshBonusSet().SetTerm(ParameterKind::Strength, 6);
 
     PartyMemberStatus copied(source, nullptr);
     // Kinds 7, 21, 23 and 24 included: the copied keeps what the saved block keeps.
@@ -120,19 +120,20 @@ TEST_F(PartyMemberStatusTest, ACopyKeepsEveryPermanentBonusLowersChargesAndShare
     EXPECT_EQ(copied.Conditions(), source.Conditions());
     EXPECT_EQ(copied.CurrentCharges().at(ChargeKind::Charge1), 5);
     EXPECT_EQ(copied.CurrentCharges().at(ChargeKind::Charge2), 2);
-    EXPECT_EQ(copied.GetBaseValue(ParameterKind::Kind19), source.GetBaseValue(ParameterKind::Kind19));
+    EXPECT_EQ(copied.GetBaseValue(ParameterKind::CriticalRate),
+              source.GetBaseValue(ParameterKind::CriticalRate));
     EXPECT_EQ(copied.GetBaseAfterKind19(), 0);
     EXPECT_EQ(copied.GetBattleModifier(ParameterKind::Kind5), 0);
     EXPECT_EQ(copied.GetCurrentHp(), 0);
-    EXPECT_EQ(copied.GetRefreshBonus(ParameterKind::Kind4), 6);
+    EXPECT_EQ(copied.GetRefreshBonus(ParameterKind::Strength), 6);
 
     // The clone shares its lists: a change in place shows in both, a new list only in one.
     copied.GetRefreshBonusSet().ListAPart().push_back(42);
     EXPECT_EQ(source.GetRefreshBonusSet().ListAPart(), (std::vector<std::int32_t>{42}));
     copied.GetRefreshBonusSet().SetListAPart({1});
     EXPECT_EQ(source.GetRefreshBonusSet().ListAPart(), (std::vector<std::int32_t>{42}));
-    copied.GetRefreshBonusSet().SetTerm(ParameterKind::Kind4, 9);
-    EXPECT_EQ(source.GetRefreshBonus(ParameterKind::Kind4), 6);
+    copied.GetRefreshBonusSet().SetTerm(ParameterKind::Strength, 9);
+    EXPECT_EQ(source.GetRefreshBonus(ParameterKind::Strength), 6);
 }
 
 TEST_F(PartyMemberStatusTest, TheSavedBlockRoundTripsWithItsListsAsJsonTextsOfTheirOwn) {

@@ -253,9 +253,9 @@ TEST_F(CharacterCreationTest, ANewCharacterStartsAtTheLevelItsGrowthRowAndCapped
     // has no growth row: group 0 has no levels and the fallback level 1 applies.
     const OwnedCharacter& ada = Create(kAda);
     const OwnedCharacter& brann = Create(kBrann);
-    EXPECT_EQ(ada.GetParameters()->GetPermanentBonus(game::ParameterKind::Kind1), 2);
-    EXPECT_EQ(ada.GetParameters()->GetEffectiveValue(game::ParameterKind::Kind1), 2);
-    EXPECT_EQ(brann.GetParameters()->GetPermanentBonus(game::ParameterKind::Kind1), 1);
+    EXPECT_EQ(ada.GetParameters()->GetPermanentBonus(game::ParameterKind::Level), 2);
+    EXPECT_EQ(ada.GetParameters()->GetEffectiveValue(game::ParameterKind::Level), 2);
+    EXPECT_EQ(brann.GetParameters()->GetPermanentBonus(game::ParameterKind::Level), 1);
 }
 
 TEST_F(CharacterCreationTest, ANewCharacterTakesItsStartingEquipmentIntoTheInventoryAndWearsIt) {

@@ -54,7 +54,7 @@ TEST_F(CharacterStatusTest, AddToParameterRaisesThePermanentBonusOfItsKindOnly) 
 
     CharacterStatus::AddToParameter(1, 4, std::numeric_limits<std::int32_t>::max());
     CharacterStatus::AddToParameter(1, 4, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(status.GetPermanentBonus(ParameterKind::Kind4), std::numeric_limits<std::int32_t>::max())
+    EXPECT_EQ(status.GetPermanentBonus(ParameterKind::Strength), std::numeric_limits<std::int32_t>::max())
         << "held at the top of the range, not wrapped";
     EXPECT_EQ(CharacterStatus::AddToParameter(42, 1, 1), nullptr);
 }
@@ -181,25 +181,25 @@ TEST_F(CharacterStatusTest, TheBonusBlockIsRaisedToARecordAndResetInTheTermsTheN
     OwnedCharacter& ada = Create(1);
     game::PartyMemberStatus& status = *ada.GetParameters();
     game::StatusBonusSet& bonus = status.GetNaturalBonusSet();
-    const std::int32_t natural4 = status.GetNaturalValue(ParameterKind::Kind4);
+    const std::int32_t natural4 = status.GetNaturalValue(ParameterKind::Strength);
     bonus.SetTerm(ParameterKind::Kind5, 20);
     bonus.SetTerm(ParameterKind::Kind7, 3);
 
     CharacterStatus::RaiseBonusBlockById(1, data->Get<game::Table38Record>(1));
-    EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind4), 7);
+    EXPECT_EQ(bonus.GetTerm(ParameterKind::Strength), 7);
     EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind5), 20) << "a higher term is kept";
     EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind6), 9);
-    EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind14), 10);
-    EXPECT_EQ(status.GetNaturalValue(ParameterKind::Kind4), natural4 + 7);
+    EXPECT_EQ(bonus.GetTerm(ParameterKind::Magic), 10);
+    EXPECT_EQ(status.GetNaturalValue(ParameterKind::Strength), natural4 + 7);
 
     const std::size_t errors = Errors();
     CharacterStatus::RaiseBonusBlock(ada, nullptr);
-    EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind4), 7) << "no record, no change";
+    EXPECT_EQ(bonus.GetTerm(ParameterKind::Strength), 7) << "no record, no change";
     EXPECT_EQ(Errors(), errors + 1);
 
     CharacterStatus::ResetBonusBlockById(1);
     for (ParameterKind kind :
-         {ParameterKind::Kind4, ParameterKind::Kind5, ParameterKind::Kind6, ParameterKind::Kind14})
+         {ParameterKind::Strength, ParameterKind::Kind5, ParameterKind::Kind6, ParameterKind::Magic})
         EXPECT_EQ(bonus.GetTerm(kind), 0) << game::ToInt(kind);
     EXPECT_EQ(bonus.GetTerm(ParameterKind::Kind7), 3) << "other terms are not the bonus block's";
 

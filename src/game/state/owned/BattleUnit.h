@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+class BattleAction;
+class BattleUnitStatus;
+class MasterRecord;
+class OwnedCharacter;
+
+// One unit of a battle, party member or foe, as the action record and the party's rules see it: which side
+// it stands on and may face, its parameter object, its character data or master record, and whether it has
+// been taken out of the battle. The battle's own parts of a unit (view, behaviours, controller) come with
+// the battle units, which derive PartyBattleUnit and EnemyBattleUnit from this class.
+class BattleUnit {
+public:
+    // Side kinds: the side a unit stands on, or either for a unit that can face both.
+    static constexpr std::int32_t kPartySide = 0;
+    static constexpr std::int32_t kEnemySide = 1;
+    static constexpr std::int32_t kEitherSide = 2;
+    // A facing that has not been set.
+    static constexpr std::int32_t kNoFacing = 2;
+
+    virtual ~BattleUnit() = default;
+    BattleUnit(const BattleUnit&) = delete;
+    BattleUnit& operator=(const BattleUnit&) = delete;
+
+    // Whether the unit is a party member's (the PartyBattleUnit class).
+    virtual bool IsPartyUnit() const { return false; }
+    // The parameter object; null while the unit has none.
+    virtual BattleUnitStatus* GetParameters() const { return parameters_; }
+    // A party member's character data; null for a foe.
+    virtual OwnedCharacter* GetCharacter() const { return nullptr; }
+    // A foe's master record; null for a party member.
+    virtual const MasterRecord* GetUnitRecord() const { return nullptr; }
+    // Told when an action is chosen for the unit (BattleAction::SetCommand with its notice).
+    virtual void OnActionSelected(BattleAction& /*action*/) {}
+
+    std::int32_t GetSideKind() const { return sideKind_; }
+    void SetSideKind(std::int32_t sideKind) { sideKind_ = sideKind; }
+    std::int32_t GetFacing() const { return facing_; }
+    std::int32_t GetWantedFacing() const { return wantedFacing_; }
+    void SetWantedFacing(std::int32_t facing) { wantedFacing_ = facing; }
+    // The shown and the wanted facing both.
+    void SetFacing(std::int32_t facing) {
+        facing_ = facing;
+        wantedFacing_ = facing;
+    }
+    bool IsRemoved() const { return removed_; }
+    void SetRemoved(bool removed) { removed_ = removed; }
+    std::int32_t GetSlotIndex() const { return slotIndex_; }
+    void SetSlotIndex(std::int32_t index) { slotIndex_ = index; }
+
+protected:
+    BattleUnit(std::int32_t sideKind, BattleUnitStatus* parameters)
+        : parameters_(parameters), sideKind_(sideKind) {}
+    void SetParametersPointer(BattleUnitStatus* parameters) { parameters_ = parameters; }
+
+private:
+    BattleUnitStatus* parameters_ = nullptr;
+    std::int32_t sideKind_ = kPartySide;
+    std::int32_t facing_ = kNoFacing;
+    std::int32_t wantedFacing_ = kNoFacing;
+    std::int32_t slotIndex_ = 0;
+    bool removed_ = false;
+};
+
+}  // namespace game
