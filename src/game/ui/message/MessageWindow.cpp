@@ -277,6 +277,8 @@ void MessageWindow::SetFace(const std::string& name) {
 }
 
 void MessageWindow::SetPosition(std::int32_t type, std::int32_t code) {
+    positionType_ = type;
+    positionCode_ = code;
     MessageWindowView* view = GetCurrentView();
     const bool layerB = type == 1;
     MessageWindowLayer* layer = Layer(layerB);

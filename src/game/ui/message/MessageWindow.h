@@ -177,6 +177,9 @@ public:
     const std::vector<MessageHighlight>& GetHighlights() const { return highlights_; }
     const std::string& GetSpeakerName() const { return speakerName_; }
     std::int32_t GetTextAlignment() const { return textAlignment_; }
+    // The window type and position code of the latest SetPosition.
+    std::int32_t GetPositionType() const { return positionType_; }
+    std::int32_t GetPositionCode() const { return positionCode_; }
     int GetPageIndex() const { return pageIndex_; }
     int GetLineIndex() const { return lineIndex_; }
     bool IsRunning() const { return running_; }
@@ -262,6 +265,8 @@ private:
     bool pageFastForwarded_ = false;
     bool autoAdvance_ = false;
     std::int32_t textAlignment_ = 0;
+    std::int32_t positionType_ = 0;
+    std::int32_t positionCode_ = 0;
     bool extraFlag_ = false;
     float windowValue_ = 0.0f;
     std::int64_t lastPollFrame_ = -1;
