@@ -82,6 +82,7 @@ TEST_F(MarkupTextTest, UnknownOrUnclosedTagsStayPlainText) {
             EXPECT_EQ(plain, text);
     }
     EXPECT_EQ(MarkupText::ToPlainText("Ada[wait] & [em=gold|Brann][key]!"), "Ada & !");
+    EXPECT_EQ(MarkupText::CreateToken({0, 9, "[x]"}), nullptr) << "a kind outside 1-8 makes no token";
     EXPECT_EQ(MarkupText::Parse("a\r\nb")[0]->text, "a\nb");
 }
 

@@ -3,11 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/text/MarkupText.h"
 #include "game/ui/message/MessageWindow.h"
 
@@ -29,6 +32,23 @@ protected:
         window->layerBParent = layerB->transform();
         root->SetActive(true);
         window->Initialize();
+    }
+
+    // The asset loader, master data and message tables of the sample (the configured language), loaded as
+    // start-up loads them.
+    void LoadSampleData() {
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        managers->AddComponent<game::AssetLoader>();
+        auto* data = managers->AddComponent<game::MasterData>();
+        auto* messages = managers->AddComponent<game::MessageTable>();
+        data->Initialize();
+        eng::Coroutine load = data->StartCoroutine(data->LoadRoutine());
+        ASSERT_TRUE(host.RunUntil([&load] { return load.IsFinished(); }, 60));
+        ASSERT_TRUE(data->IsLoaded());
+        messages->Reset();
+        load = messages->StartCoroutine(messages->LoadRoutine());
+        ASSERT_TRUE(host.RunUntil([&load] { return load.IsFinished(); }, 60));
+        ASSERT_TRUE(messages->IsLoaded());
     }
 
     void Show(const std::string& text, int type = 0, bool autoAdvance = false) {

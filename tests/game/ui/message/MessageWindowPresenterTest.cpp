@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "game/core/UiColorTable.h"
 #include "game/core/log/Log.h"
-#include "game/system/assets/MasterDataStartup.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/system/messages/MessageTableStartup.h"
 #include "game/ui/message/MessageWindowFacade.h"
 #include "game/ui/message/MessageWindowFixture.h"
 #include "game/ui/message/MessageWindowView.h"
@@ -24,19 +21,7 @@ using game::UiColorTable;
 // The window with the sample's master data and English texts loaded.
 class MessageWindowPresenterTest : public MessageWindowFixture {
 protected:
-    MessageWindowPresenterTest() {
-        std::optional<bool> loaded;
-        game::MasterDataStartup::Start([&](const game::MasterDataLoadReport& data) {
-            if (!data.loaded) {
-                loaded = false;
-                return;
-            }
-            game::MessageTableStartup::Start(
-                [&](const game::MessageTableLoadReport& r) { loaded = r.loaded; });
-        });
-        host.RunUntil([&] { return loaded.has_value(); }, 120);
-        EXPECT_EQ(loaded, std::optional<bool>(true));
-    }
+    MessageWindowPresenterTest() { LoadSampleData(); }
 
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
 };
