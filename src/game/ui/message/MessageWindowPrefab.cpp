@@ -21,10 +21,26 @@ nlohmann::json Read(const std::string& layout, const std::string& assetName, con
     } catch (const nlohmann::json::exception& e) {
         throw eng::NullReferenceException(fmt::format("prefab '{}' does not read: {}", assetName, e.what()));
     }
-    if (!root.is_object() || root.value("component", std::string()) != component)
+    const auto kind = root.is_object() ? root.find("component") : root.end();
+    if (kind == root.end() || !kind->is_string() || kind->get<std::string>() != component)
         throw eng::NullReferenceException(
             fmt::format("prefab '{}' has no {} component", assetName, component));
     return root;
+}
+
+// A setting of the prefab, or the fallback when it is absent. A setting of the wrong type is an error naming
+// the prefab and the setting, raised before anything is built.
+template <class T>
+T Setting(const nlohmann::json& object, const char* key, T fallback, const std::string& assetName) {
+    if (!object.is_object())
+        throw eng::ArgumentException(
+            fmt::format("prefab '{}': the settings holding '{}' are not an object", assetName, key));
+    try {
+        return object.value(key, fallback);
+    } catch (const nlohmann::json::exception&) {
+        throw eng::ArgumentException(
+            fmt::format("prefab '{}': '{}' is {}", assetName, key, object.at(key).type_name()));
+    }
 }
 
 eng::Vector2 Pair(const nlohmann::json& value, eng::Vector2 fallback) {
@@ -55,10 +71,12 @@ eng::Text* Label(eng::Transform* parent, const std::string& name, eng::Vector2 s
 MessageWindowLayer* MessageWindowPrefab::CreateLayer(const std::string& layout, eng::Transform* parent,
                                                      const std::string& assetName) {
     const nlohmann::json root = Read(layout, assetName, "MessageWindowLayer");
+    const nlohmann::json anchors = Setting(root, "anchors", nlohmann::json::array(), assetName);
+    if (!anchors.is_array())
+        throw eng::ArgumentException(fmt::format("prefab '{}': 'anchors' is not a list", assetName));
     eng::GameObject* go =
         Child(parent, assetName, Pair(root.value("size", nlohmann::json()), {1920.0f, 1080.0f}));
     auto* layer = go->AddComponent<MessageWindowLayer>();
-    const nlohmann::json anchors = root.value("anchors", nlohmann::json::array());
     for (int i = 0; i < MessageWindowLayer::kAnchorCount; ++i) {
         const eng::Vector2 at = i < static_cast<int>(anchors.size())
                                     ? Pair(anchors[static_cast<std::size_t>(i)], {0.0f, 0.0f})
@@ -73,16 +91,20 @@ MessageWindowView* MessageWindowPrefab::CreateView(const std::string& layout, en
                                                    const std::string& assetName) {
     const nlohmann::json root = Read(layout, assetName, "MessageWindowView");
     const eng::Vector2 size = Pair(root.value("size", nlohmann::json()), {1280.0f, 250.0f});
-    const nlohmann::json text = root.value("text", nlohmann::json::object());
+    const nlohmann::json text = Setting(root, "text", nlohmann::json::object(), assetName);
     const eng::Vector2 textSize =
-        Pair(text.value("size", nlohmann::json()), {size.x - 120.0f, size.y - 60.0f});
-    const int fontSize = text.value("fontSize", 36);
-    const float spacing = text.value("lineSpacing", 1.0f);
+        Pair(Setting(text, "size", nlohmann::json(), assetName), {size.x - 120.0f, size.y - 60.0f});
+    const int fontSize = Setting(text, "fontSize", 36, assetName);
+    const float spacing = Setting(text, "lineSpacing", 1.0f, assetName);
+    const int linesPerPage = Setting(root, "linesPerPage", 3, assetName);
+    const bool fitToText = Setting(root, "fitToText", false, assetName);
+    const bool namePlate = Setting(root, "namePlate", true, assetName);
+    const bool face = Setting(root, "face", false, assetName);
 
     eng::GameObject* go = Child(parent, assetName, size);
     auto* view = go->AddComponent<MessageWindowView>();
-    view->linesPerPage = std::max(1, root.value("linesPerPage", 3));
-    view->fitToText = root.value("fitToText", false);
+    view->linesPerPage = std::max(1, linesPerPage);
+    view->fitToText = fitToText;
 
     eng::GameObject* body = Child(go->transform(), "Body", size);
     auto* parts = body->AddComponent<MessageWindowParts>();
@@ -95,12 +117,12 @@ MessageWindowView* MessageWindowPrefab::CreateView(const std::string& layout, en
         Child(b, "NamePlateAnchorA", {0.0f, 0.0f}, {-size.x / 2.0f + 160.0f, size.y / 2.0f})->transform();
     parts->namePlateAnchorB =
         Child(b, "NamePlateAnchorB", {0.0f, 0.0f}, {size.x / 2.0f - 160.0f, size.y / 2.0f})->transform();
-    if (root.value("namePlate", true)) {
+    if (namePlate) {
         eng::GameObject* plate = Child(parts->namePlateAnchorA.get(), "NamePlate", {320.0f, 56.0f});
         parts->namePlate = plate;
         parts->nameLabel = Label(plate->transform(), "Name", {300.0f, 48.0f}, fontSize, 1.0f);
     }
-    if (root.value("face", false))
+    if (face)
         parts->faceImage =
             Child(b, "Face", {200.0f, 200.0f}, {-size.x / 2.0f + 120.0f, 0.0f})->AddComponent<eng::Image>();
     eng::GameObject* content = Child(b, "Content", textSize);

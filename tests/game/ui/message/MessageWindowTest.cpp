@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/system/text/Kind3Token.h"
@@ -14,6 +15,7 @@
 #include "game/system/text/TextSegment.h"
 #include "game/ui/message/MessageWindowFixture.h"
 #include "game/ui/message/MessageWindowLayer.h"
+#include "game/ui/message/MessageWindowPrefab.h"
 #include "game/ui/message/MessageWindowView.h"
 #include "support/EngineTest.h"
 
@@ -59,6 +61,35 @@ TEST_F(MessageWindowTest, InitialiseMakesThreeClosedViewsOnTheirLayers) {
     game::MessageWindowView* first = window->GetView(0);
     window->Initialize();
     EXPECT_EQ(window->GetView(0), first);
+}
+
+TEST_F(MessageWindowTest, ADamagedPrefabIsNamedAndBuildsNothing) {
+    eng::GameObject* parent = eng::GameObject::CreateUI("Parent");
+    const struct {
+        const char* layout;
+        const char* error;
+    } cases[] = {
+        {R"({"component": "MessageWindowView", "linesPerPage": "three"})", "'linesPerPage' is string"},
+        {R"({"component": "MessageWindowView", "text": {"fontSize": [40]}})", "'fontSize' is array"},
+        {R"({"component": "MessageWindowView", "text": "big"})", "the settings holding 'size' are not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        try {
+            game::MessageWindowPrefab::CreateView(c.layout, parent->transform(), "broken_view");
+            ADD_FAILURE() << "no error";
+        } catch (const eng::ArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find("prefab 'broken_view': "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(
+        game::MessageWindowPrefab::CreateLayer(R"({"component": "MessageWindowLayer", "anchors": 5})",
+                                               parent->transform(), "broken_layer"),
+        eng::ArgumentException);
+    EXPECT_THROW(game::MessageWindowPrefab::CreateView(R"({"component": 7})", parent->transform(), "odd"),
+                 eng::NullReferenceException);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
 }
 
 TEST_F(MessageWindowTest, AMessageOfExactlyOnePageEndsWithoutAPageWait) {
