@@ -1008,8 +1008,15 @@ void MessageWindow::LoadExtraView(std::function<void()> callback) {
             }
             co_yield nullptr;
         }
-        if (!window || window->extraView_)
+        if (!window)
             co_return;
+        // A second request made while the first was loading finds the view made: it is ready for this
+        // caller too, who would otherwise never hear so.
+        if (window->extraView_) {
+            if (done)
+                done();
+            co_return;
+        }
         MessageWindowLayer* layer = window->Layer(false);
         eng::RectTransform* anchor = layer != nullptr ? layer->GetAnchor(3) : nullptr;
         if (anchor == nullptr) {

@@ -155,8 +155,9 @@ public:
     int CurrentState() const { return states_.CurrentKey(); }
 
     // Loads the extra view's group over frames and makes the view, then runs the callback. When the view
-    // exists already nothing happens and the callback does not run. A group that does not load ends the wait
-    // with an error naming it; the callback does not run.
+    // exists already nothing happens and the callback does not run; a request made while an earlier one is
+    // loading runs its callback once the view is there. A group that does not load ends the wait with an
+    // error naming it; the callback does not run.
     void LoadExtraView(std::function<void()> callback);
     void UnloadExtraView();
     bool HasExtraView() const { return static_cast<bool>(extraView_); }

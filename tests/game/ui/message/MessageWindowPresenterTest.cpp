@@ -131,9 +131,15 @@ TEST_F(MessageWindowPresenterTest, AMissingKeyShowsTheMissTextAndTheWindowStillP
 TEST_F(MessageWindowPresenterTest, SystemMessagesUseTheExtraViewOnceItIsLoaded) {
     game::MessageWindowFacade& facade = game::MessageWindowFacade::Instance();
     int ready = 0;
+    int alsoReady = 0;
     facade.PrepareExtraObject([&ready] { ++ready; });
-    ASSERT_TRUE(RunUntil([&ready] { return ready == 1; }, 30));
-    // The view is there now: a second caller hears it at once.
+    // Asked again while the first request loads: both callers hear when the view is there, once each.
+    facade.PrepareExtraObject([&alsoReady] { ++alsoReady; });
+    ASSERT_TRUE(RunUntil([&] { return ready == 1 && alsoReady == 1; }, 30));
+    Frames(5);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(alsoReady, 1);
+    // The view is there now: a further caller hears it at once.
     facade.PrepareExtraObject([&ready] { ++ready; });
     EXPECT_EQ(ready, 2);
 
