@@ -1,9 +1,8 @@
 #include "game/system/text/MarkupText.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
-#include <regex>
+#include <optional>
 
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Text.h"
@@ -23,35 +22,62 @@
 namespace game {
 
 namespace {
-// No pattern holds a letter that case could change, so they are compiled without icase. The regular
-// expressions work on UTF-8 bytes; every delimiter is ASCII.
-const std::regex& Compiled(const std::string& pattern) {
-    static std::map<std::string, std::regex> cache;
-    auto it = cache.find(pattern);
-    if (it == cache.end())
-        it = cache.emplace(pattern, std::regex(pattern, std::regex::ECMAScript | std::regex::optimize)).first;
-    return it->second;
+// Every tag is "[" NAME ["=" ...] "]" holding no further bracket, so a tag is found by looking for the
+// bracket that closes it, never by backtracking: a text of any length is read in one pass. (Regular
+// expressions over such runs recurse once per character and overflow the stack on long lines.)
+
+// The body of the tag that opens at `pos` ("wait=0.5" for "[wait=0.5]"); none when no tag opens there (no
+// closing bracket before the next opening one).
+std::optional<std::string_view> TagBodyAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || text[pos] != '[')
+        return std::nullopt;
+    const std::size_t close = text.find_first_of("[]", pos + 1);
+    if (close == std::string_view::npos || text[close] != ']')
+        return std::nullopt;
+    return text.substr(pos + 1, close - pos - 1);
 }
 
-const std::vector<std::pair<std::int32_t, std::string>>& InitialPatterns() {
-    static const std::vector<std::pair<std::int32_t, std::string>> patterns{
-        {1, R"(\[wait(?:=[^\[\]]*)?\])"},
-        {3, R"(\[page\])"},
-        {6, R"(\[particle=[^\[\]]*\])"},
-        {7, R"(\[em=[^\[\]|]*\|[^\[\]]*\])"},
-        {8, R"(\[key\])"},
-        {4, R"(\[auto\])"},
-        {5, R"(\[center\])"},
-        {2, R"(\[tempo(?:=[^\[\]]*)?\])"},
-    };
-    return patterns;
+// "NAME" or "NAME=..." (what follows the equals sign is free).
+bool IsNamedWithValue(std::string_view body, std::string_view name) {
+    return body.starts_with(name) && (body.size() == name.size() || body[name.size()] == '=');
 }
 
-const char* const kStripPattern =
-    R"(\[(?:wait|tempo)(?:=[^\[\]]*)?\]|\[(?:page|key|auto|center)\]|\[particle=[^\[\]]*\]|\[em=[^\[\]|]*\|[^\[\]]*\])";
-const char* const kScalePattern = R"(^\[(?:wait|tempo)(?:=([^\[\]]*))?\]$)";
-const char* const kParticlePattern = R"(^\[particle=(\w*)\|([^\[\]|]*)\|([^\[\]]*)\]$)";
-const char* const kSoundTextPattern = R"(^\[em=([^\[\]|]*)\|([^\[\]]*)\]$)";
+// Whether the tag body is one of the kind's tags.
+bool IsTagOfKind(std::string_view body, std::int32_t kind) {
+    switch (kind) {
+        case 1:
+            return IsNamedWithValue(body, "wait");
+        case 2:
+            return IsNamedWithValue(body, "tempo");
+        case 3:
+            return body == "page";
+        case 4:
+            return body == "auto";
+        case 5:
+            return body == "center";
+        case 6:
+            return body.starts_with("particle=");
+        case 7:
+            // "em=WORDS|TEXT": the words hold no bar, the text may.
+            return body.starts_with("em=") && body.find('|', 3) != std::string_view::npos;
+        case 8:
+            return body == "key";
+        default:
+            return false;
+    }
+}
+
+// The tag's body when the whole text is one tag; none otherwise.
+std::optional<std::string_view> WholeTag(std::string_view tag) {
+    const std::optional<std::string_view> body = TagBodyAt(tag, 0);
+    if (!body || body->size() + 2 != tag.size())
+        return std::nullopt;
+    return body;
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty())
@@ -64,8 +90,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::string Group(const std::cmatch& match, std::size_t index) {
-    return index < match.size() && match[index].matched ? match[index].str() : std::string();
+const std::vector<std::int32_t>& InitialKinds() {
+    static const std::vector<std::int32_t> kinds{1, 3, 6, 7, 8, 4, 5, 2};
+    return kinds;
 }
 }  // namespace
 
@@ -85,13 +112,13 @@ const std::vector<std::pair<std::string, float>>& ScaleToken::Table() {
 }
 
 void ScaleToken::Parse(std::string_view tag) {
-    std::cmatch match;
-    if (!std::regex_match(tag.begin(), tag.end(), match, Compiled(kScalePattern))) {
-        scale = 1.0f;
-        return;
-    }
-    const std::string keyword = match[1].matched ? match[1].str() : std::string(kDefaultKeyword);
     scale = 1.0f;
+    const std::optional<std::string_view> body = WholeTag(tag);
+    if (!body || !(IsTagOfKind(*body, 1) || IsTagOfKind(*body, 2)))
+        return;
+    const std::size_t equals = body->find('=');
+    const std::string keyword = equals == std::string_view::npos ? std::string(kDefaultKeyword)
+                                                                 : std::string(body->substr(equals + 1));
     for (const auto& [word, value] : Table()) {
         if (word == keyword) {
             scale = value;
@@ -101,12 +128,23 @@ void ScaleToken::Parse(std::string_view tag) {
 }
 
 void ParticleToken::Parse(std::string_view tag) {
-    std::cmatch match;
-    if (!std::regex_match(tag.begin(), tag.end(), match, Compiled(kParticlePattern)))
+    // "[particle=WORD|FIRST|SECOND]": a word of letters, digits and underscores, a first form without a bar,
+    // and the rest as the second form.
+    const std::optional<std::string_view> body = WholeTag(tag);
+    if (!body || !IsTagOfKind(*body, kKind))
         return;
-    const std::string word = Group(match, 1);
-    firstForm = Group(match, 2);
-    secondForm = Group(match, 3);
+    const std::string_view rest = body->substr(std::string_view("particle=").size());
+    const std::size_t first = rest.find('|');
+    if (first == std::string_view::npos)
+        return;
+    const std::size_t second = rest.find('|', first + 1);
+    if (second == std::string_view::npos)
+        return;
+    const std::string_view word = rest.substr(0, first);
+    if (!std::all_of(word.begin(), word.end(), IsWordCharacter))
+        return;
+    firstForm = std::string(rest.substr(first + 1, second - first - 1));
+    secondForm = std::string(rest.substr(second + 1));
     mode = word == kModeWord1 ? 1 : word == kModeWord2 ? 2 : 0;
 }
 
@@ -116,16 +154,17 @@ SoundTextToken::SoundTextToken(std::string_view tag)
 }
 
 void SoundTextToken::Parse(std::string_view tag) {
-    std::cmatch match;
-    if (!std::regex_match(tag.begin(), tag.end(), match, Compiled(kSoundTextPattern)))
+    const std::optional<std::string_view> body = WholeTag(tag);
+    if (!body || !IsTagOfKind(*body, kKind))
         return;
-    const std::string words = Group(match, 1);
-    text = Group(match, 2);
-    if (words.find(matchWordA) != std::string::npos)
+    const std::size_t bar = body->find('|', 3);
+    const std::string_view words = body->substr(3, bar - 3);
+    text = std::string(body->substr(bar + 1));
+    if (words.find(matchWordA) != std::string_view::npos)
         choice = kChoiceA;
-    else if (words.find(matchWordB) != std::string::npos)
+    else if (words.find(matchWordB) != std::string_view::npos)
         choice = kChoiceB;
-    soundId = words.find(soundWord) != std::string::npos ? CommonSe::Notice : 0;
+    soundId = words.find(soundWord) != std::string_view::npos ? CommonSe::Notice : 0;
 }
 
 // --- the parser --------------------------------------------------------------------------------------------
@@ -146,22 +185,24 @@ std::string MarkupText::Normalise(std::string_view text) {
     return out;
 }
 
-std::vector<std::pair<std::int32_t, std::string>>& MarkupText::MutablePatterns() {
-    static std::vector<std::pair<std::int32_t, std::string>> patterns = InitialPatterns();
-    ENG_REGISTER_STATIC_RESET([] { patterns = InitialPatterns(); });
-    return patterns;
+std::vector<std::int32_t>& MarkupText::MutableKinds() {
+    static std::vector<std::int32_t> kinds = InitialKinds();
+    ENG_REGISTER_STATIC_RESET([] { kinds = InitialKinds(); });
+    return kinds;
 }
 
-const std::vector<std::pair<std::int32_t, std::string>>& MarkupText::Patterns() {
-    return MutablePatterns();
+const std::vector<std::int32_t>& MarkupText::Kinds() {
+    return MutableKinds();
 }
 
-std::vector<std::pair<std::size_t, std::string>> MarkupText::FindMatches(std::string_view pattern,
+std::vector<std::pair<std::size_t, std::string>> MarkupText::FindMatches(std::int32_t kind,
                                                                          std::string_view text) {
     std::vector<std::pair<std::size_t, std::string>> found;
-    const std::regex& re = Compiled(std::string(pattern));
-    for (std::cregex_iterator it(text.data(), text.data() + text.size(), re), end; it != end; ++it)
-        found.emplace_back(static_cast<std::size_t>(it->position()), it->str());
+    for (std::size_t pos = text.find('['); pos != std::string_view::npos; pos = text.find('[', pos + 1)) {
+        const std::optional<std::string_view> body = TagBodyAt(text, pos);
+        if (body && IsTagOfKind(*body, kind))
+            found.emplace_back(pos, std::string(text.substr(pos, body->size() + 2)));
+    }
     return found;
 }
 
@@ -188,13 +229,13 @@ MarkupSegmentPtr MarkupText::CreateToken(const TokenMatch& match) {
 }
 
 std::vector<MarkupSegmentPtr> MarkupText::Tokenize(std::string_view text) {
-    auto& patterns = MutablePatterns();
+    std::vector<std::int32_t>& kinds = MutableKinds();
     if (ServiceHub::Instance().GetVariantRules().VariantId() != kVariantWithTempo)
-        std::erase_if(patterns, [](const auto& entry) { return entry.first == 2; });
+        std::erase(kinds, 2);
 
     std::vector<TokenMatch> matches;
-    for (const auto& [kind, pattern] : patterns)
-        for (auto& [position, matched] : FindMatches(pattern, text))
+    for (const std::int32_t kind : kinds)
+        for (auto& [position, matched] : FindMatches(kind, text))
             matches.push_back({position, kind, std::move(matched)});
 
     std::vector<MarkupSegmentPtr> segments;
@@ -289,7 +330,25 @@ std::string MarkupText::SelectParticleMode2(const ParticleToken& token, std::str
 }
 
 std::string MarkupText::StripTags(std::string_view text) {
-    return std::regex_replace(std::string(text), Compiled(kStripPattern), "");
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('[', pos);
+        if (open == std::string_view::npos)
+            break;
+        const std::optional<std::string_view> body = TagBodyAt(text, open);
+        const bool tag = body && std::any_of(InitialKinds().begin(), InitialKinds().end(),
+                                             [&body](std::int32_t kind) { return IsTagOfKind(*body, kind); });
+        const std::size_t next = tag ? open + body->size() + 2 : open + 1;
+        if (!tag)
+            out.append(text, pos, next - pos);
+        else
+            out.append(text, pos, open - pos);
+        pos = next;
+    }
+    out.append(text, pos);
+    return out;
 }
 
 void MarkupText::SetLabelText(eng::Text* label, std::string_view text) {

@@ -40,8 +40,8 @@ public:
     static std::vector<MarkupSegmentPtr> Tokenize(std::string_view text);
     // The token of the match's kind; null for a kind outside 1-8.
     static MarkupSegmentPtr CreateToken(const TokenMatch& match);
-    // Every match of the pattern in the text, in text order: position and matched text.
-    static std::vector<std::pair<std::size_t, std::string>> FindMatches(std::string_view pattern,
+    // Every tag of the kind in the text, in text order: position and tag text.
+    static std::vector<std::pair<std::size_t, std::string>> FindMatches(std::int32_t kind,
                                                                         std::string_view text);
     // The text a particle stands for after the segments made so far.
     static std::string ResolveParticle(const ParticleToken& token,
@@ -59,14 +59,14 @@ public:
     // The five replacements every parse starts with, in order (from, to).
     static const std::vector<std::pair<std::string, std::string>>& Normalisations();
     static std::string Normalise(std::string_view text);
-    // The tag patterns by kind, in the order that settles ties (kinds 1, 3, 6, 7, 8, 4, 5, 2).
-    static const std::vector<std::pair<std::int32_t, std::string>>& Patterns();
+    // The tag kinds looked for, in the order that settles ties (1, 3, 6, 7, 8, 4, 5, 2; 2 only in variant 6).
+    static const std::vector<std::int32_t>& Kinds();
     // Text the final-letter test ignores.
     static constexpr const char* kIgnorable = "\xE2\x80\x8B";
     static constexpr std::int32_t kVariantWithTempo = 6;
 
 private:
-    static std::vector<std::pair<std::int32_t, std::string>>& MutablePatterns();
+    static std::vector<std::int32_t>& MutableKinds();
     static std::int32_t FinalLetterRemainder(std::string_view preceding);
 };
 

@@ -26,6 +26,29 @@ const char* const kWideCharacter =
     "\\x80-\\xBF]|"
     "\\xED[\\x80-\\x9E][\\x80-\\xBF]|\\xEF[\\xBC-\\xBF][\\x80-\\xBF]";
 
+// The UTF-8 bytes of one wide character at `pos`, as kWideCharacter describes them.
+bool IsWideCharacterAt(std::string_view text, std::size_t pos) {
+    if (pos + 3 > text.size())
+        return false;
+    const auto b0 = static_cast<unsigned char>(text[pos]);
+    const auto b1 = static_cast<unsigned char>(text[pos + 1]);
+    const auto b2 = static_cast<unsigned char>(text[pos + 2]);
+    const auto in = [](unsigned char b, unsigned char low, unsigned char high) {
+        return b >= low && b <= high;
+    };
+    if (!in(b2, 0x80, 0xBF))
+        return false;
+    if (in(b0, 0xE3, 0xE9) || in(b0, 0xEB, 0xEC))
+        return in(b1, 0x80, 0xBF);
+    if (b0 == 0xEA)
+        return in(b1, 0xB0, 0xBF);
+    if (b0 == 0xED)
+        return in(b1, 0x80, 0x9E);
+    if (b0 == 0xEF)
+        return in(b1, 0xBC, 0xBF);
+    return false;
+}
+
 // Splits like the usual regular-expression split: the stretches between matches, with what the pattern's
 // groups captured in between as pieces of their own.
 std::vector<std::string> RegexSplit(const std::string& pattern, std::string_view text) {
@@ -172,12 +195,6 @@ bool TextLineWrapper::IsNoLineStart(std::string_view token) {
     return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
 }
 
-const std::string& TextLineWrapper::WrapPattern() {
-    // Line breaks, runs of spaces, rich-text tags and single wide characters; words are what lies between.
-    static const std::string pattern = std::string("\\n|\\r| +|<[^<>]*>|") + kWideCharacter;
-    return pattern;
-}
-
 const std::string& TextLineWrapper::SegmentPattern() {
     static const std::string pattern = "(\\n|\\r)";
     return pattern;
@@ -230,7 +247,41 @@ std::vector<std::string> TextLineWrapper::SplitTokens(std::string_view pattern, 
 }
 
 std::vector<std::string> TextLineWrapper::GetTokens(std::string_view text) {
-    return SplitTokens(WrapPattern(), text);
+    // Line breaks, runs of spaces, rich-text tags and single wide characters are tokens; words are what lies
+    // between. Read in one pass, without a regular expression: one would recurse once per character of a long
+    // run of spaces or an unclosed tag and overflow the stack.
+    std::vector<std::string> tokens;
+    std::size_t word = 0;
+    std::size_t pos = 0;
+    const auto cut = [&](std::size_t length) {
+        if (word < pos)
+            tokens.emplace_back(text.substr(word, pos - word));
+        tokens.emplace_back(text.substr(pos, length));
+        pos += length;
+        word = pos;
+    };
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '\n' || c == '\r') {
+            cut(1);
+        } else if (c == ' ') {
+            const std::size_t end = text.find_first_not_of(' ', pos);
+            cut((end == std::string_view::npos ? text.size() : end) - pos);
+        } else if (const std::size_t close =
+                       c == '<' ? text.find_first_of("<>", pos + 1) : std::string_view::npos;
+                   close != std::string_view::npos && text[close] == '>') {
+            cut(close - pos + 1);
+        } else if (IsWideCharacterAt(text, pos)) {
+            cut(3);
+        } else {
+            ++pos;
+        }
+    }
+    if (tokens.empty())
+        return {std::string(text)};
+    if (word < text.size())
+        tokens.emplace_back(text.substr(word));
+    return tokens;
 }
 
 std::vector<std::string> TextLineWrapper::SplitLanguageTokens(std::string_view languagePattern,

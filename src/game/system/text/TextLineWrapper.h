@@ -43,6 +43,8 @@ public:
     // Every match of the pattern and every stretch between matches, in order; the whole text when nothing
     // matches.
     static std::vector<std::string> SplitTokens(std::string_view pattern, std::string_view text);
+    // The tokens Wrap places: line breaks, runs of spaces, rich-text tags, single wide characters and the
+    // words between them.
     static std::vector<std::string> GetTokens(std::string_view text);
     static std::vector<std::string> SplitLanguageTokens(std::string_view languagePattern,
                                                         std::string_view text, std::int32_t language);
@@ -53,7 +55,6 @@ public:
 
     static const std::vector<std::string>& NoLineStartTokens();
     static bool IsNoLineStart(std::string_view token);
-    static const std::string& WrapPattern();
     static const std::string& SegmentPattern();
     static const std::string& LanguagePattern(std::int32_t language);
     // A single line feed or carriage return.

@@ -83,6 +83,20 @@ TEST_F(MarkupTextTest, UnknownOrUnclosedTagsStayPlainText) {
     }
     EXPECT_EQ(MarkupText::ToPlainText("Ada[wait] & [em=gold|Brann][key]!"), "Ada & !");
     EXPECT_EQ(MarkupText::CreateToken({0, 9, "[x]"}), nullptr) << "a kind outside 1-8 makes no token";
+}
+
+TEST_F(MarkupTextTest, LinesOfAnyLengthAreReadInOnePass) {
+    // Runs of tens of thousands of characters inside an opened tag (once a stack overflow).
+    const std::string run(40000, 'a');
+    for (const std::string open : {"[em=", "[em=gold|", "[wait=", "[particle=final|", "[tempo="}) {
+        SCOPED_TRACE(open);
+        EXPECT_EQ(MarkupText::ToPlainText(open + run), open + run);
+        EXPECT_EQ(MarkupText::StripTags(open + run), open + run);
+    }
+    const auto span = MarkupText::Parse("[em=gold|" + run + "]");
+    ASSERT_EQ(span.size(), 1u);
+    EXPECT_EQ(span[0]->text, run);
+    EXPECT_EQ(MarkupText::StripTags("a[key]" + run + "[page]b"), "a" + run + "b");
     EXPECT_EQ(MarkupText::Parse("a\r\nb")[0]->text, "a\nb");
 }
 

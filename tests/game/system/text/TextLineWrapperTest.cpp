@@ -84,6 +84,17 @@ TEST_F(TextLineWrapperTest, LineBreaksEndLinesAndTheSecondOfTwoIsALineOfItsOwn) 
     EXPECT_FALSE(TextLineWrapper::IsSpaceSeparatedLanguage(7));
 }
 
+TEST_F(TextLineWrapperTest, LabelTextsAreCutIntoBreaksSpacesTagsWideCharactersAndWords) {
+    EXPECT_EQ(TextLineWrapper::GetTokens("Go  <b>on</b>\n\xE3\x81\x82x<y"),
+              (Lines{"Go", "  ", "<b>", "on", "</b>", "\n", "\xE3\x81\x82", "x<y"}));
+    EXPECT_EQ(TextLineWrapper::GetTokens("word"), Lines{"word"});
+    // Runs of any length are read in one pass (a regular expression would recurse once per character).
+    const std::string run(40000, ' ');
+    EXPECT_EQ(TextLineWrapper::GetTokens("a" + run + "b"), (Lines{"a", run, "b"}));
+    EXPECT_EQ(TextLineWrapper::GetTokens("<" + std::string(40000, 'x')).size(), 1u);
+    EXPECT_EQ(TextLineWrapper::Wrap("a" + run + "b", Label(60.0f)), "a\nb");
+}
+
 TEST(TextFilterTest, WidthsCountDoubleByteCharactersTwice) {
     using game::TextFilter;
     const std::string seven =
