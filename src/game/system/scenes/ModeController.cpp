@@ -46,6 +46,11 @@ SceneSetHost* ModeController::Owner() const {
     return GetOwnerAs<SceneSetHost>();
 }
 
+std::shared_ptr<ParameterSet> ModeController::GetOwnerParameters() const {
+    const SceneSetHost* owner = Owner();
+    return owner != nullptr ? owner->GetParameters() : nullptr;
+}
+
 StateMachine<int>& ModeController::States() {
     if (states_ == nullptr)
         throw eng::NullReferenceException(TypeName() +

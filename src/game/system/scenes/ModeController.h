@@ -47,6 +47,9 @@ public:
     void OnStateExit(int state) override;
 
     int OwnState() const { return ownState_; }
+    // The parameters of the owner's most recent state change (what the screen was opened with); null without
+    // an owner.
+    std::shared_ptr<ParameterSet> GetOwnerParameters() const;
     // The controller's own state; 0 while it has none.
     int CurrentState() const;
     bool HasStates() const { return states_ != nullptr; }

@@ -143,6 +143,7 @@ TEST_F(ModeControllerTest, UnderAnOwnerOfAnotherTypeItSetsItselfUpButQueuesNothi
     EXPECT_TRUE(Steps().empty());
     EXPECT_EQ(first->CurrentState(), 0);
     EXPECT_FALSE(first->OpenNext(2, nullptr, 0.0f));
+    EXPECT_EQ(first->GetOwnerParameters(), nullptr);
 }
 
 TEST_F(ModeControllerTest, OnlyItsOwnStateNumberReachesIt) {
@@ -185,6 +186,7 @@ TEST_F(ModeControllerTest, OpeningAnotherScreenChangesTheSetsStateWithTheTargets
     EXPECT_EQ(a->CurrentState(), 0) << "the change waits for the owner's runner";
     ASSERT_TRUE(host.RunUntil([&a] { return a->CurrentState() == 2; }, 10));
     EXPECT_EQ(set->GetParameters(), parameters);
+    EXPECT_EQ(second->GetOwnerParameters(), parameters) << "what the opened screen reads";
 }
 
 }  // namespace
