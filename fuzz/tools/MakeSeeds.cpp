@@ -120,6 +120,29 @@ void SeedSampleData(const fs::path& sample) {
     }
     for (const auto& entry : fs::directory_iterator(sample / "opening"))
         Seed("OpeningFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // Every message text that holds a tag, one seed each.
+    for (const auto& language : fs::directory_iterator(sample / "message"))
+        for (const auto& entry : fs::directory_iterator(language.path())) {
+            const std::string text = ReadFile(entry.path());
+            int line = 0;
+            for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
+                end = text.find("\r\n", start);
+                if (end == std::string::npos)
+                    end = text.size();
+                const std::size_t tab = text.find('\t', start);
+                if (tab < end && text.find('[', tab) < end)
+                    Seed("MarkupTextFuzz",
+                         language.path().filename().string() + "-" + entry.path().stem().string() + "-" +
+                             std::to_string(++line),
+                         text.substr(tab + 1, end - tab - 1));
+            }
+        }
+    Seed("MarkupTextFuzz", "every-tag",
+         "A[wait] b[wait=0.5] c[tempo=2][page] d[particle=final|x|y] [em=gold chime|e] f[key][auto][center]");
+    Seed("NameMapTableFuzz", "name_map", ReadFile(sample / "ui" / "name_map.json"));
+    for (const auto& entry : fs::directory_iterator(sample / "ui"))
+        if (entry.path().filename().string().starts_with("message_"))
+            Seed("MessageWindowPrefabFuzz", entry.path().stem().string(), ReadFile(entry.path()));
     // Inputs that once hurt: a message line of an open brace and 30,000 letters (it overflowed the stack)
     // and a stored payload of zeros that inflates past the 64 MiB cap.
     Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
 
 // The transform of UI objects: a rectangle placed by anchors (in the parent's unit square), a pivot, an
-// anchored position and a size delta. Layout arithmetic is added when screens need it.
+// anchored position and a size delta. Its size is the parent rectangle's size times the anchors' span plus
+// the size delta; a rect transform whose parent is not one counts its parent's size as zero, so its size
+// is its size delta.
 class RectTransform final : public Transform {
 public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
     RectTransform() = default;
 
     const Vector2& anchorMin() const { return anchorMin_; }
@@ -22,9 +27,16 @@ public:
     const Vector2& sizeDelta() const { return sizeDelta_; }
     void set_sizeDelta(const Vector2& v) { sizeDelta_ = v; }
 
+    // The rectangle in local space: origin -pivot * size.
+    Rect rect() const;
+    // Sets the size along one axis keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
     std::string TypeName() const override { return "RectTransform"; }
 
 private:
+    Vector2 ParentSize() const;
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

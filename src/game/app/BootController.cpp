@@ -36,6 +36,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
@@ -55,6 +56,7 @@ constexpr const char* kWaitLoader = "the asset loader to start";
 constexpr const char* kWaitRegistry = "the registry table to load";
 constexpr const char* kWaitFirstScene = "the first scene set to load";
 constexpr const char* kWaitUi = "the UI to start";
+constexpr const char* kWaitUiScene = "the UI scene to report ready";
 
 void Keep(const eng::Ref<eng::GameObject>& object) {
     if (object)
@@ -324,7 +326,22 @@ eng::Routine BootController::PreloadWaitRoutine() {
     BootProgress::Instance().EndWait(kWaitUi);
     BootProgress::Instance().Reached(
         fmt::format("UI started ({} preloaded scenes)", controller.EntryCount()));
+    // The set's scenes are up: a UI scene that shows itself late may go on. It reports ready once it has
+    // warmed the message window up.
+    if (auto* host = dynamic_cast<SceneSetHost*>(controller.GetRootObject())) {
+        host->SetStarted(true);
+        if (!host->sceneNames.empty() && controller.FindEntry(FirstSceneSet::kUiSceneName) != nullptr)
+            host->StartCoroutine(UiSceneReadyRoutine(host));
+    }
     co_yield nullptr;
+}
+
+eng::Routine BootController::UiSceneReadyRoutine(SceneSetHost* host) {
+    const eng::Ref<SceneSetHost> owner(host);
+    BootProgress::Instance().BeginWait(kWaitUiScene);
+    while (owner && !owner->IsSceneReady(FirstSceneSet::kUiSceneName))
+        co_yield nullptr;
+    BootProgress::Instance().EndWait(kWaitUiScene);
 }
 
 void BootController::StartWebRequest() {

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class SceneSetHost;
+
 // The component the engine wakes first, in the first scene: prepares the process, creates the core managers
 // in their fixed order and runs the boot routine that applies the options, installs the object-registry
 // table and makes the first scene set current.
@@ -67,7 +69,10 @@ public:
     // is current.
     void StartUi();
     eng::Routine UiStartRoutine();
+    // Waits for the first set's preload (the UI scene), runs it, and marks the set's host started.
     static eng::Routine PreloadWaitRoutine();
+    // Start-up waits, as the host tells, until the UI scene has set its ready bit in the host.
+    static eng::Routine UiSceneReadyRoutine(SceneSetHost* host);
     void ReleaseRefs();
     // Sends the web notice request (which writes its address to the console) through the web client, which
     // must exist.

@@ -8,7 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
@@ -30,8 +32,31 @@
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/web/WebClient.h"
+#include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/EventPanelManager.h"
+#include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/ParameterPanelOverlay.h"
+#include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/ResultPopupManager.h"
+#include "game/ui/managers/SaveViewHost.h"
+#include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/TextPanelOverlay.h"
+#include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/managers/UiManagerB.h"
+#include "game/ui/managers/UiManagerC.h"
+#include "game/ui/managers/UiManagerE.h"
+#include "game/ui/managers/UiManagerK.h"
+#include "game/ui/managers/UiManagerL.h"
+#include "game/ui/managers/UiManagerM.h"
+#include "game/ui/managers/UiManagerN.h"
+#include "game/ui/managers/UiPanelManager.h"
+#include "game/ui/managers/UiSceneRoot.h"
+#include "game/ui/managers/UiScreenManager.h"
+#include "game/ui/message/ChoiceListWindow.h"
+#include "game/ui/message/MessageChoiceWindow.h"
+#include "game/ui/message/MessageConfirmWindow.h"
 #include "game/ui/message/MessageWindow.h"
 
 namespace game {
@@ -67,7 +92,8 @@ void AddCameras(eng::GameObject* managers) {
     rig->SetActive(true);
 }
 
-// The UI roots the first scene set's UI start runs, on the kept canvas.
+// The UI roots the first scene set's UI start runs, and the UI managers the UI scene drives, on the kept
+// canvas: they outlive the scene sets.
 void AddUiRoots(eng::GameObject* canvas) {
     eng::GameObject* roots = CreateChild(canvas, "UiRoots", true);
     roots->SetActive(false);
@@ -76,16 +102,55 @@ void AddUiRoots(eng::GameObject* canvas) {
     auto* parts = roots->AddComponent<PrefabFactory>();
     parts->PanelLayer = CreateChild(roots, "PanelLayer", true);
     parts->OverlayLayer = CreateChild(roots, "OverlayLayer", true);
-    roots->AddComponent<MessageWindow>();
+    auto* window = roots->AddComponent<MessageWindow>();
+    eng::GameObject* layerA = CreateChild(roots, "MessageLayerA", true);
+    window->layerAParent = layerA->transform();
+    window->layoutReference = dynamic_cast<eng::RectTransform*>(layerA->transform());
+    window->layerBParent = CreateChild(roots, "MessageLayerB", true)->transform();
+
+    eng::GameObject* managers = CreateChild(roots, "UiManagers", true);
+    managers->AddComponent<MessageConfirmWindow>();
+    managers->AddComponent<MessageChoiceWindow>();
+    managers->AddComponent<ChoiceListWindow>();
+    managers->AddComponent<UiManagerB>();
+    managers->AddComponent<ParameterPanelOverlay>();
+    managers->AddComponent<TextPanelOverlay>();
+    managers->AddComponent<UiManagerC>();
+    managers->AddComponent<PickListManager>();
+    managers->AddComponent<UiManagerE>();
+    managers->AddComponent<ResultPopupManager>();
+    managers->AddComponent<SceneUiManager>();
+    managers->AddComponent<EventPanelManager>();
+    managers->AddComponent<TextSequenceOverlay>();
+    managers->AddComponent<CharacterPicker>();
+    managers->AddComponent<UiManagerK>();
+    managers->AddComponent<UiScreenManager>();
+    managers->AddComponent<SaveViewHost>();
+    managers->AddComponent<FadeViewHost>();
+    managers->AddComponent<UiPanelManager>();
+    managers->AddComponent<UiManagerL>();
+    managers->AddComponent<UiManagerM>();
+    managers->AddComponent<UiManagerN>();
     roots->SetActive(true);
+}
+
+// The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
+void BuildUiScene(eng::GameObject* root) {
+    auto* scene = root->AddComponent<UiSceneRoot>();
+    scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
+    scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();
+    scene->placeholder = CreateChild(root, "ManagersPlaceholder", false)->transform();
 }
 }  // namespace
 
 void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
-        if (!scene.mainScene)
+        if (!scene.mainScene) {
+            if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
+                BuildUiScene(root);
             return;
+        }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)
             root->AddComponent<BootFlowController>()->openingParent = root->transform();
         else if (scene.name == MainSceneSetController::Data().mainScene)

@@ -49,6 +49,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"
@@ -57,6 +58,7 @@
 #include "game/system/web/NoticeRequest.h"
 #include "game/system/web/PrefsStore.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/UiSceneRoot.h"
 #include "game/ui/message/MessageWindow.h"
 #include "support/EngineTest.h"
 
@@ -119,9 +121,12 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "SetA");
     // Each stage once, in this order.
     std::size_t previous = 0;
-    for (const char* stage : {"managers created", "options applied", "first scene set current",
-                              "UI starting in state 0", "UI started", "master data loaded",
-                              "message tables loaded", "title route taken", "title music 69 playing"}) {
+    for (const char* stage :
+         {"managers created", "options applied", "first scene set current", "UI starting in state 0",
+          "UI scene: managers initialised", "UI started", "message tables loaded",
+          "UI scene: warm-up message 'ui.warmup' shown in window type 0",
+          "UI scene: warm-up message 'ui.warmup' shown in window type 1",
+          "UI scene: ready; message-ready flag set", "title route taken", "title music 69 playing"}) {
         const std::size_t at = LogIndex(stage);
         ASSERT_NE(at, std::string::npos) << stage;
         EXPECT_GE(at, previous) << stage;
@@ -211,6 +216,37 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     // The UI roots ran their start: the menu overlay's guide is ready, the message window took its speed.
     EXPECT_TRUE(game::MenuOverlayController::Instance()->IsGuideReady());
     EXPECT_FLOAT_EQ(game::MessageWindow::Instance()->charInterval, game::MessageWindow::kBaseCharInterval);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([this] { return LogHas("UI scene: ready"); }, 300));
+    auto first = game::SceneRegistry::Instance().GetCurrentControllerAs<game::BootSceneSetController>();
+    ASSERT_NE(first, nullptr);
+    auto* setHost = dynamic_cast<game::SceneSetHost*>(first->GetRootObject());
+    ASSERT_NE(setHost, nullptr);
+    EXPECT_TRUE(setHost->IsStarted());
+    EXPECT_TRUE(setHost->IsSceneReady(game::BootSceneSetController::kUiSceneName));
+    const auto entry = first->FindEntry(game::BootSceneSetController::kUiSceneName);
+    ASSERT_NE(entry, nullptr);
+    auto* ui = dynamic_cast<game::UiSceneRoot*>(entry->root.get());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->GetOwnerAs<game::SceneSetHost>(), setHost);
+    EXPECT_EQ(ui->canvasA->gameObject()->layer(), game::UiSceneRoot::kUiLayer);
+    EXPECT_EQ(ui->canvasB->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
+    EXPECT_FALSE(ui->placeholder) << "the managers exist: the placeholder went";
+    EXPECT_EQ(game::EventManager::Instance()->MessageReady, 1);
+    // The managers in the table's order, and the window warmed up in both types and closed again.
+    EXPECT_TRUE(
+        LogHas("UI scene: managers initialised (MessageWindow, MessageConfirmWindow, "
+               "MessageChoiceWindow, ChoiceListWindow, UiManagerB, ParameterPanelOverlay, "
+               "TextPanelOverlay, UiManagerC)"));
+    const game::MessageWindow& window = *game::MessageWindow::Instance();
+    EXPECT_TRUE(window.HasViews());
+    EXPECT_EQ(window.GetCurrentView(), window.GetView(1));
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Warning), 0u);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 

@@ -17,6 +17,8 @@
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/MessageKeyHook.h"
+#include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordValueHook.h"
@@ -75,6 +77,10 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<CharacterLearnHook>();
         case HubSlot::PartyHookM:
             return std::make_unique<RestoreHook>();
+        case HubSlot::MessageHookA:
+            return std::make_unique<MessageKeyHook>();
+        case HubSlot::MessageHookB:
+            return std::make_unique<MessageModeHook>();
         default:
             return std::make_unique<OverrideHook>(slot);
     }

@@ -84,8 +84,12 @@ KESTREL_TABLE_RECORD(Table85Record, Table85, 4, 1, "int 0-1, text 0, int 2-3", "
 KESTREL_TABLE_RECORD(Table86Record, Table86, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table88Record, Table88, 5, 1, "int 0-3, text 0, int 4", "");
-KESTREL_TABLE_RECORD(Table89Record, Table89, 1, 3, "int 0, text 0-2", "text 0 speakerKey");
-KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "");
+// The speaker styles of the message window: the speaker's message key, the name colour as an HTML colour text
+// and the face image's name.
+KESTREL_TABLE_RECORD(Table89Record, Table89, 1, 3, "int 0, text 0-2",
+                     "text 0 speakerKey, text 1 nameColor, text 2 faceName");
+// The messages shown in the accent colour, by message key.
+KESTREL_TABLE_RECORD(Table90Record, Table90, 1, 1, "int 0, text 0", "text 0 messageKey");
 
 #undef KESTREL_TABLE_RECORD
 

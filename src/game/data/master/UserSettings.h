@@ -40,6 +40,10 @@ public:
     void SetSwitchB(bool value) { data_->SwitchB = value; }
     std::int32_t GetOptionE() const { return data_->OptionE; }
     void SetOptionE(std::int32_t value) { data_->OptionE = value; }
+    // The message-speed level, 0 (slowest) to 4 (fastest), 2 by default: kept in OptionE, which a new game
+    // carries over with the other play options.
+    std::int32_t GetMessageSpeed() const { return data_->OptionE; }
+    void SetMessageSpeed(std::int32_t value) { data_->OptionE = value; }
     float GetSpeedLevel() const { return data_->SpeedLevel; }
     void SetSpeedLevel(float value) { data_->SpeedLevel = value; }
     float GetVolumeA() const { return data_->VolumeA; }

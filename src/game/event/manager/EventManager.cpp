@@ -3,6 +3,7 @@
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/state/save/SaveGameHooks.h"
+#include "game/system/modes/SceneRootHooks.h"
 
 namespace game {
 
@@ -15,6 +16,16 @@ void EventManager::Awake() {
         self->ClearPendingEvent();
         self->SwapEventOwner(nullptr);
     };
+    SceneRootHooks::Current().setMessageReady = [](bool ready) {
+        if (HasInstance())
+            Instance()->MessageReady = ready ? 1 : 0;
+    };
+}
+
+void EventManager::OnDestroy() {
+    if (HasInstance() && Instance() == this)
+        SceneRootHooks::Current().setMessageReady = nullptr;
+    ClearInstance();
 }
 
 void EventManager::SetCommandTable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,10 @@ namespace game {
 // event scripts.
 class EventManager : public MonoSingleton<EventManager> {
 public:
-    // Registers the instance; a save restored at once drops the pending event and its owner through it.
+    // Registers the instance; a save restored at once drops the pending event and its owner through it. Also
+    // hands the UI scene roots (SceneRootHooks) the setter of the message-ready flag.
     void Awake() override;
+    void OnDestroy() override;
 
     // Hands the command handlers' table to the main context's commands. Called once at start-up.
     void SetCommandTable();
@@ -23,6 +26,10 @@ public:
     // Events are only taken up while processing is on; off until the main scene is ready.
     void SetProcessingEnabled(bool enabled) { processingEnabled_ = enabled; }
     bool IsProcessingEnabled() const { return processingEnabled_; }
+
+    // Set to 1 by the UI scene root once it has warmed the message window up; the message commands answer
+    // "not ready" until then.
+    std::uint8_t MessageReady = 0;
 
     // The name of the event waiting to start; empty when none.
     const std::string& GetPendingEvent() const { return pendingEvent_; }

@@ -1,11 +1,31 @@
 #include "game/field/actors/CameraManager.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Screen.h"
+#include "game/system/modes/SceneRootHooks.h"
 
 namespace game {
+
+void CameraManager::Awake() {
+    if (!RegisterInstance())
+        return;
+    SceneRootHooks::Current().camera = [](std::int32_t entry) -> eng::Camera* {
+        if (!HasInstance())
+            throw eng::NullReferenceException("The camera manager is gone; camera entry " +
+                                              std::to_string(entry) + " cannot be given");
+        return Instance()->GetCamera(entry).get();
+    };
+}
+
+void CameraManager::OnDestroy() {
+    if (HasInstance() && Instance() == this)
+        SceneRootHooks::Current().camera = nullptr;
+    ClearInstance();
+}
 
 const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>& CameraManager::LayerCameraTable() {
     // Layer 0 is the full-resolution layer: the overlay, UI and common field cameras stay sharp in it.

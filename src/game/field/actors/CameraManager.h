@@ -28,6 +28,10 @@ public:
     // Scene setting.
     std::vector<eng::Ref<eng::Camera>> cameras;
 
+    // Also hands the scene roots (SceneRootHooks) the lookup of its entries, and takes it back when it goes.
+    void Awake() override;
+    void OnDestroy() override;
+
     // IndexOutOfRangeException for an index outside the array; the reference may be empty (a missing or
     // destroyed camera), and using it then throws NullReferenceException.
     const eng::Ref<eng::Camera>& GetCamera(std::int32_t index) const;

@@ -31,6 +31,16 @@ public:
 
     // The context object of the root's owner when the owner is a mode's main root; otherwise null.
     static eng::Object* GetOwner(const SceneRootBase* root);
+    // The owner as the given scene-set root type; null when there is no owner or it is of another type. Every
+    // controller reaches its owner this way and does nothing when it answers null.
+    template <class T>
+    T* GetOwnerAs() const {
+        return dynamic_cast<T*>(owner_.get());
+    }
+    template <class T>
+    static T* GetOwnerAs(const SceneRootBase* root) {
+        return eng::Alive(root) ? root->GetOwnerAs<T>() : nullptr;
+    }
 
     // The content that showing and hiding moves: the object list when it holds an object, otherwise the
     // root's own game object.

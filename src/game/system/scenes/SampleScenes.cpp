@@ -5,11 +5,13 @@
 #include "engine/scene/SceneManager.h"
 #include "game/system/modes/BasicSceneRoot.h"
 #include "game/system/modes/BasicSubSceneRoot.h"
+#include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/PreloadOnlyController.h"
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/scenes/SceneSetHost.h"
 
 namespace game {
 
@@ -37,7 +39,9 @@ void AddSet(const SceneSetTable& table, std::vector<SampleScenes::Entry>& out) {
 
 std::vector<SampleScenes::Entry> AllScenes() {
     std::vector<SampleScenes::Entry> scenes;
-    AddSet(SceneOnlyController::kGroup, SceneOnlyController::kSceneName, {}, scenes);
+    // The first set's main scene is the scene-only set's too.
+    AddSet(BootSceneSetController::kGroup, BootSceneSetController::kSceneName,
+           BootSceneSetController::KeyLists(), scenes);
     AddSet(SceneSetControllerA::Data(), scenes);
     AddSet(SceneSetControllerB::Data(), scenes);
     AddSet(SceneSetControllerC::Data(), scenes);
@@ -52,12 +56,17 @@ void SampleScenes::RegisterAll(Extension extend) {
     for (const Entry& entry : AllScenes()) {
         eng::SceneCatalog::Register(entry.address, [entry, extend](eng::Scene) {
             eng::GameObject* root = eng::GameObject::Create(entry.name);
-            if (entry.mainScene)
+            if (extend)
+                extend(entry, root);
+            // A scene the extension gave a root of its own keeps it: a scene has one root.
+            if (root->GetComponent<SceneRoot>() != nullptr)
+                return;
+            if (entry.mainScene && entry.name == BootSceneSetController::kSceneName)
+                root->AddComponent<SceneSetHost>()->sceneNames = BootSceneSetController::SceneNames();
+            else if (entry.mainScene)
                 root->AddComponent<BasicSceneRoot>();
             else
                 root->AddComponent<BasicSubSceneRoot>();
-            if (extend)
-                extend(entry, root);
         });
     }
 }

@@ -10,8 +10,9 @@
 namespace game {
 
 // Builds the scenes of the scene sets by code: each scene gets one root object carrying a plain scene root
-// (main scenes) or a sub-scene root (the scenes the sets preload). Everything else a scene holds is added by
-// the extension the host passes, so no game content lives here.
+// (main scenes; the first set's is its scene-set host) or a sub-scene root (the scenes the sets preload),
+// unless the extension the host passes gave it a root of its own. Everything else a scene holds is added by
+// that extension, so no game content lives here.
 //
 // Booting into the first scene set:
 //   SampleScenes::RegisterAll(extend);               // once the engine exists

@@ -11,8 +11,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
-#include "game/system/modes/BasicSceneRoot.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetHost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,7 +49,10 @@ TEST_F(SampleScenesTest, TheHostBootsIntoTheFirstSceneSetThroughTheRegistry) {
 
     auto current = registry.GetCurrentControllerAs<SampleScenes::FirstSceneSet>();
     ASSERT_NE(current, nullptr);
-    EXPECT_NE(dynamic_cast<game::BasicSceneRoot*>(current->GetMainEntry()->root.get()), nullptr);
+    // The first set's main root is its host, the owner of the UI scene it loads.
+    auto* setHost = dynamic_cast<game::SceneSetHost*>(current->GetMainEntry()->root.get());
+    ASSERT_NE(setHost, nullptr);
+    EXPECT_EQ(setHost->sceneNames, std::vector<std::string>{SampleScenes::FirstSceneSet::kUiSceneName});
     EXPECT_EQ(built, std::vector<std::string>{"SceneOnly/SceneOnly"}) << "only the loaded scene was built";
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetRootGameObjects().front()->name(), "SceneOnly");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,12 +50,20 @@ private:
     }
 };
 
+// Builds a scene's root in place of the recording roots when it answers true (set by a test; cleared by every
+// fixture).
+inline std::function<bool(const game::SampleScenes::Entry&, eng::GameObject*)>& RootMaker() {
+    static std::function<bool(const game::SampleScenes::Entry&, eng::GameObject*)> maker;
+    return maker;
+}
+
 // A running engine with a boot scene, the asset loader, the registry table of every scene-set scene and a
 // recording root in each scene.
 class SceneFixture : public EngineTest {
 protected:
     SceneFixture() {
         Journal().clear();
+        RootMaker() = nullptr;
         eng::SceneCatalog::Register("Boot", [](eng::Scene) { eng::GameObject::Create("BootRoot"); });
         loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
         eng::Object::DontDestroyOnLoad(loader->gameObject());
@@ -72,6 +81,8 @@ protected:
         for (const game::SampleScenes::Entry& e : game::SampleScenes::RegistryEntries()) {
             eng::SceneCatalog::Register(e.address, [e](eng::Scene) {
                 eng::GameObject* root = eng::GameObject::Create(e.name);
+                if (RootMaker() && RootMaker()(e, root))
+                    return;
                 if (e.mainScene)
                     root->AddComponent<RecordingMainRoot>();
                 else
@@ -80,6 +91,8 @@ protected:
         }
         game::ObjectRegistry::Instance().SetStore(std::move(store));
     }
+
+    ~SceneFixture() override { RootMaker() = nullptr; }
 
     game::SceneRegistry& Registry() { return game::SceneRegistry::Instance(); }
 

@@ -1,0 +1,83 @@
+#include "game/system/scenes/SceneSetHost.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+void SceneSetHost::Awake() {
+    readyMask_ = 0;
+    if (runner_ == nullptr)
+        runner_ = std::make_shared<TaskRunner>(TaskRunner::kQueued);
+}
+
+void SceneSetHost::Update() {
+    if (runner_ != nullptr)
+        runner_->Update();
+}
+
+void SceneSetHost::OnDestroy() {
+    if (runner_ != nullptr) {
+        runner_->Dispose();
+        runner_ = nullptr;
+    }
+}
+
+void SceneSetHost::EnqueueTask(TaskPtr task) {
+    if (runner_ == nullptr) {
+        eng::Debug::LogWarning(fmt::format("{} on '{}' has no task runner (it is gone); the task is dropped",
+                                           TypeName(),
+                                           gameObject() != nullptr ? gameObject()->name() : std::string()));
+        return;
+    }
+    runner_->Enqueue(std::move(task));
+}
+
+SceneSetController& SceneSetHost::Controller() const {
+    const std::shared_ptr<SceneSetController> current = SceneRegistry::Instance().GetCurrentController();
+    if (current == nullptr)
+        throw eng::NullReferenceException(TypeName() + ": no scene set is current");
+    return *current;
+}
+
+void SceneSetHost::ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters) {
+    parameters_ = std::move(parameters);
+    Controller().ChangeState(state);
+}
+
+int SceneSetHost::BitOf(const std::string& sceneName) const {
+    const auto it = std::find(sceneNames.begin(), sceneNames.end(), sceneName);
+    if (it == sceneNames.end())
+        return -1;
+    const auto index = it - sceneNames.begin();
+    return index < 32 ? static_cast<int>(index) : -1;
+}
+
+bool SceneSetHost::MarkSceneReady(const std::string& sceneName) {
+    const int bit = BitOf(sceneName);
+    if (bit < 0)
+        return false;
+    readyMask_ |= 1u << bit;
+    return true;
+}
+
+bool SceneSetHost::IsSceneReady(const std::string& sceneName) const {
+    const int bit = BitOf(sceneName);
+    return bit >= 0 && (readyMask_ & (1u << bit)) != 0;
+}
+
+bool SceneSetHost::AreAllScenesReady() const {
+    for (const std::string& name : sceneNames)
+        if (!IsSceneReady(name))
+            return false;
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,247 @@
+#include "game/ui/managers/UiSceneRoot.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "game/core/log/Log.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/modes/SceneRootHooks.h"
+#include "game/system/scenes/SceneSetHost.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+#include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/EventPanelManager.h"
+#include "game/ui/managers/FadeViewHost.h"
+#include "game/ui/managers/ParameterPanelOverlay.h"
+#include "game/ui/managers/PickListManager.h"
+#include "game/ui/managers/ResultPopupManager.h"
+#include "game/ui/managers/SaveViewHost.h"
+#include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/TextPanelOverlay.h"
+#include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/managers/UiManagerB.h"
+#include "game/ui/managers/UiManagerC.h"
+#include "game/ui/managers/UiManagerE.h"
+#include "game/ui/managers/UiManagerK.h"
+#include "game/ui/managers/UiManagerL.h"
+#include "game/ui/managers/UiManagerM.h"
+#include "game/ui/managers/UiManagerN.h"
+#include "game/ui/managers/UiPanelManager.h"
+#include "game/ui/managers/UiScreenManager.h"
+#include "game/ui/message/ChoiceListWindow.h"
+#include "game/ui/message/MessageChoiceWindow.h"
+#include "game/ui/message/MessageConfirmWindow.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/ui/message/MessageWindowPresenter.h"
+
+namespace game {
+
+namespace {
+struct InitStep {
+    const char* name;
+    void (*run)();
+};
+struct LoadStep {
+    const char* name;
+    eng::Routine (*routine)();
+};
+// A manager stepped each frame; `check` (when set) decides whether it steps this frame.
+struct FrameStep {
+    const char* name;
+    void (*run)();
+    bool (*check)();
+};
+
+// Each step reaches its manager through Instance(): a missing one is the null-reference error.
+const std::vector<InitStep>& InitSteps() {
+    static const std::vector<InitStep> steps{
+        {"MessageWindow", [] { MessageWindow::Instance()->Initialize(); }},
+        {"MessageConfirmWindow", [] { MessageConfirmWindow::Instance()->Initialize(); }},
+        {"MessageChoiceWindow", [] { MessageChoiceWindow::Instance()->Initialize(); }},
+        {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Initialize(); }},
+        {"UiManagerB", [] { UiManagerB::Instance()->Initialize(); }},
+        {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Initialize(); }},
+        {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Initialize(); }},
+        {"UiManagerC", [] { UiManagerC::Instance()->Initialize(); }},
+    };
+    return steps;
+}
+
+const std::vector<LoadStep>& LoadSteps() {
+    static const std::vector<LoadStep> steps{
+        {"PickListManager", [] { return PickListManager::Instance()->LoadRoutine(); }},
+        {"UiManagerE", [] { return UiManagerE::Instance()->LoadRoutine(); }},
+        {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},
+        {"EventPanelManager", [] { return EventPanelManager::Instance()->LoadRoutine(); }},
+        {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->LoadRoutine(); }},
+        {"CharacterPicker", [] { return CharacterPicker::Instance()->LoadRoutine(); }},
+        {"UiScreenManager", [] { return UiScreenManager::Instance()->LoadRoutine(); }},
+        {"SaveViewHost", [] { return SaveViewHost::Instance()->LoadRoutine(); }},
+        {"FadeViewHost", [] { return FadeViewHost::Instance()->LoadRoutine(); }},
+    };
+    return steps;
+}
+
+const std::vector<FrameStep>& FrameSteps() {
+    static const std::vector<FrameStep> steps{
+        {"MessageConfirmWindow", [] { MessageConfirmWindow::Instance()->Tick(); }, nullptr},
+        {"MessageChoiceWindow", [] { MessageChoiceWindow::Instance()->Tick(); }, nullptr},
+        {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Tick(); }, nullptr},
+        {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Tick(); }, nullptr},
+        {"PickListManager", [] { PickListManager::Instance()->Tick(); }, nullptr},
+        {"UiManagerE", [] { UiManagerE::Instance()->Tick(); }, nullptr},
+        {"ResultPopupManager", [] { ResultPopupManager::Instance()->Tick(); }, nullptr},
+        {"SceneUiManager", [] { SceneUiManager::Instance()->Tick(); }, nullptr},
+        {"EventPanelManager", [] { EventPanelManager::Instance()->Tick(); }, nullptr},
+        {"TextSequenceOverlay", [] { TextSequenceOverlay::Instance()->Tick(); }, nullptr},
+        {"CharacterPicker", [] { CharacterPicker::Instance()->Tick(); }, nullptr},
+        {"UiManagerK", [] { UiManagerK::Instance()->Tick(); }, nullptr},
+        {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Tick(); }, nullptr},
+        {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
+        {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
+        {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},
+        {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
+        {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
+        {"UiManagerL", [] { UiManagerL::Instance()->Tick(); },
+         [] { return UiManagerL::Instance()->IsActive(); }},
+        {"UiManagerM", [] { UiManagerM::Instance()->Tick(); },
+         [] { return UiManagerM::Instance()->IsActive(); }},
+        {"UiManagerN", [] { UiManagerN::Instance()->Tick(0); },
+         [] { return UiManagerN::Instance()->IsActive(); }},
+    };
+    return steps;
+}
+
+template <class Step>
+std::vector<std::string> NamesOf(const std::vector<Step>& steps) {
+    std::vector<std::string> names;
+    for (const Step& step : steps)
+        names.emplace_back(step.name);
+    return names;
+}
+
+void Tell(const std::string& phase, const char* manager) {
+    if (const auto& observer = UiSceneRoot::Observer())
+        observer(phase, manager);
+}
+
+void Report(const std::string& text) {
+    Log::Instance().Write(LogLevel::General, "UI scene: " + text);
+}
+}  // namespace
+
+std::function<void(const std::string&, const std::string&)>& UiSceneRoot::Observer() {
+    static std::function<void(const std::string&, const std::string&)> observer;
+    ENG_REGISTER_STATIC_RESET([] { observer = nullptr; });
+    return observer;
+}
+
+const std::vector<std::string>& UiSceneRoot::InitialiseOrder() {
+    static const std::vector<std::string> names = NamesOf(InitSteps());
+    return names;
+}
+
+const std::vector<std::string>& UiSceneRoot::LoadingOrder() {
+    static const std::vector<std::string> names = NamesOf(LoadSteps());
+    return names;
+}
+
+const std::vector<std::string>& UiSceneRoot::FrameOrder() {
+    static const std::vector<std::string> names = NamesOf(FrameSteps());
+    return names;
+}
+
+void UiSceneRoot::SetCanvasLayer(int layer) {
+    for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB})
+        if (canvas)
+            canvas->gameObject()->set_layer(layer);
+}
+
+void UiSceneRoot::Initialize() {
+    for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB}) {
+        if (!canvas)
+            continue;
+        canvas->gameObject()->set_layer(kHiddenLayer);
+        canvas->set_worldCamera(SceneRootHooks::UiCamera());
+    }
+    auto loading = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    loading->Add(CoroutineTask::Create(LoadRoutine()));
+
+    for (const InitStep& step : InitSteps()) {
+        Tell("init", step.name);
+        step.run();
+    }
+    Report(fmt::format("managers initialised ({})", fmt::join(InitialiseOrder(), ", ")));
+    for (const LoadStep& step : LoadSteps()) {
+        Tell("load", step.name);
+        StartCoroutine(step.routine());
+    }
+    Report(fmt::format("managers loading ({})", fmt::join(LoadingOrder(), ", ")));
+
+    // Without its placeholder the scene would otherwise never be queued, and start-up would wait on it for
+    // ever: the scene goes on without it.
+    if (placeholder)
+        eng::Object::Destroy(placeholder->gameObject());
+    else
+        Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format("UI scene: '{}' has no placeholder to remove; going on", gameObject()->name()));
+
+    if (SceneSetHost* owner = GetOwnerAs<SceneSetHost>())
+        owner->EnqueueTask(RunnerTask::Create(loading));
+    else
+        Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format(
+                "UI scene: '{}' has no scene-set host as its owner; it does not warm up or report ready",
+                gameObject()->name()));
+}
+
+eng::Routine UiSceneRoot::LoadRoutine() {
+    // The warm-up shows a message: while start-up is still loading the message tables it waits for them (a
+    // load that fails stops start-up, which says so).
+    while (MessageTable::HasInstance() && !MessageTable::Instance()->IsLoaded())
+        co_yield nullptr;
+    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
+    presenter.Show(kWarmupKey, 0, 0, true, 0, false, 0, 0.0f);
+    Report(fmt::format("warm-up message '{}' shown in window type 0", kWarmupKey));
+    co_yield nullptr;
+    presenter.Close();
+    presenter.Show(kWarmupKey, 1, 0, true, 0, false, 0, 0.0f);
+    Report(fmt::format("warm-up message '{}' shown in window type 1", kWarmupKey));
+    co_yield nullptr;
+    presenter.Close();
+    if (SceneSetHost* owner = GetOwnerAs<SceneSetHost>())
+        owner->MarkSceneReady(GetSceneName());
+    const bool flagged = SceneRootHooks::SetMessageReady(true);
+    SetCanvasLayer(kUiLayer);
+    Report(flagged ? "ready; message-ready flag set"
+                   : "ready; no event manager to take the message-ready flag");
+    while (true) {
+        SceneSetHost* owner = GetOwnerAs<SceneSetHost>();
+        if (owner == nullptr || owner->IsStarted())
+            break;
+        co_yield nullptr;
+    }
+}
+
+void UiSceneRoot::Release() {
+    if (UiManagerM::HasInstance())
+        UiManagerM::Instance()->DropHandle();
+}
+
+void UiSceneRoot::Update() {
+    for (const FrameStep& step : FrameSteps()) {
+        if (step.check != nullptr) {
+            Tell("check", step.name);
+            if (!step.check())
+                continue;
+        }
+        Tell("tick", step.name);
+        step.run();
+    }
+}
+
+}  // namespace game
