@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/formulas/DamageCalculator.h"
 #include "game/battle/formulas/FormulaTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -146,6 +148,26 @@ TEST_F(GameFormulaRulesTest, TheSimpleValues) {
     Expect(*rules.CalcColumnRecovery(), 10, BasicActionResult::Recovery, "the command's int 9");
     rules.Init(&actor, &target, nullptr, nullptr);
     Expect(*rules.CalcKeyedEffect(), 0, BasicActionResult::Miss, "no command: the empty key");
+}
+
+TEST_F(GameFormulaRulesTest, TheSameLevelKeyMultipliesThePowerBy8) {
+    // Magic 0: the base is the power x 4; variance 255 and magic defence 0 follow.
+    const auto* command = Command({{0, 1}, {9, 10}, {14, 255}}, "same.level");
+    const int seed = SeedWhere([] { return game::RandomUtil::RangeInclusive(31) == 31; });
+    ASSERT_GE(seed, 0);
+    const auto run = [&] {
+        eng::Random::InitState(seed);
+        rules.Init(&actor, &target, command, nullptr);
+        return rules.CalcAbilityDamageEx(0, 0, 0)->GetValue(false);
+    };
+    const auto expected = [](std::int32_t power) {
+        return game::DamageCalculator::AfterDefense(255 * (power * 4) / 256 + 1, 0);
+    };
+    actor.SetBaseValue(ParameterKind::Level, 5);
+    target.SetBaseValue(ParameterKind::Level, 6);
+    EXPECT_EQ(run(), expected(10));
+    target.SetBaseValue(ParameterKind::Level, 5);
+    EXPECT_EQ(run(), expected(80)) << "equal levels";
 }
 
 TEST_F(GameFormulaRulesTest, AnImmuneTargetMissesUnlessTheLinkedListHolds4) {
