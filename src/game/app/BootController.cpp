@@ -13,9 +13,11 @@
 #include "engine/platform/Display.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
+#include "game/app/GameBuildVariant.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -100,7 +102,13 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
          [](BootController&) {
              UiFader::Instance()->CrossFadeToColor(0.0f, eng::Color{0, 0, 0, 0});
          }},
-        {2, "BuildVariantHolder", [](BootController&) { BuildVariantHolder::Instance().Init(); }},
+        {2, "BuildVariantHolder",
+         [](BootController&) {
+             // The game's own variant, unless whoever started the engine registered another first.
+             if (VariantTypes<BuildVariantSource>::All().empty())
+                 VariantTypes<BuildVariantSource>::Register<GameBuildVariant>();
+             BuildVariantHolder::Instance().Init();
+         }},
         {3, "kept objects",
          [](BootController& self) {
              Keep(self.keptObjectA);
@@ -150,7 +158,8 @@ void BootController::InitManagers() {
         step.run(*this);
     }
     BootProgress& progress = BootProgress::Instance();
-    progress.Reached(fmt::format("managers created ({} steps)", kManagerStepCount));
+    progress.Reached(fmt::format("managers created ({} steps, build variant {})", kManagerStepCount,
+                                 ConfigManager::GetVariantId()));
     progress.Reached(fmt::format("sound manager ready ({} categories{})",
                                  SoundManager::Instance()->categories.GetCount(),
                                  SoundEngine::IsActive() ? "" : ", no sound device"));

@@ -45,6 +45,14 @@ public:
         return static_cast<std::int32_t>(value);
     }
     static std::int32_t Truncate(float value) { return Truncate(static_cast<double>(value)); }
+    // value x factor in the factor's precision, truncated as above: the formulas name the precision of each
+    // fractional factor, and single and double precision truncate differently near whole numbers.
+    static std::int32_t Scale(std::int32_t value, float factor) {
+        return Truncate(static_cast<float>(value) * factor);
+    }
+    static std::int32_t Scale(std::int32_t value, double factor) {
+        return Truncate(static_cast<double>(value) * factor);
+    }
 };
 
 }  // namespace game

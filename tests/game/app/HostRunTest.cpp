@@ -93,7 +93,8 @@ protected:
 
 TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     ASSERT_EQ(RunOn(testing_support::SampleDataRoot()), HostRun::kSucceeded) << Printed();
-    EXPECT_EQ(Lines(out, "[General] Start-up: managers created (21 steps)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: managers created (21 steps, build variant 6)"), 1u)
+        << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.

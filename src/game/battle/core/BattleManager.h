@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -15,10 +16,16 @@ namespace game {
 class BattleUnit;
 
 // The battle context: the one object every battle component reaches. So far whether a battle is running,
-// the units of each side, the action queue (its current action), the dice holder and the battle log; the
+// the units of each side, the action queue, the dice holder, the registered entries and the battle log; the
 // sub-managers, the roster and the clock follow with the battle core.
 class BattleManager {
 public:
+    // A record the battle registered, and whether it is enabled.
+    struct RegisteredEntry {
+        std::int32_t recordId = 0;
+        bool enabled = false;
+    };
+
     // The lines the battle log keeps; the oldest goes first.
     static constexpr std::size_t kLogCapacity = 256;
 
@@ -36,6 +43,8 @@ public:
 
     BattleActionQueue& GetActionQueue() { return actionQueue_; }
     BattleDiceHolder& GetDiceHolder() { return diceHolder_; }
+    // Empty until the battle's set-up registers its entries.
+    std::vector<RegisteredEntry>& GetRegisteredEntries() { return registeredEntries_; }
 
     // Appends a line to the battle log, which keeps the latest kLogCapacity lines; the line also goes to the
     // game log's Battle level (off unless switched on), the calculations' trace.
@@ -46,6 +55,7 @@ public:
 private:
     BattleActionQueue actionQueue_;
     BattleDiceHolder diceHolder_;
+    std::vector<RegisteredEntry> registeredEntries_;
     std::deque<std::string> logLines_;
 };
 

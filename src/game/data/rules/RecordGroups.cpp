@@ -23,6 +23,7 @@ struct Groups {
     // Ids only: records are looked up in the master data loaded at the time of asking.
     std::unordered_map<std::int32_t, RecordGroups::IdList> linkedIdsByOwner;
     std::unordered_map<std::int32_t, RecordGroups::IdList> linkedConditionIdsByOwner;
+    std::unordered_map<std::int32_t, RecordGroups::IdList> conditionIdsByGroup;
 };
 
 Groups& State() {
@@ -46,6 +47,17 @@ std::size_t Group(Dictionary& dictionary, Action&& action) {
         for (const C& record : *records)
             action(dictionary[record.GetInt(1)], record);
     return dictionary.size();
+}
+
+// The table's records whose int column 1 is the key, in table order.
+template <class C>
+std::vector<const C*> RowsOf(std::int32_t key) {
+    std::vector<const C*> rows;
+    if (const RecordDictionary<C>* records = Table<C>())
+        for (const C& record : *records)
+            if (record.GetInt(1) == key)
+                rows.push_back(&record);
+    return rows;
 }
 
 template <class Value>
@@ -188,6 +200,25 @@ RecordGroups::IdList RecordGroups::CollectPairIdsD(std::int32_t key) {
     if (key == 0)
         return {};
     return Collect<IdPairRecordD>(key);
+}
+
+std::vector<const RecordGroups::ConditionGroupRecord*> RecordGroups::GetConditionGroupRows(
+    std::int32_t group) {
+    return RowsOf<ConditionGroupRecord>(group);
+}
+
+RecordGroups::IdList RecordGroups::GetConditionGroupIds(std::int32_t group) {
+    auto& cache = State().conditionIdsByGroup;
+    if (const auto it = cache.find(group); it != cache.end())
+        return it->second;
+    if (Table<ConditionGroupRecord>() == nullptr)
+        return {};
+    return cache.emplace(group, Collect<ConditionGroupRecord>(group)).first->second;
+}
+
+std::vector<const RecordGroups::ComboCommandRecord*> RecordGroups::GetComboCommandRows(
+    std::int32_t combination) {
+    return RowsOf<ComboCommandRecord>(combination);
 }
 
 }  // namespace game

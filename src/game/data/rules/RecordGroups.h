@@ -30,6 +30,11 @@ public:
     // current value, any other add), int 4 amount; built into a table by ParamRules::BuildParameterModifiers,
     // which reads the holder.
     using ParameterModifierRecord = Table63Record;
+    // The condition groups: int 1 the group, int 2 a condition id, int 4 the row's weight in a random pick.
+    using ConditionGroupRecord = Table45Record;
+    // The combination commands: int 1 the combination, int 2 a command (ability) id, int 3 the row's weight,
+    // int 4 the condition group whose conditions choose the row's group.
+    using ComboCommandRecord = Table71Record;
 
     using IdList = std::vector<std::int32_t>;
     using IdTable = std::map<std::int32_t, std::int32_t>;
@@ -71,6 +76,13 @@ public:
     static IdList CollectPairIdsC(std::int32_t key);
     // Key 0 gives an empty list at once, whatever the table holds under it.
     static IdList CollectPairIdsD(std::int32_t key);
+
+    // The rows of the group, in table order (scanned on every call).
+    static std::vector<const ConditionGroupRecord*> GetConditionGroupRows(std::int32_t group);
+    // The condition ids of the group's rows, in table order; cached per group once the table has loaded.
+    static IdList GetConditionGroupIds(std::int32_t group);
+    // The rows of the combination, in table order.
+    static std::vector<const ComboCommandRecord*> GetComboCommandRows(std::int32_t combination);
 };
 
 }  // namespace game

@@ -179,11 +179,13 @@ public:
     std::int32_t specialMode = 0;
     // 2: damage x 1.5; 3: damage x 3.
     std::int32_t multiplierKind = 0;
+    // The row flag: the formula rules halve an ability of a back-row actor while it is set.
     bool specialFlagB = false;
     bool specialFlagC = false;
     bool doubleDamage = false;
     // Set by an MP-paid critical.
     bool mpCritical = false;
+    // The physical formula flag: the attack leaves the weapon's elements out.
     bool suppressWeaponElement = false;
     bool substituted = false;
     bool counter = false;

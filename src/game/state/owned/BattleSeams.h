@@ -2,18 +2,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "game/core/Seam.h"
 
 namespace game {
 
+class BattleAction;
+class BattleFormulaRules;
 class BattleRules;
+class BattleUnit;
 class CharacterParameter;
 class MasterRecord;
 
 // The battle's calls to parts not built yet. Each starts empty, and an empty one gives the answer of a
 // battle without them: no battle-wide effect holds a unit and none absorbs damage, no command has a kind
-// class, and the battle rules object is the default one (BattleRules: every variant question answered no).
+// class, the battle rules object is the default one (BattleRules: every variant question answered no), no
+// formula rules are registered, no time system runs (no unit may start an action, nothing is scheduled)
+// and no unit carries the block-chance or the stored-amount condition behaviour.
 // Whoever builds the owner installs it here when it starts and removes the member once callers call the
 // owner directly. Main thread only.
 struct BattleSeams : Seam<BattleSeams> {
@@ -25,6 +32,18 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<std::int32_t(const MasterRecord& command)> commandKindClass;
     // The build variant's battle rules object (the battle-side variant selector); null is an error.
     std::function<BattleRules*()> battleObject;
+    // The formula rules the battle registered (the battle rules registry picks them at battle start); null
+    // or empty: none.
+    std::function<BattleFormulaRules*()> formulaRules;
+    // The time system's start test: it runs, the unit has a gauge, is able and is not already waiting.
+    std::function<bool(BattleUnit& unit)> canStartAction;
+    // Hands an action to the time system's waiting list.
+    std::function<void(std::shared_ptr<BattleAction> action)> scheduleAction;
+    // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.
+    std::function<bool(BattleUnit& unit, const MasterRecord* command)> rollBlockChance;
+    // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
+    // clears both; none otherwise.
+    std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;
 };
 
 }  // namespace game

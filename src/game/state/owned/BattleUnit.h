@@ -6,6 +6,7 @@ namespace game {
 
 class BattleAction;
 class BattleUnitStatus;
+class ConditionRecord;
 class MasterRecord;
 class OwnedCharacter;
 
@@ -36,6 +37,9 @@ public:
     virtual const MasterRecord* GetUnitRecord() const { return nullptr; }
     // Told when an action is chosen for the unit (BattleAction::SetCommand with its notice).
     virtual void OnActionSelected(BattleAction& /*action*/) {}
+    // Told when a condition record has left the unit's condition list outside the condition manager (a
+    // keyed cure); the unit brings what shows the condition in line.
+    virtual void OnConditionRemoved(const ConditionRecord& /*record*/) {}
 
     std::int32_t GetSideKind() const { return sideKind_; }
     void SetSideKind(std::int32_t sideKind) { sideKind_ = sideKind; }

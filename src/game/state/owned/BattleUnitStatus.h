@@ -9,15 +9,20 @@ namespace game {
 
 class MasterRecord;
 
-// The status object of a battle unit: the parameter holder with what battle code keeps beside it. So far
-// the unit's int-37 flag from its master record and its keyed values; the party member status extends it.
-// The rest of the battle side (the enemy's set-up from its record, the disabling tests) follows with the
-// battle units.
+// The status object of a battle unit: the parameter holder with what battle code keeps beside it. A foe's
+// status is set up from its monster record (InitFromMaster); the party member status extends this class.
+// The rest of the battle side (the parameter caps of a foe, its traits, the disabling tests) follows with
+// the battle units.
 class BattleUnitStatus : public CharacterParameter {
 public:
     BattleUnitStatus() = default;
 
-    // Stores what the set-up from master data stores last: the record's int 37.
+    // A foe's set-up from its monster record (see data/README.md for the columns): the base values of the
+    // parameters it has columns for (full HP and MP), its status id (int 15) and second value (int 16), its
+    // attack elements (the members of set int 17), element affinities (the member kinds of set int 6),
+    // status affinities (the condition values of owner int 7) and kinds (the members of set int 5), the
+    // condition record int 8 names as its starting condition, and its int-37 flag. The magic of build
+    // variant 6 is int 25, of the others int 23. Tables that have not loaded give empty lists.
     void InitFromMaster(const MasterRecord& record);
 
     // Any value but 0, negative ones included.
@@ -25,6 +30,13 @@ public:
     bool LacksKey(std::int32_t key) const { return !keyedValues_.contains(key); }
 
     std::int32_t GetMasterFlag37() const { return masterFlag37_; }
+    // The status id a status source carries (its record's int 15) and the record's int 16.
+    std::int32_t GetStatusId() const { return statusId_; }
+    void SetStatusId(std::int32_t id) { statusId_ = id; }
+    std::int32_t GetStatusValueB() const { return statusValueB_; }
+    // Whether a knock-out condition can take the unit at all; true unless the battle units say otherwise.
+    virtual bool IsSusceptible() const { return susceptible_; }
+    void SetSusceptible(bool susceptible) { susceptible_ = susceptible; }
     // Empty for a new status.
     std::map<std::int32_t, std::int32_t>& KeyedValues() { return keyedValues_; }
     const std::map<std::int32_t, std::int32_t>& KeyedValues() const { return keyedValues_; }
@@ -42,6 +54,9 @@ public:
 
 private:
     std::int32_t masterFlag37_ = 0;
+    std::int32_t statusId_ = 0;
+    std::int32_t statusValueB_ = 0;
+    bool susceptible_ = true;
     std::map<std::int32_t, std::int32_t> keyedValues_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -37,6 +38,21 @@ bool BattleUtility::HasMissCondition(const ConditionList& conditions) {
         const std::int32_t kind = record->GetInt(kKindColumn);
         return kind == 1 || kind == 2 || record->GetInt(kCategoryColumn) == 2;
     });
+}
+
+bool BattleUtility::UnitHasConditionId(const CharacterParameter& parameters, std::int32_t conditionId) {
+    return HasCondition(parameters.Conditions(), conditionId);
+}
+
+void BattleUtility::NotifyConditionRemoved(const CharacterParameter& parameters,
+                                           const ConditionRecord& record) {
+    BattleActivity& battle = BattleActivity::Instance();
+    for (const std::vector<BattleUnit*>* units : {&battle.PartyUnits(), &battle.EnemyUnits()})
+        for (BattleUnit* unit : *units)
+            if (unit != nullptr && unit->GetParameters() == &parameters) {
+                unit->OnConditionRemoved(record);
+                return;
+            }
 }
 
 bool BattleUtility::IsGuardedFrom(const CharacterParameter* unit, const MasterRecord* command) {

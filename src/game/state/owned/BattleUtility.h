@@ -36,6 +36,15 @@ public:
     // Whether a condition makes physical attacks on its holder miss: a record of kind (int 5) 1 or 2, or of
     // category (int 18) 2.
     static bool HasMissCondition(const ConditionList& conditions);
+    // The same two tests: the ability formula reports a miss on a holder of such a condition.
+    static bool HasExcludingCondition(const ConditionList& conditions) {
+        return HasMissCondition(conditions);
+    }
+    // Whether the holder's own condition list holds a record whose condition id is the id.
+    static bool UnitHasConditionId(const CharacterParameter& parameters, std::int32_t conditionId);
+    // Tells the battle unit that owns the parameters (searched among the party's units, then the foes') that
+    // the record has left its condition list; nothing when no unit of the battle owns them.
+    static void NotifyConditionRemoved(const CharacterParameter& parameters, const ConditionRecord& record);
     // Whether battle-wide effect 1 guards the unit against the command: the effect is active, holds the
     // unit, and the command's kind class is 1. False for a null unit or command.
     static bool IsGuardedFrom(const CharacterParameter* unit, const MasterRecord* command);

@@ -102,6 +102,14 @@ void GameRules::RemoveGrantedEntry(CharacterParameter& status, const ConditionRe
         granted.erase(it);
 }
 
+GameRules::IdList GameRules::ConditionGroupIds(std::int32_t group) {
+    return RecordGroups::GetConditionGroupIds(group);
+}
+
+bool GameRules::PassesTargetFilter(const CharacterParameter& parameters) {
+    return ConditionRules::HasNoneOrAnyNonDisabling(parameters);
+}
+
 GameRules::IdTable GameRules::GetGroupListC(std::int32_t group) {
     return RecordGroups::GetConditionValues(group);
 }

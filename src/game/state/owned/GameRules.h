@@ -66,6 +66,11 @@ public:
     static IdTable GetGroupListC(std::int32_t group);
     // The condition records linked to an owner group (RecordGroups::GetLinkedConditions).
     static ConditionList BuildLookup(std::int32_t group);
+    // The condition ids of a condition group's rows (RecordGroups::GetConditionGroupIds).
+    static IdList ConditionGroupIds(std::int32_t group);
+    // Whether a unit may be picked as a target by a keyed effect: its condition list is empty or holds a
+    // condition that does not disable (ConditionRules::HasNoneOrAnyNonDisabling).
+    static bool PassesTargetFilter(const CharacterParameter& parameters);
     // A kind-2 item's id list 0 (the members of the set its detail record's int 22 names) or 1 (the ids
     // paired with its int 23); empty for other items and list kinds.
     static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);

@@ -49,8 +49,9 @@ inline int SeedWhere(const std::function<bool()>& draws) {
 }  // namespace formula_test
 
 // Master data over the sample's copy with the game's rule data of the tests: the texts of the dice keys,
-// the level prefix and the money-digit key, the command keys, and the id sets (MP-critical weapons 40 and
-// 41, MP-critical excluded command 8, row-exempt command 6, warded ability 70). Builds items and characters
+// the level prefix and the money-digit key, the command keys, the same-level key and the six effect keys,
+// and the id sets (MP-critical weapons 40 and 41, MP-critical excluded command 8, row-exempt command 6,
+// warded ability 70, listed effect 501, listed command 77). Builds items and characters
 // whose records the fixture keeps.
 class FormulaTest : public PartyDataTest {
 protected:
@@ -66,14 +67,23 @@ protected:
                    "7,FlagOne\n"
                    "8,FlagTwo\n"
                    "9,ValueOne\n"
-                   "10,ValueTwo\n");
+                   "10,ValueTwo\n"
+                   "11,same.level\n"
+                   "12,fx.cure\n"
+                   "13,fx.random\n"
+                   "14,fx.enemy\n"
+                   "15,fx.combo\n"
+                   "16,fx.strike\n"
+                   "17,fx.none\n");
         WriteTable("table79",
                    "id,int01,int02,int03,int04\n"
                    "1,1,40,0,0\n"
                    "2,1,41,0,0\n"
                    "3,2,8,0,0\n"
                    "4,3,6,0,0\n"
-                   "5,4,70,0,0\n");
+                   "5,4,70,0,0\n"
+                   "6,12,501,0,0\n"
+                   "7,13,77,0,0\n");
         game::BattleSeams::Current().battleObject = [this] { return &rules; };
     }
 

@@ -43,6 +43,9 @@ protected:
         WriteTable("table46", kOwnerConditions);
         for (const char* table : {"table19", "table10", "table73", "table86"})
             WriteTable(table, kPairs);
+        // Condition group 4: conditions 51 and 52; combination 2: commands 6 and 9.
+        WriteTable("table45", "header\n1,4,51,0,2,0\n2,3,60,0,1,0\n3,4,52,0,5,0\n");
+        WriteTable("table71", "header\n1,2,6,1,4\n2,1,8,1,0\n3,2,9,3,0\n");
         EXPECT_TRUE(LoadAll());
         EXPECT_TRUE(data->IsLoaded()) << data->LoadError();
     }
@@ -94,6 +97,19 @@ TEST_F(RecordGroupsTest, PairScansReadTheirTableEachTimeAndKeyZeroOfTableDIsEmpt
     EXPECT_EQ(RecordGroups::CollectPairIdsC(0), Ids{5});
     EXPECT_TRUE(RecordGroups::CollectPairIdsD(0).empty()) << "even with a record under key 0";
     EXPECT_EQ(RecordGroups::CollectPairIdsD(4), Ids{6});
+}
+
+TEST_F(RecordGroupsTest, ConditionGroupsAndCombinationsListTheirRowsInTableOrder) {
+    const auto groupRows = RecordGroups::GetConditionGroupRows(4);
+    ASSERT_EQ(groupRows.size(), 2u);
+    EXPECT_EQ(groupRows[0]->GetId(), 1);
+    EXPECT_EQ(groupRows[1]->GetId(), 3);
+    EXPECT_EQ(RecordGroups::GetConditionGroupIds(4), (Ids{51, 52}));
+    EXPECT_TRUE(RecordGroups::GetConditionGroupIds(9).empty());
+    const auto comboRows = RecordGroups::GetComboCommandRows(2);
+    ASSERT_EQ(comboRows.size(), 2u) << "a combination groups its rows by int 1";
+    EXPECT_EQ(comboRows[0]->GetInt(2), 6);
+    EXPECT_EQ(comboRows[1]->GetInt(2), 9);
 }
 
 }  // namespace

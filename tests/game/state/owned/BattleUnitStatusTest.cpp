@@ -6,6 +6,7 @@
 
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/UnitStatusSelectors.h"
 
 namespace {
@@ -17,6 +18,46 @@ TEST(BattleUnitStatus, TheMasterFlagIsSetByAnyNonZeroInt37) {
     EXPECT_TRUE(status.HasMasterFlag37());
     status.InitFromMaster(*master_test::MakeRecord<game::EnemyRecord>({{37, 0}}));
     EXPECT_FALSE(status.HasMasterFlag37());
+}
+
+TEST(BattleUnitStatus, AFoeTakesItsParametersFromItsMonsterRecord) {
+    game::BattleUnitStatus status;
+    status.InitFromMaster(*master_test::MakeRecord<game::EnemyRecord>({{9, 12},
+                                                                       {10, 300},
+                                                                       {11, 40},
+                                                                       {14, 7},
+                                                                       {15, 33},
+                                                                       {16, 2},
+                                                                       {18, 21},
+                                                                       {23, 5},
+                                                                       {24, 30},
+                                                                       {25, 17},
+                                                                       {26, 90},
+                                                                       {27, 44},
+                                                                       {29, 95},
+                                                                       {31, 6},
+                                                                       {32, 12},
+                                                                       {34, 3}}));
+    EXPECT_EQ(status.GetLevel(), 12);
+    EXPECT_EQ(status.GetMaxHp(), 300);
+    EXPECT_EQ(status.GetCurrentHp(), 300) << "full";
+    EXPECT_EQ(status.GetMaxMp(), 40);
+    EXPECT_EQ(status.GetCurrentMp(), 40);
+    EXPECT_EQ(status.GetStrikePower(), 7);
+    EXPECT_EQ(status.GetStrength(), 21);
+    EXPECT_EQ(status.GetAttack(), 30);
+    EXPECT_EQ(status.GetDefense(), 90);
+    EXPECT_EQ(status.GetMagicDefense(), 44);
+    EXPECT_EQ(status.GetEffectiveValue(game::ParameterKind::Kind24), 44) << "the magic defence's column too";
+    EXPECT_EQ(status.GetHitRate(true), 95);
+    EXPECT_EQ(status.GetEvasion(true), 6);
+    EXPECT_EQ(status.GetMagicEvasion(true), 12);
+    EXPECT_EQ(status.GetCriticalRate(), 3);
+    EXPECT_EQ(status.GetStatusId(), 33);
+    EXPECT_EQ(status.GetStatusValueB(), 2);
+    EXPECT_EQ(status.GetMagic(), 5) << "int 23 outside build variant 6";
+    EXPECT_TRUE(status.Conditions().empty()) << "no master data: no starting condition";
+    EXPECT_TRUE(status.GetElementAffinities().empty());
 }
 
 TEST(BattleUnitStatus, KeyedValuesStartEmptyAndTheSelectorsSplitAnEntry) {

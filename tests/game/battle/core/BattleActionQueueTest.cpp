@@ -1,0 +1,48 @@
+#include "game/battle/core/BattleActionQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Errors.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+
+namespace {
+
+std::shared_ptr<game::BattleAction> ActionOf(game::BattleUnit* actor, const game::MasterRecord* command) {
+    auto action = std::make_shared<game::BattleAction>();
+    action->actor = actor;
+    if (command != nullptr)
+        action->commands->push_back(command);
+    return action;
+}
+
+TEST(BattleActionQueue, AReactionCommandGoesToThePriorityLineAndEverythingElseToTheNormalOne) {
+    const auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {4, 5}});
+    const auto attack = master_test::MakeRecord<game::AbilityRecord>({{0, 2}, {4, 4}});
+    game::EnemyBattleUnit reacting(nullptr, std::make_unique<game::BattleUnitStatus>());
+    game::EnemyBattleUnit other(nullptr, std::make_unique<game::BattleUnitStatus>());
+    game::BattleActionQueue queue;
+    queue.Enqueue(ActionOf(&reacting, reaction.get()));
+    queue.Enqueue(ActionOf(&other, attack.get()));
+    queue.Enqueue(ActionOf(&other, nullptr));
+    EXPECT_EQ(queue.GetPriorityQueue().size(), 1u);
+    EXPECT_EQ(queue.GetNormalQueue().size(), 2u) << "an action without a command too";
+    EXPECT_TRUE(queue.IsUnitInPriorityQueue(&reacting));
+    EXPECT_FALSE(queue.IsUnitInPriorityQueue(&other));
+    EXPECT_FALSE(queue.IsUnitInPriorityQueue(nullptr));
+    EXPECT_THROW(queue.Enqueue(nullptr), eng::NullReferenceException);
+}
+
+TEST(BattleActionQueue, TheCurrentTargetCountIs0BetweenActions) {
+    game::BattleActionQueue queue;
+    EXPECT_EQ(queue.GetCurrentTargetCount(), 0);
+    auto action = ActionOf(nullptr, nullptr);
+    action->targets.resize(3);
+    queue.SetCurrentAction(action);
+    EXPECT_EQ(queue.GetCurrentTargetCount(), 3);
+}
+
+}  // namespace
