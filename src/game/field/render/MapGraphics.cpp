@@ -53,6 +53,15 @@ eng::Routine MapGraphics::RefreshRoutine(std::int32_t argument) {
     co_yield nullptr;
 }
 
+bool MapGraphics::PrepareWithCamera(void* camera) {
+    cameraQuery = [camera] { return camera; };
+    return true;
+}
+
+eng::Routine MapGraphics::PreparationRoutine() {
+    co_return;
+}
+
 void MapGraphics::FinishLoading() {
     setUp_ = true;
 }

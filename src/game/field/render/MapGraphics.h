@@ -36,6 +36,10 @@ public:
 
     // The set-up once the assets are in.
     void FinishLoading();
+    // The loading sequence's step with the field camera: the display asks it for the camera from now on.
+    bool PrepareWithCamera(void* camera);
+    // The loading sequence's preparation of the display for the entered map.
+    eng::Routine PreparationRoutine();
     void Refresh(std::int32_t argument);
     void SetVisible(bool visible) { visible_ = visible; }
 
