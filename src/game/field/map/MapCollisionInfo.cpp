@@ -23,14 +23,15 @@ void MapCollisionInfo::Dispose() {
 
 bool MapCollisionInfo::IsCellSet(const MapLayerRecord& layer, std::int32_t dx, std::int32_t dy,
                                  std::int32_t cellX, std::int32_t cellY) {
-    const std::int64_t index =
-        static_cast<std::int64_t>(cellX) + dx +
-        static_cast<std::int64_t>(layer.width) * (static_cast<std::int64_t>(cellY) + dy);
+    // In 64 bits: offsets at the ends of the int range must not wrap onto a cell that exists.
+    const std::int64_t x = static_cast<std::int64_t>(cellX) + dx;
+    const std::int64_t y = static_cast<std::int64_t>(cellY) + dy;
+    const std::int64_t index = x + static_cast<std::int64_t>(layer.width) * y;
     if (index < 0 || index >= static_cast<std::int64_t>(layer.data.size())) {
         Log::Instance().Write(
             LogLevel::General,
-            fmt::format("MapCollisionInfo: cell ({}, {}) is outside layer {} '{}' ({} cells)", cellX + dx,
-                        cellY + dy, layer.id, layer.name, layer.data.size()));
+            fmt::format("MapCollisionInfo: cell ({}, {}) is outside layer {} '{}' ({} cells)", x, y, layer.id,
+                        layer.name, layer.data.size()));
         return false;
     }
     return layer.data[static_cast<std::size_t>(index)] > 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "game/field/map/MapPlacement.h"
 #include "game/field/map/MapTriggerDestination.h"
 #include "game/state/field/FieldLocationState.h"
 
@@ -25,19 +26,7 @@ namespace game {
 // arrival script name empty.
 class MapLoadRequest {
 public:
-    // Where to put the player: position A (and its facing) and position B, the encounter counter and
-    // threshold, the view text and the graphics state record saved with the location.
-    struct Placement {
-        eng::Vector3 positionA{};
-        std::int32_t facingA = 0;
-        eng::Vector3 positionB{};
-        std::int32_t facingB = 0;
-        std::int32_t encounterCount = 0;
-        std::int32_t encounterThreshold = 0;
-        std::string viewText;
-        std::shared_ptr<FieldLocationState::GraphicsStateRecord> graphics;
-        std::shared_ptr<void> extra;
-    };
+    using Placement = MapPlacement;
 
     // The area kinds that always arrive with arrival mode 1 (the tilted-view areas).
     static constexpr std::array<std::int32_t, 2> kTiltedAreaKinds{3, 8};

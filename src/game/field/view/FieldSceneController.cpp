@@ -211,7 +211,8 @@ void FieldSceneController::Release() {
     if (released_)
         return;
     released_ = true;
-    if (eng::RenderTexture* layer = ScreenManager::Instance().GetLayerTexture(1)) {
+    if (eng::RenderTexture* layer =
+            ScreenManager::HasInstance() ? ScreenManager::Instance().GetLayerTexture(1) : nullptr) {
         layer->FillColor(eng::Color::clear());
         layer->FillDepth(1.0f);
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/field/view/PendingHandOverEntry.h"
+
 namespace game {
 
 // One entry waiting to be handed over to a service when the field is ready: an object, an int and a float.
@@ -11,11 +13,7 @@ namespace game {
 // the int and the float and puts it in state 1. One instance per engine.
 class PendingHandOver {
 public:
-    struct Entry {
-        std::any object;
-        std::int32_t number = 0;
-        float value = 0.0f;
-    };
+    using Entry = PendingHandOverEntry;
     // The service that receives an entry.
     class Target {
     public:

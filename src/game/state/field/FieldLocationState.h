@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/state/field/FieldGraphicsStateRecord.h"
 #include "game/state/field/FieldPositionRecord.h"
+#include "game/state/field/FieldRideRecord.h"
+#include "game/state/field/SavedFieldLocation.h"
 
 namespace game {
 
@@ -21,35 +24,9 @@ namespace game {
 // objects, the time limit) and its JSON form come with the saved field location.
 class FieldLocationState {
 public:
-    // The saved location record.
-    struct Location {
-        std::int32_t mapId = 0;
-        // -1: place the player at the saved coordinates.
-        std::int32_t entryPoint = -1;
-        // The transport the party uses (a Table50Record: the field's area table).
-        std::int32_t transportId = 0;
-        std::int32_t auxValue = 0;
-        std::int32_t encounterCount = 0;
-        std::int32_t encounterThreshold = 0;
-        std::string viewText;
-        std::int32_t leaderSlot = -1;
-        // 0 flat, 1 tilted.
-        std::int32_t viewMode = 0;
-        // The start record chosen at new game; the map load request reads it as its event id.
-        std::int32_t startRef = 0;
-    };
-
-    // The ride the party is on: its place and its master id (above 0 while riding).
-    struct RideRecord : FieldPositionRecord {
-        std::int32_t rideId = 0;
-        std::int32_t rideVariant = 0;
-        std::vector<std::int32_t> traits;
-    };
-
-    // The map graphics state's six values, opaque here.
-    struct GraphicsStateRecord {
-        std::array<std::int32_t, 6> values{};
-    };
+    using Location = SavedFieldLocation;
+    using RideRecord = FieldRideRecord;
+    using GraphicsStateRecord = FieldGraphicsStateRecord;
 
     static FieldLocationState& Instance();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -129,6 +130,12 @@ TEST_F(MapDocumentReaderTest, CellTestsAnswerByLayerIdOrNameAndLogCellsOutsideTh
 
     EXPECT_FALSE(walls.IsCellSetById(4, 0, 0, 0, 2)) << "a row past the last";
     EXPECT_EQ(console().Count(eng::LogType::Error, "outside layer 4 'walls'"), 1u);
+    // Offsets at the ends of the int range stay out of the layer instead of wrapping onto a cell.
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(walls.IsCellSetById(4, -1, 1, kMin, kMax));
+    EXPECT_FALSE(walls.IsCellSetByName("walls", 1, -1, kMax, kMin));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "outside layer 4 'walls'"), 3u);
     console().Clear();
     EXPECT_FALSE(walls.IsCellSetByName("roof", 0, 0, 0, 0));
     EXPECT_FALSE(walls.IsCellSetById(99, 0, 0, 0, 0));
