@@ -143,6 +143,30 @@ void SeedSampleData(const fs::path& sample) {
     for (const auto& entry : fs::directory_iterator(sample / "ui"))
         if (entry.path().filename().string().starts_with("message_"))
             Seed("MessageWindowPrefabFuzz", entry.path().stem().string(), ReadFile(entry.path()));
+    // The map group's texts (the first byte picks the reader; see MapDocumentFuzz.cpp).
+    Seed(
+        "MapDocumentFuzz", "catalog",
+        R"({"group":"emberford","assets":[{"type":"sprite","name":"lamp"}],"entries":[{"name":"location.emberford",)"
+        R"("tileMap":"town_tiles","collisionMap":"town_walls","routineParts":[{"key":"elder_3","assetName":"elder"}],)"
+        R"("lazyParts":[{"key":"notes","assetName":"","text":"{}"}]}]})",
+        0);
+    Seed(
+        "MapDocumentFuzz", "tile-map",
+        R"({"height":2,"width":2,"tilewidth":16,"tileheight":16,"orientation":"orthogonal","version":1.5,)"
+        R"("layers":[{"id":1,"name":"ground","type":"tilelayer","width":2,"height":2,"data":[1,2,3,4]},)"
+        R"({"id":2,"name":"things","type":"objectgroup","objects":[{"id":9,"type":"27","x":0,"y":0,"width":32,)"
+        R"("height":32,"properties":[{"name":"kind","type":"int","value":"3"}]}]}],"tilesets":[{"firstgid":1,)"
+        R"("image":"town.png","tilewidth":16,"tileheight":16,"tiles":[{"id":0,"animation":[{"tileid":1,"duration":100}]}]}]})",
+        1);
+    Seed("MapDocumentFuzz", "walls", R"({"layers":[{"id":4,"name":"walls","width":3,"data":[0,1,0,2,0,0]}]})",
+         2);
+    Seed("MapDocumentFuzz", "encounters", R"({"width":2,"height":1,"cells":[4,5],"palettes":[4,5]})", 3);
+    Seed(
+        "MapDocumentFuzz", "routine",
+        R"({"steps":[{"kind":1,"tileX":3,"tileY":4},{"kind":2,"delay":0.5},{"kind":3,"name":"bow","repeatCount":2},)"
+        R"({"kind":7,"tileX":3,"tileY":4,"duration":1,"height":2},{"kind":8,"soundId":14},)"
+        R"({"kind":9,"variableKind":8,"variableIndex":3,"variableValue":7}]})",
+        4);
     // Inputs that once hurt: a message line of an open brace and 30,000 letters (it overflowed the stack)
     // and a stored payload of zeros that inflates past the 64 MiB cap.
     Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");

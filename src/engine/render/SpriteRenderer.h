@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Sprite.h"
 
 namespace eng {
 
 // Draws a sprite in the world (field actors, map objects). Drawing itself is not modelled.
-class SpriteRenderer final : public Behaviour {
+class SpriteRenderer final : public Renderer {
 public:
     SpriteRenderer() = default;
     Sprite* sprite() const { return sprite_.get(); }

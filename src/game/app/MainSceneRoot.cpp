@@ -70,6 +70,7 @@ void MainSceneRoot::Initialize() {
     taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
     mapObjects = std::make_shared<MapObjectHost>(this);
     spriteEffects = FieldSpriteEffectManager::Instance();
+    fieldHost = std::make_unique<FieldEventHost>();
 
     TimerManager::Instance().SetHost(mapObjects);
 
@@ -208,6 +209,10 @@ void MainSceneRoot::UnloadListedGroups() {
 
 void MainSceneRoot::Shutdown() {
     spriteEffects = nullptr;
+    if (fieldHost != nullptr) {
+        fieldHost->Dispose();
+        fieldHost = nullptr;
+    }
     if (taskRunner != nullptr) {
         taskRunner->Dispose();
         taskRunner = nullptr;
@@ -226,7 +231,11 @@ void MainSceneRoot::Shutdown() {
         PrefabFactory::Instance()->DestroyAll();
 }
 
-void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<void> parameter) {
+int MainSceneRoot::GetMainSceneStateTyped() const {
+    return MainController().CurrentState();
+}
+
+void MainSceneRoot::ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameter) {
     stateParameter = std::move(parameter);
     MainController().ChangeState(state);
     if (state == kReturnToTitleState)

@@ -9,6 +9,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/app/BootFlowController.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldSceneOwner.h"
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/tasks/ITask.h"
 
@@ -21,8 +23,9 @@ class FieldSpriteEffectManager;
 
 // The root of the main game scene set: owns the queue into which the mode controllers hand their task graphs,
 // runs the five start-up tasks that load the main scene lists in order, drives the main scene-set state,
-// counts play time and leads back to the title when state 14 is entered.
-class MainSceneRoot : public eng::MonoBehaviour {
+// counts play time and leads back to the title when state 14 is entered. The field scene controller sees it
+// as its owner (FieldSceneOwner), with the field host it creates.
+class MainSceneRoot : public eng::MonoBehaviour, public FieldSceneOwner {
 public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;
@@ -34,10 +37,12 @@ public:
     static constexpr const char* kShaderTimeName = "_GameTime";
 
     std::shared_ptr<TaskRunner> taskRunner;
-    std::shared_ptr<void> stateParameter;
+    // The parameters the current main state was entered with.
+    std::shared_ptr<ParameterSet> stateParameter;
     std::uint32_t sceneMask = 0;
     std::shared_ptr<MapObjectHost> mapObjects;
     std::shared_ptr<FieldSpriteEffectManager> spriteEffects;
+    std::unique_ptr<FieldEventHost> fieldHost;
     bool preloadEnabled = false;
     bool ready = false;
     LoadStopwatch stopwatch;
@@ -48,10 +53,16 @@ public:
 
     void Initialize();
     void Shutdown();
-    void ChangeMainSceneState(int state, std::shared_ptr<void> parameter = nullptr);
-    bool RequestScene(const std::string& sceneName);
+    void ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameter = nullptr) override;
+    // The main scene-set controller's current state.
+    int GetMainSceneStateTyped() const override;
+    std::shared_ptr<ParameterSet> GetStateParameters() const override { return stateParameter; }
+    bool RequestScene(const std::string& sceneName) override;
     bool AreRequestedScenesReady() const;
-    void EnqueueTask(TaskPtr task);
+    void EnqueueTask(TaskPtr task) override;
+    // Ready once the five start-up tasks are done.
+    bool IsSceneOwnerActive() const override { return ready && isActiveAndEnabled(); }
+    FieldEventHost* GetFieldHost() override { return fieldHost.get(); }
     static bool IsSceneReadyFor(int kind);
     bool WasQuickLoad() const;
     void LeaveMainScene();

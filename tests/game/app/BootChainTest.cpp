@@ -506,10 +506,18 @@ TEST_F(MainSceneRootTest, RunsTheFiveStartUpTasksInOrderAndWaitsForThePreloadFla
     EXPECT_FALSE(root->WasQuickLoad()) << "the stopwatch stops only in task 3";
     auto main = game::SceneRegistry::Instance().GetCurrentControllerAs<game::MainSceneSetController>();
     EXPECT_EQ(main->CurrentState(), 1);
+    EXPECT_EQ(root->GetMainSceneStateTyped(), 1) << "what the field reads";
+    EXPECT_FALSE(root->IsSceneOwnerActive()) << "the field waits for the root";
 
     root->preloadEnabled = true;
     ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
     EXPECT_EQ(tasks, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(root->IsSceneOwnerActive());
+    ASSERT_NE(root->GetFieldHost(), nullptr);
+    auto parameters = std::make_shared<game::ParameterSet>();
+    root->ChangeMainSceneState(3, parameters);
+    EXPECT_EQ(root->GetMainSceneStateTyped(), 3);
+    EXPECT_EQ(root->GetStateParameters(), parameters);
     for (const std::string& name : game::MainSceneSetController::Data().sceneNames) {
         const auto entry = main->FindEntry(name);
         ASSERT_NE(entry, nullptr) << name;

@@ -2,6 +2,7 @@
 
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
+#include "game/field/view/FieldSceneSeams.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/system/modes/SceneRootHooks.h"
 
@@ -15,6 +16,11 @@ void EventManager::Awake() {
             return;
         self->ClearPendingEvent();
         self->SwapEventOwner(nullptr);
+    };
+    // The field clears the pending event before an arrival runs its own script.
+    FieldSceneSeams::Current().clearPendingEvent = [self = eng::Ref<EventManager>(this)] {
+        if (self)
+            self->ClearPendingEvent();
     };
     SceneRootHooks::Current().setMessageReady = [](bool ready) {
         if (HasInstance())

@@ -52,6 +52,10 @@ const std::array<const char*, ScreenManager::kLayerCount>& ScreenManager::LayerN
     return names;
 }
 
+bool ScreenManager::HasInstance() {
+    return Slot() != nullptr;
+}
+
 ScreenManager& ScreenManager::Instance() {
     std::unique_ptr<ScreenManager>& slot = Slot();
     if (!slot)

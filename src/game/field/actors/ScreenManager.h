@@ -38,6 +38,8 @@ public:
     static const std::array<const char*, kLayerCount>& LayerNames();
 
     static ScreenManager& Instance();
+    // Whether Instance() has made the manager (it is made on first use).
+    static bool HasInstance();
 
     // --- Layers and display modes ---
     eng::Vector2 GetLayerSize(std::int32_t layer) const;

@@ -1,9 +1,18 @@
 #include "game/system/assets/AssetLoadRequest.h"
 
+#include <fmt/format.h>
+
+#include "game/core/log/Log.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
+
+void AssetLoadRequest::ReportUnknownGroup() const {
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("AssetLoadRequest: the registry has no group '{}' (asked for '{}')", group, name));
+}
 
 bool AssetLoadRequest::Poll() {
     if (state != kLoading)

@@ -25,23 +25,22 @@ namespace game {
 
 namespace {
 
-// Polls an owner's request once per update until it reports done. A request that throws is finished and
-// reported, and a request still waiting when the loader goes away is finished too: an owner waiting on a
-// request that can never finish would wait for ever.
-class RequestPollTask final : public Task {
+// Polls an owner's load step once per update until it reports done. A step that throws is abandoned and
+// reported, and a step still waiting when the loader goes away is abandoned too: an owner waiting on a step
+// that can never finish would wait for ever.
+class StepPollTask final : public Task {
 public:
-    explicit RequestPollTask(std::shared_ptr<AssetLoadRequest> request) : request_(std::move(request)) {}
+    explicit StepPollTask(std::shared_ptr<LoadStep> step) : step_(std::move(step)) {}
 
     void Update() override {
-        if (!request_ || !IsRunning())
+        if (!step_ || !IsRunning())
             return;
         bool done = false;
         try {
-            done = request_->Poll();
+            done = step_->Poll();
         } catch (const std::exception& e) {
-            eng::Debug::LogError(fmt::format("AssetLoader: loading '{}' / '{}' failed: {}", request_->group,
-                                             request_->name, e.what()));
-            request_->state = AssetLoadRequest::kFinished;
+            eng::Debug::LogError(fmt::format("AssetLoader: {} failed: {}", Describe(), e.what()));
+            step_->Abandon();
             done = true;
         }
         if (done)
@@ -49,13 +48,19 @@ public:
     }
 
     void End() override {
-        if (request_ && !IsDone())
-            request_->state = AssetLoadRequest::kFinished;
-        request_.reset();
+        if (step_ && !IsDone())
+            step_->Abandon();
+        step_.reset();
     }
 
 private:
-    std::shared_ptr<AssetLoadRequest> request_;
+    std::string Describe() const {
+        if (const auto* request = dynamic_cast<const AssetLoadRequest*>(step_.get()))
+            return fmt::format("loading '{}' / '{}'", request->group, request->name);
+        return "a queued load step";
+    }
+
+    std::shared_ptr<LoadStep> step_;
 };
 
 }  // namespace
@@ -290,9 +295,9 @@ void AssetLoader::ReportUnknownName(const std::string& group, const std::string&
     log.Write(LogLevel::General, message);
 }
 
-void AssetLoader::EnqueueInit(std::shared_ptr<AssetLoadRequest> request) {
-    if (request && tasks_)
-        tasks_->Enqueue(std::make_shared<RequestPollTask>(std::move(request)));
+void AssetLoader::EnqueueInit(std::shared_ptr<LoadStep> step) {
+    if (step && tasks_)
+        tasks_->Enqueue(std::make_shared<StepPollTask>(std::move(step)));
 }
 
 void AssetLoader::EnqueueInit(std::function<void()> initialise) {

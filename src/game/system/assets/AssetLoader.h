@@ -33,7 +33,7 @@ class GameObject;
 
 namespace game {
 
-class AssetLoadRequest;
+class LoadStep;
 
 // Loads assets and scenes through the engine's addressable asset system by address, keeps each under its
 // address until it is unloaded, and answers typed lookups by address or by the group and name the object
@@ -152,8 +152,9 @@ public:
     std::shared_ptr<eng::SceneInstance> GetValue(const std::string& address) const;
     std::shared_ptr<eng::SceneInstance> GetSceneOf(const std::string& group, const std::string& name) const;
 
-    // Polls the owner's request on every Update from the next one on, until it reports done.
-    void EnqueueInit(std::shared_ptr<AssetLoadRequest> request);
+    // Polls the owner's load step (an AssetLoadRequest, for one) on every Update from the next one on, until
+    // it reports done.
+    void EnqueueInit(std::shared_ptr<LoadStep> step);
     // Runs the initialisation once, on the next Update.
     void EnqueueInit(std::function<void()> initialise);
     TaskRunner& Tasks() { return *tasks_; }

@@ -164,10 +164,44 @@ TEST_F(AssetLoaderTest, ARequestFinishesOnceItsAssetIsLoadedCallingBackOnce) {
     EXPECT_EQ(request.state, AssetLoadRequest::kIdle);
 }
 
-TEST_F(AssetLoaderTest, ARequestForAnUnknownNameIsFinishedAtOnce) {
+TEST_F(AssetLoaderTest, ARequestForAnUnknownNameIsFinishedAtOnceWithoutCallingBack) {
     AssetLoadRequest request;
+    bool called = false;
+    request.onLoaded = [&](const std::string&, const std::string&) { called = true; };
     EXPECT_FALSE(request.Start<eng::TextAsset>("master", "nothing", true));
     EXPECT_TRUE(request.IsFinished());
+    EXPECT_TRUE(request.Poll());
+    EXPECT_FALSE(called);
+}
+
+// A group the registry does not hold could never load; the request ends at Start instead of waiting for
+// ever, and says which group it missed.
+TEST_F(AssetLoaderTest, ARequestForAnUnknownGroupFailsAtStartWithOneLineNamingTheGroup) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    bool called = false;
+    request->onLoaded = [&](const std::string&, const std::string&) { called = true; };
+    console().Clear();
+    EXPECT_FALSE(request->Start<eng::TextAsset>("maps", "town", false));
+    EXPECT_TRUE(request->IsFinished());
+    EXPECT_EQ(console().entries().size(), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no group 'maps'"), 1u);
+    EXPECT_FALSE(loader->IsLoading(""));
+    loader->EnqueueInit(request);
+    host.RunFrames(2);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(loader->PendingRequestCount(), 0u);
+}
+
+TEST_F(AssetLoaderTest, ADisposedRequestStillFinishesButDoesNotCallBack) {
+    auto request = std::make_shared<AssetLoadRequest>();
+    int calls = 0;
+    request->onLoaded = [&](const std::string&, const std::string&) { ++calls; };
+    ASSERT_TRUE(request->Start<eng::TextAsset>("master", "item", false));
+    loader->EnqueueInit(request);
+    request->Dispose();
+    ASSERT_TRUE(host.RunUntil([&] { return request->IsFinished(); }, 10));
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(loader->IsLoaded("master/item")) << "disposing unloads nothing";
 }
 
 // A registered name whose file is missing must not leave its owners waiting: the failed load finishes the

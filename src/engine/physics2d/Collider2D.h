@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace eng {
+
+// The base of the 2-D colliders: an offset from the transform's position, a trigger flag and, per shape,
+// the world-space box it covers. Only boxes exist so far (BoxCollider2D).
+class Collider2D : public Behaviour {
+public:
+    Vector2 offset{0.0f, 0.0f};
+    bool isTrigger = false;
+
+    // The shape's world-space bounding box (min and max corners), from the transform's world position and
+    // lossy scale; rotation is ignored.
+    virtual void GetWorldBounds(Vector2& min, Vector2& max) const = 0;
+
+protected:
+    Collider2D() = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+
+namespace eng {
+
+namespace {
+// Bit b of row a: layers a and b collide.
+struct LayerMatrix {
+    std::array<std::uint32_t, Physics2D::kLayerCount> rows;
+    LayerMatrix() { rows.fill(0xFFFFFFFFu); }
+};
+
+LayerMatrix& Matrix() {
+    return Engine::Current().Service<LayerMatrix>();
+}
+
+void CheckLayer(int layer) {
+    if (layer < 0 || layer >= Physics2D::kLayerCount)
+        throw ArgumentOutOfRangeException("Physics2D: layer " + std::to_string(layer) +
+                                          " is outside 0 to 31");
+}
+
+// The ray's entry distance into the box, or a negative value when it misses or only grazes it.
+float EntryDistance(const Vector2& origin, const Vector2& dir, float maxDistance, const Vector2& min,
+                    const Vector2& max) {
+    float enter = 0.0f;
+    float exit = maxDistance;
+    const float o[2] = {origin.x, origin.y};
+    const float d[2] = {dir.x, dir.y};
+    const float lo[2] = {min.x, min.y};
+    const float hi[2] = {max.x, max.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0.0f) {
+            if (o[axis] <= lo[axis] || o[axis] >= hi[axis])
+                return -1.0f;
+            continue;
+        }
+        float t0 = (lo[axis] - o[axis]) / d[axis];
+        float t1 = (hi[axis] - o[axis]) / d[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+        if (enter >= exit)
+            return -1.0f;
+    }
+    return enter;
+}
+}  // namespace
+
+void BoxCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
+    const Vector3 position = transform()->position();
+    const Vector3 scale = transform()->lossyScale();
+    const float cx = position.x + offset.x * scale.x;
+    const float cy = position.y + offset.y * scale.y;
+    const float hx = std::fabs(size.x * scale.x) * 0.5f;
+    const float hy = std::fabs(size.y * scale.y) * 0.5f;
+    min = Vector2{cx - hx, cy - hy};
+    max = Vector2{cx + hx, cy + hy};
+}
+
+std::int32_t Physics2D::GetLayerCollisionMask(int layer) {
+    CheckLayer(layer);
+    return static_cast<std::int32_t>(Matrix().rows[static_cast<std::size_t>(layer)]);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    LayerMatrix& matrix = Matrix();
+    const auto set = [&](int row, int bit) {
+        std::uint32_t& value = matrix.rows[static_cast<std::size_t>(row)];
+        if (ignore)
+            value &= ~(1u << bit);
+        else
+            value |= 1u << bit;
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    return (Matrix().rows[static_cast<std::size_t>(layerA)] & (1u << layerB)) == 0;
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
+                                                float distance, std::int32_t layerMask) {
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    const Vector2 dir =
+        length > 0.0f ? Vector2{direction.x / length, direction.y / length} : Vector2{0.0f, 0.0f};
+    std::vector<RaycastHit2D> hits;
+    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+        if (!collider->enabled())
+            continue;
+        const int layer = collider->gameObject()->layer();
+        if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
+            continue;
+        Vector2 min;
+        Vector2 max;
+        collider->GetWorldBounds(min, max);
+        const bool inside = origin.x >= min.x && origin.x <= max.x && origin.y >= min.y && origin.y <= max.y;
+        float at = -1.0f;
+        if (inside)
+            at = 0.0f;
+        else if (length > 0.0f)
+            at = EntryDistance(origin, dir, distance, min, max);
+        if (at < 0.0f || at > distance)
+            continue;
+        RaycastHit2D hit;
+        hit.collider = collider;
+        hit.distance = at;
+        hit.point = Vector2{origin.x + dir.x * at, origin.y + dir.y * at};
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+}  // namespace eng

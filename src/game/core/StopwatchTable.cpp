@@ -1,0 +1,57 @@
+#include "game/core/StopwatchTable.h"
+
+namespace game {
+
+StopwatchTable StopwatchTable::Create() {
+    StopwatchTable table;
+    table.watches_ = std::make_shared<std::map<std::string, Stopwatch>>();
+    return table;
+}
+
+Stopwatch* StopwatchTable::Get(const std::string& key) {
+    if (watches_ == nullptr)
+        return nullptr;
+    return &(*watches_)[key];
+}
+
+void StopwatchTable::Start(const std::string& key) {
+    if (Stopwatch* watch = Get(key))
+        watch->Start();
+}
+
+void StopwatchTable::Stop(const std::string& key) {
+    if (Stopwatch* watch = Get(key))
+        watch->Stop();
+}
+
+Stopwatch* StopwatchTable::Reset(const std::string& key) {
+    Stopwatch* watch = Get(key);
+    if (watch != nullptr)
+        watch->Reset();
+    return watch;
+}
+
+std::int64_t StopwatchTable::GetElapsedMilliseconds(const std::string& key) {
+    const Stopwatch* watch = Get(key);
+    return watch != nullptr ? watch->GetElapsedMilliseconds() : -1;
+}
+
+double StopwatchTable::GetElapsed(const std::string& key) {
+    const Stopwatch* watch = Get(key);
+    return watch != nullptr ? watch->GetElapsedSeconds() : 0.0;
+}
+
+void StopwatchTable::StopAll() {
+    if (watches_ == nullptr)
+        return;
+    for (auto& [key, watch] : *watches_)
+        watch.Stop();
+    watches_->clear();
+}
+
+void StopwatchTable::Clear() {
+    StopAll();
+    watches_ = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,304 @@
+#include "game/field/actors/FieldActor.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/core/UiExtensions.h"
+#include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldTimingUtil.h"
+#include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/SortingLayerUtil.h"
+
+namespace game {
+
+namespace {
+constexpr float kDiagonalFactor = 1.4142135f;
+
+bool SameXY(const eng::Vector3& a, const eng::Vector3& b) {
+    return a.x == b.x && a.y == b.y;
+}
+}  // namespace
+
+void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits) {
+    transform()->set_localPosition(position);
+    gameObject()->set_layer(layer);
+    facing_ = DirectionUtil::FlagsToVector(directionBits);
+    stepFrom_ = position;
+    stepTo_ = position;
+    stepDuration_ = 0.0f;
+    ClearPath(false);
+    OnPositionChanged();
+}
+
+void FieldActor::MoveAlongPath(std::shared_ptr<Path> points, std::optional<std::int32_t> speedKind,
+                               const std::string& motionName, bool loopMotion) {
+    if (IsStepping() || points == nullptr || points->empty())
+        return;
+    speedKind_ = speedKind;
+    const eng::Vector3 at = transform()->position();
+    while (SameXY(LoopMapUtil::WrapPosition(points->front(), wrapRect_), at)) {
+        points->erase(points->begin());
+        if (points->empty()) {
+            OnPositionChanged();
+            return;
+        }
+    }
+    path_ = std::move(points);
+    motionName_ = motionName;
+    eng::Vector3 target = path_->front();
+    MoveTo(target, speedKind, motionName, loopMotion, std::nullopt, 0.0f);
+}
+
+void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedKind,
+                        const std::string& /*motionName*/, bool loopMotion,
+                        std::optional<eng::Vector2> stepVector, float duration) {
+    if (IsStepping())
+        return;
+    loopMotion_ = loopMotion;
+    paused_ = false;
+    eng::Vector3 current = transform()->localPosition();
+
+    const eng::Rect& r = wrapRect_;
+    bool shiftedX = false;
+    bool shiftedY = false;
+    if (target.x < r.x || target.x > r.x + r.width) {
+        const float shift = r.width * eng::Mathf::Sign(target.x);
+        current.x -= shift;
+        target.x -= shift;
+        if (path_ != nullptr)
+            for (eng::Vector3& point : *path_)
+                point.x -= shift;
+        shiftedX = true;
+    }
+    if (target.y < r.y - r.height || target.y > r.y) {
+        const float shift = r.height * eng::Mathf::Sign(target.y);
+        current.y -= shift;
+        target.y -= shift;
+        if (path_ != nullptr)
+            for (eng::Vector3& point : *path_)
+                point.y -= shift;
+        shiftedY = true;
+    }
+
+    stepFrom_ = current;
+    stepDuration_ = duration != 0.0f ? duration : FieldTimingUtil::GetSecondsPerTile(speedKind, speedScale_);
+    stepTo_ = collisionEnabled_ ? ResolveStepTarget(stepFrom_, target) : target;
+    const eng::Vector2 step{static_cast<float>(eng::Mathf::RoundToInt(stepTo_.x - stepFrom_.x)),
+                            static_cast<float>(eng::Mathf::RoundToInt(stepTo_.y - stepFrom_.y))};
+    stepTo_.z = static_cast<float>(SortingLayerUtil::LayerToBaseOrder(gameObject()->layer()));
+
+    bool permitted = true;
+    if (stepPermission)
+        permitted = stepPermission(*this, stepTo_);
+    const bool accepted = (permitted || !collisionEnabled_) && (step.x != 0.0f || step.y != 0.0f);
+    if (accepted) {
+        if (path_ != nullptr && !path_->empty() && path_->front() == stepTo_)
+            path_->erase(path_->begin());
+    } else {
+        stepTo_ = stepFrom_;
+        stepDuration_ = 0.0f;
+        SetFacing(eng::Vector2{target.x - stepFrom_.x, target.y - stepFrom_.y}, !loopMotion);
+        recentDirection_ = target - stepFrom_;
+    }
+
+    // A wrapped step that did not move the actor on that axis takes the shift back.
+    if (shiftedX && stepFrom_.x == stepTo_.x) {
+        const float worldX = transform()->position().x;
+        stepFrom_.x = worldX;
+        stepTo_.x = worldX;
+        if (path_ != nullptr)
+            for (eng::Vector3& point : *path_)
+                point.x -= r.width * eng::Mathf::Sign(target.x);
+    }
+    if (shiftedY && stepFrom_.y == stepTo_.y) {
+        const float worldY = transform()->position().y;
+        stepFrom_.y = worldY;
+        stepTo_.y = worldY;
+        if (path_ != nullptr)
+            for (eng::Vector3& point : *path_)
+                point.y -= r.height * eng::Mathf::Sign(target.y);
+    }
+
+    const eng::Vector2 v = stepVector.value_or(step);
+    if (v.x != 0.0f && v.y != 0.0f)
+        stepDuration_ *= kDiagonalFactor;
+    stepElapsed_ = 0.0f;
+}
+
+eng::Vector3 FieldActor::ResolveStepTarget(const eng::Vector3& /*from*/, const eng::Vector3& target) {
+    return target;
+}
+
+void FieldActor::OnStepFinished(FieldActor& actor) {
+    const std::vector<std::shared_ptr<Listener>> listeners = listeners_;
+    for (const std::shared_ptr<Listener>& listener : listeners)
+        if (listener != nullptr && *listener)
+            (*listener)(actor);
+}
+
+void FieldActor::OnPositionChanged() {
+    if (positionChanged)
+        positionChanged(*this);
+}
+
+void FieldActor::Update() {
+    frameStartPosition_ = transform()->position();
+    moving_ = IsMoving();
+    if (stepDuration_ > 0.0f) {
+        if (!paused_)
+            stepElapsed_ += eng::Time::deltaTime();
+        const float z = transform()->localPosition().z;
+        if (stepElapsed_ < stepDuration_) {
+            const float t = stepElapsed_ / stepDuration_;
+            const float x =
+                static_cast<float>(eng::Mathf::RoundToInt(stepFrom_.x + (stepTo_.x - stepFrom_.x) * t));
+            const float y =
+                static_cast<float>(eng::Mathf::RoundToInt(stepFrom_.y + (stepTo_.y - stepFrom_.y) * t));
+            transform()->set_localPosition(eng::Vector3{x, y, z});
+        } else {
+            transform()->set_localPosition(eng::Vector3{stepTo_.x, stepTo_.y, z});
+            stepDuration_ = 0.0f;
+            stepElapsed_ = 0.0f;
+            OnStepFinished(*this);
+        }
+        OnPositionChanged();
+    } else if (HasQueuedPath()) {
+        MoveAlongPath(path_, speedKind_, motionName_, loopMotion_);
+    }
+    if (frameCallback_) {
+        const Listener callback = frameCallback_;
+        callback(*this);
+    }
+}
+
+void FieldActor::ClearPath(bool stopStep) {
+    if (stopStep)
+        stepDuration_ = 0.0f;
+    if (path_ != nullptr)
+        path_->clear();
+}
+
+float FieldActor::GetStepProgress() const {
+    return stepDuration_ == 0.0f ? 0.0f : stepElapsed_ / stepDuration_;
+}
+
+void FieldActor::SetFacing(const eng::Vector2& direction, bool /*showPose*/) {
+    if (direction.x == 0.0f && direction.y == 0.0f)
+        return;
+    recentDirection_ = eng::Vector3{direction.x, direction.y, 0.0f};
+    facing_ = ToFourWay(direction);
+}
+
+eng::Vector2 FieldActor::ToFourWay(const eng::Vector2& v) {
+    if (v.x != 0.0f && v.y != 0.0f)
+        return eng::Vector2{v.x, 0.0f};
+    return v;
+}
+
+eng::Vector3 FieldActor::GetFacing() const {
+    const eng::Vector2 four = ToFourWay(facing_);
+    return eng::Vector3{four.x, four.y, 0.0f};
+}
+
+eng::Vector2 FieldActor::GetRecentDirection() const {
+    const auto sign = [](float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); };
+    return eng::Vector2{sign(recentDirection_.x), sign(recentDirection_.y)};
+}
+
+void FieldActor::FadeIn(float duration) {
+    if (duration != 0.0f) {
+        fadeDuration_ = duration;
+        fadeValue_ = 0.0f;
+        fadeStartTime_ = eng::Time::time();
+        fadeProgress_ = 0.0f;
+        fadeState_ = 1;
+    } else {
+        fadeValue_ = 1.0f;
+        fadeState_ = 0;
+    }
+    ApplyAlpha(fadeValue_);
+    UiExtensions::SetObjectActive(gameObject(), true);
+}
+
+void FieldActor::FadeOut(float duration) {
+    if (duration != 0.0f) {
+        fadeDuration_ = duration;
+        fadeValue_ = 1.0f;
+        fadeStartTime_ = eng::Time::time();
+        fadeProgress_ = 0.0f;
+        fadeState_ = 2;
+    } else {
+        fadeValue_ = 0.0f;
+        gameObject()->SetActive(false);
+        fadeState_ = 0;
+    }
+    ApplyAlpha(fadeValue_);
+}
+
+void FieldActor::UpdateFade() {
+    if (fadeDuration_ == 0.0f || fadeState_ == 0)
+        return;
+    const float from = fadeState_ == 2 ? 1.0f : 0.0f;
+    const float to = fadeState_ == 1 ? 1.0f : 0.0f;
+    if (fadeProgress_ > 1.0f) {
+        fadeProgress_ = 1.0f;
+        fadeDuration_ = 0.0f;
+        if (fadeState_ == 1) {
+            if (auto action = std::exchange(fadeInAction_, nullptr))
+                action();
+        } else {
+            if (auto action = std::exchange(fadeOutAction_, nullptr))
+                action();
+            gameObject()->SetActive(false);
+        }
+        fadeState_ = 0;
+    } else {
+        fadeProgress_ = (eng::Time::time() - fadeStartTime_) / fadeDuration_;
+    }
+    fadeValue_ = from + (to - from) * std::clamp(fadeProgress_, 0.0f, 1.0f);
+}
+
+void FieldActor::AddListener(const std::shared_ptr<Listener>& listener) {
+    if (listener == nullptr || std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+        return;
+    listeners_.push_back(listener);
+}
+
+void FieldActor::RemoveListener(const std::shared_ptr<Listener>& listener) {
+    const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it != listeners_.end())
+        listeners_.erase(it);
+}
+
+void FieldActor::Release() {
+    stepPermission = nullptr;
+    positionChanged = nullptr;
+    ClearListeners();
+    frameCallback_ = nullptr;
+}
+
+eng::RaycastHit2D FieldActor::SelectHit(const std::vector<eng::RaycastHit2D>& hits) const {
+    for (const eng::RaycastHit2D& hit : hits)
+        if (hit.collider && hit.collider->gameObject() != gameObject())
+            return hit;
+    return eng::RaycastHit2D{};
+}
+
+void FieldActor::JumpTo(const eng::Vector3& target, float duration, const std::string& motionName) {
+    eng::Vector3 to = target;
+    MoveTo(to, std::nullopt, motionName, false, std::nullopt, duration);
+}
+
+void FieldActor::SetVisualOffset(const eng::Vector3& offset) {
+    visualOffset_ = offset;
+    if (viewRoot)
+        viewRoot->set_localPosition(offset);
+}
+
+eng::Vector3 FieldActor::GetVisualOffset() const {
+    return viewRoot ? viewRoot->localPosition() : visualOffset_;
+}
+
+}  // namespace game

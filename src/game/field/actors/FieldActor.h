@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+#include "engine/physics2d/RaycastHit2D.h"
+
+namespace game {
+
+// The base of everything that stands and moves on a field map. An actor moves in straight steps from one
+// point to the next, each step lasting a time that comes from a speed kind, its position interpolated and
+// snapped to whole units every frame; a queue of path points feeds the steps one after another. It also
+// owns the four-way facing, the wrap of positions on looping maps, the permission hook that may refuse a
+// step, and the show and hide fades. One tile is 16 units; y grows upwards; steps move x and y only.
+//
+// The operations its visual and character classes give a body (motions, hit selection, named values, the
+// jump and its view flag, the hold flag) answer the least here: they come with those classes.
+class FieldActor : public eng::MonoBehaviour {
+public:
+    using Path = std::vector<eng::Vector3>;
+    using Listener = std::function<void(FieldActor&)>;
+
+    // --- placement ---
+    // Puts the actor at the position on the engine layer, facing the direction flags, at rest with no path.
+    virtual void Place(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits);
+
+    // --- movement ---
+    // Follows the points (the actor keeps and consumes this very list): nothing while stepping or for no
+    // points; leading points the actor already stands on (wrapped) are dropped; then one step to the first.
+    void MoveAlongPath(std::shared_ptr<Path> points, std::optional<std::int32_t> speedKind,
+                       const std::string& motionName, bool loopMotion);
+    // One step to the target (which the wrap of a looping map may shift); a duration of 0 takes the speed
+    // kind's. Nothing while stepping. A refused or empty step only turns the actor towards the target.
+    virtual void MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedKind,
+                        const std::string& motionName, bool loopMotion,
+                        std::optional<eng::Vector2> stepVector, float duration);
+    // Where the step really goes; the base goes to the target.
+    virtual eng::Vector3 ResolveStepTarget(const eng::Vector3& from, const eng::Vector3& target);
+    virtual void OnStepFinished(FieldActor& actor);
+    virtual void OnPositionChanged();
+    // The per-frame step: advances the running step (or starts the next queued one) and the fade.
+    void Update() override;
+    // With stopStep the running step ends where the actor stands; the path is emptied.
+    virtual void ClearPath(bool stopStep);
+    virtual void SetWrapRect(const eng::Rect& rect) { wrapRect_ = rect; }
+    void Pause() { paused_ = true; }
+    void Resume() { paused_ = false; }
+
+    bool IsStepping() const { return stepDuration_ > 0.0f; }
+    bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
+    bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }
+    // Elapsed over duration of the running step; 0 at rest.
+    float GetStepProgress() const;
+    void SetStepProgress(float fraction) { stepElapsed_ = fraction * stepDuration_; }
+    float GetStepDuration() const { return stepDuration_; }
+    const eng::Vector3& GetStepFrom() const { return stepFrom_; }
+    const eng::Vector3& GetStepTo() const { return stepTo_; }
+    float GetSpeedScale() const { return speedScale_; }
+    void SetSpeedScale(float value) { speedScale_ = value; }
+    const std::shared_ptr<Path>& GetPath() const { return path_; }
+    bool IsPaused() const { return paused_; }
+    bool GetCollisionEnabled() const { return collisionEnabled_; }
+    void SetCollisionEnabled(bool value) { collisionEnabled_ = value; }
+    // Asked before every step while collisions are on; false refuses it.
+    std::function<bool(FieldActor&, const eng::Vector3&)> stepPermission;
+    std::function<void(FieldActor&)> positionChanged;
+
+    // --- facing ---
+    // A zero direction changes nothing; otherwise the most recent direction and the four-way facing.
+    virtual void SetFacing(const eng::Vector2& direction, bool showPose);
+    // The vector itself when at most one axis is non-zero, else (x, 0).
+    static eng::Vector2 ToFourWay(const eng::Vector2& v);
+    // The four-way facing (z 0): exactly one non-zero axis, or zero.
+    eng::Vector3 GetFacing() const;
+    // The sign (-1, 0, 1) of each axis of the most recent direction.
+    eng::Vector2 GetRecentDirection() const;
+
+    // --- fades ---
+    // With a duration: fades from 0 to 1 over it; with 0: shown at once. Shows the game object.
+    virtual void FadeIn(float duration);
+    // With a duration: fades from 1 to 0 over it, then hides the game object; with 0: hidden at once.
+    virtual void FadeOut(float duration);
+    // Advances a running fade; the end is taken one frame after the progress first passed 1.
+    void UpdateFade();
+    float GetFadeValue() const { return fadeValue_; }
+    std::int32_t GetFadeState() const { return fadeState_; }
+    virtual void ApplyAlpha(float /*alpha*/) {}
+    // The alpha of the colour of the actor's renderer material; the base actor's is its fade value.
+    virtual float GetMaterialAlpha() const { return fadeValue_; }
+
+    // --- listeners ---
+    // Told (with the actor) when a step ends. A listener already added is not added again.
+    void AddListener(const std::shared_ptr<Listener>& listener);
+    void RemoveListener(const std::shared_ptr<Listener>& listener);
+    void ClearListeners() { listeners_.clear(); }
+
+    // Drops the hooks and the listeners.
+    virtual void Release();
+
+    // --- operations its visual and character classes give a body ---
+    // Starts a named motion; the base has no motions.
+    virtual void PlayMotion(const std::string& /*name*/, std::optional<bool> /*loop*/,
+                            std::optional<float> /*speed*/) {}
+    virtual bool IsMotionPlaying() const { return false; }
+    // The motion of the facing (the empty name: the base has none).
+    virtual std::string GetMotionNameForFacing(const eng::Vector2& /*facing*/) const { return std::string(); }
+    // Hands a named value to the actor; the base keeps none.
+    virtual void SetNamedValue(const std::string& /*name*/, float /*value*/) {}
+    // The hit of a 2-D ray cast at the actor's position that counts for it: the first whose collider is not
+    // the actor's own; none when there is none.
+    virtual eng::RaycastHit2D SelectHit(const std::vector<eng::RaycastHit2D>& hits) const;
+    // A jump to the target over the duration: the base makes it one step of that duration.
+    virtual void JumpTo(const eng::Vector3& target, float duration, const std::string& motionName);
+    // The flag of the actor's view that a jump sets while it runs.
+    virtual void SetJumpViewFlag(bool value) { jumpViewFlag_ = value; }
+    bool GetJumpViewFlag() const { return jumpViewFlag_; }
+    // Set while an event controls the actor; the base works it out as clear.
+    bool IsHeld() const { return held_; }
+    void SetHeld(bool value) { held_ = value; }
+    virtual void RefreshHeld() { held_ = false; }
+    // The visual's offset: the local position of the view root (kept here when there is none).
+    void SetVisualOffset(const eng::Vector3& offset);
+    eng::Vector3 GetVisualOffset() const;
+    // A callback run with the actor at the end of each of its per-frame updates; none to remove it.
+    void SetFrameCallback(Listener callback) { frameCallback_ = std::move(callback); }
+    bool HasFrameCallback() const { return static_cast<bool>(frameCallback_); }
+    // The route option flag tile routes are built with.
+    bool routeFlag = false;
+
+    // The transform that holds the actor's visual; its local position is the visual's offset.
+    eng::Ref<eng::Transform> viewRoot;
+
+protected:
+    FieldActor() = default;
+
+    eng::Vector3 frameStartPosition_{};
+    eng::Vector3 recentDirection_{};
+    eng::Vector2 facing_{0.0f, 0.0f};
+    eng::Vector3 stepFrom_{};
+    eng::Vector3 stepTo_{};
+    float stepDuration_ = 0.0f;
+    float stepElapsed_ = 0.0f;
+    std::optional<std::int32_t> speedKind_ = 0;
+    std::string motionName_;
+    std::shared_ptr<Path> path_ = std::make_shared<Path>();
+    bool moving_ = false;
+    bool paused_ = false;
+    eng::Rect wrapRect_{};
+    float speedScale_ = 1.0f;
+    bool loopMotion_ = false;
+    bool collisionEnabled_ = true;
+    std::function<void()> fadeOutAction_;
+    std::function<void()> fadeInAction_;
+    float fadeDuration_ = 0.0f;
+    float fadeValue_ = 0.0f;
+    float fadeStartTime_ = 0.0f;
+    float fadeProgress_ = 0.0f;
+    std::int32_t fadeState_ = 0;
+
+private:
+    std::vector<std::shared_ptr<Listener>> listeners_;
+    Listener frameCallback_;
+    eng::Vector3 visualOffset_{};
+    bool jumpViewFlag_ = false;
+    bool held_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/field/render/MapGraphics.h"
+
+#include <algorithm>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "game/system/assets/AssetLoader.h"
+
+namespace game {
+
+const MapGraphics::NameList& MapGraphics::DefaultPrefabList() {
+    static const NameList list{{"field_hud", "map_window"},
+                               {"field_hud", "area_panel"},
+                               {"field_hud", "third_window"},
+                               {"field_hud", "fourth_window"},
+                               {"field_hud", "minimap_window"}};
+    return list;
+}
+
+void MapGraphics::AddLoadRequest(const std::shared_ptr<AssetLoadRequest>& request) {
+    AssetLoader::Instance()->EnqueueInit(request);
+    loadRequests_.push_back(request);
+}
+
+eng::Routine MapGraphics::LoadRoutine() {
+    loadRequests_.clear();
+    for (const auto& [group, name] : extraList) {
+        auto request = std::make_shared<AssetLoadRequest>();
+        request->Start<eng::TextAsset>(group, name, false);
+        AddLoadRequest(request);
+    }
+    for (const auto& [group, name] : prefabList) {
+        auto request = std::make_shared<AssetLoadRequest>();
+        request->Start<eng::GameObject>(group, name, false);
+        AddLoadRequest(request);
+    }
+    while (true) {
+        const auto finished =
+            std::count_if(loadRequests_.begin(), loadRequests_.end(),
+                          [](const std::shared_ptr<AssetLoadRequest>& r) { return r->IsFinished(); });
+        if (static_cast<std::size_t>(finished) == loadRequests_.size())
+            break;
+        co_yield nullptr;
+    }
+    loadRequests_.clear();
+    FinishLoading();
+    ready_ = true;
+    co_yield nullptr;
+}
+
+eng::Routine MapGraphics::RefreshRoutine(std::int32_t argument) {
+    Refresh(argument);
+    co_yield nullptr;
+}
+
+bool MapGraphics::PrepareWithCamera(void* camera) {
+    cameraQuery = [camera] { return camera; };
+    return true;
+}
+
+eng::Routine MapGraphics::PreparationRoutine() {
+    co_return;
+}
+
+void MapGraphics::FinishLoading() {
+    setUp_ = true;
+}
+
+void MapGraphics::Refresh(std::int32_t argument) {
+    lastRefresh_ = argument;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "game/core/MonoSingleton.h"
+#include "game/system/assets/AssetLoadRequest.h"
+
+namespace game {
+
+// The field's on-screen display manager: the minimap, the map window, the area panel and the status
+// windows. So far its loading (the routines that load its two asset lists and finish its set-up), its
+// visibility, its refresh and the callback slots the field scene fills; its windows, markers and layouts
+// come with the field's display.
+class MapGraphics : public MonoSingleton<MapGraphics> {
+public:
+    using NameList = std::vector<std::pair<std::string, std::string>>;
+
+    // The window prefabs, all in one group: the map window, the area panel, the third and fourth windows and
+    // the minimap window.
+    static const NameList& DefaultPrefabList();
+
+    // Queues the request's polling with the asset loader and keeps it in the pending list.
+    void AddLoadRequest(const std::shared_ptr<AssetLoadRequest>& request);
+    // One step per frame: requests every asset of the extra list (text assets), then of the prefab list
+    // (prefabs), each through AddLoadRequest; then, once every request is finished, clears the list,
+    // finishes loading, sets the ready flag, yields once more and ends.
+    eng::Routine LoadRoutine();
+    // Refreshes with the argument on its first step, yields once and ends on its second.
+    eng::Routine RefreshRoutine(std::int32_t argument);
+
+    // The set-up once the assets are in.
+    void FinishLoading();
+    // The loading sequence's step with the field camera: the display asks it for the camera from now on.
+    bool PrepareWithCamera(void* camera);
+    // The loading sequence's preparation of the display for the entered map.
+    eng::Routine PreparationRoutine();
+    void Refresh(std::int32_t argument);
+    void SetVisible(bool visible) { visible_ = visible; }
+
+    bool IsReady() const { return ready_; }
+    bool IsVisible() const { return visible_; }
+    bool IsSetUp() const { return setUp_; }
+    std::int32_t GetLastRefresh() const { return lastRefresh_; }
+    const std::vector<std::shared_ptr<AssetLoadRequest>>& GetLoadRequests() const { return loadRequests_; }
+
+    // The asset lists the load routine requests; the extra list loads first.
+    NameList prefabList = DefaultPrefabList();
+    NameList extraList;
+    // Asked by the display for the field camera; set by the field scene while it runs.
+    std::function<void*()> cameraQuery;
+    // The two notifications the field scene installs.
+    std::function<void()> notifyA;
+    std::function<void()> notifyB;
+
+private:
+    std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;
+    bool ready_ = false;
+    bool visible_ = true;
+    bool setUp_ = false;
+    std::int32_t lastRefresh_ = 0;
+};
+
+}  // namespace game

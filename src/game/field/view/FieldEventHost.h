@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "game/field/map/MapLoadRequest.h"
+
+namespace game {
+
+// The field's dispatcher of interactions, as far as the field scene controller reaches it so far: the
+// pending map change request, the map change flag and the second flag. Events, triggers, battles and the
+// move sequencer come with the field event host.
+class FieldEventHost {
+public:
+    // The pending map change request, or null (the field scene controller takes it to load the next map).
+    const std::shared_ptr<MapLoadRequest>& GetMapChangeRequest() const { return mapChangeRequest_; }
+    // Makes the request the pending map change and sets the map change flag.
+    void RequestMapChangeDefault(std::shared_ptr<MapLoadRequest> request);
+    void ClearMapChangeRequest() { mapChangeRequest_ = nullptr; }
+    bool GetMapChangeFlag() const { return mapChangeFlag_; }
+    void ClearMapChangeFlag() { mapChangeFlag_ = false; }
+    bool GetSecondFlag() const { return secondFlag_; }
+    void SetSecondFlag(bool value) { secondFlag_ = value; }
+    void ClearSecondFlag() { secondFlag_ = false; }
+    // Input is off while the host is busy.
+    bool IsBusy() const { return busy_; }
+    void SetBusy(bool value) { busy_ = value; }
+    // Drops what it holds.
+    void Dispose();
+
+private:
+    std::shared_ptr<MapLoadRequest> mapChangeRequest_;
+    bool mapChangeFlag_ = false;
+    bool secondFlag_ = false;
+    bool busy_ = false;
+};
+
+}  // namespace game

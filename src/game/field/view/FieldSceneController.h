@@ -1,0 +1,223 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/core/StateMachine.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/view/DeferredCommandSlot.h"
+#include "game/field/view/FieldInputRelay.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldNotice.h"
+#include "game/field/view/FieldRenderEffects.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/system/modes/SceneRootBase.h"
+#include "game/system/modes/SceneSetRoot.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/tasks/ITask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+class FieldEventHost;
+
+// The root component of the field scene, the scene in which the player walks a tile map. The main scene
+// set calls its three handlers with the main state (0 to 16) when a state is entered, updated once a frame
+// and left; the controller decides nothing about maps or movement itself: it creates and owns the field map
+// controller, takes the map builder from the map loader, and sequences them. Main state 3 is the field
+// proper, run by the field states (walking, waiting for the player to stop, arrival, return, waiting for the
+// map controller's sequence); main state 5 runs the overlay states.
+//
+// Its owner is the main scene's root (FieldSceneOwner), which runs the task graphs the controller builds.
+// Main thread only.
+class FieldSceneController : public SceneRootBase, public MainSceneSetRoot {
+public:
+    // The keys of the parameter set a main state is entered with.
+    static constexpr const char* kOpenFlagKey = "fieldOpen";
+    static constexpr const char* kArrivalKey = "fieldArrival";
+    static constexpr const char* kReturnKey = "fieldReturn";
+    static constexpr const char* kPlainKey = "fieldPlain";
+    static constexpr const char* kOverlayDataKey = "fieldOverlay";
+    // The game constant holding the music of the overlay (0 or less: none).
+    static constexpr const char* kFieldMusicConstant = "FieldMenuMusic";
+    static constexpr std::int32_t kDefaultArrivalEventId = 1251;
+
+    enum FieldState : std::int32_t {
+        kIdle = 0,
+        kArrival = 1,
+        kReturn = 2,
+        kWalking = 3,
+        kWaitForStop = 4,
+        kWaitForCamera = 5,
+    };
+    enum OverlayState : std::int32_t { kOverlayOpening = 0, kOverlayOpen = 1, kOverlayClosing = 2 };
+
+    FieldSceneController();
+
+    static std::shared_ptr<ParameterSet> MakeParams(bool flag);
+    static std::shared_ptr<ParameterSet> MakeArrivalParams(std::int32_t arrival, std::int32_t plain);
+    static std::shared_ptr<ParameterSet> MakeReturnParams();
+
+    // --- life cycle ---
+    // Gives the controller its owner (the main scene's root); null: none.
+    void SetOwner(FieldSceneOwner* owner, eng::Component* ownerComponent);
+    FieldSceneOwner* GetSceneOwner() const;
+    // Once, when the owner initialises its newly loaded scene roots: the capture callback, the builder, the
+    // start-up tasks and the two state machines.
+    void Initialize();
+    // The first start-up task: creates the field map controller and its view objects; always true.
+    bool SetUpMapView();
+    void Release();
+    void OnDestroy() override { Release(); }
+
+    // --- the main scene states ---
+    void OnStateEnter(int state) override { OnSceneStateEnter(state); }
+    void OnStateUpdate(int state) override { OnSceneStateUpdate(state); }
+    void OnStateExit(int state) override { OnSceneStateExit(state); }
+    void OnSceneStateEnter(int state);
+    void OnSceneStateUpdate(int state);
+    void OnSceneStateExit(int state);
+    // False: disables every renderer, animator and camera of the scene, remembering each one's own flag;
+    // true: gives each remembered component that still exists its flag back.
+    void SetSceneVisible(bool visible);
+
+    // --- queries and small operations ---
+    bool IsSceneState(int state) const;
+    // Sets the object group registry's mask to the main state's category mask, telling the members. A state
+    // outside 0 to 16 is an IndexOutOfRangeException.
+    void BroadcastSceneState(int state);
+    void BroadcastCurrentSceneState();
+    void StoreLocation();
+    // The return event: the script name of the event record (none for a missing record) and its value.
+    void SetReturnEvent(std::int32_t eventId, std::int32_t value);
+    bool ClearReturnEvent();
+    // Runs the action once the player has stopped (field state 4).
+    void QueueAfterStop(std::function<void()> action);
+    bool EnterWalkingStep();
+    bool IsWalking() const;
+    static bool IsStationaryMusicSet();
+    // Saves the game to the save manager's current slot and answers the result (1 saved, -1 or 500 not,
+    // each logged with the slot; 0 when there is no current slot, also logged).
+    static int SaveToCurrentSlot();
+    // Makes the predicate's answer about the builder in use the alternate-builder flag (when it says yes).
+    void OfferBuilder(const std::function<bool(const FieldMapBuilder&)>& predicate);
+    // Exchanges in the next builder (the map moves with it); true, as a task step.
+    bool ExchangeBuilder();
+    void RestorePreviousBuilder();
+    static bool IsSceneRootActive(const eng::GameObject* root);
+    // Flag 2 hides the object; flag 1 switches the field's layer cameras off.
+    static void SetRootActive(eng::GameObject* root, std::int32_t flags);
+    void ShowRoot();
+    void NotifyActiveObjectsA();
+    void NotifyActiveObjectsB();
+    bool RequestOwnScene();
+    bool CloseFocusGuide();
+    bool ApplyPendingHandOver();
+    // The map controller's step-ended callback: with abort the parked request is dropped (false); otherwise
+    // it runs and the answer is the opposite of its answer (true when nothing was parked).
+    bool StepEnded(bool abort);
+    // A menu (main state 5) request: waits in the pending slot while the player is mid-step, else runs once
+    // the player has stopped.
+    void QueueSceneState5();
+    void OpenSceneState6(std::int32_t value, bool flag);
+    void OpenSceneState16();
+    // The overlay's end, which the UI layer asks for.
+    void CloseOverlay();
+
+    // --- what the tests and the owner read ---
+    FieldMapController* GetMapController() const { return fieldCamera_.get(); }
+    const std::shared_ptr<FieldMapBuilder>& GetMapBuilder() const { return mapBuilder_; }
+    std::int32_t GetFieldState() const { return fieldStates_ != nullptr ? fieldStates_->CurrentKey() : 0; }
+    std::int32_t GetOverlayState() const {
+        return overlayStates_ != nullptr ? overlayStates_->CurrentKey() : 0;
+    }
+    bool IsPlainArrival() const { return plainArrival_; }
+    const std::optional<std::string>& GetReturnEventName() const { return returnEventName_; }
+    bool IsAlternateBuilderActive() const { return alternateBuilderActive_; }
+    const std::shared_ptr<FieldMapBuilder>& GetNextBuilder() const { return nextBuilder_; }
+    const std::shared_ptr<FieldMapBuilder>& GetPreviousBuilder() const { return previousBuilder_; }
+    void SetNextBuilder(std::shared_ptr<FieldMapBuilder> builder) { nextBuilder_ = std::move(builder); }
+    const FieldNotice* GetBanner() const { return locationBanner_.get(); }
+    DeferredCommandSlot* GetPendingRequest() const { return pendingRequest_.get(); }
+    bool HasAfterStopAction() const { return static_cast<bool>(afterStopAction_); }
+
+    // --- scene-configured parts ---
+    eng::Ref<FieldInputRelay> fieldInput;
+    eng::Ref<eng::Transform> viewRoot;
+    eng::Ref<eng::Transform> builderSetting;
+    std::int32_t arrivalEventId = kDefaultArrivalEventId;
+
+protected:
+    // The field map controller SetUpMapView makes.
+    virtual std::unique_ptr<FieldMapController> CreateMapController();
+
+    // --- the controller's routines (each a task of the owner's runner) ---
+    virtual eng::Routine SetUpRoutine();
+    virtual eng::Routine EffectRoutine();
+    eng::Routine FadeRoutine(float seconds, bool flag);
+    eng::Routine ColorFadeRoutine(float seconds);
+    eng::Routine ArrivalFadeRoutine();
+    eng::Routine LoadingStepRoutineA();
+    eng::Routine LoadingStepRoutineB();
+    eng::Routine LoadingStepRoutineC();
+    static eng::Routine FaderWaitRoutine();
+
+private:
+    void SetInput(bool enabled);
+    void StartLoading();
+    bool FinishLoading();
+    void EnterField();
+    void StartArrival();
+    void StartReturn();
+    void EnterWalking();
+    void UpdateWalking();
+    void EnterWaitForStop();
+    void UpdateWaitForStop();
+    void UpdateWaitForCamera();
+    void EnterOverlay();
+    bool OpenOverlay();
+    void UpdateOverlayOpen();
+    void UpdateOverlayClosing();
+    // The common step of main states 4, 8, 11 and 12.
+    void CommonStep();
+    void QueueOnOwner(TaskPtr task);
+    TaskPtr FocusWait(std::int32_t mode) const;
+    // A controller step without a fixed place: true at once.
+    static TaskPtr ControllerStep(std::function<bool()> step);
+    std::shared_ptr<ParameterSet> OwnerParameters() const;
+    void CollectSuspended(eng::GameObject* object);
+
+    std::unique_ptr<FieldRenderEffects> renderEffects_;
+    std::unique_ptr<FieldMapController> fieldCamera_;
+    std::shared_ptr<FieldMapBuilder> mapBuilder_;
+    std::unique_ptr<StateMachine<std::int32_t>> fieldStates_;
+    std::unique_ptr<StateMachine<std::int32_t>> overlayStates_;
+    std::unique_ptr<FieldNotice> locationBanner_;
+    std::optional<std::string> returnEventName_;
+    std::int32_t returnEventValue_ = 0;
+    std::unique_ptr<DeferredCommandSlot> pendingRequest_;
+    FieldEventHost* host_ = nullptr;
+    std::function<void()> afterStopAction_;
+    bool alternateBuilderActive_ = false;
+    std::shared_ptr<FieldMapBuilder> previousBuilder_;
+    std::shared_ptr<FieldMapBuilder> nextBuilder_;
+    std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedRenderers_;
+    std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedBehavioursA_;
+    std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedBehavioursB_;
+    bool plainArrival_ = false;
+
+    FieldSceneOwner* owner_ = nullptr;
+    eng::Ref<eng::Component> ownerComponent_;
+    bool released_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/system/input/GroupMember.h"
+
+namespace game {
+
+// The scene objects of the field that take part in group-wide switching. It keeps every registered member
+// in registration order and, beside them, the active ones: those whose category shares a bit with the
+// current mask ((mask AND category) > 0 as signed 32-bit arithmetic, so a result with the sign bit set never
+// passes). Field controllers change the mask (with notification) per main scene state and broadcast three
+// signals and arbitrary actions to the active members. One instance per engine; main thread only.
+class ObjectGroupRegistry {
+public:
+    // Told about each newly registered member, with the user data given with it.
+    struct Handler {
+        std::function<void(GroupMember&, void*)> callback;
+        void* userData = nullptr;
+    };
+
+    static ObjectGroupRegistry& Instance();
+
+    // Tracks the member (a keyed member whose non-zero record id a live keyed member already has is not
+    // listed again, and is neither told nor reported to the handler), then activates it when its category
+    // passes the mask: that second step runs for a duplicate too.
+    void Register(GroupMember* member);
+    // Tracks every member in order, then activates in a second pass those that pass the mask.
+    void RegisterAll(const std::vector<GroupMember*>& members);
+    // Removes the member from the list of every member and, when it passes the current mask, from the
+    // active list; it is told nothing.
+    void Unregister(GroupMember* member);
+    // Re-sorts the active list by the new mask; with notify, every active member is deactivated first and
+    // every member that passes is activated.
+    void SetMask(std::int32_t mask, bool notify);
+    // Installs the handler and answers the one it replaced.
+    std::shared_ptr<Handler> SetHandler(std::function<void(GroupMember&, void*)> callback, void* userData);
+    // Empties both lists; the mask and the handler stay.
+    void Clear();
+
+    // Each calls its signal on every active member whose own game object is active (not its hierarchy's),
+    // walking by index, so a member may change the lists during the walk.
+    void Signal1();
+    void Signal2();
+    void Signal3();
+    // Hands the action to every active member, active or not in the scene; members must not register or
+    // unregister from inside it.
+    void Broadcast(const GroupMember::Action& action);
+
+    std::int32_t GetMask() const { return mask_; }
+    const std::vector<eng::Ref<GroupMember>>& GetAll() const { return all_; }
+    const std::vector<eng::Ref<GroupMember>>& GetActive() const { return active_; }
+
+private:
+    static bool Passes(std::int32_t mask, std::int32_t category);
+    // False for a keyed duplicate, which is not listed.
+    bool Track(GroupMember* member);
+    template <class Signal>
+    void SignalActive(Signal signal);
+
+    std::vector<eng::Ref<GroupMember>> all_;
+    std::vector<eng::Ref<GroupMember>> active_;
+    std::int32_t mask_ = 0;
+    std::shared_ptr<Handler> handler_;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class Physics2DTest : public EngineTest {
+protected:
+    // A tile-sized box (14 wide, as map shapes are, so neighbours never touch) centred at (x, y).
+    eng::BoxCollider2D* Box(float x, float y, int layer = 9) {
+        eng::GameObject* go = eng::GameObject::Create("Box");
+        go->set_layer(layer);
+        go->transform()->set_localPosition({x, y, 0.0f});
+        auto* box = go->AddComponent<eng::BoxCollider2D>();
+        box->size = {14.0f, 14.0f};
+        return box;
+    }
+};
+
+TEST_F(Physics2DTest, AZeroRayFindsTheBoxesItStartsInEdgeIncluded) {
+    eng::BoxCollider2D* here = Box(8.0f, 8.0f);
+    Box(24.0f, 8.0f);
+    eng::BoxCollider2D* edge = Box(22.0f, -8.0f);  // its left edge is x = 15
+    auto hits = eng::Physics2D::RaycastAll({8.0f, 8.0f}, {0.0f, 0.0f});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider.get(), here);
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    hits = eng::Physics2D::RaycastAll({15.0f, -8.0f}, {0.0f, 0.0f});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider.get(), edge);
+
+    here->set_enabled(false);
+    EXPECT_TRUE(eng::Physics2D::RaycastAll({8.0f, 8.0f}, {0.0f, 0.0f}).empty())
+        << "a disabled box is not hit";
+}
+
+TEST_F(Physics2DTest, ARayHitsTheNearestFirstAndMissesWhatItOnlyGrazes) {
+    eng::BoxCollider2D* far = Box(40.0f, 8.0f);
+    eng::BoxCollider2D* near = Box(24.0f, 8.0f);
+    Box(24.0f, 23.0f);  // its bottom edge is y = 16: a ray along y = 16 grazes it
+    auto hits = eng::Physics2D::RaycastAll({0.0f, 8.0f}, {1.0f, 0.0f});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider.get(), near);
+    EXPECT_FLOAT_EQ(hits[0].distance, 17.0f);
+    EXPECT_EQ(hits[1].collider.get(), far);
+    EXPECT_EQ(eng::Physics2D::RaycastAll({0.0f, 8.0f}, {1.0f, 0.0f}, 16.0f).size(), 0u) << "out of reach";
+    EXPECT_TRUE(eng::Physics2D::RaycastAll({0.0f, 16.0f}, {1.0f, 0.0f}).size() == 0u);
+}
+
+TEST_F(Physics2DTest, TheLayerMatrixFiltersWhatAMaskLets) {
+    Box(8.0f, 8.0f, 10);
+    const std::int32_t mask = eng::Physics2D::GetLayerCollisionMask(9);
+    EXPECT_EQ(mask, -1) << "every pair collides at first";
+    eng::Physics2D::IgnoreLayerCollision(9, 10);
+    EXPECT_TRUE(eng::Physics2D::GetIgnoreLayerCollision(10, 9));
+    EXPECT_TRUE(eng::Physics2D::RaycastAll({8.0f, 8.0f}, {0.0f, 0.0f}, eng::Physics2D::kInfinity,
+                                           eng::Physics2D::GetLayerCollisionMask(9))
+                    .empty());
+    EXPECT_THROW(eng::Physics2D::GetLayerCollisionMask(32), eng::ArgumentOutOfRangeException);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "game/field/view/FieldSceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Errors.h"
+#include "engine/native/disk/DiskUtilsNative.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/FieldSceneTestSupport.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveManager.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/storage/SaveFileCodec.h"
+
+namespace {
+
+using field_scene_test::FieldSceneTest;
+using game::FieldSceneController;
+
+TEST_F(FieldSceneTest, SettingUpMakesTheMapControllerAndHandsTheBuilderAndTheCaptureCallback) {
+    SetUpScene();
+    EXPECT_EQ(scene->GetMapController()->GetBuilder(), game::FieldMapLoader::GetBuilder());
+    EXPECT_EQ(scene->GetMapBuilder()->GetHolder(), scene->transform());
+    EXPECT_TRUE(scene->GetMapBuilder()->HasResources());
+    EXPECT_EQ(scene->GetMapController()->GetHost(), &owner->host);
+    EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the closing step";
+    EXPECT_TRUE(static_cast<bool>(game::FieldLocationState::Instance().captureCallback));
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
+}
+
+TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEventsScript) {
+    SetUpScene();
+    Enter(3, FieldSceneController::MakeArrivalParams(2, 1));
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kArrival);
+    EXPECT_TRUE(scene->IsPlainArrival());
+    ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
+    ASSERT_EQ(scene->Map()->scripts.size(), 1u);
+    EXPECT_FALSE(scene->Map()->scripts[0].has_value()) << "the fade-in arrival runs no script";
+    EXPECT_TRUE(scene->fieldInput->IsInputEnabled());
+
+    bool cleared = false;
+    game::FieldSceneSeams::Current().clearPendingEvent = [&] { cleared = true; };
+    Enter(3, FieldSceneController::MakeArrivalParams(2, 0));
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kArrival);
+    ASSERT_EQ(scene->Map()->scripts.size(), 2u);
+    EXPECT_EQ(scene->Map()->scripts[1], std::optional<std::string>("field_arrival")) << "event record 1251";
+    EXPECT_TRUE(cleared);
+}
+
+TEST_F(FieldSceneTest, AReturnWithoutAnEventSettlesTheMusicAndWalksAgainAndOneWithAnEventRunsItFirst) {
+    SetUpScene();
+    int settled = 0;
+    game::FieldSceneSeams::Current().settleMusic = [&] { ++settled; };
+    Enter(3, FieldSceneController::MakeReturnParams());
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kReturn);
+    EXPECT_EQ(settled, 1) << "at once, while the runner is built";
+    ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
+    EXPECT_TRUE(scene->Map()->scripts.empty());
+
+    scene->SetReturnEvent(1251, 4);
+    Enter(3, FieldSceneController::MakeReturnParams());
+    EXPECT_EQ(settled, 1);
+    ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
+    ASSERT_EQ(scene->Map()->scripts.size(), 1u);
+    EXPECT_EQ(scene->Map()->scripts[0], std::optional<std::string>("field_arrival"));
+    EXPECT_FALSE(scene->GetReturnEventName().has_value()) << "cleared once the return has run";
+}
+
+TEST_F(FieldSceneTest, WithoutKeysAnActiveSequenceIsWaitedForAndWalkingStartsOnTheFirstFrameAfterIt) {
+    SetUpScene();
+    scene->Map()->sequenceActive = true;
+    Enter(3, nullptr);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForCamera);
+    EXPECT_FALSE(scene->fieldInput->IsInputEnabled());
+    scene->OnSceneStateUpdate(3);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForCamera);
+    scene->Map()->sequenceActive = false;
+    scene->OnSceneStateUpdate(3);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    EXPECT_EQ(scene->Map()->walkingRegistrations, 1);
+
+    // While the owner does not run, the field states stand still.
+    scene->Map()->sequenceActive = true;
+    Enter(3, nullptr);
+    owner->active = false;
+    scene->Map()->sequenceActive = false;
+    scene->OnSceneStateUpdate(3);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForCamera);
+}
+
+TEST_F(FieldSceneTest, AnActionQueuedAfterStopRunsOnceOnTheFirstFrameThePlayerStandsStill) {
+    SetUpScene();
+    auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+    player->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+    scene->Map()->SetPlayer(player);
+    Enter(3, nullptr);
+    eng::Vector3 right{24.0f, 8.0f, 0.0f};
+    player->MoveTo(right, std::nullopt, "", false, std::nullopt, 0.0f);
+
+    int runs = 0;
+    std::int32_t stateWhenRun = -1;
+    scene->QueueAfterStop([&] {
+        ++runs;
+        stateWhenRun = scene->GetFieldState();
+    });
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForStop);
+    int frames = 0;
+    while (runs == 0 && frames < 60) {
+        const bool moving = player->IsMoving();
+        scene->OnSceneStateUpdate(3);
+        EXPECT_EQ(runs, moving ? 0 : 1);
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(stateWhenRun, FieldSceneController::kIdle);
+    scene->OnSceneStateUpdate(3);
+    EXPECT_EQ(runs, 1) << "once only";
+    EXPECT_FALSE(scene->HasAfterStopAction());
+}
+
+TEST_F(FieldSceneTest, AMenuRequestMidStepWaitsForTheStepToEnd) {
+    SetUpScene();
+    auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+    player->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+    scene->Map()->SetPlayer(player);
+    Enter(3, nullptr);
+    eng::Vector3 right{24.0f, 8.0f, 0.0f};
+    player->MoveTo(right, std::nullopt, "", false, std::nullopt, 0.0f);
+    scene->QueueSceneState5();
+    EXPECT_TRUE(scene->GetPendingRequest()->HasPending());
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 30));
+    EXPECT_FALSE(scene->StepEnded(false)) << "the parked request ran";
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForStop);
+    scene->OnSceneStateUpdate(3);
+    EXPECT_EQ(owner->state, 5) << "the menu opens once the player stands still";
+    EXPECT_TRUE(scene->StepEnded(false)) << "nothing parked";
+}
+
+TEST_F(FieldSceneTest, ExchangingBackToThePreviousBuilderClearsTheAlternateFlag) {
+    SetUpScene();
+    const std::shared_ptr<game::FieldMapBuilder> first = scene->GetMapBuilder();
+    first->SetCurrentLinkedName("map.emberford");
+    EXPECT_TRUE(scene->ExchangeBuilder()) << "no next builder: nothing happens";
+    EXPECT_EQ(scene->GetMapBuilder(), first);
+
+    auto second = std::make_shared<game::FieldMapBuilder>();
+    scene->SetNextBuilder(second);
+    scene->OfferBuilder([](const game::FieldMapBuilder&) { return true; });
+    EXPECT_TRUE(scene->IsAlternateBuilderActive());
+    scene->ExchangeBuilder();
+    EXPECT_EQ(scene->GetMapBuilder(), second);
+    EXPECT_EQ(scene->GetPreviousBuilder(), first);
+    EXPECT_EQ(second->GetCurrentLinkedName(), "map.emberford") << "the map moves with the exchange";
+    EXPECT_EQ(game::FieldMapLoader::GetBuilder(), second);
+    EXPECT_EQ(scene->GetMapController()->GetBuilder(), second);
+
+    scene->RestorePreviousBuilder();
+    scene->ExchangeBuilder();
+    EXPECT_FALSE(scene->IsAlternateBuilderActive());
+    EXPECT_EQ(scene->GetMapBuilder(), first);
+    EXPECT_EQ(scene->GetPreviousBuilder(), nullptr);
+    EXPECT_EQ(scene->GetNextBuilder(), nullptr);
+}
+
+TEST_F(FieldSceneTest, SuspendingAndRestoringGivesEveryComponentItsOwnFlagBackAndSkipsDestroyedOnes) {
+    SetUpScene();
+    eng::GameObject* child = eng::GameObject::Create("Child");
+    child->transform()->SetParent(scene->transform(), false);
+    auto* shown = child->AddComponent<eng::SpriteRenderer>();
+    auto* hidden = scene->gameObject()->AddComponent<eng::SpriteRenderer>();
+    hidden->set_enabled(false);
+    auto* animator = child->AddComponent<eng::Animator>();
+    eng::GameObject* doomed = eng::GameObject::Create("Doomed");
+    doomed->transform()->SetParent(scene->transform(), false);
+    const eng::Ref<eng::SpriteRenderer> gone = doomed->AddComponent<eng::SpriteRenderer>();
+
+    scene->SetSceneVisible(false);
+    EXPECT_FALSE(shown->enabled());
+    EXPECT_FALSE(hidden->enabled());
+    EXPECT_FALSE(animator->enabled());
+    eng::Object::DestroyImmediate(doomed);
+    scene->SetSceneVisible(true);
+    EXPECT_TRUE(shown->enabled());
+    EXPECT_FALSE(hidden->enabled()) << "its own earlier flag";
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(FieldSceneTest, EveryStateEnteredSetsTheRegistrysMaskAndAStateOutsideIsAnIndexError) {
+    SetUpScene();
+    Enter(13, nullptr);
+    EXPECT_EQ(game::ObjectGroupRegistry::Instance().GetMask(), 4);
+    Enter(0, nullptr);
+    EXPECT_EQ(game::ObjectGroupRegistry::Instance().GetMask(), 0);
+    EXPECT_THROW(scene->BroadcastSceneState(17), eng::IndexOutOfRangeException);
+    EXPECT_THROW(scene->BroadcastSceneState(-1), eng::IndexOutOfRangeException);
+}
+
+TEST_F(FieldSceneTest, LoadingTakesTheHostsRequestShowsTheBannerAndEntersTheField) {
+    SetUpScene();
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    owner->host.RequestMapChangeDefault(request);
+    scene->Map()->arrivalKind = 3;
+    scene->GetMapBuilder()->SetCurrentLinkedName("map.mistwood_road");
+    Enter(1, nullptr);
+    EXPECT_EQ(scene->GetMapController()->GetLoadRequest(), request);
+    EXPECT_FALSE(scene->fieldInput->IsInputEnabled());
+    ASSERT_TRUE(RunField([&] { return owner->state == 3; }, 120));
+    EXPECT_EQ(owner->changes, (std::vector<int>{1, 2, 3})) << "state 2 while the map shows, then the field";
+    ASSERT_NE(scene->GetBanner(), nullptr);
+    EXPECT_EQ(scene->GetBanner()->GetShowCount(), 1);
+    EXPECT_EQ(scene->GetBanner()->GetMapName(), "") << "arrival kind 3 shows the area alone";
+    EXPECT_EQ(scene->GetBanner()->GetAreaName(), "North Gate");
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+}
+
+TEST_F(FieldSceneTest, ReleaseDisposesTheBuilderAndForgetsWhatTheSceneInstalled) {
+    SetUpScene();
+    const std::shared_ptr<game::FieldMapBuilder> builder = scene->GetMapBuilder();
+    scene->Release();
+    EXPECT_TRUE(builder->IsDisposed());
+    EXPECT_EQ(game::FieldMapLoader::Instance().PeekBuilder(), nullptr) << "the next load makes a new builder";
+    EXPECT_FALSE(static_cast<bool>(game::FieldLocationState::Instance().captureCallback));
+    EXPECT_EQ(scene->GetMapController(), nullptr);
+    scene->OnSceneStateUpdate(2);  // no camera: nothing happens
+    scene->Release();
+}
+
+// The automatic save of a map entry never replaces a good save with a failed one.
+class FieldAutoSaveTest : public FieldSceneTest {
+protected:
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(FieldAutoSaveTest, AFailedSaveLogsTheSlotAndCodeAndLeavesThePreviousFile) {
+    game::SaveManager& saves = game::SaveManager::Instance();
+    eng::Routine load = saves.LoadAll();
+    while (load.MoveNext()) {
+    }
+    console().Clear();
+    EXPECT_EQ(FieldSceneController::SaveToCurrentSlot(), 0) << "no current slot: nothing saved";
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no save slot is current"), 1u);
+
+    ASSERT_EQ(saves.SaveToSlot(3, nullptr, false), 1);
+    const std::filesystem::path file =
+        game::SaveManager::GetSaveDirectory() + game::SaveFileCodec::HashName("slot3.ksav");
+    const std::string before = Bytes(file);
+    ASSERT_FALSE(before.empty());
+
+    eng::DiskUtilsNative::SetAvailableOverride(0);
+    console().Clear();
+    EXPECT_EQ(FieldSceneController::SaveToCurrentSlot(), 500);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "slot 3 failed with code 500"), 1u);
+    EXPECT_EQ(Bytes(file), before) << "byte for byte";
+}
+
+}  // namespace
