@@ -1,5 +1,7 @@
 #include "game/core/mapfile/MapDocument.h"
 
+#include "game/core/mapfile/MapLayerLists.h"
+
 namespace game {
 
 const MapLayerRecord* MapDocument::FindLayerById(std::int32_t id) const {
@@ -10,21 +12,11 @@ const MapLayerRecord* MapDocument::FindLayerById(std::int32_t id) const {
 }
 
 const MapLayerRecord* MapDocument::FindLayer(const std::string& layerName) const {
-    for (const MapLayerRecord& layer : layers)
-        if (layer.name == layerName)
-            return &layer;
-    return nullptr;
+    return MapLayerLists::FindByName(layers, layerName);
 }
 
 void MapDocument::Release() {
-    for (MapLayerRecord& layer : layers)
-        layer.Release();
-    layers.clear();
-    layers.shrink_to_fit();
-    for (MapTileset& tileset : tilesets)
-        tileset.Release();
-    tilesets.clear();
-    tilesets.shrink_to_fit();
+    MapLayerLists::Release(layers, tilesets);
 }
 
 }  // namespace game

@@ -1,23 +1,15 @@
 #include "game/core/mapfile/TileMapDocument.h"
 
+#include "game/core/mapfile/MapLayerLists.h"
+
 namespace game {
 
 const MapLayerRecord* TileMapDocument::FindLayer(const std::string& name) const {
-    for (const MapLayerRecord& layer : layers)
-        if (layer.name == name)
-            return &layer;
-    return nullptr;
+    return MapLayerLists::FindByName(layers, name);
 }
 
 void TileMapDocument::Release() {
-    for (MapLayerRecord& layer : layers)
-        layer.Release();
-    layers.clear();
-    layers.shrink_to_fit();
-    for (MapTileset& tileset : tilesets)
-        tileset.Release();
-    tilesets.clear();
-    tilesets.shrink_to_fit();
+    MapLayerLists::Release(layers, tilesets);
 }
 
 }  // namespace game
