@@ -82,7 +82,8 @@ KESTREL_TABLE_RECORD(Table83Record, Table83, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table84Record, Table84, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table85Record, Table85, 4, 1, "int 0-1, text 0, int 2-3", "");
 KESTREL_TABLE_RECORD(Table86Record, Table86, 3, 0, "int 0-2", "");
-KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "");
+// The parameter display table of equipment descriptions: which parameter kinds a description lists, and how.
+KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "int 1 parameterKind, int 2 displayMode");
 KESTREL_TABLE_RECORD(Table88Record, Table88, 5, 1, "int 0-3, text 0, int 4", "");
 // The speaker styles of the message window: the speaker's message key, the name colour as an HTML colour text
 // and the face image's name.
