@@ -53,6 +53,7 @@
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
@@ -672,14 +673,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         co_yield nullptr;
         note("fonts done");
     };
-    seams.prepareGate = [&] { note("prepare gate"); };
-    std::vector<int> presets;
-    seams.tryEnterGate = [&](int preset) {
-        presets.push_back(preset);
-        note("enter gate");
-        return true;
-    };
-    seams.resetGate = [&] { note("reset gate"); };
     seams.rebuildRecordListCache = [&] { note("record list cache"); };
     seams.startCommonNameLoads = [&] { note("common name loads"); };
     int polls = 0;
@@ -704,19 +697,35 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"input mode started", "fonts",
-                                        "fonts done",         "prepare gate",
-                                        "record list cache",  "common name loads",
-                                        "asset path table",   "all name loads"};
+    const std::vector<std::string> flow{
+        "input mode started", "fonts",         "fonts done", "record list cache", "common name loads",
+        "asset path table",   "all name loads"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
     EXPECT_LT(at("field view"), at("field view routine"));
     EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
-    // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
-    EXPECT_EQ(presets, std::vector<int>{1});
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset gate"), 1) << "the main scene restarts the gate";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// The loading gate is the prompt label: start-up sets it up before the tables load, shows it in style 1 once
+// they are there, and the main scene's ready step puts it back to style 0.
+TEST_F(MainSceneRootTest, StartUpShowsThePromptOnceTheTablesExistAndTheMainSceneResetsIt) {
+    game::MainSceneRoot* root = BringUpMainSet([] {
+        ASSERT_TRUE(game::PromptLabel::HasInstance());
+        const game::PromptLabel& prompt = *game::PromptLabel::Instance();
+        ASSERT_TRUE(prompt.GetLabel());
+        EXPECT_EQ(prompt.GetStyleIndex(), 1);
+        EXPECT_TRUE(prompt.GetLabel()->gameObject()->activeInHierarchy());
+        EXPECT_EQ(prompt.GetLabel()->text(), "Press any key");
+    });
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    const game::PromptLabel& prompt = *game::PromptLabel::Instance();
+    EXPECT_EQ(prompt.GetStyleIndex(), 0);
+    EXPECT_FALSE(prompt.GetLabel()->gameObject()->activeSelf());
+    EXPECT_EQ(prompt.GetLabel()->text(), "");
 }
 
 TEST_F(BootChainTest, StartWebRequestFetchesTheNoticeThroughTheWebClient) {
