@@ -30,6 +30,7 @@
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
@@ -61,6 +62,7 @@
 #include "game/ui/message/MessageChoiceWindow.h"
 #include "game/ui/message/MessageConfirmWindow.h"
 #include "game/ui/message/MessageWindow.h"
+#include "game/ui/title/TitleSceneController.h"
 
 namespace game {
 
@@ -165,6 +167,15 @@ void BuildUiScene(eng::GameObject* root) {
     scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();
     scene->placeholder = CreateChild(root, "ManagersPlaceholder", false)->transform();
 }
+// The title scene of the loading set: its root, its three canvases and the anchor the title menu goes under.
+void BuildTitleScene(eng::GameObject* root) {
+    auto* title = root->AddComponent<TitleSceneController>();
+    eng::GameObject* canvas = CreateChild(root, "TitleCanvas", true);
+    title->canvas = canvas->AddComponent<eng::Canvas>();
+    title->secondCanvas = CreateChild(root, "TitleCanvasB", true)->AddComponent<eng::Canvas>();
+    title->thirdCanvas = CreateChild(root, "TitleCanvasC", true)->AddComponent<eng::Canvas>();
+    title->menuAnchor = CreateChild(canvas, "MenuAnchor", true);
+}
 }  // namespace
 
 void BootScenes::RegisterAll() {
@@ -173,6 +184,8 @@ void BootScenes::RegisterAll() {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
                 BuildUiScene(root);
+            else if (scene.name == SceneSetControllerE::kTitleSceneName)
+                BuildTitleScene(root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)

@@ -9,7 +9,6 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/app/BootFlowController.h"
-#include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {

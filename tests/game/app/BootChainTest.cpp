@@ -45,6 +45,7 @@
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -119,7 +120,7 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     // The route waits for the opening (90 frames), the data and an idle registry; then it never repeats.
     host.RunFrames(30);
     EXPECT_EQ(routes, std::vector<int>{2});
-    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "SetA");
+    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "Loading");
     // Each stage once, in this order.
     std::size_t previous = 0;
     for (const char* stage :
@@ -483,13 +484,15 @@ protected:
     game::MainSceneRoot* BringUpMainSet(const std::function<void()>& beforeMain = nullptr) {
         Boot();
         game::SceneRegistry& registry = game::SceneRegistry::Instance();
-        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 900));
+        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 900));
         if (beforeMain)
             beforeMain();
         game::MainSceneSetController::StartMainMode();
         host.RunFrames(1);
         EXPECT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 300));
         registry.CompleteLoad();
+        // As the title's ways out do: the new set starts under a black cover.
+        game::UiFader::Instance()->SetColorAndFade(0.0f, eng::Color{0.0f, 0.0f, 0.0f, 1.0f});
         EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneSetController>(), nullptr);
         host.RunFrames(1);
         return eng::FindObjectOfType<game::MainSceneRoot>();
@@ -544,7 +547,7 @@ TEST_F(MainSceneRootTest, StateFourteenLeadsBackToTheTitleSet) {
     EXPECT_EQ(main->CurrentState(), game::MainSceneRoot::kReturnToTitleState);
     EXPECT_TRUE(LogHas("returning to the title"));
     game::SceneRegistry& registry = game::SceneRegistry::Instance();
-    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 300));
     EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneRoot::TitleSceneSet>(), nullptr);
     host.RunFrames(2);
     EXPECT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr) << "the main scene was unloaded";
@@ -641,7 +644,7 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     const std::weak_ptr<game::MapObjectHost> mapObjects = root->mapObjects;
 
     root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
-    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 300));
     host.RunFrames(2);
     ASSERT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
 
