@@ -107,10 +107,12 @@ const std::vector<std::string>& NameMapTable::CommonGroups() {
 void NameMapTable::StartCommonLoads() {
     const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
     for (const std::string& common : CommonGroups()) {
-        for (const auto& [group, entries] : prefabNames_) {
-            if (group != common)
+        for (const auto& entry : prefabNames_) {
+            if (entry.first != common)
                 continue;
-            for (const auto& [key, name] : entries) {
+            for (const auto& named : entry.second) {
+                const std::string& group = entry.first;
+                const std::string& name = named.second;
                 const bool listed = std::any_of(
                     commonLoads_.begin(), commonLoads_.end(),
                     [&](const CommonLoad& load) { return load.group == group && load.name == name; });
