@@ -210,6 +210,15 @@ void AssetStore::Release(const std::string& address) {
     loaded_.erase(it);
 }
 
+std::optional<std::string> AssetStore::AddressOf(const Object* asset) const {
+    if (asset == nullptr)
+        return std::nullopt;
+    for (const auto& [address, loaded] : loaded_)
+        if (loaded.get() == asset)
+            return address;
+    return std::nullopt;
+}
+
 std::vector<std::string> AssetStore::LoadedAddresses() const {
     std::vector<std::string> addresses;
     addresses.reserve(loaded_.size());

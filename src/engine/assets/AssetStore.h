@@ -48,6 +48,8 @@ public:
 
     // The addresses of the assets loaded now, in address order.
     std::vector<std::string> LoadedAddresses() const;
+    // The address at which the asset is loaded; nothing for an object that is no loaded asset of the store.
+    std::optional<std::string> AddressOf(const Object* asset) const;
 
     // Extensions tried, in order, for an address without one.
     static const std::vector<std::string>& TextExtensions();

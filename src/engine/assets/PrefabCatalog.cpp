@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 
@@ -32,6 +35,21 @@ const PrefabCatalog::Builder* PrefabCatalog::Find(const std::string& address) {
     const auto& builders = State().builders;
     const auto it = builders.find(address);
     return it == builders.end() ? nullptr : &it->second;
+}
+
+GameObject* PrefabCatalog::Instantiate(const GameObject* prefab, Transform* parent) {
+    const std::optional<std::string> address = Engine::Current().assets().AddressOf(prefab);
+    const Builder* builder = address ? Find(*address) : nullptr;
+    if (builder == nullptr)
+        throw ArgumentException(prefab == nullptr ? std::string("Instantiate was given no prefab")
+                                                  : "'" + prefab->name() + "' is no prefab the store built");
+    GameObject* copy = GameObject::Create(prefab->name() + "(Clone)");
+    copy->SetActive(false);
+    if (parent != nullptr)
+        copy->transform()->SetParent(parent, false);
+    (*builder)(copy);
+    copy->SetActive(true);
+    return copy;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 namespace eng {
 
 class GameObject;
+class Transform;
 
 // Prefabs are built by code, like scenes: a builder registered under an address puts its components and
 // children on the root the asset store hands it. The store builds a prefab when its address is first loaded;
@@ -20,6 +21,13 @@ public:
     static bool Contains(const std::string& address);
     // The builder of the address; null when there is none.
     static const Builder* Find(const std::string& address);
+
+    // A copy of a prefab the store built: a new root (the prefab's name and "(Clone)") put under the parent
+    // (or into the active scene without one), on which the prefab's builder runs again while it is inactive.
+    // The copy is then made active, so its components wake, parents before children, as an instance does.
+    // A prefab is an asset that nobody changes, so the builder's work is exactly the prefab's state.
+    // ArgumentException for an object that is no prefab of the store (null included).
+    static GameObject* Instantiate(const GameObject* prefab, Transform* parent);
 };
 
 }  // namespace eng

@@ -35,6 +35,7 @@
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/ui/managers/OpeningSequence.h"
 #include "game/ui/managers/PrefabFactory.h"
 
@@ -139,8 +140,8 @@ eng::Routine BootFlowController::MainRoutine() {
     else
         co_yield nullptr;
 
-    if (seams.prepareGate)
-        seams.prepareGate();
+    if (PromptLabel::HasInstance())
+        PromptLabel::Instance()->Setup();
     BootProgress& progress = BootProgress::Instance();
     const eng::Ref<MasterData> data = MasterData::Instance();
     progress.BeginWait(kWaitMasterData);
@@ -322,10 +323,11 @@ void BootFlowController::OnOpeningFinished() {
 void BootFlowController::Update() {
     if (!openingDone || !dataReady)
         return;
-    if (!gateShown) {
-        const auto& gate = BootSeams::Current().tryEnterGate;
-        gateShown = gate ? gate(1) : MessageTable::HasInstance();
-    }
+    // The prompt shows once the message tables are there; a first scene without the label waits for them
+    // alone.
+    if (!gateShown)
+        gateShown =
+            PromptLabel::HasInstance() ? PromptLabel::Instance()->TryShow(1) : MessageTable::HasInstance();
     if (!loadDone || routeStarted)
         return;
     if (!SceneRegistry::Instance().IsIdle()) {

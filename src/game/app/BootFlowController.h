@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/system/scenes/SceneSetControllerA.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 
 namespace game {
 
@@ -28,7 +28,8 @@ struct LoadStopwatch {
 // takes one of two routes, exactly once.
 class BootFlowController : public eng::MonoBehaviour {
 public:
-    using TitleSceneSet = SceneSetControllerA;
+    // The loading scene set, whose first scene is the title.
+    using TitleSceneSet = SceneSetControllerE;
 
     eng::Ref<eng::Camera> uiCamera;
     eng::Ref<eng::Transform> openingParent;

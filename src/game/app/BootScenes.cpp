@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
@@ -28,9 +30,11 @@
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/EventPanelManager.h"
@@ -58,6 +62,7 @@
 #include "game/ui/message/MessageChoiceWindow.h"
 #include "game/ui/message/MessageConfirmWindow.h"
 #include "game/ui/message/MessageWindow.h"
+#include "game/ui/title/TitleSceneController.h"
 
 namespace game {
 
@@ -134,12 +139,42 @@ void AddUiRoots(eng::GameObject* canvas) {
     roots->SetActive(true);
 }
 
+// The blinking prompt on the kept canvas: its template label with the two shadow effects the label copies,
+// its background and the reference rectangle (the screen's reference size) that places it.
+void AddPromptLabel(eng::GameObject* canvas) {
+    eng::GameObject* prompt = CreateChild(canvas, "Prompt", true);
+    prompt->SetActive(false);
+    auto* label = prompt->AddComponent<PromptLabel>();
+    eng::GameObject* reference = CreateChild(prompt, "PromptReference", true);
+    auto* referenceRect = dynamic_cast<eng::RectTransform*>(reference->transform());
+    referenceRect->set_sizeDelta(eng::Vector2{1920.0f, 1080.0f});
+    label->reference = referenceRect;
+    eng::GameObject* background = CreateChild(prompt, "PromptBackground", true);
+    label->background = background->AddComponent<eng::Image>();
+    background->SetActive(false);
+    eng::GameObject* text = CreateChild(prompt, "PromptTemplate", true);
+    label->labelTemplate = text->AddComponent<eng::Text>();
+    text->AddComponent<eng::Shadow>();
+    text->AddComponent<eng::Shadow>();
+    text->SetActive(false);
+    prompt->SetActive(true);
+}
+
 // The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
 void BuildUiScene(eng::GameObject* root) {
     auto* scene = root->AddComponent<UiSceneRoot>();
     scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
     scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();
     scene->placeholder = CreateChild(root, "ManagersPlaceholder", false)->transform();
+}
+// The title scene of the loading set: its root, its three canvases and the anchor the title menu goes under.
+void BuildTitleScene(eng::GameObject* root) {
+    auto* title = root->AddComponent<TitleSceneController>();
+    eng::GameObject* canvas = CreateChild(root, "TitleCanvas", true);
+    title->canvas = canvas->AddComponent<eng::Canvas>();
+    title->secondCanvas = CreateChild(root, "TitleCanvasB", true)->AddComponent<eng::Canvas>();
+    title->thirdCanvas = CreateChild(root, "TitleCanvasC", true)->AddComponent<eng::Canvas>();
+    title->menuAnchor = CreateChild(canvas, "MenuAnchor", true);
 }
 }  // namespace
 
@@ -149,6 +184,8 @@ void BootScenes::RegisterAll() {
         if (!scene.mainScene) {
             if (scene.name == SampleScenes::FirstSceneSet::kUiSceneName)
                 BuildUiScene(root);
+            else if (scene.name == SceneSetControllerE::kTitleSceneName)
+                BuildTitleScene(root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)
@@ -165,6 +202,7 @@ void BootScenes::BuildFirstScene() {
     auto* fader = cover->AddComponent<UiFader>();
     fader->graphic = image;
     AddUiRoots(canvas);
+    AddPromptLabel(canvas);
 
     eng::GameObject* managers = eng::GameObject::Create("Managers");
     managers->AddComponent<PlatformService>();

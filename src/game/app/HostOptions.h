@@ -15,7 +15,7 @@ public:
     static constexpr const char* kVersion = "0.1.0";
     static constexpr const char* kDefaultData = "data/sample";
     static constexpr const char* kDefaultSaves = "build/run/persistent";
-    static constexpr int kDefaultFrames = 120;
+    static constexpr int kDefaultFrames = 150;
     // The slots a save can go to: 1 to 20 and the two special slots 21 and 22; 0 skips the save demo.
     static constexpr int kLastSlot = 22;
 

@@ -32,6 +32,7 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -147,8 +148,8 @@ eng::Routine MainSceneRoot::StartupTask5() {
     ready = true;
     if (EventManager::HasInstance())
         EventManager::Instance()->SetProcessingEnabled(true);
-    if (const auto& reset = BootSeams::Current().resetGate)
-        reset();
+    if (PromptLabel::HasInstance())
+        PromptLabel::Instance()->Reset();
     Log::Instance().Write(LogLevel::General, "Main scene: ready");
 }
 

@@ -11,7 +11,6 @@
 #include "game/app/BootFlowController.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
-#include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {

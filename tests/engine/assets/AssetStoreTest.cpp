@@ -110,6 +110,31 @@ TEST_F(AssetStoreTest, APrefabIsBuiltOnceAsAnInactiveKeptRootThatNothingWakes) {
     EXPECT_FALSE(kept) << "released with its children";
 }
 
+TEST_F(AssetStoreTest, ACopyOfAPrefabIsBuiltAgainUnderItsParentAndWakesThere) {
+    WakeCounter::wakes = 0;
+    PrefabCatalog::Register("ui/menu", [](GameObject* prefabRoot) {
+        prefabRoot->AddComponent<WakeCounter>();
+        GameObject* row = GameObject::Create("Row");
+        row->transform()->SetParent(prefabRoot->transform(), false);
+        row->AddComponent<WakeCounter>();
+    });
+    GameObject* prefab = engine().assets().LoadPrefab("ui/menu");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* anchor = GameObject::Create("Anchor");
+
+    GameObject* copy = PrefabCatalog::Instantiate(prefab, anchor->transform());
+    EXPECT_EQ(copy->name(), "menu(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), anchor->transform());
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(WakeCounter::wakes, 2) << "the copy's components woke; the prefab's did not";
+    EXPECT_FALSE(prefab->activeSelf());
+    EXPECT_NE(PrefabCatalog::Instantiate(prefab, nullptr), copy) << "every call makes a new copy";
+
+    EXPECT_THROW(PrefabCatalog::Instantiate(anchor, nullptr), ArgumentException) << "no prefab";
+    EXPECT_THROW(PrefabCatalog::Instantiate(nullptr, nullptr), ArgumentException);
+}
+
 TEST_F(AssetStoreTest, ASpriteComesFromItsSpriteFileAndAKindMismatchIsAnError) {
     WriteFile(root / "ui" / "icon.sprite.json", R"({"x":4,"y":8,"width":16,"height":24,"pivotY":0})");
     WriteFile(root / "ui" / "broken.sprite.json", "{\"x\":");

@@ -45,6 +45,7 @@
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -53,6 +54,7 @@
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/sound/SoundPlayback.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
@@ -118,7 +120,7 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     // The route waits for the opening (90 frames), the data and an idle registry; then it never repeats.
     host.RunFrames(30);
     EXPECT_EQ(routes, std::vector<int>{2});
-    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "SetA");
+    EXPECT_EQ(game::SceneRegistry::Instance().GetCurrentName(), "Loading");
     // Each stage once, in this order.
     std::size_t previous = 0;
     for (const char* stage :
@@ -482,13 +484,15 @@ protected:
     game::MainSceneRoot* BringUpMainSet(const std::function<void()>& beforeMain = nullptr) {
         Boot();
         game::SceneRegistry& registry = game::SceneRegistry::Instance();
-        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 900));
+        EXPECT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 900));
         if (beforeMain)
             beforeMain();
         game::MainSceneSetController::StartMainMode();
         host.RunFrames(1);
         EXPECT_TRUE(host.RunUntil([&] { return registry.IsIdle(); }, 300));
         registry.CompleteLoad();
+        // As the title's ways out do: the new set starts under a black cover.
+        game::UiFader::Instance()->SetColorAndFade(0.0f, eng::Color{0.0f, 0.0f, 0.0f, 1.0f});
         EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneSetController>(), nullptr);
         host.RunFrames(1);
         return eng::FindObjectOfType<game::MainSceneRoot>();
@@ -551,7 +555,7 @@ TEST_F(MainSceneRootTest, StateFourteenLeadsBackToTheTitleSet) {
     EXPECT_EQ(main->CurrentState(), game::MainSceneRoot::kReturnToTitleState);
     EXPECT_TRUE(LogHas("returning to the title"));
     game::SceneRegistry& registry = game::SceneRegistry::Instance();
-    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 300));
     EXPECT_NE(registry.GetCurrentControllerAs<game::MainSceneRoot::TitleSceneSet>(), nullptr);
     host.RunFrames(2);
     EXPECT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr) << "the main scene was unloaded";
@@ -648,7 +652,7 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     const std::weak_ptr<game::MapObjectHost> mapObjects = root->mapObjects;
 
     root->ChangeMainSceneState(game::MainSceneRoot::kReturnToTitleState);
-    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "SetA"; }, 300));
+    ASSERT_TRUE(host.RunUntil([&] { return registry.GetCurrentName() == "Loading"; }, 300));
     host.RunFrames(2);
     ASSERT_EQ(eng::FindObjectOfType<game::MainSceneRoot>(), nullptr);
 
@@ -680,14 +684,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         co_yield nullptr;
         note("fonts done");
     };
-    seams.prepareGate = [&] { note("prepare gate"); };
-    std::vector<int> presets;
-    seams.tryEnterGate = [&](int preset) {
-        presets.push_back(preset);
-        note("enter gate");
-        return true;
-    };
-    seams.resetGate = [&] { note("reset gate"); };
     seams.rebuildRecordListCache = [&] { note("record list cache"); };
     seams.startCommonNameLoads = [&] { note("common name loads"); };
     int polls = 0;
@@ -712,19 +708,35 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"input mode started", "fonts",
-                                        "fonts done",         "prepare gate",
-                                        "record list cache",  "common name loads",
-                                        "asset path table",   "all name loads"};
+    const std::vector<std::string> flow{
+        "input mode started", "fonts",         "fonts done", "record list cache", "common name loads",
+        "asset path table",   "all name loads"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
     EXPECT_LT(at("field view"), at("field view routine"));
     EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
-    // The gate is entered with preset 1 once the opening and the data are done, and not again once open.
-    EXPECT_EQ(presets, std::vector<int>{1});
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset gate"), 1) << "the main scene restarts the gate";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// The loading gate is the prompt label: start-up sets it up before the tables load, shows it in style 1 once
+// they are there, and the main scene's ready step puts it back to style 0.
+TEST_F(MainSceneRootTest, StartUpShowsThePromptOnceTheTablesExistAndTheMainSceneResetsIt) {
+    game::MainSceneRoot* root = BringUpMainSet([] {
+        ASSERT_TRUE(game::PromptLabel::HasInstance());
+        const game::PromptLabel& prompt = *game::PromptLabel::Instance();
+        ASSERT_TRUE(prompt.GetLabel());
+        EXPECT_EQ(prompt.GetStyleIndex(), 1);
+        EXPECT_TRUE(prompt.GetLabel()->gameObject()->activeInHierarchy());
+        EXPECT_EQ(prompt.GetLabel()->text(), "Press any key");
+    });
+    ASSERT_NE(root, nullptr);
+    root->preloadEnabled = true;
+    ASSERT_TRUE(host.RunUntil([&] { return root->ready; }, 300));
+    const game::PromptLabel& prompt = *game::PromptLabel::Instance();
+    EXPECT_EQ(prompt.GetStyleIndex(), 0);
+    EXPECT_FALSE(prompt.GetLabel()->gameObject()->activeSelf());
+    EXPECT_EQ(prompt.GetLabel()->text(), "");
 }
 
 TEST_F(BootChainTest, StartWebRequestFetchesTheNoticeThroughTheWebClient) {

@@ -102,8 +102,21 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     // The save demo names what it wrote, slot number beside the file's hashed name.
     EXPECT_EQ(Lines(out, "kestrel: save demo: wrote slot 1: "), 1u) << out.str();
     EXPECT_EQ(Lines(out, "kestrel: save demo: loaded slot 1 back: 4 characters"), 1u);
-    // The game time is the 120 frames', not the demo's extra ones.
-    EXPECT_EQ(Lines(out, "kestrel: 120 frames, 2.00 s game time"), 1u) << out.str();
+    // The title of the loading set comes up within the run, the music still on the one playback start-up
+    // began.
+    for (const char* line :
+         {"[General] Title: message variables set (4)", "[General] Title: fading in from white over 2 s",
+          "[General] Loading set: up", "[General] Title: save list loaded",
+          "[General] Title: title asset 'title' / 'title_logo' loaded",
+          "[General] Title: music 69 playing (handle 1000)", "[General] Title: title reached",
+          "[General] Title: the loading set is told 'Title' is up",
+          "[General] Title: up without a title menu (it is not built yet): nothing leads on from here"})
+        EXPECT_EQ(Lines(out, line), 1u) << line << "\n" << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing (handle 1000)"), 1u);
+    EXPECT_LT(out.str().find("Title: the loading set is told"), out.str().find("kestrel: save demo: saving"))
+        << "the title is up before the save demo";
+    // The game time is the 150 frames', not the demo's extra ones.
+    EXPECT_EQ(Lines(out, "kestrel: 150 frames, 2.50 s game time"), 1u) << out.str();
     EXPECT_EQ(Lines(out, "start-up finished, last stage: title music 69 playing"), 1u);
 }
 
@@ -296,12 +309,12 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
         EXPECT_EQ(out.str(), "") << "nothing ran";
     }
 
-    WriteText(script, "tap Return 10\ntap Return 130\n");
+    WriteText(script, "tap Return 10\ntap Return 160\n");
     EXPECT_EQ(RunOn(testing_support::SampleDataRoot(), {"--input", script.string(), "--save-slot", "0"}),
               HostRun::kSucceeded)
         << Printed();
     EXPECT_EQ(Lines(err, "kestrel: warning: " + script.string() +
-                             ": input script line 2: frame 130 is after the run's last frame (120)"),
+                             ": input script line 2: frame 160 is after the run's last frame (150)"),
               1u)
         << err.str();
 }

@@ -16,9 +16,12 @@
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
+#include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
+#include "game/data/hooks/PartyWideHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordValueHook.h"
@@ -117,6 +120,9 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
         if (IsHookedSlot(slot))
             At(slot).hook = CreateHook(slot);
     }
+    sideHooks_.push_back(std::make_unique<EffectValueHook>());
+    sideHooks_.push_back(std::make_unique<ItemDisplayRules>());
+    sideHooks_.push_back(std::make_unique<PartyWideHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
@@ -154,6 +160,9 @@ void ServiceHub::InstallProvider(const std::shared_ptr<RuleProvider>& provider) 
         if (IsOfSlotKind(slot, *provider))
             SetProvider(slot, provider);
     }
+    for (const std::unique_ptr<SideHook>& hook : sideHooks_)
+        if (hook->Accepts(*provider))
+            hook->SetProvider(provider);
 }
 
 bool ServiceHub::IsOfSlotKind(HubSlot slot, const RuleProvider& provider) const {
@@ -221,6 +230,11 @@ std::shared_ptr<RuleProvider> ServiceHub::GetProvider(HubSlot slot) const {
     if (IsHookedSlot(slot))
         return target.hook != nullptr ? target.hook->GetProvider() : nullptr;
     return target.provider;
+}
+
+void ServiceHub::ThrowNoSideHook(const std::type_info& wanted) {
+    throw eng::InvalidOperationException("The service hub holds no side hook of class " +
+                                         eng::detail::DemangledName(wanted));
 }
 
 void ServiceHub::ThrowOtherHookClass(HubSlot slot, const std::type_info& wanted) const {

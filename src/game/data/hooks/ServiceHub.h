@@ -5,11 +5,13 @@
 #include <span>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProviderClass.h"
 #include "game/data/hooks/RuleProvider.h"
+#include "game/data/hooks/SideHook.h"
 
 namespace game {
 
@@ -86,6 +88,18 @@ public:
         return dynamic_cast<P*>(GetProvider(slot).get());
     }
 
+    // The hook of class T that the hub holds beside its slots (EffectValueHook, ItemDisplayRules,
+    // PartyWideHook); the hub makes each when it is made and keeps it for the run.
+    // InvalidOperationException for a class the hub holds no side hook of.
+    template <class T>
+    T& GetSideHook() const {
+        for (const std::unique_ptr<SideHook>& hook : sideHooks_)
+            if (auto* typed = dynamic_cast<T*>(hook.get()))
+                return *typed;
+        ThrowNoSideHook(typeid(T));
+    }
+    const std::vector<std::unique_ptr<SideHook>>& SideHooks() const { return sideHooks_; }
+
 private:
     struct Slot {
         std::unique_ptr<OverrideHook> hook;      // hooked slots
@@ -95,8 +109,10 @@ private:
     Slot& At(HubSlot slot);
     const Slot& At(HubSlot slot) const;
     [[noreturn]] void ThrowOtherHookClass(HubSlot slot, const std::type_info& wanted) const;
+    [[noreturn]] static void ThrowNoSideHook(const std::type_info& wanted);
 
     std::array<Slot, kHubSlotCount> slots_;
+    std::vector<std::unique_ptr<SideHook>> sideHooks_;
     std::shared_ptr<VariantRules> variantRules_;
     VariantRulesListener variantRulesListener_ = nullptr;
 };

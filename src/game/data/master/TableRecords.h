@@ -58,7 +58,7 @@ KESTREL_TABLE_RECORD(Table57Record, Table57, 5, 3, "int 0-2, text 0-2, int 3-4",
 KESTREL_TABLE_RECORD(Table58Record, Table58, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "");
 KESTREL_TABLE_RECORD(Table60Record, Table60, 6, 0, "int 0-5", "");
-KESTREL_TABLE_RECORD(Table62Record, Table62, 3, 0, "int 0-2", "");
+KESTREL_TABLE_RECORD(Table62Record, Table62, 3, 0, "int 0-2", "int 1 parameterKind, int 2 displayMode");
 KESTREL_TABLE_RECORD(Table63Record, Table63, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table64Record, Table64, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table65Record, Table65, 2, 0, "int 0-1", "");
@@ -82,6 +82,7 @@ KESTREL_TABLE_RECORD(Table83Record, Table83, 2, 0, "int 0-1", "");
 KESTREL_TABLE_RECORD(Table84Record, Table84, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table85Record, Table85, 4, 1, "int 0-1, text 0, int 2-3", "");
 KESTREL_TABLE_RECORD(Table86Record, Table86, 3, 0, "int 0-2", "");
+// The parameter display table of equipment descriptions: which parameter kinds a description lists, and how.
 KESTREL_TABLE_RECORD(Table87Record, Table87, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table88Record, Table88, 5, 1, "int 0-3, text 0, int 4", "");
 // The speaker styles of the message window: the speaker's message key, the name colour as an HTML colour text

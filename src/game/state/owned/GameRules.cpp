@@ -1,6 +1,7 @@
 #include "game/state/owned/GameRules.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -183,6 +184,19 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
     if (record == nullptr)
         return {};
     return MessageTable::Instance()->Get(record->GetString0(), true);
+}
+
+std::string GameRules::GetEntryForType(std::int32_t parameterKind) {
+    // Kinds 1 to 17, in kind order.
+    static constexpr std::array<const char*, 17> kKeys{
+        "parameter.level",         "parameter.max_hp",   "parameter.max_mp",  "parameter.strength",
+        "parameter.speed",         "parameter.vitality", "parameter.spirit",  "parameter.intellect",
+        "parameter.luck",          "parameter.attack",   "parameter.defence", "parameter.magic_defence",
+        "parameter.magic_evasion", "parameter.magic",    "parameter.resolve", "parameter.accuracy",
+        "parameter.evasion"};
+    if (parameterKind < 1 || parameterKind > static_cast<std::int32_t>(kKeys.size()))
+        return {};
+    return kKeys[static_cast<std::size_t>(parameterKind) - 1];
 }
 
 }  // namespace game

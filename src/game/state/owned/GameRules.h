@@ -98,6 +98,9 @@ public:
     // The message text of the command record with the id (its name key, text 0); the empty text while the
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
+    // The alias key of the name of parameter kind 1 to 17 ("parameter.attack"), read with
+    // MessageTable::GetText; the empty key for any other kind.
+    static std::string GetEntryForType(std::int32_t parameterKind);
 
     // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
     // The ability column naming the command a learn entry of the ability is listed under (0: none).

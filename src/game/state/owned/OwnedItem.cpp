@@ -124,7 +124,8 @@ OwnedItem::OwnedItem(const OwnedItem& other)
       statF_(other.statF_),
       statG_(other.statG_),
       linkedRecord_(other.linkedRecord_),
-      itemRecord_(other.itemRecord_) {
+      itemRecord_(other.itemRecord_),
+      parameterText_(other.parameterText_) {
     stored_.ItemId = other.GetId();
     stored_.Count = other.GetCount();
 }

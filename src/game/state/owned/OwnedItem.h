@@ -34,7 +34,7 @@ public:
     OwnedItem(const ContentRecord* itemRecord, const Table11Record* detail, std::int32_t count,
               const MasterRecord* extra);
     // The records, the tag and the copied values shared or copied; a fresh stored record with the same id and
-    // count; the id lists copied; the mark and the flag not copied.
+    // count; the id lists and the parameter text copied; the mark and the flag not copied.
     OwnedItem(const OwnedItem& other);
     OwnedItem& operator=(const OwnedItem&) = delete;
 
@@ -72,6 +72,11 @@ public:
     // Text 0 and text 2 of the item record; the empty text without a record.
     std::string GetNameKey() const;
     std::string GetDescriptionKey() const;
+    // The lines of the parameters a piece of equipment changes, which the party rules build
+    // (PartyRules::BuildEntryDescription); empty until they do, and for items that are no equipment. Not
+    // saved: the user-data store keeps item ids and counts, so an item it hands out has none.
+    const std::string& GetParameterText() const { return parameterText_; }
+    void SetParameterText(std::string text) { parameterText_ = std::move(text); }
 
     // --- values copied from the records ---------------------------------------------------------------
     std::int32_t GetSubKind() const { return subKind_; }
@@ -169,6 +174,7 @@ private:
     bool flag_ = false;
     OwnedItemData stored_;
     const ContentRecord* itemRecord_ = nullptr;
+    std::string parameterText_;
 };
 
 }  // namespace game

@@ -379,7 +379,6 @@ void CharacterCreation::RestoreEquipment(OwnedCharacter& character, bool saveFla
                         character.GetId(), error.what()));
     }
     character.Equipment().clear();
-    const PartyRules rules;
     for (const auto& [slot, text] : saved) {
         const std::optional<OwnedItemData> stored = ReadSavedItem(text);
         if (!stored) {
@@ -392,8 +391,8 @@ void CharacterCreation::RestoreEquipment(OwnedCharacter& character, bool saveFla
         const std::int32_t itemId = item != nullptr ? item->GetId() : 0;
         // Without a free copy an active character cannot keep wearing the item. With the save flag an item
         // the party does not own, or whose copies the marks so far claim exactly, goes for any character.
-        bool emptied = !rules.HasSpareItem(itemId) && character.IsActive();
-        if (saveFlag && !rules.HasSpareItemAlt(itemId))
+        bool emptied = !PartyRules::HasSpareItem(itemId) && character.IsActive();
+        if (saveFlag && !PartyRules::HasSpareItemAlt(itemId))
             emptied = true;
         if (emptied) {
             const std::shared_ptr<OwnedItem> empty =

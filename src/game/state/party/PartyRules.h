@@ -1,19 +1,127 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace game {
 
-// The party rules over the store's item lists. Stateless: callers create one per use. So far the two spare
-// tests the character restore asks before it puts a saved item back on.
+class ContentRecord;
+class EquipmentRecord;
+class OwnedItem;
+class PartyDataAccess;
+class Table11Record;
+
+// The party rules: how things are given to the party and taken away (items, money, registered ids and
+// party-wide entries, by catalogue record), storage, and the description text of equipment. Stateless:
+// every operation is static. They read the user data through PartyDataAccess (the store) and master data;
+// the catalogue record of an item is a ContentRecord (int 2 its kind, int 3 the linked detail record).
+//
+// Catalogue kinds: 1 an item (ItemRecord; into the second item list when the item's int 2 is 2), 2 and 3
+// equipment (EquipmentRecord, Table11Record), 4 a party-wide entry, 5 money, 9 a registered id. Lists keep
+// one entry per catalogue id, adding merges and caps an entry's count at the item count cap
+// (ConfigManager::GetMasterConstantB), and an entry whose count falls to 0 leaves its list (storage
+// entries excepted). Refusals answer false; a bad id or kind is written to the log as an error naming it and
+// changes nothing. Main thread only.
 class PartyRules {
 public:
-    // Whether the first item of the store's list A with the id has a copy that no holder mark claims (its
-    // count is above its number of (character, slot) marks). False when the list has no such item.
-    bool HasSpareItem(std::int32_t itemId) const;
-    // Whether some item of list A with the id has a count that differs from its number of holder marks (a
-    // copy is free, or more copies are worn than owned). False when the list has no such item.
-    bool HasSpareItemAlt(std::int32_t itemId) const;
+    PartyRules() = delete;
+
+    // The game constant holding how many copies of one item storage takes.
+    static constexpr const char* kStorageCapacityKey = "StorageCapacity";
+    // The alias keys of the description text (MessageTable::GetText) and the names of the two variables
+    // the line templates read.
+    static constexpr const char* kLineKey = "item.parameter.line";
+    static constexpr const char* kNegativeLineKey = "item.parameter.line_negative";
+    static constexpr const char* kLineEndKey = "item.parameter.line_end";
+    static constexpr const char* kClosingKey = "item.parameter.closing";
+    static constexpr const char* kNameVariable = "parameter_name";
+    static constexpr const char* kValueVariable = "parameter_value";
+    // The parameter kinds a description lists, in its order.
+    static constexpr std::array<std::int32_t, 14> kDescriptionKinds{10, 11, 16, 17, 12, 13, 7,
+                                                                    4,  6,  5,  8,  9,  14, 15};
+    // The equipment effect type whose first parameter the effect value hook turns into magic evasion.
+    static constexpr std::int32_t kEffectValueType = 62;
+
+    using ParameterValues = std::array<std::int32_t, kDescriptionKinds.size()>;
+
+    // --- items and money ----------------------------------------------------------------------------------
+    // AddItem with the catalogue record of the id; an id without a record is an error line and nothing more.
+    static void AddItemById(std::int32_t catalogueId, std::int32_t count);
+    // Kind 4: AddPartyWideEntry; kind 5: AddMoney (count); kind 9: AddRegisteredId; kinds 1-3: an entry of
+    // min(count, cap) copies merges into the first entry of the id in its list (capped) or is appended.
+    // Another kind, or an item whose detail record is missing, is an error line naming the id.
+    static void AddItem(const ContentRecord* record, std::int32_t count);
+    // A new owned entry of kinds 1-3 with the count (equipment gets its description); null for other kinds
+    // and, with an error line naming the id, for a missing detail record.
+    static std::shared_ptr<OwnedItem> CreateOwnedItem(const ContentRecord* record, std::int32_t count);
+    // Money becomes min(money cap, money + amount), counted wide so that no sum wraps: a negative amount
+    // lowers it, below 0 too. A gain (0 or more) also raises the running total, held within 32 bits. The
+    // achievement tracker hears every amount, negative ones too.
+    static void AddMoney(std::int32_t amount);
+    // Money - amount; below 0 it becomes 0 with one error line.
+    static void SpendMoney(std::int32_t amount);
+    // PartyWideEntries::Add (which raises for a bad id), then every character learns what the party-wide
+    // entries give.
+    static void AddPartyWideEntry(std::int32_t catalogueId);
+    static void AddRegisteredId(std::int32_t catalogueId);
+    static void RemoveRegisteredId(std::int32_t catalogueId);
+    // RemoveItemByKind with the record's kind and linked id; an id without a record is an error line.
+    static void RemoveItemById(std::int32_t catalogueId, std::int32_t count);
+    // Kind 9: the registered id of the first kind-9 catalogue record with the linked id goes. Other kinds:
+    // the first entry of that kind and linked id, in the item list, else the second item list, loses `count`
+    // copies and leaves its list at 0 or below; none is an error line naming the linked id.
+    static void RemoveItemByKind(std::int32_t kind, std::int32_t linkedId, std::int32_t count);
+    // The item list holds the id with at least one copy.
+    static bool HasItem(std::int32_t catalogueId);
+    // Moves `count` copies from the item list into storage, whose entries hold at most the storage
+    // capacity. False (nothing moved) for id 0, a negative count, fewer copies owned, or a storage entry that
+    // would pass the capacity; a storage entry made for the id stays, with 0 copies, even then.
+    static bool StoreItem(std::int32_t catalogueId, std::int32_t count);
+    // Moves up to `count` copies out of storage, as many as fit under the item count cap beside those the
+    // party owns; the rest stay stored and a storage entry keeps its place at 0. False (nothing moved) for
+    // id 0, a negative count, fewer copies stored, or no room under the cap.
+    static bool RetrieveItem(std::int32_t catalogueId, std::int32_t count);
+    // Empties the item lists and the tracked ids, money and the running total; storage and the registered
+    // ids stay.
+    static void ClearInventory();
+    static void SetTrackedIds(std::span<const std::int32_t> ids);
+
+    // --- equipment holders --------------------------------------------------------------------------------
+    // Whether the first item of the item list with the id has a copy no holder mark claims. False when the
+    // list has no such item.
+    static bool HasSpareItem(std::int32_t itemId);
+    // Whether some item of the item list with the id has a count that differs from its number of holder marks
+    // (a copy is free, or more copies are worn than owned). False when the list has no such item.
+    static bool HasSpareItemAlt(std::int32_t itemId);
+
+    // --- description text
+    // ----------------------------------------------------------------------------------- The fourteen lines
+    // of the values (in kDescriptionKinds order) joined, trimmed, with the closing text.
+    static std::string BuildParameterText(const ParameterValues& values, std::int32_t catalogueId);
+    // One line: shown for a value not 0 when the parameter display table has a row of the kind (any mode
+    // 1-3), for 0 when it has a mode-2 or mode-3 row and the item display rules allow zeros for the id. The
+    // name and the absolute value go into the two variables, then the line template (the negative one below
+    // 0) and the line end. The empty text when not shown. Templates missing from the tables read as empty.
+    static std::string BuildParameterLine(std::int32_t parameterKind, std::int32_t value,
+                                          std::int32_t catalogueId);
+    // The values a kind-2 or kind-3 piece of equipment gives, in kDescriptionKinds order.
+    static ParameterValues ValuesOf(const EquipmentRecord& record);
+    static ParameterValues ValuesOf(const Table11Record& record);
+    // The text of a kind-2 or kind-3 entry; empty for other kinds, an entry without its detail record, or
+    // while the message tables do not exist.
+    static std::string BuildEntryDescription(const OwnedItem& entry);
+    static void RefreshDescription(OwnedItem& entry);
+    // The store keeps no texts (its items are rebuilt from their records), so the entries refreshed are the
+    // caller's: those of kind 2 whose equipment record the equipment bonus hook lists get new texts. Nothing
+    // while the hook lists none.
+    static void RefreshDescriptions(std::span<const std::shared_ptr<OwnedItem>> entries);
+
+private:
+    static PartyDataAccess& Access();
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/PartyDataAccess.h"
 #include "game/state/userdata/StoredItemList.h"
 #include "game/state/userdata/UserRecord.h"
 
@@ -30,7 +31,7 @@ class MasterRecord;
 // store. Edits come back through StoreCharacter, the party rules, the character operations and the
 // party-formation facade, which reach the store's own containers through the accessors at the end. One
 // lazily created instance; start-up clears it before anything reads it. Main thread only.
-class UserDataManager {
+class UserDataManager final : public PartyDataAccess {
 public:
     using CharacterPtr = std::shared_ptr<OwnedCharacter>;
     using EntryPtr = std::shared_ptr<FormationEntry>;
@@ -73,7 +74,7 @@ public:
 
     // --- record values -----------------------------------------------------------------------------------
     std::int32_t GetMoney() const { return record_.money; }
-    void SetMoney(std::int32_t value) { record_.money = value; }
+    void SetMoney(std::int32_t value) override { record_.money = value; }
     double GetPlayTime() const { return record_.playTime; }
     // Any value, uncapped.
     void SetPlayTime(double seconds) { record_.playTime = seconds; }
@@ -199,6 +200,18 @@ public:
     EntryList& Formation() { return formation_; }
     const EntryList& Formation() const { return formation_; }
     std::map<std::int32_t, EntryList>& FormationsById() { return formationsById_; }
+
+    // --- PartyDataAccess: the lists above under the party rules' names
+    // --------------------------------------
+    std::vector<CharacterPtr>& GetCharacterList() override { return characters_; }
+    StoredItemList& GetItems() override { return itemsA_; }
+    std::vector<OwnedItemData>& GetSecondItems() override { return itemsB_; }
+    std::vector<OwnedItemData>& GetStoredItems() override { return itemsC_; }
+    // The ids of the list screens' order (uniqueIdsA).
+    IdList& GetTrackedIds() override { return uniqueIdsA_; }
+    void SetMoneyTotal(std::int32_t value) override { record_.moneyEarnedTotal = value; }
+    void AddRegisteredId(std::int32_t id) override { AddToIntListA(id); }
+    void RemoveRegisteredId(std::int32_t id) override { RemoveFromIntListA(id); }
 
 private:
     static std::vector<std::shared_ptr<OwnedItem>> ItemsOf(const std::vector<OwnedItemData>& stored);

@@ -1,5 +1,7 @@
 #include "game/system/assets/NameMapTable.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -7,8 +9,11 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
@@ -92,6 +97,70 @@ std::string NameMapTable::Find(const Table& table, const std::string& group, con
                 return assetName;
     }
     return {};
+}
+
+const std::vector<std::string>& NameMapTable::CommonGroups() {
+    static const std::vector<std::string> groups{"title"};
+    return groups;
+}
+
+void NameMapTable::StartCommonLoads() {
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    for (const std::string& common : CommonGroups()) {
+        for (const auto& entry : prefabNames_) {
+            if (entry.first != common)
+                continue;
+            for (const auto& named : entry.second) {
+                const std::string& group = entry.first;
+                const std::string& name = named.second;
+                const bool listed = std::any_of(
+                    commonLoads_.begin(), commonLoads_.end(),
+                    [&](const CommonLoad& load) { return load.group == group && load.name == name; });
+                if (listed)
+                    continue;
+                CommonLoad load{group, name, false};
+                if (!loader->TryLoadByName<eng::GameObject>(group, name, true)) {
+                    eng::Debug::LogError(
+                        fmt::format("NameMapTable: the common asset '{}' / '{}' is not in the registry "
+                                    "table; it is not waited for",
+                                    group, name));
+                    load.failed = true;
+                }
+                commonLoads_.push_back(std::move(load));
+            }
+        }
+    }
+}
+
+bool NameMapTable::AreCommonLoadsDone() {
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    bool done = true;
+    for (CommonLoad& load : commonLoads_) {
+        if (load.failed)
+            continue;
+        const std::string address = ObjectRegistry::Instance().GetAddress(load.group, load.name);
+        if (loader->IsLoaded(address))
+            continue;
+        if (loader->IsLoading(address)) {
+            done = false;
+            continue;
+        }
+        // Neither loaded nor loading: the load ended without the asset, and waiting on would never end.
+        eng::Debug::LogError(
+            fmt::format("NameMapTable: the common asset '{}' / '{}' did not load", load.group, load.name));
+        load.failed = true;
+    }
+    return done;
+}
+
+void NameMapTable::UnloadCommon() {
+    if (AssetLoader::HasInstance()) {
+        const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+        for (const CommonLoad& load : commonLoads_)
+            if (!load.failed)
+                loader->UnloadByName(load.group, load.name);
+    }
+    commonLoads_.clear();
 }
 
 }  // namespace game

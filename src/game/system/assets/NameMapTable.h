@@ -51,11 +51,31 @@ public:
     const Table& prefabNames() const { return prefabNames_; }
     const Table& spriteNames() const { return spriteNames_; }
 
+    // --- the common set: the prefabs the interface needs before a screen of it shows ----------------------
+    // The prefab groups of the common set: every prefab the table names in them belongs to it. The title
+    // menu's group so far; the rest of the set comes with the screens that use it.
+    static const std::vector<std::string>& CommonGroups();
+    // Starts loading the common set. A name the object registry does not know is an error naming the group
+    // and the name; it is not waited for.
+    void StartCommonLoads();
+    // Every asset of the common set is loaded, or can never arrive (its load failed: an error naming the
+    // group and the name, once), so a wait on it always ends. True before StartCommonLoads.
+    bool AreCommonLoadsDone();
+    // Unloads the common set's assets again.
+    void UnloadCommon();
+
 private:
     static std::string Find(const Table& table, const std::string& group, const std::string& key);
 
     Table prefabNames_;
     Table spriteNames_;
+    // The common set's loads in progress or done: group, name and whether its failure was reported.
+    struct CommonLoad {
+        std::string group;
+        std::string name;
+        bool failed = false;
+    };
+    std::vector<CommonLoad> commonLoads_;
 };
 
 }  // namespace game

@@ -67,6 +67,10 @@ public:
     bool GetSwitch8() const { return switch8_; }
     void SetSwitch8(bool value) { switch8_ = value; }
 
+    // Set to 1 once the title has come up.
+    std::int32_t GetTitleReached() const { return titleReached_; }
+    void SetTitleReached(std::int32_t value) { titleReached_ = value; }
+
     std::int32_t GetSavedSettingValue() const { return savedSettingValue_; }
     void SetSavedSettingValue(std::int32_t value) { savedSettingValue_ = value; }
 
@@ -144,6 +148,7 @@ private:
     bool switch7_ = false;
     bool switch8_ = false;
     std::int32_t savedSettingValue_ = 0;
+    std::int32_t titleReached_ = 0;
     std::map<std::int32_t, PadLayout> deviceKeyCodes_;
     KeyTable keyBindings_;
     KeyTable extraBindings_;

@@ -56,6 +56,8 @@ public:
     virtual ~StartupTask() = default;
     virtual void Start() = 0;
     virtual bool IsDone() const = 0;
+    // Lets go of what the task holds; the title tells it when its scene goes. Nothing by default.
+    virtual void Release() {}
 };
 
 // The process-wide holder of the current run's settings and its mode handler. Main thread only.

@@ -134,6 +134,18 @@ void MainSceneSetController::StartMainMode() {
     }
 }
 
+void MainSceneSetController::ReleaseState0Assets() {
+    if (!AssetLoader::HasInstance())
+        return;
+    for (const SceneSetTable::State& state : Data().states) {
+        if (state.state != 0 || !state.scenes)
+            continue;
+        for (const std::string& name : *state.scenes)
+            if (AssetLoader::Instance()->GetSceneOf(kGroup, name) != nullptr)
+                AssetLoader::Instance()->UnloadSceneByName(kGroup, name);
+    }
+}
+
 void MainSceneSetController::UnloadAll() {
     for (const std::string& key : Data().keyLists[0]) {
         const std::vector<std::string> parts = ParseKey(key);

@@ -42,6 +42,9 @@ public:
     static void StartMainMode();
     // Unloads every scene of key list 0 and the main scene.
     static void UnloadAll();
+    // Releases the assets the set lists for its state 0 (the loaded scenes of that state's list) before a
+    // screen leaves for another set; the list is empty so far.
+    static void ReleaseState0Assets();
     // Unloads main scenes 6, 5, 3 and 1 and forgets them; each must be loaded (KeyNotFoundException
     // otherwise, after the ones before it were unloaded).
     void UnloadExtraScenes();

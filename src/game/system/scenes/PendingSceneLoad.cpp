@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
@@ -35,6 +36,20 @@ bool PendingSceneLoad::IsLoaded() const {
     } catch (const FileNotFoundException&) {
         return false;
     }
+}
+
+bool PendingSceneLoad::IsUnavailable() const {
+    if (entry_ == nullptr)
+        return false;
+    const AssetLoader& loader = *AssetLoader::Instance();
+    std::string address;
+    try {
+        address = ObjectRegistry::Instance().GetAddress(entry_->group, entry_->name);
+    } catch (const FileNotFoundException&) {
+        return true;
+    }
+    // A group the registry does not have gives the empty address, which is never loaded nor loading.
+    return !loader.IsLoaded(address) && !loader.IsLoading(address);
 }
 
 std::shared_ptr<SceneEntry> PendingSceneLoad::Finish() {

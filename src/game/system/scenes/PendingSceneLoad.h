@@ -24,6 +24,9 @@ public:
     // Finishes the operation and drops entry and operation.
     void Cancel();
     bool IsLoaded() const;
+    // The scene can never arrive: the object registry does not know it, or its load ended without a scene
+    // (it is neither loaded nor loading any more).
+    bool IsUnavailable() const;
     // Takes the loaded scene from the asset loader into the entry, activates every root object of the scene
     // and keeps the last root object's SceneRoot as the entry's root; answers the entry.
     std::shared_ptr<SceneEntry> Finish();

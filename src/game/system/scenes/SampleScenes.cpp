@@ -11,7 +11,11 @@
 #include "game/system/scenes/SceneSetControllerA.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/scenes/SceneSetControllerD.h"
+#include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/scenes/SceneSetHost.h"
+#include "game/system/scenes/SceneSetHostC.h"
+#include "game/system/scenes/SceneSetHostD.h"
 
 namespace game {
 
@@ -48,6 +52,9 @@ std::vector<SampleScenes::Entry> AllScenes() {
     AddSet(PreloadOnlyController::kGroup, PreloadOnlyController::kSceneName,
            PreloadOnlyController::KeyLists(), scenes);
     AddSet(MainSceneSetController::Data(), scenes);
+    AddSet(SceneSetControllerE::kGroup, SceneSetControllerE::kSceneName, SceneSetControllerE::KeyLists(),
+           scenes);
+    AddSet(SceneSetControllerD::kGroup, SceneSetControllerD::kSceneName, {}, scenes);
     return scenes;
 }
 }  // namespace
@@ -63,6 +70,10 @@ void SampleScenes::RegisterAll(Extension extend) {
                 return;
             if (entry.mainScene && entry.name == BootSceneSetController::kSceneName)
                 root->AddComponent<SceneSetHost>()->sceneNames = BootSceneSetController::SceneNames();
+            else if (entry.mainScene && entry.name == SceneSetControllerE::kSceneName)
+                root->AddComponent<SceneSetHostD>()->sceneNames = SceneSetControllerE::SceneNames();
+            else if (entry.mainScene && entry.name == SceneSetControllerC::Data().mainScene)
+                root->AddComponent<SceneSetHostC>()->sceneNames = SceneSetControllerC::Data().sceneNames;
             else if (entry.mainScene)
                 root->AddComponent<BasicSceneRoot>();
             else

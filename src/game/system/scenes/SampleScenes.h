@@ -10,7 +10,8 @@
 namespace game {
 
 // Builds the scenes of the scene sets by code: each scene gets one root object carrying a plain scene root
-// (main scenes; the first set's is its scene-set host) or a sub-scene root (the scenes the sets preload),
+// (main scenes; the first set's, the loading set's and the viewer set's are their scene-set hosts) or a
+// sub-scene root (the scenes the sets preload),
 // unless the extension the host passes gave it a root of its own. Everything else a scene holds is added by
 // that extension, so no game content lives here.
 //

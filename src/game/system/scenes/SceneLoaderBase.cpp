@@ -39,6 +39,16 @@ bool SceneLoaderBase::AreAllLoaded() const {
     return true;
 }
 
+std::vector<std::string> SceneLoaderBase::UnavailableScenes() const {
+    std::vector<std::string> names;
+    if (pending_ == nullptr)
+        return names;
+    for (const auto& load : *pending_)
+        if (load->IsUnavailable())
+            names.push_back(load->GetEntry()->group + "/" + load->GetEntry()->name);
+    return names;
+}
+
 std::vector<std::string> SceneLoaderBase::CollectCompleted(std::vector<std::shared_ptr<SceneEntry>>& list) {
     std::vector<std::string> names;
     if (pending_ == nullptr)

@@ -35,6 +35,8 @@ public:
     // Finishes and forgets every pending load.
     void ClearPending();
     std::size_t PendingCount() const { return pending_ != nullptr ? pending_->size() : 0; }
+    // The pending scenes that can never arrive ("group/name", in load order): a wait for them must end.
+    std::vector<std::string> UnavailableScenes() const;
 
     // Forward to the runner; InvalidOperationException once the runner's object is gone.
     void AddOperation(std::shared_ptr<SceneOperation> operation);

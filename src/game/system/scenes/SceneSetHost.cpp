@@ -6,6 +6,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -78,6 +81,29 @@ bool SceneSetHost::AreAllScenesReady() const {
         if (!IsSceneReady(name))
             return false;
     return true;
+}
+
+void SceneSetHost::SwitchCameras(std::initializer_list<std::pair<int, bool>> switches) {
+    for (const auto& [entry, on] : switches)
+        if (eng::Camera* camera = SceneRootHooks::Camera(entry))
+            camera->gameObject()->SetActive(on);
+}
+
+void SceneSetHost::SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours) {
+    for (const auto& [entry, colour] : colours)
+        if (eng::Camera* camera = SceneRootHooks::Camera(entry))
+            camera->backgroundColor = colour;
+}
+
+SceneSetHost::PreloadState SceneSetHost::CheckPreload(const SceneSetController& controller) {
+    if (!controller.IsPreloading())
+        return PreloadState::Done;
+    const std::vector<std::string> missing = controller.UnavailableScenes();
+    if (missing.empty())
+        return PreloadState::Loading;
+    eng::Debug::LogError(fmt::format("The scene set '{}' cannot come up: its scene '{}' cannot load",
+                                     controller.GetSceneName(), missing.front()));
+    return PreloadState::Failed;
 }
 
 }  // namespace game

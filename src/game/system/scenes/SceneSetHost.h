@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/system/modes/SceneRoot.h"
 #include "game/system/tasks/ITask.h"
 
@@ -37,7 +40,7 @@ public:
     void EnqueueTask(TaskPtr task);
     // Keeps the parameters for the scene roots of the new state, then asks the set's controller to change to
     // the state (KeyNotFoundException for a state the set does not have).
-    void ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters = nullptr);
+    virtual void ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters = nullptr);
     // Sets the named scene's ready bit; a name outside the set changes nothing and answers false.
     bool MarkSceneReady(const std::string& sceneName);
     bool IsSceneReady(const std::string& sceneName) const;
@@ -55,6 +58,17 @@ public:
     const std::shared_ptr<TaskRunner>& GetRunner() const { return runner_; }
 
 protected:
+    // Switches the game objects of camera entries on (true) or off, in the order given; an entry the camera
+    // manager holds no camera for is skipped. NullReferenceException without a camera manager.
+    static void SwitchCameras(std::initializer_list<std::pair<int, bool>> switches);
+    // Sets the background colours of camera entries, in the order given.
+    static void SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours);
+
+    enum class PreloadState { Loading, Done, Failed };
+    // One frame's look at the controller's preload: still loading, finished, or failed because a scene of it
+    // can never arrive, which is written as an error naming the set and the scene (a wait must end then).
+    static PreloadState CheckPreload(const SceneSetController& controller);
+
     // The controller the host's state changes go to: the scene registry's current one (NullReferenceException
     // when there is none). Hosts of a given set check its type.
     virtual SceneSetController& Controller() const;

@@ -1,0 +1,133 @@
+#include "game/system/scenes/SceneSetHostC.h"
+
+#include "engine/core/Errors.h"
+#include "game/system/assets/AssetNameListTableB.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float kLeaveFadeSeconds = 0.5f;
+}  // namespace
+
+void SceneSetHostC::Start() {
+    ClearReadyMask();
+    SwitchCameras({{0, true},
+                   {1, false},
+                   {2, true},
+                   {3, true},
+                   {4, false},
+                   {5, false},
+                   {6, false},
+                   {7, false},
+                   {8, false},
+                   {9, false},
+                   {10, false},
+                   {11, true},
+                   {13, false},
+                   {12, true},
+                   {15, false},
+                   {14, false}});
+    SetCameraBackgrounds({{12, kBlack}, {0, kBlack}, {10, kBlack}, {11, kBlack}, {13, kBlack}, {15, kClear}});
+    AssetNameListTableB::Instance().StartLoads();
+    auto bringUp = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    bringUp->Add(CoroutineTask::Create(SetStateRoutine()));
+    bringUp->Add(CoroutineTask::Create(BringUpRoutine()));
+    EnqueueTask(RunnerTask::Create(bringUp));
+}
+
+eng::Routine SceneSetHostC::SetStateRoutine() {
+    SceneSetControllerC& set = ViewerSet();
+    // State 0 of the set is where its scenes load.
+    set.StartPreload(0);
+    set.ChangeState(0);
+    co_yield nullptr;
+}
+
+eng::Routine SceneSetHostC::BringUpRoutine() {
+    while (true) {
+        const PreloadState state = CheckPreload(ViewerSet());
+        if (state == PreloadState::Failed)
+            co_return;
+        if (state == PreloadState::Done)
+            break;
+        co_yield nullptr;
+    }
+    ViewerSet().RunPreload();
+    co_yield nullptr;
+    ViewerSet().BuildRootTables();
+    while (!ViewerSet().IsMaskComplete(GetReadyMask()))
+        co_yield nullptr;
+    ViewerSet().ChangeState(1);
+    SetStarted(true);
+}
+
+void SceneSetHostC::Update() {
+    SceneSetHost::Update();
+    if (auto viewer = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerC>())
+        viewer->Update();
+}
+
+void SceneSetHostC::OnDestroy() {
+    SceneSetHost::OnDestroy();
+    AssetNameListTableB::Instance().Release();
+}
+
+void SceneSetHostC::ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters) {
+    ViewerSet();
+    SceneSetHost::ChangeSetState(state, std::move(parameters));
+    if (state == kLeaveState)
+        StartLeave();
+}
+
+void SceneSetHostC::StartLeave() {
+    StartCoroutine(LeaveRoutine());
+}
+
+eng::Routine SceneSetHostC::LeaveRoutine() {
+    if (UiFader::HasInstance()) {
+        UiFader::Instance()->CrossFadeToColor(kLeaveFadeSeconds);
+        while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
+            co_yield nullptr;
+    }
+    NameMapTable& names = NameMapTable::Instance();
+    names.StartCommonLoads();
+    while (!names.AreCommonLoadsDone())
+        co_yield nullptr;
+    if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
+        task->Start();
+        while (!task->IsDone())
+            co_yield nullptr;
+    }
+    SceneRegistry& registry = SceneRegistry::Instance();
+    registry.LoadScene<SceneSetControllerE>(ParameterSet::CreateWithId(kLoadingDestinationId));
+    while (!registry.IsIdle())
+        co_yield nullptr;
+    registry.CompleteLoad();
+}
+
+SceneSetControllerC& SceneSetHostC::ViewerSet() const {
+    SceneSetController& current = SceneSetHost::Controller();
+    auto* viewer = dynamic_cast<SceneSetControllerC*>(&current);
+    if (viewer == nullptr)
+        throw eng::InvalidCastException(TypeName() + ": the current scene set is a " +
+                                        eng::detail::DemangledName(typeid(current)) + ", not the viewer set");
+    return *viewer;
+}
+
+SceneSetController& SceneSetHostC::Controller() const {
+    return ViewerSet();
+}
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "game/ui/title/TitleSceneController.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/ui/Sprite.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/save/SaveManager.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/modes/SceneRootHooks.h"
+#include "game/system/scenes/MainSceneSetController.h"
+#include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetControllerB.h"
+#include "game/system/scenes/SceneSetControllerC.h"
+#include "game/system/scenes/SceneSetHostD.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/text/PromptLabel.h"
+#include "game/ui/title/TitleMenuLink.h"
+
+namespace game {
+
+namespace {
+// The message-variable table: text 0 the variable's name, text 1 the key of its message.
+using MessageVariableRecord = Table81Record;
+
+constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+void Note(const std::string& text) {
+    Log::Instance().Write(LogLevel::General, "Title: " + text);
+}
+
+bool BlackFade() {
+    const RunContext* context = SharedContext::GetCurrent();
+    return context != nullptr && context->blackFade;
+}
+}  // namespace
+
+bool TitleSceneController::SkipsFade() {
+    const RunContext* context = SharedContext::GetCurrent();
+    return context != nullptr && context->skipTitleFade &&
+           SceneRegistry::Instance().GetParameters() == nullptr;
+}
+
+void TitleSceneController::SetCanvasCamera(eng::Canvas* target) const {
+    if (target != nullptr)
+        target->set_worldCamera(SceneRootHooks::UiCamera());
+}
+
+void TitleSceneController::Initialize() {
+    SetCanvasCamera(canvas.get());
+    SetCanvasCamera(secondCanvas.get());
+    SetCanvasCamera(thirdCanvas.get());
+    const std::size_t variables = LoadMessageVariables();
+    if (variables > 0)
+        Note(fmt::format("message variables set ({})", variables));
+    CreateMenu();
+    if (SceneRegistry::Instance().GetParameters() == nullptr) {
+        if (PromptLabel::HasInstance())
+            PromptLabel::Instance()->Reset();
+    }
+    if (!SkipsFade()) {
+        if (UiFader::HasInstance())
+            UiFader::Instance()->SetColorAndFadeAlpha(kFadeInSeconds, BlackFade() ? kBlack : kWhite);
+        Note(fmt::format("fading in from {} over {} s", BlackFade() ? "black" : "white", kFadeInSeconds));
+    } else {
+        Note("no fade-in (asked to skip it)");
+    }
+    StartCoroutine(TitleRoutine());
+}
+
+std::size_t TitleSceneController::LoadMessageVariables() {
+    if (!MasterData::HasInstance() || !MessageTable::HasInstance())
+        return 0;
+    const MasterData& data = *MasterData::Instance();
+    if (data.GetTable<MessageVariableRecord>() == nullptr)
+        return 0;
+    const auto* records = data.GetAll<MessageVariableRecord>();
+    if (records == nullptr)
+        return 0;
+    MessageTable& messages = *MessageTable::Instance();
+    std::size_t set = 0;
+    for (const MessageVariableRecord& record : *records) {
+        messages.SetVariable(record.GetString0(), messages.Get(record.GetString1(), true));
+        ++set;
+    }
+    return set;
+}
+
+void TitleSceneController::CreateMenu() {
+    const std::string name =
+        NameMapTable::Instance().GetName<eng::GameObject>(titleAssetGroup, kTitleMenuKey);
+    if (name.empty()) {
+        Note(fmt::format("no title menu prefab is named for '{}' / '{}'", titleAssetGroup, kTitleMenuKey));
+        return;
+    }
+    const eng::GameObject* prefab =
+        AssetLoader::Instance()->GetByName<eng::GameObject>(titleAssetGroup, name);
+    if (prefab == nullptr)
+        return;
+    eng::GameObject* instance =
+        eng::PrefabCatalog::Instantiate(prefab, menuAnchor ? menuAnchor->transform() : nullptr);
+    auto* menu = instance->GetComponent<TitleMenuLink>();
+    if (menu == nullptr) {
+        eng::Debug::LogWarning(
+            fmt::format("Title: the prefab '{}' / '{}' has no title menu", titleAssetGroup, name));
+        return;
+    }
+    menu->SetController(this);
+    titleMenu_ = dynamic_cast<eng::Component*>(menu);
+    menu->Setup(menuData);
+}
+
+TitleMenuLink* TitleSceneController::GetTitleMenu() const {
+    return titleMenu_ ? dynamic_cast<TitleMenuLink*>(titleMenu_.get()) : nullptr;
+}
+
+eng::Routine TitleSceneController::TitleRoutine() {
+    co_yield SaveManager::Instance().LoadAll();
+    Note("save list loaded");
+
+    const auto request = std::make_shared<AssetLoadRequest>();
+    request->Reset();
+    request->Start<eng::Sprite>(kTitleAssetGroup, kTitleAssetName, true);
+    AssetLoader::Instance()->EnqueueInit(request);
+    while (!request->IsFinished())
+        co_yield nullptr;
+    // Finished also means a registry miss or a load that ended without the asset: the wait ends either way.
+    bool loaded = false;
+    try {
+        loaded = AssetLoader::Instance()->IsLoadedByName(kTitleAssetGroup, kTitleAssetName);
+    } catch (const eng::Exception&) {
+        loaded = false;
+    }
+    if (loaded)
+        Note(fmt::format("title asset '{}' / '{}' loaded", kTitleAssetGroup, kTitleAssetName));
+    else
+        eng::Debug::LogError(fmt::format("Title: the title asset '{}' / '{}' did not load", kTitleAssetGroup,
+                                         kTitleAssetName));
+
+    if (!SkipsFade()) {
+        const std::int32_t handle = SoundManager::PlayTitleMusic();
+        Note(fmt::format("music {} playing (handle {})", SoundManager::kTitleMusicId, handle));
+    }
+    ConfigManager::Instance().SetTitleReached(1);
+    Note("title reached");
+    if (auto* owner = GetOwnerAs<SceneSetHostD>()) {
+        owner->AcceptName(GetSceneName());
+        Note(fmt::format("the loading set is told '{}' is up", GetSceneName()));
+    }
+    if (GetTitleMenu() == nullptr)
+        Note("up without a title menu (it is not built yet): nothing leads on from here");
+}
+
+void TitleSceneController::Release() {
+    if (titleMenu_) {
+        eng::GameObject* menuObject = titleMenu_->gameObject();
+        if (TitleMenuLink* menu = GetTitleMenu())
+            menu->SetController(nullptr);
+        eng::Object::Destroy(menuObject);
+    }
+    titleMenu_ = nullptr;
+    NameMapTable::Instance().UnloadCommon();
+    if (StartupTask* task = SharedContext::Instance().GetStartupTask())
+        task->Release();
+    ResetRefs();
+}
+
+void TitleSceneController::SetRootFlag(bool value) {
+    auto* owner = GetOwnerAs<SceneSetHostD>();
+    if (owner == nullptr)
+        throw eng::NullReferenceException("TitleSceneController: no loading-set root owns the title");
+    owner->SetFlag(value);
+}
+
+bool TitleSceneController::GetRootFlag() const {
+    const auto* owner = GetOwnerAs<SceneSetHostD>();
+    if (owner == nullptr)
+        throw eng::NullReferenceException("TitleSceneController: no loading-set root owns the title");
+    return owner->GetFlag();
+}
+
+void TitleSceneController::LeaveA() {
+    StartCoroutine(LeaveRoutine(0));
+}
+
+void TitleSceneController::LeaveB() {
+    StartCoroutine(LeaveRoutine(1));
+}
+
+void TitleSceneController::LeaveC() {
+    StartCoroutine(LeaveRoutine(2));
+}
+
+eng::Routine TitleSceneController::LeaveRoutine(int target) {
+    MainSceneSetController::ReleaseState0Assets();
+    if (target == 2 && SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, kMusicFadeSeconds);
+    SceneRegistry& registry = SceneRegistry::Instance();
+    switch (target) {
+        case 0:
+            MainSceneSetController::StartMainMode();
+            break;
+        case 1:
+            registry.LoadScene<SceneSetControllerB>();
+            break;
+        default:
+            registry.LoadScene<SceneSetControllerC>();
+            break;
+    }
+    while (!registry.IsIdle()) {
+        // A set whose scene can never arrive would keep the registry busy for ever.
+        if (const std::vector<std::string> missing = registry.UnavailableScenes(); !missing.empty()) {
+            eng::Debug::LogError(
+                fmt::format("Title: the scene set to leave for cannot load its scene '{}'", missing.front()));
+            co_return;
+        }
+        co_yield nullptr;
+    }
+    registry.CompleteLoad();
+    if (UiFader::HasInstance())
+        UiFader::Instance()->SetColorAndFade(0.0f, kBlack);
+}
+
+}  // namespace game
