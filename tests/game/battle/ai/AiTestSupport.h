@@ -221,3 +221,45 @@ protected:
     std::vector<std::unique_ptr<game::OwnedCharacter>> characters;
     std::vector<std::unique_ptr<game::BattleUnit>> units;
 };
+
+namespace ai_test {
+
+// A behaviour that records the hooks it hears; React answers what it is called with.
+class RecordingBehaviour final : public game::AiBehaviourBase {
+public:
+    void Init(game::BattleUnit* owner, game::BattleUnitRoster* roster) override {
+        ++inits;
+        AiBehaviourBase::Init(owner, roster);
+    }
+    void Stop() override { ++stops; }
+    void Act() override { ++acts; }
+    void ActAlt() override { ++actAlts; }
+    void OnHitA(const UnitList& targets, game::BattleUnit* attacker, const game::MasterRecord*,
+                const game::MasterRecord*) override {
+        hitsA.push_back(attacker);
+        lastTargets = targets;
+    }
+    void OnHitB(const UnitList&, game::BattleUnit*, const game::MasterRecord*,
+                const game::MasterRecord*) override {
+        ++hitsB;
+    }
+    void OnResult(const UnitList&, game::BattleUnit*, const game::MasterRecord*,
+                  const game::MasterRecord*) override {
+        ++results;
+    }
+    void OnOutcome(const UnitList&, const game::MasterRecord*, const game::MasterRecord*) override {
+        ++outcomes;
+    }
+    void OnNotice() override { ++notices; }
+    bool React(bool due) override {
+        reacts.push_back(due);
+        return due;
+    }
+
+    int inits = 0, stops = 0, acts = 0, actAlts = 0, hitsB = 0, results = 0, outcomes = 0, notices = 0;
+    Units hitsA;
+    Units lastTargets;
+    std::vector<bool> reacts;
+};
+
+}  // namespace ai_test
