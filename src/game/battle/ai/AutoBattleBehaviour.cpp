@@ -239,14 +239,13 @@ void AutoBattleBehaviour::PlanAndSubmit() {
             if (side == 3 || side == 5)
                 return;
         }
-        // A remembered actor that is not in this battle was this character's own unit.
+        // A remembered actor that is not in this battle was this character's own unit. Whatever actor the
+        // adapted action names, the owner replays it (PrepareAction), so the owner's character is compared.
         const OwnedCharacter* rememberedCharacter =
             IsInBattle(rememberedActor) ? CharacterOf(rememberedActor) : &character;
-        const OwnedCharacter* actingCharacter =
-            IsInBattle(action->actor) ? CharacterOf(action->actor) : &character;
         const std::int32_t rememberedProgress =
             rememberedCharacter == nullptr ? 0 : rememberedCharacter->GetProgressId();
-        const std::int32_t actingProgress = actingCharacter == nullptr ? 0 : actingCharacter->GetProgressId();
+        const std::int32_t actingProgress = character.GetProgressId();
         if (rememberedProgress != actingProgress) {
             add(ReplaceAttackIfNotInMenu(DefaultAction()));
         } else if (!IsMenuCommandAvailable(*action)) {

@@ -185,8 +185,10 @@ protected:
     // A party member of the sample character (1 Ada to 4 Dorn), full, on the slot, joined to the roster.
     game::PartyBattleUnit& Member(int characterId, int slot) {
         auto character = std::make_unique<game::OwnedCharacter>();
-        character->SetCharacterRecord(data->Get<game::CharacterRecord>(characterId), true);
+        const game::CharacterRecord* record = data->Get<game::CharacterRecord>(characterId);
+        character->SetCharacterRecord(record, true);
         character->SetId(characterId);
+        character->SetProgressId(record->GetProgressId());
         auto unit = std::make_unique<game::PartyBattleUnit>(character.get());
         unit->SetSlotIndex(slot);
         game::PartyBattleUnit& kept = *unit;
