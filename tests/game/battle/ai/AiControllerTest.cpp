@@ -318,6 +318,10 @@ TEST_F(AiControllerTest, TheHoldTestsReadTheFoesOwnConditions) {
     EXPECT_FALSE(behaviour.IsHeldB()) << "kept: 659 is skipped";
     Give(rat, 11);
     EXPECT_TRUE(behaviour.IsHeldB());
+    game::PartyBattleUnit& ada = Member(1, 1);
+    Give(ada, 11);
+    Give(ada, 679);
+    EXPECT_FALSE(ada.GetParameters()->IsDisabled()) << "stone and 679 disable only a foe";
 
     behaviour.SetFlagA();
     EXPECT_TRUE(behaviour.IsWaitingOnQueue());
