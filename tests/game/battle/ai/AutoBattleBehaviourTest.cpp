@@ -210,6 +210,22 @@ TEST_F(AutoBattleTest, InVariant6AKind613CommandIsDrawnFromTheSubstitutionTable)
     EXPECT_GT(drawn[213], drawn[214]) << "31.25 % against 6.25 %";
 }
 
+TEST_F(AutoBattleTest, TheAllyInNeedIsTheMostWoundedOrLowestInMpAndNoneWithoutAnActiveMember) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::PartyBattleUnit& brann = Member(2, 2);
+    game::PartyBattleUnit& cela = Member(3, 3);
+    const auto behaviour = AutoFor(ada);
+    brann.GetParameters()->SetCurrentHp(30);
+    cela.GetParameters()->SetCurrentHp(30);
+    EXPECT_EQ(behaviour->MostWoundedAlly(), &brann) << "the lowest HP below the maximum, the first on ties";
+    cela.GetParameters()->SetCurrentMp(1);
+    EXPECT_EQ(behaviour->AllyMostInNeedOfMp(), &cela) << "MP costs: the lowest MP below the maximum";
+    for (auto* unit : {&ada, &brann, &cela})
+        Give(*unit, 5);
+    EXPECT_EQ(behaviour->MostWoundedAlly(), nullptr) << "no active member: none, never an index";
+    EXPECT_EQ(behaviour->AllyMostInNeedOfMp(), nullptr);
+}
+
 // --- the party auto-command behaviour ---------------------------------------------------------------------
 
 class PartyAutoTest : public AutoBattleTest {
