@@ -56,11 +56,9 @@ constexpr std::int32_t kGuardingCondition = 670;
 constexpr std::int32_t kSubActionMenu = 25;
 constexpr std::int32_t kSubActionCommand = 17;
 constexpr std::int32_t kDrawMenu = 20;
-constexpr std::int32_t kPartnerCondition = 501;
 constexpr std::int32_t kRepeatedSubKind = 14;
 constexpr std::int32_t kBlockedKind = 612;
 constexpr std::int32_t kSplitCondition = 515;
-constexpr std::int32_t kHalfMarkCondition = 601;
 // Accessory slots and the effect code whose effect set grants and displaces menu commands.
 constexpr std::array<std::int32_t, 2> kAccessorySlots{5, 6};
 constexpr std::int32_t kMenuCommandEffect = 61;
