@@ -92,6 +92,21 @@ TEST_F(AiBehaviourBaseTest, InVariant6Command331HasNoTargetForAConfusedFoeAndCom
     EXPECT_EQ(behaviour->FoeCandidates(Ability(303)), (Units{&ada, &cela})) << "only in variant 6";
 }
 
+TEST_F(AiBehaviourBaseTest, AConfusedFoeAmongMoreThanFiveAbleFoesDrawsFromTheFirstFive) {
+    std::vector<game::EnemyBattleUnit*> foes;
+    for (int slot = 1; slot <= 7; ++slot)
+        foes.push_back(&Foe(slot));
+    Member(1, 1);
+    const auto behaviour = BoundTo(*foes[0]);
+    for (int seed = 0; seed < 30; ++seed) {
+        eng::Random::InitState(seed);
+        const Units drawn = behaviour->TargetsForCommandConfused(Ability(43));
+        ASSERT_EQ(drawn.size(), 1u) << "only five positions have a weight; the draw never fails";
+        EXPECT_NE(drawn.front(), foes[5]);
+        EXPECT_NE(drawn.front(), foes[6]);
+    }
+}
+
 TEST_F(AiBehaviourBaseTest, RetargetingKeepsAnActionTheCommandCheckAcceptsAndOtherwiseStrikesTheFallbackFoe) {
     game::EnemyBattleUnit& foe = Foe(1);
     game::PartyBattleUnit& ada = Member(1, 1);
