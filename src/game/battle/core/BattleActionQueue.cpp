@@ -26,4 +26,12 @@ bool BattleActionQueue::IsUnitInPriorityQueue(const BattleUnit* unit) const {
                                           [unit](const ActionPtr& action) { return action->actor == unit; });
 }
 
+void BattleActionQueue::CancelActionsOf(const BattleUnit* unit, bool keepKind6) {
+    constexpr std::int32_t kKeptKind = 6;
+    std::erase_if(priorityQueue_, [unit, keepKind6](const ActionPtr& action) {
+        return action->actor == unit && !(keepKind6 && action->kind == kKeptKind);
+    });
+    std::erase_if(normalQueue_, [unit](const ActionPtr& action) { return action->actor == unit; });
+}
+
 }  // namespace game

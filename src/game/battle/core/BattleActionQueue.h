@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "game/state/owned/BattleAction.h"
 
@@ -36,11 +37,20 @@ public:
     bool IsUnitInPriorityQueue(const BattleUnit* unit) const;
     const std::deque<ActionPtr>& GetPriorityQueue() const { return priorityQueue_; }
     const std::deque<ActionPtr>& GetNormalQueue() const { return normalQueue_; }
+    // Takes the unit's actions off both lines; with keepKind6 its kind-6 actions stay in the priority line.
+    void CancelActionsOf(const BattleUnit* unit, bool keepKind6);
+
+    // The list other parts keep here: the actions the party's command input chose together.
+    const std::vector<ActionPtr>& GetAuxiliaryList() const { return auxiliaryList_; }
+    void SetAuxiliaryList(std::vector<ActionPtr> actions) { auxiliaryList_ = std::move(actions); }
+    // Whether the auxiliary list holds an action.
+    bool HasPendingMatch() const { return !auxiliaryList_.empty(); }
 
 private:
     ActionPtr currentAction_;
     std::deque<ActionPtr> priorityQueue_;
     std::deque<ActionPtr> normalQueue_;
+    std::vector<ActionPtr> auxiliaryList_;
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include <algorithm>
+
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -13,6 +16,15 @@ BattleManager& BattleManager::Instance() {
     if (!instance)
         instance = std::make_unique<BattleManager>();
     return *instance;
+}
+
+bool BattleManager::HasBattleFlag(std::int32_t id) const {
+    return std::find(battleFlags_.begin(), battleFlags_.end(), id) != battleFlags_.end();
+}
+
+bool BattleManager::IsVariant6Flagged() const {
+    constexpr std::int32_t kFlaggedVariant = 6;
+    return variantFlag_ && ConfigManager::GetVariantId() == kFlaggedVariant;
 }
 
 void BattleManager::AddLogLine(std::string_view line) {

@@ -9,4 +9,8 @@ PartyBattleUnit::PartyBattleUnit(OwnedCharacter* character)
     : BattleUnit(kPartySide, character == nullptr ? nullptr : character->GetParameters()),
       character_(character) {}
 
+std::int32_t PartyBattleUnit::GetIdentityValue() const {
+    return character_ == nullptr ? 0 : character_->GetCharacterId();
+}
+
 }  // namespace game

@@ -13,6 +13,8 @@ public:
 
     bool IsPartyUnit() const override { return true; }
     OwnedCharacter* GetCharacter() const override { return character_; }
+    // The character's number (0 without a character).
+    std::int32_t GetIdentityValue() const override;
 
 private:
     OwnedCharacter* character_;

@@ -27,6 +27,7 @@
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/RestoreHook.h"
+#include "game/data/hooks/ResultFilterHook.h"
 #include "game/data/hooks/SceneHook.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/ValueScaleHook.h"
@@ -84,6 +85,8 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<MessageKeyHook>();
         case HubSlot::MessageHookB:
             return std::make_unique<MessageModeHook>();
+        case HubSlot::QueryHook:
+            return std::make_unique<ResultFilterHook>();
         default:
             return std::make_unique<OverrideHook>(slot);
     }

@@ -116,6 +116,10 @@ bool VariantRules::GetRuleFlag43() const {
 bool VariantRules::GetRuleFlag44() const {
     return false;
 }
+bool VariantRules::RestrictsCommandsToMenu(std::int32_t) const {
+    return false;
+}
+
 bool VariantRules::GetRuleFlag45() const {
     return false;
 }

@@ -77,6 +77,9 @@ public:
     virtual bool GetRuleFlag44() const;
     virtual bool GetRuleFlag45() const;
     virtual const VariantRuleObject* GetRuleObject46() const;
+    // Whether the character (by its character number) may use only the commands its menu list names; the
+    // battle's automatic mode asks. No character is restricted by default.
+    virtual bool RestrictsCommandsToMenu(std::int32_t characterId) const;
     // The per-character flags of the variant, in order; none by default.
     virtual std::vector<FlagDefinition> GetFlagDefinitions() const;
     // The sound manager's category names (index -> the sound engine's category name), offered when the

@@ -17,19 +17,18 @@ class CharacterParameter;
 class MasterRecord;
 
 // The battle's calls to parts not built yet. Each starts empty, and an empty one gives the answer of a
-// battle without them: no battle-wide effect holds a unit and none absorbs damage, no command has a kind
-// class, the battle rules object is the default one (BattleRules: every variant question answered no), no
-// formula rules are registered, no time system runs (no unit may start an action, nothing is scheduled)
-// and no unit carries the block-chance or the stored-amount condition behaviour.
-// Whoever builds the owner installs it here when it starts and removes the member once callers call the
-// owner directly. Main thread only.
+// battle without them: no battle-wide effect is active, holds a unit or absorbs damage, the battle rules
+// object is the default one (BattleRules: every variant question answered no), no formula rules are
+// registered, no time system runs (no unit may start an action, nothing is scheduled) and no unit carries the
+// block-chance or the stored-amount condition behaviour. Whoever builds the owner installs it here when it
+// starts and removes the member once callers call the owner directly. Main thread only.
 struct BattleSeams : Seam<BattleSeams> {
     // Whether battle-wide effect `effectId` is active and its unit list holds the unit.
     std::function<bool(std::int32_t effectId, const CharacterParameter& unit)> isUnitInEffect;
     // Hands damage to every active battle-wide effect.
     std::function<void(std::int32_t damage)> absorbDamage;
-    // The command's kind class (the menu command rules' category; 1 marks commands counters answer).
-    std::function<std::int32_t(const MasterRecord& command)> commandKindClass;
+    // Whether battle-wide effect `effectId` is active.
+    std::function<bool(std::int32_t effectId)> isEffectActive;
     // The build variant's battle rules object (the battle-side variant selector); null is an error.
     std::function<BattleRules*()> battleObject;
     // The formula rules the battle registered (the battle rules registry picks them at battle start); null

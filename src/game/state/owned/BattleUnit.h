@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -12,10 +15,18 @@ class OwnedCharacter;
 
 // One unit of a battle, party member or foe, as the action record and the party's rules see it: which side
 // it stands on and may face, its parameter object, its character data or master record, and whether it has
-// been taken out of the battle. The battle's own parts of a unit (view, behaviours, controller) come with
+// been taken out of the battle; the controller that chooses its actions, its formation group, its state
+// value and its view. The battle's other parts of a unit (behaviours of its conditions, motions) come with
 // the battle units, which derive PartyBattleUnit and EnemyBattleUnit from this class.
 class BattleUnit {
 public:
+    // What the unit's action controller (battle/ai's AiController) is to the unit: the unit owns it, and
+    // battle code that cannot see the controller's class holds it as this.
+    class Controller {
+    public:
+        virtual ~Controller() = default;
+    };
+
     // Side kinds: the side a unit stands on, or either for a unit that can face both.
     static constexpr std::int32_t kPartySide = 0;
     static constexpr std::int32_t kEnemySide = 1;
@@ -23,7 +34,7 @@ public:
     // A facing that has not been set.
     static constexpr std::int32_t kNoFacing = 2;
 
-    virtual ~BattleUnit() = default;
+    virtual ~BattleUnit();
     BattleUnit(const BattleUnit&) = delete;
     BattleUnit& operator=(const BattleUnit&) = delete;
 
@@ -55,6 +66,25 @@ public:
     void SetRemoved(bool removed) { removed_ = removed; }
     std::int32_t GetSlotIndex() const { return slotIndex_; }
     void SetSlotIndex(std::int32_t index) { slotIndex_ = index; }
+    // The value a unit stands for when a build variant picks its behaviour: here the slot index; a party
+    // member's unit answers its character number.
+    virtual std::int32_t GetIdentityValue() const { return slotIndex_; }
+
+    // The formation group the unit was placed in (the split formations keep their targets to one group).
+    std::int32_t GetFormationGroup() const { return formationGroup_; }
+    void SetFormationGroup(std::int32_t group) { formationGroup_ = group; }
+    // The unit's state value: 2 or more keeps a party member from taking commands.
+    std::int32_t GetStateValue() const { return stateValue_; }
+    void SetStateValue(std::int32_t value) { stateValue_ = value; }
+
+    // The object that shows the unit. A unit whose view was set and has since been destroyed has lost it;
+    // a unit that never had one has not.
+    void SetView(eng::Ref<eng::Object> view) { view_ = std::move(view); }
+    bool HasLostView() const { return view_.WasAssigned() && !view_; }
+
+    // Null until one is set; setting one drops the one before.
+    Controller* GetController() const { return controller_.get(); }
+    void SetController(std::unique_ptr<Controller> controller);
 
 protected:
     BattleUnit(std::int32_t sideKind, BattleUnitStatus* parameters)
@@ -68,6 +98,10 @@ private:
     std::int32_t wantedFacing_ = kNoFacing;
     std::int32_t slotIndex_ = 0;
     bool removed_ = false;
+    std::int32_t formationGroup_ = 0;
+    std::int32_t stateValue_ = 0;
+    eng::Ref<eng::Object> view_;
+    std::unique_ptr<Controller> controller_;
 };
 
 }  // namespace game

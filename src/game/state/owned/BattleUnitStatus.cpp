@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,8 +11,11 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/UnitStatusSelectors.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -88,6 +92,33 @@ CharacterParameter::IdTable BattleUnitStatus::BuildMergedMap() const {
         if (LacksKey(entry.first))
             AddEntry(merged, entry);
     return merged;
+}
+
+bool BattleUnitStatus::IsDisabled() const {
+    constexpr std::int32_t kHiddenCondition = 659;
+    constexpr std::int32_t kStoneCondition = 11;
+    constexpr std::int32_t kFadedCondition = 679;
+    constexpr std::int32_t kFadeLiftingCondition = 602;
+    if (GetCurrentHp() <= 0)
+        return true;
+    if (FallsAtZeroMp() && GetCurrentMp() <= 0 && mpEmpty_)
+        return true;
+    const ConditionList& conditions = Conditions();
+    if (BattleUtility::HasCondition(conditions, kHiddenCondition)) {
+        if (holdFlag_)
+            return true;
+        if (const RunContext* run = SharedContext::GetCurrent()) {
+            const auto& ids = run->battle.holdExemptIds;
+            if (std::find(ids.begin(), ids.end(), subjectId_) != ids.end())
+                return true;
+        }
+    }
+    if (dynamic_cast<const PartyMemberStatus*>(this) != nullptr)
+        return false;
+    if (BattleUtility::HasCondition(conditions, kStoneCondition))
+        return true;
+    return BattleUtility::HasCondition(conditions, kFadedCondition) &&
+           !BattleUtility::HasCondition(conditions, kFadeLiftingCondition);
 }
 
 }  // namespace game

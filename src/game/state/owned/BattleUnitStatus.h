@@ -34,6 +34,24 @@ public:
     std::int32_t GetStatusId() const { return statusId_; }
     void SetStatusId(std::int32_t id) { statusId_ = id; }
     std::int32_t GetStatusValueB() const { return statusValueB_; }
+    // Whether the unit no longer fights, the first rule that decides ending the test: HP at or below 0;
+    // MP at or below 0 after it ran out, for a unit that falls at zero MP; condition 659 when the run's
+    // list of ids condition 659 keeps disabled holds the subject id, or the hold flag is set; a party
+    // member's status is not disabled by anything else; a foe's is by condition 11, and by condition 679
+    // unless it also holds 602. Tests the status's own condition list.
+    bool IsDisabled() const;
+    // Whether running out of MP takes the unit out; no unit here.
+    virtual bool FallsAtZeroMp() const { return false; }
+    // Set when a parameter change brings MP to 0; the condition manager clears it.
+    bool IsMpEmpty() const { return mpEmpty_; }
+    void SetMpEmpty(bool empty) { mpEmpty_ = empty; }
+    // The id the run's condition-659 list is searched for.
+    std::int32_t GetSubjectId() const { return subjectId_; }
+    void SetSubjectId(std::int32_t id) { subjectId_ = id; }
+    // Keeps a unit holding condition 659 disabled; the behaviour of condition 659 clears it at its end.
+    bool GetHoldFlag() const { return holdFlag_; }
+    void SetHoldFlag(bool hold) { holdFlag_ = hold; }
+
     // Whether a knock-out condition can take the unit at all; true unless the battle units say otherwise.
     virtual bool IsSusceptible() const { return susceptible_; }
     void SetSusceptible(bool susceptible) { susceptible_ = susceptible; }
@@ -57,6 +75,9 @@ private:
     std::int32_t statusId_ = 0;
     std::int32_t statusValueB_ = 0;
     bool susceptible_ = true;
+    std::int32_t subjectId_ = 0;
+    bool holdFlag_ = false;
+    bool mpEmpty_ = false;
     std::map<std::int32_t, std::int32_t> keyedValues_;
 };
 

@@ -5,15 +5,23 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Errors.h"
+#include "game/core/RandomUtil.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/rules/MenuCommandRules.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
 
 namespace game {
@@ -61,7 +69,7 @@ bool BattleUtility::IsGuardedFrom(const CharacterParameter* unit, const MasterRe
     const BattleSeams& seams = BattleSeams::Current();
     if (!seams.isUnitInEffect || !seams.isUnitInEffect(kGuardEffectId, *unit))
         return false;
-    return seams.commandKindClass && seams.commandKindClass(*command) == kGuardedKindClass;
+    return MenuCommandRules::GetCategory(command) == kGuardedKindClass;
 }
 
 bool BattleUtility::IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command) {
@@ -141,6 +149,144 @@ void BattleUtility::UpdateLowHpCondition(CharacterParameter& parameters) {
     } else if (held != conditions.end()) {
         conditions.erase(held);
     }
+}
+
+namespace {
+
+BattleUnitStatus* ParametersOf(const BattleUnit* unit) {
+    return unit == nullptr ? nullptr : unit->GetParameters();
+}
+
+bool AnyIn(const std::vector<std::int32_t>& ids, const std::vector<std::int32_t>& group) {
+    return std::any_of(ids.begin(), ids.end(), [&group](std::int32_t id) {
+        return std::find(group.begin(), group.end(), id) != group.end();
+    });
+}
+
+}  // namespace
+
+bool BattleUtility::HasConditionMatching(const ConditionList* conditions, std::int32_t conditionId) {
+    return conditions != nullptr && HasCondition(*conditions, conditionId);
+}
+
+bool BattleUtility::UnitHasConditionMatching(const BattleUnit* unit, std::int32_t conditionId) {
+    BattleUnitStatus* parameters = ParametersOf(unit);
+    return parameters != nullptr && HasCondition(parameters->GetConditions(), conditionId);
+}
+
+bool BattleUtility::UnitHasAnyTableCondition(const BattleUnit* unit) {
+    return UnitHasConditionMatching(unit, kSideSwapConditionA) ||
+           UnitHasConditionMatching(unit, kSideSwapConditionB);
+}
+
+bool BattleUtility::UnitHasConditions12And630(const BattleUnit* unit) {
+    return UnitHasConditionMatching(unit, kSideSwapConditionA) &&
+           UnitHasConditionMatching(unit, kSideSwapConditionB);
+}
+
+std::vector<std::int32_t> BattleUtility::GetHolderConditionIds(const CharacterParameter& parameters) {
+    std::vector<std::int32_t> ids;
+    for (const ConditionRecord* record : parameters.Conditions())
+        if (record != nullptr)
+            ids.push_back(record->GetConditionId());
+    return ids;
+}
+
+bool BattleUtility::CheckActionCommand(const BattleAction* action) {
+    constexpr int kKindColumn = 4;
+    constexpr std::int32_t kExcludedKind = 4;
+    if (action == nullptr)
+        throw eng::NullReferenceException("BattleUtility::CheckActionCommand: the action is null");
+    if (!IsNotPartyUnit(action->actor))
+        return false;
+    const MasterRecord* first = action->GetFirstCommand();
+    return first == nullptr || first->GetInt(kKindColumn) != kExcludedKind;
+}
+
+bool BattleUtility::CanRunAction(const BattleAction& action, const BattleAction* current) {
+    if (action.actor == nullptr)
+        return true;
+    if (action.commandSource == 1) {
+        const MasterRecord* first = action.GetFirstCommand();
+        if (first == nullptr)
+            return true;
+        return action.isSubAction ||
+               CanExecuteCommand(action.GetActorParameter(), first, action.sourceRecord, current);
+    }
+    if (action.commandSource == 2)
+        return action.GetFirstItem() != nullptr;
+    return false;
+}
+
+bool BattleUtility::CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,
+                                      const MasterRecord* source, const BattleAction* current) {
+    constexpr int kCommandGroupColumn = 17;
+    constexpr int kSourceGroupColumn = 10;
+    constexpr std::int32_t kGroupLiftingItem = 19;
+    const ConditionList& conditions =
+        BattleActivity::Instance().IsActive() ? parameters.GetConditions() : parameters.Conditions();
+    std::vector<std::int32_t> recordIds;
+    for (const ConditionRecord* record : conditions)
+        if (record != nullptr)
+            recordIds.push_back(record->GetId());
+    if (command != nullptr) {
+        const bool lifted = current != nullptr && current->usedItems != nullptr &&
+                            std::any_of(current->usedItems->begin(), current->usedItems->end(),
+                                        [](const std::shared_ptr<OwnedItem>& item) {
+                                            return item != nullptr && item->GetId() == kGroupLiftingItem;
+                                        });
+        if (!lifted && AnyIn(recordIds, RecordGroups::GetLinkedIds(command->GetInt(kCommandGroupColumn))))
+            return false;
+    }
+    if (source != nullptr && source->GetInt(kSourceGroupColumn) != 0 &&
+        AnyIn(recordIds, RecordGroups::GetLinkedIds(source->GetInt(kSourceGroupColumn))))
+        return false;
+    return true;
+}
+
+std::shared_ptr<BattleAction> BattleUtility::CreateAttackAction(BattleUnit* unit, BattleUnit* target,
+                                                                std::int32_t kind) {
+    constexpr std::int32_t kAttackSource = 1;
+    const CommandRecord* source = RecordLookup::Find<CommandRecord>(kAttackSource);
+    BattleAction::CommandList commands;
+    if (source != nullptr)
+        if (const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(source->GetAbilityId()))
+            commands.push_back(ability);
+    const std::int32_t targetType =
+        IsNotPartyUnit(unit) ? BattleAction::kOnePartyUnit : BattleAction::kOneEnemyUnit;
+    return std::make_shared<BattleAction>(unit, BattleAction::UnitList{target}, source, &commands, kind,
+                                          targetType, 0, 0, 1, false);
+}
+
+BattleUnit* BattleUtility::PickRandomMatching(const std::vector<BattleUnit*>& units) {
+    std::vector<BattleUnit*> able;
+    for (BattleUnit* unit : units)
+        if (unit != nullptr && !IsUnableToAct(unit->GetParameters(), nullptr))
+            able.push_back(unit);
+    if (able.empty())
+        return nullptr;
+    return able[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(able.size())))];
+}
+
+std::int32_t BattleUtility::PickWeightedIndex(std::int32_t n) {
+    constexpr std::int32_t kWeightCount = 5;
+    if (n < 1 || n > kWeightCount)
+        throw eng::ArgumentOutOfRangeException(fmt::format(
+            "BattleUtility::PickWeightedIndex: {} positions, where 1 to {} have a weight", n, kWeightCount));
+    std::array<float, kWeightCount> weights{};
+    bool anyWeight = false;
+    for (std::int32_t i = 0; i < kWeightCount; ++i) {
+        weights[static_cast<std::size_t>(i)] = static_cast<float>(GameConstants::GetInt(kSlotWeightKeys[i]));
+        anyWeight = anyWeight || weights[static_cast<std::size_t>(i)] != 0.0f;
+    }
+    if (!anyWeight)
+        std::copy(std::begin(kDefaultSlotWeights), std::end(kDefaultSlotWeights), weights.begin());
+    return RandomUtil::PickWeightedFloat(std::span<const float>(weights.data(), static_cast<std::size_t>(n)),
+                                         true);
+}
+
+BattleUnit* BattleUtility::PickWeighted(const std::vector<BattleUnit*>& units) {
+    return units[static_cast<std::size_t>(PickWeightedIndex(static_cast<std::int32_t>(units.size())))];
 }
 
 }  // namespace game

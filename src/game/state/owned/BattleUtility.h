@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game {
 
+class BattleAction;
 class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
@@ -59,6 +61,64 @@ public:
     // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
     // value of the kind; any other kind is written to the log as an error and reads 0.
     static std::int32_t GetParameter(const CharacterParameter& parameters, std::int32_t kind);
+    // --- units and their conditions -------------------------------------------------------------------
+    // The side-swap table: a unit holding one of these (and not both) fights for the other side.
+    static constexpr std::int32_t kSideSwapConditionA = 12;
+    static constexpr std::int32_t kSideSwapConditionB = 630;
+    // Whether a record of the list has the condition id (null lists and entries never match).
+    static bool HasConditionMatching(const ConditionList* conditions, std::int32_t conditionId);
+    // HasConditionMatching over the unit's current conditions; false for no unit or parameters.
+    static bool UnitHasConditionMatching(const BattleUnit* unit, std::int32_t conditionId);
+    // Whether the unit's current conditions hold a condition of the side-swap table (12 or 630).
+    static bool UnitHasAnyTableCondition(const BattleUnit* unit);
+    // Whether the unit's current conditions hold both 12 and 630.
+    static bool UnitHasConditions12And630(const BattleUnit* unit);
+    // Side-swapped: a side-swap condition, but not both.
+    static bool IsSideSwapped(const BattleUnit* unit) {
+        return UnitHasAnyTableCondition(unit) && !UnitHasConditions12And630(unit);
+    }
+    // The condition ids (int 1) of the holder's own condition list, in list order.
+    static std::vector<std::int32_t> GetHolderConditionIds(const CharacterParameter& parameters);
+    // Whether the unit may answer a blow with a counter: no unit may.
+    static bool CanCounter(const BattleUnit* /*unit*/) { return false; }
+
+    // --- actions --------------------------------------------------------------------------------------
+    // A foe's action whose first command is not of kind 4 (true also without commands); false for a party
+    // member's. A null action is a NullReferenceException.
+    static bool CheckActionCommand(const BattleAction* action);
+    // Whether the actor may still use the action's command or item: true without an actor; a command action
+    // whose first command the actor's conditions forbid (CanExecuteCommand) is refused unless it is a
+    // sub-action; an item action needs its item. `current` is the action the battle is running (null for
+    // none). The battle's further checks (counts of held items, the variant's own) come with the action
+    // tasks.
+    static bool CanRunAction(const BattleAction& action, const BattleAction* current);
+    // Whether the parameters' conditions allow the command (and its source record): false when one of
+    // them (the current conditions while a battle runs, else the own list), by record id, is in the
+    // condition group the command's int 17 names, or in the one the source record's int 10 names (when not
+    // 0). The command's group is not asked while `current` (the running action) uses item 19.
+    static bool CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,
+                                  const MasterRecord* source, const BattleAction* current = nullptr);
+    // A new basic attack of the unit on the target: menu command 1 and the command its int 8 names, the
+    // target alone, target type 3 for a party member's and 1 for a foe's. The records the data lacks stay
+    // out (no source record, an empty command list).
+    static std::shared_ptr<BattleAction> CreateAttackAction(BattleUnit* unit, BattleUnit* target,
+                                                            std::int32_t kind);
+
+    // --- picks --------------------------------------------------------------------------------------
+    // Game constant keys of the five position weights, and the even weights used when all five are 0.
+    static constexpr const char* kSlotWeightKeys[5] = {"TargetSlotWeight1", "TargetSlotWeight2",
+                                                       "TargetSlotWeight3", "TargetSlotWeight4",
+                                                       "TargetSlotWeight5"};
+    static constexpr float kDefaultSlotWeights[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    // A uniformly drawn unit among those able to act (IsUnableToAct of their parameters, without a
+    // command); null when none is.
+    static BattleUnit* PickRandomMatching(const std::vector<BattleUnit*>& units);
+    // An index below n drawn with the first n position weights. ArgumentOutOfRangeException for n outside
+    // 1 to 5.
+    static std::int32_t PickWeightedIndex(std::int32_t n);
+    // The unit at PickWeightedIndex (the list's size).
+    static BattleUnit* PickWeighted(const std::vector<BattleUnit*>& units);
+
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).
     static bool CanAddEffect(const ConditionList& conditions, const ConditionRecord* record);

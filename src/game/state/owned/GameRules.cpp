@@ -11,6 +11,8 @@
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/LevelCurve.h"
@@ -197,6 +199,25 @@ std::string GameRules::GetEntryForType(std::int32_t parameterKind) {
     if (parameterKind < 1 || parameterKind > static_cast<std::int32_t>(kKeys.size()))
         return {};
     return kKeys[static_cast<std::size_t>(parameterKind) - 1];
+}
+
+std::int32_t GameRules::CountMatchingRecords(std::int32_t value, std::int32_t kind) {
+    if (!MasterData::HasInstance())
+        return 0;
+    const RecordDictionary<TraitRecord>* records = MasterData::Instance()->GetAll<TraitRecord>();
+    if (records == nullptr)
+        return 0;
+    std::int32_t count = 0;
+    for (const TraitRecord& record : *records)
+        if (record.GetInt(1) == value && record.GetInt(2) == kind)
+            ++count;
+    return count;
+}
+
+const MasterRecord* GameRules::GetKindOneRecord(const MasterRecord* record) {
+    if (record == nullptr)
+        return nullptr;
+    return RecordLookup::Find<ItemRecord>(record->GetId());
 }
 
 }  // namespace game

@@ -81,6 +81,16 @@ public:
     // Id list 0 or 1 (list B or C part); other kinds are ignored.
     static void SetEquipmentIdsOf(PartyMemberStatus& status, IdList ids, std::int32_t listKind);
 
+    // --- battle traits and records ---------------------------------------------------------------------
+    // int 1 a group (a foe's command group, its int 38), int 2 a trait kind.
+    using TraitRecord = Table74Record;
+    // The number of trait records of the group with the kind: nonzero when the group has the trait (kinds
+    // 3, 9, 10, 15 and 18 are asked). 0 while the table is not loaded.
+    static std::int32_t CountMatchingRecords(std::int32_t value, std::int32_t kind);
+    // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
+    // for a null record and when there is none.
+    static const MasterRecord* GetKindOneRecord(const MasterRecord* record);
+
     // --- values and texts -----------------------------------------------------------------------------
     // The level curve look-ups (LevelCurve) under the names the callers use: the level reached with the
     // amount (the character-rules hook's fallback when none), the amount still needed for the next level

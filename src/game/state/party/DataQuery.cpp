@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ResultFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
@@ -12,6 +15,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/QueryPredicates.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -74,6 +78,47 @@ DataQuery::ItemList DataQuery::FindByKind(const ItemList& items, std::int32_t sl
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a->GetStatF() > b->GetStatF(); });
     return found;
+}
+
+DataQuery::EntryList DataQuery::Query(const MasterRecord* record, const EntryList& candidates, bool byKind) {
+    constexpr int kLinkKeyColumn = 7;
+    constexpr int kThresholdColumn = 1;
+    constexpr int kKindColumn = 4;
+    constexpr int kLevelColumn = 2;
+    EntryList found;
+    if (record == nullptr)
+        return found;
+    const RecordDictionary<LinkRecord>* links =
+        MasterData::HasInstance() ? MasterData::Instance()->GetAll<LinkRecord>() : nullptr;
+    const auto abilityOf = [](const std::shared_ptr<IdPairRecord>& entry) {
+        return entry == nullptr ? nullptr : entry->GetFirst();
+    };
+    if (links != nullptr) {
+        for (const LinkRecord& link : *links) {
+            if (link.GetInt(1) != record->GetInt(kLinkKeyColumn))
+                continue;
+            if (ConfigManager::GetRuleFlag21()) {
+                const GroupRecord* group = RecordLookup::Find<GroupRecord>(link.GetInt(2));
+                if (group == nullptr)
+                    continue;
+                for (const auto& entry : candidates)
+                    if (const MasterRecord* ability = abilityOf(entry);
+                        ability != nullptr && ability->GetInt(kKindColumn) == group->GetInt(1))
+                        found.push_back(entry);
+            } else {
+                for (const auto& entry : candidates) {
+                    const MasterRecord* ability = abilityOf(entry);
+                    if (ability == nullptr)
+                        continue;
+                    if ((!byKind || ability->GetInt(kKindColumn) == link.GetInt(2)) &&
+                        record->GetInt(kThresholdColumn) >= ability->GetInt(kLevelColumn))
+                        found.push_back(entry);
+                }
+            }
+        }
+    }
+    const auto* filter = ServiceHub::Instance().Hook<ResultFilterHook>();
+    return filter != nullptr ? filter->Filter(found) : found;
 }
 
 }  // namespace game

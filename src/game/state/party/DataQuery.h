@@ -4,8 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/master/TableRecords.h"
+
 namespace game {
 
+class IdPairRecord;
+class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
 
@@ -14,6 +18,12 @@ class OwnedItem;
 class DataQuery {
 public:
     using ItemList = std::vector<std::shared_ptr<OwnedItem>>;
+    using EntryList = std::vector<std::shared_ptr<IdPairRecord>>;
+    // The link table: int 1 the link key a record offers (its int 7), int 2 the group id (by group) or the
+    // kind a candidate's ability must have (int 4).
+    using LinkRecord = Table80Record;
+    // The group table: int 1 the kind a candidate's ability must have.
+    using GroupRecord = Table34Record;
 
     DataQuery() = delete;
 
@@ -28,6 +38,15 @@ public:
     // job permissions admit the character's job (or the equipment-rule hook lets the character use them
     // anyway). Ordered by price, highest first; equal prices keep list order.
     static ItemList FindByKind(const ItemList& items, std::int32_t slot, const OwnedCharacter& character);
+
+    // The candidates (a character's learn entries) that the record reaches through the link table, in link
+    // row order and then candidate order, once per matching row. Each link row whose int 1 is the record's
+    // int 7 adds: while the variant matches through group records (ConfigManager::GetRuleFlag21), the
+    // candidates whose ability's int 4 is the group record's int 1 (nothing for a missing group record);
+    // otherwise those whose ability's int 4 is the row's int 2 (any kind without `byKind`) and whose
+    // ability's int 2 is at most the record's int 1. A candidate without an ability never matches. The
+    // result-filter hook then has its say. A null record gives an empty list at once.
+    static EntryList Query(const MasterRecord* record, const EntryList& candidates, bool byKind);
 };
 
 }  // namespace game

@@ -195,6 +195,10 @@ bool ConfigManager::GetRuleFlag44() {
 bool ConfigManager::GetRuleFlag45() {
     return Rules().GetRuleFlag45();
 }
+
+bool ConfigManager::RestrictsCommandsToMenu(std::int32_t characterId) {
+    return Rules().RestrictsCommandsToMenu(characterId);
+}
 const VariantRuleObject* ConfigManager::GetRuleObject46() {
     return Rules().GetRuleObject46();
 }

@@ -124,6 +124,7 @@ public:
     static bool GetRuleFlag43();
     static bool GetRuleFlag44();
     static bool GetRuleFlag45();
+    static bool RestrictsCommandsToMenu(std::int32_t characterId);
     static const VariantRuleObject* GetRuleObject46();
     static std::vector<FlagDefinition> GetFlagDefinitions();
 

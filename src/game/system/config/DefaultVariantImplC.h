@@ -7,7 +7,8 @@
 namespace game {
 
 // The implementation of contract C used when no class matches the build's variant: it changes nothing
-// handed to it (an ability costs its base cost).
+// handed to it (an ability costs its base cost) and gives the contract's default behaviours (none for the
+// unit, a new party-input behaviour for its identity value).
 class DefaultVariantImplC final : public VariantImplC {
 public:
     std::int32_t VariantId() const override { return 0; }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace game {
 
+class AiBehaviourBase;
+class BattleUnit;
 class OwnedCharacter;
 
 // The contracts of the three build-variant extension points that VariantImplSelector chooses among. Each
@@ -28,6 +31,13 @@ public:
     // The cost actually charged for an ability whose base cost is `baseCost` (after an action in battle,
     // and for ability use outside battle).
     virtual std::int32_t AdjustAbilityCost(const OwnedCharacter* user, std::int32_t baseCost) const = 0;
+    // The two behaviour questions a party member's controller asks when it builds the unit's behaviour (the
+    // behaviours are the battle's; system code only hands them on). First: a behaviour the variant wants
+    // for the unit; none by default.
+    virtual std::shared_ptr<AiBehaviourBase> GetUnitBehaviour(BattleUnit& /*unit*/) const { return nullptr; }
+    // Second: the behaviour for the unit's identity value; by default a new party-input behaviour
+    // (VariantBehaviourFactory), so a party member takes its commands from the command window.
+    virtual std::shared_ptr<AiBehaviourBase> GetIdentityBehaviour(std::int32_t identity) const;
 };
 
 }  // namespace game

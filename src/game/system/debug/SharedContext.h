@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "game/system/debug/BattleContextData.h"
 
 namespace eng {
 class GameObject;
@@ -38,6 +39,8 @@ struct RunContext {
     // The command ids of the run's command entries: a foe may always take a foe with one of them. None
     // unless the launcher gives a list.
     std::optional<std::vector<std::int32_t>> commandEntryIds;
+    // The battle's lists of this run (empty unless the run brings them).
+    BattleContextData battle;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

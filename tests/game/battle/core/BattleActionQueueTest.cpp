@@ -45,4 +45,35 @@ TEST(BattleActionQueue, TheCurrentTargetCountIs0BetweenActions) {
     EXPECT_EQ(queue.GetCurrentTargetCount(), 3);
 }
 
+TEST(BattleActionQueue, TheQueueCancelsAUnitsActionsAndKeepsItsKind6ReactionsWhenAsked) {
+    game::BattleActionQueue queue;
+    const auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {4, 5}});
+    game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
+    game::EnemyBattleUnit other(nullptr, std::make_unique<game::BattleUnitStatus>());
+    const auto make = [&](game::BattleUnit* actor, int kind, bool priority) {
+        auto action = std::make_shared<game::BattleAction>();
+        action->actor = actor;
+        action->kind = kind;
+        if (priority)
+            action->commands->push_back(reaction.get());
+        queue.Enqueue(action);
+        return action;
+    };
+    make(&foe, 6, true);
+    make(&foe, 1, true);
+    make(&foe, 0, false);
+    make(&other, 0, false);
+    queue.CancelActionsOf(&foe, true);
+    ASSERT_EQ(queue.GetPriorityQueue().size(), 1u);
+    EXPECT_EQ(queue.GetPriorityQueue().front()->kind, 6) << "kept";
+    ASSERT_EQ(queue.GetNormalQueue().size(), 1u);
+    EXPECT_EQ(queue.GetNormalQueue().front()->actor, &other);
+    queue.CancelActionsOf(&foe, false);
+    EXPECT_TRUE(queue.GetPriorityQueue().empty());
+
+    EXPECT_FALSE(queue.HasPendingMatch());
+    queue.SetAuxiliaryList({std::make_shared<game::BattleAction>()});
+    EXPECT_TRUE(queue.HasPendingMatch());
+}
+
 }  // namespace

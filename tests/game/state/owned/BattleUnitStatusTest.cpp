@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/ParameterKind.h"
@@ -70,6 +73,41 @@ TEST(BattleUnitStatus, KeyedValuesStartEmptyAndTheSelectorsSplitAnEntry) {
     const auto& entry = *status.KeyedValues().begin();
     EXPECT_EQ(game::UnitStatusSelectors::KeyOf(entry), 5);
     EXPECT_EQ(game::UnitStatusSelectors::ValueOf(entry), -3);
+}
+
+// --- the disabled test ------------------------------------------------------------------------------------
+
+class BattleUnitDisabledTest : public ::testing::Test {
+protected:
+    BattleUnitDisabledTest() {
+        for (int id : {11, 602, 659, 679})
+            records[id] = master_test::MakeRecord<game::ConditionRecord>({{0, id}, {1, id}});
+    }
+    void Hold(game::CharacterParameter& status, const std::vector<int>& ids) {
+        status.Conditions().clear();
+        for (int id : ids)
+            status.Conditions().push_back(records.at(id).get());
+    }
+    std::map<int, std::unique_ptr<game::ConditionRecord>> records;
+};
+
+TEST_F(BattleUnitDisabledTest, AFoeIsDisabledAtZeroHpByStoneAndByCondition679Without602) {
+    game::BattleUnitStatus foe;
+    foe.SetBaseValue(game::ParameterKind::MaxHp, 50);
+    EXPECT_TRUE(foe.IsDisabled()) << "0 HP whatever it holds";
+    foe.SetCurrentHp(10);
+    struct Case {
+        std::vector<int> held;
+        bool disabled;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{}, false}, {{11}, true}, {{679}, true}, {{679, 602}, false}, {{659}, false}}) {
+        Hold(foe, c.held);
+        EXPECT_EQ(foe.IsDisabled(), c.disabled) << c.held.size() << " conditions";
+    }
+    Hold(foe, {659});
+    foe.SetHoldFlag(true);
+    EXPECT_TRUE(foe.IsDisabled()) << "659 with the hold flag";
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "game/battle/ai/AiBehaviourBase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/time/BattleTimeSystem.h"
+#include "game/battle/units/BattleRules.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/rules/RuleDataTables.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/system/config/ConfigManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kKindColumn = 4;
+constexpr int kScopeColumn = 18;
+constexpr std::int32_t kVariantWithExtraRules = 6;
+// Build variant 6: a confused foe's command 331 has no target; command 303 also takes the fallen.
+constexpr std::int32_t kTargetlessWhenConfused = 331;
+constexpr std::int32_t kReachesTheFallen = 303;
+constexpr std::int32_t kFallenCondition = 5;
+// The positions a weighted pick can draw from (BattleUtility has five position weights).
+constexpr std::size_t kWeightedPositions = 5;
+
+template <std::size_t N>
+void FillFromSet(std::array<std::int32_t, N>& ids, std::int32_t set) {
+    const RuleDataTables::IdList members = RuleDataTables::GetIdSet(set);
+    for (std::size_t i = 0; i < N && i < members.size(); ++i)
+        ids[i] = members[i];
+}
+
+const MasterRecord& RequireCommand(const MasterRecord* command, const char* operation) {
+    if (command == nullptr)
+        throw eng::NullReferenceException(fmt::format("{}: the command record is null", operation));
+    return *command;
+}
+
+bool IsAble(const BattleUnit* unit) {
+    return unit != nullptr && !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr);
+}
+
+// One unit drawn uniformly; none from an empty list.
+AiBehaviourBase::UnitList OneOf(const AiBehaviourBase::UnitList& units) {
+    if (units.empty())
+        return {};
+    return {units[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(units.size())))]};
+}
+
+// One candidate drawn by position weight; none from an empty list. Only the first five positions carry a
+// weight, so a longer list is drawn from its first five.
+AiBehaviourBase::UnitList ByPosition(const AiBehaviourBase::UnitList& candidates) {
+    if (candidates.empty())
+        return {};
+    const auto positions = static_cast<std::int32_t>(std::min(candidates.size(), kWeightedPositions));
+    return {candidates[static_cast<std::size_t>(BattleUtility::PickWeightedIndex(positions))]};
+}
+
+AiBehaviourBase::UnitList Joined(AiBehaviourBase::UnitList first, const AiBehaviourBase::UnitList& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
+AiBehaviourBase::AiBehaviourBase() {
+    FillFromSet(blockingIds_, kBlockingSet);
+    FillFromSet(extraIds_, kExtraSet);
+}
+
+AiBehaviourBase::~AiBehaviourBase() {
+    owner_ = nullptr;
+}
+
+void AiBehaviourBase::Init(BattleUnit* owner, BattleUnitRoster* roster) {
+    owner_ = owner;
+    roster_ = roster;
+}
+
+void AiBehaviourBase::SubmitAction(ActionPtr action) {
+    if (action == nullptr)
+        return;
+    if (const MasterRecord* first = action->GetFirstCommand())
+        recentCommandKind_ = first->GetInt(kKindColumn);
+    else if (action->usedItems != nullptr && !action->usedItems->empty())
+        recentCommandKind_ = kItemCommandKind;
+    RequireRoster("AiBehaviourBase::SubmitAction").RequestAction(std::move(action));
+}
+
+void AiBehaviourBase::FireTurnTrigger() {
+    BattleManager::Instance().GetConditionManager().FireTrigger(
+        RequireOwner("AiBehaviourBase::FireTurnTrigger"), BattleConditionManager::kTurnTrigger);
+}
+
+AiBehaviourBase::ActionPtr AiBehaviourBase::RetargetToLivingFoe(ActionPtr action) {
+    if (action == nullptr)
+        throw eng::NullReferenceException("AiBehaviourBase::RetargetToLivingFoe: the action is null");
+    BattleUnit* fallback = nullptr;
+    const bool partyActor = !BattleUtility::IsNotPartyUnit(action->actor);
+    if (action->targets.size() == 1 && action->targets.front() != nullptr &&
+        BattleUtility::IsNotPartyUnit(action->targets.front()) == partyActor) {
+        fallback = action->targets.front();
+    } else if (partyActor) {
+        fallback = BattleUtility::PickRandomMatching(BattleManager::Instance().GetEnemyUnits());
+    } else {
+        const UnitList& party = BattleManager::Instance().GetPartyUnits();
+        const UnitList drawn = ByPosition(party);
+        fallback = drawn.empty() ? nullptr : drawn.front();
+    }
+    if (BattleUtility::CheckActionCommand(action.get()))
+        return action;
+    // Without a foe to strike there is no action to fall back on.
+    if (fallback == nullptr)
+        return nullptr;
+    return BattleUtility::CreateAttackAction(action->actor, fallback, 0);
+}
+
+AiBehaviourBase::UnitList AiBehaviourBase::TargetsForCommand(const MasterRecord* command) {
+    constexpr const char* kOperation = "AiBehaviourBase::TargetsForCommand";
+    const std::int32_t scope = RequireCommand(command, kOperation).GetInt(kScopeColumn);
+    BattleUnitRoster& roster = RequireRoster(kOperation);
+    BattleUnit& owner = RequireOwner(kOperation);
+    const UnitList candidates = FoeCandidates(command);
+    switch (scope) {
+        case 1:
+            return OneOf(roster.GetEnemyList());
+        case 2:
+            return roster.GetEnemyList();
+        case 4:
+        case 8:
+            return roster.GetPartyList();
+        case 5:
+            return {&owner};
+        case 9:
+            return Joined(roster.GetPartyList(), roster.GetEnemyList());
+        case 16:
+            return candidates.empty() ? UnitList{}
+                                      : AiTargetRules::FilterByFormationRow(&owner, {}, candidates);
+        default:
+            return ByPosition(candidates);
+    }
+}
+
+AiBehaviourBase::UnitList AiBehaviourBase::TargetsForCommandConfused(const MasterRecord* command) {
+    constexpr const char* kOperation = "AiBehaviourBase::TargetsForCommandConfused";
+    const MasterRecord& record = RequireCommand(command, kOperation);
+    BattleUnitRoster& roster = RequireRoster(kOperation);
+    BattleUnit& owner = RequireOwner(kOperation);
+    UnitList candidates;
+    for (BattleUnit* unit : roster.GetEnemyList())
+        if (IsAble(unit))
+            candidates.push_back(unit);
+    if (ConfigManager::GetVariantId() == kVariantWithExtraRules && record.GetId() == kTargetlessWhenConfused)
+        return {};
+    switch (record.GetInt(kScopeColumn)) {
+        case 1:
+        case 5:
+            return OneOf(roster.GetPartyList());
+        case 2:
+            return roster.GetPartyList();
+        case 4:
+        case 8:
+            return roster.GetEnemyList();
+        case 9:
+            return Joined(roster.GetPartyList(), roster.GetEnemyList());
+        case 16:
+            return candidates.empty() ? UnitList{}
+                                      : AiTargetRules::FilterByFormationRow(&owner, {}, candidates);
+        default:
+            return ByPosition(candidates);
+    }
+}
+
+AiBehaviourBase::UnitList AiBehaviourBase::FoeCandidates(const MasterRecord* command) {
+    constexpr const char* kOperation = "AiBehaviourBase::FoeCandidates";
+    const MasterRecord& record = RequireCommand(command, kOperation);
+    const UnitList party = RequireRoster(kOperation).GetPartyList();
+    UnitList result;
+    for (BattleUnit* unit : party)
+        if (IsAble(unit))
+            result.push_back(unit);
+    if (ConfigManager::GetVariantId() == kVariantWithExtraRules && record.GetId() == kReachesTheFallen) {
+        UnitList fallen;
+        for (BattleUnit* unit : party) {
+            if (unit == nullptr || !BattleUtility::UnitHasConditionMatching(unit, kFallenCondition))
+                continue;
+            const bool listed = std::any_of(result.begin(), result.end(), [unit](const BattleUnit* other) {
+                return other != nullptr && other->GetSlotIndex() == unit->GetSlotIndex();
+            });
+            if (!listed)
+                fallen.push_back(unit);
+        }
+        result.insert(result.end(), fallen.begin(), fallen.end());
+    }
+    return result;
+}
+
+AiBehaviourBase::UnitList AiBehaviourBase::BuildCommandTargets(const BattleAction* action, bool chooseAfresh,
+                                                               bool random) {
+    if (action == nullptr)
+        throw eng::NullReferenceException("AiBehaviourBase::BuildCommandTargets: the action is null");
+    if (action->commandSource == 1) {
+        const MasterRecord* first = action->GetFirstCommand();
+        if (first == nullptr)
+            return {};
+        return AiTargetRules::TargetsForCommandRecord(first, action->actor, action->targets, chooseAfresh,
+                                                      random);
+    }
+    if (action->commandSource == 2) {
+        const OwnedItem* item = action->GetFirstItem();
+        if (item == nullptr)
+            return {};
+        return AiTargetRules::TargetsForItemSource(*item, action->actor, action->targets, chooseAfresh,
+                                                   random);
+    }
+    return {};
+}
+
+BattleUnit& AiBehaviourBase::RequireOwner(const char* operation) const {
+    if (owner_ == nullptr)
+        throw eng::NullReferenceException(fmt::format("{}: the behaviour has no owner unit", operation));
+    return *owner_;
+}
+
+BattleUnitRoster& AiBehaviourBase::RequireRoster(const char* operation) const {
+    if (roster_ == nullptr)
+        throw eng::NullReferenceException(fmt::format("{}: the behaviour has no unit roster", operation));
+    return *roster_;
+}
+
+void AiBehaviourBase::CancelIfHalted() {
+    if (!BattleRules::Current().IsHalted())
+        return;
+    BattleUnit& owner = RequireOwner("AiBehaviourBase::CancelIfHalted");
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetActionQueue().CancelActionsOf(&owner, false);
+    if (auto* timeSystem = dynamic_cast<BattleTimeSystem*>(battle.GetBattleSystem()))
+        timeSystem->SetGauge(owner, 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+class BattleAction;
+class BattleUnit;
+
+// The behaviours' calls to parts not built yet, each answering as a battle without them while empty:
+// - the battle menu host (MenuWindowHost, the battle menu issues): its existence, its open flag (the
+//   player's hide switch, which is also the automatic-battle switch), the unit its command window shows,
+//   closing the window and opening it for a unit; without a host there is none, it is not open, shows no
+//   unit, and a request is dropped as the host drops one while it is inactive;
+// - the event manager's battle host (the battle script bridge): its yes/no question (whether it has no
+//   action pending) and its value for a unit; without one, no and 0;
+// - the armed flag of a unit's counter condition behaviour (condition 618); without the condition
+//   behaviours no unit has one.
+// The owners install their functions when they start; tests install recording ones. Main thread only.
+struct BehaviourSeams : Seam<BehaviourSeams> {
+    using ActionList = std::vector<std::shared_ptr<BattleAction>>;
+    // Called with the actions the player chose.
+    using CommandHandler = std::function<void(const ActionList& actions)>;
+
+    std::function<bool()> menuHostExists;
+    std::function<bool()> menuIsOpen;
+    std::function<BattleUnit*()> menuCurrentView;
+    std::function<void()> closeMenu;
+    std::function<void(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind)> requestCommand;
+
+    std::function<bool()> battleHostQuestion;
+    std::function<std::int32_t(const BattleUnit& unit)> battleHostValue;
+
+    // The armed flag of the unit's condition-618 behaviour, which the counter roll reads and clears; null
+    // when the unit has none.
+    std::function<bool*(BattleUnit& unit)> counterArmedFlag;
+
+    // The calls as the behaviours make them, each with its answer while the member is empty.
+    static bool MenuHostExists();
+    static bool MenuIsOpen();
+    static BattleUnit* MenuCurrentView();
+    static void CloseMenu();
+    static void RequestCommand(BattleUnit& unit, CommandHandler handler, std::int32_t formationKind);
+    static bool BattleHostQuestion();
+    static std::int32_t BattleHostValue(const BattleUnit& unit);
+    static bool* CounterArmedFlag(BattleUnit& unit);
+};
+
+}  // namespace game

@@ -1,0 +1,255 @@
+#include "game/battle/ai/EnemyBehaviour.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "game/battle/ai/AiRecords.h"
+#include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/EnemyAiController.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/core/RandomUtil.h"
+#include "game/core/WrapMath.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+
+namespace {
+
+// The confusion rows: int 1 the confusion group (a monster record's int 64), int 2 a menu command id.
+using ConfusionRecord = Table69Record;
+constexpr int kConfusionGroupColumn = 64;
+constexpr std::int32_t kScoreVariant = 6;
+
+bool IsKept(const BattleUnitStatus& status) {
+    if (status.GetHoldFlag())
+        return true;
+    const RunContext* run = SharedContext::GetCurrent();
+    if (run == nullptr)
+        return false;
+    const auto& ids = run->battle.holdExemptIds;
+    return std::find(ids.begin(), ids.end(), status.GetSubjectId()) != ids.end();
+}
+
+}  // namespace
+
+EnemyBehaviour::EnemyBehaviour() = default;
+
+void EnemyBehaviour::SetHeldObject(std::shared_ptr<void> object) {
+    flagB_ = true;
+    heldObject_ = std::move(object);
+}
+
+void EnemyBehaviour::Reset() {
+    flagA_ = false;
+    flagF_ = false;
+    flagH_ = false;
+    heldObject_ = nullptr;
+}
+
+bool EnemyBehaviour::IsHeldA() {
+    BattleUnitStatus* status = RequireOwner("EnemyBehaviour::IsHeldA").GetParameters();
+    for (const std::int32_t id : GetExtraConditionIds())
+        if (status != nullptr && BattleUtility::HasCondition(status->Conditions(), id))
+            return true;
+    flagD_ = true;
+    return false;
+}
+
+bool EnemyBehaviour::IsHeldB() {
+    BattleUnitStatus* status = RequireOwner("EnemyBehaviour::IsHeldB").GetParameters();
+    if (status == nullptr)
+        throw eng::NullReferenceException("EnemyBehaviour::IsHeldB: the owner unit has no status");
+    const bool disabled = status->IsDisabled();
+    const bool fallenAndStanding =
+        !disabled && BattleUtility::HasCondition(status->Conditions(), kFallenCondition);
+    const bool kept = IsKept(*status);
+    if (!fallenAndStanding && !kept && !disabled)
+        return false;
+    for (const std::int32_t id : GetBlockingConditionIds()) {
+        if ((id == kFallenCondition && fallenAndStanding) || (id == kHiddenCondition && kept))
+            continue;
+        if (BattleUtility::HasCondition(status->Conditions(), id))
+            return true;
+    }
+    flagC_ = true;
+    return false;
+}
+
+bool EnemyBehaviour::IsWaitingOnQueue() const {
+    if (!flagA_)
+        return false;
+    return !BattleManager::Instance().GetActionQueue().HasPendingMatch();
+}
+
+bool EnemyBehaviour::Synchronise(std::int32_t value) {
+    flagG_ = score_ < value;
+    if (static_cast<std::int64_t>(value) - score_ >= 2) {
+        score_ = value - 1;
+        return true;
+    }
+    return false;
+}
+
+bool EnemyBehaviour::SyncScore() {
+    Synchronise(BehaviourSeams::BattleHostValue(RequireOwner("EnemyBehaviour::SyncScore")));
+    return flagG_;
+}
+
+std::int32_t EnemyBehaviour::SyncScoreValue() {
+    const std::int32_t value =
+        BehaviourSeams::BattleHostValue(RequireOwner("EnemyBehaviour::SyncScoreValue"));
+    return Synchronise(value) ? score_ : value;
+}
+
+void EnemyBehaviour::AddScore(std::int32_t amount, const BattleUnit* other) {
+    if (other == nullptr) {
+        score_ = WrapMath::Add(score_, amount);
+        return;
+    }
+    if (ConfigManager::GetVariantId() != kScoreVariant)
+        return;
+    if (!scoreToggle_) {
+        score_ = WrapMath::Add(score_, amount);
+        scoreToggle_ = true;
+        return;
+    }
+    const MasterRecord* record = other->GetUnitRecord();
+    if (record != nullptr && record->GetId() == kDoubleScoreRecord) {
+        scoreToggle_ = false;
+        score_ = WrapMath::Add(score_, WrapMath::Mul(2, amount));
+    }
+}
+
+AiBehaviourBase::ActionPtr EnemyBehaviour::BuildAction(std::int32_t abilityId, const UnitList* targets,
+                                                       std::int32_t kind) {
+    const AbilityRecord* ability = AiRecords::Ability(abilityId);
+    if (ability == nullptr)
+        return nullptr;
+    BattleUnit& owner = RequireOwner("EnemyBehaviour::BuildAction");
+    UnitList chosen;
+    if (!BattleUtility::IsSideSwapped(&owner)) {
+        chosen = targets != nullptr ? *targets : TargetsForCommand(ability);
+    } else {
+        if (BattleUtility::UnitHasConditionMatching(&owner, kConfusionCondition))
+            if (const AbilityRecord* replacement = ChooseConfusedAbility())
+                ability = replacement;
+        chosen = TargetsForCommandConfused(ability);
+    }
+    BattleAction::CommandList commands{ability};
+    auto action = std::make_shared<BattleAction>(&owner, chosen, nullptr, &commands, kind, 0, 0, 0, 1, false);
+    if (action->targets.empty())
+        action->SetTargets(BuildCommandTargets(action.get(), true, true));
+    return action;
+}
+
+void EnemyBehaviour::SubmitCounterAction(std::int32_t abilityId, const UnitList* targets, std::int32_t kind) {
+    ActionPtr action = BuildAction(abilityId, targets, kind);
+    if (action == nullptr)
+        return;
+    action->counter = true;
+    SubmitAction(std::move(action));
+}
+
+void EnemyBehaviour::SubmitActionWith(std::int32_t abilityId, const UnitList* targets, std::int32_t kind,
+                                      std::shared_ptr<void> object) {
+    ActionPtr action = BuildAction(abilityId, targets, kind);
+    if (action == nullptr)
+        return;
+    action->attachedObject = std::move(object);
+    SubmitAction(std::move(action));
+}
+
+const AbilityRecord* EnemyBehaviour::ChooseConfusedAbility() {
+    const BattleUnit* owner = GetOwner();
+    const MasterRecord* monster = owner == nullptr ? nullptr : owner->GetUnitRecord();
+    if (monster == nullptr || !MasterData::HasInstance())
+        return nullptr;
+    const std::int32_t group = monster->GetInt(kConfusionGroupColumn);
+    if (group == 0)
+        return nullptr;
+    std::vector<const CommandRecord*> commands;
+    if (const RecordDictionary<ConfusionRecord>* rows = MasterData::Instance()->GetAll<ConfusionRecord>())
+        for (const ConfusionRecord& row : *rows)
+            if (row.GetInt(1) == group)
+                if (const CommandRecord* command = AiRecords::Command(row.GetInt(2)))
+                    commands.push_back(command);
+    if (commands.empty())
+        return nullptr;
+    const CommandRecord* drawn =
+        commands[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(commands.size())))];
+    return AiRecords::Ability(drawn->GetAbilityId());
+}
+
+void EnemyBehaviour::UseCommandOn(std::int32_t commandId, const UnitList* /*targets*/,
+                                  const std::vector<std::int32_t>* /*extra*/) {
+    WarnUnscripted("UseCommandOn", commandId);
+}
+
+void EnemyBehaviour::ChooseCommand(std::int32_t commandId, const UnitList* /*targets*/) {
+    WarnUnscripted("ChooseCommand", commandId);
+}
+
+void EnemyBehaviour::ChooseTriggerCommand(std::int32_t commandId, const UnitList* /*targets*/) {
+    WarnUnscripted("ChooseTriggerCommand", commandId);
+}
+
+void EnemyBehaviour::StartCommands(std::int32_t count, BattleUnit* /*unit*/) {
+    WarnUnscripted("StartCommands", count);
+}
+
+BattleUnit* EnemyBehaviour::GetDefaultTarget() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? nullptr : controller->GetRecentAttacker();
+}
+
+std::int32_t EnemyBehaviour::GetReactionValueA() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? 0 : controller->GetRecentAbilityId();
+}
+
+std::int32_t EnemyBehaviour::GetReactionValueB() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? 0 : controller->GetRecentAbilitySide();
+}
+
+std::int32_t EnemyBehaviour::GetReactionValueC() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? 0 : controller->GetRecentAbilityKind();
+}
+
+std::int32_t EnemyBehaviour::GetReactionCode() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? 0 : controller->GetReactionCode();
+}
+
+std::vector<std::int32_t> EnemyBehaviour::GetReactionIdList() {
+    const EnemyAiController* controller = Controller();
+    return controller == nullptr ? std::vector<std::int32_t>{} : controller->GetAttackAttributes();
+}
+
+EnemyAiController* EnemyBehaviour::Controller() const {
+    const BattleUnit* owner = GetOwner();
+    return owner == nullptr ? nullptr : dynamic_cast<EnemyAiController*>(owner->GetController());
+}
+
+void EnemyBehaviour::WarnUnscripted(const char* operation, std::int32_t commandId) const {
+    if (commandId <= 0)
+        return;
+    eng::Debug::LogWarning(
+        fmt::format("EnemyBehaviour::{}: command {} is not queued: the foe in slot {} has no "
+                    "battle script to carry it out",
+                    operation, commandId, GetOwner() == nullptr ? -1 : GetOwner()->GetSlotIndex()));
+}
+
+}  // namespace game

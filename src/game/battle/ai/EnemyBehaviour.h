@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/battle/ai/EnemyBehaviourBase.h"
+#include "game/battle/ai/IAiBehaviourHooks.h"
+
+namespace game {
+
+class AbilityRecord;
+class EnemyAiController;
+
+// The default behaviour of a foe. It makes no turn choice of its own: the battle scripts choose for it
+// through the enemy controller's forwarders (IAiBehaviourHooks; hook 11 is SubmitActionWith), and it keeps
+// the turn state they read and set: eight flags, a score synchronised with the battle host's value, a held
+// object, and the hold tests of the foe's conditions. Its one choice is the replacement ability of a
+// confused foe.
+class EnemyBehaviour final : public EnemyBehaviourBase, public IAiBehaviourHooks {
+public:
+    using EnemyBehaviourBase::UnitList;
+
+    // The condition that swaps a foe's ability for one of its confusion group, and the game's ids of the
+    // hold tests and the score rule.
+    static constexpr std::int32_t kConfusionCondition = 630;
+    static constexpr std::int32_t kFallenCondition = 5;
+    static constexpr std::int32_t kHiddenCondition = 659;
+    static constexpr std::int32_t kDoubleScoreRecord = 275;
+
+    // Flag E and the score toggle start set.
+    EnemyBehaviour();
+
+    // --- the behaviour hooks: none chooses anything ----------------------------------------------------
+    void Act() override {}
+    void ActAlt() override {}
+    void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
+    void OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
+    void OnResult(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
+    void OnOutcome(const UnitList&, const MasterRecord*, const MasterRecord*) override {}
+    void OnNotice() override {}
+
+    // --- turn state -------------------------------------------------------------------------------------
+    void SetFlagA() { flagA_ = true; }
+    void SetFlagF() { flagF_ = true; }
+    // Holds the object and sets flag B.
+    void SetHeldObject(std::shared_ptr<void> object);
+    bool GetFlagA() const { return flagA_; }
+    bool GetFlagB() const { return flagB_; }
+    bool GetFlagC() const { return flagC_; }
+    bool GetFlagD() const { return flagD_; }
+    bool GetFlagE() const { return flagE_; }
+    void SetFlagE(bool flag) { flagE_ = flag; }
+    bool GetFlagF() const { return flagF_; }
+    bool GetFlagG() const { return flagG_; }
+    bool GetFlagH() const { return flagH_; }
+    void SetFlagH(bool flag) { flagH_ = flag; }
+    const std::shared_ptr<void>& GetHeldObjectRef() const { return heldObject_; }
+    std::int32_t GetScore() const { return score_; }
+    void SetScore(std::int32_t score) { score_ = score; }
+    bool GetScoreToggle() const { return scoreToggle_; }
+    // Clears the turn state: flags A, F and H and the held object.
+    void Reset();
+
+    // --- tests ------------------------------------------------------------------------------------------
+    // Whether the foe's own condition list holds one of the extra condition ids; none sets flag D.
+    bool IsHeldA();
+    // See the source: the blocking condition ids, skipping 5 for a foe that is not disabled and holds it
+    // and 659 for one the run's list (or its hold flag) keeps; none held sets flag C. False at once (no flag)
+    // for a foe that is not disabled, holds no 5 and is not kept.
+    bool IsHeldB();
+    // With flag A set: whether the action queue holds no pending action. False without flag A.
+    bool IsWaitingOnQueue() const;
+
+    // --- score ------------------------------------------------------------------------------------------
+    // v = the battle host's value for the foe. Flag G: the score is below v; a score behind by 2 or more
+    // becomes v - 1. SyncScore answers flag G, SyncScoreValue the raised score, else v.
+    bool SyncScore();
+    std::int32_t SyncScoreValue();
+    // Without another unit: score += amount. Outside build variant 6 with one: nothing. Toggle clear: score
+    // += amount and the toggle set; toggle set: for a unit of record 275 the toggle clears and score += 2 x
+    // amount, any other unit adds nothing.
+    void AddScore(std::int32_t amount, const BattleUnit* other);
+
+    // --- actions ----------------------------------------------------------------------------------------
+    // An action of the ability (null when no ability record has the id) of the kind. A foe that is not
+    // confused keeps the given targets (null: TargetsForCommand); a confused one (side-swapped) holding 630
+    // takes ChooseConfusedAbility's ability when there is one, and always TargetsForCommandConfused. An
+    // action left without targets gets BuildCommandTargets (afresh and at random).
+    ActionPtr BuildAction(std::int32_t abilityId, const UnitList* targets, std::int32_t kind);
+    // BuildAction with its counter flag set, submitted.
+    void SubmitCounterAction(std::int32_t abilityId, const UnitList* targets, std::int32_t kind);
+    // BuildAction with the object attached, submitted.
+    void SubmitActionWith(std::int32_t abilityId, const UnitList* targets, std::int32_t kind,
+                          std::shared_ptr<void> object);
+    // The ability of a command drawn from the foe's confusion group (its monster record's int 64): the
+    // confusion rows of the group, their commands that exist. None for a unit without a monster record, for
+    // group 0, and when no command is left to draw.
+    const AbilityRecord* ChooseConfusedAbility();
+
+    // --- the slot-script interface ----------------------------------------------------------------------
+    // Nothing is pending: a foe without a script has no choice waiting.
+    bool IsTurnPending() override { return false; }
+    bool IsCounterPending() override { return false; }
+    bool IsTriggerPending() override { return false; }
+    // The battle scripts queue commands through these; until they come each writes a warning naming the
+    // command and queues nothing.
+    void UseCommandOn(std::int32_t commandId, const UnitList* targets,
+                      const std::vector<std::int32_t>* extra) override;
+    void ChooseCommand(std::int32_t commandId, const UnitList* targets) override;
+    void ChooseTriggerCommand(std::int32_t commandId, const UnitList* targets) override;
+    void StartCommands(std::int32_t count, BattleUnit* unit) override;
+    // The default target is the foe's most recent attacker; there is no second one.
+    BattleUnit* GetDefaultTarget() override;
+    BattleUnit* GetSecondTarget() override { return nullptr; }
+    // The enemy controller's recent ability id, side and kind, its reaction code and attack attributes.
+    std::int32_t GetReactionValueA() override;
+    std::int32_t GetReactionValueB() override;
+    std::int32_t GetReactionValueC() override;
+    std::int32_t GetReactionCode() override;
+    std::vector<std::int32_t> GetReactionIdList() override;
+
+    // --- IAiBehaviourHooks ------------------------------------------------------------------------------
+    bool HeldA() override { return IsHeldA(); }
+    bool HeldB() override { return IsHeldB(); }
+    std::shared_ptr<void> HeldObject() override { return heldObject_; }
+    bool WaitingOnQueue() override { return IsWaitingOnQueue(); }
+    bool ScoreBehind() override { return SyncScore(); }
+    std::int32_t ScoreValue() override { return SyncScoreValue(); }
+    bool ObjectFlag() override { return flagB_; }
+    BattleUnit* TargetFor(std::uint8_t which) override {
+        return which == 0 ? GetDefaultTarget() : GetSecondTarget();
+    }
+    std::shared_ptr<BattleAction> ActionFor(std::int32_t abilityId, std::int32_t kind) override {
+        return BuildAction(abilityId, nullptr, kind);
+    }
+    bool DefaultFlag() override { return flagE_; }
+    bool TurnFlag() override { return flagA_; }
+    void SubmitWith(std::int32_t abilityId, const UnitList* targets, std::int32_t kind,
+                    std::shared_ptr<void> object) override {
+        SubmitActionWith(abilityId, targets, kind, std::move(object));
+    }
+    // A counter action of the ability of the kind; the value and count are the scripts'.
+    void SubmitPaired(std::int32_t abilityId, std::int32_t /*value*/, std::int32_t kind,
+                      std::int32_t /*count*/) override {
+        SubmitCounterAction(abilityId, nullptr, kind);
+    }
+    void OnRecentHitCleared() override {}
+
+private:
+    EnemyAiController* Controller() const;
+    void WarnUnscripted(const char* operation, std::int32_t commandId) const;
+    // The score synchronisation; answers whether the score was raised.
+    bool Synchronise(std::int32_t value);
+
+    bool flagA_ = false;
+    bool flagB_ = false;
+    bool flagC_ = false;
+    bool flagD_ = false;
+    bool flagE_ = true;
+    bool flagF_ = false;
+    bool flagG_ = false;
+    bool flagH_ = false;
+    std::int32_t score_ = 0;
+    std::shared_ptr<void> heldObject_;
+    bool scoreToggle_ = true;
+};
+
+}  // namespace game

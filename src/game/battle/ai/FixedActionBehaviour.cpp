@@ -1,0 +1,54 @@
+#include "game/battle/ai/FixedActionBehaviour.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/battle/ai/AiController.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
+
+namespace game {
+
+void FixedActionBehaviour::Act() {
+    BattleUnit& owner = RequireOwner("FixedActionBehaviour::Act");
+    if (ability_ == nullptr)
+        throw eng::NullReferenceException(fmt::format(
+            "FixedActionBehaviour::Act: no ability was set for the unit in slot {}", owner.GetSlotIndex()));
+    auto* controller = dynamic_cast<AiController*>(owner.GetController());
+    if (controller == nullptr)
+        throw eng::NullReferenceException(fmt::format(
+            "FixedActionBehaviour::Act: the unit in slot {} has no controller", owner.GetSlotIndex()));
+    BattleAction::CommandList commands{ability_};
+    SubmitAction(std::make_shared<BattleAction>(&owner, targets_, command_, &commands, 0, 0, 0, 0, 1, false));
+    // Replaces this behaviour; the controller keeps it alive until the next replacement.
+    controller->CreateBehaviour();
+}
+
+void FixedActionBehaviour::SetAction(const MasterRecord* ability, const UnitList& targets) {
+    ability_ = ability;
+    targets_ = targets;
+}
+
+void FixedActionBehaviour::SetPartyAction(const MasterRecord* ability, BattleUnit* target) {
+    FindCommand(ability);
+    SetAction(ability, target);
+}
+
+void FixedActionBehaviour::FindCommand(const MasterRecord* ability) {
+    constexpr int kAbilityColumn = 8;
+    const BattleUnit* owner = GetOwner();
+    const OwnedCharacter* character =
+        owner != nullptr && owner->IsPartyUnit() ? owner->GetCharacter() : nullptr;
+    if (character == nullptr || ability == nullptr)
+        return;
+    command_ = nullptr;
+    for (const MasterRecord* command : character->LinkedRecords())
+        if (command != nullptr && command->GetInt(kAbilityColumn) == ability->GetId()) {
+            command_ = command;
+            return;
+        }
+}
+
+}  // namespace game

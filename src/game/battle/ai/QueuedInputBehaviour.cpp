@@ -1,0 +1,51 @@
+#include "game/battle/ai/QueuedInputBehaviour.h"
+
+#include <memory>
+
+#include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/time/BattleSystemBase.h"
+#include "game/state/owned/BattleAction.h"
+
+namespace game {
+
+void QueuedInputBehaviour::Act() {
+    BattleUnit& owner = RequireOwner("QueuedInputBehaviour::Act");
+    if (!AiTargetRules::CanTakeCommandInput(owner))
+        return;
+    std::weak_ptr<AiBehaviourBase> self = weak_from_this();
+    BehaviourSeams::RequestCommand(
+        owner,
+        [self](const std::vector<ActionPtr>& actions) {
+            if (auto behaviour = std::static_pointer_cast<QueuedInputBehaviour>(self.lock()))
+                behaviour->OnCommandsChosen(actions);
+        },
+        BattleManager::Instance().GetFormationKind());
+}
+
+void QueuedInputBehaviour::OnHitA(const UnitList& targets, BattleUnit* /*attacker*/,
+                                  const MasterRecord* /*command*/, const MasterRecord* /*item*/) {
+    OnUnitsListed(targets);
+}
+
+void QueuedInputBehaviour::OnCommandsChosen(const std::vector<ActionPtr>& actions) {
+    BattleManager::Instance().GetActionQueue().SetAuxiliaryList(actions);
+    for (const ActionPtr& action : actions)
+        SubmitAction(action);
+}
+
+void QueuedInputBehaviour::OnUnitsListed(const UnitList& units) {
+    if (units.empty())
+        return;
+    if (ActionPtr counter = AiTargetRules::TryCounterAttack(GetOwner(), units.front()))
+        SubmitAction(std::move(counter));
+}
+
+bool QueuedInputBehaviour::QueryTimeSystem() {
+    BattleSystemBase* system = BattleManager::Instance().GetBattleSystem();
+    return system != nullptr &&
+           system->IsFirstReadyUnit(RequireOwner("QueuedInputBehaviour::QueryTimeSystem"));
+}
+
+}  // namespace game

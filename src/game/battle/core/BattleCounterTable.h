@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class OwnedItem;
+
+// The battle's item table: the party's items as the battle uses them (each with its nature and target
+// kind, read from its use record), filled when a battle starts. Stock limits and the write-back to the
+// party come with the battle's set-up.
+class BattleCounterTable {
+public:
+    using ItemList = std::vector<std::shared_ptr<OwnedItem>>;
+
+    ItemList& Items() { return items_; }
+    const ItemList& Items() const { return items_; }
+    // The entry of the item id; null when the table has none.
+    std::shared_ptr<OwnedItem> Find(std::int32_t itemId) const;
+
+private:
+    ItemList items_;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/data/hooks/SlotProvider.h"
+
+namespace game {
+
+class IdPairRecord;
+
+// Provider base of ResultFilterHook (hub slot QueryHook): what the data query's results become.
+class ResultFilterProvider : public SlotProvider<HubSlot::QueryHook> {
+public:
+    using EntryList = std::vector<std::shared_ptr<IdPairRecord>>;
+
+    // The list that replaces the query's result; none keeps the result as it is.
+    virtual std::optional<EntryList> Filter(const EntryList& /*entries*/) const { return std::nullopt; }
+};
+
+}  // namespace game

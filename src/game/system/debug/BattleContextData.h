@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+// The battle's lists that a run brings with it (RunContext::battle): game data the battle rules read but
+// never change. Every list starts empty; an empty list answers "none" to whoever asks it. Later battle code
+// adds its lists here.
+struct BattleContextData {
+    // One step of a command replacement chain: a command the character no longer has may be used as the
+    // next one of its chain (a next id of 0 ends the chain).
+    struct ChainEntry {
+        std::int32_t keyId = 0;
+        std::int32_t nextId = 0;
+    };
+    // A form value and the weapon it goes with.
+    struct FormEntry {
+        std::int32_t formValue = 0;
+        std::int32_t weaponId = 0;
+    };
+    // An entry of the run's current entry list.
+    struct CurrentEntry {
+        std::int32_t id = 0;
+    };
+    // A borrowed look: the id and its two look values.
+    struct BorrowLookEntry {
+        std::int32_t id = 0;
+        std::int32_t firstLook = 0;
+        std::int32_t secondLook = 0;
+    };
+    // Two ability ids that go together.
+    struct AbilityIdPair {
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+    };
+
+    std::vector<ChainEntry> replacementChain;
+    std::vector<FormEntry> formTable;
+    // The subject ids of units that condition 659 keeps disabled (BattleUnitStatus::IsDisabled).
+    std::vector<std::int32_t> holdExemptIds;
+    std::vector<CurrentEntry> currentEntries;
+    std::vector<BorrowLookEntry> borrowLooks;
+    std::vector<AbilityIdPair> abilityIdPairs;
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/state/party/DataQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ResultFilterProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/state/party/PartyTestSupport.h"
+
+namespace {
+
+using game::DataQuery;
+using party_test::Line;
+
+// Variant rules that match the link rows through the group table.
+class GroupRules final : public game::VariantRules {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool GetRuleFlag21() const override { return true; }
+};
+
+// A result filter that keeps the last entry, and counts its calls.
+class LastOnly final : public game::ResultFilterProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<EntryList> Filter(const EntryList& entries) const override {
+        ++calls;
+        if (entries.empty())
+            return EntryList{};
+        return EntryList{entries.back()};
+    }
+    mutable int calls = 0;
+};
+
+// Command 1 offers link key 5 and threshold 3; link rows of key 5 name kind 1 twice and kind 2 (group rows
+// 1 and 2 of the group table hold kinds 1 and 2; row 3 names a group that does not exist). Abilities 10 (kind
+// 1, level 2), 11 (kind 2, level 3), 12 (kind 1, level 4).
+class DataQueryTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        WriteTable("command", "header\n" + Line<game::CommandRecord>({{0, 1}, {1, 3}, {7, 5}}) + "\n");
+        WriteTable("ability", "header\n" + Line<game::AbilityRecord>({{0, 10}, {2, 2}, {4, 1}}) + "\n" +
+                                  Line<game::AbilityRecord>({{0, 11}, {2, 3}, {4, 2}}) + "\n" +
+                                  Line<game::AbilityRecord>({{0, 12}, {2, 4}, {4, 1}}) + "\n");
+        WriteTable("table80", "header\n1,5,1,0,0\n2,5,2,0,0\n3,5,1,0,0\n4,6,1,0,0\n");
+        WriteTable("table34", "header\n1,1,0,0,0,0,0,0\n2,2,0,0,0,0,0,0\n");
+        ASSERT_TRUE(LoadAll());
+        for (int id : {10, 11, 12})
+            entries.push_back(
+                std::make_shared<game::IdPairRecord>(data->Get<game::AbilityRecord>(id), nullptr, 0));
+        entries.push_back(std::make_shared<game::IdPairRecord>(nullptr, nullptr, 0));
+    }
+    std::vector<int> Ids(const DataQuery::EntryList& found) const {
+        std::vector<int> ids;
+        for (const auto& entry : found)
+            ids.push_back(entry->GetFirst()->GetId());
+        return ids;
+    }
+    const game::MasterRecord* Source() const { return data->Get<game::CommandRecord>(1); }
+    DataQuery::EntryList entries;
+};
+
+TEST_F(DataQueryTest, TheLinkRowsOfTheRecordsKeyPickTheCandidatesByKindAndLevelOncePerRow) {
+    EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, true)), (std::vector<int>{10, 11, 10}))
+        << "kind 1, kind 2, kind 1 again; 12 is above the threshold; no ability never matches";
+    EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, false)), (std::vector<int>{10, 11, 10, 11, 10, 11}))
+        << "without the kind test every row takes each candidate within the threshold";
+}
+
+TEST_F(DataQueryTest, WithTheGroupRuleTheGroupRecordsKindDecidesAndAMissingGroupAddsNothing) {
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::VariantRules, std::make_shared<GroupRules>());
+    WriteTable("table34", "header\n1,1,0,0,0,0,0,0\n");
+    ASSERT_TRUE(LoadAll());
+    entries.clear();
+    for (int id : {10, 11, 12})
+        entries.push_back(
+            std::make_shared<game::IdPairRecord>(data->Get<game::AbilityRecord>(id), nullptr, 0));
+    EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, true)), (std::vector<int>{10, 12, 10, 12}))
+        << "group 1 (kind 1) twice, group 2 missing; the threshold is not asked";
+}
+
+TEST_F(DataQueryTest, ANullRecordGivesNothingWithoutAskingTheFilterWhichOtherwiseHasTheLastWord) {
+    auto filter = std::make_shared<LastOnly>();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::QueryHook, filter);
+    EXPECT_TRUE(DataQuery::Query(nullptr, entries, true).empty());
+    EXPECT_EQ(filter->calls, 0);
+    EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, true)), std::vector<int>{10});
+    EXPECT_EQ(filter->calls, 1);
+}
+
+}  // namespace
