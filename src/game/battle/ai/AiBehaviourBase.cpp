@@ -6,6 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/BattleRules.h"
@@ -235,6 +236,20 @@ BattleUnitRoster& AiBehaviourBase::RequireRoster(const char* operation) const {
     if (roster_ == nullptr)
         throw eng::NullReferenceException(fmt::format("{}: the behaviour has no unit roster", operation));
     return *roster_;
+}
+
+void AiBehaviourBase::RequestCommandInput(const char* operation) {
+    BattleUnit& owner = RequireOwner(operation);
+    if (!AiTargetRules::CanTakeCommandInput(owner))
+        return;
+    std::weak_ptr<AiBehaviourBase> self = weak_from_this();
+    BehaviourSeams::RequestCommand(
+        owner,
+        [self](const std::vector<ActionPtr>& actions) {
+            if (auto behaviour = self.lock())
+                behaviour->OnCommandsChosen(actions);
+        },
+        BattleManager::Instance().GetFormationKind());
 }
 
 void AiBehaviourBase::CancelIfHalted() {

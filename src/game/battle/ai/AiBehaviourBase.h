@@ -102,6 +102,10 @@ protected:
     // The cancel check: when the variant's battle rules are halted, the owner's queued actions are taken
     // back and its gauge reset.
     void CancelIfHalted();
+    // The command-input behaviours' turn: when the owner can take command input, the battle menu is asked
+    // for its commands, which reach OnCommandsChosen while this behaviour still lives.
+    void RequestCommandInput(const char* operation);
+    virtual void OnCommandsChosen(const std::vector<ActionPtr>& /*actions*/) {}
 
 private:
     std::array<std::int32_t, kBlockingCount> blockingIds_{};

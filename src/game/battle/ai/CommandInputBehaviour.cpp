@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "game/battle/ai/AiTargetRules.h"
-#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/state/owned/BattleAction.h"
@@ -11,17 +9,7 @@
 namespace game {
 
 void CommandInputBehaviour::Act() {
-    BattleUnit& owner = RequireOwner("CommandInputBehaviour::Act");
-    if (!AiTargetRules::CanTakeCommandInput(owner))
-        return;
-    std::weak_ptr<AiBehaviourBase> self = weak_from_this();
-    BehaviourSeams::RequestCommand(
-        owner,
-        [self](const std::vector<ActionPtr>& actions) {
-            if (auto behaviour = std::static_pointer_cast<CommandInputBehaviour>(self.lock()))
-                behaviour->OnCommandsChosen(actions);
-        },
-        BattleManager::Instance().GetFormationKind());
+    RequestCommandInput("CommandInputBehaviour::Act");
 }
 
 void CommandInputBehaviour::OnCommandsChosen(const std::vector<ActionPtr>& actions) {

@@ -22,7 +22,7 @@ public:
 
     // Submits the first action (nothing for none) and resets the unit's gauge when the battle runs a time
     // system.
-    void OnCommandsChosen(const std::vector<ActionPtr>& actions);
+    void OnCommandsChosen(const std::vector<ActionPtr>& actions) override;
 };
 
 }  // namespace game

@@ -27,17 +27,7 @@ void PartyInputBehaviour::Act() {
     UpdateModes();
     if (autoMode_ || variantMode_)
         return;
-    BattleUnit& owner = RequireOwner("PartyInputBehaviour::Act");
-    if (!AiTargetRules::CanTakeCommandInput(owner))
-        return;
-    std::weak_ptr<AiBehaviourBase> self = weak_from_this();
-    BehaviourSeams::RequestCommand(
-        owner,
-        [self](const std::vector<ActionPtr>& actions) {
-            if (auto behaviour = std::static_pointer_cast<PartyInputBehaviour>(self.lock()))
-                behaviour->OnCommandsChosen(actions);
-        },
-        BattleManager::Instance().GetFormationKind());
+    RequestCommandInput("PartyInputBehaviour::Act");
 }
 
 void PartyInputBehaviour::UpdateModes() {

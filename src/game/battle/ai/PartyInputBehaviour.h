@@ -45,7 +45,7 @@ public:
     // For each action in order: its regular-command flag set unless its first command is of kind 15, 27 or
     // 603; submitted when neither mode is on (a mode's behaviour has submitted it already); then its kind
     // set to 13 when several came, 12 for one.
-    void OnCommandsChosen(const std::vector<ActionPtr>& actions);
+    void OnCommandsChosen(const std::vector<ActionPtr>& actions) override;
     // Whether the unit takes input now (see the source).
     bool CanTakeInput();
     // Whether the action's first command is of kind 15, 27 or 603.

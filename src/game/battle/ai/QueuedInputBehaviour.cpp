@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/battle/ai/AiTargetRules.h"
-#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleSystemBase.h"
 #include "game/state/owned/BattleAction.h"
@@ -11,17 +10,7 @@
 namespace game {
 
 void QueuedInputBehaviour::Act() {
-    BattleUnit& owner = RequireOwner("QueuedInputBehaviour::Act");
-    if (!AiTargetRules::CanTakeCommandInput(owner))
-        return;
-    std::weak_ptr<AiBehaviourBase> self = weak_from_this();
-    BehaviourSeams::RequestCommand(
-        owner,
-        [self](const std::vector<ActionPtr>& actions) {
-            if (auto behaviour = std::static_pointer_cast<QueuedInputBehaviour>(self.lock()))
-                behaviour->OnCommandsChosen(actions);
-        },
-        BattleManager::Instance().GetFormationKind());
+    RequestCommandInput("QueuedInputBehaviour::Act");
 }
 
 void QueuedInputBehaviour::OnHitA(const UnitList& targets, BattleUnit* /*attacker*/,

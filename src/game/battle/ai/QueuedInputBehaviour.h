@@ -25,7 +25,7 @@ public:
     bool QueryState() override { return QueryTimeSystem(); }
 
     // Keeps the list as the action queue's list of chosen actions, then submits each in order.
-    void OnCommandsChosen(const std::vector<ActionPtr>& actions);
+    void OnCommandsChosen(const std::vector<ActionPtr>& actions) override;
     // A counter attempt of the owner on the first unit listed; submitted when it gives an action.
     void OnUnitsListed(const UnitList& units);
     bool QueryTimeSystem();
