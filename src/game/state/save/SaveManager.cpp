@@ -320,7 +320,7 @@ std::optional<SaveSlotRecord> SaveManager::TakeSlot(std::int32_t slot, const std
 }
 
 std::string SaveManager::SlotPath(std::int32_t slot) {
-    return StoredFilePlace::Path(SlotName(slot), GetSaveDirectory(), kFileSuffix);
+    return SaveFileCodec::FilePath(SlotName(slot), GetSaveDirectory(), kFileSuffix);
 }
 
 void SaveManager::ReportUnreadable(std::int32_t slot, const std::string& problem, const char* consequence) {

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/system/storage/SaveFileCodec.h"
-
 namespace game {
 
 namespace {
@@ -15,11 +13,6 @@ constexpr std::uintmax_t kMarkBytes = 3;
 // Damaged copies kept beside one file before moving another aside fails instead of looking further.
 constexpr int kMaxAsideNames = 1000;
 }  // namespace
-
-std::string StoredFilePlace::Path(const std::string& name, const std::string& folder,
-                                  const std::string& suffix) {
-    return folder + SaveFileCodec::HashName(name + suffix);
-}
 
 bool StoredFilePlace::HoldsData(const std::string& path) {
     std::error_code ec;

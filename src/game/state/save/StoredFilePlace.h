@@ -5,15 +5,13 @@
 
 namespace game {
 
-// Where a stored file of the save folder lies and what is there, for the readers that must tell a file that
-// is missing from one that is there but does not read (the codec's read answers "" for both), and that keep
-// a damaged file instead of writing over it.
+// What stands at the path of a stored file of the save folder (SaveFileCodec::FilePath), for the readers
+// that must tell a file that is missing from one that is there but does not read (the codec's read answers
+// "" for both), and that keep a damaged file instead of writing over it.
 class StoredFilePlace {
 public:
     StoredFilePlace() = delete;
 
-    // The path of the stored file of name + suffix in the folder (a folder text ending with a separator).
-    static std::string Path(const std::string& name, const std::string& folder, const std::string& suffix);
     // Whether something stands at the path that a read should have given a text for: a file longer than
     // the byte-order mark alone (which is how an empty payload is stored), or anything that is no file.
     static bool HoldsData(const std::string& path);

@@ -78,11 +78,11 @@ SystemDataStore& SystemDataStore::Instance() {
 }
 
 std::string SystemDataStore::FilePath() {
-    return StoredFilePlace::Path(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
+    return SaveFileCodec::FilePath(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
 }
 
 std::string SystemDataStore::PreviousFilePath() {
-    return StoredFilePlace::Path(kPreviousFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
+    return SaveFileCodec::FilePath(kPreviousFileName, SaveManager::GetSaveDirectory(), kFileSuffix);
 }
 
 void SystemDataStore::Load() {
@@ -187,7 +187,7 @@ int SystemDataStore::Write(SystemRecord& record) {
     if (result != SaveFileCodec::kWritten)
         eng::Debug::LogError(
             fmt::format("The system data was not written (result {} for '{}')", result,
-                        StoredFilePlace::Path(writing, SaveManager::GetSaveDirectory(), kFileSuffix)));
+                        SaveFileCodec::FilePath(writing, SaveManager::GetSaveDirectory(), kFileSuffix)));
     return result;
 }
 

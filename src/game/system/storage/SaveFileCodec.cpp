@@ -112,7 +112,7 @@ std::string SaveFileCodec::HashName(const std::string& name) {
 int SaveFileCodec::WriteFile(const std::string& name, const std::string& folder, const std::string& suffix,
                              std::span<const std::uint8_t> payload, const std::string& password,
                              const std::string& salt, int iterations) {
-    const std::string path = folder + HashName(name + suffix);
+    const std::string path = FilePath(name, folder, suffix);
     const std::vector<std::uint8_t> cipherText = FileCipher::Encrypt(
         DeflateCodec::Compress(payload), password, salt, iterations, kCipherBits, kCipherBits);
 
@@ -147,7 +147,7 @@ eng::Task<std::string> SaveFileCodec::ReadFileAsync(const std::string& name, con
 }
 
 int SaveFileCodec::DeleteFile(const std::string& name, const std::string& folder, const std::string& suffix) {
-    const fs::path path = folder + HashName(name + suffix);
+    const fs::path path = FilePath(name, folder, suffix);
     fs::path parent = path.parent_path();
     if (parent.empty())
         parent = ".";

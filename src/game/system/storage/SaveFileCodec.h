@@ -27,6 +27,11 @@ public:
     // Base64 of the SHA-256 of the UTF-8 name with every '/' turned into '=' so it is a valid file name:
     // always 44 characters, ending in '='.
     static std::string HashName(const std::string& name);
+    // The path of the stored file of name + suffix in the folder.
+    static std::string FilePath(const std::string& name, const std::string& folder,
+                                const std::string& suffix) {
+        return folder + HashName(name + suffix);
+    }
 
     // Writes the stored file of name + suffix in the folder and answers kWritten. Answers
     // kNotEnoughSpace, before anything on disk is touched, when the free megabytes of the volume holding
