@@ -18,6 +18,27 @@ void FormationWidgetHost::Tick() {
         widget->Update();
 }
 
+namespace {
+eng::Routine RunSequence(FormationWidgetHost::SequenceStep first, FormationWidgetHost::SequenceStep second,
+                         std::int32_t a, std::int32_t b, std::any value) {
+    for (const auto* step : {&first, &second}) {
+        if (!*step)
+            continue;
+        if (eng::EnumeratorPtr routine = (*step)(a, b, value))
+            co_yield routine;
+    }
+}
+}  // namespace
+
+eng::Coroutine FormationWidgetHost::StartRoutine(eng::EnumeratorPtr routine) {
+    return StartCoroutine(std::move(routine));
+}
+
+eng::Coroutine FormationWidgetHost::StartSequence(SequenceStep first, SequenceStep second, std::int32_t a,
+                                                  std::int32_t b, std::any value) {
+    return StartCoroutine(RunSequence(std::move(first), std::move(second), a, b, std::move(value)));
+}
+
 std::function<void(std::int32_t, std::int32_t)>& FormationWidgetHost::LeadPositionSink() {
     return eng::Engine::Current().Service<SinkHolder>().sink;
 }

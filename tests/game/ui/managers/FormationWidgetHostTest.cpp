@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,48 @@ TEST_F(FormationWidgetHostTest, TheWidgetStepsOnlyWhileActive) {
     widgetHost->Tick();
     widgetHost->Tick();
     EXPECT_EQ(widget->steps, 2);
+}
+
+eng::Routine Record(std::vector<std::string>& log, std::string name) {
+    log.push_back(name + " begins");
+    co_yield nullptr;
+    log.push_back(name + " ends");
+}
+
+TEST_F(FormationWidgetHostTest, ASequenceRunsItsStepsOneAfterTheOtherWithItsValues) {
+    auto* widgetHost = eng::GameObject::Create("Host")->AddComponent<FormationWidgetHost>();
+    std::vector<std::string> log;
+    const auto step = [&log](std::string name) {
+        return [&log, name](std::int32_t a, std::int32_t b, const std::any& value) -> eng::EnumeratorPtr {
+            log.push_back(name + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                          std::any_cast<std::string>(value));
+            return Record(log, name).Share();
+        };
+    };
+    widgetHost->StartSequence(step("first"), step("second"), 3, 4, std::string("v"));
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 3 4 v", "first begins", "first ends", "second 3 4 v",
+                                             "second begins", "second ends"}));
+
+    // An empty step, or one with nothing to wait for, is passed over.
+    log.clear();
+    widgetHost->StartSequence({},
+                              [&log](std::int32_t, std::int32_t, const std::any&) -> eng::EnumeratorPtr {
+                                  log.push_back("only");
+                                  return nullptr;
+                              },
+                              0, 0, {});
+    EXPECT_EQ(log, std::vector<std::string>{"only"});
+}
+
+TEST_F(FormationWidgetHostTest, ARoutineStartedOnTheHostStopsWhenItsObjectGoesInactive) {
+    auto* widgetHost = eng::GameObject::Create("Host")->AddComponent<FormationWidgetHost>();
+    std::vector<std::string> log;
+    widgetHost->StartRoutine(Record(log, "r").Share());
+    EXPECT_EQ(log, std::vector<std::string>{"r begins"});
+    widgetHost->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(log, std::vector<std::string>{"r begins"});
 }
 
 }  // namespace
