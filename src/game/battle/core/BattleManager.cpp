@@ -14,8 +14,10 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -65,6 +67,24 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     CreateSubManagers(true);
     costRecordId_ = 0;
     specialBattle_ = false;
+    InstallBattleSeams();
+}
+
+void BattleManager::InstallBattleSeams() {
+    BattleSeams& seams = BattleSeams::Current();
+    seams.isEffectActive = [](std::int32_t id) { return Instance().GetEffectRegistry().HasId(id); };
+    seams.isUnitInEffect = [](std::int32_t id, const CharacterParameter& unit) {
+        const BattleWideEffect* effect = Instance().GetEffectRegistry().Find(id);
+        return effect != nullptr && effect->bound == &unit;
+    };
+    seams.absorbDamage = [](std::int32_t damage) { Instance().GetEffectRegistry().NotifyDamage(damage); };
+    seams.canStartAction = [](BattleUnit& unit) {
+        BattleSystemBase* system = Instance().GetBattleSystem();
+        return system != nullptr && system->CanStartAction(unit);
+    };
+    seams.scheduleAction = [](std::shared_ptr<BattleAction> action) {
+        Instance().RequireBattleSystem("BattleSeams::scheduleAction").SubmitAction(std::move(action));
+    };
 }
 
 void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {

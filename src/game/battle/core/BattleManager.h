@@ -70,7 +70,8 @@ public:
     // (kind 1, over the roster), the time system the battle rules object makes, the condition manager, the
     // battle-wide effect registry, the action queue, the scene object's set (a missing scene object is a
     // NullReferenceException), the item table, the outcome judge, the marker set (under the enemy root),
-    // the script bridge; the cost record id and the special flag back to none.
+    // the script bridge; the cost record id and the special flag back to none. Installs the battle seams its
+    // members answer (BattleSeams: the battle-wide effects and the time system).
     void Setup(eng::Ref<eng::Object> sceneObject, eng::Ref<eng::Object> enemyRoot);
     // The encounter starts: the spawner kept, the battle flags and int 11 of its formation record read (a
     // spawner without one gives no flags and 0), the battle running, the special flag, the command marks
@@ -162,6 +163,9 @@ public:
     void ClearLog() { logLines_.clear(); }
 
 private:
+    // The battle seams the context's members answer: the battle-wide effects (active, bound to a unit, the
+    // damage they absorb) and the time system (the start test, the schedule).
+    static void InstallBattleSeams();
     // The sub-managers of a battle, all made anew (the time system only when asked).
     void CreateSubManagers(bool withTimeSystem);
 
