@@ -57,6 +57,9 @@ public:
     // The unit's turn while it is acting (the pair notice): the party controller runs the behaviour's
     // ActAlt, the enemy controller its OnNotice.
     virtual void NotifyPair(std::int32_t first, std::int32_t second) = 0;
+    // The turn step's calls: Act while the unit is free, the pair notice (0, 0) while it is acting.
+    void OnTurnFree() override { Act(); }
+    void OnTurnActing() override { NotifyPair(0, 0); }
 
     // --- behaviours ---------------------------------------------------------------------------------------
     // Unless keepOld, the current behaviour is stopped; the new one is bound and becomes current. The extra

@@ -7,7 +7,7 @@
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/time/BattleSystemBase.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EquipmentRecord.h"

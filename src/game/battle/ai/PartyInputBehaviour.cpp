@@ -8,7 +8,7 @@
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/time/BattleSystemBase.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"

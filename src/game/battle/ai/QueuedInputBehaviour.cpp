@@ -4,7 +4,7 @@
 
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/time/BattleSystemBase.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/state/owned/BattleAction.h"
 
 namespace game {

@@ -3,54 +3,195 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/core/StateMachine.h"
 #include "game/state/owned/BattleAction.h"
 
 namespace game {
 
+class BattleActionTask;
 class BattleUnit;
 
-// The battle's action queue: the action it is running, which the formulas read (its weapon hand, its
-// special mode, its multiplier, its targets) and flag (an MP-paid critical), and the two waiting lines an
-// action joins when it is queued: the priority line for reactions (a first command of kind 5), the normal
-// line for everything else. Taking actions off the lines and running them follows with the battle loop.
+// The battle's action queue: every action decided and not yet carried out, and the one being carried out.
+// Actions join the priority line (reactions and the kinds that answer at once) or the normal line; Update
+// runs the execution machine once per frame, which takes the next action, plays it through its task's
+// action, result and end phases, lets the units react, pays its costs, judges the outcome and returns to
+// idle. The queue also keeps what the battle windows ask: whether a unit is about to act, what a party
+// member chose. An item an action reserved when it was submitted is given back exactly once when the queue
+// drops the action unplayed, and consumed or given back exactly once when it plays. Main thread only.
 class BattleActionQueue {
 public:
     using ActionPtr = std::shared_ptr<BattleAction>;
+    using ActionList = std::vector<ActionPtr>;
 
     // The command kind (int 4 of the first command) that sends an action to the priority line.
     static constexpr std::int32_t kPriorityKind = 5;
     static constexpr int kKindColumn = 4;
 
+    // Execution states.
+    static constexpr int kIdle = 0;
+    static constexpr int kExecute = 1;
+    static constexpr int kResult = 2;
+    static constexpr int kEndPhase = 3;
+    static constexpr int kCollectReactions = 4;
+    static constexpr int kWrapUp = 5;
+    static constexpr int kReactions = 6;
+    // The shortest result phase while a caption shows, and how long the action message stays.
+    static constexpr float kResultWaitSeconds = 1.0f;
+    static constexpr float kMessageSeconds = 1.5f;
+
+    // The lines empty, the execution machine built and idle.
+    BattleActionQueue();
+    ~BattleActionQueue();
+    BattleActionQueue(const BattleActionQueue&) = delete;
+    BattleActionQueue& operator=(const BattleActionQueue&) = delete;
+
+    // One update of the execution machine.
+    void Update();
+    // The current action and the lines, the pending choices, the auxiliary list and the party's submitted
+    // actions dropped; back to idle.
+    void Reset();
+
+    // --- queuing --------------------------------------------------------------------------------------
+    // Routes the action: a party actor's choice is remembered; a first command of kind 5 goes to the
+    // priority line; else by kind (2 replaces the actor's first normal action, giving its reserved item
+    // back; 4, 8, 0, 12 and unknown kinds to the normal line; 1, 3, 5, 6, 7, 9, 10 and 11 to the priority
+    // line). A null action is a NullReferenceException naming the operation.
+    void Enqueue(ActionPtr action);
+    void EnqueueAll(const ActionList& actions);
+    void ReplaceOrEnqueue(const ActionPtr& oldAction, ActionPtr newAction, bool replace);
+    // A party actor's action joins the submitted list.
+    void RecordPartyAction(const ActionPtr& action);
+    void RecordPendingAction(const ActionPtr& action);
+
+    // --- removal --------------------------------------------------------------------------------------
+    // Both give a reserved item back (once) before the action leaves its line.
+    void RemoveQueuedAction(const ActionPtr& action);
+    void RemoveFromPriority(const ActionPtr& action);
+    // The unit's first normal action, and (unless the priority head's first command is 356) its priority
+    // actions, kind 6 spared with keepKind6.
+    void CancelActionsOf(const BattleUnit* unit, bool keepKind6);
+    void RemoveEnemyActions();
+    void RemoveOtherPriorityActions();
+    void RemoveAllPartyActions();
+    // Drops the actions whose actor is busy (kinds 5 and 6 wait), whose targets lack a required condition,
+    // and the priority chains of a busy actor; their items go back.
+    void PurgeInvalidActions();
+    // Empties both lines (the items stay spent) once the battle is decided or the foes' rule holds.
+    void ClearQueuesIfDecided();
+    // New targets for the unit's first normal and first priority action, by the first command's scope. Scopes
+    // 1 and 5 with nobody on the other side keep the targets.
+    void RetargetActionsOf(BattleUnit* unit);
+
+    // --- queries --------------------------------------------------------------------------------------
+    bool IsBusy() const;
+    bool IsIdle() const { return !IsBusy(); }
+    bool IsEmpty() const;
+    bool HasPriorityWork() const { return !priorityQueue_.empty() || currentAction_ != nullptr; }
+    bool IsUnitActing(const BattleUnit* unit) const;
+    bool IsUnitActingOrCurrent(const BattleUnit* unit) const;
+    bool IsCurrentActor(const BattleUnit* unit) const;
+    bool IsUnitInPriorityQueue(const BattleUnit* unit) const;
+    bool HasPriorityKind6Of(const BattleUnit* unit) const;
+    bool HasPriorityCommandKind(std::int32_t commandKind) const;
+    bool HasPriorityKind11() const;
+    // A party unit's most recent queued action; null for foes and members without one.
+    BattleAction* GetPendingAction(const BattleUnit* unit) const;
+    std::int32_t GetCurrentCommandId() const;
+    std::int32_t GetCurrentTargetCount() const;
+    bool IsCurrentGroupTargeted() const;
+    // Whether the unit may act: not unable to act and not busy.
+    static bool MayUnitAct(const BattleUnit* unit);
+
+    // --- accessors ------------------------------------------------------------------------------------
     // Null while no action runs.
     BattleAction* GetCurrentAction() const { return currentAction_.get(); }
     void SetCurrentAction(ActionPtr action) { currentAction_ = std::move(action); }
-    // The number of targets of the current action; 0 between actions.
-    std::int32_t GetCurrentTargetCount() const;
-
-    // Queues the action at the end of its line; a null action is a NullReferenceException naming the
-    // operation.
-    void Enqueue(ActionPtr action);
-    // Whether the unit acts in an action of the priority line.
-    bool IsUnitInPriorityQueue(const BattleUnit* unit) const;
     const std::deque<ActionPtr>& GetPriorityQueue() const { return priorityQueue_; }
     const std::deque<ActionPtr>& GetNormalQueue() const { return normalQueue_; }
-    // Takes the unit's actions off both lines; with keepKind6 its kind-6 actions stay in the priority line.
-    void CancelActionsOf(const BattleUnit* unit, bool keepKind6);
-
+    const ActionList& GetSubmittedPartyActions() const { return submittedPartyActions_; }
+    BattleAction* GetRecentPartyAction() const { return recentPartyAction_.get(); }
     // The list other parts keep here: the actions the party's command input chose together.
-    const std::vector<ActionPtr>& GetAuxiliaryList() const { return auxiliaryList_; }
-    void SetAuxiliaryList(std::vector<ActionPtr> actions) { auxiliaryList_ = std::move(actions); }
+    const ActionList& GetAuxiliaryList() const { return auxiliaryList_; }
+    void SetAuxiliaryList(ActionList actions) { auxiliaryList_ = std::move(actions); }
     // Whether the auxiliary list holds an action.
     bool HasPendingMatch() const { return !auxiliaryList_.empty(); }
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    void SetNormalQueueEnabled(bool enabled) { normalQueueEnabled_ = enabled; }
+    void SetHoldFlag(bool hold) { holdFlag_ = hold; }
+    void SetIdleHold(std::int32_t hold) { idleHold_ = hold; }
+    void SetUnitFinishedCallback(std::function<void(BattleUnit&)> callback) {
+        unitFinishedCallback_ = std::move(callback);
+    }
+    void SetAfterActionCallback(std::function<void()> callback) {
+        afterActionCallback_ = std::move(callback);
+    }
+    void SetTimeSystemCallback(std::shared_ptr<void> callback) { timeSystemCallback_ = std::move(callback); }
+    BattleActionTask* GetTask() const { return task_.get(); }
+    void CallTaskExtra();
+    void SetMessageText(std::string text) { messageText_ = std::move(text); }
+    const std::string& GetMessageText() const { return messageText_; }
+    void SkipResultWait() { resultWaitTimer_ = kResultWaitSeconds; }
+    int GetState() const { return stateMachine_->CurrentKey(); }
+
+    // --- the execution machine's steps ----------------------------------------------------------------
+    // Gives the used item back and rolls its use (kinds 0 and 12 that are not sub-actions).
+    void ApplyItemUse(BattleAction& action);
+    void PayCommandCost();
+    void ConsumeEquipment();
 
 private:
+    void BuildStateMachine();
+    void ChangeState(int key) { stateMachine_->ChangeState(key); }
+    // Gives the action's reserved item back, once.
+    static void ReturnReservedItem(BattleAction& action);
+
+    void EnterIdle();
+    void UpdateIdle();
+    void ExecuteNext();
+    void UpdateAction();
+    void EnterResult();
+    void UpdateResult();
+    void EnterEndPhase();
+    void UpdateEndPhase();
+    void CollectReactions();
+    void ChooseAfterAction();
+    void EnterReaction();
+    void UpdateReaction();
+    void FinishAction();
+    void UpdateWrapUp();
+    void AfterActionChecks();
+    void ClearTargetSideHoldFlags();
+    void RecordTargetsHit();
+    void ReportTaskError(const char* message, const std::exception& error);
+    void StopLoopingTask();
+
+    bool normalQueueEnabled_ = true;
     ActionPtr currentAction_;
-    std::deque<ActionPtr> priorityQueue_;
     std::deque<ActionPtr> normalQueue_;
-    std::vector<ActionPtr> auxiliaryList_;
+    ActionList auxiliaryList_;
+    std::deque<ActionPtr> priorityQueue_;
+    std::map<std::int32_t, ActionPtr> pendingByCharacter_;
+    ActionList submittedPartyActions_;
+    ActionPtr recentPartyAction_;
+    std::function<void(BattleUnit&)> unitFinishedCallback_;
+    std::shared_ptr<void> timeSystemCallback_;
+    std::function<void()> afterActionCallback_;
+    std::unique_ptr<BattleActionTask> task_;
+    bool firstFrameDone_ = false;
+    float messageTimer_ = 0.0f;
+    std::string messageText_;
+    bool holdFlag_ = false;
+    std::unique_ptr<StateMachine<int>> stateMachine_;
+    std::int32_t idleHold_ = 0;
+    float resultWaitTimer_ = 0.0f;
+    std::int32_t specialCommandId_ = 16;
+    bool suspended_ = false;
 };
 
 }  // namespace game

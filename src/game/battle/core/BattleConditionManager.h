@@ -22,6 +22,15 @@ public:
     // holds that record, every copy of it leaves the list. A condition id without a record, or a unit
     // without parameters, changes nothing.
     void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId);
+
+    // The battle loop's calls, each changing nothing until the units have condition behaviours: the idle
+    // tick's time step and turn-step notice, the per-frame refresh of the behaviours, an action submitted
+    // (with its first command's kind, 11 without one) and the refresh after an action.
+    void TickAll() {}
+    void NotifyTurnStep() {}
+    void RefreshAllBehaviours() {}
+    void OnPartyActionSubmitted(BattleUnit* /*actor*/, std::int32_t /*code*/) {}
+    void AfterActionRefresh() {}
 };
 
 }  // namespace game

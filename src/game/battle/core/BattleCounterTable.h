@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,17 @@ public:
     const ItemList& Items() const { return items_; }
     // The entry of the item id; null when the table has none.
     std::shared_ptr<OwnedItem> Find(std::int32_t itemId) const;
+    // The battle's uses of an item (an action consumed it), by item id; emptied at the battle's end.
+    void CountUse(std::int32_t itemId) { ++usedItems_[itemId]; }
+    std::int32_t GetUseCount(std::int32_t itemId) const {
+        const auto found = usedItems_.find(itemId);
+        return found == usedItems_.end() ? 0 : found->second;
+    }
+    void ClearUsedItems() { usedItems_.clear(); }
 
 private:
     ItemList items_;
+    std::map<std::int32_t, std::int32_t> usedItems_;
 };
 
 }  // namespace game

@@ -1,14 +1,32 @@
 #include "game/battle/core/BattleManager.h"
 
+#include <algorithm>
 #include <memory>
 
-#include <algorithm>
-
+#include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleMarkerSet.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
+
+namespace {
+constexpr std::int32_t kUnitManagerKind = 1;
+constexpr int kFormationColumn11 = 11;
+constexpr int kFormationFlagsColumn = 12;
+}  // namespace
 
 BattleManager& BattleManager::Instance() {
     static std::unique_ptr<BattleManager> instance;
@@ -18,13 +36,114 @@ BattleManager& BattleManager::Instance() {
     return *instance;
 }
 
+BattleManager::BattleManager() {
+    // The time system comes with the first set-up: the rules object that makes it is the running engine's.
+    CreateSubManagers(false);
+}
+
+BattleManager::~BattleManager() = default;
+
+void BattleManager::CreateSubManagers(bool withTimeSystem) {
+    stageInfo_ = BattleStageInfo{};
+    formationKind_ = -1;
+    unitManager_ = std::make_unique<BattleUnitManager>(kUnitManagerKind, roster_);
+    if (withTimeSystem)
+        battleSystem_ = BattleRules::Current().CreateTimeSystem();
+    conditionManager_ = std::make_unique<BattleConditionManager>();
+    effects_ = std::make_unique<BattleEffectRegistry>();
+    actionQueue_ = std::make_unique<BattleActionQueue>();
+    counterTable_ = std::make_unique<BattleCounterTable>();
+    outcomeJudge_ = std::make_unique<BattleOutcomeJudge>();
+    markers_ = std::make_unique<BattleMarkerSet>();
+    markers_->Setup(enemyRoot);
+    scriptBridge_ = std::make_unique<BattleScriptBridge>();
+}
+
+void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> enemies) {
+    if (!scene)
+        throw eng::NullReferenceException("BattleManager::Setup: the battle has no scene object");
+    enemyRoot = std::move(enemies);
+    sceneObject = std::move(scene);
+    CreateSubManagers(true);
+    costRecordId_ = 0;
+    specialBattle_ = false;
+    InstallBattleSeams();
+}
+
+void BattleManager::InstallBattleSeams() {
+    BattleSeams& seams = BattleSeams::Current();
+    seams.isEffectActive = [](std::int32_t id) { return Instance().GetEffectRegistry().HasId(id); };
+    seams.isUnitInEffect = [](std::int32_t id, const CharacterParameter& unit) {
+        const BattleWideEffect* effect = Instance().GetEffectRegistry().Find(id);
+        return effect != nullptr && effect->bound == &unit;
+    };
+    seams.absorbDamage = [](std::int32_t damage) { Instance().GetEffectRegistry().NotifyDamage(damage); };
+    seams.canStartAction = [](BattleUnit& unit) {
+        BattleSystemBase* system = Instance().GetBattleSystem();
+        return system != nullptr && system->CanStartAction(unit);
+    };
+    seams.scheduleAction = [](std::shared_ptr<BattleAction> action) {
+        Instance().RequireBattleSystem("BattleSeams::scheduleAction").SubmitAction(std::move(action));
+    };
+}
+
+void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {
+    spawner_ = spawner;
+    const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
+    battleFlags_ = formation == nullptr
+                       ? std::vector<std::int32_t>()
+                       : BattleLoopSeams::BattleFlagList(formation->GetInt(kFormationFlagsColumn));
+    formationColumn11_ = formation == nullptr ? 0 : formation->GetInt(kFormationColumn11);
+    SetActive(true);
+    specialBattle_ = special;
+    commandMarks_.clear();
+    holdSkipAllowed_ = true;
+}
+
+void BattleManager::Reset() {
+    if (spawner_ != nullptr)
+        spawner_->Reset();
+    formationKind_ = -1;
+    BattleSystemBase& system = RequireBattleSystem("BattleManager::Reset");
+    system.Reset();
+    roster_.Clear();
+    actionQueue_->Reset();
+    outcomeJudge_->Reset();
+    counterTable_->ClearUsedItems();
+    scriptBridge_->ResetFlags();
+    SetActive(false);
+    system.SetRunning(true);
+    actionQueue_->SetNormalQueueEnabled(true);
+}
+
+BattleSystemBase& BattleManager::RequireBattleSystem(const char* caller) const {
+    if (battleSystem_ == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": the battle has no time system");
+    return *battleSystem_;
+}
+
 bool BattleManager::HasBattleFlag(std::int32_t id) const {
     return std::find(battleFlags_.begin(), battleFlags_.end(), id) != battleFlags_.end();
 }
 
 bool BattleManager::IsVariant6Flagged() const {
     constexpr std::int32_t kFlaggedVariant = 6;
-    return variantFlag_ && ConfigManager::GetVariantId() == kFlaggedVariant;
+    return ConfigManager::GetVariantId() == kFlaggedVariant && costRecordId_ != 0;
+}
+
+void BattleManager::AddBattleTime(float seconds, bool add) {
+    if (clockFrozen_)
+        return;
+    battleClock_ = add ? battleClock_ + seconds : seconds;
+}
+
+void BattleManager::SetCommandMark(std::int32_t characterId) {
+    commandMarks_.try_emplace(characterId, true);
+}
+
+bool BattleManager::GetCommandMark(std::int32_t characterId) const {
+    const auto found = commandMarks_.find(characterId);
+    return found != commandMarks_.end() && found->second;
 }
 
 void BattleManager::AddLogLine(std::string_view line) {

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
+
+#include "engine/core/Object.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleCounterTable.h"
@@ -17,15 +20,28 @@
 
 namespace game {
 
+class BattleEffectRegistry;
+class BattleMarkerSet;
+class BattleObjectSpawner;
+class BattleOutcomeJudge;
+class BattleScriptBridge;
 class BattleSystemBase;
 class BattleUnit;
+class BattleUnitManager;
 
-// The battle context: the one object every battle component reaches. So far whether a battle is running,
-// the units of each side and their roster, the action queue, the condition manager, the item table, the
-// battle system, the dice holder, the registered entries, the battle's flags, formation kind and
-// auto-control state, and the battle log; the other sub-managers and the clock follow with the battle core.
+// The battle context: the one object every battle component reaches for the battle's sub-managers, its
+// units, its flags and its clock. It lives for the whole run; Setup fills it with a new set of sub-managers
+// for each battle, StartEncounter starts the encounter, Reset empties it at the end (the sub-managers stay
+// until the next Setup replaces them). Until the first Setup it holds a set made at creation, so the parts
+// that read it outside a battle find empty sub-managers. Main thread only.
 class BattleManager {
 public:
+    // The time-scale base of the engine time scale while the battle runs, and the background chosen.
+    struct BattleStageInfo {
+        float timeScale = 1.0f;
+        std::int32_t backgroundId = 0;
+    };
+
     // The two switches that take the choice away from a side: while set, that side's units get a behaviour
     // that never acts.
     struct AutoControlState {
@@ -45,6 +61,31 @@ public:
     // Created on first use; lives for the rest of the run.
     static BattleManager& Instance();
 
+    BattleManager();
+    ~BattleManager();
+    BattleManager(const BattleManager&) = delete;
+    BattleManager& operator=(const BattleManager&) = delete;
+
+    // Creates the battle's sub-managers, in order: the stage info, the formation kind (-1), the unit manager
+    // (kind 1, over the roster), the time system the battle rules object makes, the condition manager, the
+    // battle-wide effect registry, the action queue, the scene object's set (a missing scene object is a
+    // NullReferenceException), the item table, the outcome judge, the marker set (under the enemy root),
+    // the script bridge; the cost record id and the special flag back to none. Installs the battle seams its
+    // members answer (BattleSeams: the battle-wide effects and the time system).
+    void Setup(eng::Ref<eng::Object> sceneObject, eng::Ref<eng::Object> enemyRoot);
+    // The encounter starts: the spawner kept, the battle flags and int 11 of its formation record read (a
+    // spawner without one gives no flags and 0), the battle running, the special flag, the command marks
+    // emptied and the hold-to-fast-forward allowed.
+    void StartEncounter(BattleObjectSpawner* spawner, bool special);
+    // The battle's end, in order: the spawner, the formation kind, the time system, the roster, the action
+    // queue, the outcome judge, the script bridge's flags, the battle no longer running; then the time
+    // system's running flag and the queue's ready flag set again. Flags, int 11 and command marks stay.
+    void Reset();
+
+    // Party units then foes, in order; kept as the roster's merged list.
+    std::vector<BattleUnit*> GetAllUnits() { return roster_.BuildAllUnits(); }
+    std::vector<BattleUnit*> GetRemovedEnemies() const { return roster_.GetRemovedList(); }
+
     // A battle is running: set when an encounter starts, cleared when the battle is reset.
     // The flag itself lives with the party's rules, which ask it from below the battle code.
     bool IsActive() const { return BattleActivity::Instance().IsActive(); }
@@ -56,9 +97,18 @@ public:
 
     // The units' list keeper; its party and foe lists are the two above.
     BattleUnitRoster& GetRoster() { return roster_; }
-    BattleActionQueue& GetActionQueue() { return actionQueue_; }
-    BattleConditionManager& GetConditionManager() { return conditionManager_; }
-    BattleCounterTable& GetCounterTable() { return counterTable_; }
+    BattleActionQueue& GetActionQueue() { return *actionQueue_; }
+    BattleConditionManager& GetConditionManager() { return *conditionManager_; }
+    BattleCounterTable& GetCounterTable() { return *counterTable_; }
+    BattleOutcomeJudge& GetOutcomeJudge() { return *outcomeJudge_; }
+    BattleEffectRegistry& GetEffectRegistry() { return *effects_; }
+    BattleScriptBridge& GetScriptBridge() { return *scriptBridge_; }
+    BattleMarkerSet& GetMarkers() { return *markers_; }
+    BattleUnitManager& GetUnitManager() { return *unitManager_; }
+    BattleStageInfo& GetStageInfo() { return stageInfo_; }
+    BattleObjectSpawner* GetSpawner() const { return spawner_; }
+    // The time system, checked: a battle without one is a NullReferenceException naming the caller.
+    BattleSystemBase& RequireBattleSystem(const char* caller) const;
     // The battle system that decides when units act; null while the battle has none. The creator hands it
     // over shared, so the context needs no battle-system header.
     BattleSystemBase* GetBattleSystem() const { return battleSystem_.get(); }
@@ -68,9 +118,37 @@ public:
     // The battle's flags (ids); flag 2 keeps party members from choosing by themselves.
     std::vector<std::int32_t>& BattleFlags() { return battleFlags_; }
     bool HasBattleFlag(std::int32_t id) const;
-    // Build variant 6 with the battle's variant flag set (the party fights by itself).
+    // Build variant 6 with a cost record (the party fights by itself).
     bool IsVariant6Flagged() const;
-    void SetVariantFlag(bool flag) { variantFlag_ = flag; }
+    // The record whose thing the battle costs when it ends with outcome 1 or 2; 0 for none.
+    std::int32_t GetCostRecordId() const { return costRecordId_; }
+    void SetCostRecordId(std::int32_t id) { costRecordId_ = id; }
+    bool IsSpecialBattle() const { return specialBattle_; }
+    std::int32_t GetFormationColumn11() const { return formationColumn11_; }
+
+    // The battle clock: seconds of battle time, advanced by the time system. AddBattleTime changes nothing
+    // while the clock is frozen (it adds, or sets when add is false); ResetBattleTime zeroes it always.
+    void AddBattleTime(float seconds, bool add);
+    void ResetBattleTime() { battleClock_ = 0.0f; }
+    float GetBattleClock() const { return battleClock_; }
+    bool IsClockFrozen() const { return clockFrozen_; }
+    void SetClockFrozen(bool frozen) { clockFrozen_ = frozen; }
+    float GetSpeedFactor() const { return speedFactor_; }
+    void SetSpeedFactor(float factor) { speedFactor_ = factor; }
+
+    // The marks by character id: the first mark of an id stays; an id without one is false.
+    void SetCommandMark(std::int32_t characterId);
+    bool GetCommandMark(std::int32_t characterId) const;
+    bool IsHoldSkipAllowed() const { return holdSkipAllowed_; }
+    void SetHoldSkipAllowed(bool allowed) { holdSkipAllowed_ = allowed; }
+
+    // The stage's transforms the controller hands over.
+    eng::Ref<eng::Object> enemyRoot;
+    eng::Ref<eng::Object> stageRoot;
+    eng::Ref<eng::Object> partySideAnchor;
+    eng::Ref<eng::Object> enemySideAnchor;
+    eng::Ref<eng::Object> thirdAnchor;
+    eng::Ref<eng::Object> sceneObject;
     // The formation kind (1 to 5; 4 and 5 split the foes in groups); -1 while none is chosen.
     std::int32_t GetFormationKind() const { return formationKind_; }
     void SetFormationKind(std::int32_t kind) { formationKind_ = kind; }
@@ -85,14 +163,34 @@ public:
     void ClearLog() { logLines_.clear(); }
 
 private:
+    // The battle seams the context's members answer: the battle-wide effects (active, bound to a unit, the
+    // damage they absorb) and the time system (the start test, the schedule).
+    static void InstallBattleSeams();
+    // The sub-managers of a battle, all made anew (the time system only when asked).
+    void CreateSubManagers(bool withTimeSystem);
+
     BattleUnitRoster roster_;
-    BattleActionQueue actionQueue_;
-    BattleConditionManager conditionManager_;
-    BattleCounterTable counterTable_;
+    BattleStageInfo stageInfo_;
+    std::unique_ptr<BattleUnitManager> unitManager_;
+    std::unique_ptr<BattleActionQueue> actionQueue_;
+    std::unique_ptr<BattleConditionManager> conditionManager_;
+    std::unique_ptr<BattleCounterTable> counterTable_;
+    std::unique_ptr<BattleEffectRegistry> effects_;
+    std::unique_ptr<BattleOutcomeJudge> outcomeJudge_;
+    std::unique_ptr<BattleMarkerSet> markers_;
+    std::unique_ptr<BattleScriptBridge> scriptBridge_;
     std::shared_ptr<BattleSystemBase> battleSystem_;
+    BattleObjectSpawner* spawner_ = nullptr;
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;
-    bool variantFlag_ = false;
+    std::int32_t costRecordId_ = 0;
+    bool specialBattle_ = false;
+    std::int32_t formationColumn11_ = 0;
+    float speedFactor_ = 1.0f;
+    float battleClock_ = 0.0f;
+    bool clockFrozen_ = false;
+    std::map<std::int32_t, bool> commandMarks_;
+    bool holdSkipAllowed_ = true;
     std::int32_t formationKind_ = -1;
     BattleDiceHolder diceHolder_;
     std::vector<RegisteredEntry> registeredEntries_;

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class MasterRecord;
+
 // The battle's asset table: every asset a battle shows is registered once under a text key with its
 // registry group and name, loaded in one of three load stages, and read back by key. The spawner's other
 // duties (placing the units of a formation) come with the battle units.
@@ -23,6 +25,11 @@ public:
 
     // Creates the key table and the three empty stage lists.
     void Setup();
+    // The battle's end: the key table and the stage lists are emptied, as by Setup.
+    void Reset() { Setup(); }
+    // The encounter's formation record; null until the start routine gives it.
+    const MasterRecord* GetFormationRecord() const { return formationRecord_; }
+    void SetFormationRecord(const MasterRecord* record) { formationRecord_ = record; }
 
     // Registers (group, name) under the key and starts its request as T in the stage's list; a key already
     // registered changes nothing and starts nothing. A stage outside 0 to 2 is an IndexOutOfRangeException,
@@ -59,6 +66,7 @@ private:
     std::vector<std::shared_ptr<AssetLoadRequest>>& Stage(int stage);
 
     std::map<std::string, std::array<std::string, 2>> assetKeys_;
+    const MasterRecord* formationRecord_ = nullptr;
     std::array<std::vector<std::shared_ptr<AssetLoadRequest>>, kStageCount> stageRequests_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/state/owned/BattleActivity.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -51,6 +53,41 @@ void BattleUnitRoster::AddPartyUnit(BattleUnit* unit) {
 
 void BattleUnitRoster::AddEnemyUnit(BattleUnit* unit) {
     EnemyUnits().push_back(unit);
+}
+
+namespace {
+
+void TakeOffField(BattleUnit& unit) {
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetActionQueue().CancelActionsOf(&unit, false);
+    if (BattleSystemBase* system = battle.GetBattleSystem())
+        system->RemoveUnit(unit);
+    unit.SetRemoved(true);
+}
+
+}  // namespace
+
+void BattleUnitRoster::RemoveEnemyBySlot(std::int32_t slotIndex) {
+    UnitList& enemies = EnemyUnits();
+    const auto found = std::find_if(enemies.begin(), enemies.end(), [slotIndex](const BattleUnit* unit) {
+        return unit != nullptr && unit->GetSlotIndex() == slotIndex;
+    });
+    if (found == enemies.end())
+        return;
+    BattleUnit* unit = *found;
+    TakeOffField(*unit);
+    unit->DestroyView();
+    removed_.push_back(unit);
+    enemies.erase(std::find(enemies.begin(), enemies.end(), unit));
+}
+
+void BattleUnitRoster::RemoveAllEnemies() {
+    UnitList& enemies = EnemyUnits();
+    for (BattleUnit* unit : UnitList(enemies))
+        if (unit != nullptr)
+            TakeOffField(*unit);
+    removed_.insert(removed_.end(), enemies.begin(), enemies.end());
+    enemies.clear();
 }
 
 void BattleUnitRoster::Clear() {

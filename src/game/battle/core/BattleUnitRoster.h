@@ -26,6 +26,7 @@ public:
     // Copies of the lists.
     UnitList GetPartyList() const;
     UnitList GetEnemyList() const;
+    UnitList GetRemovedList() const { return removed_; }
     // A new list, party then foes; kept as the merged list.
     const UnitList& BuildAllUnits();
     // The party units that are able to act (BattleUtility::IsUnableToAct of their parameters is false), in
@@ -35,6 +36,12 @@ public:
     // Appends the unit and orders the party by slot index (equal slots keep their order).
     void AddPartyUnit(BattleUnit* unit);
     void AddEnemyUnit(BattleUnit* unit);
+    // Takes the first foe with the slot index off the field: its queued actions cancelled, its gauge gone,
+    // flagged removed, its view destroyed, moved to the removed list. No foe with the slot: nothing.
+    void RemoveEnemyBySlot(std::int32_t slotIndex);
+    // Every foe in order: its actions cancelled, its gauge gone, flagged removed; then all of them, in order,
+    // move to the removed list. The views stay.
+    void RemoveAllEnemies();
     // Empties the party, the foes, the merged and the removed lists.
     void Clear();
 

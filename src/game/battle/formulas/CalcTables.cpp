@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/units/BattleRules.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/WrapMath.h"
 #include "game/data/master/EquipmentRecord.h"

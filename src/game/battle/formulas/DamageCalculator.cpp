@@ -7,8 +7,8 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/formulas/CalcTables.h"
-#include "game/battle/units/BattleRules.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/WrapMath.h"
 #include "game/data/master/ConditionRecord.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/time/BattleSystemBase.h"
+#include "game/battle/core/BattleSystemBase.h"
 
 namespace game {
 

@@ -103,6 +103,8 @@ public:
     std::int32_t GetEffectId() const;
     const MasterRecord* GetFirstCommand() const;
     const OwnedItem* GetFirstItem() const;
+    // An actor that can face either side turns towards its targets' side.
+    void FaceTargets();
 
     // --- static rules ---------------------------------------------------------------------------------
     // Scopes 2, 4, 13 and 16 decide alone; otherwise the targets do (a null array is a
@@ -204,8 +206,6 @@ private:
     std::int32_t DeriveSubKind(const MasterRecord* source, std::int32_t repeat);
     // A party member's basic attack becomes another command under the variant's rule.
     void ApplyVariantAttackRule();
-    // An actor that can face either side turns towards its targets' side.
-    void FaceTargets();
 };
 
 }  // namespace game

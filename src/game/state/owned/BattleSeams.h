@@ -21,7 +21,9 @@ class MasterRecord;
 // object is the default one (BattleRules: every variant question answered no), no formula rules are
 // registered, no time system runs (no unit may start an action, nothing is scheduled) and no unit carries the
 // block-chance or the stored-amount condition behaviour. Whoever builds the owner installs it here when it
-// starts and removes the member once callers call the owner directly. Main thread only.
+// starts and removes the member once callers call the owner directly: the battle context's set-up installs
+// the battle-wide effect and time-system members; the battle rules object falls back to the battle-side
+// variant selector's when the member is empty. Main thread only.
 struct BattleSeams : Seam<BattleSeams> {
     // Whether battle-wide effect `effectId` is active and its unit list holds the unit.
     std::function<bool(std::int32_t effectId, const CharacterParameter& unit)> isUnitInEffect;

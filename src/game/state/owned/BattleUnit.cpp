@@ -7,6 +7,11 @@ BattleUnit::~BattleUnit() {
     controller_.reset();
 }
 
+void BattleUnit::DestroyView() {
+    if (view_)
+        eng::Object::Destroy(view_.get());
+}
+
 void BattleUnit::SetController(std::unique_ptr<Controller> controller) {
     controller_ = std::move(controller);
 }

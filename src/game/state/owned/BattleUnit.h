@@ -25,6 +25,10 @@ public:
     class Controller {
     public:
         virtual ~Controller() = default;
+        // The turn step's calls: the unit may start an action and is not acting in the queue
+        // (OnTurnFree), or it is (OnTurnActing).
+        virtual void OnTurnFree() {}
+        virtual void OnTurnActing() {}
     };
 
     // Side kinds: the side a unit stands on, or either for a unit that can face both.
@@ -80,7 +84,15 @@ public:
     // The object that shows the unit. A unit whose view was set and has since been destroyed has lost it;
     // a unit that never had one has not.
     void SetView(eng::Ref<eng::Object> view) { view_ = std::move(view); }
+    const eng::Ref<eng::Object>& GetView() const { return view_; }
     bool HasLostView() const { return view_.WasAssigned() && !view_; }
+    // Destroys the view's object, when the unit has one that still exists.
+    void DestroyView();
+
+    // The busy counter: the unit is busy (playing a motion or an action part) while it is above 0.
+    std::int32_t GetBusyCount() const { return busyCount_; }
+    void SetBusyCount(std::int32_t count) { busyCount_ = count; }
+    bool IsBusy() const { return busyCount_ > 0; }
 
     // Null until one is set; setting one drops the one before.
     Controller* GetController() const { return controller_.get(); }
@@ -100,6 +112,7 @@ private:
     bool removed_ = false;
     std::int32_t formationGroup_ = 0;
     std::int32_t stateValue_ = 0;
+    std::int32_t busyCount_ = 0;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;
 };

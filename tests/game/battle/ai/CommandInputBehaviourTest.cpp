@@ -144,7 +144,7 @@ TEST_F(CommandInputTest, TheVariantModeLetsThePartyAutoBehaviourChoose) {
     RunAsVariant6();
     game::PartyBattleUnit& ada = Member(1, 1);
     Foe(1);
-    game::BattleManager::Instance().SetVariantFlag(true);
+    game::BattleManager::Instance().SetCostRecordId(1);
     const auto behaviour = BoundTo<PartyInputBehaviour>(ada);
     behaviour->Act();
     EXPECT_TRUE(behaviour->IsVariantMode());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
-#include "game/battle/units/BattleRules.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"

@@ -166,7 +166,8 @@ TEST_F(KeyedEffectTest, TheEnemyCommandIsScheduledOnlyWhileTheTimeSystemLetsTheU
 
 TEST_F(KeyedEffectTest, TheCombinationQueuesAPartnersCommand) {
     Battle(2);
-    const auto queued = [] { return battle().GetActionQueue().GetNormalQueue(); };
+    // Kind 1: the priority line.
+    const auto queued = [] { return battle().GetActionQueue().GetPriorityQueue(); };
     DamageCalculator().ApplyEffectByKey(&Member(0), &target, "fx.combo", 3, 2, 0);
     EXPECT_TRUE(queued().empty()) << "no partner holds condition 430";
 
@@ -175,19 +176,24 @@ TEST_F(KeyedEffectTest, TheCombinationQueuesAPartnersCommand) {
     ASSERT_EQ(queued().size(), 1u);
     EXPECT_EQ(queued()[0]->GetFirstCommand()->GetId(), 2) << "one partner: command S";
     EXPECT_EQ(queued()[0]->kind, 1);
+    // The actor's combination waits in the priority line: no second one while it does.
+    DamageCalculator().ApplyEffectByKey(&Member(0), &target, "fx.combo", 3, 2, 0);
+    EXPECT_EQ(queued().size(), 1u);
+    battle().GetActionQueue().Reset();
 
     // Two partners, the actor holding record 40 of group 8: rows of group 8, weights 0 and 4.
     Member(0).Conditions() = {Condition(30), Condition(40)};
     Member(1).Conditions() = {Condition(30)};
     DamageCalculator().ApplyEffectByKey(&Member(0), &target, "fx.combo", 3, 2, 0);
-    ASSERT_EQ(queued().size(), 2u);
-    EXPECT_EQ(queued()[1]->GetFirstCommand()->GetId(), 9);
+    ASSERT_EQ(queued().size(), 1u);
+    EXPECT_EQ(queued()[0]->GetFirstCommand()->GetId(), 9);
+    battle().GetActionQueue().Reset();
     // A partner who cannot pay falls back on command S.
     Member(1).SetCurrentMp(0);
     DamageCalculator().ApplyEffectByKey(&Member(0), &target, "fx.combo", 3, 2, 0);
-    ASSERT_EQ(queued().size(), 3u);
-    EXPECT_EQ(queued()[2]->GetFirstCommand()->GetId(), 2);
-    EXPECT_TRUE(battle().GetActionQueue().GetPriorityQueue().empty());
+    ASSERT_EQ(queued().size(), 1u);
+    EXPECT_EQ(queued()[0]->GetFirstCommand()->GetId(), 2);
+    EXPECT_TRUE(battle().GetActionQueue().GetNormalQueue().empty());
 }
 
 TEST_F(KeyedEffectTest, TheStatStrike) {

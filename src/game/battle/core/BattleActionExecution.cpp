@@ -1,0 +1,466 @@
+// The action queue's execution machine: taking the next action, its task's phases, the reactions, the costs
+// and the wrap-up.
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleActionTask.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleItemRules.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/VariantImplSelector.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kVariant6 = 6;
+constexpr std::int32_t kReactionKind = 5;
+constexpr std::int32_t kKind6 = 6;
+constexpr int kIdColumn = 0;
+constexpr int kPoolColumn = 2;
+constexpr int kCostColumn = 8;
+constexpr std::int32_t kMarkingCommandKind = 9;
+constexpr std::int32_t kEquipmentCommandKind = 4;
+constexpr std::int32_t kSureUseKindA = 20;
+constexpr std::int32_t kSureUseKindB = 609;
+constexpr std::int32_t kCoverCommand = 337;
+constexpr std::int32_t kCoverCondition = 16;
+constexpr int kWeaponKeptColumn = 5;
+constexpr std::int32_t kKeptWeaponKind = 11;
+constexpr int kWeaponBreakColumn = 13;
+
+std::int32_t CommandKindOf(const BattleAction& action) {
+    const MasterRecord* first = action.GetFirstCommand();
+    return first == nullptr ? -1 : first->GetInt(BattleActionQueue::kKindColumn);
+}
+
+// Runs one of the task's operations; an error is reported and answered false.
+template <class Operation>
+bool RunTask(BattleActionQueue& queue, const char* message, Operation operation,
+             void (BattleActionQueue::*report)(const char*, const std::exception&)) {
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& error) {
+        (queue.*report)(message, error);
+        return false;
+    }
+}
+
+}  // namespace
+
+void BattleActionQueue::BuildStateMachine() {
+    stateMachine_ = std::make_unique<StateMachine<int>>();
+    stateMachine_->AddState(
+        kIdle, [this] { EnterIdle(); }, [this] { UpdateIdle(); });
+    stateMachine_->AddState(
+        kExecute, [this] { ExecuteNext(); }, [this] { UpdateAction(); });
+    stateMachine_->AddState(
+        kResult, [this] { EnterResult(); }, [this] { UpdateResult(); });
+    stateMachine_->AddState(
+        kEndPhase, [this] { EnterEndPhase(); }, [this] { UpdateEndPhase(); });
+    stateMachine_->AddState(
+        kCollectReactions, [this] { CollectReactions(); }, [this] { ChooseAfterAction(); });
+    stateMachine_->AddState(
+        kReactions, [this] { EnterReaction(); }, [this] { UpdateReaction(); });
+    stateMachine_->AddState(
+        kWrapUp, [this] { FinishAction(); }, [this] { UpdateWrapUp(); }, [this] { AfterActionChecks(); });
+    ChangeState(kIdle);
+}
+
+void BattleActionQueue::ReportTaskError(const char* message, const std::exception& error) {
+    eng::Debug::LogError(std::string(message) + " (command " + std::to_string(GetCurrentCommandId()) +
+                         "): " + error.what() + " [" + typeid(error).name() + "]");
+}
+
+// --- idle
+// ---------------------------------------------------------------------------------------------------
+
+void BattleActionQueue::EnterIdle() {
+    if (idleHold_ == 0 && !priorityQueue_.empty() && !suspended_)
+        ChangeState(kExecute);
+}
+
+void BattleActionQueue::UpdateIdle() {
+    if (suspended_)
+        return;
+    if (!priorityQueue_.empty() || (normalQueueEnabled_ && !normalQueue_.empty())) {
+        currentAction_ = nullptr;
+        ChangeState(kExecute);
+    }
+}
+
+// --- execute
+// ------------------------------------------------------------------------------------------------
+
+void BattleActionQueue::ExecuteNext() {
+    if ((priorityQueue_.empty() && normalQueue_.empty()) || suspended_) {
+        ChangeState(kIdle);
+        return;
+    }
+    PurgeInvalidActions();
+    if (!priorityQueue_.empty()) {
+        currentAction_ = priorityQueue_.front();
+        priorityQueue_.pop_front();
+    } else if (normalQueue_.empty()) {
+        ChangeState(kIdle);
+        return;
+    } else {
+        currentAction_ = normalQueue_.front();
+        normalQueue_.pop_front();
+    }
+    BattleAction& action = *currentAction_;
+    BattleUnit* actor = action.actor;
+
+    if (ConfigManager::GetVariantId() == kVariant6) {
+        // The cover command: a party member holding condition 16 steps in for the target, else the command
+        // is dropped.
+        const MasterRecord* first = action.GetFirstCommand();
+        if (first != nullptr && first->GetInt(kIdColumn) == kCoverCommand) {
+            BattleUnit* target = action.targets.empty() ? nullptr : action.targets.front();
+            const auto holdsCover = [](const BattleUnit* unit) {
+                return unit != nullptr && unit->GetParameters() != nullptr &&
+                       ConditionRules::HasConditionId(*unit->GetParameters(), kCoverCondition);
+            };
+            if (!holdsCover(target)) {
+                BattleUnit* cover = nullptr;
+                for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+                    if (unit != target && holdsCover(unit)) {
+                        cover = unit;
+                        break;
+                    }
+                if (cover == nullptr) {
+                    CancelActionsOf(actor, false);
+                    currentAction_ = nullptr;
+                    ChangeState(kIdle);
+                    return;
+                }
+                action.SetTarget(cover);
+                target = cover;
+            }
+            BattleManager::Instance().GetConditionManager().RemoveConditionIfHeld(*target, kCoverCondition);
+        }
+    }
+
+    constexpr std::int32_t kFollowingHit = 2;
+    constexpr std::int32_t kFinalHit = 3;
+    if (action.followUpMode == kFollowingHit || action.followUpMode == kFinalHit) {
+        task_ = BattleLoopSeams::CreateTask(action);
+        if (task_ != nullptr && task_->IsMessageTask()) {
+            CancelActionsOf(actor, false);
+            if (actor != nullptr)
+                BattleManager::Instance()
+                    .RequireBattleSystem("BattleActionQueue::ExecuteNext")
+                    .ResetGauge(*actor);
+            currentAction_ = nullptr;
+            ChangeState(kIdle);
+            return;
+        }
+    } else {
+        ClearTargetSideHoldFlags();
+        task_ = BattleLoopSeams::CreateTask(action);
+    }
+    if (task_ == nullptr)
+        throw eng::NullReferenceException("BattleActionQueue::ExecuteNext: the task factory gave no task");
+
+    if (action.kind != kReactionKind && actor != nullptr)
+        actor->OnActionSelected(action);
+    ApplyItemUse(action);
+    if (!action.usedItems->empty())
+        messageText_ = BattleLoopSeams::ItemMessage(action);
+    if (actor != nullptr && actor->IsPartyUnit() && CommandKindOf(action) == kMarkingCommandKind &&
+        action.marksCommand && actor->GetCharacter() != nullptr)
+        BattleManager::Instance().SetCommandMark(actor->GetCharacter()->GetCharacterId());
+
+    if (!RunTask(
+            *this, "The action task failed to start", [this] { task_->Start(); },
+            &BattleActionQueue::ReportTaskError))
+        ChangeState(kResult);
+    RecordTargetsHit();
+    firstFrameDone_ = false;
+}
+
+void BattleActionQueue::ClearTargetSideHoldFlags() {
+    const BattleUnit* first = currentAction_->targets.empty() ? nullptr : currentAction_->targets.front();
+    if (first == nullptr)
+        return;
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : first->IsPartyUnit() ? battle.GetPartyUnits() : battle.GetEnemyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr)
+            unit->GetParameters()->SetHoldFlag(false);
+}
+
+void BattleActionQueue::RecordTargetsHit() {
+    // The units' records of their latest targets and attackers come with the battle units.
+}
+
+void BattleActionQueue::ApplyItemUse(BattleAction& action) {
+    if ((action.kind != 0 && action.kind != 12) || action.isSubAction)
+        return;
+    if (action.usedItems->empty() || action.usedItems->front() == nullptr)
+        return;
+    OwnedItem& item = *action.usedItems->front();
+    if (BattleItemRules::IsNonConsumed(item))
+        return;
+    // The count lowered when the command was chosen comes back first, once.
+    if (action.itemReserved) {
+        item.SetCount(item.GetCount() + 1);
+        action.itemReserved = false;
+    }
+    const std::int32_t rate = BattleItemRules::SuccessRate(item);
+    if (rate < 0)
+        return;
+    const std::int32_t commandKind = CommandKindOf(action);
+    const bool succeeded =
+        commandKind == kSureUseKindA || commandKind == kSureUseKindB || RandomUtil::Chance(rate, 100);
+    if (!succeeded)
+        return;
+    item.SetCount(item.GetCount() - 1);
+    BattleManager::Instance().GetCounterTable().CountUse(item.GetId());
+}
+
+void BattleActionQueue::UpdateAction() {
+    if (BattleLoopSeams::MessageWindowOpen())
+        return;
+    try {
+        task_->UpdateAction();
+        if (task_->IsActionDone()) {
+            const ActionPtr held = currentAction_;
+            ChangeState(kResult);
+            if (held != nullptr)
+                held->FaceTargets();
+        }
+    } catch (const std::exception& error) {
+        ReportTaskError("The action task failed in its action phase", error);
+        ChangeState(kResult);
+    }
+}
+
+// --- result and end phases
+// ----------------------------------------------------------------------------------
+
+void BattleActionQueue::EnterResult() {
+    resultWaitTimer_ = 0.0f;
+    if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
+        resultWaitTimer_ = kResultWaitSeconds;
+    if (!RunTask(
+            *this, "The action task failed to begin its result", [this] { task_->BeginResult(); },
+            &BattleActionQueue::ReportTaskError))
+        ChangeState(kEndPhase);
+}
+
+void BattleActionQueue::UpdateResult() {
+    try {
+        task_->UpdateResult();
+        resultWaitTimer_ += eng::Time::deltaTime();
+        if (task_->IsResultDone() && resultWaitTimer_ >= kResultWaitSeconds)
+            ChangeState(kEndPhase);
+    } catch (const std::exception& error) {
+        ReportTaskError("The action task failed in its result phase", error);
+        ChangeState(kEndPhase);
+    }
+}
+
+void BattleActionQueue::EnterEndPhase() {
+    if (!RunTask(
+            *this, "The action task failed to begin its end", [this] { task_->BeginEnd(); },
+            &BattleActionQueue::ReportTaskError))
+        ChangeState(kWrapUp);
+}
+
+void BattleActionQueue::UpdateEndPhase() {
+    try {
+        task_->UpdateEnd();
+        if (task_->IsEndDone())
+            ChangeState(kCollectReactions);
+    } catch (const std::exception& error) {
+        ReportTaskError("The action task failed in its end phase", error);
+        ChangeState(kWrapUp);
+    }
+}
+
+// --- reactions
+// ----------------------------------------------------------------------------------------------
+
+void BattleActionQueue::CollectReactions() {
+    // The reaction scheduler collects the reactions to the action; it comes with the reactions.
+}
+
+void BattleActionQueue::ChooseAfterAction() {
+    const BattleUnit* actor = currentAction_ == nullptr ? nullptr : currentAction_->actor;
+    const bool followUpWaits =
+        std::any_of(priorityQueue_.begin(), priorityQueue_.end(),
+                    [actor](const ActionPtr& action) { return action->actor == actor; });
+    ChangeState(followUpWaits ? kWrapUp : kReactions);
+}
+
+void BattleActionQueue::EnterReaction() {
+    // The scheduler's next reaction; none is pending until the reactions exist.
+}
+
+void BattleActionQueue::UpdateReaction() {
+    // No foe has a reaction component yet, so none keeps the machine waiting and no reaction is pending.
+    ChangeState(kWrapUp);
+}
+
+// --- wrap-up
+// ------------------------------------------------------------------------------------------------
+
+void BattleActionQueue::FinishAction() {
+    firstFrameDone_ = false;
+    BattleManager& battle = BattleManager::Instance();
+    if (currentAction_ != nullptr) {
+        PayCommandCost();
+        ConsumeEquipment();
+        if (battle.IsClockFrozen())
+            battle.SetClockFrozen(false);
+    }
+    if (!priorityQueue_.empty() && priorityQueue_.front()->kind == kReactionKind)
+        return;
+    if (!afterActionCallback_)
+        throw eng::NullReferenceException(
+            "BattleActionQueue::FinishAction: no after-action callback is installed");
+    afterActionCallback_();
+    battle.GetConditionManager().AfterActionRefresh();
+    std::vector<BattleUnit*> enemiesIn;
+    for (BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr && !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr))
+            enemiesIn.push_back(unit);
+    BattleLoopSeams::MenuSetLists(battle.GetPartyUnits(), enemiesIn, battle.GetEnemyUnits());
+    BattleLoopSeams::MenuRequestRefresh();
+}
+
+void BattleActionQueue::PayCommandCost() {
+    if (currentAction_ == nullptr)
+        return;
+    BattleAction& action = *currentAction_;
+    if (!action.costPayable || action.actor == nullptr || !action.usedItems->empty() || action.isSubAction ||
+        action.chainFlag || action.isResponseAction || action.costFree || action.subKind == 3)
+        return;
+    const MasterRecord* first = action.GetFirstCommand();
+    if (first == nullptr)
+        return;
+    const std::int32_t cost =
+        VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(), first->GetInt(kCostColumn));
+    BattleUnitStatus& parameters = action.GetActorParameter();
+    if (first->GetInt(kPoolColumn) != 0) {
+        // Another pool than MP: only a party member pays, from MP unless the variant counts uses (the use
+        // counts come with the party's battle status).
+        if (!action.actor->IsPartyUnit() || BattleRules::Current().IsUseCountMode())
+            return;
+    }
+    parameters.SetCurrentMp(std::max(0, parameters.GetCurrentMp() - cost));
+}
+
+void BattleActionQueue::ConsumeEquipment() {
+    if (currentAction_ == nullptr)
+        return;
+    BattleAction& action = *currentAction_;
+    BattleUnit* actor = action.actor;
+    OwnedCharacter* character = actor == nullptr || !actor->IsPartyUnit() ? nullptr : actor->GetCharacter();
+    if (character == nullptr || CommandKindOf(action) != kEquipmentCommandKind)
+        return;
+    const std::int32_t slot = action.GetAttackHand() == 1 ? 1 : 2;
+    const OwnedCharacter::EquipmentTable& equipment = character->Equipment();
+    const auto found = equipment.find(slot);
+    OwnedItem* item = found == equipment.end() ? nullptr : found->second.get();
+    const EquipmentRecord* weapon = item == nullptr ? nullptr : item->GetKindTwoDetail();
+    if (weapon == nullptr)
+        return;
+    if (ConfigManager::GetVariantId() == kVariant6 && weapon->GetInt(kWeaponKeptColumn) == kKeptWeaponKind)
+        return;
+    if (RandomUtil::Range(100) < weapon->GetInt(kWeaponBreakColumn)) {
+        item->SetCount(item->GetCount() - 1);
+        BattleManager::Instance().GetCounterTable().CountUse(item->GetId());
+    } else {
+        messageText_ = BattleLoopSeams::EquipmentMessage(action, slot);
+    }
+}
+
+void BattleActionQueue::UpdateWrapUp() {
+    if (!firstFrameDone_) {
+        firstFrameDone_ = true;
+        return;
+    }
+    if (!messageText_.empty()) {
+        messageTimer_ += eng::Time::deltaTime();
+        BattleLoopSeams::ShowMessageText(messageText_);
+        BattleLoopSeams::MenuSetPanelActive(true);
+        if (messageTimer_ < kMessageSeconds)
+            return;
+        messageTimer_ = 0.0f;
+        BattleLoopSeams::MenuSetPanelActive(false);
+        messageText_.clear();
+    }
+    if (BattleLoopSeams::AllUnitsIdle() && !BattleLoopSeams::MessageWindowOpen() && !holdFlag_)
+        ChangeState(kIdle);
+}
+
+void BattleActionQueue::AfterActionChecks() {
+    BattleManager& battle = BattleManager::Instance();
+    const ActionPtr action = currentAction_;
+    BattleUnit* actor = action == nullptr ? nullptr : action->actor;
+    if (action != nullptr && actor != nullptr && actor->IsPartyUnit())
+        recentPartyAction_ = action;
+    if (action != nullptr) {
+        BattleRules::Current().OnActionEnded(*action);
+        for (BattleUnit* target : action->targets) {
+            if (target == nullptr || actor == nullptr || target->GetSideKind() != BattleUnit::kEitherSide)
+                continue;
+            if (target->GetFacing() == 1 && actor->GetSideKind() == BattleUnit::kPartySide)
+                target->SetWantedFacing(0);
+            else if (target->GetFacing() == 0 && actor->GetSideKind() == BattleUnit::kEnemySide)
+                target->SetWantedFacing(1);
+        }
+    }
+    battle.GetEffectRegistry().NotifyActionDone();
+    if (priorityQueue_.empty() ||
+        (priorityQueue_.front()->kind != kReactionKind && priorityQueue_.front()->kind != kKind6)) {
+        battle.GetOutcomeJudge().Judge();
+        ClearQueuesIfDecided();
+    }
+    PurgeInvalidActions();
+
+    const auto reports = [this, &action] {
+        if (action == nullptr || action->isResponseAction)
+            return true;
+        const std::int32_t kind = action->kind;
+        if (kind != 1 && kind != 4 && kind != 6 && kind != 9 && kind != 10)
+            return true;
+        const std::int32_t sub = action->subKind;
+        return sub == 2 || sub == 12 || sub == 14 || sub == 16 ||
+               (sub == 1 && task_ != nullptr && task_->IsMessageTask());
+    };
+    if (reports()) {
+        const bool handled = action != nullptr && BattleRules::Current().HandleActionEnd(*action);
+        currentAction_ = nullptr;
+        if (!handled && actor != nullptr && unitFinishedCallback_)
+            unitFinishedCallback_(*actor);
+    } else {
+        currentAction_ = nullptr;
+    }
+    battle.GetEffectRegistry().Tick();
+}
+
+}  // namespace game

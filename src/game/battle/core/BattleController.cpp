@@ -1,0 +1,256 @@
+#include "game/battle/core/BattleController.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleMarkerSet.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastKey = 22;
+constexpr int kUnregisteredKey = 6;
+constexpr int kSetupKey = 2;
+constexpr std::int32_t kNoEncounterMessageFlag = 23;
+constexpr std::int32_t kDefeatToFadeFlag = 24;
+constexpr std::int32_t kMarkerConditionA = 621;
+constexpr std::int32_t kMarkerConditionB = 684;
+
+// The battle message key table's entries of the opening kinds 1 to 5.
+constexpr std::int32_t kEncounterMessages[] = {278, 280, 279, 282, 281};
+
+void PlayPauseSound(std::int32_t id) {
+    if (id != 0 && SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+}  // namespace
+
+BattleController::BattleController() = default;
+BattleController::~BattleController() = default;
+
+StateMachine<int>& BattleController::Machine() const {
+    if (stateMachine_ == nullptr)
+        throw eng::NullReferenceException(
+            "BattleController: the state machine is not built (BuildStateMachine)");
+    return *stateMachine_;
+}
+
+void BattleController::BuildStateMachine() {
+    commandFlow_ = std::make_unique<BattleCommandFlow>();
+    stateMachine_ = std::make_unique<StateMachine<int>>();
+    StateMachine<int>& machine = *stateMachine_;
+    for (int key = 0; key <= kLastKey; ++key) {
+        if (key == kUnregisteredKey)
+            continue;
+        switch (key) {
+            case 1:
+                machine.AddState(key, nullptr, [this] { ChangeState(kSetupKey); });
+                break;
+            case kSetupKey:
+                machine.AddState(key, nullptr, [this] {
+                    if (setupDone)
+                        ChangeState(3);
+                });
+                break;
+            case kEncounterMessage:
+                machine.AddState(
+                    key, [this] { StartEncounterMessage(); }, [this] { WaitEncounterMessage(); });
+                break;
+            case kRunning:
+                machine.AddState(key, nullptr, [this] { UpdateRunning(); });
+                break;
+            default:
+                // The start and end sequences give these states their actions.
+                machine.AddState(key);
+                break;
+        }
+    }
+    machine.ChangeState(kIdle);
+
+    BattleManager& battle = BattleManager::Instance();
+    BattleCommandFlow* flow = commandFlow_.get();
+    battle.GetRoster().SetActionHandler(
+        [flow](std::shared_ptr<BattleAction> action) { flow->SubmitAction(std::move(action)); });
+    battle.GetActionQueue().SetAfterActionCallback([flow] { flow->TickUnitManager(); });
+}
+
+int BattleController::CurrentKey() const {
+    return stateMachine_ == nullptr ? kIdle : stateMachine_->CurrentKey();
+}
+
+std::int32_t BattleController::GetOutcome() const {
+    return BattleManager::Instance().GetOutcomeJudge().GetOutcome();
+}
+
+void BattleController::ChangeState(int key) {
+    const bool blocked = std::find(noPauseStates_.begin(), noPauseStates_.end(), key) != noPauseStates_.end();
+    BattleLoopSeams::MenuSetPauseBlocked(blocked);
+    Machine().ChangeState(key);
+}
+
+void BattleController::UpdateBattle() {
+    BattleManager& battle = BattleManager::Instance();
+    const bool halted = BattleLoopSeams::MenuIsPaused() || BattleLoopSeams::MenuIsLocked();
+    float scale = 0.0f;
+    if (!halted) {
+        scale = battle.GetStageInfo().timeScale;
+        if (eng::Time::timeScale() == 0.0f) {
+            PlayPauseSound(pauseSoundId_);
+            if (SoundManager::HasInstance())
+                SoundManager::Instance()->ResumeAll();
+        }
+        if (BattleLoopSeams::MenuIsSpeedUpOn())
+            scale *= kSpeedUpFactor;
+    } else if (eng::Time::timeScale() != 0.0f) {
+        if (SoundManager::HasInstance())
+            SoundManager::Instance()->PauseAll();
+        PlayPauseSound(pauseSoundId_);
+    }
+    eng::Time::set_timeScale(scale);
+    if (halted)
+        return;
+
+    battle.GetScriptBridge().SetScriptFlag(CurrentKey() == kRunning);
+    Machine().Update();
+    RefreshIfReady();
+    TickFrame();
+
+    const std::vector<BattleUnit*> party = battle.GetPartyUnits();
+    const bool marked = std::any_of(party.begin(), party.end(), [](const BattleUnit* unit) {
+        const BattleUnitStatus* parameters = unit == nullptr ? nullptr : unit->GetParameters();
+        return parameters != nullptr && (ConditionRules::HasConditionId(*parameters, kMarkerConditionA) ||
+                                         ConditionRules::HasConditionId(*parameters, kMarkerConditionB));
+    });
+    if (!marked)
+        BattleLoopSeams::MenuClearUnitMarkers();
+}
+
+void BattleController::TickFrame() {
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : battle.GetAllUnits())
+        if (unit != nullptr)
+            BattleLoopSeams::TickUnitView(*unit);
+    const int key = CurrentKey();
+    if (key == 0 || key == 1 || key == kSetupKey)
+        return;
+    if (commandFlow_ == nullptr)
+        throw eng::NullReferenceException("BattleController::TickFrame: the command flow is not built");
+    commandFlow_->TurnStepTick();
+    battle.GetUnitManager().SyncSpeedUpToggle();
+    battle.GetMarkers().Tick();
+    battle.GetConditionManager().RefreshAllBehaviours();
+    battle.GetEffectRegistry().TickFrame();
+    battle.GetScriptBridge().Update();
+}
+
+bool BattleController::AllUnitsReady() const {
+    const std::vector<BattleUnit*> units = BattleManager::Instance().GetAllUnits();
+    return std::all_of(units.begin(), units.end(), [](BattleUnit* unit) {
+        return unit != nullptr && BattleLoopSeams::IsUnitReady(*unit);
+    });
+}
+
+void BattleController::RefreshIfReady() {
+    if (commandFlow_ != nullptr && !commandFlow_->IsReadyForInput())
+        return;
+    RefreshUnitWindows();
+    BattleLoopSeams::MenuRequestRefresh();
+}
+
+void BattleController::RefreshUnitWindows() {
+    BattleManager& battle = BattleManager::Instance();
+    std::vector<BattleUnit*> enemiesIn;
+    for (BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr && !unit->IsRemoved())
+            enemiesIn.push_back(unit);
+    BattleLoopSeams::MenuSetLists(battle.GetPartyUnits(), enemiesIn, battle.GetEnemyUnits());
+}
+
+void BattleController::StartEncounterMessage() {
+    timer_ = 0.0f;
+    BattleManager& battle = BattleManager::Instance();
+    if (battle.HasBattleFlag(kNoEncounterMessageFlag)) {
+        ChangeState(kRunning);
+        return;
+    }
+    const std::int32_t kind = battle.GetFormationKind();
+    if (kind < 1 || kind > 5)
+        return;
+    BattleLoopSeams::ShowBattleMessage(kEncounterMessages[kind - 1]);
+    BattleLoopSeams::MenuSetPanelActive(true);
+}
+
+void BattleController::WaitEncounterMessage() {
+    if (!AllUnitsReady())
+        return;
+    const std::int32_t kind = BattleManager::Instance().GetFormationKind();
+    if (kind == 0) {
+        ChangeState(kRunning);
+        return;
+    }
+    if (kind < 1 || kind > 5)
+        return;
+    timer_ += eng::Time::deltaTime();
+    if (timer_ > kEncounterMessageSeconds) {
+        timer_ = 0.0f;
+        BattleLoopSeams::MenuSetPanelActive(false);
+        ChangeState(kRunning);
+    }
+}
+
+void BattleController::UpdateRunning() {
+    if (commandFlow_ == nullptr)
+        throw eng::NullReferenceException("BattleController::UpdateRunning: the command flow is not built");
+    if (commandFlow_->HasOutcome() && !BattleManager::Instance().GetActionQueue().IsBusy()) {
+        OnOutcome();
+        return;
+    }
+    commandFlow_->RunTurnStep();
+}
+
+void BattleController::OnOutcome() {
+    timer_ = 0.0f;
+    const std::int32_t code = GetOutcome();
+    BattleLoopSeams::MenuCloseMenu();
+    switch (code) {
+        case 1:
+            ChangeState(7);
+            break;
+        case 2:
+            ChangeState(BattleManager::Instance().HasBattleFlag(kDefeatToFadeFlag) ? 13 : 9);
+            break;
+        case 3:
+            ChangeState(11);
+            break;
+        case 4:
+            ChangeState(13);
+            break;
+        case 5:
+            ChangeState(21);
+            break;
+        case 6:
+            ChangeState(12);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/battle/core/BattleLoopSeams.h"
+
+#include "game/battle/core/BattleActionTask.h"
+#include "game/battle/core/BattleWideEffect.h"
+
+namespace game {
+
+bool BattleLoopSeams::MenuHostExists() {
+    const auto& seam = Current().menuHostExists;
+    return seam ? seam() : false;
+}
+
+bool BattleLoopSeams::MenuIsPaused() {
+    const auto& seam = Current().menuIsPaused;
+    return seam ? seam() : false;
+}
+
+bool BattleLoopSeams::MenuIsLocked() {
+    const auto& seam = Current().menuIsLocked;
+    return seam ? seam() : false;
+}
+
+bool BattleLoopSeams::MenuIsSpeedUpOn() {
+    const auto& seam = Current().menuIsSpeedUpOn;
+    return seam ? seam() : false;
+}
+
+void BattleLoopSeams::MenuSetPauseBlocked(bool blocked) {
+    if (const auto& seam = Current().menuSetPauseBlocked)
+        seam(blocked);
+}
+
+void BattleLoopSeams::MenuSetLists(const UnitList& party, const UnitList& enemiesIn,
+                                   const UnitList& enemies) {
+    if (const auto& seam = Current().menuSetLists)
+        seam(party, enemiesIn, enemies);
+}
+
+void BattleLoopSeams::MenuRequestRefresh() {
+    if (const auto& seam = Current().menuRequestRefresh)
+        seam();
+}
+
+void BattleLoopSeams::MenuClearUnitMarkers() {
+    if (const auto& seam = Current().menuClearUnitMarkers)
+        seam();
+}
+
+void BattleLoopSeams::MenuSetPanelActive(bool active) {
+    if (const auto& seam = Current().menuSetPanelActive)
+        seam(active);
+}
+
+void BattleLoopSeams::ShowBattleMessage(std::int32_t keyIndex) {
+    if (const auto& seam = Current().showBattleMessage)
+        seam(keyIndex);
+}
+
+void BattleLoopSeams::ShowMessageText(const std::string& text) {
+    if (const auto& seam = Current().showMessageText)
+        seam(text);
+}
+
+void BattleLoopSeams::MenuCloseMenu() {
+    if (const auto& seam = Current().menuCloseMenu)
+        seam();
+}
+
+BattleUnit* BattleLoopSeams::MenuCurrentView() {
+    const auto& seam = Current().menuCurrentView;
+    return seam ? seam() : nullptr;
+}
+
+bool BattleLoopSeams::IsUnitReady(BattleUnit& unit) {
+    const auto& seam = Current().isUnitReady;
+    return seam ? seam(unit) : true;
+}
+
+bool BattleLoopSeams::HasPendingMotion(BattleUnit& unit) {
+    const auto& seam = Current().hasPendingMotion;
+    return seam ? seam(unit) : false;
+}
+
+void BattleLoopSeams::TickUnitView(BattleUnit& unit) {
+    if (const auto& seam = Current().tickUnitView)
+        seam(unit);
+}
+
+bool BattleLoopSeams::AllUnitsIdle() {
+    const auto& seam = Current().allUnitsIdle;
+    return seam ? seam() : true;
+}
+
+bool BattleLoopSeams::MessageWindowOpen() {
+    const auto& seam = Current().messageWindowOpen;
+    return seam ? seam() : false;
+}
+
+std::unique_ptr<BattleActionTask> BattleLoopSeams::CreateTask(BattleAction& action) {
+    const auto& seam = Current().createTask;
+    return seam ? seam(action) : std::make_unique<BattleActionTask>();
+}
+
+std::unique_ptr<BattleWideEffect> BattleLoopSeams::CreateEffect(std::int32_t id) {
+    const auto& seam = Current().createEffect;
+    return seam ? seam(id) : nullptr;
+}
+
+bool BattleLoopSeams::ShowCaption(BattleAction& action) {
+    const auto& seam = Current().showCaption;
+    return seam ? seam(action) : false;
+}
+
+std::string BattleLoopSeams::ItemMessage(BattleAction& action) {
+    const auto& seam = Current().itemMessage;
+    return seam ? seam(action) : std::string();
+}
+
+std::string BattleLoopSeams::EquipmentMessage(BattleAction& action, std::int32_t slot) {
+    const auto& seam = Current().equipmentMessage;
+    return seam ? seam(action, slot) : std::string();
+}
+
+bool BattleLoopSeams::MainContextRunnable() {
+    const auto& seam = Current().mainContextRunnable;
+    return seam ? seam() : true;
+}
+
+std::int32_t BattleLoopSeams::DesignatedCharacterId() {
+    const auto& seam = Current().designatedCharacterId;
+    return seam ? seam() : 0;
+}
+
+std::vector<std::int32_t> BattleLoopSeams::BattleFlagList(std::int32_t listId) {
+    const auto& seam = Current().battleFlagList;
+    return seam ? seam(listId) : std::vector<std::int32_t>();
+}
+
+}  // namespace game

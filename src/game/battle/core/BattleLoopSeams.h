@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+class BattleAction;
+class BattleActionTask;
+class BattleUnit;
+class BattleWideEffect;
+
+// The battle loop's calls to parts not built yet. Each answers as a battle without the part while empty:
+// - the battle menu host (MenuWindowHost): no host, so it is neither paused, locked nor speeding up, its
+//   current unit is none, and what it is told (the pause block, the unit lists and their refresh, the
+//   marker clean-up, the message line and panel, closing the menu) goes nowhere;
+// - the units' pictures and motions: every unit is ready, none has a motion change pending, a view tick does
+//   nothing, and no condition behaviour holds the battle (every unit is idle, no message window is open);
+// - the action tasks' factory: the task that plays nothing and is done at once; the battle-wide effect
+//   factory: no effect for any id;
+// - the action caption and the battle message service: no caption, no item or equipment message;
+// - the event manager's main script context: it runs; the battle's data record: no designated member;
+// - the game rules' battle flag lists: an encounter has no battle flags.
+// Their owners install them when they start; tests install recording ones. Main thread only.
+struct BattleLoopSeams : Seam<BattleLoopSeams> {
+    using UnitList = std::vector<BattleUnit*>;
+
+    std::function<bool()> menuHostExists;
+    std::function<bool()> menuIsPaused;
+    std::function<bool()> menuIsLocked;
+    std::function<bool()> menuIsSpeedUpOn;
+    std::function<void(bool blocked)> menuSetPauseBlocked;
+    std::function<void(const UnitList& party, const UnitList& enemiesIn, const UnitList& enemies)>
+        menuSetLists;
+    std::function<void()> menuRequestRefresh;
+    std::function<void()> menuClearUnitMarkers;
+    std::function<void(bool active)> menuSetPanelActive;
+    // Shows the battle message of the battle message key table's entry.
+    std::function<void(std::int32_t keyIndex)> showBattleMessage;
+    // Shows a text in the message line.
+    std::function<void(const std::string& text)> showMessageText;
+    std::function<void()> menuCloseMenu;
+    std::function<BattleUnit*()> menuCurrentView;
+
+    std::function<bool(BattleUnit& unit)> isUnitReady;
+    std::function<bool(BattleUnit& unit)> hasPendingMotion;
+    std::function<void(BattleUnit& unit)> tickUnitView;
+    std::function<bool()> allUnitsIdle;
+    std::function<bool()> messageWindowOpen;
+
+    std::function<std::unique_ptr<BattleActionTask>(BattleAction& action)> createTask;
+    std::function<std::unique_ptr<BattleWideEffect>(std::int32_t id)> createEffect;
+
+    std::function<bool(BattleAction& action)> showCaption;
+    std::function<std::string(BattleAction& action)> itemMessage;
+    std::function<std::string(BattleAction& action, std::int32_t slot)> equipmentMessage;
+
+    std::function<bool()> mainContextRunnable;
+    std::function<std::int32_t()> designatedCharacterId;
+    // The game rules' battle flag list of a formation's flag list id (its int 12).
+    std::function<std::vector<std::int32_t>(std::int32_t listId)> battleFlagList;
+
+    // The calls as the battle makes them, each with its answer while the member is empty.
+    static bool MenuHostExists();
+    static bool MenuIsPaused();
+    static bool MenuIsLocked();
+    static bool MenuIsSpeedUpOn();
+    static void MenuSetPauseBlocked(bool blocked);
+    static void MenuSetLists(const UnitList& party, const UnitList& enemiesIn, const UnitList& enemies);
+    static void MenuRequestRefresh();
+    static void MenuClearUnitMarkers();
+    static void MenuSetPanelActive(bool active);
+    static void ShowBattleMessage(std::int32_t keyIndex);
+    static void ShowMessageText(const std::string& text);
+    static void MenuCloseMenu();
+    static BattleUnit* MenuCurrentView();
+    static bool IsUnitReady(BattleUnit& unit);
+    static bool HasPendingMotion(BattleUnit& unit);
+    static void TickUnitView(BattleUnit& unit);
+    static bool AllUnitsIdle();
+    static bool MessageWindowOpen();
+    static std::unique_ptr<BattleActionTask> CreateTask(BattleAction& action);
+    static std::unique_ptr<BattleWideEffect> CreateEffect(std::int32_t id);
+    static bool ShowCaption(BattleAction& action);
+    static std::string ItemMessage(BattleAction& action);
+    static std::string EquipmentMessage(BattleAction& action, std::int32_t slot);
+    static bool MainContextRunnable();
+    static std::int32_t DesignatedCharacterId();
+    static std::vector<std::int32_t> BattleFlagList(std::int32_t listId);
+};
+
+}  // namespace game

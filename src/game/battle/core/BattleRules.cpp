@@ -1,0 +1,31 @@
+#include "game/battle/core/BattleRules.h"
+
+#include "engine/core/Errors.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/VariantSelectorD.h"
+#include "game/system/config/ConfigManager.h"
+
+namespace game {
+
+std::int32_t BattleRules::GetVariantNumber() const {
+    return ConfigManager::GetVariantId();
+}
+
+std::shared_ptr<BattleSystemBase> BattleRules::CreateTimeSystem() const {
+    return std::make_shared<BattleSystemBase>();
+}
+
+const BattleRules& BattleRules::Current() {
+    static const BattleRules defaults;
+    const BattleSeams& seams = BattleSeams::Current();
+    if (!seams.battleObject) {
+        const BattleRules* registered = VariantSelectorD::InstanceD().FindBattleObject();
+        return registered != nullptr ? *registered : defaults;
+    }
+    const BattleRules* rules = seams.battleObject();
+    if (rules == nullptr)
+        throw eng::NullReferenceException("BattleRules::Current: the variant gives no battle rules object");
+    return *rules;
+}
+
+}  // namespace game

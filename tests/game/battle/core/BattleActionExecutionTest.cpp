@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/LoopTestSupport.h"
+#include "game/core/RandomUtil.h"
+
+namespace {
+
+using loop_test::LoopTest;
+
+using Trace = std::vector<std::string>;
+
+class BattleActionExecutionTest : public LoopTest {};
+
+TEST_F(BattleActionExecutionTest, AnActionWalksItsTaskThroughThePhasesAndTheMachineBackToIdle) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    std::vector<int> seen;
+    // Record every state the machine enters, also those it leaves within one update.
+    for (int frame = 0; frame < 600; ++frame) {
+        Queue().Update();
+        Frames(1);
+        seen.push_back(Queue().GetState());
+        if (Queue().IsIdle())
+            break;
+    }
+    EXPECT_EQ(trace,
+              (Trace{"Start", "UpdateAction", "BeginResult", "UpdateResult", "BeginEnd", "UpdateEnd"}));
+    EXPECT_TRUE(Queue().IsIdle());
+    EXPECT_EQ(Queue().GetCurrentAction(), nullptr);
+    EXPECT_EQ(afterActions, 1);
+    std::vector<int> distinct;
+    for (int state : seen)
+        if (distinct.empty() || distinct.back() != state)
+            distinct.push_back(state);
+    EXPECT_EQ(distinct, (std::vector<int>{1, 2, 3, 4, 6, 5, 0}));
+}
+
+TEST_F(BattleActionExecutionTest, AThrowingPhaseIsReportedAndTheMachineMovesOn) {
+    struct Case {
+        const char* phase;
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {"Start", {"Start", "BeginResult", "UpdateResult", "BeginEnd", "UpdateEnd"}},
+        {"BeginResult", {"Start", "UpdateAction", "BeginResult", "BeginEnd", "UpdateEnd"}},
+        // A broken end phase skips the reactions: wrap-up follows at once.
+        {"BeginEnd", {"Start", "UpdateAction", "BeginResult", "UpdateResult", "BeginEnd"}},
+    };
+    game::EnemyBattleUnit& actor = Enemy(1);
+    for (const Case& c : cases) {
+        trace.clear();
+        configureTask = [&c](loop_test::RecordingTask& task) { task.throwIn = c.phase; };
+        Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+        RunQueueUntilIdle();
+        EXPECT_EQ(trace, c.expected) << c.phase;
+        EXPECT_TRUE(Queue().IsIdle()) << c.phase;
+    }
+    EXPECT_EQ(afterActions, 3);
+}
+
+TEST_F(BattleActionExecutionTest, AShownCaptionKeepsTheResultPhaseAtLeastOneSecond) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return true; };
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    int resultFrames = 0;
+    int frame = 0;
+    do {
+        Queue().Update();
+        if (Queue().GetState() == game::BattleActionQueue::kResult)
+            ++resultFrames;
+        Frames(1);
+    } while (!Queue().IsIdle() && ++frame < 600);
+    // 60 frames a second: the task is done at once, the wait is what holds the phase.
+    EXPECT_GE(resultFrames, 59);
+    EXPECT_LE(resultFrames, 62);
+
+    game::BattleLoopSeams::Current().showCaption = nullptr;
+    trace.clear();
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    EXPECT_LT(RunQueueUntilIdle(), 10) << "without a caption only the task decides";
+}
+
+TEST_F(BattleActionExecutionTest, TheActionMessageStaysOneAndAHalfSecondsBeforeTheQueueIsIdle) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    std::vector<std::string> shown;
+    game::BattleLoopSeams::Current().showMessageText = [&shown](const std::string& text) {
+        shown.push_back(text);
+    };
+    game::BattleLoopSeams::Current().itemMessage = [](game::BattleAction&) {
+        return std::string("used a potion");
+    };
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1), Item(7, 3)));
+    const int frames = RunQueueUntilIdle();
+    EXPECT_GE(shown.size(), 89u);
+    EXPECT_LE(shown.size(), 92u);
+    EXPECT_GT(frames, 90);
+    EXPECT_TRUE(Queue().GetMessageText().empty());
+}
+
+TEST_F(BattleActionExecutionTest, ACommandCostIsPaidOnceAndNeverBelowZero) {
+    game::EnemyBattleUnit& actor = Enemy(1, 4);
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1, 10)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(actor.GetParameters()->GetCurrentMp(), 0);
+
+    game::EnemyBattleUnit& rich = Enemy(2, 30);
+    Queue().Enqueue(Action(&rich, 1, Command(11, 1, 10)));
+    auto free = Action(&rich, 1, Command(12, 1, 10));
+    free->costFree = true;
+    Queue().Enqueue(free);
+    RunQueueUntilIdle();
+    RunQueueUntilIdle();
+    EXPECT_EQ(rich.GetParameters()->GetCurrentMp(), 20) << "the cost-free action pays nothing";
+}
+
+TEST_F(BattleActionExecutionTest,
+       AnItemIsConsumedOnTheRollsBelowItsRateAndOtherwiseKeepsItsCountFromBeforeTheChoice) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    // The seeded rolls decide; the expectation is the same roll drawn again from the same seed.
+    int consumed = 0;
+    for (int use = 0; use < 40; ++use) {
+        auto item = Item(7, 5, 30);
+        auto action = Action(&actor, 0, Command(10, 1), item);
+        // As the command flow reserves it when the command is chosen.
+        item->SetCount(4);
+        action->itemReserved = true;
+        eng::Random::InitState(100 + use);
+        const bool expectConsumed = game::RandomUtil::Chance(30, 100);
+        eng::Random::InitState(100 + use);
+        Queue().ApplyItemUse(*action);
+        EXPECT_EQ(item->GetCount(), expectConsumed ? 4 : 5) << use;
+        EXPECT_FALSE(action->itemReserved);
+        consumed += expectConsumed ? 1 : 0;
+    }
+    EXPECT_GT(consumed, 0);
+    EXPECT_LT(consumed, 40);
+
+    for (int sureKind : {20, 609}) {
+        auto item = Item(8, 5, 0);
+        auto action = Action(&actor, 0, Command(11, sureKind), item);
+        Queue().ApplyItemUse(*action);
+        EXPECT_EQ(item->GetCount(), 4) << "column 4 = " << sureKind << " always consumes";
+    }
+    EXPECT_EQ(Battle().GetCounterTable().GetUseCount(8), 2);
+}
+
+TEST_F(BattleActionExecutionTest, WithTheNormalLineDisabledOnlyPriorityActionsStart) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    Queue().SetNormalQueueEnabled(false);
+    Queue().Enqueue(Action(&actor, 0, Command(10, 1)));
+    Queue().Update();
+    EXPECT_TRUE(Queue().IsIdle());
+    EXPECT_EQ(Queue().GetNormalQueue().size(), 1u);
+}
+
+}  // namespace
