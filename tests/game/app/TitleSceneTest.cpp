@@ -177,27 +177,14 @@ TEST_F(TitleSceneTest, ATitleAssetTheRegistryLacksEndsItsWaitWithAnErrorAndTheTi
 }
 
 TEST_F(TitleSceneTest, TheTitleMenuComesFromItsPrefabAndGoesWithTheTitle) {
-    std::string names = ReadText(root / "ui" / "name_map.json");
-    const std::string prefabs = "\"prefab\": {";
-    ASSERT_NE(names.find(prefabs), std::string::npos);
-    names.insert(names.find(prefabs) + prefabs.size(), R"("title": {"TitleMenu": "title_menu"}, )");
-    WriteText(root / "ui" / "name_map.json", names);
-    const auto registry = root / "registry.json";
-    std::string text = ReadText(registry);
-    const std::string entry = R"({"key": "title_logo", "value": "ui/title/title_logo"})";
-    text.replace(text.find(entry), entry.size(),
-                 std::string(entry) + R"(, {"key": "title_menu", "value": "ui/title/title_menu"})");
-    WriteText(registry, text);
-    eng::PrefabCatalog::Register("ui/title/title_menu",
+    // The title menu group of the asset-name table; the common interface loads bring its prefab.
+    eng::PrefabCatalog::Register("ui/prefabs/TitleMenu/TitleMenu",
                                  [](eng::GameObject* prefab) { prefab->AddComponent<game::TitleMenu>(); });
     auto task = std::make_unique<NotedTask>();
     NotedTask* noted = task.get();
     game::SharedContext::Instance().SetStartupTask(std::move(task));
 
-    // The common interface loads would bring the prefab; start-up asks for it here instead.
     boot_test::Boot(host);
-    ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 900));
-    game::AssetLoader::Instance()->TryLoadByName<eng::GameObject>("title", "title_menu", false);
     ASSERT_TRUE(host.RunUntil([&] { return LogHas("Title: fading in"); }, 900));
     auto* title = eng::FindObjectOfType<TitleSceneController>();
     ASSERT_NE(title, nullptr);
@@ -225,6 +212,8 @@ TEST_F(TitleSceneTest, TheTitleMenuComesFromItsPrefabAndGoesWithTheTitle) {
 }
 
 TEST_F(TitleSceneTest, ATitleWithoutAMenuStillLetsGoOfEverythingElseWhenItLeaves) {
+    // The title menu group's prefab carries no menu.
+    eng::PrefabCatalog::Register("ui/prefabs/TitleMenu/TitleMenu", [](eng::GameObject*) {});
     auto task = std::make_unique<NotedTask>();
     NotedTask* noted = task.get();
     game::SharedContext::Instance().SetStartupTask(std::move(task));
