@@ -14,6 +14,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "game/app/BootProgress.h"
 #include "game/app/BootTestSupport.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/assets/AssetLoader.h"
@@ -238,6 +239,27 @@ TEST_F(TitleSceneTest, ATitleWithoutAMenuStillLetsGoOfEverythingElseWhenItLeaves
     Frames(60);
     EXPECT_FALSE(game::SoundManager::Instance()->IsMusicChannelActive(0)) << "the music faded out on the way";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The interface's start-up set through the real chain: a group it awaits that the registry lacks stops
+// start-up with the registry's error naming the group and the name, and the title never comes.
+TEST_F(TitleSceneTest, AnAwaitedInterfaceGroupTheRegistryLacksStopsStartUpNamingIt) {
+    const auto registry = root / "registry.json";
+    std::string text = ReadText(registry);
+    const std::string group = R"({"key": "ui_popup_backdrop")";
+    ASSERT_NE(text.find(group), std::string::npos);
+    text.replace(text.find(group), group.size(), R"({"key": "ui_popup_elsewhere")");
+    WriteText(registry, text);
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil([] { return game::BootProgress::Instance().HasFailed(); }, 900));
+    EXPECT_EQ(game::BootProgress::Instance().Failure(),
+              "Start-up failed at the common interface assets: No asset registered under group "
+              "'ui_popup_backdrop', name 'PopupBackdrop'");
+    EXPECT_FALSE(LogHas("Start-up: game data ready"));
 }
 
 }  // namespace

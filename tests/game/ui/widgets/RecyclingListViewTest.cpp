@@ -149,6 +149,11 @@ TEST_F(RecyclingListViewTest, ARowIsScrolledToOnlyInsideTheContent) {
     list->ScrollToRow(stranger, false);
     EXPECT_EQ(console().Count(eng::LogType::Error), 1u);
     list->ScrollToRow(nullptr, false);
+
+    // A content no taller than the viewport does not scroll: every row is at the top.
+    list->content->set_sizeDelta({1.0f, 200.0f});
+    EXPECT_EQ(list->GetRowScrollFraction(row, false), 0.0f);
+    EXPECT_EQ(list->GetRowScrollFraction(row, true), 0.0f);
 }
 
 }  // namespace
