@@ -56,6 +56,32 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     Play(StringToHash(stateName), layer, normalizedTime);
 }
 
+void Animator::SetTrigger(int id) {
+    triggers_.insert(id);
+    ++triggerCount_;
+    ApplyTransitions();
+}
+
+void Animator::AddTransition(std::string_view trigger, std::string_view from, std::string_view to,
+                             int layer) {
+    transitions_.push_back(
+        {StringToHash(trigger), from.empty() ? 0 : StringToHash(from), StringToHash(to), layer});
+}
+
+void Animator::ApplyTransitions() {
+    if (!isActiveAndEnabled())
+        return;
+    for (const Transition& transition : transitions_) {
+        if (!triggers_.contains(transition.trigger) || transition.layer >= layerCount())
+            continue;
+        const int current = layers_[static_cast<std::size_t>(transition.layer)].shortNameHash;
+        if (transition.from != 0 && transition.from != current)
+            continue;
+        triggers_.erase(transition.trigger);
+        Play(transition.to, transition.layer, 0.0f);
+    }
+}
+
 bool Animator::GetBool(int id) const {
     auto it = bools_.find(id);
     return it != bools_.end() && it->second;

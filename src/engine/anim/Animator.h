@@ -21,9 +21,11 @@ struct AnimatorStateInfo {
     bool loop = false;
 };
 
-// The animator as a data holder: per-layer current states, bool parameters and triggers by parameter id, and
-// Play. No controller runs yet: a state's loop flag comes from DefineState, its time from Play or from
-// SetCurrentStateInfo (which tests and later engine systems use). Main thread only.
+// The animator as a table: per-layer current states, bool parameters, triggers by parameter id, Play, and a
+// table of trigger transitions. A trigger set while the animator is active and enabled takes the first
+// transition of the table that leaves the layer's current state (or any state) at once, and is consumed; a
+// trigger no transition takes stays set until one does or it is reset. A state's loop flag comes from
+// DefineState, its time from Play or from SetCurrentStateInfo (which tests use). Main thread only.
 class Animator final : public Behaviour {
 public:
     // The engine's start time of Play when the caller gives none: the state's current time when it is the
@@ -54,7 +56,12 @@ public:
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
     bool GetBool(int id) const;
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
-    void SetTrigger(int id) { triggers_.insert(id); }
+    void SetTrigger(int id);
+    // Adds a transition: the trigger leads from the state `from` (empty: from any state) to the state `to`
+    // on the layer.
+    void AddTransition(std::string_view trigger, std::string_view from, std::string_view to, int layer = 0);
+    // How many times SetTrigger was called (fired triggers, whether a transition took them or not).
+    int triggerCount() const { return triggerCount_; }
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
     void ResetTrigger(int id) { triggers_.erase(id); }
     // Whether the trigger is set and not yet consumed or reset.
@@ -64,6 +71,17 @@ public:
     int playCount() const { return playCount_; }
 
 private:
+    struct Transition {
+        int trigger = 0;
+        int from = 0;  // 0: any state
+        int to = 0;
+        int layer = 0;
+    };
+    // Takes the transitions of the set triggers that leave the current states.
+    void ApplyTransitions();
+
+    std::vector<Transition> transitions_;
+    int triggerCount_ = 0;
     std::vector<AnimatorStateInfo> layers_;
     std::unordered_map<int, bool> loops_;
     std::unordered_map<int, bool> bools_;

@@ -1,6 +1,8 @@
 #include "engine/assets/PrefabCatalog.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,7 @@ namespace eng {
 namespace {
 struct PrefabBuilders {
     std::map<std::string, PrefabCatalog::Builder> builders;
+    std::vector<Ref<GameObject>> inactive;
 };
 
 PrefabBuilders& State() {
@@ -48,8 +51,21 @@ GameObject* PrefabCatalog::Instantiate(const GameObject* prefab, Transform* pare
     if (parent != nullptr)
         copy->transform()->SetParent(parent, false);
     (*builder)(copy);
-    copy->SetActive(true);
+    copy->SetActive(IsPrefabActive(prefab));
     return copy;
+}
+
+void PrefabCatalog::SetPrefabActive(const GameObject* prefab, bool active) {
+    auto& inactive = State().inactive;
+    std::erase_if(inactive, [prefab](const Ref<GameObject>& kept) { return !kept || kept.get() == prefab; });
+    if (!active && prefab != nullptr)
+        inactive.emplace_back(const_cast<GameObject*>(prefab));
+}
+
+bool PrefabCatalog::IsPrefabActive(const GameObject* prefab) {
+    const auto& inactive = State().inactive;
+    return std::none_of(inactive.begin(), inactive.end(),
+                        [prefab](const Ref<GameObject>& kept) { return kept && kept.get() == prefab; });
 }
 
 }  // namespace eng

@@ -23,11 +23,17 @@ public:
     static const Builder* Find(const std::string& address);
 
     // A copy of a prefab the store built: a new root (the prefab's name and "(Clone)") put under the parent
-    // (or into the active scene without one), on which the prefab's builder runs again while it is inactive.
-    // The copy is then made active, so its components wake, parents before children, as an instance does.
+    // in local space (or into the active scene without one), on which the prefab's builder runs again while
+    // it is inactive. The copy is then made active, so its components wake, parents before children, as an
+    // instance does; the copy of a prefab marked inactive stays inactive, and wakes when it is shown.
     // A prefab is an asset that nobody changes, so the builder's work is exactly the prefab's state.
     // ArgumentException for an object that is no prefab of the store (null included).
     static GameObject* Instantiate(const GameObject* prefab, Transform* parent);
+
+    // A prefab's own active flag, which its copies take. The store keeps every prefab root inactive so that
+    // nothing of it wakes; this flag is what the prefab would be, and is true until set.
+    static void SetPrefabActive(const GameObject* prefab, bool active);
+    static bool IsPrefabActive(const GameObject* prefab);
 };
 
 }  // namespace eng

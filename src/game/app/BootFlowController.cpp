@@ -11,6 +11,7 @@
 #include "game/app/BootController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/battle/formulas/CalcPreCheck.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
@@ -24,6 +25,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
@@ -209,11 +211,32 @@ eng::Routine BootFlowController::MainRoutine() {
     }
     progress.EndWait(kWaitTitleBank);
 
-    if (seams.startCommonNameLoads)
-        seams.startCommonNameLoads();
     progress.BeginWait(kWaitNames);
-    while (seams.areCommonNameLoadsDone && !seams.areCommonNameLoadsDone())
+    // An awaited asset that cannot arrive ends the wait with its error, and start-up stops there.
+    try {
+        NameMapTable::ExtraSpriteGroupsSource() = [] {
+            const RunContext* context = SharedContext::GetCurrent();
+            return context != nullptr ? context->preloadSpriteGroups : std::vector<std::string>{};
+        };
+        NameMapTable& names = NameMapTable::Instance();
+        SamplePrefabs::RegisterNamed(names);
+        names.StartCommonLoads();
+    } catch (const std::exception& error) {
+        progress.Fail("the common interface assets", error.what());
+        co_return;
+    }
+    while (true) {
+        bool done = false;
+        try {
+            done = NameMapTable::Instance().AreCommonLoadsDone();
+        } catch (const std::exception& error) {
+            progress.Fail("the common interface assets", error.what());
+            co_return;
+        }
+        if (done)
+            break;
         co_yield nullptr;
+    }
     progress.EndWait(kWaitNames);
 
     SharedContext::InstallHandlerFromContext();
@@ -240,8 +263,7 @@ eng::Routine BootFlowController::MainRoutine() {
     loadDone = true;
     if (opening)
         opening->loadingFinished = true;
-    if (seams.startAllNameLoads)
-        seams.startAllNameLoads();
+    NameMapTable::Instance().LoadAll();
     stopwatch.Stop();
     progress.Reached(fmt::format("game data ready ({:.2f} s)", stopwatch.elapsed));
 }

@@ -105,8 +105,12 @@ void AddUiRoots(eng::GameObject* canvas) {
     auto* overlay = roots->AddComponent<MenuOverlayController>();
     overlay->overlayObject = CreateChild(roots, "MenuOverlay", true);
     auto* parts = roots->AddComponent<PrefabFactory>();
+    parts->Blocker = CreateChild(roots, "Blocker", true);
+    parts->Blocker->SetActive(false);
     parts->PanelLayer = CreateChild(roots, "PanelLayer", true);
     parts->OverlayLayer = CreateChild(roots, "OverlayLayer", true);
+    parts->ExtraLayerA = CreateChild(roots, "ExtraLayerA", true);
+    parts->ExtraLayerB = CreateChild(roots, "ExtraLayerB", true);
     auto* window = roots->AddComponent<MessageWindow>();
     eng::GameObject* layerA = CreateChild(roots, "MessageLayerA", true);
     window->layerAParent = layerA->transform();

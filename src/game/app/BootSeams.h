@@ -16,9 +16,6 @@ struct BootSeams : Seam<BootSeams> {
     std::function<void()> initSeededGenerator;
     std::function<eng::Routine()> fontsRoutine;
     std::function<void()> rebuildRecordListCache;
-    std::function<void()> startCommonNameLoads;
-    std::function<bool()> areCommonNameLoadsDone;
-    std::function<void()> startAllNameLoads;
     std::function<void()> buildAssetPathTable;
     std::function<void()> initFieldView;
     std::function<eng::Routine()> fieldViewStartupRoutine;

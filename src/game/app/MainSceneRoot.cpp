@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Shader.h"
-#include "game/app/BootSeams.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AssetRecord.h"
@@ -23,6 +23,7 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneSetController.h"
@@ -297,7 +298,6 @@ void MainSceneRoot::LeaveMainScene() {
 eng::Routine MainSceneRoot::ReturnRoutine() {
     while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
         co_yield nullptr;
-    const BootSeams& seams = BootSeams::Current();
     ScreenManager& screen = ScreenManager::Instance();
     screen.RebindCurrentLayer();
     if (MenuOverlayController::HasInstance())
@@ -305,11 +305,26 @@ eng::Routine MainSceneRoot::ReturnRoutine() {
     screen.ApplyPendingView();
     ScreenEffect::SetEffectAmount(0.0f);
     ScreenEffect::SetOverlayColor(eng::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    if (seams.startCommonNameLoads)
-        seams.startCommonNameLoads();
+    // An awaited asset that cannot arrive ends the return with its error instead of waiting for ever.
+    try {
+        NameMapTable::Instance().StartCommonLoads();
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(std::string("Main scene: the common interface assets: ") + error.what());
+        co_return;
+    }
     co_yield nullptr;
-    while (seams.areCommonNameLoadsDone && !seams.areCommonNameLoadsDone())
+    while (true) {
+        bool done = false;
+        try {
+            done = NameMapTable::Instance().AreCommonLoadsDone();
+        } catch (const std::exception& error) {
+            eng::Debug::LogError(std::string("Main scene: the common interface assets: ") + error.what());
+            co_return;
+        }
+        if (done)
+            break;
         co_yield nullptr;
+    }
     if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
         task->Start();
         while (!task->IsDone())

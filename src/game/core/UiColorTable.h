@@ -13,6 +13,12 @@ class UiColorTable {
 public:
     static constexpr std::size_t kCount = 11;
     static constexpr std::int32_t kNormalText = 0;
+    static constexpr std::int32_t kBlack = 1;
+    static constexpr std::int32_t kHighlight = 2;
+    static constexpr std::int32_t kCaption = 3;
+    static constexpr std::int32_t kDimmed = 4;
+    static constexpr std::int32_t kWarning = 5;
+    static constexpr std::int32_t kIncrease = 6;
     static constexpr std::int32_t kAccent = 10;
 
     static constexpr std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -28,6 +34,13 @@ public:
 
 private:
     static const std::array<std::uint32_t, kCount>& Entries();
+};
+
+// The title menu's two text colours: entry 0 grey (178, 178, 178), entry 1 black, both opaque.
+class TitleTextColors {
+public:
+    static constexpr std::array<std::uint32_t, 2> kEntries{UiColorTable::Pack(178, 178, 178, 255),
+                                                           UiColorTable::Pack(0, 0, 0, 255)};
 };
 
 }  // namespace game

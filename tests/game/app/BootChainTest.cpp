@@ -685,10 +685,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         note("fonts done");
     };
     seams.rebuildRecordListCache = [&] { note("record list cache"); };
-    seams.startCommonNameLoads = [&] { note("common name loads"); };
-    int polls = 0;
-    seams.areCommonNameLoadsDone = [&] { return ++polls > 4; };
-    seams.startAllNameLoads = [&] { note("all name loads"); };
     seams.buildAssetPathTable = [&] { note("asset path table"); };
     seams.initFieldView = [&] { note("field view"); };
     seams.fieldViewStartupRoutine = [&]() -> eng::Routine {
@@ -708,14 +704,14 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{
-        "input mode started", "fonts",         "fonts done", "record list cache", "common name loads",
-        "asset path table",   "all name loads"};
+    const std::vector<std::string> flow{"input mode started", "fonts", "fonts done", "record list cache",
+                                        "asset path table"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
     EXPECT_LT(at("field view"), at("field view routine"));
-    EXPECT_GT(polls, 4) << "the main routine waits for the common name loads";
+    EXPECT_TRUE(LogHas("NameMapTable: the common interface assets are loaded"))
+        << "the main routine waits for the common interface assets";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 

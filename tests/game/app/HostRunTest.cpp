@@ -109,10 +109,13 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
           "[General] Loading set: up", "[General] Title: save list loaded",
           "[General] Title: title asset 'title' / 'title_logo' loaded",
           "[General] Title: music 69 playing (handle 1000)", "[General] Title: title reached",
-          "[General] Title: the loading set is told 'Title' is up",
-          "[General] Title: up without a title menu (it is not built yet): nothing leads on from here"})
+          "[General] Title: the loading set is told 'Title' is up"})
         EXPECT_EQ(Lines(out, line), 1u) << line << "\n" << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing (handle 1000)"), 1u);
+    // The interface assets come through the asset-name table, awaited before the game data is ready.
+    EXPECT_LT(out.str().find("[General] NameMapTable: the common interface assets are loaded"),
+              out.str().find("[General] Start-up: game data ready"));
+    EXPECT_EQ(Lines(out, "[General] NameMapTable: loading every named interface asset"), 1u);
     EXPECT_LT(out.str().find("Title: the loading set is told"), out.str().find("kestrel: save demo: saving"))
         << "the title is up before the save demo";
     // The game time is the 150 frames', not the demo's extra ones.

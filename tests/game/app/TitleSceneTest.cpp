@@ -14,6 +14,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "game/app/BootProgress.h"
 #include "game/app/BootTestSupport.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/assets/AssetLoader.h"
@@ -177,27 +178,14 @@ TEST_F(TitleSceneTest, ATitleAssetTheRegistryLacksEndsItsWaitWithAnErrorAndTheTi
 }
 
 TEST_F(TitleSceneTest, TheTitleMenuComesFromItsPrefabAndGoesWithTheTitle) {
-    std::string names = ReadText(root / "ui" / "name_map.json");
-    const std::string prefabs = "\"prefab\": {";
-    ASSERT_NE(names.find(prefabs), std::string::npos);
-    names.insert(names.find(prefabs) + prefabs.size(), R"("title": {"TitleMenu": "title_menu"}, )");
-    WriteText(root / "ui" / "name_map.json", names);
-    const auto registry = root / "registry.json";
-    std::string text = ReadText(registry);
-    const std::string entry = R"({"key": "title_logo", "value": "ui/title/title_logo"})";
-    text.replace(text.find(entry), entry.size(),
-                 std::string(entry) + R"(, {"key": "title_menu", "value": "ui/title/title_menu"})");
-    WriteText(registry, text);
-    eng::PrefabCatalog::Register("ui/title/title_menu",
+    // The title menu group of the asset-name table; the common interface loads bring its prefab.
+    eng::PrefabCatalog::Register("ui/prefabs/TitleMenu/TitleMenu",
                                  [](eng::GameObject* prefab) { prefab->AddComponent<game::TitleMenu>(); });
     auto task = std::make_unique<NotedTask>();
     NotedTask* noted = task.get();
     game::SharedContext::Instance().SetStartupTask(std::move(task));
 
-    // The common interface loads would bring the prefab; start-up asks for it here instead.
     boot_test::Boot(host);
-    ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 900));
-    game::AssetLoader::Instance()->TryLoadByName<eng::GameObject>("title", "title_menu", false);
     ASSERT_TRUE(host.RunUntil([&] { return LogHas("Title: fading in"); }, 900));
     auto* title = eng::FindObjectOfType<TitleSceneController>();
     ASSERT_NE(title, nullptr);
@@ -225,6 +213,8 @@ TEST_F(TitleSceneTest, TheTitleMenuComesFromItsPrefabAndGoesWithTheTitle) {
 }
 
 TEST_F(TitleSceneTest, ATitleWithoutAMenuStillLetsGoOfEverythingElseWhenItLeaves) {
+    // The title menu group's prefab carries no menu.
+    eng::PrefabCatalog::Register("ui/prefabs/TitleMenu/TitleMenu", [](eng::GameObject*) {});
     auto task = std::make_unique<NotedTask>();
     NotedTask* noted = task.get();
     game::SharedContext::Instance().SetStartupTask(std::move(task));
@@ -249,6 +239,27 @@ TEST_F(TitleSceneTest, ATitleWithoutAMenuStillLetsGoOfEverythingElseWhenItLeaves
     Frames(60);
     EXPECT_FALSE(game::SoundManager::Instance()->IsMusicChannelActive(0)) << "the music faded out on the way";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The interface's start-up set through the real chain: a group it awaits that the registry lacks stops
+// start-up with the registry's error naming the group and the name, and the title never comes.
+TEST_F(TitleSceneTest, AnAwaitedInterfaceGroupTheRegistryLacksStopsStartUpNamingIt) {
+    const auto registry = root / "registry.json";
+    std::string text = ReadText(registry);
+    const std::string group = R"({"key": "ui_popup_backdrop")";
+    ASSERT_NE(text.find(group), std::string::npos);
+    text.replace(text.find(group), group.size(), R"({"key": "ui_popup_elsewhere")");
+    WriteText(registry, text);
+    boot_test::Boot(host);
+    ASSERT_TRUE(host.RunUntil([] { return game::BootProgress::Instance().HasFailed(); }, 900));
+    EXPECT_EQ(game::BootProgress::Instance().Failure(),
+              "Start-up failed at the common interface assets: No asset registered under group "
+              "'ui_popup_backdrop', name 'PopupBackdrop'");
+    EXPECT_FALSE(LogHas("Start-up: game data ready"));
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ struct RunContext {
     std::optional<std::vector<std::int32_t>> commandEntryIds;
     // The battle's lists of this run (empty unless the run brings them).
     BattleContextData battle;
+    // Registry groups from each of which start-up loads and awaits the interface's preload sprite (none by
+    // default).
+    std::vector<std::string> preloadSpriteGroups;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

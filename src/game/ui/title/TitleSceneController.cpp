@@ -98,10 +98,15 @@ std::size_t TitleSceneController::LoadMessageVariables() {
 }
 
 void TitleSceneController::CreateMenu() {
-    const std::string name =
-        NameMapTable::Instance().GetName<eng::GameObject>(titleAssetGroup, kTitleMenuKey);
+    const NameMapTable& names = NameMapTable::Instance();
+    if (names.prefabNames().size() <= kTitleMenuGroupPlace) {
+        Note("no title menu prefab is named: the asset-name table is empty");
+        return;
+    }
+    const std::string titleAssetGroup = names.GroupAt(NameMapTable::Kind::Prefab, kTitleMenuGroupPlace);
+    const std::string name = names.GetName<eng::GameObject>(titleAssetGroup, titleAssetGroup);
     if (name.empty()) {
-        Note(fmt::format("no title menu prefab is named for '{}' / '{}'", titleAssetGroup, kTitleMenuKey));
+        Note(fmt::format("no title menu prefab is named for '{}' / '{}'", titleAssetGroup, titleAssetGroup));
         return;
     }
     const eng::GameObject* prefab =

@@ -26,9 +26,10 @@ class TitleMenuLink;
 // the name; the title still comes up. Main thread only.
 class TitleSceneController : public SceneRootBase {
 public:
-    // The title menu's prefab: the name-map group (the title asset group) and key.
+    // The title asset group; the title menu's prefab is the one key of the asset-name table's title menu
+    // group (its fourth prefab group), which the key names.
     static constexpr const char* kTitleAssetGroup = "title";
-    static constexpr const char* kTitleMenuKey = "TitleMenu";
+    static constexpr std::size_t kTitleMenuGroupPlace = 3;
     // The title asset the coroutine waits for: a sprite of the registry group "title".
     static constexpr const char* kTitleAssetName = "title_logo";
     static constexpr float kFadeInSeconds = 2.0f;
@@ -41,7 +42,6 @@ public:
     eng::Ref<eng::Canvas> thirdCanvas;
     // Handed to the title menu at its set-up.
     std::shared_ptr<void> menuData;
-    std::string titleAssetGroup = kTitleAssetGroup;
 
     void OnSceneEnter() override { Initialize(); }
     void OnSceneLeave() override { Release(); }

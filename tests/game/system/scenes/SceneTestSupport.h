@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/modes/SceneRoot.h"
 #include "game/system/modes/SceneRootBase.h"
@@ -90,6 +91,8 @@ protected:
             });
         }
         game::ObjectRegistry::Instance().SetStore(std::move(store));
+        // No interface assets: the registry holds the scenes only.
+        game::NameMapTable::SetInstance(std::make_unique<game::NameMapTable>());
     }
 
     ~SceneFixture() override { RootMaker() = nullptr; }

@@ -1,0 +1,76 @@
+#include "game/app/SamplePrefabs.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/PositionConstraint.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/menu/title/TitleMenu.h"
+#include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+// Places of the groups with builders of their own: the interface system group (its first two keys are the
+// cursors) and the title menu group.
+constexpr std::size_t kSystemGroup = 5;
+constexpr std::size_t kTitleGroup = 3;
+
+void BuildCursor(eng::GameObject* root) {
+    auto* cursor = root->AddComponent<MenuCursor>();
+    eng::GameObject* picture = eng::GameObject::CreateUI("Graphic");
+    picture->transform()->SetParent(root->transform(), false);
+    cursor->graphic = picture->AddComponent<eng::Image>();
+    auto* constraint = root->AddComponent<eng::PositionConstraint>();
+    constraint->set_enabled(false);
+    cursor->constraint = constraint;
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->AddTransition(MenuCursor::kTriggerA, "", "CursorPulse");
+    animator->AddTransition(MenuCursor::kTriggerB, "", "CursorRefuse");
+    cursor->animator = animator;
+}
+
+void BuildTitleMenu(eng::GameObject* root) {
+    root->AddComponent<TitleMenu>();
+}
+
+void BuildPanel(eng::GameObject*) {}
+}  // namespace
+
+void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    const NameMapTable::Table& prefabs = names.prefabNames();
+    for (std::size_t place = 0; place < prefabs.size(); ++place) {
+        const auto& [group, entries] = prefabs[place];
+        for (std::size_t key = 0; key < entries.size(); ++key) {
+            std::string address;
+            try {
+                address = registry.GetAddress(group, entries[key].second);
+            } catch (const FileNotFoundException&) {
+                continue;  // the start-up set reports it
+            }
+            if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+                store.Exists(address + ".json"))
+                continue;
+            if (place == kSystemGroup && key < 2)
+                eng::PrefabCatalog::Register(address, BuildCursor);
+            else if (place == kTitleGroup)
+                eng::PrefabCatalog::Register(address, BuildTitleMenu);
+            else
+                eng::PrefabCatalog::Register(address, BuildPanel);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/PositionConstraint.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GC.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using eng::Animator;
+using eng::GameObject;
+
+class AnimatorTableTest : public EngineTest {};
+
+TEST_F(AnimatorTableTest, ATriggerTakesTheTransitionThatLeavesTheCurrentState) {
+    auto* animator = GameObject::Create("Panel")->AddComponent<Animator>();
+    animator->AddTransition("Open", "", "Opened");
+    animator->AddTransition("Close", "Opened", "Closed");
+    animator->SetTrigger("Close");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, 0) << "no transition leaves the start";
+    EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("Close")));
+    animator->SetTrigger("Open");
+    // Open goes from any state; the waiting Close then leaves Opened at once.
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Closed"));
+    EXPECT_FALSE(animator->IsTriggerSet(Animator::StringToHash("Open")));
+
+    animator->set_enabled(false);
+    animator->SetTrigger("Open");
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Closed"))
+        << "a disabled animator does not move";
+    EXPECT_EQ(animator->triggerCount(), 3);
+}
+
+TEST_F(AnimatorTableTest, AConstraintPlacesItsObjectAtItsWeightedSourcesAfterTheUpdates) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    a->transform()->set_position({10.0f, 0.0f, 0.0f});
+    b->transform()->set_position({40.0f, 30.0f, 0.0f});
+    auto* constraint = GameObject::Create("Follower")->AddComponent<eng::PositionConstraint>();
+    constraint->AddSource({a->transform(), 2.0f});
+    constraint->AddSource({b->transform(), 1.0f});
+    constraint->translationOffset = {0.0f, 0.0f, 5.0f};
+    Frames(1);
+    EXPECT_EQ(constraint->transform()->position(), (eng::Vector3{20.0f, 10.0f, 5.0f}));
+    constraint->RemoveSource(0);
+    EXPECT_THROW(constraint->RemoveSource(1), eng::ArgumentOutOfRangeException);
+    eng::Object::DestroyImmediate(b);
+    constraint->Apply();
+    EXPECT_EQ(constraint->transform()->position(), (eng::Vector3{20.0f, 10.0f, 5.0f})) << "no live source";
+}
+
+TEST_F(AnimatorTableTest, ACopyOfAPrefabMarkedInactiveStartsInactiveAndACollectionIsCounted) {
+    eng::PrefabCatalog::Register("ui/part", [](GameObject*) {});
+    GameObject* prefab = engine().assets().LoadPrefab("ui/part");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* layer = GameObject::CreateUI("Layer");
+    EXPECT_TRUE(eng::PrefabCatalog::IsPrefabActive(prefab));
+    eng::PrefabCatalog::SetPrefabActive(prefab, false);
+    GameObject* copy = eng::PrefabCatalog::Instantiate(prefab, layer->transform());
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->transform()->parent(), layer->transform());
+    eng::PrefabCatalog::SetPrefabActive(prefab, true);
+    EXPECT_TRUE(eng::PrefabCatalog::Instantiate(prefab, nullptr)->activeSelf());
+
+    EXPECT_EQ(eng::GC::CollectionCount(), 0);
+    eng::GC::Collect();
+    EXPECT_EQ(eng::GC::CollectionCount(), 1);
+}
+
+}  // namespace
