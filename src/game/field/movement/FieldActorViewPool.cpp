@@ -112,12 +112,14 @@ void FieldActorViewPool::RefreshVisible(bool keepOthers) {
         view->Show();
         shown.emplace_back(view);
     }
-    if (!keepOthers)
-        for (const auto& [id, view] : views_)
-            if (view && std::none_of(shown.begin(), shown.end(), [&](const eng::Ref<FieldActorView>& s) {
-                    return s.get() == view.get();
-                }))
+    if (!keepOthers) {
+        for (const auto& entry : views_) {
+            FieldActorView* view = entry.second.get();
+            const auto isShown = [view](const eng::Ref<FieldActorView>& s) { return s.get() == view; };
+            if (view != nullptr && std::none_of(shown.begin(), shown.end(), isShown))
                 view->Hide();
+        }
+    }
     std::vector<GroupMember*> members2;
     for (const eng::Ref<FieldActorView>& view : shown)
         members2.push_back(view.get());
