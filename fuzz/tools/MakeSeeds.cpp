@@ -167,6 +167,14 @@ void SeedSampleData(const fs::path& sample) {
         R"({"kind":7,"tileX":3,"tileY":4,"duration":1,"height":2},{"kind":8,"soundId":14},)"
         R"({"kind":9,"variableKind":8,"variableIndex":3,"variableValue":7}]})",
         4);
+    // The map decoders and the atlas reader (the first byte picks the input; see MapDecoderFuzz.cpp).
+    for (const char* group : {"emberford", "mistwood_road", "lantern_shrine_1f"}) {
+        const fs::path maps = sample / "maps" / group;
+        Seed("MapDecoderFuzz", std::string(group) + "-tiles", ReadFile(maps / "tilemap.json"), 0);
+        Seed("MapDecoderFuzz", std::string(group) + "-collision", ReadFile(maps / "collision.json"), 1);
+        Seed("MapDecoderFuzz", std::string(group) + "-objects", ReadFile(maps / "objects.json"), 2);
+    }
+    Seed("MapDecoderFuzz", "hero-atlas", ReadFile(sample / "field" / "characters" / "hero.json"), 3);
     // Inputs that once hurt: a message line of an open brace and 30,000 letters (it overflowed the stack)
     // and a stored payload of zeros that inflates past the 64 MiB cap.
     Seed("MessageTableFuzz", "long-open-brace", "key\t{" + std::string(30000, 'a') + "\r\n");

@@ -13,6 +13,7 @@
 #include "engine/core/MainThreadContext.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/math/RandomGenerator.h"
@@ -509,6 +510,10 @@ void Engine::RunFrame(double frameSeconds) {
 
     phase_ = Phase::Coroutines;
     coroutines_->ResumeFrame();
+    // Jobs on worker threads complete before the frame hands their results on (a bounded wait).
+    if (!detail::WaitForWorkers(ThreadPool::kFrameWaitSeconds))
+        console_->Add(LogType::Warning,
+                      "worker jobs still running after the frame's wait; the frame goes on");
     mainThread_->Drain();
 
     phase_ = Phase::Systems;

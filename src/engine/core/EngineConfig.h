@@ -24,6 +24,9 @@ struct EngineConfig {
     bool echoLog = false;
     // Seed of the global random generator at start.
     int randomSeed = 0;
+    // Worker threads of the thread pool. 0 runs every job inline on the thread that starts it (tests);
+    // the host uses real workers.
+    int workerThreads = 0;
 };
 
 }  // namespace eng

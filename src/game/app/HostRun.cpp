@@ -182,6 +182,8 @@ int HostRun::RunGame(const std::string& inputText) {
     eng::EngineConfig config;
     config.dataRoot = options_.data;
     config.persistentRoot = saveRoot_;
+    // Map parts are parsed on two worker threads.
+    config.workerThreads = 2;
     eng::EngineHost host(config);
     eng::Console& console = host.engine().console();
     // The host prints every line itself, as it is written.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -275,6 +276,42 @@ TEST(TaskShutdownTest, ResumptionStillQueuedWhenTheEngineShutsDownFreesItsCorout
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class WorkerThreadTest : public EngineTest {
+protected:
+    WorkerThreadTest() : EngineTest(WithWorkers()) {}
+    static EngineConfig WithWorkers() {
+        EngineConfig config = testing_support::DefaultTestConfig();
+        config.workerThreads = 2;
+        return config;
+    }
+};
+
+TEST_F(WorkerThreadTest, JobsRunOnWorkerThreadsAndTheirFaultsReachTheAwaitingSide) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<Task<std::thread::id>> jobs;
+    for (int i = 0; i < 4; ++i)
+        jobs.push_back(ThreadPool::Run([] { return std::this_thread::get_id(); }));
+    const Task<void> failing = ThreadPool::Run([] { throw FormatException("bad part"); });
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            bool done = failing.IsCompleted();
+            for (const auto& job : jobs)
+                done = done && job.IsCompleted();
+            if (!done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return done;
+        },
+        20000));
+    for (const auto& job : jobs)
+        EXPECT_NE(job.Result(), mainThread);
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_THROW(failing.Result(), FormatException);
 }
 
 }  // namespace

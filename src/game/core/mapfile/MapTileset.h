@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,31 @@ struct MapTileset {
     std::int32_t tilecount = 0;
     std::int32_t columns = 0;
     std::vector<MapTilesetTile> tiles;
+    // Frames already turned into global ids, by local tile id; not part of the file.
+    std::shared_ptr<std::map<std::int32_t, std::shared_ptr<std::vector<TileFrame>>>> animationCache =
+        std::make_shared<std::map<std::int32_t, std::shared_ptr<std::vector<TileFrame>>>>();
+
+    // The frames of a global tile id with global tile ids (converted once, then cached); null when the
+    // tileset has no tiles or that tile has no frames.
+    std::shared_ptr<std::vector<TileFrame>> GetAnimationFrames(std::int32_t globalId) const {
+        if (tiles.empty())
+            return nullptr;
+        const std::int32_t local = globalId - firstgid;
+        if (const auto it = animationCache->find(local); it != animationCache->end())
+            return it->second;
+        for (const MapTilesetTile& tile : tiles) {
+            if (tile.id != local)
+                continue;
+            if (tile.animation.empty())
+                return nullptr;
+            auto frames = std::make_shared<std::vector<TileFrame>>(tile.animation);
+            for (TileFrame& frame : *frames)
+                frame.tileid += firstgid;
+            (*animationCache)[local] = frames;
+            return frames;
+        }
+        return nullptr;
+    }
 
     // Releases each tile's frames, then drops the tile list.
     void Release() {
@@ -29,6 +56,8 @@ struct MapTileset {
             tile.Release();
         tiles.clear();
         tiles.shrink_to_fit();
+        if (animationCache != nullptr)
+            animationCache->clear();
     }
 };
 

@@ -27,6 +27,8 @@ struct TileMapDocument {
     std::string type;
     float version = 0.0f;
     std::int32_t width = 0;
+    // "#AARRGGBB", or empty.
+    std::string backgroundcolor;
 
     // The first layer whose name equals the name, or null.
     const MapLayerRecord* FindLayer(const std::string& name) const;
@@ -35,6 +37,6 @@ struct TileMapDocument {
 };
 
 FIELDS(TileMapDocument, height, infinite, layers, nextlayerid, nextobjectid, orientation, renderorder,
-       tiledversion, tileheight, tilesets, tilewidth, type, version, width);
+       tiledversion, tileheight, tilesets, tilewidth, type, version, width, backgroundcolor);
 
 }  // namespace game

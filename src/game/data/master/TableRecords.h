@@ -47,7 +47,7 @@ KESTREL_TABLE_RECORD(Table46Record, Table46, 4, 0, "int 0-3", "");
 KESTREL_TABLE_RECORD(Table48Record, Table48, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table49Record, Table49, 1, 1, "int 0, text 0", "text 0 textKey");
 KESTREL_TABLE_RECORD(Table50Record, Table50, 16, 1, "int 0-8, text 0, int 9-15",
-                     "int 2 table56Id, int 7 objectKind, int 11 count");
+                     "int 2 table56Id, int 5 musicId, int 7 objectKind, int 11 count");
 KESTREL_TABLE_RECORD(Table51Record, Table51, 33, 0, "int 0-32", "");
 KESTREL_TABLE_RECORD(Table52Record, Table52, 8, 0, "int 0-7", "");
 KESTREL_TABLE_RECORD(Table53Record, Table53, 3, 0, "int 0-2", "int 1 count, int 2 firstId");
@@ -56,7 +56,7 @@ KESTREL_TABLE_RECORD(Table55Record, Table55, 2, 1, "int 0-1, text 0", "");
 KESTREL_TABLE_RECORD(Table56Record, Table56, 33, 0, "int 0-32", "");
 KESTREL_TABLE_RECORD(Table57Record, Table57, 5, 3, "int 0-2, text 0-2, int 3-4", "int 2 table53Id");
 KESTREL_TABLE_RECORD(Table58Record, Table58, 5, 0, "int 0-4", "");
-KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "");
+KESTREL_TABLE_RECORD(Table59Record, Table59, 27, 0, "int 0-26", "int 7 selected");
 KESTREL_TABLE_RECORD(Table60Record, Table60, 6, 0, "int 0-5", "");
 KESTREL_TABLE_RECORD(Table62Record, Table62, 3, 0, "int 0-2", "int 1 parameterKind, int 2 displayMode");
 KESTREL_TABLE_RECORD(Table63Record, Table63, 5, 0, "int 0-4", "");
@@ -70,7 +70,9 @@ KESTREL_TABLE_RECORD(Table71Record, Table71, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table72Record, Table72, 2, 2, "int 0-1, text 0-1", "");
 KESTREL_TABLE_RECORD(Table73Record, Table73, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table74Record, Table74, 3, 0, "int 0-2", "");
-KESTREL_TABLE_RECORD(Table75Record, Table75, 9, 0, "int 0-8", "");
+KESTREL_TABLE_RECORD(Table75Record, Table75, 9, 0, "int 0-8",
+                     "int 1 variant1, int 2 variant2, int 3 variant3, int 4 variant4, int 5 variant5, "
+                     "int 6 variant6, int 7 variant7, int 8 variant8");
 KESTREL_TABLE_RECORD(Table76Record, Table76, 7, 0, "int 0-6", "");
 KESTREL_TABLE_RECORD(Table79Record, Table79, 5, 0, "int 0-4", "");
 KESTREL_TABLE_RECORD(Table80Record, Table80, 5, 0, "int 0-4", "");

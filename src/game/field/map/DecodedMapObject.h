@@ -11,7 +11,7 @@ public:
     virtual ~DecodedMapObject() = default;
 
     // Empties the held list slot by slot and drops it.
-    void Clear() {
+    virtual void Clear() {
         for (std::shared_ptr<void>& slot : held)
             slot.reset();
         held.clear();

@@ -1,7 +1,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 
 #include "game/field/map/FieldMapLoader.h"
-#include "game/field/render/FieldSpriteEffectManager.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
 
 namespace game {
 

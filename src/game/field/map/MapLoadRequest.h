@@ -68,6 +68,7 @@ public:
     std::int32_t GetMapId() const { return mapId_; }
     const std::optional<std::string>& GetArrivalScriptName() const { return arrivalScriptName_; }
     std::int32_t GetCollisionSwitch() const { return collisionSwitch_; }
+    void SetCollisionSwitch(std::int32_t value) { collisionSwitch_ = value; }
     const std::string& GetAssetGroupName() const { return assetGroupName_; }
     const std::string& GetMapName() const { return mapName_; }
     std::int32_t GetEntrance() const { return entrance_; }

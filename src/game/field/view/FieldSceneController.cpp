@@ -20,7 +20,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldMapLoader.h"
-#include "game/field/render/FieldSpriteEffectManager.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldEventHost.h"

@@ -1,0 +1,133 @@
+// A field map load: a generated map of 256 x 256 tiles with four tile layers, a collision part and 1,000
+// objects, read from its documents into a FieldMapView by the map data loader with jobs on two worker
+// threads; beside it, plain JSON parsing of the same documents, so the loader's cost reads as a ratio of
+// parsing.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/EngineHost.h"
+#include "engine/core/GameObject.h"
+#include "game/field/map/FieldMapViewLoader.h"
+#include "game/field/map/MapDocumentReader.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+
+namespace {
+
+constexpr int kSize = 256;
+
+std::string Cells(int layer) {
+    std::string data;
+    data.reserve(kSize * kSize * 3);
+    for (int i = 0; i < kSize * kSize; ++i) {
+        if (i > 0)
+            data += ',';
+        data += std::to_string((i * 7 + layer) % 5 == 0 ? 0 : 1 + (i + layer) % 9);
+    }
+    return data;
+}
+
+std::string Layer(int id, const std::string& name, const std::string& data) {
+    return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name +
+           R"(","type":"tilelayer","width":256,"height":256,"data":[)" + data + "]}";
+}
+
+struct Documents {
+    std::string tiles;
+    std::string collision;
+    std::string objects;
+};
+
+const Documents& Generated() {
+    static const Documents documents = [] {
+        Documents d;
+        const char* names[] = {"ground", "middle", "upper", "top"};
+        std::string layers;
+        for (int i = 0; i < 4; ++i)
+            layers += (i > 0 ? "," : "") + Layer(i + 1, names[i], Cells(i));
+        d.tiles =
+            R"({"width":256,"height":256,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"tiles":[)"
+            R"({"id":2,"animation":[{"duration":100,"tileid":2},{"duration":100,"tileid":3}]}]}],"layers":[)" +
+            layers + "]}";
+        d.collision = R"({"layers":[)" + Layer(1, "ground", Cells(7)) + "]}";
+        std::string objects;
+        for (int i = 0; i < 1000; ++i)
+            objects += (i > 0 ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) +
+                       R"(,"name":"o","x":)" + std::to_string((i % 250) * 16) + R"(,"y":)" +
+                       std::to_string((i / 250) * 16) +
+                       R"(,"width":16,"height":16,"properties":[{"name":"type","type":"int","value":"6"},)"
+                       R"({"name":"directionFlags","type":"int","value":"4"}]})";
+        d.objects =
+            R"({"layers":[{"id":1,"name":"ground","type":"objectgroup","objects":[)" + objects + "]}]}";
+        return d;
+    }();
+    return documents;
+}
+
+// The documents in a data folder of their own, with a registry naming them.
+std::filesystem::path WriteDataFolder() {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kestrel-bench-map-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "maps");
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root / "maps" / (name + ".json"), std::ios::binary) << text;
+    };
+    write("catalog",
+          R"({"group":"bench","entries":[{"name":"big","tileMap":"tiles","collisionMap":"collision",)"
+          R"("objectMap":"objects"}]})");
+    write("tiles", Generated().tiles);
+    write("collision", Generated().collision);
+    write("objects", Generated().objects);
+    std::ofstream(root / "registry.json")
+        << R"({"entries":[{"key":"bench","value":{"entries":[)"
+           R"({"key":"catalog","value":"maps/catalog"},{"key":"tiles","value":"maps/tiles"},)"
+           R"({"key":"collision","value":"maps/collision"},{"key":"objects","value":"maps/objects"}]}}]})";
+    return root;
+}
+
+void BM_FieldMapLoadOnWorkers(benchmark::State& state) {
+    const std::filesystem::path root = WriteDataFolder();
+    eng::EngineConfig config;
+    config.dataRoot = root;
+    config.workerThreads = 2;
+    {
+        eng::EngineHost host(config);
+        eng::GameObject::Create("Managers")->AddComponent<game::AssetLoader>();
+        std::ifstream in(root / "registry.json");
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(std::string(std::istreambuf_iterator<char>(in), {})));
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetCollisionSwitch(1);
+        for (auto _ : state) {
+            game::FieldMapViewLoader loader(game::MapCatalogLoader::StartLoad("bench", "catalog"), request);
+            const auto view = loader.Begin("big", false, 0, true);
+            if (!host.RunUntil([&] { return loader.Update(); }, 100000) || !loader.IsDone())
+                state.SkipWithError("the map did not load");
+            benchmark::DoNotOptimize(view->objects.Objects);
+            loader.Dispose();
+        }
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_FieldMapLoadOnWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FieldMapJsonParseOnly(benchmark::State& state) {
+    const Documents& d = Generated();
+    for (auto _ : state) {
+        auto tiles = game::MapDocumentReader::ReadTileMap(d.tiles, "tiles");
+        auto collision = game::MapDocumentReader::ReadMapDocument(d.collision, "collision");
+        auto objects = game::MapDocumentReader::ReadMapDocument(d.objects, "objects");
+        benchmark::DoNotOptimize(tiles);
+        benchmark::DoNotOptimize(collision);
+        benchmark::DoNotOptimize(objects);
+    }
+}
+BENCHMARK(BM_FieldMapJsonParseOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

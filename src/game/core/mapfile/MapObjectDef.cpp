@@ -1,0 +1,26 @@
+#include "game/core/mapfile/MapObjectDef.h"
+
+namespace game {
+
+const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
+    using D = MapObjectDef;
+    static const PropertyTable<D> table = [] {
+        PropertyTable<D> t;
+        t.Add("objectId", &D::objectId).Add("type", &D::type).Add("directionFlags", &D::directionFlags);
+        t.Add("optionalValue", &D::optionalValue).Add("kindMasterId", &D::kindMasterId);
+        t.Add("masterId", &D::masterId).Add("linkId", &D::linkId).Add("nameValue", &D::nameValue);
+        t.Add("cellValue", &D::cellValue).Add("initialSwitch", &D::initialSwitch);
+        t.Add("initialNumber", &D::initialNumber).Add("reuseView", &D::reuseView);
+        t.Add("highlight", &D::highlight).Add("pinToOrigin", &D::pinToOrigin);
+        t.Add("cellLayerFlag", &D::cellLayerFlag).Add("baseIdList", &D::baseIdList);
+        t.Add("copyA", &D::copyA).Add("copyB", &D::copyB).Add("copyC", &D::copyC).Add("copyD", &D::copyD);
+        t.Add("copyE", &D::copyE).Add("copyF", &D::copyF).Add("width", &D::width).Add("height", &D::height);
+        t.Add("mapTextA", &D::mapTextA).Add("mapTextB", &D::mapTextB).Add("timeSeconds", &D::timeSeconds);
+        t.Add("objectIndex", &D::objectIndex).Add("textA", &D::textA).Add("idList", &D::idList);
+        t.Add("limitA", &D::limitA).Add("limitB", &D::limitB);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "game/core/mapfile/PropertyApplier.h"
+
+namespace game {
+
+// One object of a map's object layer as the field reads it: built with the object's id, then the object's
+// custom properties set any field below by its name (see Properties), then the decoder fills in the
+// placement. The field objects read it when they are set up.
+struct MapObjectDef {
+    static constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+
+    MapObjectDef() = default;
+    explicit MapObjectDef(std::int32_t id) : objectId(id) {}
+
+    std::int32_t objectId = 0;
+    std::int32_t type = 0;
+    std::optional<std::int32_t> directionFlags;
+    std::optional<std::int32_t> optionalValue;
+    std::int32_t kindMasterId = 0;
+    std::int32_t masterId = 0;
+    std::int32_t linkId = 0;
+    std::int32_t nameValue = 0;
+    std::int32_t cellValue = 0;
+    std::optional<bool> initialSwitch;
+    std::int32_t initialNumber = 0;
+    bool reuseView = false;
+    bool highlight = false;
+    bool pinToOrigin = false;
+    std::optional<bool> cellLayerFlag;
+    std::string baseIdList;
+    std::int32_t copyA = 0;
+    std::int32_t copyB = 0;
+    std::int32_t copyC = 0;
+    std::int32_t copyD = 0;
+    std::int32_t copyE = 15;
+    std::int32_t copyF = 0;
+    // Set by the decoder: the position relative to the map origin in pixels (file axes), the centre in
+    // scene coordinates (z the sorting base of its layer), the size in pixels, the object's name and type.
+    eng::Vector2 tilePosition;
+    eng::Vector3 worldPosition;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::string mapTextA;
+    std::string mapTextB;
+    float timeSeconds = 1.0f;
+    std::int32_t objectIndex = -1;
+    std::string textA;
+    // Comma-separated master ids (see IdSetFieldObject).
+    std::string idList;
+    std::int32_t limitA = kNoLimit;
+    std::int32_t limitB = kNoLimit;
+
+    static const PropertyTable<MapObjectDef>& Properties();
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapEntityParts.h"
+
+namespace game {
+
+class LocationRecord;
+class MapRecord;
+class MapCellLayer;
+
+// One built map: its master rows (the location row of its id, and the map row that location links), its
+// parsed map, its root object and the map-object components, animated tiles and event entries of each layer
+// set (the default set, kDefaultKey, and one per sub object map key), and what the builder and the field
+// attach to it. It owns every scene object it holds: Destroy releases and destroys them once. A map whose
+// id has no row keeps the defaults (flip kind 0, linked value -1, kind 1) and still has its containers.
+// Main thread only.
+class FieldEntity {
+public:
+    static constexpr const char* kDefaultKey = "default";
+    // A text in a name column that stands for no text.
+    static constexpr const char* kPlaceholderText = "-";
+    // The names of the tile map's points kept in pointsById.
+    static constexpr const char* kPointNames[] = {"entrance", "exit", "focus"};
+
+    using ComponentList = std::vector<eng::Ref<MapObjectComponent>>;
+    using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
+    using ObjectList = std::vector<std::shared_ptr<FieldObjectBase>>;
+
+    FieldEntity(std::int32_t mapId, std::shared_ptr<FieldMapView> view);
+
+    void SetRoot(eng::GameObject* rootObject, eng::Component* component);
+    void SetActive(bool active);
+    void Destroy();
+
+    std::int32_t GetLinkedId() const;
+    std::int32_t GetInt2() const;
+    std::int32_t GetInt3() const;
+    std::int32_t GetInt4() const;
+    // NullReferenceException without a row.
+    std::int32_t GetInt7() const;
+    std::int32_t GetKind() const;
+    bool IsNotKind3() const;
+    eng::Vector2Int GetGridSize() const;
+    std::string GetName() const;
+    std::string GetLabel() const;
+    std::string GetLinkedName() const;
+    // The script name of the map's event row; nothing when there is none.
+    std::optional<std::string> GetEventName() const;
+    eng::Color GetMapColor(bool keepAlpha) const;
+    void GetFlip(bool& loopX, bool& loopY) const;
+    void GetFlipFactors(std::int32_t& x, std::int32_t& y) const;
+    // The map name; nothing without a map view.
+    std::optional<std::string> GetMapName() const;
+
+    void AddChildren(const std::string& key, std::shared_ptr<ComponentList> components);
+    void SetAnimations(const std::string& key, std::shared_ptr<AnimationList> players);
+    void SetMapObjects(const std::string& key, std::shared_ptr<ObjectList> objects);
+    // The key's list; an empty or unknown key warns once and gives null.
+    std::shared_ptr<ComponentList> GetChildren(const std::string& key) const;
+    std::shared_ptr<ComponentList> GetChildren() const { return GetChildren(kDefaultKey); }
+    // The key's list, or null (silently).
+    std::shared_ptr<AnimationList> GetAnimations(const std::string& key) const;
+    std::shared_ptr<AnimationList> GetAnimations() const { return GetAnimations(kDefaultKey); }
+    std::shared_ptr<ComponentList> GetType19Components(const std::string& key) const;
+    std::shared_ptr<ComponentList> GetType19Components() const { return GetType19Components(kDefaultKey); }
+    void SetChildrenActive(const std::string& key, bool active);
+    void HideAllKeyedChildren();
+    // The default set's event entries, then the key's (the default set again for the default key).
+    void SelectMapObjects(const std::string& key);
+    LazyTextPart* FindViewEntry(const std::string& key) const;
+
+    const LocationRecord* GetRecord() const { return record_; }
+    const MapRecord* GetLinkedRecord() const { return linkedRecord_; }
+    std::int32_t GetId() const { return id_; }
+    std::int32_t GetFlipKind() const { return flipKind_; }
+    std::int32_t GetLinkedValue() const { return linkedValue_; }
+    bool IsLinkedValueZero() const { return linkedValueIsZero_; }
+    bool IsColumn15One() const { return column15IsOne_; }
+    eng::GameObject* GetRootObject() const { return rootObject_.get(); }
+    eng::Component* GetRootComponent() const { return rootComponent_.get(); }
+    const std::shared_ptr<FieldMapView>& GetMapView() const { return mapView_; }
+    const std::vector<std::string>& GetKeys() const { return keys_; }
+    const std::shared_ptr<ObjectList>& GetActiveMapObjects() const { return activeMapObjects_; }
+    const std::map<std::string, std::shared_ptr<ObjectList>>& GetMapObjectsByKey() const {
+        return mapObjectsByKey_;
+    }
+    const std::map<std::uint32_t, eng::Vector2>& GetPointsById() const { return pointsById_; }
+    const std::map<std::int32_t, std::int32_t>& GetExtraTable() const { return extraTable_; }
+
+    std::shared_ptr<void> slotA;
+    std::shared_ptr<MapCellLayer> collisionCells;
+    std::shared_ptr<MapCellLayer> extraCells;
+    std::shared_ptr<MapCellLayer> variableCells;
+    std::shared_ptr<std::map<std::string, std::int32_t>> cellObjectValues;
+    std::shared_ptr<std::map<std::int32_t, std::shared_ptr<MapEntityPart>>> tileGroups;
+    std::shared_ptr<MapEntityPart> tileGrid;
+    std::shared_ptr<MapEntityPart> encounterArea;
+    std::shared_ptr<std::vector<std::shared_ptr<MapEntityPart>>> mapObjectControllers;
+    std::int32_t stateValue = 0;
+
+private:
+    const LocationRecord* record_ = nullptr;
+    const MapRecord* linkedRecord_ = nullptr;
+    std::int32_t id_ = 0;
+    std::int32_t flipKind_ = 0;
+    std::int32_t linkedValue_ = -1;
+    bool linkedValueIsZero_ = false;
+    bool column15IsOne_ = false;
+    eng::Ref<eng::GameObject> rootObject_;
+    eng::Ref<eng::Component> rootComponent_;
+    std::shared_ptr<FieldMapView> mapView_;
+    std::map<std::string, std::shared_ptr<ComponentList>> childrenByKey_;
+    std::map<std::string, std::shared_ptr<AnimationList>> animationsByKey_;
+    std::map<std::string, std::shared_ptr<ComponentList>> type19ByKey_;
+    std::map<std::string, std::shared_ptr<ObjectList>> mapObjectsByKey_;
+    std::shared_ptr<ObjectList> activeMapObjects_ = std::make_shared<ObjectList>();
+    std::vector<std::string> keys_;
+    std::map<std::int32_t, std::int32_t> extraTable_;
+    std::map<std::uint32_t, eng::Vector2> pointsById_;
+};
+
+}  // namespace game

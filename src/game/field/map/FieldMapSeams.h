@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+// What the field's map code calls that is not built yet: the field object loading service (its own assets,
+// loaded after the field's asset groups) and the configuration's field asset lists. The defaults: nothing to
+// load, loaded at once, empty lists. Main thread only.
+struct FieldMapSeams : Seam<FieldMapSeams> {
+    using AssetGroup = std::pair<std::string, std::vector<std::string>>;
+
+    std::function<void()> loadFieldObjects = [] {};
+    std::function<bool()> areFieldObjectsLoaded = [] { return true; };
+    // The configuration's field list: the ids of object asset group records (0 names none) and, per entry,
+    // three asset names of the field list's own group (fieldListGroup).
+    std::function<std::vector<int>()> fieldEntryIds = [] { return std::vector<int>(); };
+    std::function<std::string()> fieldListGroup = [] { return std::string(); };
+    std::function<std::vector<std::string>()> fieldListNames = [] { return std::vector<std::string>(); };
+    // The configuration's two extra lists: a group and its asset names per record.
+    std::function<std::vector<AssetGroup>()> extraListA = [] { return std::vector<AssetGroup>(); };
+    std::function<std::vector<AssetGroup>()> extraListB = [] { return std::vector<AssetGroup>(); };
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/field/map/FieldPreloadSet.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/map/FieldMapViewLoader.h"
+#include "game/field/map/MapCatalog.h"
+#include "game/field/map/MapCatalogHandle.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+TaskPtr FieldPreloadSet::BuildLoadTask(const std::shared_ptr<FieldPreloadSet>& set) {
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(CoroutineTask::Create(LoadPrototypes(set)));
+    runner->Add(CoroutineTask::Create(LoadSoundEntries(set)));
+    runner->Add(CoroutineTask::Create(LoadMapView(set)));
+    return RunnerTask::Create(runner);
+}
+
+void FieldPreloadSet::Clear() {
+    prototypes.clear();
+    for (const std::shared_ptr<SoundLoadRequest>& entry : soundEntries)
+        if (entry != nullptr)
+            entry->Release();
+    soundEntries.clear();
+    if (mapView != nullptr && !mapView->IsReleased())
+        mapView->Release();
+    mapView.reset();
+}
+
+eng::Routine FieldPreloadSet::LoadPrototypes(std::shared_ptr<FieldPreloadSet> set) {
+    std::vector<std::shared_ptr<MapObjectPrototype>> pending;
+    const MasterData& data = *MasterData::Instance();
+    if (const auto* records = data.GetAll<ObjectAssetGroupRecord>()) {
+        for (const ObjectAssetGroupRecord& record : *records) {
+            auto prototype = std::make_shared<MapObjectPrototype>();
+            prototype->Setup(record);
+            AssetLoader::Instance()->EnqueueInit([prototype] { prototype->Init(); });
+            pending.push_back(std::move(prototype));
+        }
+    }
+    co_yield nullptr;
+    while (!pending.empty()) {
+        std::erase_if(pending, [&](const std::shared_ptr<MapObjectPrototype>& prototype) {
+            if (!prototype->IsLoaded())
+                return false;
+            set->prototypes.push_back(prototype);
+            return true;
+        });
+        if (!pending.empty())
+            co_yield nullptr;
+    }
+}
+
+eng::Routine FieldPreloadSet::LoadSoundEntries(std::shared_ptr<FieldPreloadSet> set) {
+    std::vector<std::pair<std::int32_t, std::shared_ptr<SoundLoadRequest>>> pending;
+    const MasterData& data = *MasterData::Instance();
+    if (const auto* records = data.GetAll<Table50Record>()) {
+        for (const Table50Record& record : *records) {
+            const std::int32_t musicId = record.GetInt("musicId");
+            if (musicId == 0)
+                continue;
+            try {
+                pending.emplace_back(musicId, SoundManager::Instance()->PreloadMusic(musicId));
+            } catch (const std::exception& e) {
+                eng::Debug::LogError(
+                    fmt::format("FieldPreloadSet: the field music {} is skipped: {}", musicId, e.what()));
+            }
+        }
+    }
+    co_yield nullptr;
+    while (!pending.empty()) {
+        std::erase_if(pending, [&](const auto& entry) {
+            const auto& [musicId, request] = entry;
+            if (request != nullptr && !request->IsDone())
+                return false;
+            if (request == nullptr || !SoundManager::Instance()->IsLoaded(SoundKind::Music, musicId))
+                eng::Debug::LogError(fmt::format(
+                    "FieldPreloadSet: the field music {} did not load; the field starts without it",
+                    musicId));
+            else
+                set->soundEntries.push_back(request);
+            return true;
+        });
+        if (!pending.empty())
+            co_yield nullptr;
+    }
+}
+
+eng::Routine FieldPreloadSet::LoadMapView(std::shared_ptr<FieldPreloadSet> set) {
+    std::shared_ptr<MapCatalogHandle> catalogue =
+        MapCatalogLoader::StartLoad(kCommonGroup, MapCatalog::kAssetName);
+    auto loader = std::make_shared<FieldMapViewLoader>(catalogue, nullptr);
+    std::shared_ptr<FieldMapView> view = loader->Begin(kCommonMapName, false, 0, false);
+    co_yield nullptr;
+    while (!loader->Update())
+        co_yield nullptr;
+    if (!loader->IsFailed())
+        set->mapView = view;
+    else
+        eng::Debug::LogError(fmt::format("FieldPreloadSet: the common map '{}' of group '{}' is skipped",
+                                         kCommonMapName, kCommonGroup));
+    catalogue->Release();
+    loader->Dispose();
+}
+
+}  // namespace game

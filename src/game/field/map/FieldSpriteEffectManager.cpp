@@ -1,0 +1,144 @@
+#include "game/field/map/FieldSpriteEffectManager.h"
+
+#include "engine/assets/TextAsset.h"
+#include "engine/core/StaticReset.h"
+#include "game/data/master/ObjectAssetGroupRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/field/map/FieldMapSeams.h"
+#include "game/system/assets/AssetLoader.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<FieldSpriteEffectManager>& Slot() {
+    static std::shared_ptr<FieldSpriteEffectManager> slot;
+    ENG_REGISTER_STATIC_RESET([] { slot.reset(); });
+    return slot;
+}
+
+template <class F>
+void ForEachAsset(
+    const std::array<FieldSpriteEffectManager::Groups, FieldSpriteEffectManager::kTypeCount>& groups,
+    F&& fn) {
+    for (const FieldSpriteEffectManager::Groups& type : groups)
+        for (const auto& [group, names] : type)
+            for (const std::string& name : names)
+                if (!fn(group, name))
+                    return;
+}
+
+std::unique_ptr<FieldSpriteEffectManager::ExtraTable> BuildTable(
+    const std::vector<FieldMapSeams::AssetGroup>& list) {
+    auto table = std::make_unique<FieldSpriteEffectManager::ExtraTable>();
+    for (const auto& [group, names] : list)
+        for (const std::string& name : names)
+            if (AssetLoader::HasInstance() && AssetLoader::Instance()->IsLoadedByName(group, name))
+                (*table)[group][name] = AssetLoader::Instance()->GetByName<eng::Object>(group, name);
+    return table;
+}
+}  // namespace
+
+FieldSpriteEffectManager::FieldSpriteEffectManager() {
+    Groups& type1 = groups_[0];
+    type1[kCommonGroup] = {"shadow", "balloon", "marker"};
+    if (eng::Engine::CurrentOrNull() != nullptr) {
+        for (const int id : FieldMapSeams::Current().fieldEntryIds()) {
+            if (id == 0)
+                continue;
+            if (const ObjectAssetGroupRecord* record = RecordLookup::Find<ObjectAssetGroupRecord>(id))
+                type1.try_emplace(record->GetAssetGroup(), std::vector<std::string>{kConfiguredName});
+        }
+    }
+    groups_[1][kCharacterGroup] = {"hero", "villager"};
+    if (eng::Engine::CurrentOrNull() != nullptr) {
+        FieldMapSeams& seams = FieldMapSeams::Current();
+        if (const std::string group = seams.fieldListGroup(); !group.empty())
+            groups_[3][group] = seams.fieldListNames();
+        for (const auto& [group, names] : seams.extraListA())
+            groups_[3][group] = names;
+        for (const auto& [group, names] : seams.extraListB())
+            groups_[5][group] = names;
+    }
+}
+
+const std::shared_ptr<FieldSpriteEffectManager>& FieldSpriteEffectManager::Instance() {
+    std::shared_ptr<FieldSpriteEffectManager>& slot = Slot();
+    if (slot == nullptr)
+        slot = std::make_shared<FieldSpriteEffectManager>();
+    return slot;
+}
+
+void FieldSpriteEffectManager::LoadAll() {
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    ForEachAsset(groups_, [&](const std::string& group, const std::string& name) {
+        loader->TryLoadByName<eng::TextAsset>(group, name, false);
+        return true;
+    });
+    FieldMapSeams::Current().loadFieldObjects();
+}
+
+bool FieldSpriteEffectManager::IsAllLoaded() const {
+    if (!AssetLoader::HasInstance())
+        return false;
+    const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+    bool all = true;
+    ForEachAsset(groups_, [&](const std::string& group, const std::string& name) {
+        all = loader->IsLoadedByName(group, name);
+        return all;
+    });
+    return all && FieldMapSeams::Current().areFieldObjectsLoaded();
+}
+
+void FieldSpriteEffectManager::UnloadAll() {
+    if (AssetLoader::HasInstance()) {
+        const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
+        ForEachAsset(groups_, [&](const std::string& group, const std::string& name) {
+            loader->UnloadByName(group, name);
+            return true;
+        });
+    }
+    if (preloadSet_ != nullptr)
+        preloadSet_->Clear();
+    preloadSet_.reset();
+}
+
+std::unique_ptr<FieldSpriteEffectManager::ExtraTable>& FieldSpriteEffectManager::ExtraA() {
+    static std::unique_ptr<ExtraTable> table;
+    ENG_REGISTER_STATIC_RESET([] { table.reset(); });
+    return table;
+}
+
+std::unique_ptr<FieldSpriteEffectManager::ExtraTable>& FieldSpriteEffectManager::ExtraB() {
+    static std::unique_ptr<ExtraTable> table;
+    ENG_REGISTER_STATIC_RESET([] { table.reset(); });
+    return table;
+}
+
+void FieldSpriteEffectManager::BuildExtraTables() {
+    ExtraA() = BuildTable(FieldMapSeams::Current().extraListA());
+    ExtraB() = BuildTable(FieldMapSeams::Current().extraListB());
+}
+
+void FieldSpriteEffectManager::UnloadExtra() {
+    ExtraA().reset();
+    ExtraB().reset();
+    if (!AssetLoader::HasInstance())
+        return;
+    for (const auto& list : {FieldMapSeams::Current().extraListA(), FieldMapSeams::Current().extraListB()})
+        for (const auto& [group, names] : list)
+            for (const std::string& name : names)
+                AssetLoader::Instance()->UnloadByName(group, name);
+}
+
+eng::Object* FieldSpriteEffectManager::Find(const ExtraTable* table, const std::string& group,
+                                            const std::string& name) {
+    if (table == nullptr)
+        return nullptr;
+    const auto byGroup = table->find(group);
+    if (byGroup == table->end())
+        return nullptr;
+    const auto byName = byGroup->second.find(name);
+    return byName == byGroup->second.end() ? nullptr : byName->second.get();
+}
+
+}  // namespace game

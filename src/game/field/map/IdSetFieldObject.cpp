@@ -1,0 +1,58 @@
+#include "game/field/map/IdSetFieldObject.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Errors.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+
+namespace game {
+
+void IdSetFieldObject::Setup(const MapObjectDef& definition) {
+    id = definition.objectId;
+    type = definition.type;
+    copyA = definition.copyA;
+    copyB = definition.copyB;
+    copyC = definition.copyC;
+    copyD = definition.copyD;
+    copyE = definition.copyE;
+    copyF = definition.copyF;
+    BuildAllowedIds(definition.idList);
+}
+
+void IdSetFieldObject::BuildAllowedIds(const std::string& idList) {
+    allowedIds.clear();
+    if (idList.empty()) {
+        if (!MasterData::HasInstance() || MasterData::Instance()->GetAll<Table50Record>() == nullptr)
+            return;
+        for (const Table50Record& row : *MasterData::Instance()->GetAll<Table50Record>()) {
+            const std::int32_t kind = row.GetInt("objectKind");
+            if (std::find(std::begin(kExcludedKinds), std::end(kExcludedKinds), kind) ==
+                std::end(kExcludedKinds))
+                allowedIds.push_back(row.GetId());
+        }
+        return;
+    }
+    std::vector<std::int32_t> ids;
+    std::size_t start = 0;
+    while (start <= idList.size()) {
+        std::size_t comma = idList.find(',', start);
+        if (comma == std::string::npos)
+            comma = idList.size();
+        const std::string part = idList.substr(start, comma - start);
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size())
+            throw eng::FormatException("id list '" + idList + "': '" + part + "' is not an integer");
+        ids.push_back(value);
+        start = comma + 1;
+    }
+    allowedIds = std::move(ids);
+}
+
+bool IdSetFieldObject::Allows(std::int32_t value) const {
+    return std::find(allowedIds.begin(), allowedIds.end(), value) != allowedIds.end();
+}
+
+}  // namespace game

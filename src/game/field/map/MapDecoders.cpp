@@ -1,0 +1,224 @@
+#include "game/field/map/MapDecoders.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "game/core/mapfile/MapLayerNames.h"
+#include "game/core/mapfile/PropertyApplier.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapObjectLayer.h"
+
+namespace game {
+
+namespace {
+constexpr float kTilePixels = 16.0f;
+constexpr const char* kObjectLayerType = "objectgroup";
+
+bool IsTileLayer(const MapLayerRecord& layer) {
+    return !layer.data.empty();
+}
+bool IsObjectLayer(const MapLayerRecord& layer) {
+    return layer.type == kObjectLayerType || !layer.objects.empty();
+}
+
+// The layer's cell at (x, y) of the map, checked against its stored size.
+std::int32_t CellOf(const MapLayerRecord& layer, std::int32_t mapWidth, std::int32_t x, std::int32_t y) {
+    const std::int32_t width = layer.width > 0 ? layer.width : mapWidth;
+    const std::int64_t index = static_cast<std::int64_t>(x) + static_cast<std::int64_t>(width) * y;
+    if (x < 0 || y < 0 || x >= width || index >= static_cast<std::int64_t>(layer.data.size()))
+        return 0;
+    return layer.data[static_cast<std::size_t>(index)];
+}
+
+void CheckSize(const MapLayerRecord& layer, std::int32_t mapWidth, std::int32_t mapHeight) {
+    const std::int32_t width = layer.width > 0 ? layer.width : mapWidth;
+    const std::int32_t height = layer.height > 0 ? layer.height : mapHeight;
+    if (width < 0 || height < 0 ||
+        static_cast<std::int64_t>(width) * height > static_cast<std::int64_t>(layer.data.size()))
+        throw eng::FormatException("map layer '" + layer.name + "' holds " +
+                                   std::to_string(layer.data.size()) + " cells, fewer than its size " +
+                                   std::to_string(width) + " x " + std::to_string(height));
+}
+
+const MapTileset* TilesetOf(const std::vector<MapTileset>& tilesets, std::int32_t gid) {
+    const MapTileset* found = nullptr;
+    for (const MapTileset& tileset : tilesets)
+        if (tileset.firstgid <= gid && (found == nullptr || tileset.firstgid > found->firstgid))
+            found = &tileset;
+    return found;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The most tiles a map area may cover (1024 x 1024); a larger or negative area is refused.
+constexpr std::int64_t kMaxAreaTiles = 1024LL * 1024LL;
+
+void CheckArea(const MapRect& area) {
+    if (area.width < 0 || area.height < 0 ||
+        static_cast<std::int64_t>(area.width) * area.height > kMaxAreaTiles)
+        throw eng::FormatException("map area " + std::to_string(area.width) + " x " +
+                                   std::to_string(area.height) +
+                                   " is negative or larger than 1024 x 1024 tiles");
+}
+
+MapDecoders::CellArray DecodeCells(const MapDocument& document, const MapRect& area) {
+    CheckArea(area);
+    auto cells = std::make_shared<std::vector<std::shared_ptr<DecodedMapCell>>>();
+    for (const MapLayerRecord& layer : document.layers) {
+        if (!IsTileLayer(layer))
+            continue;
+        CheckSize(layer, document.width, document.height);
+        auto decoded = std::make_shared<MapCellLayer>();
+        decoded->layerId = layer.id;
+        decoded->name = layer.name;
+        decoded->width = area.width;
+        decoded->height = area.height;
+        decoded->cells.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        for (std::int32_t y = 0; y < area.height; ++y)
+            for (std::int32_t x = 0; x < area.width; ++x)
+                decoded->cells[static_cast<std::size_t>(x + area.width * y)] =
+                    CellOf(layer, document.width, area.x + x, area.y + y);
+        cells->push_back(std::move(decoded));
+    }
+    return cells;
+}
+
+std::int32_t TypeOf(const MapObjectRecord& record) {
+    MapObjectDef probe;
+    PropertyApplier::Apply(probe, record.properties);
+    if (probe.type != 0)
+        return probe.type;
+    std::int32_t type = 0;
+    const auto [end, error] =
+        std::from_chars(record.type.data(), record.type.data() + record.type.size(), type);
+    return error == std::errc() && end == record.type.data() + record.type.size() ? type : 0;
+}
+}  // namespace
+
+std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& document,
+                                                         std::int32_t wrapMode, const MapRect& area) {
+    CheckArea(area);
+    auto grid = std::make_shared<MapTileGrid>();
+    grid->wrapMode = wrapMode;
+    const std::size_t quads = static_cast<std::size_t>(std::max(area.width, 0)) *
+                              static_cast<std::size_t>(std::max(area.height, 0));
+    grid->vertices.reserve(quads * 4);
+    for (std::int32_t y = 0; y < area.height; ++y) {
+        for (std::int32_t x = 0; x < area.width; ++x) {
+            const auto fx = static_cast<float>(x);
+            const auto fy = static_cast<float>(-y);
+            grid->vertices.emplace_back(fx, fy, 0.0f);
+            grid->vertices.emplace_back(fx + 1.0f, fy, 0.0f);
+            grid->vertices.emplace_back(fx + 1.0f, fy - 1.0f, 0.0f);
+            grid->vertices.emplace_back(fx, fy - 1.0f, 0.0f);
+        }
+    }
+    auto usage = std::make_shared<MapLayer::TileUsage>();
+    std::uint32_t nextEntryId = 1;
+    for (const MapLayerRecord& layer : document.layers) {
+        if (IsTileLayer(layer)) {
+            CheckSize(layer, document.width, document.height);
+            std::vector<std::shared_ptr<TileAnimation>> tiles(quads);
+            for (std::int32_t y = 0; y < area.height; ++y) {
+                for (std::int32_t x = 0; x < area.width; ++x) {
+                    const std::int32_t gid = CellOf(layer, document.width, area.x + x, area.y + y);
+                    if (gid <= 0)
+                        continue;
+                    const MapTileset* tileset = TilesetOf(document.tilesets, gid);
+                    tiles[static_cast<std::size_t>(x + area.width * y)] = std::make_shared<TileAnimation>(
+                        gid, tileset != nullptr ? tileset->GetAnimationFrames(gid) : nullptr);
+                }
+            }
+            grid->layers.emplace_back(layer, std::move(tiles), usage, std::string(), std::string());
+        } else if (layer.IsImageLayer()) {
+            MapTileEntry entry;
+            entry.id = nextEntryId++;
+            entry.name = layer.name;
+            entry.kind = 1;
+            entry.layer = MapLayerNames::SortingLayerOf(layer.name);
+            entry.textureA = FileNameOf(layer.image);
+            grid->entries.push_back(std::move(entry));
+        } else if (IsObjectLayer(layer)) {
+            for (const MapObjectRecord& object : layer.objects) {
+                if (object.name.empty())
+                    continue;
+                MapTileEntry entry;
+                entry.id = static_cast<std::uint32_t>(object.id);
+                entry.name = object.name;
+                entry.kind = 2;
+                entry.layer = MapLayerNames::SortingLayerOf(layer.name);
+                entry.position = eng::Vector2(object.x, object.y);
+                grid->entries.push_back(std::move(entry));
+            }
+        }
+    }
+    if (!document.backgroundcolor.empty())
+        grid->color = PropertyApplier::ParseColor(document.backgroundcolor);
+    return grid;
+}
+
+MapDecoders::CellArray MapDecoders::DecodeCollision(const MapDocument& document, std::int32_t /*wrapMode*/,
+                                                    const MapRect& area) {
+    return DecodeCells(document, area);
+}
+
+MapDecoders::CellArray MapDecoders::DecodeVariableCells(const MapDocument& document,
+                                                        std::int32_t /*wrapMode*/, const MapRect& area) {
+    return DecodeCells(document, area);
+}
+
+std::shared_ptr<MapObjectDef> MapDecoders::DecodeObject(const MapObjectRecord& record,
+                                                        std::int32_t sortingLayer, const MapRect& area) {
+    auto def = std::make_shared<MapObjectDef>(record.id);
+    PropertyApplier::Apply(*def, record.properties);
+    if (def->type == 0)
+        def->type = TypeOf(record);
+    def->mapTextA = record.name;
+    def->mapTextB = record.type;
+    def->width = static_cast<std::int32_t>(record.width);
+    def->height = static_cast<std::int32_t>(record.height);
+    def->tilePosition = eng::Vector2(record.x, record.y);
+    const float halfWidth = static_cast<float>(area.width) * kTilePixels * 0.5f;
+    const float halfHeight = static_cast<float>(area.height) * kTilePixels * 0.5f;
+    def->worldPosition = eng::Vector3(record.x + record.width * 0.5f - halfWidth,
+                                      halfHeight - (record.y + record.height * 0.5f),
+                                      static_cast<float>(SortingLayerUtil::LayerToBaseOrder(sortingLayer)));
+    return def;
+}
+
+MapDecoders::ObjectArray MapDecoders::DecodeObjects(const MapDocument& document, const MapRect& area) {
+    auto layers = std::make_shared<std::vector<std::shared_ptr<DecodedMapObject>>>();
+    for (const MapLayerRecord& layer : document.layers) {
+        if (!IsObjectLayer(layer))
+            continue;
+        auto decoded = std::make_shared<MapObjectLayer>();
+        decoded->name = layer.name;
+        decoded->layer = MapLayerNames::SortingLayerOf(layer.name);
+        decoded->objects.reserve(layer.objects.size());
+        for (const MapObjectRecord& object : layer.objects)
+            decoded->objects.push_back(DecodeObject(object, decoded->layer, area));
+        layers->push_back(std::move(decoded));
+    }
+    return layers;
+}
+
+bool MapDecoders::FindArea(const MapDocument& objectDocument, MapRect& area) {
+    for (const MapLayerRecord& layer : objectDocument.layers) {
+        for (const MapObjectRecord& object : layer.objects) {
+            if (TypeOf(object) != kAreaObjectType)
+                continue;
+            const auto tiles = [](float pixels) { return static_cast<std::int32_t>(pixels) / 16; };
+            area = MapRect(tiles(object.x), tiles(object.y), tiles(object.width), tiles(object.height));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,349 @@
+#include "game/field/map/FieldMapViewLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapObjectLayer.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+
+namespace {
+
+using game::FieldMapViewLoader;
+using game::MapCellLayer;
+using game::MapObjectLayer;
+using game::MapRect;
+
+// A map group "test" written into a private data copy: each test writes its parts, then starts the load.
+class FieldMapViewLoaderTest : public CopiedDataTest {
+protected:
+    void Part(const std::string& name, const std::string& json) {
+        master_test::WriteFile(copy.root() / "maps" / "test" / (name + ".json"), json);
+        names_.push_back(name);
+    }
+
+    void Start(const std::string& entries, std::shared_ptr<game::MapLoadRequest> request = nullptr,
+               std::map<std::int32_t, std::int32_t> variants = {}) {
+        // A catalogue of its own per load: the asset loader keeps a loaded text.
+        const std::string catalogue = "catalog" + std::to_string(++starts_);
+        Part(catalogue, R"({"id": "test", "group": "test", "entries": [)" + entries + "]}");
+        std::string registry = master_test::ReadFile(copy.root() / "registry.json");
+        registry.erase(registry.rfind("]}"));
+        registry += R"(,{"key": "test", "value": {"entries": [)";
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            registry += (i > 0 ? "," : "") + std::string(R"({"key": ")") + names_[i] +
+                        R"(", "value": "maps/test/)" + names_[i] + R"("})";
+        registry += "]}}]}";
+        game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(registry));
+        handle = game::MapCatalogLoader::StartLoad("test", catalogue);
+        loader = std::make_unique<FieldMapViewLoader>(handle, request);
+        loader->variantTable = std::move(variants);
+        view = loader->Begin("m", false, 0, false);
+    }
+
+    bool Run(int frames = 40) {
+        return host.RunUntil([this] { return loader->Update(); }, frames);
+    }
+
+    static std::string Layer(int id, const std::string& name, int width, const std::vector<int>& cells) {
+        std::string data;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            data += (i > 0 ? "," : "") + std::to_string(cells[i]);
+        return R"({"id": )" + std::to_string(id) + R"(, "name": ")" + name +
+               R"(", "type": "tilelayer", "width": )" + std::to_string(width) + R"(, "height": )" +
+               std::to_string(cells.size() / width) + R"(, "data": [)" + data + "]}";
+    }
+    static std::string Doc(const std::string& layers) { return R"({"layers": [)" + layers + "]}"; }
+
+    // A 4 x 3 tile map (tile 5 animated) and an object map whose area object covers (1, 1, 2, 2).
+    void WriteTileAndObjectMaps() {
+        Part("tiles", R"({"width": 4, "height": 3, "tilewidth": 16, "tileheight": 16,
+            "tilesets": [{"firstgid": 1, "tiles": [{"id": 4, "animation": [{"duration": 100, "tileid": 4},
+                                                                         {"duration": 100, "tileid": 5}]}]}],
+            "layers": [)" +
+                          Layer(1, "ground", 4, {1, 1, 1, 1, 1, 5, 1, 1, 1, 1, 1, 1}) + "," +
+                          Layer(2, "upper", 4, {0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}) + "]}");
+        Part("objects", R"({"layers": [{"id": 1, "name": "ground", "type": "objectgroup", "objects": [
+            {"id": 1, "name": "area", "x": 16, "y": 16, "width": 32, "height": 32,
+             "properties": [{"name": "type", "type": "int", "value": "27"}]},
+            {"id": 2, "name": "npc", "x": 32, "y": 16, "width": 16, "height": 16,
+             "properties": [{"name": "type", "type": "int", "value": "6"},
+                            {"name": "directionFlags", "type": "int", "value": "4"}]}]}]})");
+    }
+
+    std::vector<std::string> names_;
+    int starts_ = 0;
+    std::shared_ptr<game::MapCatalogHandle> handle;
+    std::unique_ptr<FieldMapViewLoader> loader;
+    std::shared_ptr<game::FieldMapView> view;
+};
+
+TEST_F(FieldMapViewLoaderTest, AnEntryNamingNoPartsIsDoneOnceTheSubObjectTaskRan) {
+    Start(R"({"name": "m"})");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(loader->IsDone());
+    EXPECT_FALSE(loader->IsFailed());
+    EXPECT_TRUE(view->isLoaded);
+    EXPECT_EQ(view->area, MapRect(0, 0, 0, 0));
+    EXPECT_FALSE(view->remap.has_value());
+    EXPECT_TRUE(view->routinesByNumber.empty());
+    EXPECT_EQ(loader->RequestCount(), 0u);
+}
+
+TEST_F(FieldMapViewLoaderTest, AMapNotInTheCatalogueIsMissing) {
+    Start(R"({"name": "other"})");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(loader->IsMissing());
+    EXPECT_FALSE(view->isLoaded);
+}
+
+TEST_F(FieldMapViewLoaderTest, TheTileAndObjectMapsFixTheAreaAndEveryPartIsStored) {
+    WriteTileAndObjectMaps();
+    Part("collision", Doc(Layer(7, "ground", 4, {1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1})));
+    Part("record", R"({"width": 2, "height": 1, "cells": [3, 4], "palettes": [3, 4]})");
+    Part("overlay", Doc(Layer(1, "ground", 4, std::vector<int>(12, 0))));
+    Part("extra", Doc(Layer(1, "ground", 4, std::vector<int>(12, 2))));
+    Part("walk", R"({"steps": [{"kind": 2, "delay": 1.0}]})");
+    Start(R"({"name": "m", "tileMap": "tiles", "objectMap": "objects", "collisionMap": "collision",
+              "mapRecord": "record", "overlayMap": "overlay", "extraMap": "extra",
+              "routineParts": [{"key": "npc_walk_4", "assetName": "walk"}],
+              "recordParts": [{"key": "inline", "assetName": "inline_record",
+                               "text": "{\"width\": 1, \"height\": 1, \"cells\": [9]}"}]})");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+    EXPECT_EQ(view->area, MapRect(1, 1, 2, 2));
+
+    ASSERT_NE(view->tileMap.TileMesh, nullptr);
+    const game::MapTileGrid& grid = *view->tileMap.TileMesh;
+    EXPECT_EQ(grid.QuadCount(), 4u) << "one quad per tile of the area";
+    ASSERT_EQ(grid.layers.size(), 2u);
+    EXPECT_EQ(grid.layers[0].sortingLayer, 9);
+    EXPECT_TRUE(grid.layers[0].tiles[0]->animated) << "tile (1, 1) is tile 5, whose tileset animates it";
+    ASSERT_NE(grid.layers[1].tiles[1], nullptr) << "map tile (2, 1) is the area's second quad";
+    EXPECT_EQ(grid.layers[1].tiles[1]->baseTileId, 2);
+    EXPECT_EQ(grid.layers[1].tiles[0], nullptr);
+
+    ASSERT_NE(view->objects.Objects, nullptr);
+    const auto* layer = dynamic_cast<const MapObjectLayer*>(view->objects.Objects->at(0).get());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->objects.size(), 2u);
+    EXPECT_EQ(layer->objects[1]->type, 6);
+    EXPECT_EQ(layer->objects[1]->directionFlags, 4);
+    EXPECT_EQ(layer->objects[1]->worldPosition.z, 349.0f);
+
+    EXPECT_EQ(view->collision.Cells, nullptr) << "cells only with the collision switch";
+    ASSERT_NE(view->record, nullptr);
+    EXPECT_EQ(view->record->cells, (std::vector<int>{3, 4}));
+    EXPECT_EQ(view->recordsByKey.at("inline")->cells, std::vector<int>{9});
+    EXPECT_EQ(loader->RequestedCount("inline_record"), 0u) << "an inline part's asset is never asked for";
+    EXPECT_TRUE(view->overlay.has_value());
+    ASSERT_NE(view->extraMap, nullptr);
+    EXPECT_EQ(view->routinesByNumber.count(4), 1u);
+}
+
+TEST_F(FieldMapViewLoaderTest, TheCollisionSwitchDecidesBetweenCollisionCellsAndTheRemappedPart) {
+    for (const int collisionSwitch : {0, 1}) {
+        SCOPED_TRACE(collisionSwitch);
+        names_.clear();
+        WriteTileAndObjectMaps();
+        Part("collision", Doc(Layer(7, "ground", 4, {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1})));
+        Part("remap", Doc(Layer(1, "ground", 4, {5, 7, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5})));
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetCollisionSwitch(collisionSwitch);
+        Start(R"({"name": "m", "tileMap": "tiles", "objectMap": "objects", "collisionMap": "collision",
+                  "remapMap": "remap"})",
+              request, {{5, 2}});
+        ASSERT_TRUE(Run());
+        ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+        if (collisionSwitch != 0) {
+            ASSERT_NE(view->collision.Cells, nullptr);
+            const auto* cells = dynamic_cast<const MapCellLayer*>(view->collision.Cells->at(0).get());
+            ASSERT_NE(cells, nullptr);
+            EXPECT_EQ(cells->width, 2);
+            EXPECT_EQ(cells->cells, (std::vector<int>{0, 1, 1, 1})) << "the area's four cells";
+            EXPECT_FALSE(view->remap.has_value());
+        } else {
+            EXPECT_EQ(view->collision.Cells, nullptr);
+            ASSERT_TRUE(view->remap.has_value());
+            EXPECT_EQ(view->remap->CollisionMap->layers[0].data[0], 2) << "5 is a key of the variant table";
+            EXPECT_EQ(view->remap->CollisionMap->layers[0].data[1], 7) << "7 is not: it keeps its value";
+        }
+        loader->Dispose();
+    }
+}
+
+TEST_F(FieldMapViewLoaderTest, VariableCellsTakeTheVariantRowsColumnMinusOne) {
+    WriteTable("table75",
+               "id,variant1,variant2,variant3,variant4,variant5,variant6,variant7,variant8\n"
+               "1,0,0,0,0,0,0,0,0\n2,0,3,0,0,0,0,0,0\n");
+    ASSERT_TRUE(LoadAll());
+    WriteTileAndObjectMaps();
+    Part("remap", Doc(Layer(1, "ground", 2, {5, 0})));
+    Part("variable", Doc(Layer(1, "a", 2, {9, 9}) + "," + Layer(2, "b", 2, {9, 9})));
+    Start(R"({"name": "m", "tileMap": "tiles", "objectMap": "objects", "remapMap": "remap",
+              "variableMap": "variable"})",
+          nullptr, {{5, 2}});
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+    ASSERT_TRUE(view->variable.has_value());
+    const auto& layers = view->variable->CollisionMap->layers;
+    EXPECT_EQ(layers[0].data, (std::vector<int>{1, 9})) << "row 1's variant2 is 0: |0 - 1| = 1";
+    EXPECT_EQ(layers[1].data, (std::vector<int>{2, 9})) << "row 2's variant2 is 3: |3 - 1| = 2";
+    ASSERT_NE(view->variable->Cells, nullptr);
+    EXPECT_EQ(view->variable->Cells->size(), 2u);
+}
+
+TEST_F(FieldMapViewLoaderTest, AVariableMapWithABaseOverlayTakesItsNonZeroCellsOnTheSelectedLayer) {
+    std::string row59 = "2";
+    for (int i = 1; i <= 26; ++i)
+        row59 += i == 7 ? ",1" : ",0";
+    std::string header59 = "id";
+    for (int i = 1; i <= 26; ++i)
+        header59 +=
+            i == 7 ? std::string(",selected") : ",int" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    WriteTable("table59", header59 + "\n" + row59 + "\n");
+    ASSERT_TRUE(LoadAll());
+    WriteTileAndObjectMaps();
+    Part("remap", Doc(Layer(1, "ground", 2, {0, 0})));
+    Part("base", Doc(Layer(1, "ground", 2, {0, 4})));
+    Part("variable", Doc(Layer(1, "a", 2, {9, 9}) + "," + Layer(2, "b", 2, {9, 9})));
+    Start(R"({"name": "m", "tileMap": "tiles", "objectMap": "objects", "remapMap": "remap",
+              "baseOverlayMap": "base", "variableMap": "variable"})");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+    EXPECT_EQ(view->variable->CollisionMap->layers[0].data, (std::vector<int>{9, 9}));
+    EXPECT_EQ(view->variable->CollisionMap->layers[1].data, (std::vector<int>{9, 4}))
+        << "layer id 2 is selected";
+    EXPECT_TRUE(view->baseOverlay.has_value());
+}
+
+TEST_F(FieldMapViewLoaderTest, APartThatCannotBeHadFailsTheLoadWithOneLineAndKeepsWhatArrived) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        const char* asset;
+        const char* cause;
+    } cases[] = {
+        {"missing asset", R"({"name": "m", "collisionMap": "nowhere", "extraMap": "extra"})", "nowhere",
+         "missing"},
+        {"bad document", R"({"name": "m", "collisionMap": "broken", "extraMap": "extra"})", "broken",
+         "broken"},
+        {"routine key without a number",
+         R"({"name": "m", "extraMap": "extra", "routineParts": [{"key": "walk", "assetName": "walk"}]})",
+         "walk", "routine number"},
+        {"routine number twice",
+         R"({"name": "m", "extraMap": "extra", "routineParts": [{"key": "a_3", "assetName": "walk"},
+                                                                {"key": "b_3", "assetName": "walk2"}]})",
+         "walk2", "routine number 3 is used twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        names_.clear();
+        Part("extra", Doc(Layer(1, "ground", 1, {1})));
+        Part("broken", "{\"layers\": [");
+        Part("walk", R"({"steps": [{"kind": 2, "delay": 1.0}]})");
+        Part("walk2", R"({"steps": [{"kind": 2, "delay": 2.0}]})");
+        console().Clear();
+        Start(c.entry);
+        ASSERT_TRUE(Run());
+        EXPECT_TRUE(loader->IsFailed());
+        EXPECT_FALSE(view->isLoaded);
+        EXPECT_EQ(console().Count(eng::LogType::Error, "FieldMapViewLoader"), 1u);
+        EXPECT_NE(loader->GetFailure().find("group 'test'"), std::string::npos) << loader->GetFailure();
+        EXPECT_NE(loader->GetFailure().find(std::string("part '") + c.asset + "'"), std::string::npos)
+            << loader->GetFailure();
+        EXPECT_NE(loader->GetFailure().find(c.cause), std::string::npos) << loader->GetFailure();
+        if (std::string(c.name) == "routine number twice") {
+            EXPECT_EQ(view->routinesByNumber.count(3), 1u) << "the routine stored before the failure stays";
+        }
+        EXPECT_TRUE(loader->Update()) << "a failed load answers at once";
+        loader->Dispose();
+    }
+}
+
+// The sample maps, through the same loader, once with jobs inline and once on worker threads.
+class SampleMapLoadTest : public MasterDataTestBase, public ::testing::WithParamInterface<int> {
+protected:
+    SampleMapLoadTest() : MasterDataTestBase(Config(GetParam())) {}
+    static eng::EngineConfig Config(int workers) {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.workerThreads = workers;
+        return config;
+    }
+    std::shared_ptr<game::FieldMapView> Load(const std::string& group, const std::string& mapName) {
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetCollisionSwitch(1);
+        loader = std::make_unique<FieldMapViewLoader>(game::MapCatalogLoader::StartLoad(group, "catalog"),
+                                                      request);
+        std::shared_ptr<game::FieldMapView> view = loader->Begin(mapName, false, 0, true);
+        // Worker jobs take real time while frames take almost none: a frame that finds the load unfinished
+        // waits a millisecond (at most 20 seconds in all).
+        EXPECT_TRUE(host.RunUntil(
+            [this] {
+                if (loader->Update())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            20000));
+        EXPECT_TRUE(loader->IsDone())
+            << "state " << loader->GetState() << ": " << loader->GetFailure() << " "
+            << (loader->PendingParts().empty() ? "" : loader->PendingParts().front());
+        return view;
+    }
+    static const MapCellLayer& Cells(const game::MapCollisionInfo& info, std::size_t i) {
+        return dynamic_cast<const MapCellLayer&>(*info.Cells->at(i));
+    }
+    std::unique_ptr<FieldMapViewLoader> loader;
+};
+
+TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillagersWalk) {
+    const auto view = Load("emberford", "location.emberford");
+    EXPECT_EQ(view->area, MapRect(1, 1, 22, 16));
+    EXPECT_EQ(view->tileMap.TileMesh->layers.size(), 2u);
+    EXPECT_EQ(view->tileMap.TileMesh->QuadCount(), 22u * 16u);
+    EXPECT_NE(view->tileMap.TileMesh->GetEntry("entrance"), nullptr);
+    const MapCellLayer& collision = Cells(view->collision, 0);
+    EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
+    EXPECT_EQ(collision.At(21, 15), 0);
+    const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[1]->type, 6);
+    EXPECT_TRUE(objects[1]->reuseView);
+    ASSERT_EQ(view->routinesByNumber.count(1), 1u);
+    EXPECT_EQ(view->routinesByNumber.at(1)->steps.size(), 4u);
+}
+
+TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecords) {
+    const auto view = Load("mistwood_road", "location.mistwood_road");
+    EXPECT_EQ(view->area, MapRect(0, 0, 40, 12)) << "no area object: the whole tile map";
+    EXPECT_EQ(Cells(view->collision, 0).At(5, 0), 1);
+    EXPECT_EQ(Cells(view->collision, 0).At(5, 5), 0);
+    ASSERT_NE(view->record, nullptr);
+    EXPECT_EQ(view->record->width, 40);
+    EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 2u);
+}
+
+TEST_P(SampleMapLoadTest, TheShrinesAltarIsAKeyedObjectSetAndItsNotesStayUnparsed) {
+    const auto view = Load("lantern_shrine_1f", "location.lantern_shrine_1f");
+    EXPECT_EQ(view->area, MapRect(2, 2, 12, 12));
+    EXPECT_EQ(view->collision.Cells->size(), 2u);
+    EXPECT_EQ(Cells(view->collision, 1).At(5, 1), 1) << "the altar at (7, 3) blocks";
+    const auto& altar = dynamic_cast<const MapObjectLayer&>(*view->objectsByKey.at("altar").Objects->at(0));
+    EXPECT_EQ(altar.objects.at(0)->type, 19);
+    EXPECT_TRUE(altar.objects.at(0)->highlight);
+    ASSERT_NE(view->FindEntry("shrine_notes"), nullptr);
+    EXPECT_TRUE(view->FindEntry("shrine_notes")->IsFromCache());
+}
+
+INSTANTIATE_TEST_SUITE_P(JobsInlineAndOnWorkers, SampleMapLoadTest, ::testing::Values(0, 2));
+
+}  // namespace
