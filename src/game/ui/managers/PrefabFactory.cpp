@@ -18,6 +18,18 @@ PrefabFactory::PrefabFactory() {
 }
 
 eng::Routine PrefabFactory::StartupRoutine() {
+    const std::shared_ptr<StartupState> state = startup_;
+    if (*state != StartupState::NotStarted) {
+        while (*state == StartupState::Running)
+            co_yield nullptr;
+        co_return;
+    }
+    *state = StartupState::Running;
+    // Done also when a load ends the routine with its error, so a second caller never waits for ever.
+    struct MarkDone {
+        std::shared_ptr<StartupState> state;
+        ~MarkDone() { *state = StartupState::Done; }
+    } markDone{state};
     // Copied: a load does not change the table, but the loop must not depend on it.
     const std::vector<PartType> parts = partTypes_;
     for (const PartType& part : parts)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -67,7 +68,8 @@ public:
                               [](PrefabFactory& factory) { return factory.Load<T>(); }});
     }
 
-    // Loads the prefab of every part type of the table, one after another.
+    // Loads the prefab of every part type of the table, one after another. Start-up reaches it from two
+    // places; the loads run once: a later call waits for the running one and loads nothing again.
     eng::Routine StartupRoutine();
     // Re-parents the child under the overlay layer.
     void AttachChild(eng::GameObject* child);
@@ -115,6 +117,9 @@ private:
 
     std::string assetGroup_ = kAssetGroup;
     std::vector<PartType> partTypes_;
+    // Shared with the running start-up routine, which marks it done however it ends.
+    enum class StartupState { NotStarted, Running, Done };
+    std::shared_ptr<StartupState> startup_ = std::make_shared<StartupState>(StartupState::NotStarted);
     std::unordered_map<std::type_index, PrefabEntry> prefabs_;
 };
 

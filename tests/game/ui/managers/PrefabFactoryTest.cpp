@@ -149,6 +149,25 @@ TEST_F(PrefabFactoryTest, ALoadThatCannotFinishEndsWithAnErrorNamingTheTypeAndTh
     EXPECT_TRUE(LogHas("PrefabFactory: 1 part types registered of 4 in the table"));
 }
 
+TEST_F(PrefabFactoryTest, StartUpFromTwoPlacesLoadsEachPartOnce) {
+    int ended = 0;
+    const auto startup = [](PrefabFactory* f, int* count) -> eng::Routine {
+        co_yield f->StartupRoutine();
+        ++*count;
+    };
+    factory->StartCoroutine(startup(factory, &ended));
+    factory->StartCoroutine(startup(factory, &ended));
+    EXPECT_EQ(ended, 0) << "the second caller waits for the running start-up";
+    ASSERT_TRUE(host.RunUntil([&] { return ended == 2; }, 60));
+    EXPECT_EQ(factory->registry().at(typeid(TestPopup)).referenceCount, 1);
+    EXPECT_EQ(builds, 1);
+
+    // Once done, a later start-up ends at once and loads nothing.
+    factory->StartCoroutine(startup(factory, &ended));
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(factory->registry().at(typeid(TestPopup)).referenceCount, 1);
+}
+
 TEST_F(PrefabFactoryTest, TheResultHostCountsWinsAndHoldsNoWindowYet) {
     auto* host_ = eng::GameObject::Create("ResultHost")->AddComponent<game::ResultWindowHost>();
     host_->windowRoot = eng::GameObject::CreateUI("ResultRoot");
