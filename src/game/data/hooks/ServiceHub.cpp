@@ -21,6 +21,7 @@
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
+#include "game/data/hooks/NameTableHook.h"
 #include "game/data/hooks/PartyWideHook.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/RecordListHook.h"
@@ -126,6 +127,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EffectValueHook>());
     sideHooks_.push_back(std::make_unique<ItemDisplayRules>());
     sideHooks_.push_back(std::make_unique<PartyWideHook>());
+    sideHooks_.push_back(std::make_unique<NameTableHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -89,7 +89,7 @@ public:
     }
 
     // The hook of class T that the hub holds beside its slots (EffectValueHook, ItemDisplayRules,
-    // PartyWideHook); the hub makes each when it is made and keeps it for the run.
+    // PartyWideHook, NameTableHook); the hub makes each when it is made and keeps it for the run.
     // InvalidOperationException for a class the hub holds no side hook of.
     template <class T>
     T& GetSideHook() const {

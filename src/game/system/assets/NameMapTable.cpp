@@ -17,6 +17,8 @@
 #include "engine/core/StaticReset.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/NameTableHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/MasterTable.h"
@@ -40,6 +42,7 @@ constexpr std::size_t kListGroup = 2;
 constexpr std::size_t kTitleGroup = 3;
 constexpr std::size_t kSystemGroup = 5;
 constexpr std::size_t kWindowGroup = 6;
+constexpr std::size_t kListWindowGroup = 7;
 constexpr std::size_t kMarkerGroup = 13;
 constexpr std::size_t kPopupGroupC = 17;
 constexpr std::size_t kMarkerSprites = 2;
@@ -306,8 +309,30 @@ NameMapTable::Sources NameMapTable::RunningSources() {
         throw eng::KeyNotFoundException(
             fmt::format("name table '{}': no master table is named '{}'", kAddress, tableName));
     };
+    sources.editWindowNames = [](Group& names) {
+        ServiceHub::Instance().GetSideHook<NameTableHook>().EditWindowNames(names);
+    };
+    sources.editListWindowNames = [](Group& names) {
+        ServiceHub::Instance().GetSideHook<NameTableHook>().EditListWindowNames(names);
+    };
     return sources;
 }
+
+namespace {
+// Hands a group to the variant's edit; what it leaves must still be a table group: keys not empty, none
+// twice.
+void EditGroup(std::pair<std::string, NameMapTable::Group>& group,
+               const std::function<void(NameMapTable::Group&)>& edit) {
+    if (!edit)
+        return;
+    edit(group.second);
+    std::set<std::string> keys;
+    for (const auto& entry : group.second)
+        if (entry.first.empty() || !keys.insert(entry.first).second)
+            TableReader::Fail(fmt::format("prefab group '{}' key '{}': the variant's edit left the key {}",
+                                          group.first, entry.first, entry.first.empty() ? "empty" : "twice"));
+}
+}  // namespace
 
 std::unique_ptr<NameMapTable> NameMapTable::FromJson(const std::string& text) {
     return FromJson(text, Sources{});
@@ -325,6 +350,8 @@ std::unique_ptr<NameMapTable> NameMapTable::FromJson(const std::string& text, co
     auto table = std::make_unique<NameMapTable>();
     TableReader reader(root, sources);
     table->prefabNames_ = reader.Read(Kind::Prefab, kPrefabGroups);
+    EditGroup(table->prefabNames_[kWindowGroup], sources.editWindowNames);
+    EditGroup(table->prefabNames_[kListWindowGroup], sources.editListWindowNames);
     table->spriteNames_ = reader.Read(Kind::Sprite, kSpriteGroups);
     table->atlasNames_ = reader.Read(Kind::Atlas, kAtlasGroups);
     ReadTagSprites(root, sources, *table);

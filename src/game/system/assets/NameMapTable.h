@@ -50,6 +50,10 @@ public:
         std::int32_t ruleMode = 0;
         std::function<std::vector<std::pair<std::int32_t, std::string>>(const std::string& table, int column)>
             records;
+        // The variant's edits of the window group (prefab group 7) and the list-window group (prefab group
+        // 8), given each group's entries after it is read; empty: kept as read.
+        std::function<void(Group&)> editWindowNames;
+        std::function<void(Group&)> editListWindowNames;
     };
 
     // Made on first use from the data folder, with the running configuration's rule and master data; a

@@ -13,6 +13,8 @@
 #include "engine/core/GC.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/hooks/NameTableHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -90,6 +92,50 @@ TEST(NameMapTableReadTest, NamesComeByTypeGroupAndKeyInTheirForms) {
     EXPECT_EQ(table->commonWindowKeys(),
               (std::vector<std::string>{"CommandWindow", "TimeWindow", "DescriptionWindow", "CaptionWindow"}))
         << "keys 34, 31, 32 and 33 of the window group";
+}
+
+// A variant that renames the item list window and adds a battle window of its own.
+class RenamingVariant final : public game::NameTableProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    void EditWindowNames(Names& names) override {
+        for (auto& [key, name] : names)
+            if (key == "ItemList")
+                name = "Variant/ItemList";
+    }
+    void EditListWindowNames(Names& names) override { names.emplace_back("VariantPanel", "Variant/Panel"); }
+};
+
+class NameMapVariantTest : public EngineTest {};
+
+TEST_F(NameMapVariantTest, TheVariantEditsTheWindowGroupsAndWhatItLeavesIsKept) {
+    const std::string text = ReadSample("ui/name_map.json");
+    const auto plain = NameMapTable::FromJson(text, NameMapTable::RunningSources());
+    EXPECT_EQ(plain->GetName<eng::GameObject>("ui_menu_window", "ItemList"), "MenuA/Window/ItemList")
+        << "no provider: the groups stay as read";
+
+    game::ServiceHub::Instance().GetSideHook<game::NameTableHook>().SetProvider(
+        std::make_shared<RenamingVariant>());
+    const auto edited = NameMapTable::FromJson(text, NameMapTable::RunningSources());
+    EXPECT_EQ(edited->GetName<eng::GameObject>("ui_menu_window", "ItemList"), "Variant/ItemList");
+    EXPECT_EQ(edited->GetName<eng::GameObject>("ui_battle_window", "VariantPanel"), "Variant/Panel");
+    EXPECT_EQ(edited->GetName<eng::GameObject>("ui_menu_window", "EquipList"),
+              plain->GetName<eng::GameObject>("ui_menu_window", "EquipList"));
+
+    // An edit that leaves a key twice stops the read naming the group and the key.
+    NameMapTable::Sources sources;
+    sources.editListWindowNames = [](NameMapTable::Group& names) { names.push_back(names.front()); };
+    try {
+        NameMapTable::FromJson(text, sources);
+        ADD_FAILURE() << "a key left twice was accepted";
+    } catch (const eng::FormatException& e) {
+        EXPECT_NE(
+            std::string(e.what()).find(
+                "prefab group 'ui_battle_window' key 'BattleController': the variant's edit left the key "
+                "twice"),
+            std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(NameMapTableReadTest, ABrokenFileStopsTheLoadNamingTheFileTheGroupAndTheKey) {
