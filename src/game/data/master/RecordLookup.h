@@ -22,6 +22,16 @@ public:
             return nullptr;
         return data->Get<C>(id);
     }
+    // C's records in table order; null under the same conditions.
+    template <class C>
+    static const RecordDictionary<C>* All() {
+        if (!MasterData::HasInstance())
+            return nullptr;
+        const eng::Ref<MasterData>& data = MasterData::Instance();
+        if (data->GetTable<C>() == nullptr)
+            return nullptr;
+        return data->GetAll<C>();
+    }
 };
 
 }  // namespace game

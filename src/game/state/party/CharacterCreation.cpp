@@ -26,7 +26,6 @@
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -38,6 +37,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/CharacterJobs.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CharacterNames.h"
 #include "game/state/party/DataQuery.h"
@@ -83,24 +83,6 @@ std::optional<OwnedItemData> ReadSavedItem(const std::string& text) {
     }
 }
 
-// C's records in table order; null while master data or C's table has not loaded.
-template <class C>
-const RecordDictionary<C>* AllRecords() {
-    if (!MasterData::HasInstance() || MasterData::Instance()->GetTable<C>() == nullptr)
-        return nullptr;
-    return MasterData::Instance()->GetAll<C>();
-}
-
-// The first item record of the ability kind (4) that teaches the ability.
-const ContentRecord* FirstAbilityItem(std::int32_t abilityId) {
-    const auto* items = AllRecords<ContentRecord>();
-    if (items == nullptr)
-        return nullptr;
-    return items->FindFirst([abilityId](const ContentRecord& row) {
-        return row.GetContentKind() == 4 && row.GetTargetId() == abilityId;
-    });
-}
-
 // Commands of kinds 2, 5 and 6 (int 3) are given to every character, as their grant rows allow.
 bool IsGrantedKind(const CommandRecord& command) {
     const std::int32_t kind = command.GetInt(3);
@@ -108,7 +90,7 @@ bool IsGrantedKind(const CommandRecord& command) {
 }
 
 const CommandGrantRecord* FindGrant(std::int32_t commandId) {
-    const auto* grants = AllRecords<CommandGrantRecord>();
+    const auto* grants = RecordLookup::All<CommandGrantRecord>();
     if (grants == nullptr)
         return nullptr;
     return grants->FindFirst(
@@ -125,7 +107,7 @@ bool GrantApplies(const CommandGrantRecord& grant) {
 // A new character's granted commands: each one without a grant row or whose row applies, appended even when
 // the character holds it already.
 void GrantCommands(OwnedCharacter& character) {
-    const auto* commands = AllRecords<CommandRecord>();
+    const auto* commands = RecordLookup::All<CommandRecord>();
     if (commands == nullptr)
         return;
     for (const CommandRecord& command : *commands) {
@@ -140,7 +122,7 @@ void GrantCommands(OwnedCharacter& character) {
 // A restored character's granted commands brought in line with the grant rows of the current data: a row
 // that applies adds its command once, any other row takes it away. Commands without a row stay as saved.
 void RepairGrantedCommands(OwnedCharacter& character) {
-    const auto* commands = AllRecords<CommandRecord>();
+    const auto* commands = RecordLookup::All<CommandRecord>();
     if (commands == nullptr)
         return;
     auto& held = character.LinkedRecords();
@@ -185,7 +167,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
             character->LinkedRecords().push_back(command);
 
     // Starting abilities: the rows of the record's learn set, each with the first item that teaches it.
-    if (const auto* rows = AllRecords<InitialAbilityRecord>()) {
+    if (const auto* rows = RecordLookup::All<InitialAbilityRecord>()) {
         const CharacterListHook* limit = ServiceHub::Instance().Hook<CharacterListHook>();
         const std::int32_t threshold = limit != nullptr ? limit->LimitValue() : 0;
         const bool drawsValue = ConfigManager::UsesInitialLearnValue();
@@ -194,7 +176,8 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
                 continue;
             const std::int32_t abilityId = row.GetInt02();
             const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(abilityId);
-            const ContentRecord* item = ability != nullptr ? FirstAbilityItem(ability->GetId()) : nullptr;
+            const ContentRecord* item =
+                ability != nullptr ? CharacterLearning::TeachingItem(ability->GetId()) : nullptr;
             auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
             // An entry without its ability has no cost to draw a value from and keeps 0.
             if (drawsValue && ability != nullptr)
@@ -244,7 +227,7 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
     for (const MasterRecord* job : user.GetKnownJobs())
         CharacterJobs::AddJobEntry(character->GetId(), job != nullptr ? job->GetId() : 0);
     if (ConfigManager::SyncsHeldAbilityItems())
-        SyncHeldAbilityItems();
+        CharacterLearning::SyncHeldAbilityItems();
     CharacterJobs::ChangeJob(character->GetId(), jobId);
     CharacterJobs::SetCurrentJob(character->GetId(), jobId);
     if (const auto* hook = ServiceHub::Instance().Hook<CharacterRulesHook>())
@@ -312,61 +295,6 @@ void CharacterCreation::RestoreSaved(std::shared_ptr<OwnedCharacter> restored, b
         hook->OnCharacterRestored(character);
     if (const auto* hook = ServiceHub::Instance().Hook<CommandChangeHook>())
         hook->OnCommandsChanged(character);
-}
-
-std::shared_ptr<IdPairRecord> CharacterCreation::AddLearnEntry(std::int32_t characterId,
-                                                               std::int32_t abilityId) {
-    OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, "it learns nothing");
-    if (character == nullptr)
-        return nullptr;
-    const auto& entries = character->Pairs();
-    if (std::any_of(entries.begin(), entries.end(), [abilityId](const auto& entry) {
-            return entry != nullptr && entry->GetData().FirstId == abilityId;
-        })) {
-        eng::Debug::LogError(
-            fmt::format("Character {} has learned ability {} already", characterId, abilityId));
-        return nullptr;
-    }
-    const AbilityRecord* ability = RecordLookup::Find<AbilityRecord>(abilityId);
-    if (ability == nullptr) {
-        eng::Debug::LogError(fmt::format("No ability record has the id {}; it is not learned", abilityId));
-        return nullptr;
-    }
-    const ContentRecord* item = FirstAbilityItem(abilityId);
-    if (item == nullptr) {
-        eng::Debug::LogError(fmt::format("No ability item teaches ability {}; it is not learned", abilityId));
-        return nullptr;
-    }
-    auto entry = std::make_shared<IdPairRecord>(ability, item, 0);
-    character->Pairs().push_back(entry);
-    AddIfAbsent(character->IdListA(), item->GetId());
-    GameRules::RebuildCommandEntries(*character);
-    AddIfAbsent(UserDataManager::Instance().KnownAbilityIds(), abilityId);
-    return entry;
-}
-
-void CharacterCreation::SyncHeldAbilityItems() {
-    UserDataManager& user = UserDataManager::Instance();
-    const std::vector<std::int32_t> held = user.HeldAbilityItemIds();
-    if (held.empty())
-        return;
-    // A snapshot of the characters: learning changes none of them but their learn entries.
-    const std::vector<std::shared_ptr<OwnedCharacter>> characters = user.Characters();
-    for (const auto& character : characters) {
-        if (character == nullptr)
-            continue;
-        for (const std::int32_t itemId : held) {
-            const auto& entries = character->Pairs();
-            const bool known = std::any_of(entries.begin(), entries.end(), [itemId](const auto& entry) {
-                return entry != nullptr && entry->GetSecond() != nullptr &&
-                       entry->GetSecond()->GetId() == itemId;
-            });
-            if (known)
-                continue;
-            if (const ContentRecord* item = RecordLookup::Find<ContentRecord>(itemId))
-                AddLearnEntry(character->GetId(), item->GetTargetId());
-        }
-    }
 }
 
 void CharacterCreation::RestoreEquipment(OwnedCharacter& character, bool saveFlag) {

@@ -7,11 +7,10 @@
 namespace game {
 
 class CharacterRecord;
-class IdPairRecord;
 class OwnedCharacter;
 
-// Builds the owned characters of the user-data store from their records or their saves, and teaches them
-// abilities (their learn entries). A character "with id N" is found by CharacterLookup.
+// Builds the owned characters of the user-data store from their records or their saves (what they learn
+// later is CharacterLearning's). A character "with id N" is found by CharacterLookup.
 class CharacterCreation {
 public:
     CharacterCreation() = delete;
@@ -30,16 +29,6 @@ public:
     static std::shared_ptr<OwnedCharacter> ReadSaved(const std::string& text);
     // Repairs a character ReadSaved built against the store and appends it.
     static void RestoreSaved(std::shared_ptr<OwnedCharacter> character, bool saveFlag);
-
-    // --- learn entries ----------------------------------------------------------------------------------
-    // Teaches the character the ability: a new learn entry (value 0) with the first ability item (kind 4)
-    // that teaches it, the item id in the entry item ids (once), the command entries rebuilt and the ability
-    // id among the known ones. Null with an error line, and nothing changed, when there is no such character,
-    // the character knows the ability already, or the ability or its item does not exist.
-    static std::shared_ptr<IdPairRecord> AddLearnEntry(std::int32_t characterId, std::int32_t abilityId);
-    // Every character learns the ability of each held ability item (in the store's list) it has no learn
-    // entry with that item for. Nothing while the list is empty; an id without an item record is skipped.
-    static void SyncHeldAbilityItems();
 
 private:
     // Puts a restored character's saved equipment back on through CharacterEquipment::EquipItem, so the

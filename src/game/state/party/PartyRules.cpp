@@ -23,7 +23,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/state/party/CharacterCreation.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyWideEntries.h"
 #include "game/state/party/QueryPredicates.h"
 #include "game/state/party/SaturatingMath.h"
@@ -252,7 +252,7 @@ void PartyRules::SpendMoney(std::int32_t amount) {
 
 void PartyRules::AddPartyWideEntry(std::int32_t catalogueId) {
     PartyWideEntries::Add(catalogueId);
-    CharacterCreation::SyncHeldAbilityItems();
+    CharacterLearning::SyncHeldAbilityItems();
 }
 
 void PartyRules::AddRegisteredId(std::int32_t catalogueId) {

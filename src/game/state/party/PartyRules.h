@@ -98,6 +98,11 @@ public:
     // (a copy is free, or more copies are worn than owned). False when the list has no such item.
     static bool HasSpareItemAlt(std::int32_t itemId);
 
+    // --- the party state -----------------------------------------------------------------------------------
+    // Re-checks the party state after a character was stored back, after the event party commands and after
+    // a battle's write-back. No rule asks anything of it yet, so it changes nothing and answers nothing.
+    static void CheckPartyState() {}
+
     // --- description text
     // ----------------------------------------------------------------------------------- The fourteen lines
     // of the values (in kDescriptionKinds order) joined, trimmed, with the closing text.

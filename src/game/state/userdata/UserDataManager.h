@@ -20,6 +20,7 @@
 
 namespace game {
 
+class IdPairRecord;
 class MasterRecord;
 
 // The player's progress for the running game: the owned characters, three item lists, the active party
@@ -38,6 +39,7 @@ public:
     using EntryList = std::vector<EntryPtr>;
     using StatePtr = std::shared_ptr<FieldObjectState>;
     using IdList = std::vector<std::int32_t>;
+    using LearnEntryList = std::vector<std::shared_ptr<IdPairRecord>>;
 
     // The play time never counts past 99 hours 59 minutes.
     static constexpr double kPlayTimeCap = 359940.0;
@@ -194,6 +196,8 @@ public:
     IdList& IntListB() { return intListB_; }
     IdList& HeldAbilityItemIds() { return heldAbilityItemIds_; }
     IdList& KnownAbilityIds() { return knownAbilityIds_; }
+    // The learn entries the party shares, apart from any character's own; empty until set, and not saved.
+    LearnEntryList& SharedLearnEntries() { return sharedLearnEntries_; }
     std::vector<const MasterRecord*>& KnownJobs() { return knownJobs_; }
     std::vector<StatePtr>& FieldObjects() { return fieldObjects_; }
     std::map<std::int32_t, bool>& Switches() { return switches_; }
@@ -236,6 +240,7 @@ private:
     IdList intListB_;
     IdList heldAbilityItemIds_;
     IdList knownAbilityIds_;
+    LearnEntryList sharedLearnEntries_;
     UserRecord record_;
     std::shared_ptr<UserSettingsBlock> settingsRecord_;
 };

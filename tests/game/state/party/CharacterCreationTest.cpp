@@ -33,6 +33,7 @@
 #include "game/state/owned/StatusSaveBlock.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyOperationsTestSupport.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/party/SamplePartyTestSupport.h"
@@ -42,6 +43,7 @@ namespace {
 
 using game::CharacterCreation;
 using game::CharacterEquipment;
+using game::CharacterLearning;
 using game::OwnedCharacter;
 using game::UserDataManager;
 using party_test::Line;
@@ -318,7 +320,7 @@ TEST_F(CharacterCreationTest, ANewCharacterListsItsStartingAbilitiesUnderTheComm
     const OwnedCharacter& ada = Create(kAda);
     // Magic comes from Ada's record and lists Ember; TwoBlades is listed nowhere.
     EXPECT_EQ(Listed(ada), (std::vector<std::pair<int, Ids>>{{Magic, {Ember}}}));
-    ASSERT_NE(CharacterCreation::AddLearnEntry(ada.GetId(), Frost), nullptr);
+    ASSERT_NE(CharacterLearning::AddLearnEntry(ada.GetId(), Frost), nullptr);
     EXPECT_EQ(Listed(ada), (std::vector<std::pair<int, Ids>>{{Magic, {Ember, Frost}}}));
 }
 
@@ -337,9 +339,9 @@ TEST_F(CharacterCreationTest, HeldAbilityItemsReachEveryCharacterWhenTheRulesAsk
 
     // Without held items nothing happens; a character that holds every item's entry learns nothing.
     store().HeldAbilityItemIds().clear();
-    CharacterCreation::SyncHeldAbilityItems();
+    CharacterLearning::SyncHeldAbilityItems();
     store().HeldAbilityItemIds() = {FrostBook};
-    CharacterCreation::SyncHeldAbilityItems();
+    CharacterLearning::SyncHeldAbilityItems();
     EXPECT_EQ(Abilities(brann), (Ids{Ember, Frost}));
     EXPECT_EQ(Errors() - before, 1u);
 }
@@ -349,7 +351,7 @@ TEST_F(CharacterCreationTest, HeldAbilityItemsReachEveryCharacterWhenTheRulesAsk
 TEST_F(CharacterCreationTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirstItem) {
     OwnedCharacter& brann = Create(kBrann);
     store().KnownAbilityIds().clear();
-    const auto entry = CharacterCreation::AddLearnEntry(brann.GetId(), Ember);
+    const auto entry = CharacterLearning::AddLearnEntry(brann.GetId(), Ember);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetData().SecondId, EmberBook);
     EXPECT_EQ(entry->GetValue(), 0);
@@ -371,7 +373,7 @@ TEST_F(CharacterCreationTest, AddLearnEntryTeachesAnAbilityOnceWithItsFirstItem)
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
         const std::size_t before = Errors();
-        EXPECT_EQ(CharacterCreation::AddLearnEntry(c.characterId, c.abilityId), nullptr);
+        EXPECT_EQ(CharacterLearning::AddLearnEntry(c.characterId, c.abilityId), nullptr);
         EXPECT_EQ(Errors() - before, 1u);
         EXPECT_EQ(Abilities(brann), Ids{Ember});
         EXPECT_EQ(brann.IdListA(), Ids{EmberBook});

@@ -63,7 +63,8 @@ protected:
         user.StoredItemsC() = {{4, 5}};
         user.SetMoney(777);
         user.SetPlayTime(1234.5);
-        user.KnownAbilityIds() = {1, 2};
+        // The party learned its starting abilities (1 to 9); one more is known from elsewhere.
+        user.KnownAbilityIds().push_back(12);
         user.Switches()[2] = true;
         game::ScriptVariables::SetBit(game::ScriptVariables::Instance().FlagsA, 9, 1, 1);
     }
@@ -118,7 +119,8 @@ TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
     EXPECT_EQ(user.ToJson(false), before);
     EXPECT_EQ(user.GetMoney(), 777);
     EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
-    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2})) << "the other game's id is gone";
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12}))
+        << "the other game's id is gone";
     EXPECT_EQ(game::ScriptVariables::GetBit(game::ScriptVariables::Instance().FlagsA, 9, 1), 1);
 
     // Continue: the immediate path gives back the same, item list C included.
@@ -129,7 +131,7 @@ TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
     EXPECT_EQ(CharacterTexts(), characters);
     EXPECT_EQ(user.ToJson(false), before);
     EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
-    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12}));
 }
 
 TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
