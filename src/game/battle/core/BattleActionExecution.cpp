@@ -114,6 +114,20 @@ void BattleActionQueue::UpdateIdle() {
 // --- execute
 // ------------------------------------------------------------------------------------------------
 
+void BattleActionQueue::DropUnusableNormalActions() {
+    // From the last action to the first; an action an earlier cancel already took out is not asked again.
+    const std::vector<ActionPtr> walk(normalQueue_.rbegin(), normalQueue_.rend());
+    for (const ActionPtr& action : walk) {
+        if (std::find(normalQueue_.begin(), normalQueue_.end(), action) == normalQueue_.end())
+            continue;
+        const MasterRecord* first = action->GetFirstCommand();
+        if (action->actor == nullptr || action->actor->GetParameters() == nullptr || first == nullptr)
+            continue;
+        if (!BattleLoopSeams::MayUseCommand(*action))
+            CancelActionsOf(action->actor, false);
+    }
+}
+
 void BattleActionQueue::ExecuteNext() {
     if ((priorityQueue_.empty() && normalQueue_.empty()) || suspended_) {
         ChangeState(kIdle);
@@ -127,6 +141,13 @@ void BattleActionQueue::ExecuteNext() {
         ChangeState(kIdle);
         return;
     } else {
+        if (BattleRules::Current().GetQueueCheckMode() == kCheckCommandsMode) {
+            DropUnusableNormalActions();
+            if (normalQueue_.empty()) {
+                ChangeState(kIdle);
+                return;
+            }
+        }
         currentAction_ = normalQueue_.front();
         normalQueue_.pop_front();
     }

@@ -44,6 +44,8 @@ public:
     // The shortest result phase while a caption shows, and how long the action message stays.
     static constexpr float kResultWaitSeconds = 1.0f;
     static constexpr float kMessageSeconds = 1.5f;
+    // The rules' queue-check mode that asks each normal action's command before one is taken.
+    static constexpr std::int32_t kCheckCommandsMode = 1;
 
     // The lines empty, the execution machine built and idle.
     BattleActionQueue();
@@ -154,6 +156,9 @@ private:
     void EnterIdle();
     void UpdateIdle();
     void ExecuteNext();
+    // Cancels the actions (CancelActionsOf) of each actor whose queued normal action's first command its
+    // conditions now forbid, walking the normal line from its end.
+    void DropUnusableNormalActions();
     void UpdateAction();
     void EnterResult();
     void UpdateResult();

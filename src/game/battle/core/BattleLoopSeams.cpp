@@ -2,6 +2,9 @@
 
 #include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleWideEffect.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 
 namespace game {
 
@@ -134,6 +137,19 @@ std::int32_t BattleLoopSeams::DesignatedCharacterId() {
 std::vector<std::int32_t> BattleLoopSeams::BattleFlagList(std::int32_t listId) {
     const auto& seam = Current().battleFlagList;
     return seam ? seam(listId) : std::vector<std::int32_t>();
+}
+
+bool BattleLoopSeams::HasMatchedBehaviour(BattleUnit& unit) {
+    const auto& seam = Current().hasMatchedBehaviour;
+    return seam ? seam(unit) : false;
+}
+
+bool BattleLoopSeams::MayUseCommand(BattleAction& action) {
+    const auto& seam = Current().mayUseCommand;
+    if (seam)
+        return seam(action);
+    return BattleUtility::CanExecuteCommand(action.GetActorParameter(), action.GetFirstCommand(),
+                                            action.sourceRecord);
 }
 
 }  // namespace game

@@ -25,7 +25,11 @@ class BattleWideEffect;
 //   factory: no effect for any id;
 // - the action caption and the battle message service: no caption, no item or equipment message;
 // - the event manager's main script context: it runs; the battle's data record: no designated member;
-// - the game rules' battle flag lists: an encounter has no battle flags.
+// - the game rules' battle flag lists: an encounter has no battle flags;
+// - the action-choosing behaviours (battle/ai): whether a unit's current behaviour is exactly the one class
+//   the party test looks for; without them no unit's is;
+// - the queue's command check (whether an actor may use its queued action's first command now): without a
+//   replacement, the battle utility's condition check (BattleUtility::CanExecuteCommand).
 // Their owners install them when they start; tests install recording ones. Main thread only.
 struct BattleLoopSeams : Seam<BattleLoopSeams> {
     using UnitList = std::vector<BattleUnit*>;
@@ -64,6 +68,10 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<std::int32_t()> designatedCharacterId;
     // The game rules' battle flag list of a formation's flag list id (its int 12).
     std::function<std::vector<std::int32_t>(std::int32_t listId)> battleFlagList;
+    // Whether the unit's current action-choosing behaviour is of exactly the matched class (a subclass is
+    // not).
+    std::function<bool(BattleUnit& unit)> hasMatchedBehaviour;
+    std::function<bool(BattleAction& action)> mayUseCommand;
 
     // The calls as the battle makes them, each with its answer while the member is empty.
     static bool MenuHostExists();
@@ -92,6 +100,8 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool MainContextRunnable();
     static std::int32_t DesignatedCharacterId();
     static std::vector<std::int32_t> BattleFlagList(std::int32_t listId);
+    static bool HasMatchedBehaviour(BattleUnit& unit);
+    static bool MayUseCommand(BattleAction& action);
 };
 
 }  // namespace game

@@ -126,6 +126,13 @@ bool BattleManager::HasBattleFlag(std::int32_t id) const {
     return std::find(battleFlags_.begin(), battleFlags_.end(), id) != battleFlags_.end();
 }
 
+bool BattleManager::AllPartyUnitsMatch() {
+    const std::vector<BattleUnit*>& party = GetPartyUnits();
+    return std::all_of(party.begin(), party.end(), [](BattleUnit* unit) {
+        return unit != nullptr && BattleLoopSeams::HasMatchedBehaviour(*unit);
+    });
+}
+
 bool BattleManager::IsVariant6Flagged() const {
     constexpr std::int32_t kFlaggedVariant = 6;
     return ConfigManager::GetVariantId() == kFlaggedVariant && costRecordId_ != 0;

@@ -94,6 +94,9 @@ public:
     // The party's and the foes' units still in battle (kept in BattleActivity for the rules below).
     std::vector<BattleUnit*>& GetPartyUnits() { return BattleActivity::Instance().PartyUnits(); }
     std::vector<BattleUnit*>& GetEnemyUnits() { return BattleActivity::Instance().EnemyUnits(); }
+    // Whether every party unit's current action-choosing behaviour is exactly the matched class (the
+    // behaviours answer it); true for an empty party.
+    bool AllPartyUnitsMatch();
 
     // The units' list keeper; its party and foe lists are the two above.
     BattleUnitRoster& GetRoster() { return roster_; }

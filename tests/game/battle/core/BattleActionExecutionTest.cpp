@@ -6,8 +6,11 @@
 #include "engine/math/Random.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/core/RandomUtil.h"
+#include "game/state/owned/BattleSeams.h"
 
 namespace {
 
@@ -157,6 +160,47 @@ TEST_F(BattleActionExecutionTest, WithTheNormalLineDisabledOnlyPriorityActionsSt
     Queue().Update();
     EXPECT_TRUE(Queue().IsIdle());
     EXPECT_EQ(Queue().GetNormalQueue().size(), 1u);
+}
+
+// Rules whose queue-check mode asks each normal action's command before one is taken.
+class CheckingRules : public game::BattleRules {
+public:
+    std::int32_t GetQueueCheckMode() const override { return 1; }
+};
+
+TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneActorsThatMayNotUseTheirCommandLoseTheirActions) {
+    CheckingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    game::EnemyBattleUnit& barred = Enemy(1);
+    game::EnemyBattleUnit& free = Enemy(2);
+    const game::MasterRecord* forbidden = Command(11, 1);
+    std::vector<int> asked;
+    game::BattleLoopSeams::Current().mayUseCommand = [&](game::BattleAction& action) {
+        asked.push_back(action.GetFirstCommand()->GetId());
+        return action.GetFirstCommand() != forbidden;
+    };
+    Queue().Enqueue(Action(&barred, 0, Command(10, 1)));
+    Queue().Enqueue(Action(&free, 0, Command(12, 1)));
+    Queue().Enqueue(Action(&barred, 0, forbidden));
+    Queue().Update();
+    EXPECT_EQ(asked, (std::vector<int>{11, 12})) << "from the last action; the cancelled one is not asked";
+    ASSERT_NE(Queue().GetCurrentAction(), nullptr);
+    EXPECT_EQ(Queue().GetCurrentAction()->actor, &free) << "the barred actor's first queued action went";
+    ASSERT_EQ(Queue().GetNormalQueue().size(), 1u);
+    EXPECT_EQ(Queue().GetNormalQueue().front()->GetFirstCommand(), forbidden) << "CancelActionsOf takes one";
+}
+
+TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneALineLeftEmptyReturnsToIdle) {
+    CheckingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    game::BattleLoopSeams::Current().mayUseCommand = [](game::BattleAction&) { return false; };
+    game::EnemyBattleUnit& actor = Enemy(1);
+    Queue().Enqueue(Action(&actor, 0, Command(10, 1)));
+    Queue().Update();
+    EXPECT_TRUE(Queue().IsIdle());
+    EXPECT_EQ(Queue().GetCurrentAction(), nullptr);
+    EXPECT_TRUE(Queue().GetNormalQueue().empty());
+    EXPECT_TRUE(trace.empty()) << "no task started";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -90,6 +91,15 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     roster.AddPartyUnit(&c);
     EXPECT_EQ(Battle().GetPartyUnits(), (Units{&b, &c, &a}));
 
+    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "without the behaviours no unit's behaviour matches";
+    std::vector<game::BattleUnit*> matched{&a, &b, &c};
+    game::BattleLoopSeams::Current().hasMatchedBehaviour = [&matched](game::BattleUnit& unit) {
+        return std::find(matched.begin(), matched.end(), &unit) != matched.end();
+    };
+    EXPECT_TRUE(Battle().AllPartyUnitsMatch());
+    matched.pop_back();
+    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "one unit that does not match";
+
     game::EnemyBattleUnit& one = Enemy(1);
     game::EnemyBattleUnit& two = Enemy(2);
     game::EnemyBattleUnit& three = Enemy(3);
@@ -104,6 +114,7 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     EXPECT_TRUE(Queue().IsEmpty()) << "their actions cancelled";
 
     roster.Clear();
+    EXPECT_TRUE(Battle().AllPartyUnitsMatch()) << "an empty party";
     game::EnemyBattleUnit& viewed = Enemy(4);
     auto* view = eng::GameObject::Create("foe view");
     viewed.SetView(eng::Ref<eng::Object>(view));
