@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
@@ -11,7 +12,6 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/party/PartyTestSupport.h"
-#include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
@@ -21,37 +21,17 @@ using ai_test::Units;
 
 // "The Lantern Road" as it ships, build variant 6: Ada, Brann, Cela and Dorn against formation 1, two Mire
 // Rats, each unit with its controller, a recording menu host and a recording roster.
-class BehaviourSampleTest : public party_test::SamplePartyTest {
+class BehaviourSampleTest : public battle_test::SampleBattleTest {
 protected:
     void SetUp() override {
-        SamplePartyTest::SetUp();
+        SampleBattleTest::SetUp();
         game::BuildVariantHolder::Instance().Install(std::make_unique<party_test::FixedVariant>(6));
         game::PartyInputBehaviour::Register();
         menu.Install();
         game::BattleUnitRoster& roster = game::BattleManager::Instance().GetRoster();
         roster.SetActionHandler([this](ai_test::ActionPtr action) { posted.push_back(std::move(action)); });
 
-        CreateSampleParty();
-        int slot = 0;
-        for (const auto& character : game::UserDataManager::Instance().Characters()) {
-            auto unit = std::make_unique<game::PartyBattleUnit>(character.get());
-            unit->SetSlotIndex(++slot);
-            roster.AddPartyUnit(unit.get());
-            party.push_back(std::move(unit));
-        }
-        const game::FormationRecord* formation = data->Get<game::FormationRecord>(1);
-        ASSERT_NE(formation, nullptr);
-        for (int place = 1; place <= 9; ++place) {
-            const game::EnemyRecord* record = data->Get<game::EnemyRecord>(formation->GetSlotEnemy(place));
-            if (record == nullptr)
-                continue;
-            auto status = std::make_unique<game::BattleUnitStatus>();
-            status->InitFromMaster(*record);
-            auto unit = std::make_unique<game::EnemyBattleUnit>(record, std::move(status));
-            unit->SetSlotIndex(place);
-            roster.AddEnemyUnit(unit.get());
-            foes.push_back(std::move(unit));
-        }
+        FillRoster(roster, 1);
         // Controllers once every unit stands in the roster, as the battle's unit manager creates them.
         for (auto& unit : party) {
             auto controller = std::make_unique<game::PartyUnitController>();
@@ -70,8 +50,6 @@ protected:
 
     ai_test::RecordingHost menu;
     Actions posted;
-    std::vector<std::unique_ptr<game::PartyBattleUnit>> party;
-    std::vector<std::unique_ptr<game::EnemyBattleUnit>> foes;
 };
 
 TEST_F(BehaviourSampleTest, EachPartyMemberAsksTheCommandWindowOnItsTurnAndPostsWhatThePlayerChose) {

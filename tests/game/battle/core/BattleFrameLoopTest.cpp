@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleCounterTable.h"
@@ -23,7 +24,6 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace {
@@ -40,37 +40,17 @@ public:
 
 // "The Lantern Road" as it ships: the sample party against formation 1, the battle context set up on a
 // scene object, the controller driven by the engine's frame loop, the action tasks recording.
-class BattleFrameLoopTest : public party_test::SamplePartyTest {
+class BattleFrameLoopTest : public battle_test::SampleBattleTest {
 protected:
     void SetUp() override {
-        SamplePartyTest::SetUp();
+        SampleBattleTest::SetUp();
         game::BattleManager& battle = game::BattleManager::Instance();
         eng::GameObject* scene = eng::GameObject::Create("battle scene");
         battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
         battle.StartEncounter(nullptr, false);
         battle.SetFormationKind(0);
 
-        CreateSampleParty();
-        int slot = 0;
-        for (const auto& character : game::UserDataManager::Instance().Characters()) {
-            auto unit = std::make_unique<game::PartyBattleUnit>(character.get());
-            unit->SetSlotIndex(slot++);
-            battle.GetRoster().AddPartyUnit(unit.get());
-            party.push_back(std::move(unit));
-        }
-        const game::FormationRecord* formation = data->Get<game::FormationRecord>(1);
-        ASSERT_NE(formation, nullptr);
-        for (int place = 1; place <= 9; ++place) {
-            const game::EnemyRecord* record = data->Get<game::EnemyRecord>(formation->GetSlotEnemy(place));
-            if (record == nullptr)
-                continue;
-            auto status = std::make_unique<game::BattleUnitStatus>();
-            status->InitFromMaster(*record);
-            auto unit = std::make_unique<game::EnemyBattleUnit>(record, std::move(status));
-            unit->SetSlotIndex(place);
-            battle.GetRoster().AddEnemyUnit(unit.get());
-            foes.push_back(std::move(unit));
-        }
+        FillRoster(battle.GetRoster(), 0);
 
         controller = scene->AddComponent<game::BattleController>();
         controller->BuildStateMachine();
@@ -94,8 +74,6 @@ protected:
     }
 
     game::BattleController* controller = nullptr;
-    std::vector<std::unique_ptr<game::PartyBattleUnit>> party;
-    std::vector<std::unique_ptr<game::EnemyBattleUnit>> foes;
     std::vector<std::string> trace;
     bool scriptRunning = true;
 };
