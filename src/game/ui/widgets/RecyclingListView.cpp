@@ -13,6 +13,8 @@ namespace game {
 void RecyclingListView::Awake() {
     if (rowTemplate)
         rowTemplate->SetActive(false);
+    if (scrollRect && scrollRect->verticalScrollbar)
+        scrollbarGroup = scrollRect->verticalScrollbar->AddComponent<eng::CanvasGroup>();
 }
 
 void RecyclingListView::Initialize(std::int32_t count, FillRow fill) {

@@ -7,6 +7,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui/widgets/ScrollViewBase.h"
 
 namespace eng {
@@ -47,7 +48,10 @@ public:
     eng::Ref<eng::RectTransform> content;
     eng::Vector3 rowOffset{};
 
-    // Hides the row template.
+    // Added at wake-up to the scroll rect's vertical scrollbar, so the scrollbar can be faded as one.
+    eng::Ref<eng::CanvasGroup> scrollbarGroup;
+
+    // Hides the row template and gives the vertical scrollbar its canvas group.
     void Awake() override;
 
     bool Vertical() const { return vertical; }

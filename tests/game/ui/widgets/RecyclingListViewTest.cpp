@@ -157,3 +157,31 @@ TEST_F(RecyclingListViewTest, ARowIsScrolledToOnlyInsideTheContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecyclingListViewTest, WakingHidesTheRowTemplateAndGivesTheScrollbarItsGroup) {
+    // Built asleep, as a prefab copy is, so the settings are in place when it wakes.
+    eng::GameObject* root = eng::GameObject::CreateUI("List");
+    root->SetActive(false);
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* scrollbar = eng::GameObject::CreateUI("Scrollbar");
+    scrollbar->transform()->SetParent(root->transform(), false);
+    eng::GameObject* rowTemplate = eng::GameObject::CreateUI("Template");
+    rowTemplate->transform()->SetParent(root->transform(), false);
+    scroll->verticalScrollbar = scrollbar;
+    auto* list = root->AddComponent<game::RecyclingListView>();
+    list->scrollRect = scroll;
+    list->rowTemplate = rowTemplate;
+
+    root->SetActive(true);
+    EXPECT_FALSE(rowTemplate->activeSelf());
+    ASSERT_TRUE(list->scrollbarGroup);
+    EXPECT_EQ(list->scrollbarGroup->gameObject(), scrollbar);
+    EXPECT_FLOAT_EQ(list->scrollbarGroup->alpha(), 1.0f);
+
+    // Without a scrollbar there is nothing to fade.
+    EXPECT_FALSE(list_test::MakeList(2, 1, 1)->scrollbarGroup);
+}
+
+}  // namespace
