@@ -79,6 +79,25 @@ PairSlotTable* FindGroupOrReport(const OwnedCharacter& character, const AbilityR
     return group;
 }
 
+// Where a placement goes: the character, the ability and its slot group. Null (with the error line of the
+// first that is missing) when any is missing.
+struct Placement {
+    const OwnedCharacter* character = nullptr;
+    PairSlotTable* group = nullptr;
+};
+Placement FindPlacementOrReport(std::int32_t characterId, std::int32_t abilityId, const std::string& what) {
+    const OwnedCharacter* character = CharacterLookup::FindOrReport(characterId, what);
+    if (character == nullptr)
+        return {};
+    const AbilityRecord* ability = FindAbilityOrReport(abilityId, "it is not placed");
+    if (ability == nullptr)
+        return {};
+    PairSlotTable* group = FindGroupOrReport(*character, *ability);
+    if (group == nullptr)
+        return {};
+    return {character, group};
+}
+
 // group[index] = entry; an index the group does not have yet is added.
 void PutInSlot(PairSlotTable& group, std::int32_t index, EntryPtr entry) {
     if (group.GetSlots().contains(index)) {
@@ -306,14 +325,8 @@ bool CharacterLearning::MasterAbility(std::int32_t characterId, std::int32_t abi
 
 bool CharacterLearning::AssignAbilityToSlot(std::int32_t characterId, std::int32_t abilityId,
                                             std::int32_t index) {
-    const OwnedCharacter* character = CharacterLookup::FindOrReport(
-        characterId, fmt::format("ability {} is not placed at index {}", abilityId, index));
-    if (character == nullptr)
-        return false;
-    const AbilityRecord* ability = FindAbilityOrReport(abilityId, "it is not placed");
-    if (ability == nullptr)
-        return false;
-    PairSlotTable* group = FindGroupOrReport(*character, *ability);
+    const auto [character, group] = FindPlacementOrReport(
+        characterId, abilityId, fmt::format("ability {} is not placed at index {}", abilityId, index));
     if (group == nullptr)
         return false;
     // Checked before the old entry goes, so that a refused placement forgets nothing.
@@ -330,14 +343,9 @@ bool CharacterLearning::AssignAbilityToSlot(std::int32_t characterId, std::int32
 }
 
 bool CharacterLearning::AssignAbilityToFreeSlot(std::int32_t characterId, std::int32_t abilityId) {
-    const OwnedCharacter* character =
-        CharacterLookup::FindOrReport(characterId, fmt::format("ability {} is not placed", abilityId));
-    if (character == nullptr)
-        return false;
-    const AbilityRecord* ability = FindAbilityOrReport(abilityId, "it is not placed");
-    if (ability == nullptr)
-        return false;
-    PairSlotTable* group = FindGroupOrReport(*character, *ability);
+    PairSlotTable* group =
+        FindPlacementOrReport(characterId, abilityId, fmt::format("ability {} is not placed", abilityId))
+            .group;
     if (group == nullptr)
         return false;
     std::int32_t index = 0;
