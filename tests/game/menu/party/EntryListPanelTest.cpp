@@ -175,6 +175,21 @@ TEST_F(EntryListPanelTest, DecideWithoutASelectedEntryIsRefusedAndAnEntryWithout
     EXPECT_THROW(panel->Refresh(), eng::KeyNotFoundException);
 }
 
+TEST_F(EntryListPanelTest, AnEntryWhoseIdsNameNoRecordIsListedGreyWithoutAName) {
+    auto lists = InstallOwnLists();
+    lists->list = {game::IdPairRecord::FromData({99, 98, 0}), Entry(1, 0)};
+    panel->SetData(Character(kAda), Category(kArts));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"", "Slash"}));
+    EXPECT_EQ(panel->selectable, (std::map<std::int32_t, bool>{{99, false}, {1, true}}));
+    EXPECT_EQ(Packed(panel->rows[0]->nameText->color()), UiColorTable::Get(UiColorTable::kDimmed));
+    panel->Select(0, 0);
+    EXPECT_TRUE(view->description->text().empty());
+    EXPECT_EQ(view->valueText->text(), "0");
+    panel->Decide();
+    EXPECT_EQ(Sounds(4), 1u);
+    EXPECT_TRUE(reports.decided.empty());
+}
+
 TEST_F(EntryListPanelTest, SelectFirstSkipsEmptyPlacesAndHidesTheCursorWhenAllAreEmpty) {
     auto lists = InstallOwnLists();
     lists->list = {nullptr, Entry(2, 0)};
