@@ -70,7 +70,10 @@ void EntryListPanel::BindHeaderButton() {
         return;
     if (eng::Button* button = parts->headerButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Decide(); });
+        button->onClick.AddListener([self = eng::Ref<EntryListPanel>(this)] {
+            if (self)
+                self->Decide();
+        });
     }
     UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::EntryListDecide));
 }
@@ -96,7 +99,13 @@ EntryRow* EntryListPanel::CreateRow(eng::GameObject* parent) {
         eng::Object::Destroy(instance);
         return nullptr;
     }
-    row->SetClickHandler([this](const EntryPtr& entry) { OnRowClicked(entry); }, 0);
+    // A row may outlive its panel: a click then does nothing.
+    row->SetClickHandler(
+        [self = eng::Ref<EntryListPanel>(this)](const EntryPtr& entry) {
+            if (self)
+                self->OnRowClicked(entry);
+        },
+        0);
     return row;
 }
 

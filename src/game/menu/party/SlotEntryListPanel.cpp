@@ -77,7 +77,10 @@ void SlotEntryListPanel::BindHeaderButton() {
         return;
     if (eng::Button* button = parts->headerButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Decide(); });
+        button->onClick.AddListener([self = eng::Ref<SlotEntryListPanel>(this)] {
+            if (self)
+                self->Decide();
+        });
     }
     UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::EntryListDecide));
 }
@@ -103,7 +106,13 @@ SlotEntryRow* SlotEntryListPanel::CreateRow(eng::GameObject* parent) {
         eng::Object::Destroy(instance);
         return nullptr;
     }
-    row->SetClickHandler([this](const EntryPtr& entry) { OnRowClicked(entry); }, 0);
+    // A row may outlive its panel: a click then does nothing.
+    row->SetClickHandler(
+        [self = eng::Ref<SlotEntryListPanel>(this)](const EntryPtr& entry) {
+            if (self)
+                self->OnRowClicked(entry);
+        },
+        0);
     row->ShowValueParts(false);
     return row;
 }

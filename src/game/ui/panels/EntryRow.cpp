@@ -45,7 +45,10 @@ void EntryRow::SetClickHandler(ClickHandler handler, std::int32_t value) {
     value_ = value;
     if (eng::Button* part = button.get()) {
         part->onClick.RemoveAllListeners();
-        part->onClick.AddListener([this] { Click(); });
+        part->onClick.AddListener([self = eng::Ref<EntryRow>(this)] {
+            if (self)
+                self->Click();
+        });
     }
 }
 

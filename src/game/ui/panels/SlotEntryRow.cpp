@@ -46,7 +46,10 @@ void SlotEntryRow::SetClickHandler(ClickHandler handler, std::int32_t value) {
     value_ = value;
     if (eng::Button* part = button.get()) {
         part->onClick.RemoveAllListeners();
-        part->onClick.AddListener([this] { Click(); });
+        part->onClick.AddListener([self = eng::Ref<SlotEntryRow>(this)] {
+            if (self)
+                self->Click();
+        });
     }
 }
 

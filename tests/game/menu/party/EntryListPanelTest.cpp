@@ -162,6 +162,17 @@ TEST_F(EntryListPanelTest, ClicksMoveTheCursorOrDecideAndAlwaysReportThePointerS
     EXPECT_EQ(Packed(view->headerCaption->color()), UiColorTable::Get(UiColorTable::kDimmed));
 }
 
+TEST_F(EntryListPanelTest, ARowOrHeaderClickedAfterThePanelWentDoesNothing) {
+    panel->SetData(Character(kAda), Category(kArts));
+    const eng::Ref<game::EntryRow> row = panel->rows[1];
+    view->header->SetActive(true);
+    eng::Object::DestroyImmediate(panel->gameObject());
+    row->button->Press();
+    view->headerButton->Press();
+    EXPECT_TRUE(reports.pointed.empty());
+    EXPECT_EQ(Sounds(2), 0u);
+}
+
 TEST_F(EntryListPanelTest, DecideWithoutASelectedEntryIsRefusedAndAnEntryWithoutAFlagIsAnError) {
     panel->SetData(Character(kAda), Category(kMagic));
     panel->Decide();
