@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 
-// A clickable UI part: its interactable flag and its click event. A data holder like the other UI parts:
-// nothing is drawn, and a pointer press reaches it through Press, which raises the click event only while
-// the button is active and enabled and interactable. Main thread only.
-class Button final : public MonoBehaviour {
+// A clickable UI part: its click event. A data holder like the other UI parts: nothing is drawn, and a
+// pointer press reaches it through Press, which raises the click event only while the button takes input
+// (active, enabled and interactable). Main thread only.
+class Button final : public Selectable {
 public:
     // The listeners of the click event, called in the order they were added.
     class ClickEvent {
@@ -33,10 +33,6 @@ public:
 
     ClickEvent onClick;
 
-    bool interactable() const { return interactable_; }
-    void set_interactable(bool value) { interactable_ = value; }
-    // Whether a press would click: active in the hierarchy, enabled and interactable.
-    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
     // A pointer press: the click event when the button takes input; false when it does not.
     bool Press() {
         if (!IsInteractable())
@@ -46,9 +42,6 @@ public:
     }
 
     std::string TypeName() const override { return "Button"; }
-
-private:
-    bool interactable_ = true;
 };
 
 }  // namespace eng
