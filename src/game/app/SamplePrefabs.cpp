@@ -10,10 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/menu/party/EntryListPanel.h"
+#include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/panels/EntryRow.h"
+#include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -67,6 +71,11 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
                 eng::PrefabCatalog::Register(address, BuildCursor);
             else if (place == kTitleGroup)
                 eng::PrefabCatalog::Register(address, BuildTitleMenu);
+            else if (group == EntryListPanel::kRowGroup && entries[key].first == EntryListPanel::kRowKey)
+                eng::PrefabCatalog::Register(address, EntryRow::Build);
+            else if (group == SlotEntryListPanel::kRowGroup &&
+                     entries[key].first == SlotEntryListPanel::kRowKey)
+                eng::PrefabCatalog::Register(address, SlotEntryRow::Build);
             else
                 eng::PrefabCatalog::Register(address, BuildPanel);
         }

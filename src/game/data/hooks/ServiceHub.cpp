@@ -17,6 +17,8 @@
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EffectValueHook.h"
+#include "game/data/hooks/EntryIconRule.h"
+#include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/MessageKeyHook.h"
@@ -128,6 +130,8 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ItemDisplayRules>());
     sideHooks_.push_back(std::make_unique<PartyWideHook>());
     sideHooks_.push_back(std::make_unique<NameTableHook>());
+    sideHooks_.push_back(std::make_unique<EntryListRule>());
+    sideHooks_.push_back(std::make_unique<EntryIconRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

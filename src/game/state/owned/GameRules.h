@@ -11,6 +11,7 @@ namespace game {
 
 class CharacterParameter;
 class ConditionRecord;
+class IdPairRecord;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -125,6 +126,11 @@ public:
     // learned leave, and so do the commands the character no longer holds. The lists hold the learn entries
     // themselves.
     static void RebuildCommandEntries(OwnedCharacter& character);
+    // Whether a menu may let the character decide the entry in the category: false for no entry, for an
+    // entry without its ability or its catalogue record, and for one whose catalogue record's id is among
+    // the reserved ids (the user data's list, which the caller hands over); true otherwise.
+    static bool CanSelectEntry(const OwnedCharacter* character, const MasterRecord* category,
+                               const IdPairRecord* entry, const IdList& reservedIds);
 
     // --- equipment ------------------------------------------------------------------------------------
     // The conditions that wearing an item grants, taken off again when it is taken off.

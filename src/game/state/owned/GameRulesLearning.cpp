@@ -1,5 +1,5 @@
-// GameRules: the value a starting learn entry draws from the level table, and the command -> learn-entry map
-// of a character.
+// GameRules: the value a starting learn entry draws from the level table, the command -> learn-entry map
+// of a character, and whether a menu may decide a learn entry.
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +68,14 @@ void GameRules::RebuildCommandEntries(OwnedCharacter& character) {
         rebuilt.emplace(command, std::move(list));
     }
     character.PairGroups() = std::move(rebuilt);
+}
+
+bool GameRules::CanSelectEntry(const OwnedCharacter* /*character*/, const MasterRecord* /*category*/,
+                               const IdPairRecord* entry, const IdList& reservedIds) {
+    if (entry == nullptr || entry->GetFirst() == nullptr || entry->GetSecond() == nullptr)
+        return false;
+    const std::int32_t itemId = entry->GetSecond()->GetId();
+    return std::find(reservedIds.begin(), reservedIds.end(), itemId) == reservedIds.end();
 }
 
 }  // namespace game

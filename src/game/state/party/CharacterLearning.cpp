@@ -480,4 +480,21 @@ OwnedCharacter::PairGroupTable* CharacterLearning::SortCommandEntries(std::int32
     return &groups;
 }
 
+OwnedCharacter::PairGroupTable CharacterLearning::Evaluate(std::int32_t /*characterId*/,
+                                                           const MasterRecord* command,
+                                                           const OwnedCharacter::PairList& list,
+                                                           std::int32_t /*mode*/) {
+    OwnedCharacter::PairGroupTable result;
+    if (command == nullptr)
+        return result;
+    const auto* limit = ServiceHub::Instance().Hook<CharacterListHook>();
+    const std::int32_t maximum = limit != nullptr ? limit->LimitValue() : 0;
+    OwnedCharacter::PairList learned;
+    for (const auto& entry : list)
+        if (entry == nullptr || entry->GetValue() >= maximum)
+            learned.push_back(entry);
+    result.emplace(command, std::move(learned));
+    return result;
+}
+
 }  // namespace game

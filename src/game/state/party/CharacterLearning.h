@@ -85,6 +85,13 @@ public:
                                                               const MasterRecord* command,
                                                               OwnedCharacter::PairList list,
                                                               std::int32_t mode);
+    // The command entries a list of learn entries would give the character under the command: the lists by
+    // command, here the one command with the list's learned entries (those whose learn value reached the
+    // learn-value maximum, CharacterListHook::LimitValue), in order, empty places kept. The character id and
+    // the mode (1 when a list is built, 2 when a swap is previewed) change nothing yet. An empty map for no
+    // command.
+    static OwnedCharacter::PairGroupTable Evaluate(std::int32_t characterId, const MasterRecord* command,
+                                                   const OwnedCharacter::PairList& list, std::int32_t mode);
 };
 
 }  // namespace game

@@ -59,6 +59,7 @@ void UserDataManager::Clear() {
     heldAbilityItemIds_.clear();
     knownAbilityIds_.clear();
     intListA_.clear();
+    reservedIds_.clear();
     record_.money = 0;
     record_.moneyEarnedTotal = 0;
     record_.playTime = 0.0;

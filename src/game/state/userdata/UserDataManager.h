@@ -198,6 +198,10 @@ public:
     IdList& KnownAbilityIds() { return knownAbilityIds_; }
     // The learn entries the party shares, apart from any character's own; empty until set, and not saved.
     LearnEntryList& SharedLearnEntries() { return sharedLearnEntries_; }
+    // The catalogue ids whose entries a menu refuses to decide (GameRules::CanSelectEntry); empty after
+    // Clear, and not saved.
+    IdList& ReservedIds() { return reservedIds_; }
+    const IdList& ReservedIds() const { return reservedIds_; }
     std::vector<const MasterRecord*>& KnownJobs() { return knownJobs_; }
     std::vector<StatePtr>& FieldObjects() { return fieldObjects_; }
     std::map<std::int32_t, bool>& Switches() { return switches_; }
@@ -241,6 +245,7 @@ private:
     IdList heldAbilityItemIds_;
     IdList knownAbilityIds_;
     LearnEntryList sharedLearnEntries_;
+    IdList reservedIds_;
     UserRecord record_;
     std::shared_ptr<UserSettingsBlock> settingsRecord_;
 };

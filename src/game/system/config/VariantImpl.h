@@ -31,6 +31,8 @@ public:
     // The cost actually charged for an ability whose base cost is `baseCost` (after an action in battle,
     // and for ability use outside battle).
     virtual std::int32_t AdjustAbilityCost(const OwnedCharacter* user, std::int32_t baseCost) const = 0;
+    // The number shown for a value (an entry's cost or value line) of the character (which may be null).
+    virtual std::int32_t GetDisplayValue(const OwnedCharacter* character, std::int32_t value) const = 0;
     // The two behaviour questions a party member's controller asks when it builds the unit's behaviour (the
     // behaviours are the battle's; system code only hands them on). First: a behaviour the variant wants
     // for the unit; none by default.

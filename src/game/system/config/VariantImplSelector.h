@@ -48,6 +48,10 @@ public:
     static std::int32_t AdjustAbilityCost(const OwnedCharacter* user, std::int32_t baseCost) {
         return GetSelectedC().AdjustAbilityCost(user, baseCost);
     }
+    // The number the selected C shows for a value of the character: entry costs and value lines.
+    static std::int32_t GetDisplayValue(const OwnedCharacter* character, std::int32_t value) {
+        return GetSelectedC().GetDisplayValue(character, value);
+    }
 };
 
 }  // namespace game

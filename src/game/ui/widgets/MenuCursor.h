@@ -36,6 +36,8 @@ public:
     // Kept for the cursor's users; the cursor never reads it.
     eng::Ref<eng::Object> payload;
     eng::Ref<eng::Animator> animator;
+    // Set by the cursor's screen: the cursor follows a row's alternate anchor instead of its main one.
+    bool useAlternateAnchor = false;
 
     // A new cursor from the cursor prefab (the alternate one when asked) of the asset-name table, under the
     // parent, listed in Instances. Null for a missing parent; NullReferenceException when the prefab is not

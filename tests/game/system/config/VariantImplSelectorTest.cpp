@@ -34,6 +34,9 @@ public:
     std::int32_t AdjustAbilityCost(const game::OwnedCharacter*, std::int32_t baseCost) const override {
         return baseCost / 2;
     }
+    std::int32_t GetDisplayValue(const game::OwnedCharacter*, std::int32_t value) const override {
+        return value * 10;
+    }
 };
 
 using VariantImplSelectorTest = EngineTest;
@@ -50,6 +53,7 @@ TEST_F(VariantImplSelectorTest, WithoutAVariantCFallsBackToTheDefaultAndAAndBSta
     EXPECT_NE(dynamic_cast<game::DefaultVariantImplC*>(&VariantImplSelector::GetSelectedC()), nullptr);
     EXPECT_EQ(VariantImplSelector::AdjustAbilityCost(nullptr, 12), 12);
     EXPECT_EQ(game::DefaultVariantImplC().AdjustAbilityCost(nullptr, 12), 12);
+    EXPECT_EQ(VariantImplSelector::GetDisplayValue(nullptr, 7), 7) << "the fallback shows a value as it is";
 }
 
 TEST_F(VariantImplSelectorTest, TheLatestClassOfTheBuildsVariantWins) {
@@ -64,6 +68,7 @@ TEST_F(VariantImplSelectorTest, TheLatestClassOfTheBuildsVariantWins) {
     EXPECT_NE(dynamic_cast<Latest*>(&VariantImplSelector::GetSelectedA()), nullptr);
     EXPECT_EQ(VariantImplSelector::AdjustAbilityCost(nullptr, 12), 6)
         << "the cost is adjusted outside battle too, before any battle set-up ran InitC";
+    EXPECT_EQ(VariantImplSelector::GetDisplayValue(nullptr, 7), 70) << "and so is the value a menu shows";
 }
 
 }  // namespace

@@ -1,0 +1,426 @@
+#include "game/menu/party/SlotEntryListPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/hooks/EntryListRule.h"
+#include "game/data/hooks/RecordValueRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordValueSelector.h"
+#include "game/menu/party/EntryPanelRows.h"
+#include "game/menu/party/FixedText.h"
+#include "game/menu/party/SlotEntryListView.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/party/CharacterLearning.h"
+#include "game/state/party/DataQuery.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/config/VariantImplSelector.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/panels/SlotEntryRow.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+
+namespace game {
+
+namespace {
+using Rows = EntryPanelRows<SlotEntryRow>;
+
+void PlaySe(std::int32_t id) {
+    SoundManager::Instance()->PlaySe(id);
+}
+
+std::int32_t CountOf(const std::shared_ptr<IdPairRecord>& entry) {
+    return entry != nullptr ? entry->GetValue() : 0;
+}
+
+// The list under the command in an evaluation; empty when it has none.
+OwnedCharacter::PairList ListOf(const OwnedCharacter::PairGroupTable& evaluated,
+                                const MasterRecord* command) {
+    const auto found = evaluated.find(command);
+    return found != evaluated.end() ? found->second : OwnedCharacter::PairList{};
+}
+}  // namespace
+
+void SlotEntryListPanel::Setup() {
+    BindHeaderButton();
+    if (SlotEntryListView* parts = view.get())
+        parts->ShowEmpty();
+    CreateRows();
+    eng::GameObject* parent = view ? view->cursorParent.get() : nullptr;
+    cursor = MenuCursor::Create(parent, false);
+    secondCursor = MenuCursor::Create(parent, false);
+    if (MenuCursor* main = cursor.get())
+        MoveCursor(main, main->Index(), 0);
+    HideCursors();
+}
+
+void SlotEntryListPanel::BindHeaderButton() {
+    SlotEntryListView* parts = view.get();
+    if (parts == nullptr)
+        return;
+    if (eng::Button* button = parts->headerButton.get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self = eng::Ref<SlotEntryListPanel>(this)] {
+            if (self)
+                self->Decide();
+        });
+    }
+    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::EntryListDecide));
+}
+
+void SlotEntryListPanel::CreateRows() {
+    eng::GameObject* parent = view ? view->root.get() : nullptr;
+    for (std::int32_t i = 0; i < kInitialRows; ++i)
+        rows.emplace_back(CreateRow(parent));
+}
+
+SlotEntryRow* SlotEntryListPanel::CreateRow(eng::GameObject* parent) {
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, kRowKey);
+    const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name);
+    if (prefab == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("SlotEntryListPanel: the row prefab '{}' / '{}' is not loaded", kRowGroup, name));
+    eng::GameObject* instance =
+        eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
+    auto* row = instance->GetComponent<SlotEntryRow>();
+    if (row == nullptr) {
+        eng::Debug::LogError(fmt::format(
+            "SlotEntryListPanel: the row prefab '{}' / '{}' has no slot entry row", kRowGroup, name));
+        eng::Object::Destroy(instance);
+        return nullptr;
+    }
+    // A row may outlive its panel: a click then does nothing.
+    row->SetClickHandler(
+        [self = eng::Ref<SlotEntryListPanel>(this)](const EntryPtr& entry) {
+            if (self)
+                self->OnRowClicked(entry);
+        },
+        0);
+    row->ShowValueParts(false);
+    return row;
+}
+
+void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const MasterRecord* record) {
+    selected = nullptr;
+    owner = std::move(character);
+    category = record;
+    selectable.clear();
+    if (owner == nullptr || category == nullptr) {
+        Refresh();
+        return;
+    }
+    const UserDataManager& store = UserDataManager::Instance();
+    const UserDataManager::IdList& reserved = store.ReservedIds();
+    const bool inFormation = store.IsInFormation(owner->GetId());
+    const EntryListRule& rule = ServiceHub::Instance().GetSideHook<EntryListRule>();
+    if (rule.HasOwnList(owner->GetCharacterId())) {
+        entries.clear();
+        if (category->GetId() == kProgressCategory) {
+            if (inFormation) {
+                entries = rule.GetOwnList(category);
+                std::stable_sort(entries.begin(), entries.end(), [](const EntryPtr& a, const EntryPtr& b) {
+                    return Rows::IdOf(a) < Rows::IdOf(b);
+                });
+            }
+        } else {
+            entries = rule.GetOwnList(category);
+        }
+        for (const EntryPtr& entry : entries)
+            if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
+                selectable.emplace(Rows::IdOf(entry),
+                                   GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
+        Refresh();
+        return;
+    }
+    const std::int32_t threshold = RecordValueRule::GetMinimumValue();
+    if (EntryList* cached = GetCachedEntries()) {
+        const EntryList fresh = DataQuery::Query(category, owner->Pairs(), true);
+        // The cached list itself takes the counts and the first new entry; an evaluation then stands in
+        // for it.
+        EntryList* working = cached;
+        EntryList evaluated;
+        for (const EntryPtr& item : fresh) {
+            if (item == nullptr)
+                continue;
+            const auto same = std::find_if(working->begin(), working->end(), [&item](const EntryPtr& entry) {
+                return entry != nullptr && Rows::IdOf(entry) == Rows::IdOf(item);
+            });
+            if (same != working->end()) {
+                (*same)->SetValue(item->GetValue());
+                continue;
+            }
+            working->push_back(item);
+            evaluated =
+                ListOf(CharacterLearning::Evaluate(owner->GetId(), category, *working, kBuildMode), category);
+            working = &evaluated;
+        }
+        entries.clear();
+        for (const EntryPtr& entry : *working)
+            if (entry != nullptr && entry->GetValue() == threshold)
+                entries.push_back(entry);
+    } else {
+        const EntryList fresh = DataQuery::Query(category, owner->Pairs(), true);
+        entries = ListOf(CharacterLearning::Evaluate(owner->GetId(), category, fresh, kBuildMode), category);
+    }
+    for (const EntryPtr& entry : entries)
+        if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
+            selectable.emplace(
+                Rows::IdOf(entry),
+                inFormation && GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
+    if (category->GetId() == kProgressCategory) {
+        EntryList inProgress;
+        for (const EntryPtr& entry : owner->Pairs())
+            if (CountOf(entry) > 0 && CountOf(entry) < threshold)
+                inProgress.push_back(entry);
+        std::stable_sort(inProgress.begin(), inProgress.end(),
+                         [](const EntryPtr& a, const EntryPtr& b) { return CountOf(a) > CountOf(b); });
+        for (const EntryPtr& entry : inProgress) {
+            entries.push_back(entry);
+            selectable.emplace(Rows::IdOf(entry), false);
+        }
+    }
+    Refresh();
+}
+
+void SlotEntryListPanel::ReplaceCache(const Cache& cache) {
+    if (owner != nullptr)
+        owner->PairGroups() = cache;
+    Refresh();
+}
+
+SlotEntryListPanel::EntryList* SlotEntryListPanel::GetCachedEntries() const {
+    if (owner == nullptr)
+        return nullptr;
+    const auto cached = owner->PairGroups().find(category);
+    return cached != owner->PairGroups().end() ? &cached->second : nullptr;
+}
+
+void SlotEntryListPanel::Refresh() {
+    SlotEntryListView* parts = view.get();
+    if (category != nullptr)
+        Rows::HideRows(rows);
+    if (category == nullptr || entries.empty()) {
+        if (MenuCursor* main = cursor.get())
+            main->SetGraphicActive(false);
+        if (parts != nullptr) {
+            parts->ShowList(false);
+            parts->SetHeaderEnabled(false);
+            parts->ShowValueLine(false);
+            parts->ShowEmptyText(true);
+            parts->SetDescription("");
+        }
+        UiExtensions::SetObjectActive(extra.get(), false);
+        return;
+    }
+    if (MenuCursor* main = cursor.get())
+        main->SetGraphicActive(true);
+    if (parts != nullptr) {
+        parts->ShowList(true);
+        parts->SetHeaderEnabled(true);
+        parts->ShowValueLine(true);
+        parts->ShowEmptyText(false);
+    }
+    UiExtensions::SetObjectActive(extra.get(), true);
+    UpdateValueText(cursor ? cursor->Index() : 0);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i >= rows.size())
+            rows.emplace_back(CreateRow(parts != nullptr ? parts->root.get() : nullptr));
+        else if (!rows[i])
+            rows[i] = CreateRow(parts != nullptr ? parts->root.get() : nullptr);
+        SlotEntryRow* row = rows[i].get();
+        const EntryPtr& entry = entries[i];
+        if (row == nullptr || entry == nullptr)
+            continue;
+        row->SetEntry(entry, nullptr, true);
+        row->gameObject()->SetActive(true);
+        const auto flag = selectable.find(Rows::IdOf(entry));
+        const bool mayDecide = flag != selectable.end() && flag->second;
+        row->SetTextColor(UiColorTable::Get(mayDecide ? UiColorTable::kNormalText : UiColorTable::kDimmed));
+    }
+}
+
+SlotEntryListPanel::EntryPtr SlotEntryListPanel::EntryAt(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        return nullptr;
+    return entries[static_cast<std::size_t>(index)];
+}
+
+void SlotEntryListPanel::MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) {
+    if (target == nullptr)
+        return;
+    target->SetIndex(index);
+    PlaceCursor(target, true, side);
+    HighlightRow(index, true);
+    UpdateDescription(target->Index());
+    UpdateValueText(target->Index());
+    selected = EntryAt(target->Index());
+    ScrollToRow(index, side);
+    if (onIndexChanged)
+        onIndexChanged(target->Index());
+}
+
+void SlotEntryListPanel::PlaceCursor(MenuCursor* target, bool scroll, std::int32_t side) {
+    Rows::PlaceCursor(rows, view ? view->scroll.get() : nullptr, target, scroll, side);
+}
+
+void SlotEntryListPanel::HighlightRow(std::int32_t index, bool on) {
+    Rows::HighlightRow(rows, index, on);
+}
+
+void SlotEntryListPanel::ShowCurrentHighlight(bool on) {
+    Rows::ClearLooks(rows);
+    if (SlotEntryRow* row = Rows::RowAt(rows, cursor ? cursor->Index() : -1))
+        row->SetHighlight(on);
+}
+
+void SlotEntryListPanel::MarkRow(std::int32_t index, bool on) {
+    Rows::MarkRow(rows, index, on);
+}
+
+void SlotEntryListPanel::ShowCursor(bool on) {
+    ShowCurrentHighlight(on);
+    if (MenuCursor* main = cursor.get()) {
+        main->SetGraphicActive(on);
+        PlaceCursor(main, false, 0);
+    }
+}
+
+void SlotEntryListPanel::ShowSecondCursor(bool on) {
+    Rows::ShowSecondCursor(rows, cursor.get(), secondCursor.get(), on);
+}
+
+void SlotEntryListPanel::HideCursors() {
+    if (MenuCursor* main = cursor.get())
+        main->SetGraphicActive(false);
+    if (MenuCursor* second = secondCursor.get())
+        second->SetGraphicActive(false);
+}
+
+void SlotEntryListPanel::UpdateCursorVisibility() {
+    MenuCursor* main = cursor.get();
+    if (main == nullptr)
+        return;
+    const bool any =
+        std::any_of(entries.begin(), entries.end(), [](const EntryPtr& entry) { return entry != nullptr; });
+    main->SetGraphicActive(any);
+}
+
+void SlotEntryListPanel::ScrollToRow(std::int32_t index, std::int32_t side) {
+    Rows::ScrollRowIntoView(view ? view->scroll.get() : nullptr, Rows::RowAt(rows, index), side);
+}
+
+void SlotEntryListPanel::SetHeaderEnabled(bool on) {
+    if (SlotEntryListView* parts = view.get())
+        parts->SetHeaderEnabled(on);
+}
+
+bool SlotEntryListPanel::ListsDescriptions() const {
+    if (owner == nullptr || category == nullptr)
+        return false;
+    return ServiceHub::Instance().GetSideHook<EntryListRule>().HasOwnList(owner->GetCharacterId()) ||
+           owner->PairGroups().contains(category);
+}
+
+void SlotEntryListPanel::UpdateDescription(std::int32_t index) {
+    SlotEntryListView* parts = view.get();
+    if (parts == nullptr || !ListsDescriptions())
+        return;
+    const EntryPtr entry = EntryAt(index);
+    parts->SetDescription(entry != nullptr ? FixedText::OfKey(entry->GetSecondDescriptionKey())
+                                           : std::string());
+}
+
+void SlotEntryListPanel::UpdateValueText(std::int32_t index) {
+    SlotEntryListView* parts = view.get();
+    if (parts == nullptr)
+        return;
+    const EntryPtr entry = EntryAt(index);
+    const std::int32_t id = category != nullptr ? category->GetId() : 0;
+    if (entry == nullptr || (id != kValueCategoryA && id != kValueCategoryB)) {
+        parts->ShowValueLine(false);
+        return;
+    }
+    parts->ShowValueLine(true);
+    const std::int32_t value = RecordValueSelector::GetValue(entry->GetFirst());
+    parts->SetValueText(std::to_string(VariantImplSelector::GetDisplayValue(owner.get(), value)));
+}
+
+std::int32_t SlotEntryListPanel::IndexOf(std::int32_t id) const {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] != nullptr && Rows::IdOf(entries[i]) == id)
+            return static_cast<std::int32_t>(i);
+    return 0;
+}
+
+void SlotEntryListPanel::DecideSelected() {
+    const auto flag = selectable.find(Rows::IdOf(selected));
+    if (flag != selectable.end() && flag->second) {
+        decided = selected;
+        onDecide(decided);
+    } else {
+        PlaySe(CommonSe::Cursor);
+    }
+}
+
+void SlotEntryListPanel::OnRowClicked(const EntryPtr& entry) {
+    const std::int32_t clicked = IndexOf(Rows::IdOf(entry));
+    const std::int32_t current = IndexOf(Rows::IdOf(selected));
+    if (onPointerSelect) {
+        if (CountOf(entry) < RecordValueRule::GetMinimumValue()) {
+            PlaySe(CommonSe::Cursor);
+            return;
+        }
+        MoveCursor(cursor.get(), clicked, 0);
+        onPointerSelect(selected);
+        return;
+    }
+    if (clicked != current) {
+        PlaySe(CommonSe::Confirm);
+        MoveCursor(cursor.get(), clicked, 0);
+        return;
+    }
+    if (onDecide)
+        DecideSelected();
+}
+
+void SlotEntryListPanel::Decide() {
+    if (onDecide)
+        DecideSelected();
+}
+
+SlotEntryListPanel::Cache SlotEntryListPanel::EvaluateSwap(std::int32_t ownerId, const MasterRecord* record,
+                                                           const EntryList& list, const EntryPtr& entryA,
+                                                           const EntryPtr& entryB, std::int32_t mode) {
+    EntryList swapped;
+    const std::int32_t idA = Rows::IdOf(entryA);
+    const std::int32_t idB = Rows::IdOf(entryB);
+    if (idA != idB)
+        for (const EntryPtr& entry : list) {
+            if (entry != nullptr && Rows::IdOf(entry) == idA)
+                swapped.push_back(entryB);
+            else if (entry != nullptr && Rows::IdOf(entry) == idB)
+                swapped.push_back(entryA);
+            else
+                swapped.push_back(entry);
+        }
+    return CharacterLearning::Evaluate(ownerId, record, swapped, mode);
+}
+
+}  // namespace game
