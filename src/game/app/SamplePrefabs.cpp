@@ -9,11 +9,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -43,6 +48,33 @@ void BuildTitleMenu(eng::GameObject* root) {
 }
 
 void BuildPanel(eng::GameObject*) {}
+
+eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
+    eng::GameObject* object = Child(parent, name);
+    auto* labeled = object->AddComponent<LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = Child(object, "Label")->AddComponent<eng::Text>();
+    return labeled;
+}
+
+void BuildButtonPopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<ButtonPopup>();
+    eng::GameObject* messageObject = Child(root, "Message");
+    auto* message = messageObject->AddComponent<IconLabelView>();
+    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = Child(root, "SubCaption")->AddComponent<eng::Text>();
+    popup->firstButton = BuildButton(root, "FirstButton");
+    popup->secondButton = BuildButton(root, "SecondButton");
+}
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
@@ -71,6 +103,23 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
                 eng::PrefabCatalog::Register(address, BuildPanel);
         }
     }
+}
+
+void SamplePrefabs::RegisterParts() {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    std::string address;
+    try {
+        address = registry.GetAddress(PrefabFactory::kAssetGroup, "ButtonPopup");
+    } catch (const FileNotFoundException&) {
+        return;  // the factory's start-up reports it
+    }
+    if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+        store.Exists(address + ".json"))
+        return;
+    eng::PrefabCatalog::Register(address, BuildButtonPopup);
 }
 
 }  // namespace game

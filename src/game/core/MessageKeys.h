@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// The menus' fixed texts by their place in the shared key table: a screen names a text by its place and
+// looks the key up here, then the text in the message tables. Only the places the screens built so far use
+// are listed; another place answers the empty key (which reads as the empty text).
+class MessageKeys {
+public:
+    MessageKeys() = delete;
+
+    static constexpr std::int32_t Back = 9;
+    static constexpr std::int32_t OverwriteQuestion = 149;
+    static constexpr std::int32_t SaveDone = 150;
+    static constexpr std::int32_t OverwriteYes = 177;
+    static constexpr std::int32_t OverwriteNo = 178;
+    static constexpr std::int32_t GuideSwitchPage = 211;
+    static constexpr std::int32_t GuideDecide = 215;
+    static constexpr std::int32_t GuideSelect = 225;
+    static constexpr std::int32_t ResultOk = 226;
+    static constexpr std::int32_t Yes = 390;
+    static constexpr std::int32_t No = 391;
+    static constexpr std::int32_t SaveTitle = 410;
+    static constexpr std::int32_t AskSaveFirst = 411;
+    static constexpr std::int32_t AskSaveSecond = 412;
+    static constexpr std::int32_t ConfirmLeave = 413;
+    static constexpr std::int32_t ConfirmQuit = 414;
+    static constexpr std::int32_t SaveFailed = 576;
+    static constexpr std::int32_t DiskFull = 583;
+
+    // The key at the place; empty for a place not listed.
+    static const std::string& At(std::int32_t place);
+};
+
+}  // namespace game
