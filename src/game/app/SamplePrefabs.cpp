@@ -1,6 +1,7 @@
 #include "game/app/SamplePrefabs.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PositionConstraint.h"
@@ -18,6 +19,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -75,6 +77,14 @@ void BuildButtonPopup(eng::GameObject* root) {
     popup->firstButton = BuildButton(root, "FirstButton");
     popup->secondButton = BuildButton(root, "SecondButton");
 }
+
+void BuildChoicePopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<ChoicePopup>();
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
+    popup->firstOption = Child(root, "FirstOption")->AddComponent<eng::Text>();
+    popup->secondOption = Child(root, "SecondOption")->AddComponent<eng::Text>();
+}
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
@@ -110,16 +120,20 @@ void SamplePrefabs::RegisterParts() {
     if (!registry.HasStore())
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
-    std::string address;
-    try {
-        address = registry.GetAddress(PrefabFactory::kAssetGroup, "ButtonPopup");
-    } catch (const FileNotFoundException&) {
-        return;  // the factory's start-up reports it
+    const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {{"ButtonPopup", BuildButtonPopup},
+                                                                         {"ChoicePopup", BuildChoicePopup}};
+    for (const auto& [name, builder] : parts) {
+        std::string address;
+        try {
+            address = registry.GetAddress(PrefabFactory::kAssetGroup, name);
+        } catch (const FileNotFoundException&) {
+            continue;  // the factory's start-up reports it
+        }
+        if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+            store.Exists(address + ".json"))
+            continue;
+        eng::PrefabCatalog::Register(address, builder);
     }
-    if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
-        store.Exists(address + ".json"))
-        return;
-    eng::PrefabCatalog::Register(address, BuildButtonPopup);
 }
 
 }  // namespace game

@@ -31,6 +31,18 @@ void SaveSlotList::Reset(std::int32_t mode) {
 
 int SaveSlotList::SaveSelected(bool flag) {
     const std::int32_t slot = chosen_ ? chosen_->slotId : 0;
+    const int result = SaveCounted(slot, flag);
+    if (result != 1)
+        return result;
+    for (const SaveSlotRecord& record : SaveManager::Instance().GetSlots())
+        if (record.slotId == slot)
+            chosen_ = record;
+    if (const std::int32_t row = RowOfSlot(slot); row >= 0)
+        rows_[static_cast<std::size_t>(row)] = *chosen_;
+    return result;
+}
+
+int SaveSlotList::SaveCounted(std::int32_t slot, bool flag) {
     if (slot == 0)
         return 0;
     UserDataManager& user = UserDataManager::Instance();
@@ -43,15 +55,8 @@ int SaveSlotList::SaveSelected(bool flag) {
         user.SetSaveCount(count);
         throw;
     }
-    if (result != 1) {
+    if (result != 1)
         user.SetSaveCount(count);
-        return result;
-    }
-    for (const SaveSlotRecord& record : SaveManager::Instance().GetSlots())
-        if (record.slotId == slot)
-            chosen_ = record;
-    if (const std::int32_t row = RowOfSlot(slot); row >= 0)
-        rows_[static_cast<std::size_t>(row)] = *chosen_;
     return result;
 }
 

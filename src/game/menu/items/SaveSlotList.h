@@ -52,6 +52,9 @@ public:
     // save counter is raised before the write, so the file holds it, and lowered again when the save does
     // not answer 1 (saved); 500 is a full disk, anything else a failure. A save updates the chosen row.
     int SaveSelected(bool flag);
+    // The save both slot lists make: slot 0 answers 0 and writes nothing; otherwise the save counter is
+    // raised, the slot saved with the flag, and the counter lowered again unless the answer is 1.
+    static int SaveCounted(std::int32_t slot, bool flag);
     // Selects the chosen record's row (the first row's when the chosen slot holds no save) and puts the
     // cursor there.
     void SelectDefault(bool refreshText);

@@ -55,6 +55,9 @@ protected:
             game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ButtonPopup");
         eng::PrefabCatalog::Register(address,
                                      [](eng::GameObject* root) { popup_test::BuildButtonPopup(root); });
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ChoicePopup"),
+            popup_test::BuildChoicePopup);
         eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
         factory = roots->AddComponent<game::PrefabFactory>();
         factory->Blocker = eng::GameObject::CreateUI("Blocker");
@@ -63,6 +66,7 @@ protected:
         bool loaded = false;
         factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
             co_yield f->Load<game::ButtonPopup>();
+            co_yield f->Load<game::ChoicePopup>();
             *flag = true;
         }(factory, &loaded));
         ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
@@ -98,6 +102,13 @@ protected:
         game::ButtonPopup* popup = OpenPopup();
         ASSERT_NE(popup, nullptr) << "no question is open";
         (yes ? popup->GetSecondButton() : popup->GetFirstButton())->button->Click();
+    }
+    game::ChoicePopup* OpenChoice() const {
+        for (eng::Transform* child : factory->PanelLayer->transform()->children())
+            if (auto* popup = child->gameObject()->GetComponent<game::ChoicePopup>();
+                popup != nullptr && eng::Alive(popup) && popup->shown())
+                return popup;
+        return nullptr;
     }
     std::string Caption() const {
         const game::ButtonPopup* popup = OpenPopup();

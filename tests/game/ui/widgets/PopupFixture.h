@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 
 namespace popup_test {
@@ -41,6 +42,15 @@ inline void BuildButtonPopup(eng::GameObject* root, int* prefabClicks = nullptr)
     popup->firstButton = MakeButton(root, "First", prefabClicks);
     popup->secondButton = MakeButton(root, "Second");
     popup->extra = Child(root, "Extra")->AddComponent<eng::Image>();
+}
+
+// A choice popup's caption, message and two options.
+inline void BuildChoicePopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<game::ChoicePopup>();
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
+    popup->firstOption = Child(root, "First")->AddComponent<eng::Text>();
+    popup->secondOption = Child(root, "Second")->AddComponent<eng::Text>();
 }
 
 }  // namespace popup_test
