@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/data/master/TableRecords.h"
+#include "game/system/assets/AssetRequestFactory.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/PreloadListA.h"
 #include "game/system/debug/SharedContext.h"
@@ -231,6 +232,15 @@ TEST_F(TransitionRoutinesTest, AGroupedPreloadWithAMissingAssetEndsWithItsName) 
     game::PreloadListA::Instance().SetEntries({{5, {11, "icons", "gone"}}});
     ASSERT_TRUE(RunToEnd(TransitionRoutines::WaitForPreloadListA(), 30));
     EXPECT_TRUE(LogHas("the asset 'icons/gone' did not load"));
+}
+
+TEST_F(TransitionRoutinesTest, TheRequestFactoryStartsItsRequestAndAMissingNameFinishesAtOnce) {
+    AddModels("icons", {"a"});
+    const auto request = game::AssetRequestFactory::Create<eng::GameObject>("icons", "a");
+    EXPECT_EQ(request->state, game::AssetLoadRequest::kLoading);
+    ASSERT_TRUE(host.RunUntil([&] { return request->Poll(); }, 30));
+    EXPECT_TRUE(loader->IsLoadedByName("icons", "a"));
+    EXPECT_TRUE(game::AssetRequestFactory::Create<eng::GameObject>("nothing", "a")->IsFinished());
 }
 
 }  // namespace
