@@ -19,7 +19,7 @@ class MasterRecord;
 class SceneRootBase;
 class SceneSetHost;
 class TaskRunner;
-struct ITask;
+class ITask;
 
 // The frame-spread routines with which screens and scene controllers move between scenes: fade the screen
 // cover out or in and wait for it, switch the loaded scene set, and wait for asset lists, asset loads and

@@ -200,7 +200,7 @@ eng::Routine UiSceneRoot::LoadRoutine() {
     while (MessageTable::HasInstance() && !MessageTable::Instance()->IsLoaded())
         co_yield nullptr;
     TransitionRoutines::Announcement announcement;
-    announcement.show = [this](std::int32_t windowType) {
+    announcement.show = [](std::int32_t windowType) {
         MessageWindowPresenter::Instance().Show(kWarmupKey, windowType, 0, true, 0, false, 0, 0.0f);
         Report(fmt::format("warm-up message '{}' shown in window type {}", kWarmupKey, windowType));
     };
