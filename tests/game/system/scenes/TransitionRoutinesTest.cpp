@@ -12,6 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetRequestFactory.h"
@@ -19,6 +20,7 @@
 #include "game/system/assets/PreloadListA.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SampleScenes.h"
 #include "game/system/scenes/SceneSetControllerB.h"
@@ -232,6 +234,41 @@ TEST_F(TransitionRoutinesTest, AGroupedPreloadWithAMissingAssetEndsWithItsName) 
     game::PreloadListA::Instance().SetEntries({{5, {11, "icons", "gone"}}});
     ASSERT_TRUE(RunToEnd(TransitionRoutines::WaitForPreloadListA(), 30));
     EXPECT_TRUE(LogHas("the asset 'icons/gone' did not load"));
+}
+
+// A screen that fades in over its map view.
+class FadeOwner final : public TransitionRoutines::FadeInOwner {
+public:
+    eng::GameObject* ContentObject() const override { return content; }
+    void StartMapView() override { steps.push_back("start map view"); }
+    void FinishMapViewStart() override { steps.push_back("finish map view"); }
+    void ChangeOwnerState(std::int32_t state) override { steps.push_back("state " + std::to_string(state)); }
+
+    eng::GameObject* content = nullptr;
+    std::vector<std::string> steps;
+};
+
+TEST_F(TransitionRoutinesTest, ShowAndFadeInShowsTheScreenThenChangesStateOnceClear) {
+    eng::GameObject* camera = eng::GameObject::Create("ScreenCamera");
+    auto* cameraComponent = camera->AddComponent<eng::Camera>();
+    camera->SetActive(false);
+    game::SceneRootHooks::Current().camera = [cameraComponent](std::int32_t entry) -> eng::Camera* {
+        return entry == TransitionRoutines::kScreenCameraEntry ? cameraComponent : nullptr;
+    };
+    fader->SetColorAndFade(0.0f, {0.0f, 0.0f, 0.0f, 1.0f});
+    Frames(1);
+    FadeOwner owner;
+    owner.content = eng::GameObject::Create("Content");
+    owner.content->SetActive(false);
+    eng::Coroutine run = runner->StartCoroutine(TransitionRoutines::ShowAndFadeIn(owner));
+    EXPECT_TRUE(owner.content->activeSelf());
+    EXPECT_EQ(owner.steps, (std::vector<std::string>{"start map view"}));
+    Frames(1);
+    EXPECT_TRUE(camera->activeSelf());
+    EXPECT_EQ(owner.steps.size(), 2u) << "no state change while the cover fades";
+    ASSERT_TRUE(host.RunUntil([&] { return run.IsFinished(); }, 60));
+    EXPECT_TRUE(fader->IsTransparent());
+    EXPECT_EQ(owner.steps.back(), "state 3");
 }
 
 TEST_F(TransitionRoutinesTest, TheRequestFactoryStartsItsRequestAndAMissingNameFinishesAtOnce) {
