@@ -14,6 +14,7 @@
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -326,6 +327,7 @@ eng::Routine BootController::UiStartRoutine() {
     MessageWindow::Instance()->Initialize();
     if (const auto& fieldView = BootSeams::Current().fieldViewStartupRoutine)
         co_yield fieldView();
+    SamplePrefabs::RegisterParts();
     co_yield PrefabFactory::Instance()->StartupRoutine();
     co_yield PreloadWaitRoutine();
 }

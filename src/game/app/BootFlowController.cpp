@@ -249,6 +249,7 @@ eng::Routine BootFlowController::MainRoutine() {
     }
 
     progress.BeginWait(kWaitParts);
+    SamplePrefabs::RegisterParts();
     if (PrefabFactory::HasInstance())
         co_yield PrefabFactory::Instance()->StartupRoutine();
     else

@@ -1,6 +1,7 @@
 #include "game/app/SamplePrefabs.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PositionConstraint.h"
@@ -9,15 +10,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menu/party/EntryListPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
+#include "engine/ui/Text.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -47,6 +54,41 @@ void BuildTitleMenu(eng::GameObject* root) {
 }
 
 void BuildPanel(eng::GameObject*) {}
+
+eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
+    eng::GameObject* object = Child(parent, name);
+    auto* labeled = object->AddComponent<LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = Child(object, "Label")->AddComponent<eng::Text>();
+    return labeled;
+}
+
+void BuildButtonPopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<ButtonPopup>();
+    eng::GameObject* messageObject = Child(root, "Message");
+    auto* message = messageObject->AddComponent<IconLabelView>();
+    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = Child(root, "SubCaption")->AddComponent<eng::Text>();
+    popup->firstButton = BuildButton(root, "FirstButton");
+    popup->secondButton = BuildButton(root, "SecondButton");
+}
+
+void BuildChoicePopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<ChoicePopup>();
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
+    popup->firstOption = Child(root, "FirstOption")->AddComponent<eng::Text>();
+    popup->secondOption = Child(root, "SecondOption")->AddComponent<eng::Text>();
+}
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
@@ -79,6 +121,27 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
             else
                 eng::PrefabCatalog::Register(address, BuildPanel);
         }
+    }
+}
+
+void SamplePrefabs::RegisterParts() {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {{"ButtonPopup", BuildButtonPopup},
+                                                                         {"ChoicePopup", BuildChoicePopup}};
+    for (const auto& [name, builder] : parts) {
+        std::string address;
+        try {
+            address = registry.GetAddress(PrefabFactory::kAssetGroup, name);
+        } catch (const FileNotFoundException&) {
+            continue;  // the factory's start-up reports it
+        }
+        if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+            store.Exists(address + ".json"))
+            continue;
+        eng::PrefabCatalog::Register(address, builder);
     }
 }
 

@@ -13,6 +13,9 @@ class SamplePrefabs {
 public:
     SamplePrefabs() = delete;
     static void RegisterNamed(const NameMapTable& names);
+    // The builders of the prefab factory's parts the registry lists (its group of parts), unless one is
+    // registered already or a data file is stored there: the two-button popup and the choice popup so far.
+    static void RegisterParts();
 };
 
 }  // namespace game

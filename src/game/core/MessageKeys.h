@@ -1,19 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace game {
 
-// The message keys of the menus' fixed texts: a screen names a key from here and hands it to the message
-// tables, so no screen holds a display text of its own. Members join as the screens that read them are
-// built; the key strings are those of the message files.
+// The menus' fixed texts by their place in the shared key table: a screen names a text by its place and
+// looks the key up here, then the text in the message tables. Only the places the screens built so far use
+// are listed; another place answers the empty key (which reads as the empty text).
 class MessageKeys {
 public:
     MessageKeys() = delete;
 
-    // The entry lists: the text of a list without entries, the header button's caption, the value line's
-    // caption.
-    static constexpr const char* EntryListEmpty = "menu.entry_list.empty";
-    static constexpr const char* EntryListDecide = "menu.entry_list.decide";
-    static constexpr const char* EntryListValue = "menu.entry_list.value";
+    static constexpr std::int32_t Back = 9;
+    static constexpr std::int32_t EntryListEmpty = 41;
+    static constexpr std::int32_t OverwriteQuestion = 149;
+    static constexpr std::int32_t SaveDone = 150;
+    static constexpr std::int32_t OverwriteYes = 177;
+    static constexpr std::int32_t OverwriteNo = 178;
+    static constexpr std::int32_t GuideSwitchPage = 211;
+    static constexpr std::int32_t GuideDecide = 215;
+    static constexpr std::int32_t GuideSelect = 225;
+    static constexpr std::int32_t ResultOk = 226;
+    static constexpr std::int32_t Yes = 390;
+    static constexpr std::int32_t No = 391;
+    static constexpr std::int32_t SaveTitle = 410;
+    static constexpr std::int32_t AskSaveFirst = 411;
+    static constexpr std::int32_t AskSaveSecond = 412;
+    static constexpr std::int32_t ConfirmLeave = 413;
+    static constexpr std::int32_t ConfirmQuit = 414;
+    static constexpr std::int32_t SaveFailed = 576;
+    static constexpr std::int32_t DiskFull = 583;
+    static constexpr std::int32_t EntryListValue = 455;
+
+    // The key at the place; empty for a place not listed.
+    static const std::string& At(std::int32_t place);
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ void EntryListPanel::BindHeaderButton() {
                 self->Decide();
         });
     }
-    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::EntryListDecide));
+    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::GuideDecide));
 }
 
 void EntryListPanel::CreateRows() {

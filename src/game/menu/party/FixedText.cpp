@@ -1,12 +1,13 @@
 #include "game/menu/party/FixedText.h"
 
 #include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
 #include "game/system/messages/MessageTable.h"
 
 namespace game {
 
-std::string FixedText::Get(const char* key) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key, true) : std::string();
+std::string FixedText::Get(std::int32_t place) {
+    return OfKey(MessageKeys::At(place));
 }
 
 std::string FixedText::OfKey(const std::string& key) {

@@ -82,7 +82,7 @@ void SlotEntryListPanel::BindHeaderButton() {
                 self->Decide();
         });
     }
-    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::EntryListDecide));
+    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::GuideDecide));
 }
 
 void SlotEntryListPanel::CreateRows() {

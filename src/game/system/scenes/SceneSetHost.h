@@ -57,17 +57,17 @@ public:
 
     const std::shared_ptr<TaskRunner>& GetRunner() const { return runner_; }
 
+    enum class PreloadState { Loading, Done, Failed };
+    // One frame's look at the controller's preload: still loading, finished, or failed because a scene of it
+    // can never arrive, which is written as an error naming the set and the scene (a wait must end then).
+    static PreloadState CheckPreload(const SceneSetController& controller);
+
 protected:
     // Switches the game objects of camera entries on (true) or off, in the order given; an entry the camera
     // manager holds no camera for is skipped. NullReferenceException without a camera manager.
     static void SwitchCameras(std::initializer_list<std::pair<int, bool>> switches);
     // Sets the background colours of camera entries, in the order given.
     static void SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours);
-
-    enum class PreloadState { Loading, Done, Failed };
-    // One frame's look at the controller's preload: still loading, finished, or failed because a scene of it
-    // can never arrive, which is written as an error naming the set and the scene (a wait must end then).
-    static PreloadState CheckPreload(const SceneSetController& controller);
 
     // The controller the host's state changes go to: the scene registry's current one (NullReferenceException
     // when there is none). Hosts of a given set check its type.

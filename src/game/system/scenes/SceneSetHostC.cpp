@@ -2,13 +2,10 @@
 
 #include "engine/core/Errors.h"
 #include "game/system/assets/AssetNameListTableB.h"
-#include "game/system/assets/NameMapTable.h"
-#include "game/system/debug/SharedContext.h"
-#include "game/system/input/UiFader.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetControllerC.h"
-#include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/scenes/TransitionRoutines.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -18,7 +15,6 @@ namespace game {
 namespace {
 constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float kLeaveFadeSeconds = 0.5f;
 }  // namespace
 
 void SceneSetHostC::Start() {
@@ -43,7 +39,7 @@ void SceneSetHostC::Start() {
     AssetNameListTableB::Instance().StartLoads();
     auto bringUp = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     bringUp->Add(CoroutineTask::Create(SetStateRoutine()));
-    bringUp->Add(CoroutineTask::Create(BringUpRoutine()));
+    bringUp->Add(CoroutineTask::Create(TransitionRoutines::PreloadThenAdvance(*this)));
     EnqueueTask(RunnerTask::Create(bringUp));
 }
 
@@ -53,24 +49,6 @@ eng::Routine SceneSetHostC::SetStateRoutine() {
     set.StartPreload(0);
     set.ChangeState(0);
     co_yield nullptr;
-}
-
-eng::Routine SceneSetHostC::BringUpRoutine() {
-    while (true) {
-        const PreloadState state = CheckPreload(ViewerSet());
-        if (state == PreloadState::Failed)
-            co_return;
-        if (state == PreloadState::Done)
-            break;
-        co_yield nullptr;
-    }
-    ViewerSet().RunPreload();
-    co_yield nullptr;
-    ViewerSet().BuildRootTables();
-    while (!ViewerSet().IsMaskComplete(GetReadyMask()))
-        co_yield nullptr;
-    ViewerSet().ChangeState(1);
-    SetStarted(true);
 }
 
 void SceneSetHostC::Update() {
@@ -96,25 +74,7 @@ void SceneSetHostC::StartLeave() {
 }
 
 eng::Routine SceneSetHostC::LeaveRoutine() {
-    if (UiFader::HasInstance()) {
-        UiFader::Instance()->CrossFadeToColor(kLeaveFadeSeconds);
-        while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
-            co_yield nullptr;
-    }
-    NameMapTable& names = NameMapTable::Instance();
-    names.StartCommonLoads();
-    while (!names.AreCommonLoadsDone())
-        co_yield nullptr;
-    if (StartupTask* task = SharedContext::Instance().GetStartupTask()) {
-        task->Start();
-        while (!task->IsDone())
-            co_yield nullptr;
-    }
-    SceneRegistry& registry = SceneRegistry::Instance();
-    registry.LoadScene<SceneSetControllerE>(ParameterSet::CreateWithId(kLoadingDestinationId));
-    while (!registry.IsIdle())
-        co_yield nullptr;
-    registry.CompleteLoad();
+    return TransitionRoutines::FadeOutAndBootUi();
 }
 
 SceneSetControllerC& SceneSetHostC::ViewerSet() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "game/system/scenes/SceneSetHost.h"
+#include "game/system/scenes/TransitionRoutines.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class SceneSetHostC final : public SceneSetHost {
 public:
     static constexpr int kLeaveState = 2;
     // The destination id the loading set reads when the viewer set leaves to it.
-    static constexpr int kLoadingDestinationId = 7;
+    static constexpr int kLoadingDestinationId = TransitionRoutines::kBootUiDestinationId;
 
     void Start() override;
     // The runner, then the viewer set's state machine while it is the current set.
@@ -30,9 +31,9 @@ public:
     void ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters = nullptr) override;
     void StartLeave();
 
-    // The leave: fade to opaque black over 0.5 s, the common interface loads, the shared context's start-up
-    // task when there is one, then the switch to the loading set with destination id 7, completed once the
-    // registry is idle.
+    // The leave (TransitionRoutines::FadeOutAndBootUi): fade to opaque black over 0.5 s, the common interface
+    // loads, the shared context's start-up task when there is one, then the switch to the loading set with
+    // destination id 7, completed once the registry is idle.
     static eng::Routine LeaveRoutine();
 
 protected:
@@ -42,7 +43,6 @@ protected:
 private:
     SceneSetControllerC& ViewerSet() const;
     eng::Routine SetStateRoutine();
-    eng::Routine BringUpRoutine();
 };
 
 }  // namespace game

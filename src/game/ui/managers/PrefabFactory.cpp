@@ -10,11 +10,15 @@
 #include "game/core/log/Log.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/ChoicePopup.h"
 
 namespace game {
 
 PrefabFactory::PrefabFactory() {
     // The part types add their lines here, in a fixed order, as they are written.
+    AddPartType<ButtonPopup>("ButtonPopup");
+    AddPartType<ChoicePopup>("ChoicePopup");
 }
 
 eng::Routine PrefabFactory::StartupRoutine() {

@@ -8,6 +8,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/SceneSetHost.h"
+#include "game/system/scenes/TransitionRoutines.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -153,12 +154,6 @@ const std::vector<std::string>& UiSceneRoot::FrameOrder() {
     return names;
 }
 
-void UiSceneRoot::SetCanvasLayer(int layer) {
-    for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB})
-        if (canvas)
-            canvas->gameObject()->set_layer(layer);
-}
-
 void UiSceneRoot::Initialize() {
     for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB}) {
         if (!canvas)
@@ -204,27 +199,20 @@ eng::Routine UiSceneRoot::LoadRoutine() {
     // load that fails stops start-up, which says so).
     while (MessageTable::HasInstance() && !MessageTable::Instance()->IsLoaded())
         co_yield nullptr;
-    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
-    presenter.Show(kWarmupKey, 0, 0, true, 0, false, 0, 0.0f);
-    Report(fmt::format("warm-up message '{}' shown in window type 0", kWarmupKey));
-    co_yield nullptr;
-    presenter.Close();
-    presenter.Show(kWarmupKey, 1, 0, true, 0, false, 0, 0.0f);
-    Report(fmt::format("warm-up message '{}' shown in window type 1", kWarmupKey));
-    co_yield nullptr;
-    presenter.Close();
-    if (SceneSetHost* owner = GetOwnerAs<SceneSetHost>())
-        owner->MarkSceneReady(GetSceneName());
-    const bool flagged = SceneRootHooks::SetMessageReady(true);
-    SetCanvasLayer(kUiLayer);
-    Report(flagged ? "ready; message-ready flag set"
-                   : "ready; no event manager to take the message-ready flag");
-    while (true) {
-        SceneSetHost* owner = GetOwnerAs<SceneSetHost>();
-        if (owner == nullptr || owner->IsStarted())
-            break;
+    TransitionRoutines::Announcement announcement;
+    announcement.show = [](std::int32_t windowType) {
+        MessageWindowPresenter::Instance().Show(kWarmupKey, windowType, 0, true, 0, false, 0, 0.0f);
+        Report(fmt::format("warm-up message '{}' shown in window type {}", kWarmupKey, windowType));
+    };
+    announcement.close = [] { MessageWindowPresenter::Instance().Close(); };
+    for (const eng::Ref<eng::Canvas>& canvas : {canvasA, canvasB})
+        if (canvas)
+            announcement.uiLayerObjects.emplace_back(canvas->gameObject());
+    announcement.report = [](const std::string& text) { Report(text); };
+    // Stepped here: the owner's runner steps this routine itself and does not run nested ones.
+    for (eng::Routine announce = TransitionRoutines::AnnounceAndRequestScene(*this, std::move(announcement));
+         announce.MoveNext();)
         co_yield nullptr;
-    }
 }
 
 void UiSceneRoot::Release() {

@@ -67,9 +67,6 @@ public:
     // Told (phase, manager) right before each call the root makes to a manager: "init", "load", "tick", and
     // "check" for the managers stepped only while their check answers true (tests, diagnostics).
     static std::function<void(const std::string&, const std::string&)>& Observer();
-
-private:
-    void SetCanvasLayer(int layer);
 };
 
 }  // namespace game

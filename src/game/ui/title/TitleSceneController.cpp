@@ -5,25 +5,19 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
-#include "engine/ui/Sprite.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/save/SaveManager.h"
-#include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
-#include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRootHooks.h"
-#include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SceneRegistry.h"
-#include "game/system/scenes/SceneSetControllerB.h"
-#include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetHostD.h"
-#include "game/system/sound/SoundManager.h"
+#include "game/system/scenes/TransitionRoutines.h"
 #include "game/system/text/PromptLabel.h"
 #include "game/ui/title/TitleMenuLink.h"
 
@@ -47,9 +41,7 @@ bool BlackFade() {
 }  // namespace
 
 bool TitleSceneController::SkipsFade() {
-    const RunContext* context = SharedContext::GetCurrent();
-    return context != nullptr && context->skipTitleFade &&
-           SceneRegistry::Instance().GetParameters() == nullptr;
+    return TransitionRoutines::SkipsTitleFade();
 }
 
 void TitleSceneController::SetCanvasCamera(eng::Canvas* target) const {
@@ -76,7 +68,12 @@ void TitleSceneController::Initialize() {
     } else {
         Note("no fade-in (asked to skip it)");
     }
-    StartCoroutine(TitleRoutine());
+    StartCoroutine([](TitleSceneController* self) -> eng::Routine {
+        const eng::Ref<TitleSceneController> title(self);
+        co_yield self->TitleRoutine();
+        if (title)
+            title->NoteWithoutMenu();
+    }(this));
 }
 
 std::size_t TitleSceneController::LoadMessageVariables() {
@@ -131,38 +128,10 @@ TitleMenuLink* TitleSceneController::GetTitleMenu() const {
 }
 
 eng::Routine TitleSceneController::TitleRoutine() {
-    co_yield SaveManager::Instance().LoadAll();
-    Note("save list loaded");
+    return TransitionRoutines::LoadTitleAssets(*this, SaveManager::Instance().LoadAll());
+}
 
-    const auto request = std::make_shared<AssetLoadRequest>();
-    request->Reset();
-    request->Start<eng::Sprite>(kTitleAssetGroup, kTitleAssetName, true);
-    AssetLoader::Instance()->EnqueueInit(request);
-    while (!request->IsFinished())
-        co_yield nullptr;
-    // Finished also means a registry miss or a load that ended without the asset: the wait ends either way.
-    bool loaded = false;
-    try {
-        loaded = AssetLoader::Instance()->IsLoadedByName(kTitleAssetGroup, kTitleAssetName);
-    } catch (const eng::Exception&) {
-        loaded = false;
-    }
-    if (loaded)
-        Note(fmt::format("title asset '{}' / '{}' loaded", kTitleAssetGroup, kTitleAssetName));
-    else
-        eng::Debug::LogError(fmt::format("Title: the title asset '{}' / '{}' did not load", kTitleAssetGroup,
-                                         kTitleAssetName));
-
-    if (!SkipsFade()) {
-        const std::int32_t handle = SoundManager::PlayTitleMusic();
-        Note(fmt::format("music {} playing (handle {})", SoundManager::kTitleMusicId, handle));
-    }
-    ConfigManager::Instance().SetTitleReached(1);
-    Note("title reached");
-    if (auto* owner = GetOwnerAs<SceneSetHostD>()) {
-        owner->AcceptName(GetSceneName());
-        Note(fmt::format("the loading set is told '{}' is up", GetSceneName()));
-    }
+void TitleSceneController::NoteWithoutMenu() const {
     if (GetTitleMenu() == nullptr)
         Note("up without a title menu (it is not built yet): nothing leads on from here");
 }
@@ -196,45 +165,15 @@ bool TitleSceneController::GetRootFlag() const {
 }
 
 void TitleSceneController::LeaveA() {
-    StartCoroutine(LeaveRoutine(0));
+    StartCoroutine(TransitionRoutines::SwitchSceneSetA());
 }
 
 void TitleSceneController::LeaveB() {
-    StartCoroutine(LeaveRoutine(1));
+    StartCoroutine(TransitionRoutines::SwitchSceneSetB());
 }
 
 void TitleSceneController::LeaveC() {
-    StartCoroutine(LeaveRoutine(2));
-}
-
-eng::Routine TitleSceneController::LeaveRoutine(int target) {
-    MainSceneSetController::ReleaseState0Assets();
-    if (target == 2 && SoundManager::HasInstance())
-        SoundManager::Instance()->StopMusicChannel(0, kMusicFadeSeconds);
-    SceneRegistry& registry = SceneRegistry::Instance();
-    switch (target) {
-        case 0:
-            MainSceneSetController::StartMainMode();
-            break;
-        case 1:
-            registry.LoadScene<SceneSetControllerB>();
-            break;
-        default:
-            registry.LoadScene<SceneSetControllerC>();
-            break;
-    }
-    while (!registry.IsIdle()) {
-        // A set whose scene can never arrive would keep the registry busy for ever.
-        if (const std::vector<std::string> missing = registry.UnavailableScenes(); !missing.empty()) {
-            eng::Debug::LogError(
-                fmt::format("Title: the scene set to leave for cannot load its scene '{}'", missing.front()));
-            co_return;
-        }
-        co_yield nullptr;
-    }
-    registry.CompleteLoad();
-    if (UiFader::HasInstance())
-        UiFader::Instance()->SetColorAndFade(0.0f, kBlack);
+    StartCoroutine(TransitionRoutines::SwitchSceneSetC());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "game/system/modes/SceneRootBase.h"
+#include "game/system/scenes/TransitionRoutines.h"
 
 namespace game {
 
@@ -28,12 +29,12 @@ class TitleSceneController : public SceneRootBase {
 public:
     // The title asset group; the title menu's prefab is the one key of the asset-name table's title menu
     // group (its fourth prefab group), which the key names.
-    static constexpr const char* kTitleAssetGroup = "title";
+    static constexpr const char* kTitleAssetGroup = TransitionRoutines::kTitleAssetGroup;
     static constexpr std::size_t kTitleMenuGroupPlace = 3;
     // The title asset the coroutine waits for: a sprite of the registry group "title".
-    static constexpr const char* kTitleAssetName = "title_logo";
+    static constexpr const char* kTitleAssetName = TransitionRoutines::kTitleAssetName;
     static constexpr float kFadeInSeconds = 2.0f;
-    static constexpr float kMusicFadeSeconds = 0.5f;
+    static constexpr float kMusicFadeSeconds = TransitionRoutines::kMusicFadeSeconds;
 
     // Scene settings.
     eng::Ref<eng::GameObject> menuAnchor;
@@ -79,8 +80,8 @@ public:
 private:
     void SetCanvasCamera(eng::Canvas* target) const;
     eng::Routine TitleRoutine();
-    // The body of the three leaves: target 0 the main set, 1 set B, 2 the viewer set.
-    static eng::Routine LeaveRoutine(int target);
+    // Once the title is up without a menu, says that nothing leads on.
+    void NoteWithoutMenu() const;
 
     eng::Ref<eng::Component> titleMenu_;
 };

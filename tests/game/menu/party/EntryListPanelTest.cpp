@@ -70,7 +70,7 @@ protected:
 
 TEST_F(EntryListPanelTest, SetupMakesTenRowsAndTheDecideHeaderAndHidesBothCursors) {
     EXPECT_EQ(panel->rows.size(), 10u);
-    EXPECT_EQ(view->headerCaption->text(), Message(game::MessageKeys::EntryListDecide));
+    EXPECT_EQ(view->headerCaption->text(), Message(game::MessageKeys::GuideDecide));
     EXPECT_FALSE(Message(game::MessageKeys::EntryListEmpty).empty()) << "the sample has the fixed texts";
     EXPECT_FALSE(panel->cursor->IsGraphicShown());
     EXPECT_FALSE(panel->secondCursor->IsGraphicShown());
@@ -136,13 +136,13 @@ TEST_F(EntryListPanelTest, ClicksMoveTheCursorOrDecideAndAlwaysReportThePointerS
     const auto slash = panel->entries[0];
     const auto guard = panel->entries[1];
 
-    panel->rows[1]->button->Press();
+    panel->rows[1]->button->Click();
     EXPECT_EQ(Sounds(2), 1u) << "another row: the cursor moves with sound 2";
     EXPECT_EQ(panel->cursor->Index(), 1);
     EXPECT_TRUE(reports.decided.empty());
     EXPECT_EQ(reports.pointed, (std::vector<std::shared_ptr<game::IdPairRecord>>{guard}));
 
-    panel->rows[1]->button->Press();
+    panel->rows[1]->button->Click();
     EXPECT_EQ(Sounds(4), 1u) << "the selected row whose entry is reserved is refused";
     EXPECT_TRUE(reports.decided.empty());
     EXPECT_EQ(reports.pointed.size(), 2u);
@@ -153,12 +153,12 @@ TEST_F(EntryListPanelTest, ClicksMoveTheCursorOrDecideAndAlwaysReportThePointerS
     EXPECT_EQ(panel->decided, slash);
     EXPECT_EQ(reports.pointed.size(), 4u);
 
-    EXPECT_FALSE(view->headerButton->Press()) << "the view's reset hid the header";
+    EXPECT_FALSE(view->headerButton->Click()) << "the view's reset hid the header";
     view->header->SetActive(true);
-    view->headerButton->Press();
+    view->headerButton->Click();
     EXPECT_EQ(reports.decided.size(), 2u) << "the header button decides too";
     panel->SetHeaderEnabled(false);
-    EXPECT_FALSE(view->headerButton->Press());
+    EXPECT_FALSE(view->headerButton->Click());
     EXPECT_EQ(Packed(view->headerCaption->color()), UiColorTable::Get(UiColorTable::kDimmed));
 }
 
@@ -167,8 +167,8 @@ TEST_F(EntryListPanelTest, ARowOrHeaderClickedAfterThePanelWentDoesNothing) {
     const eng::Ref<game::EntryRow> row = panel->rows[1];
     view->header->SetActive(true);
     eng::Object::DestroyImmediate(panel->gameObject());
-    row->button->Press();
-    view->headerButton->Press();
+    row->button->Click();
+    view->headerButton->Click();
     EXPECT_TRUE(reports.pointed.empty());
     EXPECT_EQ(Sounds(2), 0u);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EntryListRuleProvider.h"
@@ -192,7 +193,7 @@ protected:
         game::ServiceHub::Instance().InstallProvider(provider);
         return provider;
     }
-    std::string Message(const char* key) const { return messages->Get(key, true); }
+    std::string Message(std::int32_t place) const { return messages->Get(game::MessageKeys::At(place), true); }
 
     // How many effects of the id were played and are still held (no frame runs between a test's steps).
     std::size_t Sounds(int id) const {

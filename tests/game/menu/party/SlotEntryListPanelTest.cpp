@@ -181,12 +181,12 @@ TEST_F(SlotEntryListPanelTest, WithPointerSelectionAnEntryInProgressIsRefusedAnd
     panel->Select(0, 0);
     ASSERT_EQ(panel->entries.size(), 3u);
 
-    panel->rows[2]->button->Press();
+    panel->rows[2]->button->Click();
     EXPECT_EQ(Sounds(4), 1u);
     EXPECT_EQ(panel->cursor->Index(), 0) << "the cursor stays";
     EXPECT_TRUE(reports.pointed.empty());
 
-    panel->rows[1]->button->Press();
+    panel->rows[1]->button->Click();
     EXPECT_EQ(panel->cursor->Index(), 1);
     EXPECT_EQ(reports.pointed, (std::vector<std::shared_ptr<game::IdPairRecord>>{panel->entries[1]}));
     EXPECT_TRUE(reports.decided.empty()) << "the host decides";

@@ -58,12 +58,12 @@ TEST_F(EntryRowsTest, ARowsButtonCallsTheHandlerWithItsEntryAndIconsShowOnePartE
     row->SetClickHandler([&clicked](const auto& entry) { clicked = entry; }, 7);
     const auto ember = Ember(0);
     row->SetEntry(ember);
-    row->button->Press();
+    row->button->Click();
     EXPECT_EQ(clicked, ember);
     EXPECT_EQ(row->Value(), 7);
     row->button->set_interactable(false);
     clicked = nullptr;
-    EXPECT_FALSE(row->button->Press());
+    EXPECT_FALSE(row->button->Click());
     EXPECT_EQ(clicked, nullptr);
 
     row->SetIcons({5});

@@ -1,0 +1,239 @@
+#include "game/menu/items/PointerSaveFlow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/items/SaveSlotList.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+
+namespace game {
+
+namespace {
+std::string Text(std::int32_t place) {
+    if (!MessageTable::HasInstance())
+        return {};
+    return MessageTable::Instance()->Get(MessageKeys::At(place), true);
+}
+
+eng::GameObject* FactoryObject(eng::Ref<eng::GameObject> PrefabFactory::*member) {
+    if (!PrefabFactory::HasInstance())
+        return nullptr;
+    return ((*PrefabFactory::Instance()).*member).get();
+}
+}  // namespace
+
+void PointerSaveFlow::Initialize() {
+    SetupStates();
+    if (!parts)
+        return;
+    parts->ResetAndShow();
+    if (parts->backButton && parts->backButton->button)
+        parts->backButton->button->onClick.AddListener([this] {
+            if (backAction_) {
+                const Action action = backAction_;
+                action();
+            }
+        });
+}
+
+void PointerSaveFlow::Close() {
+    CloseToIdle();
+}
+
+void PointerSaveFlow::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void PointerSaveFlow::SetFramesActive(bool active) {
+    if (!parts)
+        return;
+    UiExtensions::SetObjectActive(parts->frameA.get(), active);
+    UiExtensions::SetObjectActive(parts->frameB.get(), active);
+}
+
+void PointerSaveFlow::ClosePopup() {
+    if (popup_)
+        popup_->HideAndDestroy();
+    popup_ = nullptr;
+}
+
+EventPanelView::Action PointerSaveFlow::Choice(std::int32_t sound, Action effect) {
+    return [this, sound, effect = std::move(effect)] {
+        PlaySe(sound);
+        ClosePopup();
+        effect();
+    };
+}
+
+void PointerSaveFlow::AskInPopup(bool framesShown, const std::string& caption, Action yes, Action no) {
+    SetFramesActive(framesShown);
+    if (!popup_ && PrefabFactory::HasInstance())
+        popup_ = PrefabFactory::Instance()->Create<ButtonPopup>();
+    if (!popup_)
+        return;
+    popup_->SetMessage("");
+    popup_->SetCaption(caption);
+    popup_->SetSecondButton(Text(MessageKeys::Yes), Choice(CommonSe::Confirm, std::move(yes)));
+    popup_->SetFirstButton(Text(MessageKeys::No), Choice(CommonSe::Cancel, std::move(no)));
+    popup_->ShowAndLock();
+}
+
+void PointerSaveFlow::IdleEnter() {
+    SetFramesActive(false);
+}
+
+void PointerSaveFlow::AskSaveEnter() {
+    AskInPopup(
+        false, Text(MessageKeys::AskSaveFirst) + kSeparator + Text(MessageKeys::AskSaveSecond),
+        [this] { RequestState(SaveFlowState::SelectSlot); },
+        [this] { RequestState(SaveFlowState::ConfirmQuitAsk); });
+}
+
+void PointerSaveFlow::ConfirmQuitAskEnter() {
+    AskInPopup(
+        false, Text(MessageKeys::ConfirmQuit), [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::AskSave); });
+}
+
+void PointerSaveFlow::ConfirmLeaveEnter() {
+    AskInPopup(
+        true, Text(MessageKeys::ConfirmLeave), [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::SelectSlot); });
+}
+
+void PointerSaveFlow::ConfirmQuitUnsavedEnter() {
+    AskInPopup(
+        true, Text(MessageKeys::ConfirmQuit), [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::SelectSlot); });
+}
+
+void PointerSaveFlow::SelectSlotEnter() {
+    SetFramesActive(true);
+    SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
+    backAction_ = [this] {
+        PlaySe(CommonSe::Cancel);
+        RequestState(saved() || !promptMode() ? SaveFlowState::ConfirmLeave
+                                              : SaveFlowState::ConfirmQuitUnsaved);
+    };
+    if (list != nullptr) {
+        UiExtensions::SetComponentActive(list, true);
+        list->ShowCursor(true);
+        list->onChoice = [this, list](std::int32_t) {
+            PlaySe(CommonSe::Confirm);
+            SetFresh(false);
+            // Asks whenever the slot holds a save, whatever its stored texts.
+            const bool occupied = list->chosenRecord() && SaveSlotList::IsOccupied(*list->chosenRecord());
+            RequestState(occupied ? SaveFlowState::ConfirmOverwrite : SaveFlowState::Saving);
+        };
+        list->Rebuild();
+        if (fresh())
+            list->SelectDefault(true);
+        else if (list->chosenRecord())
+            list->SelectSlotOf(*list->chosenRecord());
+    }
+    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), false);
+}
+
+void PointerSaveFlow::SelectSlotUpdate() {
+    if (parts && parts->slotList)
+        parts->slotList->UpdateScrollArrows();
+}
+
+void PointerSaveFlow::PlacePanel(bool keepHeight) {
+    SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr;
+    eng::GameObject* layer = FactoryObject(&PrefabFactory::PanelLayer);
+    if (panel == nullptr || layer == nullptr)
+        return;
+    eng::Transform* transform = panel->transform();
+    transform->SetParent(layer->transform(), false);
+    const float y = keepHeight ? transform->localPosition().y : 0.0f;
+    transform->set_localPosition({0.0f, y, 0.0f});
+}
+
+void PointerSaveFlow::SetPanelAndBlockerActive(bool active) {
+    if (parts)
+        UiExtensions::SetComponentActive(parts->confirmPanel.get(), active);
+    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), active);
+}
+
+void PointerSaveFlow::ConfirmOverwriteEnter() {
+    PlacePanel(false);
+    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), true);
+    SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr;
+    const SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
+    if (panel != nullptr) {
+        UiExtensions::SetComponentActive(panel, true);
+        const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->chosenRecord() : std::nullopt;
+        if (chosen) {
+            panel->SetRecord(*chosen);
+            panel->SetSlotNumber(std::to_string(chosen->slotId));
+        }
+        UiExtensions::SetObjectActive(panel->summary.get(), true);
+        UiExtensions::SetComponentActive(panel->question.get(), true);
+        UiExtensions::SetComponentActive(panel->firstButton.get(), true);
+        UiExtensions::SetComponentActive(panel->note.get(), false);
+        UiExtensions::SetComponentActive(panel->detail.get(), false);
+        UiExtensions::SetTextSafe(panel->title.get(), "");
+        UiExtensions::SetTextSafe(panel->question.get(), Text(MessageKeys::OverwriteQuestion));
+        panel->SetFirstButton(Text(MessageKeys::OverwriteYes), [this] {
+            PlaySe(CommonSe::Confirm);
+            SetFresh(false);
+            SetPanelAndBlockerActive(false);
+            RequestState(SaveFlowState::Saving);
+        });
+        panel->SetSecondButton(Text(MessageKeys::OverwriteNo), [this] {
+            PlaySe(CommonSe::Cancel);
+            SetFresh(false);
+            SetPanelAndBlockerActive(false);
+            RequestState(SaveFlowState::SelectSlot);
+        });
+    }
+    SetPanelAndBlockerActive(true);
+}
+
+void PointerSaveFlow::SavingEnter() {
+    PlacePanel(true);
+    SetSaved(true);
+    SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
+    const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
+    std::string title = Text(MessageKeys::SaveFailed);
+    std::string extra;
+    std::int32_t sound = CommonSe::Cursor;
+    if (result == 1) {
+        title = Text(MessageKeys::SaveDone);
+        sound = CommonSe::Error;
+    } else if (result == 500) {
+        extra = Text(MessageKeys::DiskFull);
+    }
+    PlaySe(sound);
+    if (list != nullptr)
+        list->Rebuild();
+    if (SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr) {
+        UiExtensions::SetComponentActive(panel->note.get(), true);
+        UiExtensions::SetComponentActive(panel->question.get(), false);
+        UiExtensions::SetComponentActive(panel->firstButton.get(), false);
+        UiExtensions::SetObjectActive(panel->summary.get(), false);
+        UiExtensions::SetComponentActive(panel->detail.get(), !extra.empty());
+        UiExtensions::SetTextSafe(panel->title.get(), title);
+        UiExtensions::SetTextSafe(panel->detail.get(), extra);
+        UiExtensions::SetTextSafe(panel->note.get(), "");
+        UiExtensions::SetTextSafe(panel->question.get(), "");
+        panel->SetSecondButton(Text(MessageKeys::ResultOk), [this] {
+            PlaySe(CommonSe::Cancel);
+            if (parts)
+                UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);
+            RequestState(SaveFlowState::SelectSlot);
+        });
+    }
+    SetPanelAndBlockerActive(true);
+}
+
+}  // namespace game

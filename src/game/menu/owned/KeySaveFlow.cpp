@@ -1,0 +1,268 @@
+#include "game/menu/owned/KeySaveFlow.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/items/SaveSlotList.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/KeySaveFlowParts.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
+
+namespace game {
+
+namespace {
+std::string Text(std::int32_t place) {
+    if (!MessageTable::HasInstance())
+        return {};
+    return MessageTable::Instance()->Get(MessageKeys::At(place), true);
+}
+
+eng::GameObject* FactoryObject(eng::Ref<eng::GameObject> PrefabFactory::*member) {
+    if (!PrefabFactory::HasInstance())
+        return nullptr;
+    return ((*PrefabFactory::Instance()).*member).get();
+}
+
+KeyGuideBar::Entry Guide(std::int32_t text, std::vector<std::int32_t> actions) {
+    return {MessageKeys::At(text), std::move(actions)};
+}
+}  // namespace
+
+void KeySaveFlow::Initialize() {
+    SetupStates();
+    if (parts)
+        parts->ResetAndShow();
+}
+
+void KeySaveFlow::Close() {
+    SetKeyGuideOnTop(false);
+    CloseToIdle();
+}
+
+void KeySaveFlow::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void KeySaveFlow::SetKeyGuideOnTop(bool onTop) {
+    if (!parts || !parts->keyGuide)
+        return;
+    eng::GameObject* parent = onTop ? FactoryObject(&PrefabFactory::OverlayLayer) : parts->keyGuideHome.get();
+    if (parent != nullptr)
+        parts->keyGuide->transform()->SetParent(parent->transform(), false);
+}
+
+void KeySaveFlow::ShowPopupKeyGuide() {
+    if (!parts || !parts->keyGuide)
+        return;
+    parts->keyGuide->SetEntries({Guide(MessageKeys::GuideSelect, {7, 8}),
+                                 Guide(MessageKeys::GuideDecide, {1}), Guide(MessageKeys::Back, {2})});
+    SetKeyGuideOnTop(true);
+}
+
+void KeySaveFlow::ShowListKeyGuide() {
+    if (!parts || !parts->keyGuide)
+        return;
+    parts->keyGuide->SetEntries({Guide(MessageKeys::GuideSwitchPage, {13, 14}),
+                                 Guide(MessageKeys::GuideSelect, {5, 6}),
+                                 Guide(MessageKeys::GuideDecide, {1}), Guide(MessageKeys::Back, {2})});
+    SetKeyGuideOnTop(false);
+}
+
+void KeySaveFlow::SetFramesActive(bool active) {
+    if (!parts)
+        return;
+    UiExtensions::SetObjectActive(parts->frameA.get(), active);
+    UiExtensions::SetObjectActive(parts->frameB.get(), active);
+}
+
+void KeySaveFlow::ClosePopup() {
+    if (popup_)
+        popup_->HideAndDestroy();
+    popup_ = nullptr;
+}
+
+EventPanelView::Action KeySaveFlow::Choice(Action effect) {
+    return [this, effect = std::move(effect)] {
+        ClosePopup();
+        effect();
+    };
+}
+
+void KeySaveFlow::TickPopup() {
+    if (popup_)
+        popup_->Tick();
+}
+
+void KeySaveFlow::RefreshPanel() {
+    if (parts && parts->confirmPanel)
+        parts->confirmPanel->Refresh();
+}
+
+void KeySaveFlow::AskInPopup(bool framesShown, const std::string& caption, bool cursorOnNo, Action yes,
+                             Action no) {
+    ShowPopupKeyGuide();
+    SetFramesActive(framesShown);
+    if (!popup_ && PrefabFactory::HasInstance())
+        popup_ = PrefabFactory::Instance()->Create<ChoicePopup>();
+    if (!popup_)
+        return;
+    popup_->SetMessage("");
+    UiExtensions::SetTextSafe(popup_->caption.get(), caption);
+    popup_->SetFirstOption(Text(MessageKeys::Yes), Choice(std::move(yes)));
+    popup_->SetSecondOption(Text(MessageKeys::No), Choice(std::move(no)));
+    popup_->SetCursor(cursorOnNo ? 1 : 0);
+    popup_->ShowAndLock();
+}
+
+void KeySaveFlow::IdleEnter() {
+    SetFramesActive(false);
+}
+
+void KeySaveFlow::AskSaveEnter() {
+    AskInPopup(
+        false, Text(MessageKeys::AskSaveFirst) + kSeparator + Text(MessageKeys::AskSaveSecond), false,
+        [this] { RequestState(SaveFlowState::SelectSlot); },
+        [this] { RequestState(SaveFlowState::ConfirmQuitAsk); });
+}
+
+void KeySaveFlow::ConfirmQuitAskEnter() {
+    AskInPopup(
+        false, Text(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::AskSave); });
+}
+
+void KeySaveFlow::ConfirmLeaveEnter() {
+    AskInPopup(
+        true, Text(MessageKeys::ConfirmLeave), false, [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::SelectSlot); });
+}
+
+void KeySaveFlow::ConfirmQuitUnsavedEnter() {
+    AskInPopup(
+        true, Text(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
+        [this] { RequestState(SaveFlowState::SelectSlot); });
+}
+
+void KeySaveFlow::SelectSlotEnter() {
+    SetFramesActive(true);
+    ShowListKeyGuide();
+    if (owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr) {
+        list->Refresh();
+        list->Open(true, fresh());
+        list->ShowCursor(true);
+        list->onSelect = [this, list] {
+            PlaySe(CommonSe::Confirm);
+            list->MarkCursorRow(true);
+            const std::optional<SaveSlotRecord>& chosen = list->chosenRecord();
+            if (chosen && game::SaveSlotList::IsOccupied(*chosen)) {
+                RequestState(SaveFlowState::ConfirmOverwrite);
+            } else {
+                SetFresh(false);
+                RequestState(SaveFlowState::Saving);
+            }
+        };
+        list->onBack = [this] {
+            RequestState(saved() || !promptMode() ? SaveFlowState::ConfirmLeave
+                                                  : SaveFlowState::ConfirmQuitUnsaved);
+        };
+        list->MarkCursorRow(false);
+    }
+    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), false);
+}
+
+void KeySaveFlow::SelectSlotUpdate() {
+    if (parts && parts->slotList)
+        parts->slotList->UpdateInput();
+}
+
+void KeySaveFlow::PlacePanel() {
+    SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr;
+    eng::GameObject* layer = FactoryObject(&PrefabFactory::PanelLayer);
+    if (panel == nullptr || layer == nullptr)
+        return;
+    eng::Transform* transform = panel->transform();
+    transform->SetParent(layer->transform(), false);
+    transform->set_localPosition({0.0f, transform->localPosition().y, 0.0f});
+}
+
+void KeySaveFlow::SetPanelAndBlockerActive(bool active) {
+    if (parts)
+        UiExtensions::SetComponentActive(parts->confirmPanel.get(), active);
+    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), active);
+}
+
+void KeySaveFlow::ConfirmOverwriteEnter() {
+    ShowPopupKeyGuide();
+    PlacePanel();
+    SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr;
+    const owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
+    if (panel != nullptr) {
+        const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->chosenRecord() : std::nullopt;
+        panel->SetSlotKind(chosen ? chosen->slotId : 0);
+        panel->SetRecord(chosen);
+        panel->SelectSecond();
+        UiExtensions::SetComponentActive(panel->question.get(), true);
+        UiExtensions::SetComponentActive(panel->third.get(), false);
+        panel->SetFirstOptionVisible(true);
+        UiExtensions::SetObjectActive(panel->slotView.get(), true);
+        UiExtensions::SetTextSafe(panel->message.get(), "");
+        UiExtensions::SetTextSafe(panel->question.get(), Text(MessageKeys::OverwriteQuestion));
+        panel->SetFirstOption(Text(MessageKeys::OverwriteYes), [this] {
+            SetFresh(false);
+            RequestState(SaveFlowState::Saving);
+        });
+        // Back to the list with fresh kept: the list puts its cursor back to its start.
+        panel->SetSecondOption(Text(MessageKeys::OverwriteNo), [this] {
+            if (parts)
+                UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);
+            RequestState(SaveFlowState::SelectSlot);
+        });
+    }
+    SetPanelAndBlockerActive(true);
+}
+
+void KeySaveFlow::SavingEnter() {
+    ShowPopupKeyGuide();
+    PlacePanel();
+    SetSaved(true);
+    owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
+    const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
+    std::string text = Text(MessageKeys::SaveFailed);
+    std::int32_t sound = CommonSe::Cursor;
+    if (result == 1) {
+        text = Text(MessageKeys::SaveDone);
+        sound = CommonSe::Error;
+        if (list != nullptr)
+            list->Refresh();
+    } else if (result == 500) {
+        text += kSeparator + Text(MessageKeys::DiskFull);
+    }
+    PlaySe(sound);
+    if (SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr) {
+        UiExtensions::SetComponentActive(panel->question.get(), true);
+        UiExtensions::SetComponentActive(panel->third.get(), false);
+        panel->SetFirstOptionVisible(false);
+        UiExtensions::SetObjectActive(panel->slotView.get(), false);
+        UiExtensions::SetTextSafe(panel->message.get(), text);
+        UiExtensions::SetTextSafe(panel->question.get(), "");
+        UiExtensions::SetTextSafe(panel->third.get(), "");
+        panel->SetSecondOption(Text(MessageKeys::ResultOk), [this] {
+            if (parts)
+                UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);
+            RequestState(SaveFlowState::SelectSlot);
+        });
+    }
+    SetPanelAndBlockerActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/ui/widgets/LabeledButton.h"
+
+#include <memory>
+
+#include "game/core/UiExtensions.h"
+
+namespace game {
+
+void LabeledButton::Bind(const std::string& text, std::function<void()> action) {
+    // The handler owns the action: a click with none does nothing.
+    auto handler = std::make_shared<std::function<void()>>(std::move(action));
+    UiExtensions::SetTextSafe(label.get(), text);
+    if (!button)
+        return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([handler] {
+        if (*handler)
+            (*handler)();
+    });
+}
+
+}  // namespace game

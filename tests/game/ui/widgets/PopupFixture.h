@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
+
+namespace popup_test {
+
+inline eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+// A labelled button under the parent, with `prefabClicks` counting the listener its prefab wired.
+inline game::LabeledButton* MakeButton(eng::GameObject* parent, const char* name,
+                                       int* prefabClicks = nullptr) {
+    eng::GameObject* object = Child(parent, name);
+    auto* labeled = object->AddComponent<game::LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = Child(object, "Label")->AddComponent<eng::Text>();
+    if (prefabClicks != nullptr)
+        labeled->button->onClick.AddPersistentListener([prefabClicks] { ++*prefabClicks; });
+    return labeled;
+}
+
+// Every part of a two-button popup, as its prefab lays it out.
+inline void BuildButtonPopup(eng::GameObject* root, int* prefabClicks = nullptr) {
+    auto* popup = root->AddComponent<game::ButtonPopup>();
+    eng::GameObject* messageObject = Child(root, "Message");
+    auto* message = messageObject->AddComponent<game::IconLabelView>();
+    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = Child(root, "SubCaption")->AddComponent<eng::Text>();
+    popup->firstButton = MakeButton(root, "First", prefabClicks);
+    popup->secondButton = MakeButton(root, "Second");
+    popup->extra = Child(root, "Extra")->AddComponent<eng::Image>();
+}
+
+// A choice popup's caption, message and two options.
+inline void BuildChoicePopup(eng::GameObject* root) {
+    auto* popup = root->AddComponent<game::ChoicePopup>();
+    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
+    popup->firstOption = Child(root, "First")->AddComponent<eng::Text>();
+    popup->secondOption = Child(root, "Second")->AddComponent<eng::Text>();
+}
+
+}  // namespace popup_test
