@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -11,6 +12,10 @@ namespace game {
 // and height / 16 rows (whole tiles).
 class CoveredTilesData : public RectObjectData {
 public:
+    // The most tiles an area lists (a 1024 x 1024 map); a larger area is an ArgumentException naming the
+    // object.
+    static constexpr std::int64_t kMaxTiles = 1024 * 1024;
+
     void Setup(const MapObjectDef& settings) override;
 
     std::vector<eng::Vector2> tiles;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+
 namespace game {
 
 void RouteData::Setup(const MapObjectDef& settings) {
@@ -24,8 +28,12 @@ void RouteData::Rebuild(const eng::Vector3& around) {
         const eng::Vector2& next = vertices[(i + 1) % count];
         const float dx = next.x - v.x;
         const float dy = next.y - v.y;
-        const int n =
-            std::max(static_cast<int>(std::fabs(dx) * 0.0625f), static_cast<int>(std::fabs(dy) * 0.0625f));
+        const float steps = std::max(std::fabs(dx), std::fabs(dy)) * 0.0625f;
+        // An edge longer than any map is broken data, not a route to fill.
+        if (!(steps <= static_cast<float>(kMaxPointsPerEdge)))
+            throw eng::ArgumentException(fmt::format(
+                "The route of map object {} has an edge of {} tiles, longer than a map", id, steps));
+        const int n = static_cast<int>(steps);
         for (int k = 1; k < n; ++k) {
             const float f = static_cast<float>(k) / static_cast<float>(n);
             points.push_back(eng::Vector3{around.x + v.x + dx * f, around.y - (v.y + dy * f), around.z});

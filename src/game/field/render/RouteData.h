@@ -11,6 +11,10 @@ namespace game {
 // origin, with a point every 16 pixels between vertices (y flipped to grow upwards).
 class RouteData : public FieldObjectData {
 public:
+    // The most tiles one edge may span; a longer (or not finite) edge is an ArgumentException naming the
+    // object.
+    static constexpr int kMaxPointsPerEdge = 4096;
+
     void Setup(const MapObjectDef& settings) override;
     // Builds the points again around another origin.
     void Rebuild(const eng::Vector3& around);

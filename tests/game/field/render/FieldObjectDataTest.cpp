@@ -111,6 +111,10 @@ TEST_F(FieldObjectDataTest, ARouteHasAPointEveryTileBetweenItsVertices) {
     EXPECT_EQ(open->points.size(), 5u) << "both ends and three points between, nothing back to the start";
     open->Rebuild({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(open->points.back(), (eng::Vector3{64.0f, 0.0f, 0.0f}));
+
+    settings.polyline = {{0, 0}, {1.0e9f, 0}};
+    EXPECT_THROW(FieldObjectData::Create<game::RouteData>(settings), eng::ArgumentException)
+        << "an edge longer than any map is broken data";
 }
 
 TEST_F(FieldObjectDataTest, AWalkerNeedsItsAppearanceAndWalksAtLeastOneStep) {
