@@ -27,6 +27,11 @@ LayerMatrix& Matrix() {
     return Engine::Current().Service<LayerMatrix>();
 }
 
+// Every collider made under the engine, in creation order; the destroyed ones are dropped as casts meet them.
+struct ColliderRegistry {
+    std::vector<Ref<Collider2D>> colliders;
+};
+
 void CheckLayer(int layer) {
     if (layer < 0 || layer >= Physics2D::kLayerCount)
         throw ArgumentOutOfRangeException("Physics2D: layer " + std::to_string(layer) +
@@ -70,6 +75,10 @@ void BoxCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
     const float hy = std::fabs(size.y * scale.y) * 0.5f;
     min = Vector2{cx - hx, cy - hy};
     max = Vector2{cx + hx, cy + hy};
+}
+
+void Collider2D::OnAttached() {
+    Engine::Current().Service<ColliderRegistry>().colliders.emplace_back(this);
 }
 
 void PolygonCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
@@ -158,8 +167,11 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
     const float hx = std::fabs(size.x) * 0.5f;
     const float hy = std::fabs(size.y) * 0.5f;
     std::vector<RaycastHit2D> hits;
-    for (Collider2D* collider : FindObjectsOfType<Collider2D>()) {
-        if (!collider->enabled())
+    std::vector<Ref<Collider2D>>& registered = Engine::Current().Service<ColliderRegistry>().colliders;
+    std::erase_if(registered, [](const Ref<Collider2D>& c) { return !c; });
+    for (const Ref<Collider2D>& entry : registered) {
+        Collider2D* collider = entry.get();
+        if (!collider->enabled() || !collider->gameObject()->activeInHierarchy())
             continue;
         const int layer = collider->gameObject()->layer();
         if (layer < 0 || layer >= kLayerCount || (static_cast<std::uint32_t>(layerMask) & (1u << layer)) == 0)
