@@ -1,15 +1,21 @@
 // The map decoders and the sprite atlas reader: the first byte picks the input (0 a tile map decoded into
 // its tile grid, 1 a layered map part decoded into collision and variable cells, 2 an object map: its area
-// object and its map objects, 3 a sprite atlas copied out into a sprite index), the rest is its text. The
-// area the decoders cut to is the map's own size or what its area object gives, as the loader does.
+// object and its map objects with their data records, 3 a sprite atlas copied out into a sprite index), the
+// rest is its text. The area the decoders cut to is the map's own size or what its area object gives, as the
+// loader does.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/sprites/AtlasSpriteIndex.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapDocumentReader.h"
+#include "game/field/map/MapObjectLayer.h"
+#include "game/field/render/CoveredTilesData.h"
+#include "game/field/render/RouteData.h"
+#include "game/field/render/TileAreaData.h"
 #include "support/FuzzWorld.h"
 
 namespace {
@@ -45,7 +51,19 @@ void DecodeObjects(std::string_view text) {
         return;
     game::MapRect area(0, 0, 64, 64);
     game::MapDecoders::FindArea(*objects, area);
-    game::MapDecoders::DecodeObjects(*objects, area);
+    const auto layers = game::MapDecoders::DecodeObjects(*objects, area);
+    // Each object's data, as the map builder makes it (the id list may refuse its text).
+    if (layers == nullptr)
+        return;
+    for (const auto& decoded : *layers)
+        if (const auto layer = std::dynamic_pointer_cast<game::MapObjectLayer>(decoded))
+            for (const auto& object : layer->objects)
+                if (object != nullptr)
+                    fuzz::Expecting([&] {
+                        game::FieldObjectData::Create<game::CoveredTilesData>(*object);
+                        game::FieldObjectData::Create<game::RouteData>(*object);
+                        game::FieldObjectData::Create<game::TileAreaData>(*object);
+                    });
 }
 
 void ReadAtlas(std::string_view text) {

@@ -29,6 +29,8 @@ public:
 
 protected:
     Component() = default;
+    // Called once the component is registered and on its game object, before any life-cycle call.
+    virtual void OnAttached() {}
 
 private:
     friend class GameObject;

@@ -21,6 +21,7 @@ void GameObject::Attach(Component* c) {
     engine.Register(c);
     c->gameObject_ = this;
     components_.push_back(c);
+    c->OnAttached();
     engine.ComponentAttached(c);
 }
 

@@ -18,6 +18,8 @@ public:
 
 protected:
     Collider2D() = default;
+    // Registers the collider with the box casts of its engine (in the order colliders are added).
+    void OnAttached() override;
 };
 
 }  // namespace eng

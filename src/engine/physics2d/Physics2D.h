@@ -27,6 +27,17 @@ public:
     // misses. Triggers are hit too.
     static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
                                                 float distance = kInfinity, std::int32_t layerMask = -1);
+
+    // Every enabled collider on an active object of a layer in the mask that a box of `size` centred on the
+    // origin meets when swept along the direction over the distance, nearest first (ties in the order the
+    // colliders were made).
+    // Touching does not count: a box overlapping one at the start hits it at distance 0 only when they
+    // overlap with some area, and a sweep that only slides along an edge misses; a sweep that will
+    // penetrate reports the distance at first touch. A zero direction or distance asks for the overlaps at
+    // the origin. The angle is kept for the callers: the boxes are cast unrotated.
+    static std::vector<RaycastHit2D> BoxCastAll(const Vector2& origin, const Vector2& size, float angle,
+                                                const Vector2& direction, float distance = kInfinity,
+                                                std::int32_t layerMask = -1);
 };
 
 }  // namespace eng

@@ -38,6 +38,19 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
         return;
     properties_ = other.properties_;
     keywords_ = other.keywords_;
+    textureScales_ = other.textureScales_;
+    textureOffsets_ = other.textureOffsets_;
+    renderQueue = other.renderQueue;
+}
+
+Vector2 Material::GetTextureScale(int id) const {
+    const auto it = textureScales_.find(id);
+    return it != textureScales_.end() ? it->second : Vector2{1.0f, 1.0f};
+}
+
+Vector2 Material::GetTextureOffset(int id) const {
+    const auto it = textureOffsets_.find(id);
+    return it != textureOffsets_.end() ? it->second : Vector2{0.0f, 0.0f};
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ public:
     Texture* GetTexture(int id) const { return properties_.GetTexture(id); }
     Texture* GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
 
+    // The scale and offset of a texture property (as the shader's "_ST" vector); (1, 1) and (0, 0) unset.
+    void SetTextureScale(int id, const Vector2& value) { textureScales_[id] = value; }
+    void SetTextureOffset(int id, const Vector2& value) { textureOffsets_[id] = value; }
+    Vector2 GetTextureScale(int id) const;
+    Vector2 GetTextureOffset(int id) const;
+
+    // The drawing queue; -1 takes the shader's.
+    int renderQueue = -1;
+
     // A value of any kind was set under the id.
     bool HasProperty(int id) const { return properties_.Has(id); }
     bool HasProperty(const std::string& name) const { return HasProperty(Shader::PropertyToID(name)); }
@@ -71,6 +81,8 @@ private:
     std::string shader_;
     ShaderProperties properties_;
     std::vector<std::string> keywords_;
+    std::map<int, Vector2> textureScales_;
+    std::map<int, Vector2> textureOffsets_;
 };
 
 }  // namespace eng

@@ -75,6 +75,23 @@ void RenderTexture::SetDepth(int x, int y, float depth) {
     depthBuffer()[at] = depth;
 }
 
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int bits, int format) {
+    RenderTexture* texture = Create(width, height, "TempBuffer");
+    texture->depthBits = bits;
+    texture->graphicsFormat = format;
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+    if (texture != nullptr)
+        Object::Destroy(texture);
+}
+
+void RenderTexture::Release() {
+    FillColor(Color::clear());
+    FillDepth(1.0f);
+}
+
 RenderTexture* RenderTexture::active() {
     return Engine::Current().Service<ActiveRenderTarget>().texture.get();
 }

@@ -16,8 +16,20 @@ public:
     // Colour starts transparent black, depth at the far plane (1).
     static RenderTexture* Create(int width, int height, std::string name = "RenderTexture");
 
+    // A texture of the pool for a short use; hand it back with ReleaseTemporary (which destroys it).
+    static RenderTexture* GetTemporary(int width, int height, int bits = 0, int format = kDefaultFormat);
+    static void ReleaseTemporary(RenderTexture* texture);
+
+    // The engine's number of the 8-bit RGBA unsigned-normalised colour format.
+    static constexpr int kDefaultFormat = 8;
+
     int width() const { return width_; }
     int height() const { return height_; }
+    // Bits of the depth buffer (0, 16 or 24) and the colour format number; kept, not used.
+    int depthBits = 24;
+    int graphicsFormat = kDefaultFormat;
+    // Frees the buffers (they come back cleared on the next use); the texture stays usable.
+    void Release();
 
     // Row-major, row 0 at the bottom.
     Color GetPixel(int x, int y) const;

@@ -1,13 +1,33 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace eng {
 
 // The base of the components that draw something; switching one off hides what it draws.
 class Renderer : public Behaviour {
+public:
+    // The material shared with other renderers (not copied).
+    Material* sharedMaterial() const { return sharedMaterial_.get(); }
+    void set_sharedMaterial(Material* value) {
+        sharedMaterial_ = value;
+        ownsMaterial_ = false;
+    }
+    // This renderer's own material: made on first use as a copy of the shared one (a new default-shader
+    // material without one), which it replaces.
+    Material* material();
+    void set_material(Material* value) {
+        sharedMaterial_ = value;
+        ownsMaterial_ = true;
+    }
+
 protected:
     Renderer() = default;
+
+private:
+    Ref<Material> sharedMaterial_;
+    bool ownsMaterial_ = false;
 };
 
 }  // namespace eng

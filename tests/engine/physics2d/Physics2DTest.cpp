@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,6 +64,65 @@ TEST_F(Physics2DTest, TheLayerMatrixFiltersWhatAMaskLets) {
                                            eng::Physics2D::GetLayerCollisionMask(9))
                     .empty());
     EXPECT_THROW(eng::Physics2D::GetLayerCollisionMask(32), eng::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+
+namespace {
+
+class BoxCastTest : public Physics2DTest {};
+
+TEST_F(BoxCastTest, ASweptBoxHitsWhatItGoesIntoNearestFirstButNotWhatItOnlyTouches) {
+    // A 14-unit box at (8, 8) swept right one tile: the box of the next tile is entered after 2 units.
+    eng::BoxCollider2D* next = Box(24.0f, 8.0f);
+    eng::BoxCollider2D* beyond = Box(40.0f, 8.0f);
+    Box(24.0f, 24.0f);  // the tile up and right: the sweep slides past its edge
+    auto hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, 16.0f);
+    ASSERT_EQ(hits.size(), 1u) << "the box two tiles away is not reached";
+    EXPECT_EQ(hits[0].collider.get(), next);
+    EXPECT_FLOAT_EQ(hits[0].distance, 2.0f);
+    hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, 40.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider.get(), next);
+    EXPECT_EQ(hits[1].collider.get(), beyond);
+    EXPECT_FLOAT_EQ(hits[1].distance, 18.0f);
+
+    // A sweep that ends exactly on an edge does not go in.
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, 2.0f).empty());
+    // A diagonal sweep meets the corner tile.
+    hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {16.0f, 16.0f}, 22.627417f);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].collider.get(), next);
+}
+
+TEST_F(BoxCastTest, AZeroSweepFindsOnlyRealOverlapsAndTheMaskAndSwitchesCount) {
+    eng::BoxCollider2D* under = Box(8.0f, 8.0f, 9);
+    Box(22.0f, 8.0f, 9);  // its left edge is x = 15: a 14-box at 8 reaches 15 and only touches it
+    auto hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {0.0f, 0.0f});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider.get(), under);
+    EXPECT_EQ(hits[0].distance, 0.0f);
+
+    EXPECT_TRUE(
+        eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {0.0f, 0.0f}, 16.0f, 1 << 10).empty());
+    eng::Physics2D::IgnoreLayerCollision(9, 12);
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {0.0f, 0.0f}, 16.0f,
+                                           eng::Physics2D::GetLayerCollisionMask(12))
+                    .empty());
+    under->gameObject()->SetActive(false);
+    EXPECT_TRUE(eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {0.0f, 0.0f}).empty());
+}
+
+TEST_F(BoxCastTest, APolygonIsCastAsTheBoxOfItsPoints) {
+    eng::GameObject* go = eng::GameObject::Create("Slope");
+    go->set_layer(9);
+    go->transform()->set_localPosition({24.0f, 8.0f, 0.0f});
+    auto* polygon = go->AddComponent<eng::PolygonCollider2D>();
+    polygon->points = {{-7.0f, -7.0f}, {7.0f, -7.0f}, {-7.0f, 7.0f}};
+    const auto hits = eng::Physics2D::BoxCastAll({8.0f, 8.0f}, {14.0f, 14.0f}, 0.0f, {1.0f, 0.0f}, 16.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider.get(), polygon);
+    EXPECT_FLOAT_EQ(hits[0].distance, 2.0f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("mapTextA", &D::mapTextA).Add("mapTextB", &D::mapTextB).Add("timeSeconds", &D::timeSeconds);
         t.Add("objectIndex", &D::objectIndex).Add("textA", &D::textA).Add("idList", &D::idList);
         t.Add("limitA", &D::limitA).Add("limitB", &D::limitB);
+        t.Add("speedKind", &D::speedKind).Add("stepCount", &D::stepCount);
         return t;
     }();
     return table;

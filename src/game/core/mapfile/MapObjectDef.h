@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/PropertyApplier.h"
@@ -56,6 +57,12 @@ struct MapObjectDef {
     std::string idList;
     std::int32_t limitA = kNoLimit;
     std::int32_t limitB = kNoLimit;
+    // A walker's speed kind and steps per walk (see WalkerData).
+    std::int32_t speedKind = 0;
+    std::int32_t stepCount = 0;
+    // Set by the decoder: a route's vertices relative to the object (x right, y down), closed or open.
+    std::vector<eng::Vector2> polygon;
+    std::vector<eng::Vector2> polyline;
 
     static const PropertyTable<MapObjectDef>& Properties();
 };

@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/sprites/AtlasSpriteIndex.h"
+#include "game/core/sprites/SpriteClip.h"
 #include "game/core/sprites/SpriteFrameAnimation.h"
 
 namespace game {
@@ -25,6 +26,9 @@ public:
     SpriteFrameAnimation& GetAnimator() { return animator_; }
     const std::shared_ptr<const void>& GetDocument() const { return document_; }
     bool IsReleased() const { return sprites_ == nullptr; }
+
+    // The character's motions (its clips), read from its animation document; null until they are.
+    std::shared_ptr<const SpriteClipTable> clips;
 
     // Destroys every copied sprite, drops the table and the document.
     void Release() {

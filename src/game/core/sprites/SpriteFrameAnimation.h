@@ -43,7 +43,7 @@ public:
     virtual void ApplyFrame();
     virtual void SetSprite(eng::Sprite* sprite);
     // Advances the clock by the frame time (seconds) and shows the frame.
-    void Tick(float deltaSeconds);
+    virtual void Tick(float deltaSeconds);
 
     float duration = 0.4f;
     float time = 0.0f;
@@ -56,6 +56,10 @@ public:
 
 protected:
     const std::vector<eng::Ref<eng::Sprite>>* CurrentList() const { return GetSprites(currentName); }
+    std::vector<eng::Ref<eng::Sprite>>* MutableSprites(const std::string& name) {
+        const auto it = spritesByName_.find(name);
+        return it == spritesByName_.end() ? nullptr : &it->second;
+    }
     eng::Ref<eng::SpriteRenderer> target_;
 
 private:

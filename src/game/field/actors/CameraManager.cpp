@@ -1,11 +1,14 @@
 #include "game/field/actors/CameraManager.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Screen.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/system/modes/SceneRootHooks.h"
 
 namespace game {
@@ -40,6 +43,51 @@ const eng::Ref<eng::Camera>& CameraManager::GetCamera(std::int32_t index) const 
         throw eng::IndexOutOfRangeException(
             fmt::format("Camera entry {} is outside the camera array of {}", index, cameras.size()));
     return cameras[static_cast<std::size_t>(index)];
+}
+
+void CameraManager::Start() {
+    RetargetAllLayers();
+    ScreenManager::Instance().SetDisplayMode(false, false);
+    FitOverlayCamera();
+}
+
+void CameraManager::Update() {
+    layersRebuilt_ = false;
+    if (ScreenManager::Instance().RefreshIfScreenChanged())
+        return;
+    RetargetAllLayers();
+    layersRebuilt_ = true;
+    FitOverlayCamera();
+}
+
+void CameraManager::RetargetAllLayers() {
+    ScreenManager& screen = ScreenManager::Instance();
+    std::map<int, eng::RenderTexture*> replaced;
+    for (const auto& [layer, entries] : LayerCameraTable())
+        for (std::int32_t entry : entries)
+            if (eng::RenderTexture* old = screen.AssignLayerTexture(layer, GetCamera(entry).get()))
+                replaced.emplace(old->GetInstanceID(), old);
+    for (const auto& [id, texture] : replaced)
+        eng::Object::Destroy(texture);
+}
+
+void CameraManager::RetargetLayer(std::int32_t layer, eng::Camera* keep) {
+    const auto& table = LayerCameraTable();
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.first == layer; });
+    if (row == table.end())
+        return;
+    ScreenManager& screen = ScreenManager::Instance();
+    std::map<int, eng::RenderTexture*> replaced;
+    for (std::int32_t entry : row->second) {
+        eng::Camera* camera = GetCamera(entry).get();
+        if (keep != nullptr && camera == keep)
+            continue;
+        if (eng::RenderTexture* old = screen.AssignLayerTexture(layer, camera))
+            replaced.emplace(old->GetInstanceID(), old);
+    }
+    for (const auto& [id, texture] : replaced)
+        eng::Object::DestroyImmediate(texture);
 }
 
 void CameraManager::FitOverlayCamera() {

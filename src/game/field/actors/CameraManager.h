@@ -31,6 +31,18 @@ public:
     // Also hands the scene roots (SceneRootHooks) the lookup of its entries, and takes it back when it goes.
     void Awake() override;
     void OnDestroy() override;
+    // Points the layer cameras at their layers, shows display mode 0 and fits the overlay camera.
+    void Start() override;
+    // When the window's effective size or shape changed since the last frame: rebuilds the screen layers,
+    // retargets every layer camera and fits the overlay camera, and says so for this frame.
+    void Update() override;
+
+    // Points every camera of every layer at the layer's current texture; the textures they drew into before
+    // are destroyed at the end of the frame, each once however many cameras shared it.
+    void RetargetAllLayers();
+    // The same for one layer, leaving out `keep` (may be null); the old textures are destroyed at once. A
+    // layer without cameras changes nothing.
+    void RetargetLayer(std::int32_t layer, eng::Camera* keep);
 
     // IndexOutOfRangeException for an index outside the array; the reference may be empty (a missing or
     // destroyed camera), and using it then throws NullReferenceException.

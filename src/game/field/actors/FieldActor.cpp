@@ -5,11 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/UiExtensions.h"
 #include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldActorRules.h"
 #include "game/field/actors/FieldTimingUtil.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/actors/SpriteSetting.h"
 
 namespace game {
 
@@ -22,14 +28,61 @@ bool SameXY(const eng::Vector3& a, const eng::Vector3& b) {
 }  // namespace
 
 void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits) {
+    activeSavedMask_ = 0;
+    activeStateMask_ = 0;
     transform()->set_localPosition(position);
     gameObject()->set_layer(layer);
     facing_ = DirectionUtil::FlagsToVector(directionBits);
     stepFrom_ = position;
     stepTo_ = position;
     stepDuration_ = 0.0f;
+    ApplyBodyHeight();
     ClearPath(false);
     OnPositionChanged();
+}
+
+void FieldActor::CopyPlacementFrom(const FieldActor& other) {
+    const eng::Vector3 facing = other.GetFacing();
+    Place(other.transform()->position(), SortingLayerUtil::ToLayerKind(other.gameObject()->layer()),
+          DirectionUtil::ToFlags(eng::Vector2{facing.x, facing.y}));
+    if (viewRoot && other.viewRoot)
+        viewRoot->set_localPosition(other.viewRoot->localPosition());
+}
+
+void FieldActor::CopyPositionFrom(const FieldActor& other) {
+    transform()->set_position(other.transform()->position());
+    if (viewRoot && other.viewRoot)
+        viewRoot->set_localPosition(other.viewRoot->localPosition());
+}
+
+void FieldActor::ApplyBodyHeight() {
+    if (body)
+        body->set_localPosition(eng::Vector3{0.0f, FieldActorRules::Current().bodyHeight(), 0.0f});
+}
+
+float FieldActor::GetBodyHeight() const {
+    return body ? body->localPosition().y : 0.0f;
+}
+
+void FieldActor::AttachVisualTo(FieldActor& holder, FieldActor& actor) {
+    if (eng::Component* visual = actor.GetVisual())
+        visual->transform()->SetParent(holder.viewRoot.get(), false);
+}
+
+void FieldActor::RestoreVisualParent(FieldActor& actor) {
+    if (eng::Component* visual = actor.GetVisual())
+        visual->transform()->SetParent(actor.viewRoot.get(), false);
+}
+
+eng::Vector2 FieldActor::GetReferencePosition() const {
+    const eng::Vector3 at = transform()->position();
+    return {at.x, at.y};
+}
+
+eng::Vector2 FieldActor::GetReferenceOffset() const {
+    const eng::Vector2 reference = GetReferencePosition();
+    const eng::Vector3 at = transform()->position();
+    return {reference.x - at.x, reference.y - at.y};
 }
 
 void FieldActor::MoveAlongPath(std::shared_ptr<Path> points, std::optional<std::int32_t> speedKind,
@@ -220,6 +273,8 @@ void FieldActor::FadeIn(float duration) {
     }
     ApplyAlpha(fadeValue_);
     UiExtensions::SetObjectActive(gameObject(), true);
+    if (fadeListener_ != nullptr)
+        fadeListener_->OnFadeInStarted(duration);
 }
 
 void FieldActor::FadeOut(float duration) {
@@ -235,6 +290,124 @@ void FieldActor::FadeOut(float duration) {
         fadeState_ = 0;
     }
     ApplyAlpha(fadeValue_);
+    if (fadeListener_ != nullptr)
+        fadeListener_->OnFadeOutStarted(duration);
+}
+
+void FieldActor::CancelFade() {
+    if (fadeState_ == 1) {
+        if (auto action = std::exchange(fadeInAction_, nullptr))
+            action();
+    } else if (fadeState_ == 2) {
+        RunFadeOutAction();
+        gameObject()->SetActive(false);
+    }
+    fadeState_ = 0;
+}
+
+void FieldActor::RunFadeOutAction() {
+    if (auto action = std::exchange(fadeOutAction_, nullptr))
+        action();
+}
+
+int FieldActor::EffectColorId() {
+    static const int id = eng::Shader::PropertyToID("_EffectColor");
+    return id;
+}
+
+int FieldActor::MainColorId() {
+    static const int id = eng::Shader::PropertyToID("_Color");
+    return id;
+}
+
+void FieldActor::SetRendererAlpha(eng::Renderer* renderer, float alpha) {
+    if (renderer == nullptr)
+        return;
+    eng::Material* material = renderer->material();
+    eng::Color color =
+        material->HasProperty(MainColorId()) ? material->GetColor(MainColorId()) : eng::Color::white();
+    color.a = alpha;
+    material->SetColor(MainColorId(), color);
+}
+
+void FieldActor::ApplyAlpha(float alpha) {
+    if (effectCompanion && effectCompanion->renderer)
+        SetRendererAlpha(effectCompanion->renderer.get(), alpha);
+}
+
+void FieldActor::ForEachMaterial(const MaterialAction& action) {
+    if (effectCompanion && effectCompanion->renderer)
+        action(effectCompanion->renderer->material(), gameObject()->layer());
+}
+
+void FieldActor::StartColorEffect(bool turnOn, float duration) {
+    if (duration == 0.0f)
+        return;
+    effectColor_ = eng::Color{0.0f, 0.0f, 0.0f, turnOn ? 1.0f : 0.0f};
+    fadeDuration_ = duration;
+    fadeStartTime_ = eng::Time::time();
+    effectActive_ = true;
+}
+
+void FieldActor::UpdateColorEffect() {
+    if (!effectActive_)
+        return;
+    fadeProgress_ = (eng::Time::time() - fadeStartTime_) / fadeDuration_;
+    if (fadeProgress_ > 1.0f) {
+        fadeProgress_ = 1.0f;
+        fadeDuration_ = 0.0f;
+        effectActive_ = false;
+    }
+}
+
+void FieldActor::ApplyColorEffect(eng::Renderer* renderer, std::optional<bool> forced) const {
+    if (renderer == nullptr)
+        return;
+    eng::Color color = effectColor_;
+    if (forced)
+        color.a = *forced ? 1.0f : 0.0f;
+    else
+        color.a = effectColor_.a == 0.0f ? 1.0f - fadeProgress_ : fadeProgress_;
+    renderer->material()->SetColor(EffectColorId(), color);
+}
+
+void FieldActor::RememberActive(std::int32_t bit) {
+    const std::uint32_t mask = 1u << (static_cast<std::uint32_t>(bit) & 31u);
+    activeSavedMask_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(activeSavedMask_) | mask);
+    std::uint32_t state = static_cast<std::uint32_t>(activeStateMask_);
+    state = gameObject()->activeSelf() ? (state | mask) : (state & ~mask);
+    activeStateMask_ = static_cast<std::int32_t>(state);
+}
+
+void FieldActor::RestoreActive(std::int32_t bit, bool apply) {
+    const std::uint32_t mask = 1u << (static_cast<std::uint32_t>(bit) & 31u);
+    if ((static_cast<std::uint32_t>(activeSavedMask_) & mask) == 0)
+        return;
+    if (apply) {
+        if ((static_cast<std::uint32_t>(activeStateMask_) & mask) != 0)
+            FadeIn(0.0f);
+        else
+            FadeOut(0.0f);
+    }
+    activeSavedMask_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(activeSavedMask_) & ~mask);
+    activeStateMask_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(activeStateMask_) & ~mask);
+}
+
+void FieldActor::SetEffect(SpriteSetting* effect) {
+    if (effectCompanion)
+        effectCompanion->Apply(effect);
+}
+
+void FieldActor::FaceTowards(const eng::GameObject& target) {
+    const eng::Vector3 own = transform()->position();
+    const eng::Vector3 other = target.transform()->position();
+    eng::Vector2 d{other.x - own.x, other.y - own.y};
+    const eng::Rect& r = wrapRect_;
+    if (r.width > 0.0f && (d.x <= -(r.width - 16.0f) || d.x >= r.width - 16.0f))
+        d.x += eng::Mathf::Sign(own.x) * r.width;
+    if (r.height > 0.0f && (d.y <= -(r.height - 16.0f) || d.y >= r.height - 16.0f))
+        d.y += eng::Mathf::Sign(own.y) * r.height;
+    SetFacing(d, true);
 }
 
 void FieldActor::UpdateFade() {
@@ -277,6 +450,15 @@ void FieldActor::Release() {
     positionChanged = nullptr;
     ClearListeners();
     frameCallback_ = nullptr;
+    fadeListener_ = nullptr;
+    if (triggerHandle != nullptr) {
+        triggerHandle->Detach();
+        triggerHandle.reset();
+    }
+}
+
+void FieldActorHandle::SetEnabled(bool value) {
+    enabled = value && actor != nullptr && actor->isActiveAndEnabled();
 }
 
 eng::RaycastHit2D FieldActor::SelectHit(const std::vector<eng::RaycastHit2D>& hits) const {

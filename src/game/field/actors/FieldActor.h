@@ -10,11 +10,22 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "game/field/actors/FieldActorHandle.h"
+
+namespace eng {
+class Material;
+class Renderer;
+}  // namespace eng
 
 namespace game {
+
+class FieldObjectData;
+class SpriteSetting;
+class SpriteSwitcher;
 
 // The base of everything that stands and moves on a field map. An actor moves in straight steps from one
 // point to the next, each step lasting a time that comes from a speed kind, its position interpolated and
@@ -28,10 +39,47 @@ class FieldActor : public eng::MonoBehaviour {
 public:
     using Path = std::vector<eng::Vector3>;
     using Listener = std::function<void(FieldActor&)>;
+    using MaterialAction = std::function<void(eng::Material*, std::int32_t)>;
 
     // --- placement ---
-    // Puts the actor at the position on the engine layer, facing the direction flags, at rest with no path.
+    // Puts the actor at the position on the engine layer, facing the direction flags, at rest with no path;
+    // forgets the remembered active states and sets the body height.
     virtual void Place(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits);
+    // Placed where the other stands, on its layer kind, facing its four-way facing; takes its visual offset.
+    void CopyPlacementFrom(const FieldActor& other);
+    // Takes the other's world position and visual offset.
+    virtual void CopyPositionFrom(const FieldActor& other);
+    // The map data of the actor, handed over before its set-up.
+    virtual void SetEntityData(std::shared_ptr<FieldObjectData> record) { entityRecord_ = std::move(record); }
+    const std::shared_ptr<FieldObjectData>& GetEntityData() const { return entityRecord_; }
+    // Puts the body at the rules' body height (nothing without a body).
+    void ApplyBodyHeight();
+    float GetBodyHeight() const;
+    // The component whose transform is the actor's visual; none in the base.
+    virtual eng::Component* GetVisual() const { return nullptr; }
+    // Re-parents the actor's visual under the holder's view root (world position not kept), and back.
+    static void AttachVisualTo(FieldActor& holder, FieldActor& actor);
+    static void RestoreVisualParent(FieldActor& actor);
+    // Whether this actor lets the mover through in the direction; the base blocks.
+    virtual bool LetsPass(const FieldActor& /*mover*/, const eng::Vector2& /*direction*/) const {
+        return false;
+    }
+    // Whether this actor's trigger collider still blocks (the actors of solid map entities); the base's
+    // does not.
+    virtual bool BlocksAsTrigger() const { return false; }
+    // Transports pass every collision shape.
+    virtual bool IsTransport() const { return false; }
+    // A contact value; the base ignores it.
+    virtual void OnContact(std::int32_t /*value*/) {}
+    // The world x and y the map view and the cameras watch; the base adds no offset.
+    virtual eng::Vector2 GetReferencePosition() const;
+    eng::Vector2 GetReferenceOffset() const;
+    const eng::Vector3& GetExtraPoint() const { return extraPoint_; }
+    void SetExtraPoint(const eng::Vector3& point) { extraPoint_ = point; }
+    static std::string GetDefaultMotionName() { return std::string(); }
+    std::int32_t GetMode() const { return mode_; }
+    void SetMode(std::int32_t value) { mode_ = value; }
+    virtual void ResetMode() { mode_ = 1; }
 
     // --- movement ---
     // Follows the points (the actor keeps and consumes this very list): nothing while stepping or for no
@@ -70,6 +118,7 @@ public:
     bool IsPaused() const { return paused_; }
     bool GetCollisionEnabled() const { return collisionEnabled_; }
     void SetCollisionEnabled(bool value) { collisionEnabled_ = value; }
+    bool ToggleCollision() { return collisionEnabled_ = !collisionEnabled_; }
     // Asked before every step while collisions are on; false refuses it.
     std::function<bool(FieldActor&, const eng::Vector3&)> stepPermission;
     std::function<void(FieldActor&)> positionChanged;
@@ -83,6 +132,8 @@ public:
     eng::Vector3 GetFacing() const;
     // The sign (-1, 0, 1) of each axis of the most recent direction.
     eng::Vector2 GetRecentDirection() const;
+    // Turns towards the object, across a looping map's seam when that is shorter.
+    void FaceTowards(const eng::GameObject& target);
 
     // --- fades ---
     // With a duration: fades from 0 to 1 over it; with 0: shown at once. Shows the game object.
@@ -93,9 +144,39 @@ public:
     void UpdateFade();
     float GetFadeValue() const { return fadeValue_; }
     std::int32_t GetFadeState() const { return fadeState_; }
-    virtual void ApplyAlpha(float /*alpha*/) {}
+    // Ends a running fade at once: its end action runs (a fade-out also hides the object); the value stays.
+    void CancelFade();
+    void RunFadeOutAction();
+    void SetFadeActions(std::function<void()> onFadeIn, std::function<void()> onFadeOut) {
+        fadeInAction_ = std::move(onFadeIn);
+        fadeOutAction_ = std::move(onFadeOut);
+    }
+    void SetFadeListener(IFieldFadeListener* listener) { fadeListener_ = listener; }
+    // The alpha of the effect companion's renderer material.
+    virtual void ApplyAlpha(float alpha);
+    // Replaces the alpha of the main colour of the renderer's material; nothing for no renderer.
+    static void SetRendererAlpha(eng::Renderer* renderer, float alpha);
     // The alpha of the colour of the actor's renderer material; the base actor's is its fade value.
     virtual float GetMaterialAlpha() const { return fadeValue_; }
+    // The action with each material the actor draws with and its layer (the effect companion's in the base).
+    virtual void ForEachMaterial(const MaterialAction& action);
+
+    // --- colour effect ---
+    // Turns the effect colour on (black, opaque) or off over the duration; 0 does nothing.
+    virtual void StartColorEffect(bool turnOn, float duration);
+    virtual void UpdateColorEffect();
+    // Writes the effect colour into the renderer's material: the alpha is the forced value (1 or 0) when
+    // given, else the progress (reversed while turning off).
+    void ApplyColorEffect(eng::Renderer* renderer, std::optional<bool> forced) const;
+    bool IsColorEffectActive() const { return effectActive_; }
+
+    // --- remembered active states ---
+    // Records, under the bit (mod 32), whether the object is active itself.
+    void RememberActive(std::int32_t bit);
+    // With a recorded bit: shows or hides at once as recorded when `apply`, then forgets the bit.
+    void RestoreActive(std::int32_t bit, bool apply);
+    // Shows the effect on the effect companion.
+    void SetEffect(SpriteSetting* effect);
 
     // --- listeners ---
     // Told (with the actor) when a step ends. A listener already added is not added again.
@@ -138,6 +219,16 @@ public:
 
     // The transform that holds the actor's visual; its local position is the visual's offset.
     eng::Ref<eng::Transform> viewRoot;
+    // The body transform, put at the body height.
+    eng::Ref<eng::Transform> body;
+    // The companion that shows effect sprites; its renderer's material carries the actor's alpha.
+    eng::Ref<SpriteSwitcher> effectCompanion;
+    // Through which the event-trigger checks see this actor (subclasses make it); detached by Release.
+    std::shared_ptr<FieldActorHandle> triggerHandle;
+
+    // The property of the effect shader's colour and of the main colour.
+    static int EffectColorId();
+    static int MainColorId();
 
 protected:
     FieldActor() = default;
@@ -165,6 +256,8 @@ protected:
     float fadeStartTime_ = 0.0f;
     float fadeProgress_ = 0.0f;
     std::int32_t fadeState_ = 0;
+    eng::Color effectColor_{0.0f, 0.0f, 0.0f, 0.0f};
+    bool effectActive_ = false;
 
 private:
     std::vector<std::shared_ptr<Listener>> listeners_;
@@ -172,6 +265,12 @@ private:
     eng::Vector3 visualOffset_{};
     bool jumpViewFlag_ = false;
     bool held_ = false;
+    std::int32_t activeSavedMask_ = 0;
+    std::int32_t activeStateMask_ = 0;
+    eng::Vector3 extraPoint_{};
+    IFieldFadeListener* fadeListener_ = nullptr;
+    std::shared_ptr<FieldObjectData> entityRecord_;
+    std::int32_t mode_ = 0;
 };
 
 }  // namespace game

@@ -1,16 +1,22 @@
 #include "game/field/actors/ScreenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/ScreenEffect.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenTextureFactory.h"
@@ -28,6 +34,25 @@ std::unique_ptr<ScreenManager>& Slot() {
 constexpr std::array<std::int32_t, 4> kLayerDivisors{6, 2, 5, 3};
 // The battle layer's pixels are drawn at twice their divisor's step.
 constexpr std::int32_t kDoubleStepLayer = 3;
+// The field layer's divisor: captures are made at its resolution.
+constexpr std::int32_t kCaptureDivisor = 6;
+constexpr float kWideAspect = 1.7777778f;
+constexpr float kFocusEdge = 32.0f;
+constexpr std::int32_t kCaptureCamera = 21;
+
+// Remembers the active render texture and puts it back when it goes.
+class ActiveTargetScope {
+public:
+    explicit ActiveTargetScope(eng::RenderTexture* target) : previous_(eng::RenderTexture::active()) {
+        eng::RenderTexture::set_active(target);
+    }
+    ~ActiveTargetScope() { eng::RenderTexture::set_active(previous_.get()); }
+    ActiveTargetScope(const ActiveTargetScope&) = delete;
+    ActiveTargetScope& operator=(const ActiveTargetScope&) = delete;
+
+private:
+    eng::Ref<eng::RenderTexture> previous_;
+};
 
 void SetCameraActive(std::int32_t entry, bool active) {
     CameraManager::Instance()->GetCamera(entry)->gameObject()->SetActive(active);
@@ -222,6 +247,9 @@ void ScreenManager::UpdateViewBounds() {
 }
 
 bool ScreenManager::RefreshIfScreenChanged() {
+    // A minimised window has no usable size: the layers of the last usable size stay.
+    if (eng::Screen::width() <= 0 || eng::Screen::height() <= 0)
+        return true;
     const bool wasNarrow = narrow_;
     const eng::Vector2 size = GetEffectiveScreenSize();
     const eng::Vector2 change{size.x - screenSize_.x, size.y - screenSize_.y};
@@ -284,6 +312,183 @@ void ScreenManager::ApplyPendingView() {
         view_.saved.reset();
     }
     ApplyView();
+}
+
+}  // namespace game
+
+namespace game {
+
+void ScreenManager::SetLayerScale(std::int32_t layer, eng::Camera* camera, float scale,
+                                  const std::function<void(eng::RenderTexture*)>& callback) {
+    if (!(scale > 0.0f))
+        throw eng::ArgumentException(fmt::format(
+            "ScreenManager::SetLayerScale needs a positive scale for layer {}, not {}", layer, scale));
+    static_cast<void>(Layer(layer));
+    ScreenLayer& record = layers_[static_cast<std::size_t>(layer)];
+    record.scale = scale;
+    if (camera == nullptr)
+        throw eng::NullReferenceException("ScreenManager::SetLayerScale was given no camera for layer " +
+                                          std::to_string(layer));
+    const float size =
+        static_cast<float>(static_cast<std::int32_t>(kReferenceHeight) / record.divisor) * scale;
+    float ortho = 0.0f;
+    if (size > kReferenceHeight)
+        ortho = std::ceil(size / kReferenceHeight) * 540.0f;
+    else
+        ortho = static_cast<float>(540 / static_cast<std::int32_t>(std::floor(kReferenceHeight / size)));
+    if (camera->orthographicSize != ortho) {
+        camera->orthographicSize = ortho;
+        eng::RenderTexture* old = camera->targetTexture();
+        if (old == nullptr)
+            throw eng::NullReferenceException(fmt::format(
+                "The camera '{}' of layer {} has no target texture to rescale", camera->name(), layer));
+        const float height = 2.0f * ortho;
+        const float width =
+            static_cast<float>(static_cast<std::int32_t>(height * record.width / record.height));
+        eng::RenderTexture* texture =
+            ScreenTextureFactory::Create(width, height, old->filterMode, old->name());
+        camera->set_targetTexture(texture);
+        record.texture = texture;
+        eng::Object::Destroy(old);
+        CameraManager::Instance()->RetargetLayer(layer, camera);
+    }
+    if (callback)
+        callback(camera->targetTexture());
+}
+
+void ScreenManager::ClearLayer(std::int32_t layer) {
+    const ActiveTargetScope scope(Layer(layer).texture.get());
+    eng::GL::Clear(true, true, eng::Color::clear());
+}
+
+void ScreenManager::SetCompositeTextureTransform(const eng::Vector2& scale, const eng::Vector2& offset) {
+    eng::Material& material = *compositeMaterial_;
+    material.SetTextureScale(MainTextureId(), scale);
+    material.SetTextureOffset(MainTextureId(), offset);
+}
+
+float ScreenManager::ScreenToReference(float value, float reference, float actual) {
+    if (reference == actual)
+        return value;
+    return std::clamp(value - (actual - reference) * 0.5f, 0.0f, reference);
+}
+
+float ScreenManager::ReferenceToScreen(float value, float reference, float actual) {
+    if (reference == actual)
+        return value;
+    return value + (actual - reference) * 0.5f;
+}
+
+eng::Vector2 ScreenManager::ToLayerPosition(const eng::Vector2& screenPosition, std::int32_t layer) const {
+    const eng::Vector2 reference = GetReferenceSize();
+    const eng::Vector2 size = GetLayerSize(layer);
+    const float x = ScreenToReference(screenPosition.x + GetViewOffsetPixels(), reference.x,
+                                      static_cast<float>(eng::Screen::width()));
+    const float y =
+        ScreenToReference(screenPosition.y, reference.y, static_cast<float>(eng::Screen::height()));
+    return {x * size.x / reference.x, y * size.y / reference.y};
+}
+
+eng::Vector2 ScreenManager::LayerToScreenPosition(const eng::Vector2& layerPosition,
+                                                  std::int32_t layer) const {
+    const eng::Vector2 reference = GetReferenceSize();
+    const eng::Vector2 size = GetLayerSize(layer);
+    const float x = layerPosition.x * reference.x / size.x;
+    const float y = layerPosition.y * reference.y / size.y;
+    return {
+        ReferenceToScreen(x, reference.x, static_cast<float>(eng::Screen::width())) - GetViewOffsetPixels(),
+        ReferenceToScreen(y, reference.y, static_cast<float>(eng::Screen::height()))};
+}
+
+void ScreenManager::SetFocusX(float x) {
+    view_.focusX = x;
+    if (view_.current.minimum == 0.0f)
+        return;
+    const float shift = ComputeFocusShift(std::nullopt, std::nullopt, kFocusEdge);
+    if (shift != view_.current.offset) {
+        view_.current.offset = shift;
+        ApplyView();
+    }
+}
+
+float ScreenManager::ComputeFocusShift(std::optional<float> margin, std::optional<float> aspect,
+                                       float edge) const {
+    const eng::Camera& camera = *CameraManager::Instance()->GetCamera00();
+    const float p = camera.WorldToScreenPoint(eng::Vector3{view_.focusX, 0.0f, 0.0f}).x;
+    const float width = camera.orthographicSize * aspect.value_or(camera.aspect()) * 2.0f;
+    const float e = margin.value_or(width * view_.current.minimum);
+    if (e > p - edge)
+        return (std::max(0.0f, p - edge) - e) / width;
+    if (p + edge > width - e)
+        return (std::min(width, p + edge) - (width - e)) / width;
+    return 0.0f;
+}
+
+eng::Texture2D* ScreenManager::CaptureScreen() {
+    const eng::Camera& camera = *CameraManager::Instance()->GetCamera00();
+    const float o = camera.orthographicSize;
+    const float c = o * kWideAspect * 2.0f;
+    const float g = (camera.aspect() * o * 2.0f - c) * 0.5f;
+    const float f = ComputeFocusShift(g, kWideAspect, kFocusEdge);
+    float x0 = f * c + g;
+
+    const ScreenLayer& shown = Layer(currentLayer_);
+    eng::RenderTexture* source = shown.texture.get();
+    if (source == nullptr)
+        throw eng::NullReferenceException("ScreenManager::CaptureScreen: layer " +
+                                          std::to_string(currentLayer_) + " has no texture");
+    eng::RenderTexture* reduced = nullptr;
+    if (shown.divisor != kCaptureDivisor) {
+        const std::int32_t k = kCaptureDivisor / shown.divisor;
+        reduced = eng::RenderTexture::GetTemporary(source->width() / k, source->height() / k, 0);
+        eng::Graphics::Blit(source, reduced);
+        source = reduced;
+    }
+    const int h = source->height();
+    const int w = static_cast<int>(static_cast<float>(h) * kWideAspect + 0.5f);
+    int destX = 0;
+    if (w > source->width()) {
+        destX = w - source->width();
+        x0 = 0.0f;
+    }
+    // A new texture is transparent black, so the columns left of the copy are defined.
+    eng::Texture2D* capture = eng::Texture2D::Create(w, h, "ScreenCapture");
+    {
+        const ActiveTargetScope scope(source);
+        capture->ReadPixels(eng::Rect{x0, 0.0f, static_cast<float>(w), static_cast<float>(h)}, destX, 0);
+        capture->Apply();
+    }
+    if (reduced != nullptr)
+        eng::RenderTexture::ReleaseTemporary(reduced);
+    return capture;
+}
+
+eng::RenderTexture* ScreenManager::CaptureFrozenFrame(const std::string& name) {
+    eng::Camera& camera = *CameraManager::Instance()->GetCamera(kCaptureCamera);
+    const eng::Vector2 reference = GetReferenceSize();
+    const float screenWidth = static_cast<float>(eng::Screen::width());
+    const float bar = !narrow_ && screenWidth > reference.x ? (screenWidth - reference.x) * 0.5f : 0.0f;
+    const int height = static_cast<int>(reference.y);
+    const int width = static_cast<int>(bar / screenWidth > 0.0f
+                                           ? screenWidth
+                                           : (view_.current.maximum - view_.current.minimum) * reference.x);
+    eng::RenderTexture* frame = eng::RenderTexture::Create(width, height, name);
+    frame->depthBits = 0;
+    if (const eng::RenderTexture* live = Layer(currentLayer_).texture.get())
+        frame->graphicsFormat = live->graphicsFormat;
+
+    const bool smoothing = ScreenEffect::GetSmoothing();
+    ScreenEffect::SetSmoothing(false);
+    ScreenEffect::SetBlend(0.0f);
+    camera.set_targetTexture(frame);
+    camera.Render();
+    camera.set_targetTexture(nullptr);
+    ScreenEffect::SetBlend(1.0f);
+    ScreenEffect::SetSmoothing(smoothing);
+
+    frame->filterMode = eng::FilterMode::Bilinear;
+    compositeMaterial_->SetTexture(MainTextureId(), frame);
+    return frame;
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -11,6 +14,7 @@ namespace eng {
 class Camera;
 class Material;
 class RenderTexture;
+class Texture2D;
 }  // namespace eng
 
 namespace game {
@@ -50,6 +54,18 @@ public:
     // Points the camera at the layer's texture and answers the texture it drew into before; null when it had
     // none or already drew into this one (then nothing changes). A null camera is a NullReferenceException.
     eng::RenderTexture* AssignLayerTexture(std::int32_t layer, eng::Camera* camera);
+    // Zooms the layer by a whole-number ratio of the 1080-pixel reference: the camera's orthographic size
+    // becomes 540 x k or 540 / k for a whole k nearest the scale, and when that changes the camera and the
+    // layer get a new texture of twice that height (the old one is destroyed, the layer's other cameras are
+    // moved over). The callback, when given, gets the camera's texture in every case. A scale of 0 or below
+    // is an ArgumentException naming it, before anything is stored; a null camera, or one without a target
+    // texture, is a NullReferenceException.
+    void SetLayerScale(std::int32_t layer, eng::Camera* camera, float scale,
+                       const std::function<void(eng::RenderTexture*)>& callback = nullptr);
+    // Clears the layer's texture to transparent black, colour and depth.
+    void ClearLayer(std::int32_t layer);
+    // The texture scale and offset of the shown layer on the composite material.
+    void SetCompositeTextureTransform(const eng::Vector2& scale, const eng::Vector2& offset);
     // Shows the layer on the composite material (NullReferenceException while none is attached), re-applies
     // the smoothing option so the newly bound texture follows it, and sets the pixel step of the layer.
     // Nothing happens when the layer is already shown, its texture is still bound and `force` is false.
@@ -97,6 +113,24 @@ public:
     static bool IsNarrowerThan4x3();
     static bool IsWiderThan21x9();
 
+    // --- Coordinates ---
+    // One axis from the screen to the reference picture: the side bars are taken off and the result kept on
+    // the picture; the reverse puts them back.
+    static float ScreenToReference(float value, float reference, float actual);
+    static float ReferenceToScreen(float value, float reference, float actual);
+    // A screen pixel to the layer's pixels, through the view window's offset; and back.
+    eng::Vector2 ToLayerPosition(const eng::Vector2& screenPosition, std::int32_t layer) const;
+    eng::Vector2 LayerToScreenPosition(const eng::Vector2& layerPosition, std::int32_t layer) const;
+
+    // --- Capture ---
+    // A 16:9 picture of the shown layer around the focus, at the field layer's resolution (320 x 180 on a
+    // 16:9 screen; a layer of another divisor is reduced first). The caller owns the texture. Camera entry 0
+    // must exist (NullReferenceException).
+    eng::Texture2D* CaptureScreen();
+    // Renders camera entry 21 once into a new texture the size of the visible picture, shows it in place of
+    // the current layer and returns it; the live layer comes back with RebindCurrentLayer.
+    eng::RenderTexture* CaptureFrozenFrame(const std::string& name);
+
     // --- View window ---
     // Sends the current window, shifted by its offset and kept within 0-1.
     void ApplyView();
@@ -105,6 +139,11 @@ public:
     // Brings back the window set aside, when there is one; sends the current window in every case.
     void ApplyPendingView();
     const ViewState& GetView() const { return view_; }
+    // Keeps the world x in sight: shifts the window (when it is narrower than the picture) so that the point
+    // seen through camera entry 0 stays `edge` pixels inside it.
+    void SetFocusX(float x);
+    // The window shift that keeps the focus point in sight, as a fraction of the view width.
+    float ComputeFocusShift(std::optional<float> margin, std::optional<float> aspect, float edge) const;
 
 private:
     ScreenManager();

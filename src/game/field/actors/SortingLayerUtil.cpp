@@ -32,4 +32,8 @@ std::int32_t SortingLayerUtil::BaseOrderToLayer(std::int32_t order) {
     }
 }
 
+std::int32_t SortingLayerUtil::ToLayerKind(std::int32_t layer) {
+    return layer >= 9 && layer <= 12 ? layer : 0;
+}
+
 }  // namespace game

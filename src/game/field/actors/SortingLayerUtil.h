@@ -14,6 +14,9 @@ public:
     static std::int32_t LayerToBaseOrder(std::int32_t layer);
     // The inverse: 349 → 9, 249 → 10, 149 → 11, 49 → 12, any other order → 0.
     static std::int32_t BaseOrderToLayer(std::int32_t order);
+    // The field layer kind of an engine layer: the floor layers 9-12 are kinds of their own number, any
+    // other layer is 0.
+    static std::int32_t ToLayerKind(std::int32_t layer);
 };
 
 }  // namespace game

@@ -55,4 +55,9 @@ void SpriteSwitcher::Refresh() {
     Apply(setting);
 }
 
+void SpriteSwitcher::Hide() {
+    if (renderer)
+        renderer->set_enabled(false);
+}
+
 }  // namespace game

@@ -35,6 +35,8 @@ public:
     void Apply(SpriteSetting* value);
     // Shows the stored setting again; NullReferenceException without one.
     void Refresh();
+    // Hides the renderer.
+    void Hide();
     std::string TypeName() const override { return "SpriteSwitcher"; }
 
     eng::Ref<eng::SpriteRenderer> renderer;

@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "game/core/ScreenEffect.h"
+#include "game/field/actors/ScreenManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -44,6 +48,88 @@ TEST_F(CameraManagerTest, TheOverlayCameraFitsTheScreenOrientation) {
     eng::Screen::SetDisplay(1920, 1080, {});
     manager->FitOverlayCamera();
     EXPECT_FLOAT_EQ(Entry(1)->orthographicSize, 90.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class CameraRetargetTest : public CameraManagerTest {
+protected:
+    CameraRetargetTest() {
+        material = eng::Material::Create("ScreenImage");
+        game::ScreenEffect::SetMaterial(material);
+        game::ScreenManager::Instance().SetCompositeMaterial(material);
+    }
+    eng::Material* material = nullptr;
+};
+
+TEST_F(CameraRetargetTest, StartPointsEveryLayerCameraAtItsLayerAndShowsDisplayModeZero) {
+    eng::Screen::SetDisplay(1920, 1080, {});
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    Frames(1);
+    for (const auto& [layer, entries] : CameraManager::LayerCameraTable())
+        for (int entry : entries)
+            EXPECT_EQ(Entry(entry)->targetTexture(), screen.GetLayerTexture(layer)) << "entry " << entry;
+    EXPECT_EQ(screen.GetCurrentLayer(), 1);
+    EXPECT_FALSE(Entry(10)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Entry(1)->orthographicSize, 90.0f);
+    EXPECT_FALSE(manager->WereLayersRebuilt());
+}
+
+TEST_F(CameraRetargetTest, AScreenChangeRebuildsTheLayersForOneFrameAndDestroysEachOldTextureOnce) {
+    eng::Screen::SetDisplay(1920, 1080, {});
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    Frames(1);
+    eng::Ref<eng::RenderTexture> oldField = Entry(0)->targetTexture();
+    ASSERT_EQ(Entry(12)->targetTexture(), oldField.get());
+
+    // An unchanged screen touches no camera.
+    Entry(0)->set_targetTexture(nullptr);
+    manager->Update();
+    EXPECT_FALSE(manager->WereLayersRebuilt());
+    EXPECT_EQ(Entry(0)->targetTexture(), nullptr);
+    Entry(0)->set_targetTexture(oldField.get());
+
+    eng::Screen::SetDisplay(1080, 1920, {});
+    manager->Update();
+    EXPECT_TRUE(manager->WereLayersRebuilt());
+    EXPECT_EQ(Entry(0)->targetTexture(), screen.GetLayerTexture(1));
+    EXPECT_EQ(Entry(12)->targetTexture(), screen.GetLayerTexture(1));
+    EXPECT_FLOAT_EQ(Entry(1)->orthographicSize, 284.44446f);
+    EXPECT_TRUE(oldField) << "the destroy waits for the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(oldField);
+    EXPECT_FALSE(manager->WereLayersRebuilt()) << "only the frame of the rebuild says so";
+    EXPECT_TRUE(console().entries().empty());
+}
+
+TEST_F(CameraRetargetTest, AMinimisedWindowKeepsTheLayersOfTheLastUsableSize) {
+    eng::Screen::SetDisplay(1920, 1080, {});
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    Frames(1);
+    eng::RenderTexture* field = screen.GetLayerTexture(1);
+    eng::Screen::SetDisplay(0, 0, {});
+    Frames(2);
+    EXPECT_EQ(screen.GetLayerTexture(1), field);
+    EXPECT_EQ(Entry(0)->targetTexture(), field);
+    EXPECT_FLOAT_EQ(screen.GetScreenSize().x, 1920.0f);
+    EXPECT_TRUE(console().entries().empty());
+}
+
+TEST_F(CameraRetargetTest, RetargetingOneLayerSkipsTheKeptCameraAndAnUnknownLayer) {
+    eng::Screen::SetDisplay(1920, 1080, {});
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    manager->RetargetAllLayers();
+    eng::RenderTexture* kept = eng::RenderTexture::Create(8, 8);
+    eng::Ref<eng::RenderTexture> stray = eng::RenderTexture::Create(8, 8);
+    Entry(0)->set_targetTexture(kept);
+    Entry(12)->set_targetTexture(stray.get());
+    manager->RetargetLayer(1, Entry(0));
+    EXPECT_EQ(Entry(0)->targetTexture(), kept);
+    EXPECT_EQ(Entry(12)->targetTexture(), screen.GetLayerTexture(1));
+    EXPECT_FALSE(stray) << "destroyed at once";
+    manager->RetargetLayer(9, nullptr);
 }
 
 }  // namespace

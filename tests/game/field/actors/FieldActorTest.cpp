@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/field/actors/FieldActorRules.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -122,6 +123,92 @@ TEST_F(FieldActorTest, FadesOfZeroActAtOnceAndTimedFadesEndOnExactValues) {
     EXPECT_EQ(actor->GetFadeValue(), 0.0f);
     EXPECT_EQ(actor->GetFadeState(), 0);
     EXPECT_FALSE(actor->gameObject()->activeSelf());
+}
+
+class CountingFadeListener : public game::IFieldFadeListener {
+public:
+    std::vector<float> in, out;
+    void OnFadeInStarted(float duration) override { in.push_back(duration); }
+    void OnFadeOutStarted(float duration) override { out.push_back(duration); }
+};
+
+TEST_F(FieldActorTest, RememberedActiveStatesComeBackOnceAndOnlyForTheirBit) {
+    CountingFadeListener listener;
+    actor->SetFadeListener(&listener);
+    actor->RestoreActive(3, true);
+    EXPECT_TRUE(actor->gameObject()->activeSelf()) << "a bit never remembered changes nothing";
+    EXPECT_TRUE(listener.out.empty());
+
+    actor->RememberActive(35);  // bit 3
+    actor->FadeOut(0.0f);
+    actor->RestoreActive(4, true);
+    EXPECT_FALSE(actor->gameObject()->activeSelf());
+    actor->RestoreActive(3, true);
+    EXPECT_TRUE(actor->gameObject()->activeSelf());
+    actor->FadeOut(0.0f);
+    actor->RestoreActive(3, true);
+    EXPECT_FALSE(actor->gameObject()->activeSelf()) << "the bit was forgotten";
+    EXPECT_EQ(listener.in, std::vector<float>{0.0f});
+    EXPECT_EQ(listener.out, (std::vector<float>{0.0f, 0.0f}));
+    actor->Release();
+    actor->FadeIn(0.0f);
+    EXPECT_EQ(listener.in.size(), 1u) << "released actors tell no listener";
+}
+
+TEST_F(FieldActorTest, ACancelledFadeRunsItsEndActionOnce) {
+    int endedIn = 0;
+    int endedOut = 0;
+    actor->SetFadeActions([&] { ++endedIn; }, [&] { ++endedOut; });
+    actor->FadeOut(1.0f);
+    actor->CancelFade();
+    EXPECT_EQ(endedOut, 1);
+    EXPECT_FALSE(actor->gameObject()->activeSelf());
+    EXPECT_EQ(actor->GetFadeState(), 0);
+    actor->CancelFade();
+    EXPECT_EQ(endedOut, 1);
+    EXPECT_EQ(endedIn, 0);
+    actor->FadeIn(1.0f);
+    actor->CancelFade();
+    EXPECT_EQ(endedIn, 1);
+}
+
+TEST_F(FieldActorTest, FacingTowardsAnObjectTakesTheShorterWayAcrossTheSeam) {
+    actor->SetWrapRect({-160.0f, 160.0f, 320.0f, 320.0f});
+    actor->Place({152.0f, 8.0f, 0.0f}, 10, 4);
+    eng::GameObject* across = eng::GameObject::Create("Across");
+    across->transform()->set_localPosition({-152.0f, 8.0f, 0.0f});
+    actor->FaceTowards(*across);
+    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{16.0f, 0.0f, 0.0f})) << "16 units right, over the seam";
+    across->transform()->set_localPosition({100.0f, 8.0f, 0.0f});
+    actor->FaceTowards(*across);
+    EXPECT_EQ(actor->GetRecentDirection(), (eng::Vector2{-1.0f, 0.0f}));
+
+    // A copy stands where the other stands, on its floor, facing its way.
+    auto* copy = eng::GameObject::Create("Copy")->AddComponent<TestActor>();
+    copy->CopyPlacementFrom(*actor);
+    EXPECT_EQ(copy->transform()->position(), actor->transform()->position());
+    EXPECT_EQ(copy->gameObject()->layer(), 10);
+    EXPECT_EQ(copy->GetFacing(), (eng::Vector3{-1.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(FieldActorTest, TheColourEffectRunsOverItsDurationAndTheBodySitsAtTheRulesHeight) {
+    actor->StartColorEffect(true, 0.0f);
+    EXPECT_FALSE(actor->IsColorEffectActive()) << "no duration, no effect";
+    actor->StartColorEffect(true, 0.1f);
+    EXPECT_TRUE(actor->IsColorEffectActive());
+    for (int i = 0; i < 8; ++i) {
+        Frames(1);
+        actor->UpdateColorEffect();
+    }
+    EXPECT_FALSE(actor->IsColorEffectActive());
+
+    game::FieldActorRules::Current().bodyHeight = [] { return 6.0f; };
+    eng::GameObject* bodyObject = eng::GameObject::Create("Body");
+    bodyObject->transform()->SetParent(actor->transform(), false);
+    actor->body = bodyObject->transform();
+    actor->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+    EXPECT_EQ(actor->GetBodyHeight(), 6.0f);
+    EXPECT_TRUE(actor->ToggleCollision() == false);
 }
 
 }  // namespace

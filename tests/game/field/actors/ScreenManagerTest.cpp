@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/ScreenEffect.h"
 #include "game/field/actors/CameraManager.h"
 #include "support/EngineTest.h"
@@ -282,6 +285,183 @@ TEST_F(ScreenCameraTest, ACameraIsPointedAtALayerOnlyWhenItDrawsElsewhere) {
     EXPECT_EQ(screen.AssignLayerTexture(2, camera), screen.GetLayerTexture(1));
     EXPECT_EQ(camera->targetTexture(), screen.GetLayerTexture(2));
     EXPECT_THROW(screen.AssignLayerTexture(2, nullptr), eng::NullReferenceException);
+}
+
+}  // namespace
+
+namespace {
+
+// The layer cameras pointed at their layers and the field's main camera sized to layer 1, as start-up leaves
+// them.
+class ScreenLayerCameraTest : public ScreenCameraTest {
+protected:
+    ScreenManager& Start(int width, int height) {
+        SetScreen(width, height);
+        ScreenManager& screen = Attach();
+        cameras->RetargetAllLayers();
+        Entry(0)->orthographicSize = 90.0f;
+        return screen;
+    }
+    eng::Camera* Entry(int entry) { return cameras->cameras[static_cast<std::size_t>(entry)].get(); }
+    // A new window size, taken the way the camera manager takes it each frame.
+    void Resize(int width, int height) {
+        SetScreen(width, height);
+        cameras->Update();
+        ASSERT_TRUE(cameras->WereLayersRebuilt());
+    }
+};
+
+TEST_F(ScreenLayerCameraTest, TheLayerZoomIsAWholeRatioOfTheReferenceAndMovesEveryLayerCamera) {
+    struct ZoomCase {
+        float scale;
+        float ortho;
+        int textureHeight;
+    };
+    const ZoomCase cases[] = {{1.0f, 90.0f, 180},
+                              {1.5f, 135.0f, 270},
+                              {2.0f, 180.0f, 360},
+                              {4.0f, 540.0f, 1080},
+                              {7.0f, 1080.0f, 2160}};
+    ScreenManager& screen = Start(1920, 1080);
+    eng::Camera* main = Entry(0);
+    // Each scale in turn, from the one before.
+    for (const ZoomCase& c : cases) {
+        const eng::Ref<eng::RenderTexture> before = main->targetTexture();
+        const eng::FilterMode filter = before->filterMode;
+        const std::string name = before->name();
+        eng::RenderTexture* handed = nullptr;
+        screen.SetLayerScale(1, main, c.scale, [&](eng::RenderTexture* texture) { handed = texture; });
+
+        EXPECT_EQ(main->orthographicSize, c.ortho) << "scale " << c.scale;
+        EXPECT_EQ(screen.GetLayerScale(1), c.scale);
+        eng::RenderTexture* now = main->targetTexture();
+        EXPECT_EQ(handed, now) << "the callback gets the texture in every case";
+        EXPECT_EQ(now->height(), c.textureHeight) << "scale " << c.scale;
+        EXPECT_EQ(now->width(), c.textureHeight * 16 / 9) << "scale " << c.scale;
+        EXPECT_EQ(screen.GetLayerTexture(1), now);
+        EXPECT_EQ(Entry(12)->targetTexture(), now) << "the layer's other camera follows";
+        EXPECT_EQ(now->filterMode, filter);
+        EXPECT_EQ(now->name(), name);
+        if (c.scale == 1.0f) {
+            EXPECT_EQ(now, before.get()) << "no change leaves the texture alone";
+        }
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(before), c.scale == 1.0f) << "scale " << c.scale;
+    }
+    EXPECT_TRUE(console().entries().empty());
+}
+
+TEST_F(ScreenLayerCameraTest, AScaleOfZeroOrBelowIsRefusedBeforeAnythingIsStored) {
+    ScreenManager& screen = Start(1920, 1080);
+    screen.SetLayerScale(1, Entry(0), 2.0f);
+    eng::RenderTexture* texture = Entry(0)->targetTexture();
+    for (float bad : {0.0f, -1.5f}) {
+        try {
+            screen.SetLayerScale(1, Entry(0), bad);
+            ADD_FAILURE() << "scale " << bad << " was taken";
+        } catch (const eng::ArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find(fmt::format("{}", bad)), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(screen.GetLayerScale(1), 2.0f);
+        EXPECT_EQ(Entry(0)->targetTexture(), texture);
+        EXPECT_EQ(Entry(0)->orthographicSize, 180.0f);
+    }
+    EXPECT_THROW(screen.SetLayerScale(1, nullptr, 1.0f), eng::NullReferenceException);
+}
+
+TEST_F(ScreenLayerCameraTest, TheCaptureIsASixteenByNinePictureAtTheFieldLayersResolution) {
+    ScreenManager& screen = Start(1920, 1080);
+    screen.SetDisplayMode(false, false);
+    screen.GetLayerTexture(1)->FillColor(eng::Color::red());
+    screen.GetLayerTexture(1)->SetPixel(0, 0, eng::Color::blue());
+    eng::RenderTexture* activeBefore = eng::RenderTexture::Create(4, 4);
+    eng::RenderTexture::set_active(activeBefore);
+
+    eng::Texture2D* field = screen.CaptureScreen();
+    EXPECT_EQ(field->width(), 320);
+    EXPECT_EQ(field->height(), 180);
+    EXPECT_EQ(field->GetPixel(0, 0), eng::Color::blue()) << "the focus is well inside: x0 is 0";
+    EXPECT_EQ(field->GetPixel(319, 179), eng::Color::red());
+    EXPECT_EQ(eng::RenderTexture::active(), activeBefore);
+
+    screen.SetDisplayModeDefault();
+    screen.GetLayerTexture(3)->FillColor(eng::Color::green());
+    eng::Texture2D* battle = screen.CaptureScreen();
+    EXPECT_EQ(battle->width(), 384);
+    EXPECT_EQ(battle->height(), 216);
+    EXPECT_EQ(battle->GetPixel(383, 215), eng::Color::green());
+
+    // A 4:3 layer is narrower than the picture: it goes to the right and the columns left of it stay clear.
+    Resize(1600, 1200);
+    screen.SetDisplayMode(false, false);
+    screen.GetLayerTexture(1)->FillColor(eng::Color::red());
+    eng::Texture2D* narrow = screen.CaptureScreen();
+    EXPECT_EQ(narrow->width(), 320);
+    EXPECT_EQ(narrow->GetPixel(0, 0), eng::Color::clear());
+    EXPECT_EQ(narrow->GetPixel(79, 0), eng::Color::clear());
+    EXPECT_EQ(narrow->GetPixel(80, 0), eng::Color::red());
+}
+
+TEST_F(ScreenLayerCameraTest, LayerPositionsLeaveTheSideBarsOutAndComeBack) {
+    // 2560 x 1080 shows a 2520-wide 21:9 picture between two 20-pixel bars; layer 1 is 420 x 180.
+    ScreenManager& screen = Start(2560, 1080);
+    const eng::Vector2 onLeftBar = screen.ToLayerPosition({5.0f, 540.0f}, 1);
+    EXPECT_FLOAT_EQ(onLeftBar.x, 0.0f);
+    EXPECT_FLOAT_EQ(onLeftBar.y, 90.0f);
+    EXPECT_FLOAT_EQ(screen.ToLayerPosition({2555.0f, 0.0f}, 1).x, 420.0f);
+    const eng::Vector2 inside = screen.ToLayerPosition({1280.0f, 270.0f}, 1);
+    EXPECT_FLOAT_EQ(inside.x, 210.0f);
+    EXPECT_FLOAT_EQ(inside.y, 45.0f);
+    const eng::Vector2 back = screen.LayerToScreenPosition(inside, 1);
+    EXPECT_FLOAT_EQ(back.x, 1280.0f);
+    EXPECT_FLOAT_EQ(back.y, 270.0f);
+    EXPECT_FLOAT_EQ(ScreenManager::ScreenToReference(7.0f, 100.0f, 100.0f), 7.0f);
+}
+
+TEST_F(ScreenLayerCameraTest, TheViewWindowFollowsTheFocusOnlyWhenItIsNarrowerThanThePicture) {
+    // 1920 x 1200 sees 0.05 to 0.95 of the 16:9 picture.
+    ScreenManager& screen = Start(1920, 1200);
+    const game::ScreenEffect::PropertyIds& ids = ScreenEffect::Ids();
+    screen.SetFocusX(0.0f);
+    EXPECT_FLOAT_EQ(screen.GetView().current.offset, 0.0f);
+    // 150 units right of the camera is 310 of 320 pixels: the window moves right until 32 pixels are left.
+    screen.SetFocusX(150.0f);
+    EXPECT_NEAR(screen.GetView().current.offset, 0.05f, 1e-6f);
+    EXPECT_NEAR(Value(ids.contentLeft), 0.1f, 1e-6f);
+    EXPECT_NEAR(Value(ids.contentRight), 1.0f, 1e-6f);
+    screen.SetFocusX(-150.0f);
+    EXPECT_NEAR(screen.GetView().current.offset, -0.05f, 1e-6f);
+
+    Resize(1920, 1080);
+    screen.SetFocusX(150.0f);
+    EXPECT_EQ(screen.GetView().current.offset, 0.0f) << "the whole picture is visible";
+    EXPECT_FLOAT_EQ(screen.GetView().focusX, 150.0f);
+}
+
+TEST_F(ScreenLayerCameraTest, AFrozenFrameTakesTheShownLayersPlaceUntilTheLayerIsBoundAgain) {
+    ScreenManager& screen = Start(1920, 1080);
+    screen.SetDisplayMode(false, false);
+    ScreenEffect::SetSmoothing(true);
+    eng::RenderTexture* frame = screen.CaptureFrozenFrame("Frozen");
+    EXPECT_EQ(frame->width(), 1920);
+    EXPECT_EQ(frame->height(), 1080);
+    EXPECT_EQ(frame->name(), "Frozen");
+    EXPECT_EQ(frame->filterMode, eng::FilterMode::Bilinear);
+    EXPECT_EQ(Shown(), frame);
+    EXPECT_EQ(Entry(21)->GetRenderCount(), 1);
+    EXPECT_EQ(Entry(21)->targetTexture(), nullptr);
+    EXPECT_TRUE(ScreenEffect::GetSmoothing());
+    EXPECT_EQ(Value(ScreenEffect::Ids().blend), 1.0f);
+    screen.RebindCurrentLayer();
+    EXPECT_EQ(Shown(), screen.GetLayerTexture(1));
+
+    screen.SetCompositeTextureTransform({2.0f, 1.0f}, {0.5f, 0.0f});
+    EXPECT_EQ(material->GetTextureScale(ScreenEffect::Ids().mainTexture).x, 2.0f);
+    EXPECT_EQ(material->GetTextureOffset(ScreenEffect::Ids().mainTexture).x, 0.5f);
+
+    screen.GetLayerTexture(2)->FillColor(eng::Color::red());
+    screen.ClearLayer(2);
+    EXPECT_EQ(screen.GetLayerTexture(2)->GetPixel(3, 3), eng::Color::clear());
 }
 
 }  // namespace

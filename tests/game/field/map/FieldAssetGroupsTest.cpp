@@ -6,10 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPreloadSet.h"
-#include "game/field/movement/FieldCharacterObject.h"
 #include "game/system/tasks/ITask.h"
 
 namespace {

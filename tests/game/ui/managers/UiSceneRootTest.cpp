@@ -8,9 +8,12 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ScreenEffect.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
@@ -51,8 +54,12 @@ protected:
         eng::GameObject* rig = eng::GameObject::Create("Cameras");
         rig->SetActive(false);
         auto* cameras = rig->AddComponent<game::CameraManager>();
-        for (int entry = 0; entry < 3; ++entry)
+        // The whole camera set and the screen material, as start-up has them when the camera manager starts.
+        for (int entry = 0; entry < 27; ++entry)
             cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+        eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
+        game::ScreenEffect::SetMaterial(screenMaterial);
+        game::ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
         rig->SetActive(true);
         events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
 

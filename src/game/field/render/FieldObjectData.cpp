@@ -1,0 +1,62 @@
+#include "game/field/render/FieldObjectData.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Errors.h"
+
+namespace game {
+
+void FieldObjectData::Setup(const MapObjectDef& settings) {
+    id = settings.objectId;
+    groupValue = settings.masterId;
+    kind = settings.type;
+    direction = settings.directionFlags.value_or(0);
+    extraValue = settings.linkId;
+    pixelPosition = settings.tilePosition;
+    flagA = settings.highlight;
+    durationFrames = settings.timeSeconds * 60.0f;
+    size = eng::Vector2{static_cast<float>(settings.width), static_cast<float>(settings.height)};
+    origin = settings.worldPosition;
+    byteValue = settings.pinToOrigin;
+    idList = ParseIdList(settings.idList);
+    flagB = settings.reuseView;
+    flagC = settings.cellLayerFlag.value_or(false);
+    isEnabled = settings.initialSwitch.value_or(false);
+}
+
+bool FieldObjectData::AcceptsId(std::int32_t value) const {
+    return !idList || std::find(idList->begin(), idList->end(), value) != idList->end();
+}
+
+void FieldObjectData::SetIdList(const std::string& text) {
+    idList = ParseIdList(text);
+}
+
+std::optional<std::vector<std::int32_t>> FieldObjectData::ParseIdList(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    std::vector<std::int32_t> ids;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const char* first = text.data() + start;
+        const char* last = text.data() + comma;
+        // Spaces around a number are allowed, as the decimal parse of the map files allows them.
+        while (first < last && *first == ' ')
+            ++first;
+        while (last > first && *(last - 1) == ' ')
+            --last;
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (first == last || error != std::errc() || end != last)
+            throw eng::FormatException("The id list '" + text + "' is not a comma-separated list of numbers");
+        ids.push_back(value);
+        if (comma == text.size())
+            break;
+        start = comma + 1;
+    }
+    return ids;
+}
+
+}  // namespace game

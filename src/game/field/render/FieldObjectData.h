@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "game/core/mapfile/MapObjectDef.h"
+
+namespace game {
+
+// The typed record of one map object's settings (MapObjectDef), the root of a family with one class per
+// kind of object. The map builder makes one with Create<T>, which runs the most derived Setup; each Setup
+// first runs its base's and then takes its own members from the settings. The map objects, movement and the
+// field view read these members instead of the raw settings.
+class FieldObjectData {
+public:
+    virtual ~FieldObjectData() = default;
+
+    template <class T>
+    static std::shared_ptr<T> Create(const MapObjectDef& settings) {
+        auto data = std::make_shared<T>();
+        data->Setup(settings);
+        return data;
+    }
+
+    virtual void Setup(const MapObjectDef& settings);
+
+    // True without an id list, else when the list holds the id.
+    bool AcceptsId(std::int32_t id) const;
+    // The comma-separated decimal ids in order; an empty text gives no list. A piece that is not a whole
+    // 32-bit number is a FormatException naming the text, and the list stays as it was.
+    void SetIdList(const std::string& text);
+    static std::optional<std::vector<std::int32_t>> ParseIdList(const std::string& text);
+
+    std::int32_t id = 0;
+    std::int32_t groupValue = 0;
+    std::int32_t kind = 0;
+    // Direction flags: 1 up, 2 right, 4 down, 8 left; 0 when the settings have none.
+    std::int32_t direction = 0;
+    std::int32_t extraValue = 0;
+    eng::Vector2 pixelPosition;
+    bool flagA = false;
+    // The settings' seconds at 60 frames a second.
+    float durationFrames = 0.0f;
+    std::int32_t markerValue = 0;
+    eng::Vector2 size;
+    eng::Vector3 origin;
+    // Draw-on-top flag.
+    bool byteValue = false;
+    std::optional<std::vector<std::int32_t>> idList;
+    // Copy flag.
+    bool flagB = false;
+    bool flagC = false;
+    // Solid flag: present and true.
+    bool isEnabled = false;
+    bool flagD = false;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/field/render/FieldObjectData.h"
+
+namespace game {
+
+// An object with a name: its entity id and the name key of that id's object-name record (none without one).
+class NamedObjectData : public FieldObjectData {
+public:
+    void Setup(const MapObjectDef& settings) override;
+
+    std::int32_t nameId = 0;
+    std::optional<std::string> nameKey;
+    std::int32_t valueA = 0;
+    std::int32_t valueB = 0;
+    std::int32_t valueC = 0;
+    bool namedFlag = false;
+    std::int32_t slotIndex = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Rect.h"
+#include "game/field/render/FieldObjectData.h"
+
+namespace game {
+
+// An area object: its rectangle in pixels centred on its origin, an enabled byte, the solid (ignore-z) flag
+// (true unless the settings say false) and a partner id.
+class RectObjectData : public FieldObjectData {
+public:
+    void Setup(const MapObjectDef& settings) override;
+
+    eng::Rect area;
+    bool areaFlag = false;
+    bool isSolid = true;
+    std::int32_t partnerId = 0;
+};
+
+}  // namespace game

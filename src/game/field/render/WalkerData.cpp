@@ -1,0 +1,70 @@
+#include "game/field/render/WalkerData.h"
+
+#include "engine/core/Errors.h"
+#include "game/field/render/FieldObjectSeams.h"
+
+namespace game {
+
+namespace {
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+}  // namespace
+
+float WalkerData::SpeedOfKind(std::int32_t speedKind) {
+    switch (speedKind) {
+        case 0:
+            return 0.0f;
+        case 2:
+            return 1.575f;
+        case 3:
+            return 6.3f;
+        case 4:
+            return 9.45f;
+        case 5:
+            return 0.1f;
+        case 6:
+            return 0.2f;
+        default:
+            return 3.15f;
+    }
+}
+
+std::int32_t WalkerData::MoveKindOfMask(std::int32_t mask) {
+    switch (mask) {
+        case 2:
+            return 1;
+        case 4:
+            return 3;
+        case 8:
+            return 5;
+        case 15:
+            return 7;
+        case 26:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+void WalkerData::Setup(const MapObjectDef& settings) {
+    ActorObjectData::Setup(settings);
+    appearanceId = settings.kindMasterId;
+    const std::optional<std::string> name = FieldObjectSeams::Current().appearanceName(appearanceId);
+    if (!name)
+        throw eng::KeyNotFoundException("The appearance record " + std::to_string(appearanceId) +
+                                        " of map object " + std::to_string(id) + " does not exist");
+    appearanceName = *name;
+    appearanceKey = LowerAscii(*name);
+    walkValue = settings.limitA;
+    moveKind = MoveKindOfMask(directionMask);
+    speed = SpeedOfKind(settings.speedKind);
+    stepCount = settings.stepCount <= 0 ? 1 : settings.stepCount;
+    isSolid = settings.cellLayerFlag.value_or(false);
+    isEnabled = settings.initialSwitch.value_or(true);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/field/render/ActorObjectData.h"
+
+namespace game {
+
+// A character that walks about: its appearance (name and lower-cased key; the appearance record must
+// exist), how it moves (from its direction mask), its speed, steps per walk (at least 1), a solid flag
+// (present and true); its enabled flag (the root's) holds unless the settings say false.
+class WalkerData : public ActorObjectData {
+public:
+    void Setup(const MapObjectDef& settings) override;
+
+    // Speed kind of the settings to tiles a second: 0 → 0, 2 → 1.575, 3 → 6.3, 4 → 9.45, 5 → 0.1, 6 → 0.2,
+    // others → 3.15.
+    static float SpeedOfKind(std::int32_t speedKind);
+    // Direction mask to move kind: 2 → 1, 4 → 3, 8 → 5, 15 → 7, 26 → 8, others → 0.
+    static std::int32_t MoveKindOfMask(std::int32_t mask);
+
+    std::int32_t appearanceId = 0;
+    std::string appearanceName;
+    std::string appearanceKey;
+    std::int32_t walkValue = 0;
+    std::int32_t moveKind = 0;
+    float speed = 0.0f;
+    std::int32_t stepCount = 1;
+    bool isSolid = false;
+};
+
+}  // namespace game
