@@ -140,6 +140,13 @@ public:
     // Another unit that stands in for this one in some result rules; none by default.
     BattleUnit* GetLinkedUnit() const { return linkedUnit_; }
     void SetLinkedUnit(BattleUnit* unit) { linkedUnit_ = unit; }
+    // The record the unit came from: a foe's master record; none for a party member's unit.
+    virtual const MasterRecord* GetSourceRecord() const { return GetUnitRecord(); }
+    // A switch and a list of condition ids that condition code sets; off and empty by default.
+    bool GetConditionSwitch() const { return conditionSwitch_; }
+    void SetConditionSwitch(bool value) { conditionSwitch_ = value; }
+    const std::vector<std::int32_t>& GetConditionIds() const { return conditionIds_; }
+    void AddConditionId(std::int32_t id) { conditionIds_.push_back(id); }
     // Placement values and the row value the spawner and the formulas read; 0 by default.
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
@@ -190,6 +197,8 @@ private:
     bool flagA_ = false;
     bool flagC_ = false;
     BattleUnit* linkedUnit_ = nullptr;
+    bool conditionSwitch_ = false;
+    std::vector<std::int32_t> conditionIds_;
     UnitModifierTables modifierTables_;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;
