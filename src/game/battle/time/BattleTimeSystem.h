@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/time/ReadyUnitQueue.h"
 #include "game/battle/time/WaitingAction.h"
+#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -151,7 +152,8 @@ protected:
     // The per-frame behaviour and effect update.
     static void UpdateBehavioursAndEffects();
 
-    std::map<const BattleUnit*, float> gauges_;
+    // In the order the units got their gauges (the held command takes the first ready member in it).
+    InsertionOrderedMap<const BattleUnit*, float> gauges_;
 
 private:
     void RemoveWaitingEntry(std::vector<WaitingAction>::iterator entry);
