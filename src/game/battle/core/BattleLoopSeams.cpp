@@ -112,7 +112,7 @@ void BattleLoopSeams::TickUnitView(BattleUnit& unit) {
 
 bool BattleLoopSeams::AllUnitsIdle() {
     const auto& seam = Current().allUnitsIdle;
-    return seam ? seam() : true;
+    return seam ? seam() : BattleUtility::AllUnitsIdle();
 }
 
 bool BattleLoopSeams::MessageWindowOpen() {

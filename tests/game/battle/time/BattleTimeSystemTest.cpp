@@ -142,6 +142,22 @@ TEST_F(BattleTimeSystemTest, VariantBWaitsByTheActorsSpeedAndAFoesOrdinaryAction
     EXPECT_FLOAT_EQ(system.GetActionDelay(*Action(&RatA(), Command(903, 1, 10))), 0.0f);
 }
 
+TEST_F(BattleTimeSystemTest, AMembersSwapTimerStopsAtTheFirstValueOf25Point6OrMore) {
+    game::ConfigManager::Instance().SetBattleTimeMode(1);
+    auto& system = Use<game::BattleTimeSystemB>();
+    const std::int32_t id = Ada().GetIdentityValue();
+    ASSERT_TRUE(system.GetCharacterTimers().contains(id)) << "the timer starts with the gauge";
+    system.SetCharacterTimer(id, 25.59f);
+    system.TickIdle();
+    const float once = system.GetCharacterTimers().at(id);
+    EXPECT_GT(once, 25.59f);
+    EXPECT_LE(once, 25.6f + eng::Time::deltaTime());
+    system.TickIdle();
+    EXPECT_FLOAT_EQ(system.GetCharacterTimers().at(id), once) << "it grows no more";
+    system.RemoveUnit(Ada());
+    EXPECT_FALSE(system.GetCharacterTimers().contains(id));
+}
+
 TEST_F(BattleTimeSystemTest, TheBaseDelayRunsOutInHalfTheSecondsOutsideVariant6) {
     for (int variant : {1, 6}) {
         RunAsVariant(variant);
