@@ -48,13 +48,21 @@ TEST_F(SampleBattleTimeTest, BrannIsReadyFirstAndHisAttackWaitsOutItsDelay) {
         EXPECT_LE(system->GetGauge(*unit), game::GameConstants::GetInt2(enemyKey));
     }
 
+    game::BattleUnit* brann = party[1].get();
+    for (auto& unit : party) {
+        if (unit.get() == brann)
+            continue;
+        EXPECT_GT(brann->GetParameters()->GetEffectiveValue(game::ParameterKind::Kind6),
+                  unit->GetParameters()->GetEffectiveValue(game::ParameterKind::Kind6))
+            << "Brann is the fastest";
+    }
+
     int frames = 0;
     while (system->GetReadyQueue().Units().empty() && frames < 600) {
         Step();
         ++frames;
     }
     ASSERT_FALSE(system->GetReadyQueue().Units().empty()) << "no one was ready after " << frames << " frames";
-    game::BattleUnit* brann = party[1].get();
     EXPECT_EQ(system->GetReadyQueue().Units().front(), brann) << "Brann, the fastest, is first";
     EXPECT_TRUE(system->CanUnitAct(*brann));
 
