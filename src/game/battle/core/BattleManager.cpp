@@ -91,6 +91,11 @@ void BattleManager::InstallBattleSeams() {
     seams.partyUnitBusy = [](BattleUnit& unit) {
         Instance().RequireBattleSystem("BattleUnit::ChangeBusyCount").OnUnitBusy(unit);
     };
+    seams.isUnitActingOrWaiting = [](const BattleUnit& unit) {
+        const BattleSystemBase* system = Instance().GetBattleSystem();
+        return (system != nullptr && system->IsUnitWaiting(unit)) ||
+               Instance().GetActionQueue().IsUnitActing(&unit);
+    };
     seams.currentAction = []() { return Instance().GetActionQueue().GetCurrentAction(); };
 }
 

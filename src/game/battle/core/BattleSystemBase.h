@@ -41,6 +41,8 @@ public:
     // A party unit's busy counter rose (or a behaviour put it out of action): the command menu closes when
     // it shows the unit.
     virtual void OnUnitBusy(BattleUnit& unit);
+    // Whether the unit has an action waiting here. No here.
+    virtual bool IsUnitWaiting(const BattleUnit& /*unit*/) const { return false; }
     // The waiting time of an action: its first command's int 33 in seconds; 0 without a command.
     virtual float GetActionDelay(const BattleAction& action) const;
 

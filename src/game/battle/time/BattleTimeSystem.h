@@ -119,7 +119,7 @@ public:
     void TickWaitingActions();
     void LimitEnemyActions();
     BattleAction* FindWaitingAction(const BattleUnit& unit) const;
-    bool IsUnitWaiting(const BattleUnit& unit) const { return FindWaitingAction(unit) != nullptr; }
+    bool IsUnitWaiting(const BattleUnit& unit) const override { return FindWaitingAction(unit) != nullptr; }
     void CancelWaitingAction(BattleUnit& unit);
     void DropWaitingActionsOf(BattleUnit& unit);
     void RetargetWaitingActions(const BattleUnit& unit, const ActionPtr& action);

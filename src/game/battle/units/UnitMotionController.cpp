@@ -367,6 +367,13 @@ bool UnitMotionController::IsMotionFree() const {
     return LockApplies() || (motionOverride_ == 0 && mode_ != 1);
 }
 
+std::int32_t UnitMotionController::GetActorStateKey() const {
+    if (actor_ == nullptr)
+        throw eng::NullReferenceException(
+            "UnitMotionController::GetActorStateKey: the unit has no actor state machine");
+    return actor_->GetCurrentState();
+}
+
 void UnitMotionController::ForwardToActor(std::int32_t value) {
     if (actor_ == nullptr)
         throw eng::NullReferenceException(

@@ -44,6 +44,8 @@ public:
             kind_ = kind;
     }
     void SetUnitType(std::int32_t type) override { unitType_ = type; }
+    // NullReferenceException without an actor state machine.
+    std::int32_t GetActorStateKey() const override;
     static std::int32_t KindForCommand(std::int32_t commandId, const BattleAction* action);
 
     // --- the standing motion --------------------------------------------------------------------------

@@ -43,6 +43,8 @@ struct BattleSeams : Seam<BattleSeams> {
     // Told when a party unit's busy counter rises (the time system takes it out of the ready units and the
     // command menu closes when it shows the unit).
     std::function<void(BattleUnit& unit)> partyUnitBusy;
+    // Whether the unit has a waiting action in the time system or acts in the action queue.
+    std::function<bool(const BattleUnit& unit)> isUnitActingOrWaiting;
     // The action the action queue is executing; none while it is idle.
     std::function<BattleAction*()> currentAction;
     // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.

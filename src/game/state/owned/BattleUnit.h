@@ -46,6 +46,8 @@ public:
         virtual void SetKindForCommand(std::int32_t commandId, const BattleAction* action) = 0;
         virtual void SetKind(std::int32_t kind) = 0;
         virtual void SetUnitType(std::int32_t type) = 0;
+        // The key of the actor state machine's current state.
+        virtual std::int32_t GetActorStateKey() const = 0;
     };
 
     // Side kinds: the side a unit stands on, or either for a unit that can face both.

@@ -124,6 +124,18 @@ BattleUnit* BattleUtility::FindUnitOf(const CharacterParameter* parameters) {
     return nullptr;
 }
 
+bool BattleUtility::IsUnitActingOrWaiting(const BattleUnit& unit) {
+    const auto& seam = BattleSeams::Current().isUnitActingOrWaiting;
+    return seam && seam(unit);
+}
+
+std::int32_t BattleUtility::GetActorStateKey(const BattleUnit& unit) {
+    if (unit.GetMotionControl() == nullptr)
+        throw eng::NullReferenceException(
+            "BattleUtility::GetActorStateKey: the unit has no motion controller");
+    return unit.GetMotionControl()->GetActorStateKey();
+}
+
 bool BattleUtility::IsParameterInRoster(const CharacterParameter* parameters) {
     return FindUnitOf(parameters) != nullptr;
 }

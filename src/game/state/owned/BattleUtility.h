@@ -65,6 +65,10 @@ public:
     static bool IsUnitUnableToActStrict(const BattleUnit* unit);
     // The command ids every unit may use whatever its conditions: a new list each call.
     static std::vector<std::int32_t> GetAlwaysUsableCommandIds() { return {356, 734, 735}; }
+    // Whether the unit has a waiting action or acts in the action queue; false without a battle.
+    static bool IsUnitActingOrWaiting(const BattleUnit& unit);
+    // The key of the unit's actor state; a unit without a motion controller is a NullReferenceException.
+    static std::int32_t GetActorStateKey(const BattleUnit& unit);
     // Whether the parameters belong to a unit of the battle (party units, then foes).
     static bool IsParameterInRoster(const CharacterParameter* parameters);
     // The unit that owns the parameters among the battle's units; null when none does.

@@ -13,6 +13,7 @@
 #include "game/battle/time/BattleTimeSystemB.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/state/owned/ActionHistory.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace {
@@ -69,8 +70,10 @@ TEST_F(BattleTimeSystemTest, AFullGaugeStartsAnIdleAbleUnitThatIsNotWaiting) {
     Ada().SetBusyCount(1);
     EXPECT_FALSE(system.CanStartAction(Ada())) << "busy";
     Ada().SetBusyCount(0);
+    EXPECT_FALSE(game::BattleUtility::IsUnitActingOrWaiting(Ada()));
     system.ScheduleAction(Action(&Ada(), Command(900, 1, 10)));
     EXPECT_FALSE(system.CanStartAction(Ada())) << "waiting";
+    EXPECT_TRUE(game::BattleUtility::IsUnitActingOrWaiting(Ada()));
     system.SetRunning(false);
     EXPECT_FALSE(system.CanStartAction(RatA())) << "not running";
 }

@@ -34,6 +34,7 @@ TEST_F(UnitMotionControllerTest, TheSameMotionTwiceChangesTheActorStateOnce) {
     EXPECT_TRUE(controller.SetMotion(1));
     EXPECT_FALSE(controller.SetMotion(1));
     EXPECT_EQ(State(controller), 7);
+    EXPECT_EQ(controller.GetActorStateKey(), 7);
     EXPECT_EQ(controller.GetActorStateMachine()->GetChangeCount(), 1);
 }
 
