@@ -16,6 +16,7 @@
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/time/BattleTimeSystemA.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -89,12 +90,13 @@ void BootController::Awake() {
     InitManagers();
     // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, the
     // store's character reset, the battle's party-input behaviour (the one build variant implementation C
-    // hands a party member by default), and the developer tools, which stay off unless the developer's
-    // environment turns them on.
+    // hands a party member by default) and gauge time system, and the developer tools, which stay off unless
+    // the developer's environment turns them on.
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
+    BattleTimeSystemA::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 

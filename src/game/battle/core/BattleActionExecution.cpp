@@ -21,6 +21,7 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -352,6 +353,7 @@ void BattleActionQueue::FinishAction() {
     firstFrameDone_ = false;
     BattleManager& battle = BattleManager::Instance();
     if (currentAction_ != nullptr) {
+        ActionHistory::Add(currentAction_);
         PayCommandCost();
         ConsumeEquipment();
         if (battle.IsClockFrozen())

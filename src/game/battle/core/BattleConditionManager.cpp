@@ -11,16 +11,35 @@ namespace game {
 
 void BattleConditionManager::FireTrigger(BattleUnit& /*unit*/, std::int32_t /*triggerCode*/) {}
 
-void BattleConditionManager::RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId) {
-    BattleUnitStatus* parameters = unit.GetParameters();
-    if (parameters == nullptr || !MasterData::HasInstance())
-        return;
+namespace {
+
+const ConditionRecord* FindFirstRecord(std::int32_t conditionId) {
+    if (!MasterData::HasInstance())
+        return nullptr;
     const RecordDictionary<ConditionRecord>* records = MasterData::Instance()->GetAll<ConditionRecord>();
     if (records == nullptr)
-        return;
-    const ConditionRecord* record = records->FindFirst([conditionId](const ConditionRecord& candidate) {
+        return nullptr;
+    return records->FindFirst([conditionId](const ConditionRecord& candidate) {
         return candidate.GetConditionId() == conditionId;
     });
+}
+
+}  // namespace
+
+void BattleConditionManager::AddCondition(BattleUnit& unit, std::int32_t conditionId) {
+    BattleUnitStatus* parameters = unit.GetParameters();
+    if (parameters == nullptr)
+        return;
+    const ConditionRecord* record = FindFirstRecord(conditionId);
+    if (record != nullptr && parameters->CanReceiveCondition(*record))
+        parameters->Conditions().push_back(record);
+}
+
+void BattleConditionManager::RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId) {
+    BattleUnitStatus* parameters = unit.GetParameters();
+    if (parameters == nullptr)
+        return;
+    const ConditionRecord* record = FindFirstRecord(conditionId);
     if (record == nullptr)
         return;
     auto& conditions = parameters->Conditions();

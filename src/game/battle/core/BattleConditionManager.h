@@ -22,6 +22,12 @@ public:
     // holds that record, every copy of it leaves the list. A condition id without a record, or a unit
     // without parameters, changes nothing.
     void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId);
+    // Adds the first condition record, in table order, with the condition id to the unit's condition list
+    // when the unit's status may receive it (BattleUnitStatus::CanReceiveCondition). A condition id without
+    // a record, or a unit without parameters, changes nothing.
+    void AddCondition(BattleUnit& unit, std::int32_t conditionId);
+    // The time system's per-frame update of every unit's condition behaviours; nothing until they exist.
+    void UpdateAllBehaviours() {}
 
     // The battle loop's calls, each changing nothing until the units have condition behaviours: the idle
     // tick's time step and turn-step notice, the per-frame refresh of the behaviours, an action submitted

@@ -1,4 +1,5 @@
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/state/owned/BattleUtility.h"
 
 #include <algorithm>
 #include <string>
@@ -65,6 +66,14 @@ bool BattleEffectRegistry::HasId(std::int32_t id) const {
 BattleWideEffect* BattleEffectRegistry::Find(std::int32_t id) const {
     const auto found = effects_.find(id);
     return found == effects_.end() ? nullptr : found->second.get();
+}
+
+bool BattleEffectRegistry::MatchesSide(std::int32_t id, const BattleUnit& unit) const {
+    const BattleWideEffect* effect = Find(id);
+    if (effect == nullptr || effect->bound == nullptr)
+        return false;
+    const BattleUnit* owner = BattleUtility::FindUnitOf(effect->bound);
+    return owner != nullptr && owner->IsPartyUnit() == unit.IsPartyUnit();
 }
 
 bool BattleEffectRegistry::IsEffectOnUnit(std::int32_t id, const BattleUnit* unit) const {

@@ -30,6 +30,10 @@ public:
     // Whether the unit the effect of the id is bound to is the unit. An id that is not registered is a
     // KeyNotFoundException naming it.
     bool IsEffectOnUnit(std::int32_t id, const BattleUnit* unit) const;
+    // Whether the effect of the id applies to the unit's side: the unit its source parameters belong to (the
+    // bound set) stands on the same side. False for an id that is not registered or an effect bound to no
+    // unit of the battle.
+    bool MatchesSide(std::int32_t id, const BattleUnit& unit) const;
     // The effect of the id; null when it is not registered.
     BattleWideEffect* Find(std::int32_t id) const;
 

@@ -1,6 +1,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 
 #include "game/battle/core/BattleActionTask.h"
+#include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -16,6 +17,26 @@ bool BattleLoopSeams::MenuHostExists() {
 bool BattleLoopSeams::MenuIsPaused() {
     const auto& seam = Current().menuIsPaused;
     return seam ? seam() : false;
+}
+
+std::shared_ptr<BattleSystemBase> BattleLoopSeams::CreateTimeSystem() {
+    const auto& seam = Current().createTimeSystem;
+    return seam ? seam() : std::make_shared<BattleSystemBase>();
+}
+
+bool BattleLoopSeams::MenuIsBusy() {
+    const auto& seam = Current().menuIsBusy;
+    return seam ? seam() : false;
+}
+
+bool BattleLoopSeams::MenuIsHeldCommandInput() {
+    const auto& seam = Current().menuIsHeldCommandInput;
+    return seam ? seam() : false;
+}
+
+void BattleLoopSeams::MenuSetUnitGauge(BattleUnit& unit, float gauge) {
+    if (const auto& seam = Current().menuSetUnitGauge)
+        seam(unit, gauge);
 }
 
 bool BattleLoopSeams::MenuIsLocked() {
@@ -91,7 +112,7 @@ void BattleLoopSeams::TickUnitView(BattleUnit& unit) {
 
 bool BattleLoopSeams::AllUnitsIdle() {
     const auto& seam = Current().allUnitsIdle;
-    return seam ? seam() : true;
+    return seam ? seam() : BattleUtility::AllUnitsIdle();
 }
 
 bool BattleLoopSeams::MessageWindowOpen() {

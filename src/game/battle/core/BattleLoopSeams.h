@@ -12,17 +12,19 @@ namespace game {
 
 class BattleAction;
 class BattleActionTask;
+class BattleSystemBase;
 class BattleUnit;
 class BattleWideEffect;
 
 // The battle loop's calls to parts not built yet. Each answers as a battle without the part while empty:
 // - the battle menu host (MenuWindowHost): no host, so it is neither paused, locked nor speeding up, its
-//   current unit is none, and what it is told (the pause block, the unit lists and their refresh, the
-//   marker clean-up, the message line and panel, closing the menu) goes nowhere;
+//   current unit is none, it is not busy and holds no command, and what it is told (the party's gauges, the
+//   pause block, the unit lists and their refresh, the marker clean-up, the message line and panel, closing
+//   the menu) goes nowhere;
 // - the units' pictures and motions: every unit is ready, none has a motion change pending, a view tick does
 //   nothing, and no condition behaviour holds the battle (every unit is idle, no message window is open);
 // - the action tasks' factory: the task that plays nothing and is done at once; the battle-wide effect
-//   factory: no effect for any id;
+//   factory: no effect for any id; the time system's factory: the battle system without gauges;
 // - the action caption and the battle message service: no caption, no item or equipment message;
 // - the event manager's main script context: it runs; the battle's data record: no designated member;
 // - the game rules' battle flag lists: an encounter has no battle flags;
@@ -50,6 +52,11 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<void(const std::string& text)> showMessageText;
     std::function<void()> menuCloseMenu;
     std::function<BattleUnit*()> menuCurrentView;
+    // The hosted menu is busy (its states 2 to 5; the wait mode holds battle time then), its held-command
+    // flag, and the gauge it shows for a party unit.
+    std::function<bool()> menuIsBusy;
+    std::function<bool()> menuIsHeldCommandInput;
+    std::function<void(BattleUnit& unit, float gauge)> menuSetUnitGauge;
 
     std::function<bool(BattleUnit& unit)> isUnitReady;
     std::function<bool(BattleUnit& unit)> hasPendingMotion;
@@ -59,6 +66,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
 
     std::function<std::unique_ptr<BattleActionTask>(BattleAction& action)> createTask;
     std::function<std::unique_ptr<BattleWideEffect>(std::int32_t id)> createEffect;
+    // The gauge time system a battle whose battle-system rule is 0 runs; without one, the battle system
+    // without gauges (BattleSystemBase).
+    std::function<std::shared_ptr<BattleSystemBase>()> createTimeSystem;
 
     std::function<bool(BattleAction& action)> showCaption;
     std::function<std::string(BattleAction& action)> itemMessage;
@@ -87,6 +97,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static void ShowMessageText(const std::string& text);
     static void MenuCloseMenu();
     static BattleUnit* MenuCurrentView();
+    static bool MenuIsBusy();
+    static bool MenuIsHeldCommandInput();
+    static void MenuSetUnitGauge(BattleUnit& unit, float gauge);
     static bool IsUnitReady(BattleUnit& unit);
     static bool HasPendingMotion(BattleUnit& unit);
     static void TickUnitView(BattleUnit& unit);
@@ -94,6 +107,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool MessageWindowOpen();
     static std::unique_ptr<BattleActionTask> CreateTask(BattleAction& action);
     static std::unique_ptr<BattleWideEffect> CreateEffect(std::int32_t id);
+    static std::shared_ptr<BattleSystemBase> CreateTimeSystem();
     static bool ShowCaption(BattleAction& action);
     static std::string ItemMessage(BattleAction& action);
     static std::string EquipmentMessage(BattleAction& action, std::int32_t slot);

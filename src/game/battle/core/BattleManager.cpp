@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/system/config/ConfigManager.h"
 
@@ -65,6 +66,8 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     enemyRoot = std::move(enemies);
     sceneObject = std::move(scene);
     CreateSubManagers(true);
+    // A new battle starts with an empty history: the previous battle's victory summary is done with it.
+    ActionHistory::Clear();
     costRecordId_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
@@ -85,6 +88,15 @@ void BattleManager::InstallBattleSeams() {
     seams.scheduleAction = [](std::shared_ptr<BattleAction> action) {
         Instance().RequireBattleSystem("BattleSeams::scheduleAction").SubmitAction(std::move(action));
     };
+    seams.partyUnitBusy = [](BattleUnit& unit) {
+        Instance().RequireBattleSystem("BattleUnit::ChangeBusyCount").OnUnitBusy(unit);
+    };
+    seams.isUnitActingOrWaiting = [](const BattleUnit& unit) {
+        const BattleSystemBase* system = Instance().GetBattleSystem();
+        return (system != nullptr && system->IsUnitWaiting(unit)) ||
+               Instance().GetActionQueue().IsUnitActing(&unit);
+    };
+    seams.currentAction = []() { return Instance().GetActionQueue().GetCurrentAction(); };
 }
 
 void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {

@@ -1,6 +1,7 @@
 #include "game/battle/core/BattleRules.h"
 
 #include "engine/core/Errors.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/system/config/ConfigManager.h"
@@ -12,7 +13,7 @@ std::int32_t BattleRules::GetVariantNumber() const {
 }
 
 std::shared_ptr<BattleSystemBase> BattleRules::CreateTimeSystem() const {
-    return std::make_shared<BattleSystemBase>();
+    return BattleLoopSeams::CreateTimeSystem();
 }
 
 const BattleRules& BattleRules::Current() {

@@ -23,7 +23,8 @@ public:
 
     // The rules object's own variant number; here the build's.
     virtual std::int32_t GetVariantNumber() const;
-    // A new time system for a battle; here the battle system without gauges (BattleSystemBase).
+    // A new time system for a battle; here the gauge time system installed in BattleLoopSeams (the battle
+    // system without gauges when none is).
     virtual std::shared_ptr<BattleSystemBase> CreateTimeSystem() const;
     // The battle-wide effect ids removed when the battle ends; none here.
     virtual std::vector<std::int32_t> GetEndOfBattleEffectIds() const { return {}; }

@@ -10,15 +10,19 @@ class BattleUnit;
 
 // The object that decides when the battle's units act, as the rest of the battle talks to it (the battle
 // manager holds one per battle). The battle core declares it here so that the command flow and the action
-// queue can call it; the time systems derive from it. This base is the time system of a battle without
-// gauges: no unit may start an action by itself, and an action handed over waits no time (it is ready at the
-// next turn step), so no chosen action and no item it reserved is ever lost. The gauges, the ready-unit queue
-// and the waiting list come with the time system.
+// queue can call it; the time systems (battle/time) derive from it. This base is the battle system of a
+// battle without gauges: no unit may start an action by itself, and an action handed over waits no time (it
+// is ready at the next turn step), so no chosen action and no item it reserved is ever lost.
 class BattleSystemBase {
 public:
     using ActionPtr = std::shared_ptr<BattleAction>;
 
     virtual ~BattleSystemBase() = default;
+
+    // Once when a battle starts, after the units exist. Nothing here.
+    virtual void Init() {}
+    // The initial gauges, drawn again once the battle's formation kind is known. Nothing here.
+    virtual void SetInitialGauges() {}
 
     // Whether the unit may start an action now. No here.
     virtual bool CanStartAction(BattleUnit& /*unit*/) { return false; }
@@ -26,13 +30,24 @@ public:
     virtual void SubmitAction(ActionPtr action);
     // The actions whose waiting time is over, taken out of the waiting list; empty when none.
     virtual std::vector<ActionPtr> CollectReadyActions();
+    // The queue-control input of the latest queue-control command, and the step that ends every
+    // collection. Nothing here.
+    virtual void ApplyQueueInput() {}
+    virtual void AfterCollect() {}
     // The unit's gauge is full: it joins the ready units. Nothing here.
     virtual void AddReadyUnit(BattleUnit& /*unit*/) {}
     // Whether the unit is the first of the ready units, whose command is taken next. True here.
     virtual bool IsFirstReadyUnit(BattleUnit& /*unit*/) { return true; }
+    // A party unit's busy counter rose (or a behaviour put it out of action): the command menu closes when
+    // it shows the unit.
+    virtual void OnUnitBusy(BattleUnit& unit);
+    // Whether the unit has an action waiting here. No here.
+    virtual bool IsUnitWaiting(const BattleUnit& /*unit*/) const { return false; }
+    // The waiting time of an action: its first command's int 33 in seconds; 0 without a command.
+    virtual float GetActionDelay(const BattleAction& action) const;
 
     // The turn step's hooks: every unit is busy (also when there are none); the end of a turn step (its
-    // turn-step hook, then its idle tick); the idle tick's refresh. Nothing here.
+    // turn-step hook, then its tick); the gauge display's refresh. Nothing here.
     virtual void OnAllUnitsBusy() {}
     virtual void OnTurnStep() {}
     virtual void TickIdle() {}
@@ -44,6 +59,12 @@ public:
     virtual void Reset();
     virtual void SetRunning(bool running) { running_ = running; }
     bool IsRunning() const { return running_; }
+
+    // A party actor's chosen command, kept on its character (RememberedActions) for the battle windows: a
+    // copy of an action with a source record replaces the list, or joins it for an action of follow-up
+    // mode 14. ClearCharacterActions empties the list of such an actor.
+    static void RecordCharacterAction(const BattleAction& action);
+    static void ClearCharacterActions(const BattleAction& action);
 
 private:
     std::vector<ActionPtr> waiting_;

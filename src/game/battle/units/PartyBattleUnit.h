@@ -5,7 +5,7 @@
 namespace game {
 
 // A party member's battle unit: it stands on the party side and reads its parameters from the member's
-// status. The view, behaviours and controller come with the battle units.
+// status. Its view and condition behaviours come later.
 class PartyBattleUnit final : public BattleUnit {
 public:
     // The character may be null (a unit without character data has no parameters).
@@ -15,6 +15,12 @@ public:
     OwnedCharacter* GetCharacter() const override { return character_; }
     // The character's number (0 without a character).
     std::int32_t GetIdentityValue() const override;
+
+    // The index in the party formation (-1 until placed) and the two display values the party tick hands to
+    // the view's hands (the second also changes the motion kind of command 609).
+    std::int32_t partySlot = -1;
+    std::int32_t displayValueA = 0;
+    std::int32_t displayValueB = 0;
 
 private:
     OwnedCharacter* character_;

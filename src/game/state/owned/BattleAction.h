@@ -163,6 +163,12 @@ public:
     std::int32_t commandSource = 1;
     bool costPayable = true;
     std::int32_t followUpMode = kSingleAction;
+    // The chain kind the time system reads: 14 adds to the character's remembered actions, 13 marks a
+    // party member's chained follow-up; 1, 2, 12 and 16 hold the held-input command back.
+    std::int32_t chainKind = 0;
+    // Set while an action recorded as pending must keep its actor's gauge
+    // (BattleTimeSystem::ResetGaugeIfFree).
+    bool pendingFlag = false;
     std::int32_t effectId = 0;
     bool userFlag = false;
     std::int32_t repeatCount = 1;

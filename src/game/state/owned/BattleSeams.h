@@ -40,6 +40,13 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<bool(BattleUnit& unit)> canStartAction;
     // Hands an action to the time system's waiting list.
     std::function<void(std::shared_ptr<BattleAction> action)> scheduleAction;
+    // Told when a party unit's busy counter rises (the time system takes it out of the ready units and the
+    // command menu closes when it shows the unit).
+    std::function<void(BattleUnit& unit)> partyUnitBusy;
+    // Whether the unit has a waiting action in the time system or acts in the action queue.
+    std::function<bool(const BattleUnit& unit)> isUnitActingOrWaiting;
+    // The action the action queue is executing; none while it is idle.
+    std::function<BattleAction*()> currentAction;
     // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.
     std::function<bool(BattleUnit& unit, const MasterRecord* command)> rollBlockChance;
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which

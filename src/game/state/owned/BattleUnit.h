@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "game/state/owned/UnitModifierTables.h"
 
 namespace game {
 
@@ -29,6 +31,23 @@ public:
         // (OnTurnFree), or it is (OnTurnActing).
         virtual void OnTurnFree() {}
         virtual void OnTurnActing() {}
+    };
+
+    // What the unit's motion controller (battle/units' UnitMotionController) is to battle code below it: the
+    // unit's motions, action phases, standing motion and motion kind.
+    class MotionControl {
+    public:
+        virtual ~MotionControl() = default;
+        // Answers whether the motion was applied.
+        virtual bool SetMotion(std::int32_t motionId) = 0;
+        virtual void PlayActionMotion(std::int32_t phase) = 0;
+        virtual void SetMode(std::int32_t mode) = 0;
+        virtual void TrySetMotionValue(std::int32_t value, bool force) = 0;
+        virtual void SetKindForCommand(std::int32_t commandId, const BattleAction* action) = 0;
+        virtual void SetKind(std::int32_t kind) = 0;
+        virtual void SetUnitType(std::int32_t type) = 0;
+        // The key of the actor state machine's current state.
+        virtual std::int32_t GetActorStateKey() const = 0;
     };
 
     // Side kinds: the side a unit stands on, or either for a unit that can face both.
@@ -93,6 +112,65 @@ public:
     std::int32_t GetBusyCount() const { return busyCount_; }
     void SetBusyCount(std::int32_t count) { busyCount_ = count; }
     bool IsBusy() const { return busyCount_ > 0; }
+    bool IsIdle() const { return busyCount_ <= 0; }
+    // One activity more (increment) or one less. A decrement never goes below 0 and tells nobody; an
+    // increment of a party unit tells the battle's time system (BattleSeams::partyUnitBusy).
+    void ChangeBusyCount(bool increment);
+
+    // Ids appended while an action applies its results to the unit (duplicates kept).
+    const std::vector<std::int32_t>& GetActionIds() const { return actionIds_; }
+    void AddActionId(std::int32_t id) { actionIds_.push_back(id); }
+    void ClearActionIds() { actionIds_.clear(); }
+    // Condition ids action tasks queued on the unit, each held once, in the order first queued.
+    const std::vector<std::int32_t>& GetPendingConditionIds() const { return pendingConditionIds_; }
+    void AddPendingConditionIds(const std::vector<std::int32_t>& ids);
+    // Whether the unit's current conditions hold condition 630.
+    bool HasCondition630() const;
+
+    // Plain values that action code sets and reads.
+    std::int32_t GetExtraValue() const { return extraValue_; }
+    void SetExtraValue(std::int32_t value) { extraValue_ = value; }
+    std::int32_t GetHitCounter() const { return hitCounter_; }
+    void SetHitCounter(std::int32_t value) { hitCounter_ = value; }
+    // Read by the condition behaviours: while set, a new behaviour of the unit starts enabled.
+    bool GetBehaviourFlag() const { return behaviourFlag_; }
+    void SetBehaviourFlag(bool value) { behaviourFlag_ = value; }
+    bool GetFlagA() const { return flagA_; }
+    void SetFlagA(bool value) { flagA_ = value; }
+    bool GetFlagC() const { return flagC_; }
+    void SetFlagC(bool value) { flagC_ = value; }
+    // Another unit that stands in for this one in some result rules; none by default.
+    BattleUnit* GetLinkedUnit() const { return linkedUnit_; }
+    void SetLinkedUnit(BattleUnit* unit) { linkedUnit_ = unit; }
+    // The record the unit came from: a foe's master record; none for a party member's unit.
+    virtual const MasterRecord* GetSourceRecord() const { return GetUnitRecord(); }
+    // A switch and a list of condition ids that condition code sets; off and empty by default.
+    bool GetConditionSwitch() const { return conditionSwitch_; }
+    void SetConditionSwitch(bool value) { conditionSwitch_ = value; }
+    const std::vector<std::int32_t>& GetConditionIds() const { return conditionIds_; }
+    void AddConditionId(std::int32_t id) { conditionIds_.push_back(id); }
+    // Placement values and the row value the spawner and the formulas read; 0 by default.
+    std::int32_t placementA = 0;
+    std::int32_t placementB = 0;
+    std::int32_t rowValue = 0;
+    // Taken out of the battle, for good.
+    void MarkRemoved() { removed_ = true; }
+    // The bonuses and tables the unit's actions built up (created empty with the unit).
+    UnitModifierTables& GetModifierTables() { return modifierTables_; }
+
+    // The motion controller; null while the unit has none (the unit views that carry one come later).
+    MotionControl* GetMotionControl() const { return motion_.get(); }
+    void SetMotionControl(std::unique_ptr<MotionControl> motion) { motion_ = std::move(motion); }
+    // The forwards to the motion controller; a unit without one is a NullReferenceException naming the call.
+    bool SetMotion(std::int32_t motionId);
+    void PlayMotionDirect(std::int32_t phase);
+    void SetMotionMode(std::int32_t mode);
+    void TrySetMotionValue(std::int32_t value);
+    void SetMotionKind(std::int32_t commandId);
+    void SetMotionType(std::int32_t type);
+    // The kind of the action's first command (int 4); without one, or for kind 11, 623 when the action's
+    // used item is of master kind 1, else 11; handed to the controller with the action.
+    void SetMotionKindForAction(const BattleAction& action);
 
     // Null until one is set; setting one drops the one before.
     Controller* GetController() const { return controller_.get(); }
@@ -113,8 +191,20 @@ private:
     std::int32_t formationGroup_ = 0;
     std::int32_t stateValue_ = 0;
     std::int32_t busyCount_ = 0;
+    std::vector<std::int32_t> actionIds_;
+    std::vector<std::int32_t> pendingConditionIds_;
+    std::int32_t extraValue_ = 0;
+    std::int32_t hitCounter_ = 0;
+    bool behaviourFlag_ = false;
+    bool flagA_ = false;
+    bool flagC_ = false;
+    BattleUnit* linkedUnit_ = nullptr;
+    bool conditionSwitch_ = false;
+    std::vector<std::int32_t> conditionIds_;
+    UnitModifierTables modifierTables_;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;
+    std::unique_ptr<MotionControl> motion_;
 };
 
 }  // namespace game

@@ -8,10 +8,12 @@
 
 #include "engine/core/Errors.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/UnitStatusSelectors.h"
 #include "game/system/config/ConfigManager.h"
@@ -63,7 +65,66 @@ void AddEntry(CharacterParameter::IdTable& table, const UnitStatusSelectors::Ent
 
 }  // namespace
 
+namespace {
+
+constexpr int kP25Column = 28;
+constexpr int kP26Column = 30;
+constexpr int kFlag37Column = 37;
+
+// A short record fails before anything changes, naming the monster and the first column it lacks.
+void CheckColumns(const MasterRecord& record) {
+    for (int column = 0; column <= kFlag37Column; ++column) {
+        try {
+            (void)record.GetInt(column);
+        } catch (const eng::IndexOutOfRangeException&) {
+            throw eng::IndexOutOfRangeException(
+                fmt::format("BattleUnitStatus::InitFromMaster: monster record {} has no int column {}",
+                            record.GetId(), column));
+        }
+    }
+}
+
+}  // namespace
+
+const char* BattleUnitStatus::GetStatusCapKey(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::Strength:
+            return "StatusCapP3";
+        case ParameterKind::Kind5:
+            return "StatusCapP4";
+        case ParameterKind::Kind6:
+            return "StatusCapP5";
+        case ParameterKind::Kind8:
+            return "StatusCapP7";
+        case ParameterKind::Kind9:
+            return "StatusCapP8";
+        case ParameterKind::Attack:
+            return "StatusCapP9";
+        case ParameterKind::Defense:
+            return "StatusCapP10";
+        case ParameterKind::MagicDefense:
+            return "StatusCapP11";
+        case ParameterKind::MagicEvasion:
+            return "StatusCapP12";
+        case ParameterKind::Magic:
+            return "StatusCapP13";
+        case ParameterKind::Kind15:
+            return "StatusCapP14";
+        case ParameterKind::HitRate:
+            return "StatusCapP15";
+        case ParameterKind::Evasion:
+            return "StatusCapP16";
+        case ParameterKind::CriticalRate:
+            return "StatusCapP18";
+        case ParameterKind::Kind22:
+            return "StatusCapP20";
+        default:
+            return nullptr;
+    }
+}
+
 void BattleUnitStatus::InitFromMaster(const MasterRecord& record) {
+    CheckColumns(record);
     for (const auto& [kind, column] : kParameterColumns)
         SetBaseValue(kind, record.GetInt(column));
     SetBaseValue(ParameterKind::Magic, record.GetInt(ConfigManager::GetVariantId() == kMagicColumnVariant
@@ -73,20 +134,65 @@ void BattleUnitStatus::InitFromMaster(const MasterRecord& record) {
     SetCurrentHp(record.GetInt(kMaxHpColumn));
     SetBaseValue(ParameterKind::MaxMp, record.GetInt(kMaxMpColumn));
     SetCurrentMp(record.GetInt(kMaxMpColumn));
+    SetBaseValue(ParameterKind::Kind22, GameConstants::GetInt(kStartingKind22Key));
+    SetBaseValue(ParameterKind::Kind203, record.GetInt(kP25Column));
+    SetBaseValue(ParameterKind::Kind204, record.GetInt(kP26Column));
     statusId_ = record.GetInt(kStatusIdColumn);
     statusValueB_ = record.GetInt(kStatusValueBColumn);
+    statusValueC_ = 0;
+    recordId_ = record.GetId();
     BaseListA() = RecordGroups::GetMemberIds(record.GetInt(kAttackElementSetColumn));
     BaseTableA() = RecordGroups::GetMemberKinds(record.GetInt(kElementAffinitySetColumn));
     BaseTableB() = RecordGroups::GetConditionValues(record.GetInt(kStatusAffinityOwnerColumn));
     BaseListB() = RecordGroups::GetMemberIds(record.GetInt(kKindSetColumn));
     if (const auto* condition = RecordLookup::Find<ConditionRecord>(record.GetInt(kStartingConditionColumn)))
         Conditions().push_back(condition);
-    masterFlag37_ = record.GetInt37();
+    masterFlag37_ = record.GetInt(kFlag37Column);
+    builtFromMaster_ = true;
+}
+
+std::int32_t BattleUnitStatus::GetEffectiveValue(ParameterKind kind, bool /*asValue*/) const {
+    const std::int32_t sum = GetBaseValue(kind) + GetBattleModifier(kind);
+    const char* capKey = GetStatusCapKey(kind);
+    if (capKey == nullptr)
+        return sum;
+    // A cap the constant table lacks keeps only the floor: reading it as 0 would zero the parameter.
+    if (!GameConstants::Contains(capKey))
+        return std::max(0, sum);
+    return std::min(std::max(0, sum), GameConstants::GetInt(capKey));
+}
+
+CharacterParameter::IdTable BattleUnitStatus::GetEffectiveTableB() const {
+    const auto& priority = ParamRules::GetValuePriority();
+    const auto position = [&priority](std::int32_t value) -> std::ptrdiff_t {
+        const auto found = std::find(priority.begin(), priority.end(), value);
+        return found == priority.end() ? -1 : found - priority.begin();
+    };
+    IdTable merged(BaseTableA());
+    for (const auto& [key, value] : ModifierTableA()) {
+        auto [it, added] = merged.try_emplace(key, value);
+        if (!added && position(value) > position(it->second))
+            it->second = value;
+    }
+    return merged;
+}
+
+bool BattleUnitStatus::CanReceiveCondition(const ConditionRecord& record) const {
+    constexpr int kStackingColumn = 4;
+    const ConditionList& conditions = Conditions();
+    if (std::find(conditions.begin(), conditions.end(), &record) == conditions.end())
+        return true;
+    return record.GetInt(kStackingColumn) == 1;
+}
+
+bool BattleUnitStatus::IsAbsent() const {
+    constexpr std::int32_t kAbsentCondition = 34;
+    return BattleUtility::HasCondition(Conditions(), kAbsentCondition) || GetTraitA();
 }
 
 CharacterParameter::IdTable BattleUnitStatus::BuildMergedMap() const {
     IdTable merged;
-    for (const auto& entry : keyedValues_)
+    for (const auto& entry : KeyedValues())
         AddEntry(merged, entry);
     for (const auto& entry : BaseTableB())
         if (LacksKey(entry.first))
@@ -113,7 +219,7 @@ bool BattleUnitStatus::IsDisabled() const {
                 return true;
         }
     }
-    if (dynamic_cast<const PartyMemberStatus*>(this) != nullptr)
+    if (!builtFromMaster_ || dynamic_cast<const PartyMemberStatus*>(this) != nullptr)
         return false;
     if (BattleUtility::HasCondition(conditions, kStoneCondition))
         return true;

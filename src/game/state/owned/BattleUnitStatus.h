@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/state/owned/CharacterParameter.h"
 
@@ -10,24 +11,75 @@ namespace game {
 class MasterRecord;
 
 // The status object of a battle unit: the parameter holder with what battle code keeps beside it. A foe's
-// status is set up from its monster record (InitFromMaster); the party member status extends this class.
-// The rest of the battle side (the parameter caps of a foe, its traits, the disabling tests) follows with
-// the battle units.
+// status is set up from its monster record (InitFromMaster) and reads each parameter as its base value plus
+// its battle modifier, fifteen of them kept between 0 and their cap; the party member status extends this
+// class and computes its values its own way.
+//
+// The battle's parameter numbering P0 to P26 maps onto the parameter kinds: P0 to P18 are kinds 1 to 19, P19
+// to P22 kinds 21 to 24, P23 kind 20 and P24 to P26 kinds 202 to 204. Its tables: the element affinities
+// (BaseTableA) and their battle table (ModifierTableA) merge with the later value in the value priority
+// winning; the keyed values are the status affinities' battle table (ModifierTableB), which stand over the
+// status affinities of the record (BaseTableB).
 class BattleUnitStatus : public CharacterParameter {
 public:
     BattleUnitStatus() = default;
+
+    // The game-constant key of P20's starting value (kind 22).
+    static constexpr const char* kStartingKind22Key = "StartingParameter22";
+    // The game-constant key of a capped kind's cap (StatusCapP3 for P3, and so on); null for a kind a foe's
+    // status does not cap (P0 to P2, P6, P17, P19, P21 to P26).
+    static const char* GetStatusCapKey(ParameterKind kind);
 
     // A foe's set-up from its monster record (see data/README.md for the columns): the base values of the
     // parameters it has columns for (full HP and MP), its status id (int 15) and second value (int 16), its
     // attack elements (the members of set int 17), element affinities (the member kinds of set int 6),
     // status affinities (the condition values of owner int 7) and kinds (the members of set int 5), the
     // condition record int 8 names as its starting condition, and its int-37 flag. The magic of build
-    // variant 6 is int 25, of the others int 23. Tables that have not loaded give empty lists.
+    // variant 6 is int 25, of the others int 23. P20 takes its starting constant and P25 and P26 ints 28 and
+    // 30. Tables that have not loaded give empty lists. A record without a column read is an
+    // IndexOutOfRangeException naming the monster and the column; the status is then left as it was.
     void InitFromMaster(const MasterRecord& record);
+    // Whether the status was set up from a monster record.
+    bool IsBuiltFromMaster() const { return builtFromMaster_; }
+    // The id of the record the status was set up from; 0 before.
+    std::int32_t GetRecordId() const { return recordId_; }
+
+    // Base value plus battle modifier; a capped kind's sum is kept between 0 and its cap (only above 0 while
+    // the constant table lacks the cap).
+    std::int32_t GetEffectiveValue(ParameterKind kind, bool asValue = true) const override;
+    // The element affinities merged with their battle table: a battle value replaces a base value only
+    // when it comes later in the value priority (ParamRules::GetValuePriority; a value not in it is
+    // earliest).
+    IdTable GetEffectiveTableB() const;
+    // The keyed values, then the status affinities whose key the keyed values lack (BuildMergedMap).
+    IdTable GetEffectiveTableC() const { return BuildMergedMap(); }
+    IdTable GetCombinedTableA() const override { return GetEffectiveTableB(); }
+    IdTable GetCombinedTableB() const override { return GetEffectiveTableC(); }
+    // Sets the element affinity of a key (adding it).
+    void SetGroupBValue(std::int32_t key, std::int32_t value) { BaseTableA()[key] = value; }
+
+    // Whether the condition record may join the condition list: it is not in it (that very record), or it
+    // stacks (int 4 is 1).
+    bool CanReceiveCondition(const ConditionRecord& record) const;
+    // Condition 34 in the condition list, else the first trait.
+    bool IsAbsent() const;
+    // The third trait, a value the battle code keeps (0 at set-up), the action block the ability test reads
+    // and whether a foe's defeat was reported.
+    bool GetTraitC() const { return traitC_; }
+    void SetTraitC(bool value) { traitC_ = value; }
+    std::int32_t GetStatusValueC() const { return statusValueC_; }
+    void SetStatusValueC(std::int32_t value) { statusValueC_ = value; }
+    bool IsActBlocked() const { return actBlocked_; }
+    void SetActBlocked(bool blocked) { actBlocked_ = blocked; }
+    bool IsDefeatReported() const { return defeatReported_; }
+    void SetDefeatReported(bool reported) { defeatReported_ = reported; }
+    // The members callers name that no rule fills yet: no item counts, no revival.
+    virtual std::vector<std::int32_t> GetItemCounts() const { return {}; }
+    virtual bool CanRevive() const { return false; }
 
     // Any value but 0, negative ones included.
     bool HasMasterFlag37() const { return masterFlag37_ != 0; }
-    bool LacksKey(std::int32_t key) const { return !keyedValues_.contains(key); }
+    bool LacksKey(std::int32_t key) const { return !KeyedValues().contains(key); }
 
     std::int32_t GetMasterFlag37() const { return masterFlag37_; }
     // The status id a status source carries (its record's int 15) and the record's int 16.
@@ -55,9 +107,9 @@ public:
     // Whether a knock-out condition can take the unit at all; true unless the battle units say otherwise.
     virtual bool IsSusceptible() const { return susceptible_; }
     void SetSusceptible(bool susceptible) { susceptible_ = susceptible; }
-    // Empty for a new status.
-    std::map<std::int32_t, std::int32_t>& KeyedValues() { return keyedValues_; }
-    const std::map<std::int32_t, std::int32_t>& KeyedValues() const { return keyedValues_; }
+    // The status affinities' battle table (ModifierTableB); empty for a new status.
+    IdTable& KeyedValues() { return ModifierTableB(); }
+    const IdTable& KeyedValues() const { return ModifierTableB(); }
 
     // A new table of the keyed values followed by the entries of the unit's group table (BaseTableB) whose
     // key the keyed values lack, so a keyed value stands over the group's value of its key.
@@ -78,7 +130,12 @@ private:
     std::int32_t subjectId_ = 0;
     bool holdFlag_ = false;
     bool mpEmpty_ = false;
-    std::map<std::int32_t, std::int32_t> keyedValues_;
+    bool builtFromMaster_ = false;
+    std::int32_t recordId_ = 0;
+    bool traitC_ = false;
+    std::int32_t statusValueC_ = 0;
+    bool actBlocked_ = false;
+    bool defeatReported_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -72,27 +73,162 @@ bool BattleUtility::IsGuardedFrom(const CharacterParameter* unit, const MasterRe
     return MenuCommandRules::GetCategory(command) == kGuardedKindClass;
 }
 
-bool BattleUtility::IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command) {
-    constexpr std::array<std::int32_t, 3> kAlwaysUsableCommands{356, 734, 735};
-    constexpr int kCategoryColumn = 18;
-    if (parameters == nullptr)
+namespace {
+
+constexpr int kCategoryColumn = 18;
+constexpr int kConditionKindColumn = 5;
+constexpr std::int32_t kTargetsFoeKind = 6;
+
+const ConditionRecord& RequireRecord(const ConditionRecord* record, const char* caller) {
+    if (record == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": a condition list holds a null entry");
+    return *record;
+}
+
+bool UnableToAct(const CharacterParameter* parameters, const MasterRecord* command, bool strict) {
+    const BattleUnit* unit = BattleUtility::FindUnitOf(parameters);
+    if (unit == nullptr || unit->IsRemoved())
         return true;
-    if (command != nullptr && std::find(kAlwaysUsableCommands.begin(), kAlwaysUsableCommands.end(),
-                                        command->GetId()) != kAlwaysUsableCommands.end())
+    if (parameters->IsInactive())
+        return true;
+    if (const auto& current = BattleSeams::Current().currentAction) {
+        const BattleAction* action = current();
+        if (action != nullptr && action->kind == kTargetsFoeKind && !action->targets.empty() &&
+            action->targets.front() != nullptr && !action->targets.front()->IsPartyUnit())
+            return false;
+    }
+    const auto always = BattleUtility::GetAlwaysUsableCommandIds();
+    if (command != nullptr && std::find(always.begin(), always.end(), command->GetId()) != always.end())
         return false;
-    const ConditionList& conditions = parameters->Conditions();
+    const BattleUtility::ConditionList& conditions = parameters->Conditions();
     const bool disabling =
-        std::any_of(conditions.begin(), conditions.end(), [](const ConditionRecord* record) {
-            return record != nullptr &&
-                   (record->GetInt(kCategoryColumn) == 1 || record->GetInt(kCategoryColumn) == 3);
+        std::any_of(conditions.begin(), conditions.end(), [strict](const ConditionRecord* record) {
+            if (record == nullptr)
+                return false;
+            const std::int32_t category = record->GetInt(kCategoryColumn);
+            return category == 1 || (!strict && category == 3);
         });
-    return disabling && !HasCondition(conditions, kActAnywayConditionId);
+    return disabling && !BattleUtility::HasCondition(conditions, BattleUtility::kActAnywayConditionId);
+}
+
+}  // namespace
+
+BattleUnit* BattleUtility::FindUnitOf(const CharacterParameter* parameters) {
+    if (parameters == nullptr)
+        return nullptr;
+    BattleActivity& activity = BattleActivity::Instance();
+    for (auto* list : {&activity.PartyUnits(), &activity.EnemyUnits()})
+        for (BattleUnit* unit : *list)
+            if (unit != nullptr && unit->GetParameters() == parameters)
+                return unit;
+    return nullptr;
+}
+
+bool BattleUtility::IsUnitActingOrWaiting(const BattleUnit& unit) {
+    const auto& seam = BattleSeams::Current().isUnitActingOrWaiting;
+    return seam && seam(unit);
+}
+
+std::int32_t BattleUtility::GetActorStateKey(const BattleUnit& unit) {
+    if (unit.GetMotionControl() == nullptr)
+        throw eng::NullReferenceException(
+            "BattleUtility::GetActorStateKey: the unit has no motion controller");
+    return unit.GetMotionControl()->GetActorStateKey();
+}
+
+bool BattleUtility::IsParameterInRoster(const CharacterParameter* parameters) {
+    return FindUnitOf(parameters) != nullptr;
+}
+
+bool BattleUtility::IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command) {
+    return UnableToAct(parameters, command, false);
+}
+
+bool BattleUtility::IsUnableToActStrict(const CharacterParameter* parameters, const MasterRecord* command) {
+    return UnableToAct(parameters, command, true);
+}
+
+bool BattleUtility::IsUnableToActForAction(const CharacterParameter* parameters, const BattleAction& action) {
+    return IsUnableToAct(parameters, action.GetFirstCommand());
 }
 
 bool BattleUtility::IsUnitUnableToAct(const BattleUnit* unit) {
     if (unit == nullptr)
         return false;
     return unit->IsRemoved() || IsUnableToAct(unit->GetParameters(), nullptr);
+}
+
+bool BattleUtility::IsUnitUnableToActStrict(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return false;
+    return unit->IsRemoved() || IsUnableToActStrict(unit->GetParameters(), nullptr);
+}
+
+bool BattleUtility::AllUnitsIdle() {
+    BattleActivity& activity = BattleActivity::Instance();
+    for (auto* list : {&activity.PartyUnits(), &activity.EnemyUnits()})
+        for (const BattleUnit* unit : *list)
+            if (unit == nullptr)
+                throw eng::NullReferenceException(
+                    "BattleUtility::AllUnitsIdle: the battle lists a null unit");
+    return true;
+}
+
+std::vector<std::int32_t> BattleUtility::GetCurrentConditionIds(CharacterParameter& parameters) {
+    std::vector<std::int32_t> ids;
+    for (const ConditionRecord* record : parameters.GetConditions())
+        ids.push_back(RequireRecord(record, "BattleUtility::GetCurrentConditionIds").GetConditionId());
+    return ids;
+}
+
+bool BattleUtility::HasCondition3(const CharacterParameter& parameters) {
+    return HasCondition(parameters.Conditions(), 3);
+}
+
+bool BattleUtility::UnitHasCondition3(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return false;
+    if (unit->GetParameters() == nullptr)
+        throw eng::NullReferenceException("BattleUtility::UnitHasCondition3: the unit has no parameters");
+    return HasCondition3(*unit->GetParameters());
+}
+
+bool BattleUtility::LacksConditions3And5And608(const CharacterParameter* parameters) {
+    return parameters != nullptr && !HasAnyConditionOf(parameters->Conditions(), {3, 5, 608});
+}
+
+bool BattleUtility::HasColumn18Condition(CharacterParameter& parameters) {
+    const ConditionList& conditions = parameters.GetConditions();
+    return std::any_of(conditions.begin(), conditions.end(), [](const ConditionRecord* record) {
+        return RequireRecord(record, "BattleUtility::HasColumn18Condition").GetInt(kCategoryColumn) != 0;
+    });
+}
+
+namespace {
+
+bool HasKindOrCategory2(const BattleUtility::ConditionList& conditions, std::int32_t kind,
+                        const char* caller) {
+    return std::any_of(conditions.begin(), conditions.end(), [&](const ConditionRecord* record) {
+        const ConditionRecord& checked = RequireRecord(record, caller);
+        return checked.GetInt(kConditionKindColumn) == kind || checked.GetInt(kCategoryColumn) == 2;
+    });
+}
+
+}  // namespace
+
+bool BattleUtility::HasKind2OrCategory2Condition(const ConditionList& conditions) {
+    return HasKindOrCategory2(conditions, 2, "BattleUtility::HasKind2OrCategory2Condition");
+}
+
+bool BattleUtility::HasKind1OrCategory2Condition(const ConditionList& conditions) {
+    return HasKindOrCategory2(conditions, 1, "BattleUtility::HasKind1OrCategory2Condition");
+}
+
+bool BattleUtility::HasConditionRecordId(const CharacterParameter& parameters, std::int32_t recordId) {
+    const ConditionList& conditions = parameters.Conditions();
+    return std::any_of(conditions.begin(), conditions.end(), [recordId](const ConditionRecord* record) {
+        return RequireRecord(record, "BattleUtility::HasConditionRecordId").GetId() == recordId;
+    });
 }
 
 bool BattleUtility::IsNotPartyUnit(const BattleUnit* unit) {

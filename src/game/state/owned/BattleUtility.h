@@ -50,12 +50,32 @@ public:
     // Whether battle-wide effect 1 guards the unit against the command: the effect is active, holds the
     // unit, and the command's kind class is 1. False for a null unit or command.
     static bool IsGuardedFrom(const CharacterParameter* unit, const MasterRecord* command);
-    // Whether the parameter object cannot act (with the command, which may be null): no parameters, or a
-    // condition of category (int 18) 1 or 3 without a condition 680; the command ids 356, 734 and 735 always
-    // may. The roster's part of the test (units taken out of the battle) comes with the battle core.
+    // Whether the parameter object cannot act (with the command, which may be null), the first rule that
+    // decides ending the test: parameters that belong to no unit of the battle (party, then foes), or to
+    // one taken out of it, cannot; nor can parameters that left the fight (IsInactive); while the queue
+    // executes a kind-6 action whose first target is a foe, every unit still in battle can; the command ids
+    // 356, 734 and 735 always may; otherwise a condition of category (int 18) 1 or 3 (strict: 1 only)
+    // disables, unless the list also holds condition 680. Reads the parameters' own condition list.
     static bool IsUnableToAct(const CharacterParameter* parameters, const MasterRecord* command);
+    static bool IsUnableToActStrict(const CharacterParameter* parameters, const MasterRecord* command);
+    // IsUnableToAct with the action's first command (none for an empty list).
+    static bool IsUnableToActForAction(const CharacterParameter* parameters, const BattleAction& action);
     // A unit taken out of the battle, or one whose parameters cannot act; false for no unit.
     static bool IsUnitUnableToAct(const BattleUnit* unit);
+    static bool IsUnitUnableToActStrict(const BattleUnit* unit);
+    // The command ids every unit may use whatever its conditions: a new list each call.
+    static std::vector<std::int32_t> GetAlwaysUsableCommandIds() { return {356, 734, 735}; }
+    // Whether the unit has a waiting action or acts in the action queue; false without a battle.
+    static bool IsUnitActingOrWaiting(const BattleUnit& unit);
+    // The key of the unit's actor state; a unit without a motion controller is a NullReferenceException.
+    static std::int32_t GetActorStateKey(const BattleUnit& unit);
+    // Whether the parameters belong to a unit of the battle (party units, then foes).
+    static bool IsParameterInRoster(const CharacterParameter* parameters);
+    // The unit that owns the parameters among the battle's units; null when none does.
+    static BattleUnit* FindUnitOf(const CharacterParameter* parameters);
+    // Whether every unit's condition behaviours have settled. The units carry no condition behaviours
+    // yet, so every unit has (true also for an empty battle); a null unit is a NullReferenceException.
+    static bool AllUnitsIdle();
     // True for no unit and for a foe's.
     static bool IsNotPartyUnit(const BattleUnit* unit);
     // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
@@ -79,6 +99,20 @@ public:
     }
     // The condition ids (int 1) of the holder's own condition list, in list order.
     static std::vector<std::int32_t> GetHolderConditionIds(const CharacterParameter& parameters);
+    // The condition ids of the current conditions (the virtual getter), in order.
+    static std::vector<std::int32_t> GetCurrentConditionIds(CharacterParameter& parameters);
+    // The own list holds condition 3; for a unit, false without one (its parameters are required).
+    static bool HasCondition3(const CharacterParameter& parameters);
+    static bool UnitHasCondition3(const BattleUnit* unit);
+    // The own list holds none of conditions 3, 5 and 608; false for no parameters.
+    static bool LacksConditions3And5And608(const CharacterParameter* parameters);
+    // The current conditions hold a record whose category (int 18) is not 0.
+    static bool HasColumn18Condition(CharacterParameter& parameters);
+    // Some record of kind (int 5) 2, or some of category 2; the second: kind 1, or category 2.
+    static bool HasKind2OrCategory2Condition(const ConditionList& conditions);
+    static bool HasKind1OrCategory2Condition(const ConditionList& conditions);
+    // The own list holds a record whose record id (int 0, not the condition id) is the id.
+    static bool HasConditionRecordId(const CharacterParameter& parameters, std::int32_t recordId);
     // Whether the unit may answer a blow with a counter: no unit may.
     static bool CanCounter(const BattleUnit* /*unit*/) { return false; }
 

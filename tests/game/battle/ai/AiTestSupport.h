@@ -93,6 +93,7 @@ public:
     void AddReadyUnit(game::BattleUnit& unit) override { readied.push_back(&unit); }
     bool IsFirstReadyUnit(game::BattleUnit&) override { return first; }
     void BeforeSchedule(game::BattleAction& action) override { scheduled.push_back(&action); }
+    float GetGaugeIncrement(const game::BattleUnit&) const override { return 0.0f; }
 
     bool first = true;
     Actions submitted;

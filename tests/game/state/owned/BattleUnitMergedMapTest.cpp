@@ -25,11 +25,12 @@ TEST(BattleUnitMergedMap, KeyedValuesStandOverTheGroupTable) {
         game::BattleUnitStatus status;
         status.KeyedValues() = c.keyed;
         status.BaseTableB() = c.group;
-        // The other tables of the status take no part.
+        // The element tables take no part; the keyed values are the status affinities' battle table.
         status.BaseTableA() = {{2, 2}};
         status.ModifierTableA() = {{3, 3}};
-        status.ModifierTableB() = {{4, 4}};
+        EXPECT_EQ(&status.KeyedValues(), &status.ModifierTableB());
         EXPECT_EQ(status.BuildMergedMap(), c.merged);
+        EXPECT_EQ(status.GetStatusAffinities(), c.merged) << "a foe's status affinities";
     }
 }
 

@@ -93,7 +93,8 @@ protected:
 
 TEST_F(BattleUnitDisabledTest, AFoeIsDisabledAtZeroHpByStoneAndByCondition679Without602) {
     game::BattleUnitStatus foe;
-    foe.SetBaseValue(game::ParameterKind::MaxHp, 50);
+    foe.InitFromMaster(*master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {10, 50}}));
+    foe.SetCurrentHp(0);
     EXPECT_TRUE(foe.IsDisabled()) << "0 HP whatever it holds";
     foe.SetCurrentHp(10);
     struct Case {
@@ -108,6 +109,15 @@ TEST_F(BattleUnitDisabledTest, AFoeIsDisabledAtZeroHpByStoneAndByCondition679Wit
     Hold(foe, {659});
     foe.SetHoldFlag(true);
     EXPECT_TRUE(foe.IsDisabled()) << "659 with the hold flag";
+
+    // Stone and 679 disable only a status built from a monster record.
+    game::BattleUnitStatus detached;
+    detached.SetBaseValue(game::ParameterKind::MaxHp, 50);
+    detached.SetCurrentHp(10);
+    for (int id : {11, 679}) {
+        Hold(detached, {id});
+        EXPECT_FALSE(detached.IsDisabled()) << id;
+    }
 }
 
 }  // namespace

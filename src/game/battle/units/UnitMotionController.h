@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/state/owned/BattleUnit.h"
+
+namespace game {
+
+class ActorStateMachineBase;
+
+// Decides which state a battle unit's actor state machine shows. Two layers: the standing motion, chosen
+// from the motion value and the stance flags, and the explicit motions (ids 0 to 21) and action phases (0 to
+// 4), which take precedence while set. A lock counter freezes the standing motion while another activity
+// holds the unit; units of type 8 or 9 ignore locks. Owns the actor state machine: Start takes it from the
+// battle-side variant selector unless one was set. Showing a state without one is a NullReferenceException.
+// Main thread only.
+class UnitMotionController : public BattleUnit::MotionControl {
+public:
+    // The actor state that the variant's motion provider answers "none" with.
+    static constexpr std::int32_t kNoState = 72;
+    static constexpr std::int32_t kInitialCommandId = 34;
+
+    explicit UnitMotionController(bool isParty) : isParty_(isParty) {}
+    ~UnitMotionController() override;
+
+    // Nothing when the actor state machine exists; otherwise the selector's party machine (its variant-6 one
+    // in build variant 6) or its foes' machine.
+    void Start();
+    // The per-frame update of the actor state machine.
+    void Update();
+    void SetActorStateMachine(std::shared_ptr<ActorStateMachineBase> machine) { actor_ = std::move(machine); }
+    ActorStateMachineBase* GetActorStateMachine() const { return actor_.get(); }
+
+    // --- explicit motions and phases ------------------------------------------------------------------
+    // The lock and hold gates, then the motion table; a repeated id is ignored. Answers whether it applied.
+    bool SetMotion(std::int32_t motionId) override;
+    void PlayActionMotion(std::int32_t phase) override;
+    void SetMode(std::int32_t mode) override;
+    // The kind of a command id (4 for an id the table does not list); stored unless the kind is frozen.
+    void SetKindForCommand(std::int32_t commandId, const BattleAction* action) override;
+    void SetKind(std::int32_t kind) override {
+        if (!kindFrozen_)
+            kind_ = kind;
+    }
+    void SetUnitType(std::int32_t type) override { unitType_ = type; }
+    // NullReferenceException without an actor state machine.
+    std::int32_t GetActorStateKey() const override;
+    static std::int32_t KindForCommand(std::int32_t commandId, const BattleAction* action);
+
+    // --- the standing motion --------------------------------------------------------------------------
+    void TrySetMotionValue(std::int32_t value, bool force) override;
+    void PlayIdle();
+    void PlayTypeMotion();
+    void PlayState59() { Show(59); }
+    void SetForceState22(bool value);
+    void SetTypeMotion(bool value);
+    void ChangeCounter(bool increment);
+    void SetRun(bool value);
+    void SetStanceA(bool value);
+    void SetHold(bool hold, std::int32_t motionId);
+    void SetTurned(bool value);
+    void SetStanceC(bool value);
+
+    // --- locks ----------------------------------------------------------------------------------------
+    void PushLock(bool increment);
+    void ResetLocks();
+    bool IsLockedForMotion() const { return !IsSpecialType() && locked_; }
+    bool IsSpecialType() const { return unitType_ == 8 || unitType_ == 9; }
+    bool IsMotionFree() const;
+
+    // The flip of a sprite actor is the actors' own (they come later); nothing here.
+    void SetFlip(bool /*mirrored*/) {}
+    void ClearSideFlag() { sideFlag_ = false; }
+    void SetSideFlag(bool value) { sideFlag_ = value; }
+    void ForwardToActor(std::int32_t value);
+
+    std::int32_t GetKind() const { return kind_; }
+    std::int32_t GetUnitType() const { return unitType_; }
+    std::int32_t GetMode() const { return mode_; }
+    std::int32_t GetMotionValue() const { return motionValue_; }
+    std::int32_t GetActionPhase() const { return actionPhase_; }
+    std::int32_t GetMotionOverride() const { return motionOverride_; }
+    std::int32_t GetSpecialMotion() const { return specialMotion_; }
+    std::int32_t GetCurrentCommandId() const { return currentCommandId_; }
+    std::int32_t GetLockCount() const { return lockCount_; }
+    bool IsLocked() const { return locked_; }
+    bool IsTurned() const { return turned_; }
+    bool IsHeld() const { return hold_; }
+    bool IsForceState22() const { return forceState22_; }
+    bool IsParty() const { return isParty_; }
+    void SetStanceB(bool value) { flagStanceB_ = value; }
+    void SetKindFrozen(bool value) { kindFrozen_ = value; }
+    void SetStanceD(bool value) { stanceFlagD_ = value; }
+
+private:
+    bool LockApplies() const { return IsLockedForMotion(); }
+    void Show(std::int32_t state);
+    void ReapplyStanding() { TrySetMotionValue(motionValue_, false); }
+    void ApplyExplicit(std::int32_t motionId, std::int32_t state);
+
+    std::shared_ptr<ActorStateMachineBase> actor_;
+    std::int32_t mode_ = 0;
+    std::int32_t kind_ = 0;
+    std::int32_t motionValue_ = 0;
+    std::int32_t actionPhase_ = 0;
+    std::int32_t motionOverride_ = 0;
+    std::int32_t appliedMotion_ = 0;
+    std::int32_t specialMotion_ = 0;
+    std::int32_t unitType_ = 0;
+    bool forceState22_ = false;
+    bool locked_ = false;
+    std::int32_t lockCount_ = 0;
+    bool flagRun_ = false;
+    bool flagStanceA_ = false;
+    bool flagStanceB_ = false;
+    bool flagTypeMotion_ = false;
+    bool hasCounter_ = false;
+    std::int32_t counter_ = 0;
+    bool hold_ = false;
+    bool kindFrozen_ = false;
+    bool turned_ = false;
+    bool stanceFlagC_ = false;
+    bool stanceFlagD_ = false;
+    bool sideFlag_ = false;
+    std::int32_t currentCommandId_ = kInitialCommandId;
+    bool isParty_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/battle/units/UnitMotionController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/battle/core/ActorStateMachineBase.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::UnitMotionController;
+
+class UnitMotionControllerTest : public EngineTest {
+protected:
+    UnitMotionController& Make(bool party, int type = 0) {
+        auto actor = std::make_shared<game::ActorStateMachineBase>();
+        actors.push_back(actor);
+        controllers.push_back(std::make_unique<UnitMotionController>(party));
+        controllers.back()->SetActorStateMachine(actor);
+        controllers.back()->SetUnitType(type);
+        return *controllers.back();
+    }
+    static int State(const UnitMotionController& controller) {
+        return controller.GetActorStateMachine()->GetCurrentState();
+    }
+    std::vector<std::shared_ptr<game::ActorStateMachineBase>> actors;
+    std::vector<std::unique_ptr<UnitMotionController>> controllers;
+};
+
+TEST_F(UnitMotionControllerTest, TheSameMotionTwiceChangesTheActorStateOnce) {
+    UnitMotionController& controller = Make(false);
+    EXPECT_TRUE(controller.SetMotion(1));
+    EXPECT_FALSE(controller.SetMotion(1));
+    EXPECT_EQ(State(controller), 7);
+    EXPECT_EQ(controller.GetActorStateKey(), 7);
+    EXPECT_EQ(controller.GetActorStateMachine()->GetChangeCount(), 1);
+}
+
+TEST_F(UnitMotionControllerTest, ALockLetsOnlyItsMotionsThroughAndTypes8And9IgnoreIt) {
+    struct Case {
+        bool party;
+        int type;
+        int motion;
+        bool passes;
+    };
+    const std::vector<Case> cases{{true, 0, 1, false}, {false, 0, 1, false}, {true, 0, 4, false},
+                                  {false, 0, 4, true}, {true, 0, 21, true},  {false, 0, 21, true},
+                                  {true, 8, 1, true},  {false, 9, 1, true}};
+    for (const Case& c : cases) {
+        UnitMotionController& controller = Make(c.party, c.type);
+        controller.PushLock(true);
+        EXPECT_EQ(controller.SetMotion(c.motion), c.passes)
+            << (c.party ? "party" : "foe") << ", type " << c.type << ", motion " << c.motion;
+        EXPECT_EQ(controller.IsLockedForMotion(), c.type != 8 && c.type != 9);
+        EXPECT_EQ(controller.IsSpecialType(), c.type == 8 || c.type == 9);
+    }
+}
+
+TEST_F(UnitMotionControllerTest, WhileHeldOnlyMotions0And4Pass) {
+    UnitMotionController& controller = Make(false);
+    controller.SetHold(true, 0);
+    EXPECT_EQ(State(controller), 8) << "holding shows motion 4";
+    EXPECT_FALSE(controller.SetMotion(7));
+    EXPECT_TRUE(controller.SetMotion(0));
+    EXPECT_TRUE(controller.SetMotion(4));
+}
+
+TEST_F(UnitMotionControllerTest, AnUnlistedCommandGivesKind4WhichPlaysState16InPhases1And2) {
+    UnitMotionController& controller = Make(true);
+    controller.SetKindForCommand(9999, nullptr);
+    EXPECT_EQ(controller.GetKind(), 4);
+    EXPECT_EQ(controller.GetCurrentCommandId(), 9999);
+    controller.SetMode(1);
+    for (int phase : {1, 2}) {
+        controller.PlayActionMotion(0);
+        controller.PlayActionMotion(phase);
+        EXPECT_EQ(State(controller), 16) << "phase " << phase;
+    }
+    controller.SetKindFrozen(true);
+    controller.SetKindForCommand(1, nullptr);
+    EXPECT_EQ(controller.GetKind(), 4) << "a frozen kind stays";
+}
+
+TEST_F(UnitMotionControllerTest, ReleasingTheLastLockReturnsAReadyUnitToIdle) {
+    UnitMotionController& controller = Make(false);
+    controller.SetKindForCommand(9, nullptr);
+    controller.TrySetMotionValue(1, false);
+    EXPECT_EQ(State(controller), 10) << "ready, kind 2";
+    controller.PushLock(true);
+    controller.TrySetMotionValue(3, false);
+    EXPECT_EQ(controller.GetMotionValue(), 1) << "a lock keeps the value unless forced";
+    controller.PushLock(false);
+    EXPECT_EQ(controller.GetMotionValue(), 0);
+    // Idle is shown before the turned stance is applied again (its plain form, motion 6).
+    EXPECT_EQ(controller.GetActorStateMachine()->GetPreviousState(), 0);
+}
+
+TEST_F(UnitMotionControllerTest, ShowingAStateWithoutAnActorIsANamedError) {
+    UnitMotionController controller(false);
+    EXPECT_THROW(controller.SetMotion(2), eng::NullReferenceException);
+}
+
+}  // namespace
