@@ -193,7 +193,9 @@ protected:
         game::ServiceHub::Instance().InstallProvider(provider);
         return provider;
     }
-    std::string Message(std::int32_t place) const { return messages->Get(game::MessageKeys::At(place), true); }
+    std::string Message(std::int32_t place) const {
+        return messages->Get(game::MessageKeys::At(place), true);
+    }
 
     // How many effects of the id were played and are still held (no frame runs between a test's steps).
     std::size_t Sounds(int id) const {
