@@ -6,13 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EntryIconRule.h"
@@ -29,8 +27,6 @@
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/panels/EntryRow.h"
@@ -50,64 +46,6 @@ std::string RecordText(const MasterRecord* record) {
     return record != nullptr ? std::to_string(record->GetId()) : std::string("none");
 }
 }  // namespace
-
-void EntryListPanel::Setup() {
-    BindHeaderButton();
-    if (EntryListView* parts = view.get())
-        parts->ShowEmpty();
-    CreateRows();
-    eng::GameObject* parent = view ? view->cursorParent.get() : nullptr;
-    cursor = MenuCursor::Create(parent, false);
-    secondCursor = MenuCursor::Create(parent, false);
-    if (MenuCursor* main = cursor.get())
-        MoveCursor(main, main->Index(), 0);
-    HideCursors();
-}
-
-void EntryListPanel::BindHeaderButton() {
-    EntryListView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    if (eng::Button* button = parts->headerButton.get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self = eng::Ref<EntryListPanel>(this)] {
-            if (self)
-                self->Decide();
-        });
-    }
-    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::GuideDecide));
-}
-
-void EntryListPanel::CreateRows() {
-    eng::GameObject* parent = view ? view->root.get() : nullptr;
-    for (std::int32_t i = 0; i < kInitialRows; ++i)
-        rows.emplace_back(CreateRow(parent));
-}
-
-EntryRow* EntryListPanel::CreateRow(eng::GameObject* parent) {
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, kRowKey);
-    const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name);
-    if (prefab == nullptr)
-        throw eng::NullReferenceException(
-            fmt::format("EntryListPanel: the row prefab '{}' / '{}' is not loaded", kRowGroup, name));
-    eng::GameObject* instance =
-        eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
-    auto* row = instance->GetComponent<EntryRow>();
-    if (row == nullptr) {
-        eng::Debug::LogError(
-            fmt::format("EntryListPanel: the row prefab '{}' / '{}' has no entry row", kRowGroup, name));
-        eng::Object::Destroy(instance);
-        return nullptr;
-    }
-    // A row may outlive its panel: a click then does nothing.
-    row->SetClickHandler(
-        [self = eng::Ref<EntryListPanel>(this)](const EntryPtr& entry) {
-            if (self)
-                self->OnRowClicked(entry);
-        },
-        0);
-    return row;
-}
 
 void EntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const MasterRecord* record) {
     selected = nullptr;
@@ -150,12 +88,6 @@ void EntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const Ma
         if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
             selectable.emplace(Rows::IdOf(entry),
                                GameRules::CanSelectEntry(owner.get(), category, entry.get(), reserved));
-    Refresh();
-}
-
-void EntryListPanel::ReplaceCache(const Cache& cache) {
-    if (owner != nullptr)
-        owner->PairGroups() = cache;
     Refresh();
 }
 
@@ -222,12 +154,6 @@ void EntryListPanel::Refresh() {
     }
 }
 
-EntryListPanel::EntryPtr EntryListPanel::EntryAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
-        return nullptr;
-    return entries[static_cast<std::size_t>(index)];
-}
-
 void EntryListPanel::MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) {
     if (target == nullptr)
         return;
@@ -252,40 +178,6 @@ void EntryListPanel::SelectFirst() {
         main->SetGraphicActive(false);
 }
 
-void EntryListPanel::PlaceCursor(MenuCursor* target, bool scroll, std::int32_t side) {
-    Rows::PlaceCursor(rows, view ? view->scroll.get() : nullptr, target, scroll, side);
-}
-
-void EntryListPanel::HighlightRow(std::int32_t index, bool on) {
-    Rows::HighlightRow(rows, index, on);
-}
-
-void EntryListPanel::ShowCurrentHighlight(bool on) {
-    Rows::ClearLooks(rows);
-    if (EntryRow* row = Rows::RowAt(rows, cursor ? cursor->Index() : -1))
-        row->SetHighlight(on);
-}
-
-void EntryListPanel::MarkRow(std::int32_t index, bool on) {
-    Rows::MarkRow(rows, index, on);
-}
-
-void EntryListPanel::ShowCursor(bool on) {
-    ShowCurrentHighlight(on);
-    if (MenuCursor* main = cursor.get()) {
-        main->SetGraphicActive(on);
-        PlaceCursor(main, false, 0);
-    }
-}
-
-void EntryListPanel::ShowSecondCursor(bool on) {
-    Rows::ShowSecondCursor(rows, cursor.get(), secondCursor.get(), on);
-}
-
-void EntryListPanel::ScrollToRow(std::int32_t index, std::int32_t side) {
-    Rows::ScrollRowIntoView(view ? view->scroll.get() : nullptr, Rows::RowAt(rows, index), side);
-}
-
 void EntryListPanel::UpdateDescription(std::int32_t index) {
     EntryListView* parts = view.get();
     if (parts == nullptr)
@@ -305,13 +197,6 @@ void EntryListPanel::UpdateValueText(std::int32_t index) {
         return;
     }
     parts->SetValueText(std::to_string(RecordValueSelector::GetValue(entry->GetFirst())));
-}
-
-std::int32_t EntryListPanel::IndexOf(std::int32_t id) const {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i] != nullptr && Rows::IdOf(entries[i]) == id)
-            return static_cast<std::int32_t>(i);
-    return 0;
 }
 
 void EntryListPanel::DecideSelected() {
@@ -346,11 +231,6 @@ void EntryListPanel::OnRowClicked(const EntryPtr& entry) {
         onPointerSelect(selected);
 }
 
-void EntryListPanel::Decide() {
-    if (onDecide)
-        DecideSelected();
-}
-
 void EntryListPanel::UpdateHeaderState() {
     if (selected == nullptr)
         return;
@@ -367,13 +247,6 @@ void EntryListPanel::SetHeaderEnabled(bool on) {
     parts->SetHeaderColor(on);
 }
 
-void EntryListPanel::HideCursors() {
-    if (MenuCursor* main = cursor.get())
-        main->SetGraphicActive(false);
-    if (MenuCursor* second = secondCursor.get())
-        second->SetGraphicActive(false);
-}
-
 void EntryListPanel::SetCursorActive(bool on) {
     UiExtensions::SetComponentActive(cursor.get(), on);
 }
@@ -385,19 +258,7 @@ void EntryListPanel::SetViewActive(bool on) {
 EntryListPanel::Cache EntryListPanel::EvaluateSwap(std::int32_t mode, std::int32_t ownerId,
                                                    const MasterRecord* record, const EntryList& list,
                                                    const EntryPtr& entryA, const EntryPtr& entryB) {
-    EntryList swapped;
-    const std::int32_t idA = Rows::IdOf(entryA);
-    const std::int32_t idB = Rows::IdOf(entryB);
-    if (idA != idB)
-        for (const EntryPtr& entry : list) {
-            if (entry != nullptr && Rows::IdOf(entry) == idA)
-                swapped.push_back(entryB);
-            else if (entry != nullptr && Rows::IdOf(entry) == idB)
-                swapped.push_back(entryA);
-            else
-                swapped.push_back(entry);
-        }
-    return CharacterLearning::Evaluate(ownerId, record, swapped, mode);
+    return CharacterLearning::Evaluate(ownerId, record, SwapEntries(list, entryA, entryB), mode);
 }
 
 }  // namespace game

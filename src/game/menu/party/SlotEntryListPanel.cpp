@@ -6,13 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EntryListRule.h"
@@ -28,8 +26,6 @@
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -58,63 +54,8 @@ OwnedCharacter::PairList ListOf(const OwnedCharacter::PairGroupTable& evaluated,
 }
 }  // namespace
 
-void SlotEntryListPanel::Setup() {
-    BindHeaderButton();
-    if (SlotEntryListView* parts = view.get())
-        parts->ShowEmpty();
-    CreateRows();
-    eng::GameObject* parent = view ? view->cursorParent.get() : nullptr;
-    cursor = MenuCursor::Create(parent, false);
-    secondCursor = MenuCursor::Create(parent, false);
-    if (MenuCursor* main = cursor.get())
-        MoveCursor(main, main->Index(), 0);
-    HideCursors();
-}
-
-void SlotEntryListPanel::BindHeaderButton() {
-    SlotEntryListView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    if (eng::Button* button = parts->headerButton.get()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self = eng::Ref<SlotEntryListPanel>(this)] {
-            if (self)
-                self->Decide();
-        });
-    }
-    UiExtensions::SetTextSafe(parts->headerCaption.get(), FixedText::Get(MessageKeys::GuideDecide));
-}
-
-void SlotEntryListPanel::CreateRows() {
-    eng::GameObject* parent = view ? view->root.get() : nullptr;
-    for (std::int32_t i = 0; i < kInitialRows; ++i)
-        rows.emplace_back(CreateRow(parent));
-}
-
-SlotEntryRow* SlotEntryListPanel::CreateRow(eng::GameObject* parent) {
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, kRowKey);
-    const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name);
-    if (prefab == nullptr)
-        throw eng::NullReferenceException(
-            fmt::format("SlotEntryListPanel: the row prefab '{}' / '{}' is not loaded", kRowGroup, name));
-    eng::GameObject* instance =
-        eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
-    auto* row = instance->GetComponent<SlotEntryRow>();
-    if (row == nullptr) {
-        eng::Debug::LogError(fmt::format(
-            "SlotEntryListPanel: the row prefab '{}' / '{}' has no slot entry row", kRowGroup, name));
-        eng::Object::Destroy(instance);
-        return nullptr;
-    }
-    // A row may outlive its panel: a click then does nothing.
-    row->SetClickHandler(
-        [self = eng::Ref<SlotEntryListPanel>(this)](const EntryPtr& entry) {
-            if (self)
-                self->OnRowClicked(entry);
-        },
-        0);
+void SlotEntryListPanel::PrepareRow(SlotEntryRow* row) {
     row->ShowValueParts(false);
-    return row;
 }
 
 void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, const MasterRecord* record) {
@@ -199,12 +140,6 @@ void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, cons
     Refresh();
 }
 
-void SlotEntryListPanel::ReplaceCache(const Cache& cache) {
-    if (owner != nullptr)
-        owner->PairGroups() = cache;
-    Refresh();
-}
-
 SlotEntryListPanel::EntryList* SlotEntryListPanel::GetCachedEntries() const {
     if (owner == nullptr)
         return nullptr;
@@ -256,12 +191,6 @@ void SlotEntryListPanel::Refresh() {
     }
 }
 
-SlotEntryListPanel::EntryPtr SlotEntryListPanel::EntryAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
-        return nullptr;
-    return entries[static_cast<std::size_t>(index)];
-}
-
 void SlotEntryListPanel::MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) {
     if (target == nullptr)
         return;
@@ -276,43 +205,6 @@ void SlotEntryListPanel::MoveCursor(MenuCursor* target, std::int32_t index, std:
         onIndexChanged(target->Index());
 }
 
-void SlotEntryListPanel::PlaceCursor(MenuCursor* target, bool scroll, std::int32_t side) {
-    Rows::PlaceCursor(rows, view ? view->scroll.get() : nullptr, target, scroll, side);
-}
-
-void SlotEntryListPanel::HighlightRow(std::int32_t index, bool on) {
-    Rows::HighlightRow(rows, index, on);
-}
-
-void SlotEntryListPanel::ShowCurrentHighlight(bool on) {
-    Rows::ClearLooks(rows);
-    if (SlotEntryRow* row = Rows::RowAt(rows, cursor ? cursor->Index() : -1))
-        row->SetHighlight(on);
-}
-
-void SlotEntryListPanel::MarkRow(std::int32_t index, bool on) {
-    Rows::MarkRow(rows, index, on);
-}
-
-void SlotEntryListPanel::ShowCursor(bool on) {
-    ShowCurrentHighlight(on);
-    if (MenuCursor* main = cursor.get()) {
-        main->SetGraphicActive(on);
-        PlaceCursor(main, false, 0);
-    }
-}
-
-void SlotEntryListPanel::ShowSecondCursor(bool on) {
-    Rows::ShowSecondCursor(rows, cursor.get(), secondCursor.get(), on);
-}
-
-void SlotEntryListPanel::HideCursors() {
-    if (MenuCursor* main = cursor.get())
-        main->SetGraphicActive(false);
-    if (MenuCursor* second = secondCursor.get())
-        second->SetGraphicActive(false);
-}
-
 void SlotEntryListPanel::UpdateCursorVisibility() {
     MenuCursor* main = cursor.get();
     if (main == nullptr)
@@ -320,10 +212,6 @@ void SlotEntryListPanel::UpdateCursorVisibility() {
     const bool any =
         std::any_of(entries.begin(), entries.end(), [](const EntryPtr& entry) { return entry != nullptr; });
     main->SetGraphicActive(any);
-}
-
-void SlotEntryListPanel::ScrollToRow(std::int32_t index, std::int32_t side) {
-    Rows::ScrollRowIntoView(view ? view->scroll.get() : nullptr, Rows::RowAt(rows, index), side);
 }
 
 void SlotEntryListPanel::SetHeaderEnabled(bool on) {
@@ -362,13 +250,6 @@ void SlotEntryListPanel::UpdateValueText(std::int32_t index) {
     parts->SetValueText(std::to_string(VariantImplSelector::GetDisplayValue(owner.get(), value)));
 }
 
-std::int32_t SlotEntryListPanel::IndexOf(std::int32_t id) const {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i] != nullptr && Rows::IdOf(entries[i]) == id)
-            return static_cast<std::int32_t>(i);
-    return 0;
-}
-
 void SlotEntryListPanel::DecideSelected() {
     const auto flag = selectable.find(Rows::IdOf(selected));
     if (flag != selectable.end() && flag->second) {
@@ -400,27 +281,10 @@ void SlotEntryListPanel::OnRowClicked(const EntryPtr& entry) {
         DecideSelected();
 }
 
-void SlotEntryListPanel::Decide() {
-    if (onDecide)
-        DecideSelected();
-}
-
 SlotEntryListPanel::Cache SlotEntryListPanel::EvaluateSwap(std::int32_t ownerId, const MasterRecord* record,
                                                            const EntryList& list, const EntryPtr& entryA,
                                                            const EntryPtr& entryB, std::int32_t mode) {
-    EntryList swapped;
-    const std::int32_t idA = Rows::IdOf(entryA);
-    const std::int32_t idB = Rows::IdOf(entryB);
-    if (idA != idB)
-        for (const EntryPtr& entry : list) {
-            if (entry != nullptr && Rows::IdOf(entry) == idA)
-                swapped.push_back(entryB);
-            else if (entry != nullptr && Rows::IdOf(entry) == idB)
-                swapped.push_back(entryA);
-            else
-                swapped.push_back(entry);
-        }
-    return CharacterLearning::Evaluate(ownerId, record, swapped, mode);
+    return CharacterLearning::Evaluate(ownerId, record, SwapEntries(list, entryA, entryB), mode);
 }
 
 }  // namespace game
