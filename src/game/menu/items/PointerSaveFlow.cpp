@@ -7,27 +7,13 @@
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 
 namespace game {
-
-namespace {
-std::string Text(std::int32_t place) {
-    if (!MessageTable::HasInstance())
-        return {};
-    return MessageTable::Instance()->Get(MessageKeys::At(place), true);
-}
-
-eng::GameObject* FactoryObject(eng::Ref<eng::GameObject> PrefabFactory::*member) {
-    if (!PrefabFactory::HasInstance())
-        return nullptr;
-    return ((*PrefabFactory::Instance()).*member).get();
-}
-}  // namespace
 
 void PointerSaveFlow::Initialize() {
     SetupStates();
@@ -81,8 +67,8 @@ void PointerSaveFlow::AskInPopup(bool framesShown, const std::string& caption, A
         return;
     popup_->SetMessage("");
     popup_->SetCaption(caption);
-    popup_->SetSecondButton(Text(MessageKeys::Yes), Choice(CommonSe::Confirm, std::move(yes)));
-    popup_->SetFirstButton(Text(MessageKeys::No), Choice(CommonSe::Cancel, std::move(no)));
+    popup_->SetSecondButton(FixedText::Get(MessageKeys::Yes), Choice(CommonSe::Confirm, std::move(yes)));
+    popup_->SetFirstButton(FixedText::Get(MessageKeys::No), Choice(CommonSe::Cancel, std::move(no)));
     popup_->ShowAndLock();
 }
 
@@ -92,26 +78,27 @@ void PointerSaveFlow::IdleEnter() {
 
 void PointerSaveFlow::AskSaveEnter() {
     AskInPopup(
-        false, Text(MessageKeys::AskSaveFirst) + kSeparator + Text(MessageKeys::AskSaveSecond),
+        false,
+        FixedText::Get(MessageKeys::AskSaveFirst) + kSeparator + FixedText::Get(MessageKeys::AskSaveSecond),
         [this] { RequestState(SaveFlowState::SelectSlot); },
         [this] { RequestState(SaveFlowState::ConfirmQuitAsk); });
 }
 
 void PointerSaveFlow::ConfirmQuitAskEnter() {
     AskInPopup(
-        false, Text(MessageKeys::ConfirmQuit), [this] { Finish(); },
+        false, FixedText::Get(MessageKeys::ConfirmQuit), [this] { Finish(); },
         [this] { RequestState(SaveFlowState::AskSave); });
 }
 
 void PointerSaveFlow::ConfirmLeaveEnter() {
     AskInPopup(
-        true, Text(MessageKeys::ConfirmLeave), [this] { Finish(); },
+        true, FixedText::Get(MessageKeys::ConfirmLeave), [this] { Finish(); },
         [this] { RequestState(SaveFlowState::SelectSlot); });
 }
 
 void PointerSaveFlow::ConfirmQuitUnsavedEnter() {
     AskInPopup(
-        true, Text(MessageKeys::ConfirmQuit), [this] { Finish(); },
+        true, FixedText::Get(MessageKeys::ConfirmQuit), [this] { Finish(); },
         [this] { RequestState(SaveFlowState::SelectSlot); });
 }
 
@@ -139,7 +126,7 @@ void PointerSaveFlow::SelectSlotEnter() {
         else if (list->chosenRecord())
             list->SelectSlotOf(*list->chosenRecord());
     }
-    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), false);
+    SetBlockerActive(false);
 }
 
 void PointerSaveFlow::SelectSlotUpdate() {
@@ -148,25 +135,18 @@ void PointerSaveFlow::SelectSlotUpdate() {
 }
 
 void PointerSaveFlow::PlacePanel(bool keepHeight) {
-    SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr;
-    eng::GameObject* layer = FactoryObject(&PrefabFactory::PanelLayer);
-    if (panel == nullptr || layer == nullptr)
-        return;
-    eng::Transform* transform = panel->transform();
-    transform->SetParent(layer->transform(), false);
-    const float y = keepHeight ? transform->localPosition().y : 0.0f;
-    transform->set_localPosition({0.0f, y, 0.0f});
+    PlaceOnPanelLayer(parts ? parts->confirmPanel.get() : nullptr, keepHeight);
 }
 
 void PointerSaveFlow::SetPanelAndBlockerActive(bool active) {
     if (parts)
         UiExtensions::SetComponentActive(parts->confirmPanel.get(), active);
-    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), active);
+    SetBlockerActive(active);
 }
 
 void PointerSaveFlow::ConfirmOverwriteEnter() {
     PlacePanel(false);
-    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), true);
+    SetBlockerActive(true);
     SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr;
     const SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     if (panel != nullptr) {
@@ -182,14 +162,14 @@ void PointerSaveFlow::ConfirmOverwriteEnter() {
         UiExtensions::SetComponentActive(panel->note.get(), false);
         UiExtensions::SetComponentActive(panel->detail.get(), false);
         UiExtensions::SetTextSafe(panel->title.get(), "");
-        UiExtensions::SetTextSafe(panel->question.get(), Text(MessageKeys::OverwriteQuestion));
-        panel->SetFirstButton(Text(MessageKeys::OverwriteYes), [this] {
+        UiExtensions::SetTextSafe(panel->question.get(), FixedText::Get(MessageKeys::OverwriteQuestion));
+        panel->SetFirstButton(FixedText::Get(MessageKeys::OverwriteYes), [this] {
             PlaySe(CommonSe::Confirm);
             SetFresh(false);
             SetPanelAndBlockerActive(false);
             RequestState(SaveFlowState::Saving);
         });
-        panel->SetSecondButton(Text(MessageKeys::OverwriteNo), [this] {
+        panel->SetSecondButton(FixedText::Get(MessageKeys::OverwriteNo), [this] {
             PlaySe(CommonSe::Cancel);
             SetFresh(false);
             SetPanelAndBlockerActive(false);
@@ -204,14 +184,14 @@ void PointerSaveFlow::SavingEnter() {
     SetSaved(true);
     SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
-    std::string title = Text(MessageKeys::SaveFailed);
+    std::string title = FixedText::Get(MessageKeys::SaveFailed);
     std::string extra;
     std::int32_t sound = CommonSe::Cursor;
     if (result == 1) {
-        title = Text(MessageKeys::SaveDone);
+        title = FixedText::Get(MessageKeys::SaveDone);
         sound = CommonSe::Error;
     } else if (result == 500) {
-        extra = Text(MessageKeys::DiskFull);
+        extra = FixedText::Get(MessageKeys::DiskFull);
     }
     PlaySe(sound);
     if (list != nullptr)
@@ -226,7 +206,7 @@ void PointerSaveFlow::SavingEnter() {
         UiExtensions::SetTextSafe(panel->detail.get(), extra);
         UiExtensions::SetTextSafe(panel->note.get(), "");
         UiExtensions::SetTextSafe(panel->question.get(), "");
-        panel->SetSecondButton(Text(MessageKeys::ResultOk), [this] {
+        panel->SetSecondButton(FixedText::Get(MessageKeys::ResultOk), [this] {
             PlaySe(CommonSe::Cancel);
             if (parts)
                 UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);

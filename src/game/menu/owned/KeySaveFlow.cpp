@@ -11,7 +11,7 @@
 #include "game/menu/owned/KeySaveFlowParts.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -20,17 +20,6 @@
 namespace game {
 
 namespace {
-std::string Text(std::int32_t place) {
-    if (!MessageTable::HasInstance())
-        return {};
-    return MessageTable::Instance()->Get(MessageKeys::At(place), true);
-}
-
-eng::GameObject* FactoryObject(eng::Ref<eng::GameObject> PrefabFactory::*member) {
-    if (!PrefabFactory::HasInstance())
-        return nullptr;
-    return ((*PrefabFactory::Instance()).*member).get();
-}
 
 KeyGuideBar::Entry Guide(std::int32_t text, std::vector<std::int32_t> actions) {
     return {MessageKeys::At(text), std::move(actions)};
@@ -56,7 +45,7 @@ void KeySaveFlow::PlaySe(std::int32_t id) {
 void KeySaveFlow::SetKeyGuideOnTop(bool onTop) {
     if (!parts || !parts->keyGuide)
         return;
-    eng::GameObject* parent = onTop ? FactoryObject(&PrefabFactory::OverlayLayer) : parts->keyGuideHome.get();
+    eng::GameObject* parent = onTop ? FactoryOverlayLayer() : parts->keyGuideHome.get();
     if (parent != nullptr)
         parts->keyGuide->transform()->SetParent(parent->transform(), false);
 }
@@ -118,8 +107,8 @@ void KeySaveFlow::AskInPopup(bool framesShown, const std::string& caption, bool 
         return;
     popup_->SetMessage("");
     UiExtensions::SetTextSafe(popup_->caption.get(), caption);
-    popup_->SetFirstOption(Text(MessageKeys::Yes), Choice(std::move(yes)));
-    popup_->SetSecondOption(Text(MessageKeys::No), Choice(std::move(no)));
+    popup_->SetFirstOption(FixedText::Get(MessageKeys::Yes), Choice(std::move(yes)));
+    popup_->SetSecondOption(FixedText::Get(MessageKeys::No), Choice(std::move(no)));
     popup_->SetCursor(cursorOnNo ? 1 : 0);
     popup_->ShowAndLock();
 }
@@ -130,26 +119,27 @@ void KeySaveFlow::IdleEnter() {
 
 void KeySaveFlow::AskSaveEnter() {
     AskInPopup(
-        false, Text(MessageKeys::AskSaveFirst) + kSeparator + Text(MessageKeys::AskSaveSecond), false,
-        [this] { RequestState(SaveFlowState::SelectSlot); },
+        false,
+        FixedText::Get(MessageKeys::AskSaveFirst) + kSeparator + FixedText::Get(MessageKeys::AskSaveSecond),
+        false, [this] { RequestState(SaveFlowState::SelectSlot); },
         [this] { RequestState(SaveFlowState::ConfirmQuitAsk); });
 }
 
 void KeySaveFlow::ConfirmQuitAskEnter() {
     AskInPopup(
-        false, Text(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
+        false, FixedText::Get(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
         [this] { RequestState(SaveFlowState::AskSave); });
 }
 
 void KeySaveFlow::ConfirmLeaveEnter() {
     AskInPopup(
-        true, Text(MessageKeys::ConfirmLeave), false, [this] { Finish(); },
+        true, FixedText::Get(MessageKeys::ConfirmLeave), false, [this] { Finish(); },
         [this] { RequestState(SaveFlowState::SelectSlot); });
 }
 
 void KeySaveFlow::ConfirmQuitUnsavedEnter() {
     AskInPopup(
-        true, Text(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
+        true, FixedText::Get(MessageKeys::ConfirmQuit), true, [this] { Finish(); },
         [this] { RequestState(SaveFlowState::SelectSlot); });
 }
 
@@ -177,7 +167,7 @@ void KeySaveFlow::SelectSlotEnter() {
         };
         list->MarkCursorRow(false);
     }
-    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), false);
+    SetBlockerActive(false);
 }
 
 void KeySaveFlow::SelectSlotUpdate() {
@@ -186,19 +176,13 @@ void KeySaveFlow::SelectSlotUpdate() {
 }
 
 void KeySaveFlow::PlacePanel() {
-    SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr;
-    eng::GameObject* layer = FactoryObject(&PrefabFactory::PanelLayer);
-    if (panel == nullptr || layer == nullptr)
-        return;
-    eng::Transform* transform = panel->transform();
-    transform->SetParent(layer->transform(), false);
-    transform->set_localPosition({0.0f, transform->localPosition().y, 0.0f});
+    PlaceOnPanelLayer(parts ? parts->confirmPanel.get() : nullptr, true);
 }
 
 void KeySaveFlow::SetPanelAndBlockerActive(bool active) {
     if (parts)
         UiExtensions::SetComponentActive(parts->confirmPanel.get(), active);
-    UiExtensions::SetObjectActive(FactoryObject(&PrefabFactory::Blocker), active);
+    SetBlockerActive(active);
 }
 
 void KeySaveFlow::ConfirmOverwriteEnter() {
@@ -216,13 +200,13 @@ void KeySaveFlow::ConfirmOverwriteEnter() {
         panel->SetFirstOptionVisible(true);
         UiExtensions::SetObjectActive(panel->slotView.get(), true);
         UiExtensions::SetTextSafe(panel->message.get(), "");
-        UiExtensions::SetTextSafe(panel->question.get(), Text(MessageKeys::OverwriteQuestion));
-        panel->SetFirstOption(Text(MessageKeys::OverwriteYes), [this] {
+        UiExtensions::SetTextSafe(panel->question.get(), FixedText::Get(MessageKeys::OverwriteQuestion));
+        panel->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] {
             SetFresh(false);
             RequestState(SaveFlowState::Saving);
         });
         // Back to the list with fresh kept: the list puts its cursor back to its start.
-        panel->SetSecondOption(Text(MessageKeys::OverwriteNo), [this] {
+        panel->SetSecondOption(FixedText::Get(MessageKeys::OverwriteNo), [this] {
             if (parts)
                 UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);
             RequestState(SaveFlowState::SelectSlot);
@@ -237,15 +221,15 @@ void KeySaveFlow::SavingEnter() {
     SetSaved(true);
     owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
-    std::string text = Text(MessageKeys::SaveFailed);
+    std::string text = FixedText::Get(MessageKeys::SaveFailed);
     std::int32_t sound = CommonSe::Cursor;
     if (result == 1) {
-        text = Text(MessageKeys::SaveDone);
+        text = FixedText::Get(MessageKeys::SaveDone);
         sound = CommonSe::Error;
         if (list != nullptr)
             list->Refresh();
     } else if (result == 500) {
-        text += kSeparator + Text(MessageKeys::DiskFull);
+        text += kSeparator + FixedText::Get(MessageKeys::DiskFull);
     }
     PlaySe(sound);
     if (SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr) {
@@ -256,7 +240,7 @@ void KeySaveFlow::SavingEnter() {
         UiExtensions::SetTextSafe(panel->message.get(), text);
         UiExtensions::SetTextSafe(panel->question.get(), "");
         UiExtensions::SetTextSafe(panel->third.get(), "");
-        panel->SetSecondOption(Text(MessageKeys::ResultOk), [this] {
+        panel->SetSecondOption(FixedText::Get(MessageKeys::ResultOk), [this] {
             if (parts)
                 UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);
             RequestState(SaveFlowState::SelectSlot);

@@ -6,7 +6,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/party/FixedText.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiViewUtil.h"
 

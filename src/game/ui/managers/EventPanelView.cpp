@@ -1,6 +1,9 @@
 #include "game/ui/managers/EventPanelView.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/UiExtensions.h"
+#include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
 
@@ -68,6 +71,26 @@ void EventPanelView::CloseToIdle() {
     if (states_ != nullptr)
         states_->ChangeState(0);
     UiExtensions::SetComponentActive(this, false);
+}
+
+void EventPanelView::SetBlockerActive(bool active) {
+    if (PrefabFactory::HasInstance())
+        UiExtensions::SetObjectActive(PrefabFactory::Instance()->Blocker.get(), active);
+}
+
+eng::GameObject* EventPanelView::FactoryOverlayLayer() {
+    return PrefabFactory::HasInstance() ? PrefabFactory::Instance()->OverlayLayer.get() : nullptr;
+}
+
+void EventPanelView::PlaceOnPanelLayer(eng::Component* panel, bool keepHeight) {
+    eng::GameObject* layer =
+        PrefabFactory::HasInstance() ? PrefabFactory::Instance()->PanelLayer.get() : nullptr;
+    if (panel == nullptr || layer == nullptr)
+        return;
+    eng::Transform* transform = panel->transform();
+    transform->SetParent(layer->transform(), false);
+    const float y = keepHeight ? transform->localPosition().y : 0.0f;
+    transform->set_localPosition({0.0f, y, 0.0f});
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 
 namespace game {
@@ -63,6 +64,13 @@ protected:
     void SetSaved(bool value) { saved_ = value; }
     // The shared part of both variants' Close.
     void CloseToIdle();
+    // The prefab factory's blocker shown or hidden; nothing without a factory.
+    static void SetBlockerActive(bool active);
+    // The prefab factory's overlay layer; null without a factory.
+    static eng::GameObject* FactoryOverlayLayer();
+    // The panel moved under the prefab factory's panel layer, centred across and, unless its height is kept,
+    // down; nothing without a panel or a factory.
+    static void PlaceOnPanelLayer(eng::Component* panel, bool keepHeight);
 
     virtual void IdleEnter() = 0;
     virtual void SelectSlotEnter() = 0;

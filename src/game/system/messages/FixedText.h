@@ -6,7 +6,7 @@
 namespace game {
 
 // The message text (variables substituted) of a fixed text by its place in the key table (MessageKeys) for
-// the menu panels: the empty text for a place not listed or while the message tables are missing.
+// the menus: the empty text for a place not listed or while the message tables are missing.
 class FixedText {
 public:
     FixedText() = delete;

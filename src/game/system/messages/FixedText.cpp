@@ -1,4 +1,4 @@
-#include "game/menu/party/FixedText.h"
+#include "game/system/messages/FixedText.h"
 
 #include "engine/core/Object.h"
 #include "game/core/MessageKeys.h"
