@@ -1,7 +1,9 @@
 #include "game/ui/widgets/DpadGlyphView.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/sound/AnimatorUtil.h"
 
 namespace game {
 
@@ -72,6 +74,20 @@ void DpadGlyphView::ShowDirection(int direction, bool visible) {
         default:
             break;
     }
+}
+
+void AnimatedPairView::Show() {
+    UiExtensions::SetComponentActive(first.get(), true);
+    UiExtensions::SetComponentActive(second.get(), true);
+}
+
+void AnimatedPairView::Hide() {
+    UiExtensions::SetComponentActive(first.get(), false);
+    UiExtensions::SetComponentActive(second.get(), false);
+}
+
+bool AnimatedPairView::IsPlaying() const {
+    return !AnimatorUtil::IsFinished(first.get()) && !AnimatorUtil::IsFinished(second.get());
 }
 
 }  // namespace game

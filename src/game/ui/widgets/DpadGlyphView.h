@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class Animator;
 class Image;
 class Sprite;
 }  // namespace eng
@@ -49,6 +50,21 @@ public:
     void ShowDirection(int direction, bool visible);
 
     std::string TypeName() const override { return "DpadGlyphView"; }
+};
+
+// Two animated parts a screen shows together and waits on until one of them has played out.
+class AnimatedPairView : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::Animator> first;
+    eng::Ref<eng::Animator> second;
+
+    void Show();
+    void Hide();
+    // Neither part has finished: a part in a looping state counts as finished at once, one whose animator is
+    // missing or not active never does.
+    bool IsPlaying() const;
+
+    std::string TypeName() const override { return "AnimatedPairView"; }
 };
 
 }  // namespace game

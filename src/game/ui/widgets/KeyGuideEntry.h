@@ -52,7 +52,7 @@ public:
     static constexpr const char* kDefaultSeparator = "/";
     static constexpr const char* kAlternativeSeparator = "~";
     // The asset group of the key glyph sprites.
-    static constexpr const char* kKeyIconGroup = "KeyIcon";
+    static constexpr const char* kKeyIconGroup = "ui_glyph";
 
     eng::Ref<KeyGuideEntryView> view;
     eng::Ref<DpadGlyphView> dpadGlyph;

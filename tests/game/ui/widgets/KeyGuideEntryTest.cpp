@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/KeyTables.h"
 #include "game/system/input/MessageRequest.h"
@@ -50,6 +54,30 @@ TEST_F(DpadGlyphViewTest, ResetLeavesOnlyTheBaseAndOnlyDirectionsOneToFourLight)
     view->Reset();
     view->ShowDirection(1, true);
     EXPECT_FALSE(Shown(p.up.get()));
+}
+
+TEST_F(DpadGlyphViewTest, APairPlaysUntilOneOfItsPartsEndsANonLoopingState) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Pair");
+    auto* pair = root->AddComponent<game::AnimatedPairView>();
+    pair->first = key_guide_test::Child(root, "A")->AddComponent<eng::Animator>();
+    pair->second = key_guide_test::Child(root, "B")->AddComponent<eng::Animator>();
+    pair->Hide();
+    EXPECT_TRUE(pair->IsPlaying()) << "an inactive animator never finishes";
+    pair->Show();
+    EXPECT_TRUE(Shown(pair->first.get()));
+    const auto at = [](float time, bool loop) {
+        eng::AnimatorStateInfo info;
+        info.normalizedTime = time;
+        info.loop = loop;
+        return info;
+    };
+    pair->first->SetCurrentStateInfo(0, at(0.5f, false));
+    pair->second->SetCurrentStateInfo(0, at(0.9f, false));
+    EXPECT_TRUE(pair->IsPlaying());
+    pair->second->SetCurrentStateInfo(0, at(1.0f, false));
+    EXPECT_FALSE(pair->IsPlaying()) << "one part at its end is enough";
+    pair->second->SetCurrentStateInfo(0, at(0.1f, true));
+    EXPECT_FALSE(pair->IsPlaying()) << "a looping state counts as finished";
 }
 
 class KeyGuideEntryTest : public key_guide_test::KeyGuideFixture {
@@ -174,6 +202,22 @@ TEST_F(KeyGuideEntryTest, HideBlanksTheItemAndRegistersOnlyWhenAsked) {
     EXPECT_EQ(registry->entries().size(), 1u);
 
     EXPECT_THROW(entry->SetIconColor(eng::Color{}, 3), eng::ArgumentOutOfRangeException);
+}
+
+TEST_F(KeyGuideEntryTest, EveryActionHasAKeyIconOnEveryDevice) {
+    master_test::InstallRegistry(testing_support::SampleDataRoot());
+    const game::NameMapTable& names = game::NameMapTable::Instance();
+    for (int family : {0, 1, 2, 3, 4})
+        for (const InputAction* action : InputAction::All()) {
+            const std::string glyph = game::KeyTables::GetGlyphName(family, *action, false);
+            if (glyph.empty())
+                continue;  // an action bound to nothing shows no icon
+            const std::string name = names.GetName<eng::Sprite>(KeyGuideEntry::kKeyIconGroup, glyph);
+            EXPECT_FALSE(name.empty()) << glyph;
+            EXPECT_FALSE(
+                game::ObjectRegistry::Instance().GetAddress(KeyGuideEntry::kKeyIconGroup, name).empty())
+                << name;
+        }
 }
 
 }  // namespace
