@@ -121,6 +121,11 @@ void TitleLoadPanel::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
+void TitleLoadPanel::StopMusic(float seconds) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, seconds);
+}
+
 void TitleLoadPanel::OnEnterList() {
     if (keyGuide)
         keyGuide->SetEntries(
@@ -207,8 +212,7 @@ void TitleLoadPanel::OnConfirmYes() {
         return;
     states_.ChangeState(kLoading);
     loading_ = true;
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->StopMusicChannel(0, kMusicFadeSeconds);
+    StopMusic(kMusicFadeSeconds);
     if (UiFader::HasInstance()) {
         UiFader& fader = *UiFader::Instance();
         fader.onCovered = [this] { OnFadeDone(); };

@@ -85,6 +85,8 @@ public:
 
 protected:
     virtual void PlaySe(std::int32_t id);
+    // Fades the music channel out over the seconds.
+    virtual void StopMusic(float seconds);
 
 private:
     void BuildStates();

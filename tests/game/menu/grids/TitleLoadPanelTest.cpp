@@ -37,9 +37,11 @@ using popup_test::Child;
 class RecordingPanel : public TitleLoadPanel {
 public:
     std::vector<std::int32_t> played;
+    std::vector<float> musicStops;
 
 protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
+    void StopMusic(float seconds) override { musicStops.push_back(seconds); }
 };
 
 class TitleLoadPanelTest : public save_flow_test::SaveFlowFixture {
@@ -159,9 +161,11 @@ TEST_F(TitleLoadPanelTest, YesFadesOutLoadsTheSlotAndStartsTheField) {
     panel->OnConfirmYes();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading);
     EXPECT_TRUE(panel->isLoading());
+    EXPECT_EQ(panel->musicStops, std::vector<float>{2.0f});
     panel->OnConfirmYes();  // ignored while loading
     panel->OnConfirmNo();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading);
+    EXPECT_EQ(panel->musicStops.size(), 1u);
     EXPECT_TRUE(PopupShown()) << "the popup stays until the screen is covered";
 
     Frames(20);
