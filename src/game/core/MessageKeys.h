@@ -16,8 +16,10 @@ public:
     static constexpr std::int32_t EntryListEmpty = 41;
     static constexpr std::int32_t OverwriteQuestion = 149;
     static constexpr std::int32_t SaveDone = 150;
+    static constexpr std::int32_t LoadTitle = 153;
     static constexpr std::int32_t OverwriteYes = 177;
     static constexpr std::int32_t OverwriteNo = 178;
+    static constexpr std::int32_t LoadQuestion = 182;
     static constexpr std::int32_t GuideSwitchPage = 211;
     static constexpr std::int32_t GuideDecide = 215;
     static constexpr std::int32_t GuideSelect = 225;

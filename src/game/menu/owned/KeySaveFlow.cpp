@@ -11,6 +11,7 @@
 #include "game/menu/owned/KeySaveFlowParts.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
+#include "game/system/input/InputAction.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -20,9 +21,11 @@
 namespace game {
 
 namespace {
-
-KeyGuideBar::Entry Guide(std::int32_t text, std::vector<std::int32_t> actions) {
-    return {MessageKeys::At(text), std::move(actions)};
+MessageRequest Guide(std::int32_t text, std::vector<std::int32_t> actions) {
+    std::vector<const InputAction*> keys;
+    for (std::int32_t slot : actions)
+        keys.push_back(&InputAction::FromSlot(slot));
+    return MessageRequest(MessageKeys::At(text), 0, std::move(keys));
 }
 }  // namespace
 

@@ -90,4 +90,33 @@ void SaveSlotList::Back() {
     Run(onBack);
 }
 
+void SaveSlotList::SelectMostRecent() {
+    const std::optional<SaveSlotRecord> latest =
+        SaveManager::Instance().GetLatestSlot(mode_ != 1, mode_ != 1);
+    if (!latest)
+        return;
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row].slotId == latest->slotId)
+            cursorRow_ = static_cast<std::int32_t>(row);
+}
+
+const SaveSlotRecord* SaveSlotList::SelectedRecord() const {
+    if (cursorRow_ < 0 || static_cast<std::size_t>(cursorRow_) >= rows_.size())
+        return nullptr;
+    return &rows_[static_cast<std::size_t>(cursorRow_)];
+}
+
+eng::Routine SaveSlotList::LoadRoutine(std::int32_t slot, std::function<void(bool)> done) {
+    // The save manager restores all of a slot or nothing, so the running data needs no copy of its own here:
+    // a slot that does not read leaves it untouched. Whatever happens, the caller hears once.
+    bool called = false;
+    bool restored = false;
+    co_yield SaveManager::Instance().LoadGame(slot, [&](bool ok) {
+        called = true;
+        restored = ok;
+    });
+    if (done)
+        done(called && restored);
+}
+
 }  // namespace game::owned

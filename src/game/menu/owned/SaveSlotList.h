@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -53,6 +54,14 @@ public:
     // Moves the cursor to the row and decides on it (the decide key's work).
     void Choose(std::int32_t row);
     void Back();
+    // The cursor on the row of the most recently saved slot (the two special slots count in mode 1); the
+    // cursor stays where it is when no slot holds a save.
+    void SelectMostRecent();
+    // The record under the cursor; null when the list has no rows.
+    const SaveSlotRecord* SelectedRecord() const;
+    // Loads the slot into the running game and calls back exactly once: true when the game was restored,
+    // false when the slot did not read, in which case the running game is as it was.
+    eng::Routine LoadRoutine(std::int32_t slot, std::function<void(bool)> done);
 
     std::string TypeName() const override { return "owned::SaveSlotList"; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
@@ -67,6 +68,12 @@ void SaveSlotPopup::Refresh() {
         cursor_ = 1 - cursor_;
     if (input.IsInput(InputAction::Decide))
         Decide();
+}
+
+std::vector<MessageRequest> SaveSlotPopup::GuideRequests() {
+    return {
+        MessageRequest(MessageKeys::At(MessageKeys::GuideSelect), 0, {&InputAction::Up, &InputAction::Down}),
+        MessageRequest(MessageKeys::At(MessageKeys::GuideDecide), 0, {&InputAction::Decide})};
 }
 
 }  // namespace game

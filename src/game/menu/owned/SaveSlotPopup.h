@@ -4,11 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/state/save/SaveSlotRecord.h"
+#include "game/system/input/MessageRequest.h"
 
 namespace eng {
 class GameObject;
@@ -53,6 +55,8 @@ public:
     // The per-frame input (other screens' ScreenBase::Refresh): up and down move the cursor, decide runs the
     // option under it. Nothing while hidden.
     void Refresh();
+    // The button guide while the popup is up: the cursor keys and decide.
+    static std::vector<MessageRequest> GuideRequests();
 
     std::string TypeName() const override { return "SaveSlotPopup"; }
 

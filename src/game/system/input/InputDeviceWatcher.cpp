@@ -92,10 +92,11 @@ void InputDeviceWatcher::Check() {
         }
     }
 
-    if (deviceChanged || padLost)
-        InputServiceHooks::Current().refreshButtonGuide();
     if (familyChanged)
         InstallFamilyLayout(family);
+    // The glyphs follow the device and the pad type, so the guides are laid out after the new layout is in.
+    if (deviceChanged || padLost || familyChanged)
+        InputServiceHooks::Current().refreshButtonGuide();
     CheckCursor();
 }
 

@@ -139,7 +139,7 @@ TEST_F(KeySaveFlowTest, BackingOutOfTheListAsksByModeAndAttempt) {
             AnswerAndTick(true);
         ASSERT_EQ(State(), SaveFlowState::SelectSlot);
         EXPECT_EQ(List().rows().size(), 20u);
-        EXPECT_EQ(parts->keyGuide->entries().size(), 4u);
+        EXPECT_EQ(parts->keyGuide->requests().size(), 3u) << "the move-keys text is left out";
         if (c.attemptFirst) {
             ChooseSlot(9);
             ASSERT_EQ(State(), SaveFlowState::Saving);

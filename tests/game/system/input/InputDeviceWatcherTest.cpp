@@ -101,8 +101,10 @@ TEST_F(InputDeviceWatcherTest, AFamilyChangeInstallsItsLayoutAndSavesOnce) {
     EXPECT_EQ(pad->GetPadForAction("Decide"), 1);
     EXPECT_EQ(pad->GetPadForAction("Cancel"), 0);
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(refreshes, 1) << "the guides follow the pad type";
     Frames(2);
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(refreshes, 1);
 
     game::InputServiceHooks::Current().savedPadLayout = [](int f) {
         return f == 4 ? std::optional<game::PadLayout>(game::PadLayout{{game::ActionId::Decide, 2}})

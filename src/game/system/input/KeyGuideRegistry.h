@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "game/core/MonoSingleton.h"
+
+namespace game {
+
+// What the guide registry needs of a guide entry or a guide bar, both built above the input services: lay
+// itself out again from what it was last given.
+class KeyGuideTarget : public eng::MonoBehaviour {
+public:
+    virtual void RelayoutGuide() = 0;
+};
+
+// Remembers every button-guide entry and bar that has been hidden or cleared, and lays them all out again
+// when the input device or the bindings change, so that a guide shown later carries the right glyphs. While
+// an instance lives, the input services' guide refresh calls Refresh. Main thread only.
+class KeyGuideRegistry : public MonoSingleton<KeyGuideRegistry> {
+public:
+    // Hidden entries laid out in the first frame of the deferred relayout; the rest follow one frame later.
+    static constexpr int kEntriesFirstFrame = 10;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Adds the entry or bar unless the list holds it already.
+    void RegisterEntry(KeyGuideTarget* entry);
+    void RegisterBar(KeyGuideTarget* bar);
+    void ClearEntries() { entries_.clear(); }
+
+    // Drops destroyed bars; lays out the shown entries and bars at once and the hidden entries through
+    // RelayoutLater.
+    void Refresh();
+    eng::Routine RelayoutLater(std::vector<eng::Ref<KeyGuideTarget>> entries);
+
+    const std::vector<eng::Ref<KeyGuideTarget>>& entries() const { return entries_; }
+    const std::vector<eng::Ref<KeyGuideTarget>>& bars() const { return bars_; }
+
+    std::string TypeName() const override { return "KeyGuideRegistry"; }
+
+private:
+    std::vector<eng::Ref<KeyGuideTarget>> entries_;
+    std::vector<eng::Ref<KeyGuideTarget>> bars_;
+};
+
+}  // namespace game

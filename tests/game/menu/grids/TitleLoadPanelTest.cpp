@@ -1,0 +1,226 @@
+#include "game/menu/grids/TitleLoadPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/menu/grids/TitleLoadSeams.h"
+#include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/SaveSlotList.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/UserDataRestore.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/ui/widgets/PopupFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::CommonSe;
+using game::TitleLoadPanel;
+using popup_test::Child;
+
+class RecordingPanel : public TitleLoadPanel {
+public:
+    std::vector<std::int32_t> played;
+    std::vector<float> musicStops;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+    void StopMusic(float seconds) override { musicStops.push_back(seconds); }
+};
+
+class TitleLoadPanelTest : public save_flow_test::SaveFlowFixture {
+protected:
+    void SetUp() override {
+        SaveFlowFixture::SetUp();
+        game::UserDataRestore::Install();
+        eng::GameObject* faderObject = eng::GameObject::CreateUI("Fader");
+        fader = faderObject->AddComponent<game::UiFader>();
+        fader->graphic = faderObject->AddComponent<eng::Image>();
+        fader->Init();
+        fader->CrossFade(0.0f);  // the title is on show
+        Frames(1);
+
+        eng::GameObject* root = eng::GameObject::CreateUI("LoadPanel");
+        panel = root->AddComponent<RecordingPanel>();
+        panel->caption = Child(root, "Caption")->AddComponent<game::PanelCaption>();
+        panel->caption->label = panel->caption->gameObject()->AddComponent<eng::Text>();
+        panel->guideHome = Child(root, "GuideHome");
+        panel->keyGuide = Child(panel->guideHome.get(), "Guide")->AddComponent<game::KeyGuideBar>();
+        panel->slotList = Child(root, "Slots")->AddComponent<game::owned::SaveSlotList>();
+        eng::GameObject* popupObject = Child(root, "Popup");
+        popup = popupObject->AddComponent<game::SaveSlotPopup>();
+        popup->slotView = Child(popupObject, "Slot");
+        for (auto* text : {&popup->slotCaption, &popup->question, &popup->message, &popup->third,
+                           &popup->option0, &popup->option1})
+            *text = Child(popupObject, "Text")->AddComponent<eng::Text>();
+        panel->popup = popup;
+        panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
+
+        game::TitleLoadSeams& seams = game::TitleLoadSeams::Current();
+        seams.startMapLoad = [this](std::shared_ptr<game::MapLoadRequest> request) {
+            mapLoads.push_back(std::move(request));
+        };
+        seams.titleStartRoutine = [this](int value) -> eng::Routine {
+            startRoutines.push_back(value);
+            co_return;
+        };
+        panel->Initialize(nullptr);
+    }
+
+    // Saves the running game into the slot at the given minute of one day.
+    void SaveAt(int slot, int minute) {
+        eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 5, 1, 10, minute));
+        ASSERT_EQ(game::SaveSlotList::SaveCounted(slot, false), 1);
+    }
+    void OpenPanel() {
+        panel->SetOpen(true);
+        Frames(1);
+    }
+    void Decide(int row) { panel->slotList->Choose(row); }
+    bool PopupShown() const { return popup->gameObject()->activeSelf(); }
+    int WaitWhileLoading() {
+        int frames = 0;
+        while (panel->isLoading() && frames < 600) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    game::UiFader* fader = nullptr;
+    RecordingPanel* panel = nullptr;
+    game::SaveSlotPopup* popup = nullptr;
+    std::vector<std::shared_ptr<game::MapLoadRequest>> mapLoads;
+    std::vector<int> startRoutines;
+};
+
+TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirmation) {
+    EXPECT_TRUE(panel->HasNoSave());
+    SaveAt(7, 0);
+    SaveAt(3, 5);
+    EXPECT_FALSE(panel->HasNoSave());
+    EXPECT_EQ(panel->slotList->rows().size(), 22u);
+
+    OpenPanel();
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
+    EXPECT_EQ(panel->slotList->cursorRow(), 2) << "slot 3 is the newest";
+    EXPECT_EQ(panel->keyGuide->requests().size(), 3u) << "page, decide and back; the move keys are left out";
+
+    Decide(0);  // an empty slot
+    EXPECT_EQ(panel->played, std::vector<std::int32_t>{CommonSe::Cursor});
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
+
+    Decide(6);
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kConfirm);
+    EXPECT_EQ(panel->played.back(), CommonSe::Confirm);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(factory->Blocker->activeSelf());
+    EXPECT_EQ(popup->cursor(), 1) << "the cursor starts on No";
+    EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion));
+    EXPECT_EQ(panel->keyGuide->transform()->parent(), factory->OverlayLayer->transform());
+
+    panel->OnConfirmNo();
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
+    EXPECT_EQ(panel->slotList->cursorRow(), 6) << "No keeps the cursor";
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion)) << "the texts stay";
+    EXPECT_EQ(panel->keyGuide->transform()->parent(), panel->guideHome->transform());
+
+    panel->slotList->Back();
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kClosed);
+    EXPECT_EQ(panel->played.back(), CommonSe::Cancel);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(TitleLoadPanelTest, YesFadesOutLoadsTheSlotAndStartsTheField) {
+    game::UserDataManager::Instance().SetMoney(1234);
+    game::FieldLocationState& location = game::FieldLocationState::Instance();
+    location.SetMapId(2);
+    location.SetEntryPoint(1);
+    location.SetTransportId(1);
+    SaveAt(2, 0);
+    game::UserDataManager::Instance().SetMoney(5);
+    OpenPanel();
+    Decide(1);
+    panel->OnConfirmYes();
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading);
+    EXPECT_TRUE(panel->isLoading());
+    EXPECT_EQ(panel->musicStops, std::vector<float>{2.0f});
+    panel->OnConfirmYes();  // ignored while loading
+    panel->OnConfirmNo();
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading);
+    EXPECT_EQ(panel->musicStops.size(), 1u);
+    EXPECT_TRUE(PopupShown()) << "the popup stays until the screen is covered";
+
+    Frames(20);
+    EXPECT_TRUE(PopupShown());
+    Frames(20);
+    EXPECT_TRUE(fader->IsAtTarget());
+    EXPECT_FALSE(PopupShown());
+
+    WaitWhileLoading();
+    EXPECT_FALSE(panel->isLoading());
+    EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 1234);
+    ASSERT_EQ(mapLoads.size(), 1u);
+    EXPECT_EQ(mapLoads[0]->GetMapId(), 2) << "the field starts where the save was made";
+    EXPECT_EQ(startRoutines, std::vector<int>{0});
+    EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading) << "the title's start routine leaves this state";
+}
+
+TEST_F(TitleLoadPanelTest, ASlotThatDoesNotReadLeavesTheGameAsItWasAndReturnsToTheList) {
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"garbage",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "not a save"; }},
+        {"removed", [](const fs::path& p) { fs::remove(p); }},
+    };
+    int slot = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::UserDataManager::Instance().SetMoney(99);
+        SaveAt(slot, 0);
+        game::UserDataManager::Instance().SetMoney(42);
+        OpenPanel();
+        Decide(slot - 1);
+        ASSERT_EQ(panel->state(), TitleLoadPanel::kConfirm);
+        c.damage(SlotPath(slot));
+        panel->OnConfirmYes();
+        WaitWhileLoading();
+        Frames(60);
+
+        EXPECT_FALSE(panel->isLoading());
+        EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
+        EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 42);
+        EXPECT_TRUE(mapLoads.empty());
+        EXPECT_TRUE(startRoutines.empty());
+        EXPECT_TRUE(fader->IsTransparent()) << "the screen comes back";
+        EXPECT_FALSE(PopupShown());
+        EXPECT_TRUE(panel->notice->gameObject()->activeSelf());
+        EXPECT_FALSE(panel->notice->text().empty());
+
+        panel->slotList->Back();
+        ++slot;
+    }
+}
+
+}  // namespace
