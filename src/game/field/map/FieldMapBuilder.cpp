@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 
 #include "engine/assets/Resources.h"
@@ -137,13 +138,7 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::shared_ptr<const MapLoadRequest> request = RequestOf(args);
     const std::string& mapName = request->GetMapName();
     if (FieldEntity* held = GetHeldMap(mapName)) {
-        const auto& extra = held->GetExtraTable();
-        const bool mismatch = variantTable.has_value() &&
-                              std::any_of(variantTable->begin(), variantTable->end(), [&](const auto& e) {
-                                  const auto it = extra.find(e.first);
-                                  return it == extra.end() || it->second != e.second;
-                              });
-        if (!mismatch) {
+        if (!variantTable.has_value() || !HasEntriesNotIn(*variantTable, held->GetExtraTable())) {
             variantTable.reset();
             return true;
         }
@@ -236,9 +231,17 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
 void FieldMapBuilder::Update() {
     ++updates_;
     // The builder polls its own steps too, so a load goes on whether or not the asset loader runs.
-    for (const std::shared_ptr<LoadStep>& step : std::vector<std::shared_ptr<LoadStep>>(pendingInits_))
-        if (!step->IsFinished())
+    // A step whose poll throws is abandoned (it then counts as finished) and its error recorded.
+    for (const std::shared_ptr<LoadStep>& step : std::vector<std::shared_ptr<LoadStep>>(pendingInits_)) {
+        if (step->IsFinished())
+            continue;
+        try {
             step->Poll();
+        } catch (const std::exception& error) {
+            step->Abandon();
+            RecordLoadError(fmt::format("FieldMapBuilder: a load step failed: {}", error.what()));
+        }
+    }
     std::erase_if(pendingInits_, [](const std::shared_ptr<LoadStep>& step) { return step->IsFinished(); });
 
     if (!pendingGroupDefs_.empty()) {
@@ -297,6 +300,19 @@ std::optional<std::string> FieldMapBuilder::TakeLoadError() {
 FieldEntity* FieldMapBuilder::GetHeldMap(const std::string& mapName) const {
     auto it = heldMaps_.find(mapName);
     return it == heldMaps_.end() ? nullptr : it->second.get();
+}
+
+bool FieldMapBuilder::IsMapViewLoaded(const std::string& mapName) const {
+    auto it = readyMapViews_.find(mapName);
+    return it != readyMapViews_.end() && it->second != nullptr && it->second->isLoaded;
+}
+
+bool FieldMapBuilder::HasEntriesNotIn(const std::map<std::int32_t, std::int32_t>& a,
+                                      const std::map<std::int32_t, std::int32_t>& b) {
+    return std::any_of(a.begin(), a.end(), [&b](const auto& entry) {
+        const auto it = b.find(entry.first);
+        return it == b.end() || it->second != entry.second;
+    });
 }
 
 void FieldMapBuilder::HoldMap(std::shared_ptr<FieldEntity> map) {

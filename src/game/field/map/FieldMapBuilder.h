@@ -79,6 +79,11 @@ public:
 
     // Built maps.
     FieldEntity* GetHeldMap(const std::string& mapName) const;
+    // The map's view is ready and loaded.
+    bool IsMapViewLoaded(const std::string& mapName) const;
+    // Whether `a` holds a (key, value) pair that `b` lacks.
+    static bool HasEntriesNotIn(const std::map<std::int32_t, std::int32_t>& a,
+                                const std::map<std::int32_t, std::int32_t>& b);
     // Holds a built map under its map view's name (a map of the same name is replaced, not destroyed).
     void HoldMap(std::shared_ptr<FieldEntity> map);
     std::size_t HeldMapCount() const { return heldMaps_.size(); }

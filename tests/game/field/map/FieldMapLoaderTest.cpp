@@ -110,7 +110,8 @@ TEST_F(FieldMapLoaderTest, AMapNotHeldIsLoadedIntoAReadyMapView) {
     ASSERT_FALSE(loader().HasFailed()) << loader().GetFailure();
     const std::shared_ptr<FieldMapBuilder> builder = FieldMapLoader::GetBuilder();
     ASSERT_EQ(builder->GetReadyMapViews().count(kRoad), 1u);
-    EXPECT_TRUE(builder->GetReadyMapViews().at(kRoad)->isLoaded);
+    EXPECT_TRUE(builder->IsMapViewLoaded(kRoad));
+    EXPECT_FALSE(builder->IsMapViewLoaded("location.emberford"));
     EXPECT_TRUE(builder->GetPendingMapViews().empty());
     EXPECT_EQ(builder->GetReadyGroupDefs().count("mistwood_road"), 1u);
     EXPECT_EQ(builder->PendingInitCount(), 0u);
@@ -246,6 +247,19 @@ TEST_F(FieldMapBuilderTest, WaitForPendingInitsWaitsForEveryQueuedStep) {
     second->done = true;
     builder.Update();
     EXPECT_TRUE(builder.WaitForPendingInits(args));
+}
+
+TEST(FieldMapBuilderVariantTest, ASelectionDiffersWhenItHasAPairTheMapLacks) {
+    using Table = std::map<std::int32_t, std::int32_t>;
+    struct Case {
+        Table selection;
+        Table built;
+        bool differs;
+    };
+    for (const Case& c : {Case{{}, {{1, 2}}, false}, Case{{{1, 2}}, {{1, 2}, {3, 4}}, false},
+                          Case{{{1, 2}}, {{1, 3}}, true}, Case{{{5, 0}}, {}, true}}) {
+        EXPECT_EQ(FieldMapBuilder::HasEntriesNotIn(c.selection, c.built), c.differs);
+    }
 }
 
 TEST_F(FieldMapBuilderTest, ActivateMapMakesOneHeldMapCurrentAndActive) {
