@@ -249,6 +249,26 @@ TEST_F(FieldMapBuilderTest, WaitForPendingInitsWaitsForEveryQueuedStep) {
     EXPECT_TRUE(builder.WaitForPendingInits(args));
 }
 
+// A load step whose poll throws.
+class BrokenStep : public ManualStep {
+public:
+    bool Poll() override { throw eng::IOException("the disk went away"); }
+};
+
+TEST_F(FieldMapBuilderTest, AStepWhosePollThrowsIsAbandonedAndItsErrorTakenOnce) {
+    FieldMapBuilder builder;
+    auto step = std::make_shared<BrokenStep>();
+    builder.QueueInit(step);
+    EXPECT_NO_THROW(builder.Update());
+    EXPECT_TRUE(step->done) << "abandoned";
+    EXPECT_EQ(builder.PendingInitCount(), 0u);
+    const std::optional<std::string> error = builder.TakeLoadError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("the disk went away"), std::string::npos);
+    builder.Update();
+    EXPECT_FALSE(builder.TakeLoadError().has_value());
+}
+
 TEST(FieldMapBuilderVariantTest, ASelectionDiffersWhenItHasAPairTheMapLacks) {
     using Table = std::map<std::int32_t, std::int32_t>;
     struct Case {
