@@ -9,6 +9,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/menu/grids/TitleLoadSeams.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -77,7 +78,7 @@ void TitleLoadPanel::BuildStates() {
         [this] { OnExitList(); });
     states_.AddState(
         kConfirm, [this] { OnEnterConfirm(); }, [this] { popup ? popup->Refresh() : void(); }, [] {});
-    states_.AddState(kLoading, nullptr, [] { TitleLoadSeams::Current().updateMapLoad(); });
+    states_.AddState(kLoading, nullptr, [] { FieldMapLoader::Instance().Update(); });
 }
 
 bool TitleLoadPanel::HasNoSave() {
@@ -233,7 +234,7 @@ void TitleLoadPanel::OnLoaded(bool ok) {
     if (ok) {
         auto request = std::make_shared<MapLoadRequest>();
         request->SetFromLocationState();
-        TitleLoadSeams::Current().startMapLoad(request);
+        FieldMapLoader::Instance().Load(*request, true);
         StartCoroutine(TitleLoadSeams::Current().titleStartRoutine(0));
         return;
     }

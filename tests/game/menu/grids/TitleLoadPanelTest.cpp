@@ -1,3 +1,4 @@
+#include "game/field/map/FieldMapLoader.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +74,6 @@ protected:
         panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
 
         game::TitleLoadSeams& seams = game::TitleLoadSeams::Current();
-        seams.startMapLoad = [this](std::shared_ptr<game::MapLoadRequest> request) {
-            mapLoads.push_back(std::move(request));
-        };
         seams.titleStartRoutine = [this](int value) -> eng::Routine {
             startRoutines.push_back(value);
             co_return;
@@ -106,7 +104,6 @@ protected:
     game::UiFader* fader = nullptr;
     RecordingPanel* panel = nullptr;
     game::SaveSlotPopup* popup = nullptr;
-    std::vector<std::shared_ptr<game::MapLoadRequest>> mapLoads;
     std::vector<int> startRoutines;
 };
 
@@ -177,8 +174,9 @@ TEST_F(TitleLoadPanelTest, YesFadesOutLoadsTheSlotAndStartsTheField) {
     WaitWhileLoading();
     EXPECT_FALSE(panel->isLoading());
     EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 1234);
-    ASSERT_EQ(mapLoads.size(), 1u);
-    EXPECT_EQ(mapLoads[0]->GetMapId(), 2) << "the field starts where the save was made";
+    const auto& mapLoad = game::FieldMapLoader::Instance().GetRequest();
+    ASSERT_NE(mapLoad, nullptr) << "the field's map loader was started";
+    EXPECT_EQ(mapLoad->GetMapId(), 2) << "the field starts where the save was made";
     EXPECT_EQ(startRoutines, std::vector<int>{0});
     EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading) << "the title's start routine leaves this state";
 }
@@ -211,7 +209,7 @@ TEST_F(TitleLoadPanelTest, ASlotThatDoesNotReadLeavesTheGameAsItWasAndReturnsToT
         EXPECT_FALSE(panel->isLoading());
         EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
         EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 42);
-        EXPECT_TRUE(mapLoads.empty());
+        EXPECT_EQ(game::FieldMapLoader::Instance().GetRequest(), nullptr);
         EXPECT_TRUE(startRoutines.empty());
         EXPECT_TRUE(fader->IsTransparent()) << "the screen comes back";
         EXPECT_FALSE(PopupShown());
