@@ -12,6 +12,9 @@ public:
     Image() = default;
     Sprite* sprite() const { return sprite_.get(); }
     void set_sprite(Sprite* value) { sprite_ = value; }
+    // The picture's rectangle sized to its sprite's rectangle (in pixels); nothing without a sprite or on an
+    // object that has no UI rectangle.
+    void SetNativeSize();
     std::string TypeName() const override { return "Image"; }
 
 private:

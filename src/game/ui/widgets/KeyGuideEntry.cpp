@@ -147,6 +147,7 @@ void KeyGuideEntry::Layout(const std::string& textKey, const std::optional<std::
         } else if (eng::Image* icon = iconRef.get(); eng::Alive(icon)) {
             SetFrameShown(icon, true);
             UiExtensions::SetSpriteSafe(icon, LoadKeyIcon(padType, &key));
+            icon->SetNativeSize();
             if (!pad && keyIndex < parts->keyNames.size())
                 UiExtensions::SetTextSafe(parts->keyNames[keyIndex].get(), KeyTables::GetKeyLabel(key));
         }
