@@ -3,9 +3,11 @@
 // object and its map objects with their data records, 3 a sprite atlas copied out into a sprite index), the
 // rest is its text. The area the decoders cut to is the map's own size or what its area object gives, as the
 // loader does.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/SpriteAtlas.h"
@@ -14,8 +16,31 @@
 #include "game/field/map/MapDocumentReader.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/render/CoveredTilesData.h"
+#include "game/field/render/DirectionDefaultData.h"
+#include "game/field/render/DirectionalRectData.h"
+#include "game/field/render/DualAreaData.h"
+#include "game/field/render/EventActorData.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/FlagData.h"
+#include "game/field/render/MapLinkData.h"
+#include "game/field/render/NamedValueData.h"
+#include "game/field/render/NpcData.h"
+#include "game/field/render/PairValueNamedData.h"
+#include "game/field/render/PlainActorData.h"
+#include "game/field/render/QuadValueData.h"
+#include "game/field/render/RectValueData.h"
+#include "game/field/render/RefValueData.h"
 #include "game/field/render/RouteData.h"
+#include "game/field/render/SimpleActorData.h"
+#include "game/field/render/SingleValueNamedData.h"
+#include "game/field/render/StepValueData.h"
+#include "game/field/render/TextQuadData.h"
 #include "game/field/render/TileAreaData.h"
+#include "game/field/render/TileSizeData.h"
+#include "game/field/render/TransportActorData.h"
+#include "game/field/render/ValueData.h"
+#include "game/field/render/ValuePairData.h"
+#include "game/field/render/WalkerData.h"
 #include "support/FuzzWorld.h"
 
 namespace {
@@ -45,6 +70,29 @@ void DecodeCells(std::string_view text) {
     game::MapDecoders::DecodeVariableCells(*part, 0, area);
 }
 
+// Every data class over one decoded object; each may refuse it on its own (an id list that does not read,
+// a record that is missing).
+template <class... T>
+void BuildEachData(const game::MapObjectDef& object) {
+    (fuzz::Expecting([&] { game::FieldObjectData::Create<T>(object); }), ...);
+}
+
+// Master records for even ids only, so both the found and the missing paths run.
+void FillRecordLookups() {
+    auto& seams = game::FieldObjectSeams::Current();
+    seams.objectName = [](std::int32_t id) {
+        return id % 2 == 0 ? std::optional<std::string>("Name_" + std::to_string(id)) : std::nullopt;
+    };
+    seams.appearanceName = seams.objectName;
+    seams.mapTexts = [](std::int32_t id) {
+        return id % 2 == 0 ? std::optional<std::array<std::string, 2>>({{"map_key", "Map Name"}})
+                           : std::nullopt;
+    };
+    seams.transportValues = [](std::int32_t id) {
+        return id % 2 == 0 ? std::optional<std::array<std::int32_t, 3>>({{id, 9, 15}}) : std::nullopt;
+    };
+}
+
 void DecodeObjects(std::string_view text) {
     const auto objects = game::MapDocumentReader::ReadMapDocument(text, "objects");
     if (objects == nullptr)
@@ -52,18 +100,22 @@ void DecodeObjects(std::string_view text) {
     game::MapRect area(0, 0, 64, 64);
     game::MapDecoders::FindArea(*objects, area);
     const auto layers = game::MapDecoders::DecodeObjects(*objects, area);
-    // Each object's data, as the map builder makes it (the id list may refuse its text).
+    // Each object's data, as the map builder makes it.
     if (layers == nullptr)
         return;
+    FillRecordLookups();
     for (const auto& decoded : *layers)
         if (const auto layer = std::dynamic_pointer_cast<game::MapObjectLayer>(decoded))
             for (const auto& object : layer->objects)
                 if (object != nullptr)
-                    fuzz::Expecting([&] {
-                        game::FieldObjectData::Create<game::CoveredTilesData>(*object);
-                        game::FieldObjectData::Create<game::RouteData>(*object);
-                        game::FieldObjectData::Create<game::TileAreaData>(*object);
-                    });
+                    BuildEachData<game::CoveredTilesData, game::RouteData, game::TileAreaData,
+                                  game::QuadValueData, game::PairValueNamedData, game::SingleValueNamedData,
+                                  game::NamedValueData, game::MapLinkData, game::DirectionDefaultData,
+                                  game::SimpleActorData, game::ValuePairData, game::DirectionalRectData,
+                                  game::RectValueData, game::DualAreaData, game::StepValueData,
+                                  game::RefValueData, game::TileSizeData, game::TextQuadData, game::ValueData,
+                                  game::FlagData, game::MovingActorData, game::NpcData, game::EventActorData,
+                                  game::WalkerData, game::TransportActorData, game::PlainActorData>(*object);
 }
 
 void ReadAtlas(std::string_view text) {

@@ -19,6 +19,15 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("objectIndex", &D::objectIndex).Add("textA", &D::textA).Add("idList", &D::idList);
         t.Add("limitA", &D::limitA).Add("limitB", &D::limitB);
         t.Add("speedKind", &D::speedKind).Add("stepCount", &D::stepCount);
+        t.Add("countValue", &D::countValue).Add("valueA", &D::valueA).Add("valueB", &D::valueB);
+        t.Add("valueC", &D::valueC).Add("valueD", &D::valueD).Add("targetMapId", &D::targetMapId);
+        t.Add("entryPoint", &D::entryPoint).Add("modeValue", &D::modeValue).Add("activeFlag", &D::activeFlag);
+        t.Add("turnFlag", &D::turnFlag).Add("visibleFlag", &D::visibleFlag).Add("fixedFlag", &D::fixedFlag);
+        t.Add("talkFlag", &D::talkFlag).Add("lockFlag", &D::lockFlag).Add("variantFlag", &D::variantFlag);
+        t.Add("drawFlag", &D::drawFlag).Add("markFlag", &D::markFlag).Add("eventFlag", &D::eventFlag);
+        t.Add("textB", &D::textB).Add("textC", &D::textC).Add("textD", &D::textD);
+        t.Add("slice1", &D::slice1).Add("slice2", &D::slice2).Add("slice3", &D::slice3);
+        t.Add("slice4", &D::slice4).Add("slice5", &D::slice5).Add("slice6", &D::slice6);
         return t;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/PropertyApplier.h"
 
@@ -63,6 +64,40 @@ struct MapObjectDef {
     // Set by the decoder: a route's vertices relative to the object (x right, y down), closed or open.
     std::vector<eng::Vector2> polygon;
     std::vector<eng::Vector2> polyline;
+
+    // Further values the field object data takes by kind of object (see FieldObjectData's family).
+    std::int32_t countValue = 1;
+    std::int32_t valueA = 0;
+    std::int32_t valueB = 0;
+    std::int32_t valueC = 0;
+    std::int32_t valueD = 0;
+    std::int32_t targetMapId = 0;
+    std::int32_t entryPoint = 0;
+    // Below 0: the object's own mode (2 while active).
+    std::int32_t modeValue = -1;
+    std::optional<bool> activeFlag;
+    std::optional<bool> turnFlag;
+    std::optional<bool> visibleFlag;
+    std::optional<bool> fixedFlag;
+    bool talkFlag = false;
+    bool lockFlag = false;
+    bool variantFlag = false;
+    bool drawFlag = false;
+    bool markFlag = false;
+    bool eventFlag = false;
+    std::string textB;
+    std::string textC;
+    std::string textD;
+    // A still object's six slicing values (its tiled width and height are limitA and limitB).
+    std::int32_t slice1 = 0;
+    std::int32_t slice2 = 0;
+    std::int32_t slice3 = 0;
+    std::int32_t slice4 = 0;
+    std::int32_t slice5 = 0;
+    std::int32_t slice6 = 0;
+    // Set by the builder: the object the map object stands for and an object linked to it.
+    eng::Ref<eng::Object> sourceRef;
+    eng::Ref<eng::Object> linkedObject;
 
     static const PropertyTable<MapObjectDef>& Properties();
 };

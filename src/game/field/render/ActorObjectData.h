@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/field/render/NamedObjectData.h"
 
@@ -20,6 +21,8 @@ public:
     std::int32_t actorValue = 0;
     bool actorFlag = false;
     std::string actorText;
+    // The actor's state list, empty until the actor fills it.
+    std::vector<std::int32_t> stateList;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     durationFrames = settings.timeSeconds * 60.0f;
     size = eng::Vector2{static_cast<float>(settings.width), static_cast<float>(settings.height)};
     origin = settings.worldPosition;
+    reference = settings.sourceRef;
     byteValue = settings.pinToOrigin;
     idList = ParseIdList(settings.idList);
     flagB = settings.reuseView;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/MapObjectDef.h"
 
@@ -48,6 +49,8 @@ public:
     std::int32_t markerValue = 0;
     eng::Vector2 size;
     eng::Vector3 origin;
+    // The object the map object stands for.
+    eng::Ref<eng::Object> reference;
     // Draw-on-top flag.
     bool byteValue = false;
     std::optional<std::vector<std::int32_t>> idList;
@@ -56,6 +59,7 @@ public:
     bool flagC = false;
     // Solid flag: present and true.
     bool isEnabled = false;
+    // Set by the simple actors from the settings.
     bool flagD = false;
 };
 

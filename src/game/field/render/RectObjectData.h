@@ -12,6 +12,8 @@ namespace game {
 class RectObjectData : public FieldObjectData {
 public:
     void Setup(const MapObjectDef& settings) override;
+    // The settings' size in pixels centred on their world position.
+    static eng::Rect ToArea(const MapObjectDef& settings);
 
     eng::Rect area;
     bool areaFlag = false;

@@ -1,18 +1,6 @@
 #include "game/field/render/WalkerData.h"
 
-#include "engine/core/Errors.h"
-#include "game/field/render/FieldObjectSeams.h"
-
 namespace game {
-
-namespace {
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-}  // namespace
 
 float WalkerData::SpeedOfKind(std::int32_t speedKind) {
     switch (speedKind) {
@@ -53,12 +41,8 @@ std::int32_t WalkerData::MoveKindOfMask(std::int32_t mask) {
 void WalkerData::Setup(const MapObjectDef& settings) {
     ActorObjectData::Setup(settings);
     appearanceId = settings.kindMasterId;
-    const std::optional<std::string> name = FieldObjectSeams::Current().appearanceName(appearanceId);
-    if (!name)
-        throw eng::KeyNotFoundException("The appearance record " + std::to_string(appearanceId) +
-                                        " of map object " + std::to_string(id) + " does not exist");
-    appearanceName = *name;
-    appearanceKey = LowerAscii(*name);
+    appearanceName = RequireAppearanceName(appearanceId, id);
+    appearanceKey = LowerAscii(appearanceName);
     walkValue = settings.limitA;
     moveKind = MoveKindOfMask(directionMask);
     speed = SpeedOfKind(settings.speedKind);

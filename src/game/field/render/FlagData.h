@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/field/render/FieldObjectData.h"
+
+namespace game {
+
+// An object with one flag.
+class FlagData : public FieldObjectData {
+public:
+    void Setup(const MapObjectDef& settings) override;
+
+    bool flag = false;
+};
+
+}  // namespace game

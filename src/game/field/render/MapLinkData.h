@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/field/render/NamedObjectData.h"
+
+namespace game {
+
+// A link to another map: its id, the map's name and key (none without a map record of that id) and
+// the entry point there.
+class MapLinkData : public NamedObjectData {
+public:
+    void Setup(const MapObjectDef& settings) override;
+
+    std::int32_t targetMapId = 0;
+    std::optional<std::string> targetMapName;
+    std::optional<std::string> targetMapKey;
+    std::int32_t entryPoint = 0;
+};
+
+}  // namespace game
