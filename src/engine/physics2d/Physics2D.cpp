@@ -64,6 +64,20 @@ float EntryDistance(const Vector2& origin, const Vector2& dir, float maxDistance
     }
     return enter;
 }
+
+RaycastHit2D MakeHit(Collider2D* collider, const Vector2& origin, const Vector2& dir, float at) {
+    RaycastHit2D hit;
+    hit.collider = collider;
+    hit.distance = at;
+    hit.point = Vector2{origin.x + dir.x * at, origin.y + dir.y * at};
+    return hit;
+}
+
+// Nearest first; hits at one distance keep the order they were found in.
+void SortByDistance(std::vector<RaycastHit2D>& hits) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+}
 }  // namespace
 
 void BoxCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
@@ -145,16 +159,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
             at = 0.0f;
         else if (length > 0.0f)
             at = EntryDistance(origin, dir, distance, min, max);
-        if (at < 0.0f || at > distance)
-            continue;
-        RaycastHit2D hit;
-        hit.collider = collider;
-        hit.distance = at;
-        hit.point = Vector2{origin.x + dir.x * at, origin.y + dir.y * at};
-        hits.push_back(hit);
+        if (at >= 0.0f && at <= distance)
+            hits.push_back(MakeHit(collider, origin, dir, at));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    SortByDistance(hits);
     return hits;
 }
 
@@ -187,39 +195,13 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vec
         if (overlapping) {
             at = 0.0f;
         } else if (sweep) {
-            float enter = 0.0f;
-            float exit = distance;
-            const float o[2] = {origin.x, origin.y};
-            const float d[2] = {dir.x, dir.y};
-            const float l[2] = {lo.x, lo.y};
-            const float h[2] = {hi.x, hi.y};
-            for (int axis = 0; axis < 2 && enter <= exit; ++axis) {
-                if (d[axis] == 0.0f) {
-                    if (o[axis] <= l[axis] || o[axis] >= h[axis])
-                        exit = -1.0f;
-                    continue;
-                }
-                float t0 = (l[axis] - o[axis]) / d[axis];
-                float t1 = (h[axis] - o[axis]) / d[axis];
-                if (t0 > t1)
-                    std::swap(t0, t1);
-                enter = std::max(enter, t0);
-                exit = std::min(exit, t1);
-            }
             // Only a sweep that goes into the shape counts, not one that ends on its edge or grazes it.
-            if (enter < exit && enter < distance)
-                at = enter;
+            at = EntryDistance(origin, dir, distance, lo, hi);
         }
-        if (at < 0.0f)
-            continue;
-        RaycastHit2D hit;
-        hit.collider = collider;
-        hit.distance = at;
-        hit.point = Vector2{origin.x + dir.x * at, origin.y + dir.y * at};
-        hits.push_back(hit);
+        if (at >= 0.0f)
+            hits.push_back(MakeHit(collider, origin, dir, at));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    SortByDistance(hits);
     return hits;
 }
 
