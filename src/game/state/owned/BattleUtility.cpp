@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/log/Log.h"
@@ -13,7 +14,9 @@
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/data/rules/MenuCommandRules.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleAction.h"
@@ -24,6 +27,8 @@
 #include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/ParameterMath.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace game {
 
@@ -423,6 +428,221 @@ std::int32_t BattleUtility::PickWeightedIndex(std::int32_t n) {
 
 BattleUnit* BattleUtility::PickWeighted(const std::vector<BattleUnit*>& units) {
     return units[static_cast<std::size_t>(PickWeightedIndex(static_cast<std::int32_t>(units.size())))];
+}
+
+// --- parameter changes ------------------------------------------------------------------------------
+
+namespace {
+
+CharacterParameter& RequireParameters(CharacterParameter* parameters, const char* caller) {
+    if (parameters == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": no parameter object");
+    return *parameters;
+}
+
+// Kinds whose battle modifier a change adds to (AddToParameter) or sets (SetParameterBonus) directly.
+bool IsPlainModifierKind(std::int32_t kind) {
+    return kind == 1 || (kind >= 4 && kind <= 19) || kind == 21 || (kind >= 202 && kind <= 204);
+}
+
+// Kind 22's modifier kept so that base + modifier lies between 0 and its cap; without a cap constant only
+// the lower bound holds.
+void SetClampedKind22Modifier(CharacterParameter& parameters, std::int64_t value) {
+    const std::int64_t base = parameters.GetBaseValue(ParameterKind::Kind22);
+    std::int64_t clamped = std::max(value, -base);
+    const char* capKey = BattleUnitStatus::GetStatusCapKey(ParameterKind::Kind22);
+    if (capKey != nullptr && GameConstants::Contains(capKey))
+        clamped = std::min(clamped, GameConstants::GetInt(capKey) - base);
+    parameters.SetBattleModifier(ParameterKind::Kind22, ParameterMath::Saturate(clamped));
+}
+
+void AddToCurrentHp(CharacterParameter& parameters, std::int32_t amount) {
+    // The setter clamps to 0 and the maximum and brings the low-HP condition in line with the new HP, which
+    // drops one copy of it once HP is above the threshold.
+    parameters.SetCurrentHp(
+        ParameterMath::Saturate(static_cast<std::int64_t>(parameters.GetCurrentHp()) + amount));
+    const std::int32_t maxHp = parameters.GetEffectiveValue(ParameterKind::MaxHp);
+    if (parameters.GetCurrentHp() > maxHp)
+        parameters.SetCurrentHp(maxHp);
+}
+
+void AddToCurrentMp(CharacterParameter& parameters, std::int32_t amount) {
+    parameters.SetCurrentMp(
+        ParameterMath::Saturate(static_cast<std::int64_t>(parameters.GetCurrentMp()) + amount));
+    const std::int32_t maxMp = parameters.GetEffectiveValue(ParameterKind::MaxMp);
+    if (parameters.GetCurrentMp() > maxMp)
+        parameters.SetCurrentMp(maxMp);
+    if (parameters.GetCurrentMp() <= 0) {
+        parameters.SetMpExhausted(true);
+        parameters.SetCurrentMp(0);
+    }
+}
+
+void AddToEveryCharge(PartyMemberStatus& status, std::int32_t amount) {
+    for (const ChargeKind kind : kChargeKinds) {
+        const std::int32_t limit = status.GetChargeMaximum(kind);
+        const auto found = status.CurrentCharges().find(kind);
+        if (found == status.CurrentCharges().end())
+            throw eng::KeyNotFoundException(
+                fmt::format("BattleUtility::AddToParameter: the current charges lack charge kind {}",
+                            static_cast<int>(kind)));
+        found->second =
+            std::min(ParameterMath::Saturate(static_cast<std::int64_t>(found->second) + amount), limit);
+    }
+}
+
+std::int32_t KindOfRecord(std::int32_t recordId) {
+    return MasterData::GetRequired<Table62Record>(recordId).GetInt(1);
+}
+
+}  // namespace
+
+void BattleUtility::AddToParameter(CharacterParameter* parameters, std::int32_t kind, std::int32_t amount) {
+    constexpr const char* kCaller = "BattleUtility::AddToParameter";
+    if (kind == 0)
+        return;
+    if (IsPlainModifierKind(kind)) {
+        CharacterParameter& target = RequireParameters(parameters, kCaller);
+        const auto parameter = static_cast<ParameterKind>(kind);
+        target.SetBattleModifier(
+            parameter,
+            ParameterMath::Saturate(static_cast<std::int64_t>(target.GetBattleModifier(parameter)) + amount));
+    } else if (kind == 2) {
+        AddToCurrentHp(RequireParameters(parameters, kCaller), amount);
+    } else if (kind == 3) {
+        AddToCurrentMp(RequireParameters(parameters, kCaller), amount);
+    } else if (kind == 20) {
+        if (auto* member = dynamic_cast<PartyMemberStatus*>(&RequireParameters(parameters, kCaller)))
+            AddToEveryCharge(*member, amount);
+    } else if (kind == 22) {
+        CharacterParameter& target = RequireParameters(parameters, kCaller);
+        SetClampedKind22Modifier(
+            target, static_cast<std::int64_t>(target.GetBattleModifier(ParameterKind::Kind22)) + amount);
+    } else if (kind == 23 || kind == 24) {
+        RequireParameters(parameters, kCaller).SetBattleModifier(static_cast<ParameterKind>(kind), amount);
+    } else {
+        eng::Debug::LogError(fmt::format("BattleUtility::AddToParameter: kind {} cannot be changed", kind));
+    }
+}
+
+void BattleUtility::AddToParameterByRecord(CharacterParameter* parameters, std::int32_t recordId,
+                                           std::int32_t amount) {
+    AddToParameter(parameters, KindOfRecord(recordId), amount);
+}
+
+void BattleUtility::SetParameterBonus(CharacterParameter* parameters, std::int32_t kind, std::int32_t value) {
+    constexpr const char* kCaller = "BattleUtility::SetParameterBonus";
+    if (IsPlainModifierKind(kind) || kind == 2 || kind == 3 || kind == 23 || kind == 24) {
+        RequireParameters(parameters, kCaller).SetBattleModifier(static_cast<ParameterKind>(kind), value);
+    } else if (kind == 20) {
+        if (auto* member = dynamic_cast<PartyMemberStatus*>(&RequireParameters(parameters, kCaller)))
+            for (const ChargeKind charge : kChargeKinds)
+                member->ExtraChargeMaximum()[charge] = value;
+    } else if (kind == 22) {
+        SetClampedKind22Modifier(RequireParameters(parameters, kCaller), value);
+    }
+}
+
+std::int32_t BattleUtility::GetParameterByRecord(const CharacterParameter& parameters,
+                                                 std::int32_t recordId) {
+    return GetParameter(parameters, KindOfRecord(recordId));
+}
+
+// --- condition lists ----------------------------------------------------------------------------------
+
+const ConditionRecord* BattleUtility::FindConditionByKey(std::int32_t key) {
+    if (!MasterData::HasInstance())
+        return nullptr;
+    const auto* conditions = MasterData::Instance()->GetAll<ConditionRecord>();
+    if (conditions == nullptr)
+        return nullptr;
+    return conditions->FindFirst([key](const ConditionRecord& row) { return row.GetConditionId() == key; });
+}
+
+void BattleUtility::AddConditionByKey(CharacterParameter* parameters, std::int32_t key, bool checkCurrent) {
+    CharacterParameter& target = RequireParameters(parameters, "BattleUtility::AddConditionByKey");
+    const ConditionRecord* record = FindConditionByKey(key);
+    if (record == nullptr)
+        return;
+    ConditionList& own = target.Conditions();
+    if (checkCurrent) {
+        if (CanAddCondition(target.GetConditions(), record))
+            own.push_back(record);
+    } else if (std::find(own.begin(), own.end(), record) == own.end()) {
+        own.push_back(record);
+    }
+}
+
+void BattleUtility::AddConditionToList(ConditionList* conditions, std::int32_t key) {
+    const ConditionRecord* record = FindConditionByKey(key);
+    if (record == nullptr)
+        return;
+    if (conditions == nullptr)
+        throw eng::NullReferenceException("BattleUtility::AddConditionToList: no condition list");
+    if (std::find(conditions->begin(), conditions->end(), record) == conditions->end())
+        conditions->push_back(record);
+}
+
+namespace {
+
+CharacterParameter::ConditionList* OwnListOf(const BattleUnit* unit, const char* caller) {
+    if (unit == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": no unit");
+    if (unit->GetParameters() == nullptr)
+        throw eng::NullReferenceException(std::string(caller) + ": the unit has no parameters");
+    return &unit->GetParameters()->Conditions();
+}
+
+}  // namespace
+
+void BattleUtility::AddUnitCondition(const BattleUnit* unit, std::int32_t key) {
+    AddConditionToList(OwnListOf(unit, "BattleUtility::AddUnitCondition"), key);
+}
+
+void BattleUtility::RemoveConditionFromList(ConditionList* conditions, std::int32_t key) {
+    if (conditions == nullptr)
+        throw eng::NullReferenceException("BattleUtility::RemoveConditionFromList: no condition list");
+    for (std::size_t i = conditions->size(); i-- > 0;)
+        if (RequireRecord((*conditions)[i], "BattleUtility::RemoveConditionFromList").GetConditionId() == key)
+            conditions->erase(conditions->begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void BattleUtility::RemoveUnitCondition(const BattleUnit* unit, std::int32_t key) {
+    RemoveConditionFromList(OwnListOf(unit, "BattleUtility::RemoveUnitCondition"), key);
+}
+
+void BattleUtility::MarkBehavioursOfCondition(const CharacterParameter& parameters,
+                                              const ConditionRecord& record) {
+    if (std::find(kBehaviourEndingConditionIds.begin(), kBehaviourEndingConditionIds.end(),
+                  record.GetConditionId()) == kBehaviourEndingConditionIds.end())
+        return;
+    BattleActivity& battle = BattleActivity::Instance();
+    const bool party = dynamic_cast<const PartyMemberStatus*>(&parameters) != nullptr;
+    for (BattleUnit* unit : party ? battle.PartyUnits() : battle.EnemyUnits())
+        if (unit != nullptr && unit->GetParameters() == &parameters) {
+            unit->OnConditionRemoved(record);
+            return;
+        }
+}
+
+std::int32_t BattleUtility::GetLookId(const ConditionList& conditions, std::int32_t fallback) {
+    for (const ConditionRecord* record : conditions)
+        RequireRecord(record, "BattleUtility::GetLookId");
+    for (const std::int32_t id : kLookPriorityIds)
+        if (HasCondition(conditions, id))
+            return id;
+    return HasCondition(conditions, kLookLastResortId) ? kLookLastResortId : fallback;
+}
+
+std::map<std::int32_t, std::int32_t>& BattleUtility::MergeMaxValues(
+    std::map<std::int32_t, std::int32_t>& table,
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs) {
+    for (const auto& [key, value] : pairs) {
+        auto [it, added] = table.try_emplace(key, value);
+        if (!added && value > it->second)
+            it->second = value;
+    }
+    return table;
 }
 
 }  // namespace game

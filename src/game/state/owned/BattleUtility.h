@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -81,6 +84,64 @@ public:
     // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
     // value of the kind; any other kind is written to the log as an error and reads 0.
     static std::int32_t GetParameter(const CharacterParameter& parameters, std::int32_t kind);
+    // --- parameter changes ----------------------------------------------------------------------------
+    // A parameter by kind changed by the amount: kinds 1, 4 to 19, 21 and 202 to 204 add to the kind's
+    // battle modifier, 23 and 24 replace it, 22 adds within the kind-22 cap (base + modifier stays between 0
+    // and StatusCapP20); kind 2 changes the current HP (an HP above the low-HP threshold afterwards drops the
+    // low-HP condition), kind 3 the current MP (MP left at 0 marks the parameters MP-exhausted); kind 20 adds
+    // to every current charge of a party member, each kept at most at its maximum (nothing for a foe; a
+    // charge kind missing from the table is a KeyNotFoundException). Kind 0 does nothing, another kind is
+    // written to the log as an error. Null parameters are a NullReferenceException for every kind the
+    // change applies to.
+    static void AddToParameter(CharacterParameter* parameters, std::int32_t kind, std::int32_t amount);
+    // AddToParameter with the kind the parameter-display record of the id names (int 1); a record id the
+    // table lacks is a DataNotFoundException naming it.
+    static void AddToParameterByRecord(CharacterParameter* parameters, std::int32_t recordId,
+                                       std::int32_t amount);
+    // Sets the battle modifier of a kind: kinds 1 to 19, 21, 23, 24 and 202 to 204 (2 and 3 are the maximum
+    // HP and MP), 22 through the same cap as AddToParameter; kind 20 sets every charge kind's extra maximum
+    // of a party member. Kind 0 and other kinds do nothing and log nothing.
+    static void SetParameterBonus(CharacterParameter* parameters, std::int32_t kind, std::int32_t value);
+    // GetParameter with the kind of the parameter-display record of the id.
+    static std::int32_t GetParameterByRecord(const CharacterParameter& parameters, std::int32_t recordId);
+
+    // --- condition lists -------------------------------------------------------------------------------
+    // The first condition record, in table order, whose condition id is the key; null when none has it.
+    static const ConditionRecord* FindConditionByKey(std::int32_t key);
+    // Appends the first record of the key to the parameters' own list: when checkCurrent, only if
+    // CanAddCondition on the current conditions allows it (a stacking record may then be held twice);
+    // otherwise unless the list holds it already. A key no record has changes nothing.
+    static void AddConditionByKey(CharacterParameter* parameters, std::int32_t key, bool checkCurrent);
+    // Appends the first record of the key unless the list holds it; a key no record has changes nothing.
+    static void AddConditionToList(ConditionList* conditions, std::int32_t key);
+    // AddConditionToList / RemoveConditionFromList on the unit's own condition list.
+    static void AddUnitCondition(const BattleUnit* unit, std::int32_t key);
+    // Removes every record whose condition id is the key.
+    static void RemoveConditionFromList(ConditionList* conditions, std::int32_t key);
+    static void RemoveUnitCondition(const BattleUnit* unit, std::int32_t key);
+    // The list does not hold the record, or the record stacks (int 4 is 1).
+    static bool CanAddCondition(const ConditionList& current, const ConditionRecord* record) {
+        return CanAddEffect(current, record);
+    }
+    // The conditions whose removal ends the matching periodic condition behaviours of their holder.
+    static constexpr std::array<std::int32_t, 3> kBehaviourEndingConditionIds{10, 25, 407};
+    // Called once the record has left the parameters' own list: for a record of one of those conditions the
+    // owning unit (party units for a party member's parameters, else foes) is told, which ends its
+    // behaviours of that condition. Nothing for parameters of no unit.
+    static void MarkBehavioursOfCondition(const CharacterParameter& parameters,
+                                          const ConditionRecord& record);
+    // The conditions whose look a unit shows first, in priority order.
+    static constexpr std::array<std::int32_t, 6> kLookPriorityIds{3, 5, 11, 7, 12, 608};
+    // The condition whose look the unit shows: the first id of kLookPriorityIds held by a record of the
+    // sequence, else 681 when held, else the fallback. A null entry is a NullReferenceException.
+    static constexpr std::int32_t kLookLastResortId = 681;
+    static std::int32_t GetLookId(const ConditionList& conditions, std::int32_t fallback);
+    // For each pair in order, adds the key with its value when absent, or raises the stored value to a
+    // larger one. Answers the table.
+    static std::map<std::int32_t, std::int32_t>& MergeMaxValues(
+        std::map<std::int32_t, std::int32_t>& table,
+        const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs);
+
     // --- units and their conditions -------------------------------------------------------------------
     // The side-swap table: a unit holding one of these (and not both) fights for the other side.
     static constexpr std::int32_t kSideSwapConditionA = 12;

@@ -146,6 +146,9 @@ public:
     // Set while the unit takes no part: it neither acts nor may be targeted.
     bool IsInactive() const { return inactive_; }
     void SetInactive(bool inactive) { inactive_ = inactive; }
+    // Set when a change of MP left it at 0; the condition manager clears it.
+    bool IsMpExhausted() const { return mpExhausted_; }
+    void SetMpExhausted(bool exhausted) { mpExhausted_ = exhausted; }
 
 protected:
     // Called after every change of the current HP, once the low-HP condition is in line.
@@ -173,6 +176,7 @@ private:
     bool traitA_ = false;
     bool traitB_ = false;
     bool inactive_ = false;
+    bool mpExhausted_ = false;
 };
 
 }  // namespace game
