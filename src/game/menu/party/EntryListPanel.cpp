@@ -9,7 +9,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
@@ -236,15 +235,6 @@ void EntryListPanel::UpdateHeaderState() {
         return;
     if (const auto flag = selectable.find(Rows::IdOf(selected)); flag != selectable.end())
         SetHeaderEnabled(flag->second);
-}
-
-void EntryListPanel::SetHeaderEnabled(bool on) {
-    EntryListView* parts = view.get();
-    if (parts == nullptr)
-        return;
-    if (eng::Button* button = parts->headerButton.get())
-        button->set_interactable(on);
-    parts->SetHeaderColor(on);
 }
 
 void EntryListPanel::SetCursorActive(bool on) {

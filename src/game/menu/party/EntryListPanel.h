@@ -61,8 +61,6 @@ public:
     void OnRowClicked(const EntryPtr& entry) override;
     // The header's look by the selected entry's flag, when it has one.
     void UpdateHeaderState();
-    // The header button interactable or not, its caption in the normal or the not-selectable colour.
-    void SetHeaderEnabled(bool on);
     void SetCursorActive(bool on);
     void SetViewActive(bool on);
 

@@ -2,57 +2,22 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/menu/party/EntryListViewBase.h"
 
 namespace eng {
-class Button;
 class GameObject;
-class Text;
-}  // namespace eng
+}
 
 namespace game {
 
-class RecyclingListView;
-
-// The parts of an entry list panel (EntryListPanel): the rows' root, the header (its object, button and
-// caption), the description, the value line (caption and value), the text of an empty list, the scroll view
-// and the parent of the cursors. Any part may be missing; an operation skips it. Main thread only.
-class EntryListView : public eng::MonoBehaviour {
+// The parts of an entry list panel (EntryListPanel): the shared parts and the header's own object, hidden
+// with the rest on a reset. Main thread only.
+class EntryListView final : public EntryListViewBase {
 public:
-    eng::Ref<eng::GameObject> root;
     eng::Ref<eng::GameObject> header;
-    eng::Ref<eng::Button> headerButton;
-    eng::Ref<eng::Text> headerCaption;
-    eng::Ref<eng::Text> description;
-    eng::Ref<eng::Text> valueCaption;
-    eng::Ref<eng::Text> valueText;
-    eng::Ref<eng::Text> emptyText;
-    eng::Ref<RecyclingListView> scroll;
-    eng::Ref<eng::GameObject> cursorParent;
 
-    // Every label hidden and emptied (the value caption in the caption colour, the others in the normal
-    // one), the rows' root and the header hidden.
-    void Reset();
-    // Reset, then the root and the description shown and the empty-list text set.
-    void ShowEmpty();
-    // The value caption's text set, the value line shown.
-    void ShowValueCaption();
-    void SetEmptyText();
-    // The header caption in the normal colour (on) or the not-selectable one (off).
-    void SetHeaderColor(bool on);
-    // The same, and the header button enabled or disabled.
-    void SetHeaderActive(bool on);
-
-    void SetDescription(const std::string& text);
-    void SetValueText(const std::string& text);
-    // The rows' root and the scroll view together.
-    void ShowList(bool on);
-    void ShowEmptyText(bool on);
-    // The value caption and the value together.
-    void ShowValueLine(bool on);
-    void ShowDescription();
-    void ShowRoot();
+    void Reset() override;
 
     std::string TypeName() const override { return "EntryListView"; }
 };

@@ -146,6 +146,12 @@ void EntryPanelBase<Row, View>::ScrollToRow(std::int32_t index, std::int32_t sid
 }
 
 template <class Row, class View>
+void EntryPanelBase<Row, View>::SetHeaderEnabled(bool on) {
+    if (View* parts = view.get())
+        parts->SetHeaderEnabled(on);
+}
+
+template <class Row, class View>
 std::int32_t EntryPanelBase<Row, View>::IndexOf(std::int32_t id) const {
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i] != nullptr && EntryPanelRows<Row>::IdOf(entries[i]) == id)

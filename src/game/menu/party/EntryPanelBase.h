@@ -80,6 +80,8 @@ public:
     void ShowSecondCursor(bool on);
     void HideCursors();
     void ScrollToRow(std::int32_t index, std::int32_t side);
+    // The header button interactable or not, its caption in the normal or the not-selectable colour.
+    void SetHeaderEnabled(bool on);
 
     virtual void OnRowClicked(const EntryPtr& entry) = 0;
     // The host's decide input and the header button. Nothing without a decide callback.

@@ -9,7 +9,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
@@ -212,11 +211,6 @@ void SlotEntryListPanel::UpdateCursorVisibility() {
     const bool any =
         std::any_of(entries.begin(), entries.end(), [](const EntryPtr& entry) { return entry != nullptr; });
     main->SetGraphicActive(any);
-}
-
-void SlotEntryListPanel::SetHeaderEnabled(bool on) {
-    if (SlotEntryListView* parts = view.get())
-        parts->SetHeaderEnabled(on);
 }
 
 bool SlotEntryListPanel::ListsDescriptions() const {

@@ -46,7 +46,6 @@ public:
     void MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) override;
     // The cursor hidden while no place holds an entry, shown otherwise.
     void UpdateCursorVisibility();
-    void SetHeaderEnabled(bool on);
     void UpdateDescription(std::int32_t index);
     void UpdateValueText(std::int32_t index);
 
