@@ -3,10 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
@@ -14,48 +11,17 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordValueSelector.h"
 #include "game/system/config/VariantImplSelector.h"
-#include "game/system/sound/AnimatorUtil.h"
 #include "game/ui/panels/EntryRowText.h"
 
 namespace game {
 
-namespace {
-eng::GameObject* Child(eng::GameObject* root, const std::string& name) {
-    eng::GameObject* child = eng::GameObject::CreateUI(name);
-    child->transform()->SetParent(root->transform(), false);
-    return child;
-}
-}  // namespace
-
 void SlotEntryRow::Build(eng::GameObject* root) {
     auto* row = root->AddComponent<SlotEntryRow>();
-    row->nameText = Child(root, "Name")->AddComponent<eng::Text>();
+    BuildShared(row, root);
     row->valueCaption = Child(root, "ValueCaption")->AddComponent<eng::Text>();
     row->valueText = Child(root, "Value")->AddComponent<eng::Text>();
     row->countText = Child(root, "Count")->AddComponent<eng::Text>();
     row->countMark = Child(root, "CountMark");
-    row->animator = root->AddComponent<eng::Animator>();
-    row->button = root->AddComponent<eng::Button>();
-    row->anchor = Child(root, "Anchor");
-    row->alternateAnchor = Child(root, "AlternateAnchor");
-    row->secondAnchor = Child(root, "SecondAnchor");
-}
-
-void SlotEntryRow::SetClickHandler(ClickHandler handler, std::int32_t value) {
-    handler_ = std::move(handler);
-    value_ = value;
-    if (eng::Button* part = button.get()) {
-        part->onClick.RemoveAllListeners();
-        part->onClick.AddListener([self = eng::Ref<SlotEntryRow>(this)] {
-            if (self)
-                self->Click();
-        });
-    }
-}
-
-void SlotEntryRow::Click() {
-    if (handler_)
-        handler_(entry_);
 }
 
 void SlotEntryRow::ShowValueParts(bool on) {
@@ -79,16 +45,6 @@ void SlotEntryRow::SetEntry(std::shared_ptr<IdPairRecord> entry, const OwnedChar
     UiExtensions::SetTextSafe(countText.get(), inProgress ? std::to_string(count) : std::string());
     UiExtensions::SetComponentActive(countText.get(), inProgress);
     UiExtensions::SetObjectActive(countMark.get(), inProgress);
-}
-
-void SlotEntryRow::SetHighlight(bool on) {
-    highlighted_ = on;
-    AnimatorUtil::SetBoolSafe(animator.get(), kHighlightParameter, on);
-}
-
-void SlotEntryRow::SetMark(bool on) {
-    marked_ = on;
-    AnimatorUtil::SetBoolSafe(animator.get(), kMarkParameter, on);
 }
 
 void SlotEntryRow::SetTextColor(std::uint32_t packedColour) {
