@@ -8,12 +8,13 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineHost.h"
+#include "support/SourceRoot.h"
 
 namespace testing_support {
 
 // The bundled sample content, for tests that read real data.
 inline std::filesystem::path SampleDataRoot() {
-    return std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
+    return SourceRoot() / "data" / "sample";
 }
 
 inline eng::EngineConfig DefaultTestConfig() {

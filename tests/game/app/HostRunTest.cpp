@@ -67,7 +67,7 @@ protected:
     int Run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        return HostRun::Main(args, out, err, std::filesystem::path(KESTREL_SOURCE_DIR));
+        return HostRun::Main(args, out, err, testing_support::SourceRoot());
     }
     // A run on a data folder with its own save folder; more words after.
     int RunOn(const std::filesystem::path& data, std::vector<std::string> more = {}) {

@@ -28,6 +28,7 @@
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/storage/SaveFileCodec.h"
+#include "support/SourceRoot.h"
 
 namespace {
 
@@ -337,8 +338,8 @@ TEST_F(UserDataRestoreTest, EachElementOfTheLongListsTakesAStepOfItsOwn) {
 // saves already written look like this, so it must load and write back to the same bytes. The second load
 // goes over the store the first one filled, so nothing of a previous game may show in what is written.
 TEST_F(UserDataRestoreTest, AnEarlierSaveLoadsAndWritesBackByteForByte) {
-    std::string saved = master_test::ReadFile(std::filesystem::path(KESTREL_SOURCE_DIR) /
-                                              "tests/fixtures/save/user-data.json");
+    std::string saved =
+        master_test::ReadFile(testing_support::SourceRoot() / "tests/fixtures/save/user-data.json");
     ASSERT_FALSE(saved.empty());
     if (saved.back() == '\n')  // an editor's line end is no part of the save
         saved.pop_back();
