@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,8 +12,8 @@
 namespace game {
 
 // What the field's map code calls that is not built yet: the field object loading service (its own assets,
-// loaded after the field's asset groups) and the configuration's field asset lists. The defaults: nothing to
-// load, loaded at once, empty lists. Main thread only.
+// loaded after the field's asset groups), the configuration's field asset lists and the common-object rows.
+// The defaults: nothing to load, loaded at once, empty lists. Main thread only.
 struct FieldMapSeams : Seam<FieldMapSeams> {
     using AssetGroup = std::pair<std::string, std::vector<std::string>>;
 
@@ -25,6 +27,12 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     // The configuration's two extra lists: a group and its asset names per record.
     std::function<std::vector<AssetGroup>()> extraListA = [] { return std::vector<AssetGroup>(); };
     std::function<std::vector<AssetGroup>()> extraListB = [] { return std::vector<AssetGroup>(); };
+    // The rows of the common objects that exist on every map, in table order: id, link id, master id and
+    // object type (int columns 0 to 3). None by default.
+    using CommonObjectRow = std::array<std::int32_t, 4>;
+    std::function<std::vector<CommonObjectRow>()> commonObjectRows = [] {
+        return std::vector<CommonObjectRow>();
+    };
 };
 
 }  // namespace game
