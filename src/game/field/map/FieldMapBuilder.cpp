@@ -139,6 +139,7 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::shared_ptr<const MapLoadRequest> request = RequestOf(args);
     const std::string& mapName = request->GetMapName();
     if (FieldEntity* held = GetHeldMap(mapName)) {
+        ComputeVariantTable(held->GetId());
         if (!variantTable.has_value() || !HasEntriesNotIn(*variantTable, held->GetExtraTable())) {
             variantTable.reset();
             return true;
@@ -149,6 +150,7 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::string& group = request->GetAssetGroupName();
     RequestGroupDefinition(group);
     const std::int32_t wrapMode = MasterData::GetRequired<LocationRecord>(request->GetMapId()).GetInt(12);
+    ComputeVariantTable(request->GetMapId());
     std::shared_ptr<MapCatalogHandle> handle;
     if (auto it = readyGroupDefs_.find(group); it != readyGroupDefs_.end())
         handle = it->second;

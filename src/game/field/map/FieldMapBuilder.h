@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -38,6 +40,7 @@ class LoadStep;
 class MapCatalogHandle;
 class MapViewStep;
 class MapLoadRequest;
+class DecodedMapObject;
 
 // The one object that turns requested maps into built maps and keeps every map it has built, so that walking
 // back into a map reuses it. A load is the map loader's list of the builder's load steps (each called once
@@ -192,6 +195,50 @@ public:
     ComponentList BuildCommonObjects();
     eng::Material* GetCommonCharacterMaterial() const { return commonMaterial_.get(); }
 
+    // --- map object sets, event entries and animation players ---
+
+    // The name of an animation player's object.
+    static constexpr const char* kAnimationPlayerName = "MapAnimationPlayer";
+    using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
+    using EventList = std::vector<std::shared_ptr<FieldObjectData>>;
+    using LayerList = std::vector<std::shared_ptr<DecodedMapObject>>;
+
+    // Builds every object set of the held map (the default set, then each keyed set), gives each built
+    // object the map's loop rectangle, links the type-18 entries to their layers and makes the controllers of
+    // the type-20 entries. Nothing for a map not held, without a view or without a tile map.
+    void BuildMapObjects(const std::string& mapName);
+    // The map's loop rectangle: (-(W/2) fx, (H/2) fy, W fx, H fy) for a map of W x H pixels that wraps by the
+    // factors.
+    static std::array<float, 4> LoopRectOf(const FieldEntity& map);
+    ComponentList BuildLayerObjects(FieldEntity* map, AnimationList& players, eng::GameObject* parent,
+                                    const LayerList* layers, const MapTileGrid* mesh, bool flag);
+    // The event entries (types 18, 20 and 23) of the layers; none for no layers.
+    static std::shared_ptr<EventList> CollectEventEntries(const LayerList* layers);
+    // A type-18 entry of link mode 2 or 3 takes the layer (less 9) of the first type-3 or type-22 object at
+    // its pixel position.
+    static void AssignLinkedLayers(const EventList& linked, const LayerList* layers);
+    static std::vector<std::shared_ptr<MapEntityPart>> BuildMapObjectControllers(
+        const FieldEntity& map, const EventList& entries, const ComponentList& components);
+    // Adds the animation player of an animated character or actor view object (its settings' draw flag).
+    void AddAnimationPlayer(eng::Transform* parent, AnimationList& players, MapObjectComponent* component);
+
+    // --- built maps ---
+
+    // The build of the request's map once its view is ready: a held map is re-textured, refreshed and
+    // activated; otherwise the map is made, its objects built, its cell jobs awaited, and it is held and
+    // activated. A cell job that fails ends the build with the error logged: the map is neither held nor
+    // current, and the map current before stays current.
+    eng::Routine BuildMapCoroutine(std::shared_ptr<const MapLoadRequest> request);
+    // The map's entity: its root from the map root prefab under the holder, its view and its tile groups.
+    std::shared_ptr<FieldEntity> CreateMapEntity(const MapLoadRequest& request);
+    // Hands the root component the map's cells, sets the map's state value and holds it (inactive);
+    // InvalidOperationException for a map name held already.
+    void FinishMapEntity(const std::shared_ptr<FieldEntity>& map, const MapLoadRequest& request);
+    // The map's variant selection from the variant definitions (a filled table stays as it is).
+    void ComputeVariantTable(std::int32_t mapId);
+    // The last build's error, empty when it succeeded.
+    const std::string& GetBuildError() const { return buildError_; }
+
     // --- resources, parking and factories ---
 
     // The prefabs map construction and the factories make objects from, by role.
@@ -327,6 +374,7 @@ private:
     eng::Ref<eng::Transform> holder_;
     eng::Ref<eng::GameObject> parkingObject_;
     eng::Ref<eng::Material> commonMaterial_;
+    std::string buildError_;
     Prefabs prefabs_;
     std::map<std::string, std::int32_t> characterGroupKinds_;
     std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache_;

@@ -358,7 +358,9 @@ void FieldMapBuilder::RefreshEntityLayers(const FieldEntity& entity) {
     if (auto children = entity.GetChildren(FieldEntity::kDefaultKey))
         RefreshLayerObjects(*children);
     for (const std::string& key : entity.GetKeys())
-        if (auto children = entity.GetChildren(key))
+        if (key == FieldEntity::kDefaultKey)
+            continue;
+        else if (auto children = entity.GetChildren(key))
             RefreshLayerObjects(*children);
 }
 

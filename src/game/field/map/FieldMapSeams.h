@@ -33,6 +33,24 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     std::function<std::vector<CommonObjectRow>()> commonObjectRows = [] {
         return std::vector<CommonObjectRow>();
     };
+    // The run's map variant definitions and the condition bits the options test. None and 0 by default.
+    struct VariantOption {
+        std::uint32_t required = 0;
+        std::uint32_t excluded = 0;
+        std::int32_t value = 0;
+    };
+    struct VariantSlot {
+        std::int32_t id = 0;
+        std::vector<VariantOption> options;
+    };
+    struct VariantDefinition {
+        std::int32_t mapId = 0;
+        std::vector<VariantSlot> slots;
+    };
+    std::function<std::vector<VariantDefinition>()> variantDefinitions = [] {
+        return std::vector<VariantDefinition>();
+    };
+    std::function<std::uint32_t()> conditionBits = [] { return 0u; };
 };
 
 }  // namespace game

@@ -107,13 +107,15 @@ public:
 
 namespace game {
 
-// The data object a map object of a built map carries (its event entry): its id and type.
-class FieldObjectBase {
+// A data object made from an id and a type alone (an event entry of the field's own making); its type is
+// also its kind.
+class FieldObjectBase : public FieldObjectData {
 public:
     FieldObjectBase() = default;
-    FieldObjectBase(std::int32_t objectId, std::int32_t objectType) : id(objectId), type(objectType) {}
-    virtual ~FieldObjectBase() = default;
-    std::int32_t id = 0;
+    FieldObjectBase(std::int32_t objectId, std::int32_t objectType) : type(objectType) {
+        id = objectId;
+        kind = objectType;
+    }
     std::int32_t type = 0;
 };
 
