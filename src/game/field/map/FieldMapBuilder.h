@@ -41,6 +41,10 @@ class MapCatalogHandle;
 class MapViewStep;
 class MapLoadRequest;
 class DecodedMapObject;
+class EncounterGrid;
+class EncounterGroup;
+struct EncounterAreaSet;
+struct MapPartRecord;
 
 // The one object that turns requested maps into built maps and keeps every map it has built, so that walking
 // back into a map reuses it. A load is the map loader's list of the builder's load steps (each called once
@@ -236,6 +240,13 @@ public:
     void FinishMapEntity(const std::shared_ptr<FieldEntity>& map, const MapLoadRequest& request);
     // The map's variant selection from the variant definitions (a filled table stays as it is).
     void ComputeVariantTable(std::int32_t mapId);
+    // The encounter groups of each cell of the record (null where its palette or the cell's value has none)
+    // and the palette entries at the record's palette positions; the grid takes the record's size and the
+    // origin (0, 0). Nothing for no record.
+    static void BuildCellEncounterTable(
+        EncounterGrid& grid, const MapPartRecord* record,
+        const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
+                                 std::shared_ptr<std::vector<EncounterAreaSet>>)>& store);
     // The last build's error, empty when it succeeded.
     const std::string& GetBuildError() const { return buildError_; }
 

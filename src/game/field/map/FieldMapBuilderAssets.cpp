@@ -165,7 +165,8 @@ void FieldMapBuilder::QueueImage(const std::string& group, const std::string& pa
 
 void FieldMapBuilder::RegisterPlainCharacterGroup(const std::string& group, const std::string& name,
                                                   const RequestCallback& onRequest) {
-    if (characterGroupKinds_.contains(group))
+    // An object that names no group has no character sprites to ask for.
+    if (group.empty() || characterGroupKinds_.contains(group))
         return;
     std::shared_ptr<AssetLoadRequest> request = MakeRequest<eng::TextAsset>(group, name, false);
     if (onRequest)
@@ -176,7 +177,7 @@ void FieldMapBuilder::RegisterPlainCharacterGroup(const std::string& group, cons
 }
 
 void FieldMapBuilder::RegisterAnimatedCharacterGroup(const std::string& group, const std::string& name) {
-    if (characterGroupKinds_.contains(group))
+    if (group.empty() || characterGroupKinds_.contains(group))
         return;
     // The sprite asset and the group's animation document.
     QueueInit(MakeRequest<eng::TextAsset>(group, name, false));

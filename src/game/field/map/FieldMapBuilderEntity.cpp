@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "game/field/map/MapPartRecord.h"
+
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ThreadPool.h"
+#include "game/data/master/EncounterGroupRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
@@ -199,6 +204,47 @@ void FieldMapBuilder::BuildMapObjects(const std::string& mapName) {
         BuildMapObjectControllers(*map, allEntries, allComponents));
 }
 
+void FieldMapBuilder::BuildCellEncounterTable(
+    EncounterGrid& grid, const MapPartRecord* record,
+    const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
+                             std::shared_ptr<std::vector<EncounterAreaSet>>)>& store) {
+    if (record == nullptr)
+        return;
+    grid.SetLayerSize(record->width, record->height);
+    grid.SetOrigin(0, 0);
+    const FieldMapSeams::PaletteTable palettes = FieldMapSeams::Current().encounterPalettes();
+    auto entries = std::make_shared<std::vector<EncounterAreaSet>>(record->palettes.size());
+    std::map<std::int32_t, const EncounterAreaSet*> byPalette;
+    for (std::size_t i = 0; i < record->palettes.size(); ++i) {
+        const auto palette = palettes.find(record->palettes[i]);
+        if (palette == palettes.end())
+            continue;
+        EncounterMap::FillAreaEntry(palette->first, palette->second, (*entries)[i]);
+        byPalette[palette->first] = &(*entries)[i];
+    }
+    const std::int32_t width = std::max(record->width, 0);
+    const std::int32_t height = std::max(record->height, 0);
+    auto groups = std::make_shared<std::vector<std::shared_ptr<EncounterGroup>>>(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::size_t index = static_cast<std::size_t>(y) * width + x;
+            const std::int64_t cell = static_cast<std::int64_t>(y) * grid.width + x;
+            const std::int32_t value = grid.cellValues != nullptr && cell >= 0 &&
+                                               static_cast<std::size_t>(cell) < grid.cellValues->size()
+                                           ? (*grid.cellValues)[static_cast<std::size_t>(cell)]
+                                           : 0;
+            if (index >= record->cells.size())
+                continue;
+            const auto set = byPalette.find(record->cells[index]);
+            if (set == byPalette.end() || set->second->groups == nullptr)
+                continue;
+            if (const auto group = set->second->groups->find(value); group != set->second->groups->end())
+                (*groups)[index] = group->second;
+        }
+    store(std::move(groups), std::move(entries));
+}
+
 void FieldMapBuilder::ComputeVariantTable(std::int32_t mapId) {
     if (variantTable.has_value() && !variantTable->empty())
         return;
@@ -230,10 +276,14 @@ std::shared_ptr<FieldEntity> FieldMapBuilder::CreateMapEntity(const MapLoadReque
     auto map = std::make_shared<FieldEntity>(request.GetMapId(), it->second);
     instance->set_name(it->second->name);
     map->SetRoot(instance, root);
+    auto encounters = std::make_shared<EncounterMap>(map->GetGridSize());
+    encounters->LoadAreaTable({});
+    map->tileGrid = std::move(encounters);
     return map;
 }
 
-void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map, const MapLoadRequest&) {
+void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
+                                      const MapLoadRequest& request) {
     const std::shared_ptr<FieldMapView>& view = map->GetMapView();
     if (view == nullptr)
         throw eng::InvalidOperationException("FieldMapBuilder: a map without its view cannot be finished");
@@ -266,6 +316,13 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map, c
     }
     map->stateValue = sortingLayer;
     map->GetRootObject()->SetActive(false);
+    // A map whose request names an encounter group has that one fixed encounter everywhere.
+    if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get());
+        encounters != nullptr && request.GetMapColumn8() > 0 && MasterData::HasInstance())
+        if (const auto* group = MasterData::Instance()->Get<EncounterGroupRecord>(request.GetMapColumn8()))
+            encounters->SetFixedEncounter(
+                EncounterGroup::Build(*group),
+                EncounterAreaInfo{0, map->GetRecord() != nullptr ? map->GetInt7() : 0, 0});
     heldMaps_[name] = map;
 }
 
@@ -300,7 +357,31 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
                 map->variableCells = variable;
             };
         });
-        eng::Task<StoreStep> gridJob = eng::ThreadPool::Run([]() -> StoreStep { return nullptr; });
+        // The encounter grid is made off the main thread from the remap part and the encounter records.
+        eng::Task<StoreStep> gridJob = eng::ThreadPool::Run([view, map]() -> StoreStep {
+            if (!view->remap.has_value())
+                return nullptr;
+            auto grid = std::make_shared<EncounterGrid>();
+            const MapDocument* remap = view->remap->CollisionMap.get();
+            if (remap != nullptr && !remap->layers.empty()) {
+                grid->SetCellValues(std::make_shared<std::vector<std::int32_t>>(remap->layers.front().data));
+                grid->SetSize(view->area.width, view->area.height);
+            }
+            BuildCellEncounterTable(*grid, view->record.get(), [&grid](auto groups, auto areas) {
+                grid->SetDefaults(std::move(groups), std::move(areas));
+            });
+            for (const auto& [key, record] : view->recordsByKey)
+                BuildCellEncounterTable(*grid, record.get(), [&grid, &key](auto groups, auto areas) {
+                    grid->AddVariantGroups(key, std::move(groups));
+                    grid->AddVariantAreas(key, std::move(areas));
+                });
+            return [map, grid] {
+                if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get())) {
+                    encounters->SetGrid(grid);
+                    grid->SelectVariant(nullptr);
+                }
+            };
+        });
         FinishMapEntity(map, *request);
         std::string failure;
         try {

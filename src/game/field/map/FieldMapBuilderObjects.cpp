@@ -184,6 +184,9 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
 
     const auto characterOf = [this](std::int32_t characterId, const std::string& group,
                                     const std::string& name) -> std::shared_ptr<FieldCharacterObject> {
+        // An object that names no character group shows none.
+        if (group.empty())
+            return nullptr;
         const CharacterRecord& row = MasterData::GetRequired<CharacterRecord>(characterId);
         FieldCharacterObject* character = GetCharacterObject(row, group, name);
         if (character == nullptr)

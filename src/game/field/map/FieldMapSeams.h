@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,10 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
         return std::vector<VariantDefinition>();
     };
     std::function<std::uint32_t()> conditionBits = [] { return 0u; };
+    // The encounter palettes by palette id: for each, the (cell value, encounter group id) pairs the
+    // encounter rules give its row, in order. None by default.
+    using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
+    std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
 };
 
 }  // namespace game

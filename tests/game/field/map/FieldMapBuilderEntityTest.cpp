@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,11 +15,14 @@
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/WalkerData.h"
 
 namespace {
 
@@ -50,6 +54,9 @@ protected:
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/entity_root")) {
             eng::PrefabCatalog::Register("test/entity_root", [](eng::GameObject*) {});
+            eng::PrefabCatalog::Register("test/entity_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
             eng::PrefabCatalog::Register("test/entity_object", [](eng::GameObject* root) {
                 root->AddComponent<MapObjectComponent>();
             });
@@ -114,6 +121,28 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(builder->GetCurrentMap(), road);
     EXPECT_EQ((*road->GetChildren())[0]->refreshCount, refreshes + 1);
     EXPECT_EQ(builder->HeldMapCount(), 1u);
+}
+
+TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNoAreaObject) {
+    builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
+    // The villager's appearance row (its lookup is not built yet).
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>("Villager");
+    };
+    ASSERT_TRUE(LoadAndBuild(1)) << loader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap("location.emberford");
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    EXPECT_EQ(builder->GetCurrentMap(), town);
+    ASSERT_NE(town->GetChildren(), nullptr);
+    EXPECT_EQ(town->GetChildren()->size(), 2u) << "the villager and the exit; the area object builds nothing";
+    const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
+                                       [](const auto& component) { return component->dataType == 6; });
+    ASSERT_NE(villager, town->GetChildren()->end());
+    auto* actor = (*villager)->GetComponent<game::FieldProxyActor>();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+    EXPECT_EQ((*villager)->transform()->parent(), town->GetRootObject()->transform());
+    EXPECT_TRUE(builder->GetBuildError().empty());
 }
 
 TEST_F(FieldMapBuilderEntityTest, ABuildThatFailsLeavesNoMapHeldAndTheCurrentMapCurrent) {
