@@ -35,7 +35,7 @@ public:
 
     using ComponentList = std::vector<eng::Ref<MapObjectComponent>>;
     using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
-    using ObjectList = std::vector<std::shared_ptr<FieldObjectBase>>;
+    using ObjectList = std::vector<std::shared_ptr<FieldObjectData>>;
 
     FieldEntity(std::int32_t mapId, std::shared_ptr<FieldMapView> view);
 
@@ -97,6 +97,8 @@ public:
     }
     const std::map<std::uint32_t, eng::Vector2>& GetPointsById() const { return pointsById_; }
     const std::map<std::int32_t, std::int32_t>& GetExtraTable() const { return extraTable_; }
+    // The variant selection the map was built with.
+    void SetExtraTable(std::map<std::int32_t, std::int32_t> table) { extraTable_ = std::move(table); }
 
     std::shared_ptr<void> slotA;
     std::shared_ptr<MapCellLayer> collisionCells;

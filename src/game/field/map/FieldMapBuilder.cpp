@@ -11,13 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldMapViewLoader.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/map/MapCatalog.h"
 #include "game/field/map/MapCatalogHandle.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/movement/FieldActorViewPool.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/LoadStep.h"
 
@@ -107,7 +110,7 @@ void Promote(Table& pending, Table& ready,
 
 }  // namespace
 
-FieldMapBuilder::FieldMapBuilder() = default;
+FieldMapBuilder::FieldMapBuilder() : actorViewPool_(std::make_shared<FieldActorViewPool>()) {}
 FieldMapBuilder::~FieldMapBuilder() = default;
 
 std::shared_ptr<const MapLoadRequest> FieldMapBuilder::RequestOf(const Args& args) {
@@ -124,9 +127,7 @@ bool FieldMapBuilder::OnRequest(const MapLoadRequest&) {
 }
 
 bool FieldMapBuilder::QueueCommonAssets(Args&) {
-    // The common objects' character groups are kept across map releases; none are queued yet.
-    if (!keepGroups_.has_value())
-        keepGroups_.emplace();
+    QueueCommonObjects();
     return true;
 }
 
@@ -138,6 +139,7 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::shared_ptr<const MapLoadRequest> request = RequestOf(args);
     const std::string& mapName = request->GetMapName();
     if (FieldEntity* held = GetHeldMap(mapName)) {
+        ComputeVariantTable(held->GetId());
         if (!variantTable.has_value() || !HasEntriesNotIn(*variantTable, held->GetExtraTable())) {
             variantTable.reset();
             return true;
@@ -148,6 +150,7 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::string& group = request->GetAssetGroupName();
     RequestGroupDefinition(group);
     const std::int32_t wrapMode = MasterData::GetRequired<LocationRecord>(request->GetMapId()).GetInt(12);
+    ComputeVariantTable(request->GetMapId());
     std::shared_ptr<MapCatalogHandle> handle;
     if (auto it = readyGroupDefs_.find(group); it != readyGroupDefs_.end())
         handle = it->second;
@@ -174,17 +177,18 @@ const std::shared_ptr<FieldMapView>& FieldMapBuilder::ReadyViewOf(const Args& ar
 }
 
 bool FieldMapBuilder::QueueMapObjectAssets(Args& args) {
-    ReadyViewOf(args);
+    QueueMapObjectAssetsOf(*ReadyViewOf(args));
     return true;
 }
 
 bool FieldMapBuilder::QueueMapExtraAssets(Args& args) {
+    // The tile mesh's extra assets come with the map data; only the ready view is required here.
     ReadyViewOf(args);
     return true;
 }
 
 bool FieldMapBuilder::QueueEntityAssets(Args& args) {
-    ReadyViewOf(args);
+    QueueEntityAssetsOf(*ReadyViewOf(args));
     return true;
 }
 
@@ -224,10 +228,6 @@ void FieldMapBuilder::QueueInit(std::shared_ptr<LoadStep> step) {
     pendingInits_.push_back(std::move(step));
 }
 
-void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects) {
-    spriteEffects_ = std::move(spriteEffects);
-}
-
 void FieldMapBuilder::Update() {
     ++updates_;
     // The builder polls its own steps too, so a load goes on whether or not the asset loader runs.
@@ -264,8 +264,18 @@ void FieldMapBuilder::Update() {
                 return true;
             });
         }
+        std::vector<std::string> promoted;
+        for (const auto& [group, handle] : pendingGroupDefs_)
+            if (handle->IsLoaded())
+                promoted.push_back(group);
         Promote(pendingGroupDefs_, readyGroupDefs_,
                 [](const std::shared_ptr<MapCatalogHandle>& handle) { return handle->IsLoaded(); });
+        // Each ready catalogue's assets are asked for twice: as named, and their optional second forms.
+        for (const std::string& group : promoted)
+            if (const std::shared_ptr<MapCatalog>& catalog = readyGroupDefs_.at(group)->GetCatalog()) {
+                QueueCatalogAssets(*catalog, nullptr);
+                QueueCatalogAssets(*catalog, kCatalogueAssetSuffix);
+            }
     }
     if (!pendingMapViews_.empty()) {
         for (auto it = viewLoaders_.begin(); it != viewLoaders_.end();) {
@@ -383,6 +393,33 @@ void FieldMapBuilder::DestroyAllMaps() {
 void FieldMapBuilder::ReleaseMapAssets(const std::string& groupName) {
     readyGroupDefs_.erase(groupName);
     pendingGroupDefs_.erase(groupName);
+    loadedAssetTables_.erase(groupName);
+    for (const std::string& group : actorViewGroups_) {
+        actorViewPool_->RemoveSource(group);
+        if (AssetLoader::HasInstance())
+            AssetLoader::Instance()->UnloadGroupExcept(group, nullptr);
+    }
+    actorViewGroups_.clear();
+    ReleaseLoadedAssets();
+    // The character groups of the common objects stay (none before the common objects were asked for).
+    const auto kept = [this](const std::string& group) {
+        return keepGroups_.has_value() &&
+               std::find(keepGroups_->begin(), keepGroups_->end(), group) != keepGroups_->end();
+    };
+    std::erase_if(characterCache_, [&](auto& entry) {
+        if (kept(entry.first))
+            return false;
+        for (auto& [key, character] : entry.second)
+            character->Dispose();
+        return true;
+    });
+    std::erase_if(characterGroupKinds_, [&](const auto& entry) {
+        if (kept(entry.first))
+            return false;
+        if (AssetLoader::HasInstance())
+            AssetLoader::Instance()->UnloadGroupExcept(entry.first, nullptr);
+        return true;
+    });
     if (AssetLoader::HasInstance()) {
         if (FieldSpriteEffectManager::HasExtraB(groupName, kCatalogueAssetName)) {
             const std::vector<std::string> keep{kCatalogueAssetName};
@@ -426,10 +463,19 @@ void FieldMapBuilder::Dispose() {
     viewLoaders_.clear();
     readyGroupDefs_.clear();
     readyMapViews_.clear();
+    loadedAssetTables_.clear();
+    for (auto& [group, characters] : characterCache_)
+        for (auto& [key, character] : characters)
+            character->Dispose();
+    characterCache_.clear();
     heldMaps_.clear();
+    actorViewGroups_.clear();
+    characterGroupKinds_.clear();
+    prefabs_ = Prefabs();
     if (currentMap_ != nullptr)
         currentMap_->Destroy();
     currentMap_ = nullptr;
+    actorViewPool_->Dispose();
     variantTable.reset();
     spriteEffects_ = nullptr;
     holder_ = nullptr;

@@ -1,18 +1,37 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+#include "game/field/map/MapEntityParts.h"
 
 namespace game {
 
+class AssetLoadRequest;
+class FieldActorView;
+class FieldActorViewPool;
+class FieldCharacterObject;
+class MasterRecord;
+class MapObjectLayer;
+struct MapTileGrid;
+class SpriteAnimationPlayer;
+struct MapCatalog;
+struct MapEntityInfo;
+struct MapObjectDef;
+class FieldActor;
 class FieldEntity;
 class FieldMapView;
 class FieldMapViewLoader;
@@ -21,6 +40,11 @@ class LoadStep;
 class MapCatalogHandle;
 class MapViewStep;
 class MapLoadRequest;
+class DecodedMapObject;
+class EncounterGrid;
+class EncounterGroup;
+struct EncounterAreaSet;
+struct MapPartRecord;
 
 // The one object that turns requested maps into built maps and keeps every map it has built, so that walking
 // back into a map reuses it. A load is the map loader's list of the builder's load steps (each called once
@@ -37,6 +61,24 @@ public:
     using Args = std::vector<std::any>;
     // The name of every map group's catalogue asset.
     static constexpr const char* kCatalogueAssetName = "catalog";
+    // The suffix of the second, optional request made for each of a ready catalogue's assets.
+    static constexpr const char* kCatalogueAssetSuffix = "_hd";
+    // The name of an animated character group's animation text, and of an actor view group's model.
+    static constexpr const char* kAnimationAssetName = "animation";
+    // The extension a tile layer's image path carries and its asset name does not.
+    static constexpr const char* kImageExtension = ".png";
+    // Character group kinds: sprites only, or sprites with an animation document.
+    static constexpr std::int32_t kPlainCharacters = 0;
+    static constexpr std::int32_t kAnimatedCharacters = 1;
+    // Where parked objects wait: the parking object's local position under the holder, and the world
+    // position of a factory-made object until its owner places it.
+    static constexpr const char* kParkingName = "MapBuilderParking";
+    static constexpr eng::Vector3 kParkingPosition{30000.0f, 30000.0f, 0.0f};
+    static constexpr eng::Vector3 kParkedPosition{30000.0f, 1000.0f, -1000.0f};
+
+    // Takes an asset request the builder made instead of queueing it.
+    using RequestCallback = std::function<void(std::shared_ptr<AssetLoadRequest>)>;
+    using ComponentList = std::vector<eng::Ref<MapObjectComponent>>;
 
     FieldMapBuilder();
     virtual ~FieldMapBuilder();
@@ -67,10 +109,196 @@ public:
     void QueueInit(std::shared_ptr<LoadStep> step);
     std::size_t PendingInitCount() const { return pendingInits_.size(); }
 
-    // The transform under which the builder's objects are made.
-    void SetHolder(eng::Transform* holder) { holder_ = holder; }
+    // --- asset requests, the character cache and look-ups ---
+
+    // Requests each of the catalogue's assets (its name with the suffix; optional when a suffix is given).
+    void QueueCatalogAssets(const MapCatalog& catalog, const char* suffix);
+    // Queues the assets of every common map object and keeps the character groups they use loaded.
+    void QueueCommonObjects();
+    // One object's assets by its type; a request that is not queued is handed to onRequest.
+    void QueueObjectAssets(MapObjectDef& record, const RequestCallback& onRequest);
+    // The assets of every object of every layer of the set (actor view groups are recorded for release;
+    // a type-12 object whose assets cannot be asked for is logged and skipped).
+    void QueueObjectSetAssets(const MapEntityInfo& objects);
+    void QueueEntityAssetsOf(const FieldMapView& view);
+    // Checks that every image layer of the map's tile map has its tile mesh entry; the pictures themselves
+    // come with the map data. InvalidOperationException naming the layer otherwise.
+    void QueueMapObjectAssetsOf(const FieldMapView& view);
+    // Requests the picture of the path (its file name without the extension) unless the shared tables
+    // hold it.
+    void QueueImage(const std::string& group, const std::string& path);
+    static std::string ImageAssetName(const std::string& path);
+
+    void RegisterPlainCharacterGroup(const std::string& group, const std::string& name,
+                                     const RequestCallback& onRequest);
+    void RegisterAnimatedCharacterGroup(const std::string& group, const std::string& name);
+    // The group's kind, or none for a group not registered.
+    std::optional<std::int32_t> GetCharacterGroupKind(const std::string& group) const;
+    // The cached character object of the record's key (int column 1, or 2 with useColumn2) in the group,
+    // made first when missing; null (with an error logged) for a group not registered.
+    FieldCharacterObject* GetCharacterObject(const MasterRecord& record, const std::string& group,
+                                             const std::string& name, bool useColumn2 = false);
+    FieldCharacterObject* CreateCharacterObject(const std::string& group, const std::string& name,
+                                                std::int32_t id, std::int32_t key, const std::string& label);
+    // Registers the group as animated and caches the record's character (key int column 2); the group's
+    // sprite and animation assets must be loaded (InvalidOperationException naming the group otherwise).
+    void LoadCharacterObject(const MasterRecord& record, const std::string& group, const std::string& name);
+    // The animation player of the group's sprite asset, or null when the asset is not loaded.
+    std::shared_ptr<SpriteAnimationPlayer> LoadCharacterAnimation(const std::string& group,
+                                                                  const std::string& name);
+    std::size_t CachedCharacterCount(const std::string& group) const;
+
+    void RecordLoadedAsset(const std::string& group, const std::string& name);
+    // Unloads every recorded asset name and forgets them.
+    void ReleaseLoadedAssets();
+    const std::map<std::string, std::vector<std::string>>& GetLoadedAssetNames() const {
+        return loadedAssetNames_;
+    }
+    // Keeps the loaded asset of the pair in the group's table.
+    void LoadAssetIntoTable(const std::string& group, const std::string& name);
+    // Null for a group without a table; KeyNotFoundException for a name its table lacks.
+    eng::Object* GetTableAsset(const std::string& group, const std::string& name) const;
+    const std::vector<std::string>& GetActorViewGroups() const { return actorViewGroups_; }
+
+    // The components whose data object is of the type; none for no components.
+    static ComponentList FindObjectsOf(std::int32_t type, const ComponentList& components);
+    // The entrance (type 0) of the number; a warning when several match (the first is taken), an error
+    // and null when none does.
+    static MapObjectComponent* FindObject(const ComponentList& components, std::int32_t number);
+    static std::int32_t GetObjectSortingLayer(const MapObjectComponent& component);
+    static eng::Vector2Int GetObjectPosition(const MapObjectComponent& component);
+    static std::int32_t GetObjectDirection(const MapObjectComponent& component);
+    static void RefreshLayerObjects(const ComponentList& components);
+    // Refreshes the default set's layer objects, then each key's.
+    static void RefreshEntityLayers(const FieldEntity& entity);
+
+    // The actor view pool (made with the builder).
+    FieldActorViewPool& GetActorViewPool() { return *actorViewPool_; }
+    FieldActorView* GetActorView(const std::string& key, bool reuse, bool flag, std::int32_t order);
+    void RefreshActorViews(bool keepOthers);
+
+    // --- map object construction ---
+
+    // The names of the objects made for types 22 and 29, and the render queue of the common characters'
+    // shared material.
+    static constexpr const char* kPlacedObjectName = "PlacedObject";
+    static constexpr const char* kCentredObjectName = "CentredObject";
+    static constexpr int kCommonCharacterQueue = 2455;
+
+    // The data object of the record's type (its layer still 0).
+    static std::shared_ptr<FieldObjectData> CreateDataObject(const MapObjectDef& record);
+    // Where the object goes under its map's root: its own position while its pixel position lies on the map
+    // (0 <= x/16 < width, 0 < y/16 <= height), else the parking object's x and y with its own z.
+    eng::Vector3 ComputeLocalPosition(const FieldEntity* map, const FieldObjectData& data) const;
+    // Builds one map object by its type under the parent and appends its component; null (and nothing
+    // appended) for a type without a recipe. The layer gives the sorting layer and the trigger size.
+    MapObjectComponent* BuildObjects(FieldEntity* map, ComponentList& components,
+                                     const std::shared_ptr<MapObjectDef>& record, eng::GameObject* parent,
+                                     const MapObjectLayer* layer, const MapTileGrid* mesh, bool flag);
+    // The objects every map has, under the holder; the common characters share one material.
+    ComponentList BuildCommonObjects();
+    eng::Material* GetCommonCharacterMaterial() const { return commonMaterial_.get(); }
+
+    // --- map object sets, event entries and animation players ---
+
+    // The name of an animation player's object.
+    static constexpr const char* kAnimationPlayerName = "MapAnimationPlayer";
+    using AnimationList = std::vector<std::shared_ptr<MapAnimationPlayer>>;
+    using EventList = std::vector<std::shared_ptr<FieldObjectData>>;
+    using LayerList = std::vector<std::shared_ptr<DecodedMapObject>>;
+
+    // Builds every object set of the held map (the default set, then each keyed set), gives each built
+    // object the map's loop rectangle, links the type-18 entries to their layers and makes the controllers of
+    // the type-20 entries. Nothing for a map not held, without a view or without a tile map.
+    void BuildMapObjects(const std::string& mapName);
+    // The map's loop rectangle: (-(W/2) fx, (H/2) fy, W fx, H fy) for a map of W x H pixels that wraps by the
+    // factors.
+    static std::array<float, 4> LoopRectOf(const FieldEntity& map);
+    ComponentList BuildLayerObjects(FieldEntity* map, AnimationList& players, eng::GameObject* parent,
+                                    const LayerList* layers, const MapTileGrid* mesh, bool flag);
+    // The event entries (types 18, 20 and 23) of the layers; none for no layers.
+    static std::shared_ptr<EventList> CollectEventEntries(const LayerList* layers);
+    // A type-18 entry of link mode 2 or 3 takes the layer (less 9) of the first type-3 or type-22 object at
+    // its pixel position.
+    static void AssignLinkedLayers(const EventList& linked, const LayerList* layers);
+    static std::vector<std::shared_ptr<MapEntityPart>> BuildMapObjectControllers(
+        const FieldEntity& map, const EventList& entries, const ComponentList& components);
+    // Adds the animation player of an animated character or actor view object (its settings' draw flag).
+    void AddAnimationPlayer(eng::Transform* parent, AnimationList& players, MapObjectComponent* component);
+
+    // --- built maps ---
+
+    // The build of the request's map once its view is ready: a held map is re-textured, refreshed and
+    // activated; otherwise the map is made, its objects built, its cell jobs awaited, and it is held and
+    // activated. A cell job that fails ends the build with the error logged: the map is neither held nor
+    // current, and the map current before stays current.
+    eng::Routine BuildMapCoroutine(std::shared_ptr<const MapLoadRequest> request);
+    // The map's entity: its root from the map root prefab under the holder, its view and its tile groups.
+    std::shared_ptr<FieldEntity> CreateMapEntity(const MapLoadRequest& request);
+    // Hands the root component the map's cells, sets the map's state value and holds it (inactive);
+    // InvalidOperationException for a map name held already.
+    void FinishMapEntity(const std::shared_ptr<FieldEntity>& map, const MapLoadRequest& request);
+    // The map's variant selection from the variant definitions (a filled table stays as it is).
+    void ComputeVariantTable(std::int32_t mapId);
+    // The encounter groups of each cell of the record (null where its palette or the cell's value has none)
+    // and the palette entries at the record's palette positions; the grid takes the record's size and the
+    // origin (0, 0). Nothing for no record.
+    static void BuildCellEncounterTable(
+        EncounterGrid& grid, const MapPartRecord* record,
+        const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
+                                 std::shared_ptr<std::vector<EncounterAreaSet>>)>& store);
+    // The last build's error, empty when it succeeded.
+    const std::string& GetBuildError() const { return buildError_; }
+
+    // --- resources, parking and factories ---
+
+    // The prefabs map construction and the factories make objects from, by role.
+    struct Prefabs {
+        eng::Ref<eng::GameObject> mapRoot;
+        eng::Ref<eng::GameObject> actor;
+        eng::Ref<eng::GameObject> factoryA;
+        eng::Ref<eng::GameObject> factoryB;
+        eng::Ref<eng::GameObject> cursorActor;
+        eng::Ref<eng::GameObject> marker;
+        eng::Ref<eng::GameObject> motionEffect;
+        eng::Ref<eng::GameObject> secondEffect;
+        eng::Ref<eng::GameObject> actorView;
+        // The map object prefab of each object type that has one (type 21 uses type 2's).
+        std::map<std::int32_t, eng::Ref<eng::GameObject>> byType;
+    };
+    // The group and name of each prefab LoadResources takes, by role and by type.
+    static constexpr const char* kPrefabGroup = "field_prefabs";
+    static constexpr const char* kEffectGroup = "field_effects";
+    static constexpr const char* kMapGroup = "field_map";
+    static const std::vector<std::pair<std::string, std::string>>& PrefabNames();
+
+    // Stores the holder and puts the parking object under it (made again when it was destroyed).
+    void SetHolder(eng::Transform* holder);
+    // Puts the parking object under the transform at its parking position, without changing the holder.
+    void MoveParkingObject(eng::Transform* parent);
     eng::Transform* GetHolder() const { return holder_.get(); }
-    // Loads the builder's resources with the sprite-effect settings.
+    eng::GameObject* GetParkingObject() const { return parkingObject_.get(); }
+    Prefabs& GetPrefabs() { return prefabs_; }
+    // The prefab of the role or type; InvalidOperationException naming it when the builder has none.
+    eng::GameObject* RequirePrefab(const std::string& role) const;
+    eng::GameObject* RequireTypePrefab(std::int32_t type) const;
+
+    // Parked factories: the object is made under the holder and waits at kParkedPosition.
+    FieldActor* CreateActorObject();
+    FieldActor* CreateFactoryAObject();
+    FieldActor* CreateFactoryBObject();
+    MapObjectComponent* CreateType5Object();
+    MapObjectComponent* CreateType12Object();
+    FieldActor* CreateProxyActor();
+    // Unparked: the cursor stays where the prefab puts it.
+    FieldActor* CreateCursorActor();
+    // A type-5 marker under the parent at its origin, on layer 0, set up with a fresh data object.
+    MapObjectComponent* CreateMarkerObject(eng::GameObject* parent);
+    // Shows the source on the component as a character of id 0.
+    static void ApplyMarkerGraphic(MapObjectComponent& component, eng::Object* source);
+    // Takes the builder's prefabs from the loaded field groups (a prefab not loaded stays unset, and the
+    // operation that needs it names it), prepares the actor view pool under poolParent, and builds the
+    // sprite-effect settings' shared tables.
     void LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects);
     // Once per frame: drops finished initialisations and promotes finished catalogue and map view loads.
     void Update();
@@ -134,6 +362,10 @@ protected:
     virtual bool OnRequest(const MapLoadRequest& request);
 
 private:
+    template <class T>
+    std::shared_ptr<AssetLoadRequest> MakeRequest(const std::string& group, const std::string& name,
+                                                  bool optional);
+    eng::GameObject* InstantiateParked(eng::GameObject* prefab);
     // The ready view of the request's map; InvalidOperationException naming the map when there is none.
     const std::shared_ptr<FieldMapView>& ReadyViewOf(const Args& args) const;
     void ReleaseMapAssets(const std::string& groupName);
@@ -151,6 +383,16 @@ private:
     std::map<std::string, std::shared_ptr<FieldEntity>> heldMaps_;
     std::shared_ptr<FieldEntity> currentMap_;
     eng::Ref<eng::Transform> holder_;
+    eng::Ref<eng::GameObject> parkingObject_;
+    eng::Ref<eng::Material> commonMaterial_;
+    std::string buildError_;
+    Prefabs prefabs_;
+    std::map<std::string, std::int32_t> characterGroupKinds_;
+    std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache_;
+    std::map<std::string, std::vector<std::string>> loadedAssetNames_;
+    std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>> loadedAssetTables_;
+    std::vector<std::string> actorViewGroups_;
+    std::shared_ptr<FieldActorViewPool> actorViewPool_;
     std::shared_ptr<FieldSpriteEffectManager> spriteEffects_;
     std::string currentLinkedName_;
     int updates_ = 0;

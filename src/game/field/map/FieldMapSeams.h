@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +13,8 @@
 namespace game {
 
 // What the field's map code calls that is not built yet: the field object loading service (its own assets,
-// loaded after the field's asset groups) and the configuration's field asset lists. The defaults: nothing to
-// load, loaded at once, empty lists. Main thread only.
+// loaded after the field's asset groups), the configuration's field asset lists and the common-object rows.
+// The defaults: nothing to load, loaded at once, empty lists. Main thread only.
 struct FieldMapSeams : Seam<FieldMapSeams> {
     using AssetGroup = std::pair<std::string, std::vector<std::string>>;
 
@@ -25,6 +28,34 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     // The configuration's two extra lists: a group and its asset names per record.
     std::function<std::vector<AssetGroup>()> extraListA = [] { return std::vector<AssetGroup>(); };
     std::function<std::vector<AssetGroup>()> extraListB = [] { return std::vector<AssetGroup>(); };
+    // The rows of the common objects that exist on every map, in table order: id, link id, master id and
+    // object type (int columns 0 to 3). None by default.
+    using CommonObjectRow = std::array<std::int32_t, 4>;
+    std::function<std::vector<CommonObjectRow>()> commonObjectRows = [] {
+        return std::vector<CommonObjectRow>();
+    };
+    // The run's map variant definitions and the condition bits the options test. None and 0 by default.
+    struct VariantOption {
+        std::uint32_t required = 0;
+        std::uint32_t excluded = 0;
+        std::int32_t value = 0;
+    };
+    struct VariantSlot {
+        std::int32_t id = 0;
+        std::vector<VariantOption> options;
+    };
+    struct VariantDefinition {
+        std::int32_t mapId = 0;
+        std::vector<VariantSlot> slots;
+    };
+    std::function<std::vector<VariantDefinition>()> variantDefinitions = [] {
+        return std::vector<VariantDefinition>();
+    };
+    std::function<std::uint32_t()> conditionBits = [] { return 0u; };
+    // The encounter palettes by palette id: for each, the (cell value, encounter group id) pairs the
+    // encounter rules give its row, in order. None by default.
+    using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
+    std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
 };
 
 }  // namespace game

@@ -21,14 +21,14 @@ void IdSetFieldObject::Setup(const MapObjectDef& definition) {
     BuildAllowedIds(definition.idList);
 }
 
-void IdSetFieldObject::BuildAllowedIds(const std::string& idList) {
+void IdSetFieldObject::BuildAllowedIds(const std::string& listText) {
     allowedIds.clear();
-    if (idList.empty()) {
+    if (listText.empty()) {
         if (!MasterData::HasInstance() || MasterData::Instance()->GetAll<Table50Record>() == nullptr)
             return;
         for (const Table50Record& row : *MasterData::Instance()->GetAll<Table50Record>()) {
-            const std::int32_t kind = row.GetInt("objectKind");
-            if (std::find(std::begin(kExcludedKinds), std::end(kExcludedKinds), kind) ==
+            const std::int32_t areaKind = row.GetInt("objectKind");
+            if (std::find(std::begin(kExcludedKinds), std::end(kExcludedKinds), areaKind) ==
                 std::end(kExcludedKinds))
                 allowedIds.push_back(row.GetId());
         }
@@ -36,15 +36,15 @@ void IdSetFieldObject::BuildAllowedIds(const std::string& idList) {
     }
     std::vector<std::int32_t> ids;
     std::size_t start = 0;
-    while (start <= idList.size()) {
-        std::size_t comma = idList.find(',', start);
+    while (start <= listText.size()) {
+        std::size_t comma = listText.find(',', start);
         if (comma == std::string::npos)
-            comma = idList.size();
-        const std::string part = idList.substr(start, comma - start);
+            comma = listText.size();
+        const std::string part = listText.substr(start, comma - start);
         std::int32_t value = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || error != std::errc() || end != part.data() + part.size())
-            throw eng::FormatException("id list '" + idList + "': '" + part + "' is not an integer");
+            throw eng::FormatException("id list '" + listText + "': '" + part + "' is not an integer");
         ids.push_back(value);
         start = comma + 1;
     }

@@ -17,10 +17,10 @@ public:
     // Area kinds an empty list leaves out: 0, no kind.
     static constexpr std::int32_t kExcludedKinds[] = {0};
 
-    void Setup(const MapObjectDef& definition);
+    void Setup(const MapObjectDef& definition) override;
     // The comma-separated ids in order (duplicates kept); an empty text gives every area not excluded. A
     // part that is not an integer is a FormatException naming it, and the list stays empty.
-    void BuildAllowedIds(const std::string& idList);
+    void BuildAllowedIds(const std::string& listText);
     bool Allows(std::int32_t id) const;
 
     std::vector<std::int32_t> allowedIds;

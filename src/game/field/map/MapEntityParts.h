@@ -2,11 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "game/core/mapfile/MapObjectDef.h"
+#include "game/field/render/FieldObjectData.h"
 
 namespace game {
+
+class FieldActorView;
+class FieldCharacterObject;
+class TileAnimation;
 
 // What a built map holds that the map builder makes and the field entity releases: tile groups, the tile
 // grid record, the encounter area, the map-object controllers, the root component's held references.
@@ -16,10 +25,56 @@ public:
     virtual void Release() = 0;
 };
 
-// The component of a map object of a built map: the type of its data object and its release (once).
+// The component of a map object of a built map: its map object record, the data object made from it (its
+// type copied into dataType), the loop rectangle of its map and its release (once). Refresh shows it again
+// after its map was re-entered.
 class MapObjectComponent : public eng::MonoBehaviour {
 public:
+    // Takes the data object and its type.
+    virtual void Setup(std::shared_ptr<FieldObjectData> dataObject) {
+        data = std::move(dataObject);
+        if (data != nullptr)
+            dataType = data->kind;
+    }
+    virtual void Refresh() { ++refreshCount; }
+    // Shows the character (a type-5 object; the flag is the builder's).
+    virtual void AttachCharacter(std::shared_ptr<FieldCharacterObject> shown, bool flag) {
+        character = std::move(shown);
+        characterFlag = flag;
+    }
+
+    // Puts the object at the position on the layer (the value is its kind's).
+    virtual void Place(const eng::Vector3& position, std::int32_t layer, std::int32_t value) {
+        placedPosition = position;
+        placedLayer = layer;
+        placedValue = value;
+    }
+    // The finishing steps of some types once set up: without a character, after being built or placed.
+    virtual void StartWithoutCharacter() {}
+    virtual void OnBuilt() {}
+    virtual void OnPlaced() {}
+    // The actor view it shows (type 11) and the cells it covers (type 1).
+    virtual void AttachView(FieldActorView* shownView) { view = shownView; }
+    virtual void SetCells(std::vector<std::shared_ptr<TileAnimation>> covered) { cells = std::move(covered); }
+    // One of its two optional assets (type 12: slot 0 or 1).
+    virtual void SetAsset(std::int32_t slot, eng::Object* asset) {
+        assets.at(static_cast<std::size_t>(slot)) = asset;
+    }
+
     std::int32_t dataType = 0;
+    std::shared_ptr<FieldObjectData> data;
+    eng::Vector3 placedPosition;
+    std::int32_t placedLayer = 0;
+    std::int32_t placedValue = 0;
+    FieldActorView* view = nullptr;
+    std::vector<std::shared_ptr<TileAnimation>> cells;
+    std::array<eng::Ref<eng::Object>, 2> assets;
+    std::shared_ptr<MapObjectDef> record;
+    // Left, top, width, height in pixels; zero on an axis the map does not wrap on.
+    std::array<float, 4> loopRect{};
+    int refreshCount = 0;
+    std::shared_ptr<FieldCharacterObject> character;
+    bool characterFlag = false;
     bool IsReleased() const { return released_; }
     virtual void Release() { released_ = true; }
     std::string TypeName() const override { return "MapObjectComponent"; }
@@ -52,13 +107,15 @@ public:
 
 namespace game {
 
-// The data object a map object of a built map carries (its event entry): its id and type.
-class FieldObjectBase {
+// A data object made from an id and a type alone (an event entry of the field's own making); its type is
+// also its kind.
+class FieldObjectBase : public FieldObjectData {
 public:
     FieldObjectBase() = default;
-    FieldObjectBase(std::int32_t objectId, std::int32_t objectType) : id(objectId), type(objectType) {}
-    virtual ~FieldObjectBase() = default;
-    std::int32_t id = 0;
+    FieldObjectBase(std::int32_t objectId, std::int32_t objectType) : type(objectType) {
+        id = objectId;
+        kind = objectType;
+    }
     std::int32_t type = 0;
 };
 

@@ -61,6 +61,8 @@ public:
     bool isEnabled = false;
     // Set by the simple actors from the settings.
     bool flagD = false;
+    // The sorting layer of the object layer the map builder built it from (set after Setup).
+    std::int32_t layer = 0;
 };
 
 }  // namespace game

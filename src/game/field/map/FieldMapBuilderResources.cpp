@@ -1,0 +1,208 @@
+// The map builder's resources: its holder and parking object, the prefabs it takes from the loaded field
+// groups, and the factories that make parked objects from them.
+#include <fmt/format.h>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/SpriteSetting.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/movement/FieldActorViewPool.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+
+namespace game {
+
+namespace {
+
+// The role of each prefab that is not a map object type's, as LoadResources names it.
+constexpr const char* kMapRoot = "map_root";
+constexpr const char* kActor = "actor";
+constexpr const char* kFactoryA = "factory_a";
+constexpr const char* kFactoryB = "factory_b";
+constexpr const char* kCursorActor = "cursor_actor";
+constexpr const char* kMarker = "marker";
+constexpr const char* kMotionEffect = "motion_effect";
+constexpr const char* kSecondEffect = "second_effect";
+constexpr const char* kActorView = "actor_view";
+
+// The map object types that have a prefab of their own.
+constexpr std::int32_t kPrefabTypes[] = {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11,
+                                         12, 13, 14, 15, 16, 19, 24, 25, 26, 28, 30};
+
+std::string TypePrefabName(std::int32_t type) {
+    return fmt::format("map_object_{}", type);
+}
+
+template <class T>
+T* RequireComponent(eng::GameObject* instance, const char* what) {
+    T* component = instance->GetComponent<T>();
+    if (component == nullptr)
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the {} prefab has no component of its kind", what));
+    return component;
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::PrefabNames() {
+    static const std::vector<std::pair<std::string, std::string>> names = [] {
+        std::vector<std::pair<std::string, std::string>> list{
+            {kPrefabGroup, kCursorActor},  {kPrefabGroup, kActor},        {kPrefabGroup, kFactoryA},
+            {kPrefabGroup, kFactoryB},     {kPrefabGroup, kActorView},    {kPrefabGroup, kMarker},
+            {kEffectGroup, kMotionEffect}, {kEffectGroup, kSecondEffect}, {kMapGroup, kMapRoot}};
+        for (std::int32_t type : kPrefabTypes)
+            list.emplace_back(kPrefabGroup, TypePrefabName(type));
+        return list;
+    }();
+    return names;
+}
+
+void FieldMapBuilder::SetHolder(eng::Transform* holder) {
+    if (holder == nullptr)
+        throw eng::ArgumentNullException("FieldMapBuilder: the holder must not be null");
+    holder_ = holder;
+    MoveParkingObject(holder);
+}
+
+void FieldMapBuilder::MoveParkingObject(eng::Transform* parent) {
+    if (parent == nullptr)
+        throw eng::ArgumentNullException("FieldMapBuilder: the parking object needs a parent");
+    // A scene change may have destroyed it: then it is made again.
+    if (!parkingObject_)
+        parkingObject_ = eng::GameObject::Create(kParkingName);
+    parkingObject_->transform()->SetParent(parent, true);
+    parkingObject_->transform()->set_localPosition(kParkingPosition);
+}
+
+void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects) {
+    spriteEffects_ = std::move(spriteEffects);
+    const auto take = [](const std::string& group, const std::string& name) -> eng::GameObject* {
+        if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
+            !ObjectRegistry::Instance().Contains(group, name) ||
+            !AssetLoader::Instance()->IsLoadedByName(group, name))
+            return nullptr;
+        return AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
+    };
+    prefabs_.cursorActor = take(kPrefabGroup, kCursorActor);
+    prefabs_.actor = take(kPrefabGroup, kActor);
+    prefabs_.factoryA = take(kPrefabGroup, kFactoryA);
+    prefabs_.factoryB = take(kPrefabGroup, kFactoryB);
+    prefabs_.actorView = take(kPrefabGroup, kActorView);
+    prefabs_.marker = take(kPrefabGroup, kMarker);
+    for (std::int32_t type : kPrefabTypes)
+        if (eng::GameObject* prefab = take(kPrefabGroup, TypePrefabName(type)))
+            prefabs_.byType[type] = prefab;
+    prefabs_.motionEffect = take(kEffectGroup, kMotionEffect);
+    prefabs_.secondEffect = take(kEffectGroup, kSecondEffect);
+    prefabs_.mapRoot = take(kMapGroup, kMapRoot);
+    if (prefabs_.actorView && poolParent)
+        actorViewPool_->Init(prefabs_.actorView.get(), poolParent.get());
+    FieldSpriteEffectManager::BuildExtraTables();
+}
+
+eng::GameObject* FieldMapBuilder::RequirePrefab(const std::string& role) const {
+    const std::pair<const char*, const eng::Ref<eng::GameObject>*> roles[] = {
+        {kMapRoot, &prefabs_.mapRoot},           {kActor, &prefabs_.actor},
+        {kFactoryA, &prefabs_.factoryA},         {kFactoryB, &prefabs_.factoryB},
+        {kCursorActor, &prefabs_.cursorActor},   {kMarker, &prefabs_.marker},
+        {kMotionEffect, &prefabs_.motionEffect}, {kSecondEffect, &prefabs_.secondEffect},
+        {kActorView, &prefabs_.actorView}};
+    for (const auto& [name, prefab] : roles)
+        if (role == name) {
+            if (!*prefab)
+                throw eng::InvalidOperationException(
+                    fmt::format("FieldMapBuilder: the builder has no '{}' prefab", role));
+            return prefab->get();
+        }
+    throw eng::ArgumentException(fmt::format("FieldMapBuilder: no prefab role '{}'", role));
+}
+
+eng::GameObject* FieldMapBuilder::RequireTypePrefab(std::int32_t type) const {
+    const auto it = prefabs_.byType.find(type == 21 ? 2 : type);
+    if (it == prefabs_.byType.end() || !it->second)
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the builder has no prefab of map object type {}", type));
+    return it->second.get();
+}
+
+eng::GameObject* FieldMapBuilder::InstantiateParked(eng::GameObject* prefab) {
+    if (!holder_)
+        throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
+    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(prefab, holder_.get());
+    instance->transform()->set_position(kParkedPosition);
+    return instance;
+}
+
+FieldActor* FieldMapBuilder::CreateActorObject() {
+    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kActor)), kActor);
+}
+
+FieldActor* FieldMapBuilder::CreateFactoryAObject() {
+    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryA)), kFactoryA);
+}
+
+FieldActor* FieldMapBuilder::CreateFactoryBObject() {
+    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryB)), kFactoryB);
+}
+
+MapObjectComponent* FieldMapBuilder::CreateType5Object() {
+    return RequireComponent<MapObjectComponent>(InstantiateParked(RequireTypePrefab(5)), "type 5");
+}
+
+MapObjectComponent* FieldMapBuilder::CreateType12Object() {
+    return RequireComponent<MapObjectComponent>(InstantiateParked(RequireTypePrefab(12)), "type 12");
+}
+
+FieldActor* FieldMapBuilder::CreateProxyActor() {
+    if (!holder_)
+        throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
+    eng::GameObject* instance = eng::GameObject::Create("");
+    instance->transform()->SetParent(holder_.get(), true);
+    instance->transform()->set_position(kParkedPosition);
+    return instance->AddComponent<FieldProxyActor>();
+}
+
+FieldActor* FieldMapBuilder::CreateCursorActor() {
+    if (!holder_)
+        throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
+    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(RequirePrefab(kCursorActor), holder_.get());
+    return RequireComponent<FieldActor>(instance, kCursorActor);
+}
+
+MapObjectComponent* FieldMapBuilder::CreateMarkerObject(eng::GameObject* parent) {
+    if (parent == nullptr)
+        throw eng::ArgumentNullException("FieldMapBuilder: a marker needs a parent");
+    if (!holder_)
+        throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
+    auto record = std::make_shared<MapObjectDef>(0);
+    record->directionFlags = 15;
+    record->linkId = 0;
+    record->initialNumber = 0;
+    record->initialSwitch = false;
+    record->type = 5;
+    record->masterId = 0;
+    record->width = 16;
+    record->height = 16;
+    std::shared_ptr<FieldObjectData> data = FieldObjectData::Create<FieldObjectData>(*record);
+    data->layer = 0;
+    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(RequirePrefab(kMarker), holder_.get());
+    auto* component = RequireComponent<MapObjectComponent>(instance, kMarker);
+    component->transform()->SetParent(parent->transform(), true);
+    component->transform()->set_localPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
+    component->gameObject()->set_layer(0);
+    component->record = std::move(record);
+    component->Setup(std::move(data));
+    return component;
+}
+
+void FieldMapBuilder::ApplyMarkerGraphic(MapObjectComponent& component, eng::Object* source) {
+    auto setting = std::make_shared<SpriteSetting>();
+    component.AttachCharacter(std::make_shared<FieldCharacterObject>(0, std::move(setting), source), true);
+}
+
+}  // namespace game

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldMapSeams.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapObjectController.h"
+#include "game/field/map/MapObjectLayer.h"
+#include "game/field/map/MapRootComponent.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/WalkerData.h"
+
+namespace {
+
+using game::FieldEntity;
+using game::FieldMapBuilder;
+using game::FieldMapLoader;
+using game::MapLoadRequest;
+using game::MapObjectComponent;
+using game::MapObjectDef;
+
+constexpr const char* kRoad = "location.mistwood_road";
+
+MapLoadRequest RequestFor(std::int32_t mapId) {
+    MapLoadRequest request;
+    request.SetDestination(mapId, 0, 0);
+    return request;
+}
+
+// A copy of the sample tables and maps with location 8, a map that wraps in x; the loader's builder has a
+// holder, an empty map root prefab and a plain prefab for the map objects of type 0 and 2.
+class FieldMapBuilderEntityTest : public CopiedDataTest {
+protected:
+    FieldMapBuilderEntityTest() {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
+                              std::filesystem::copy_options::recursive);
+        std::string locations = master_test::ReadFile(copy.root() / "master" / "location.csv");
+        locations += "8,location.looping,mistwood_road,,0,0,0,0,0,0,0,0,0,0,2,1,0,0,0,0\n";
+        WriteTable("location", locations);
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/entity_root")) {
+            eng::PrefabCatalog::Register("test/entity_root", [](eng::GameObject*) {});
+            eng::PrefabCatalog::Register("test/entity_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+            eng::PrefabCatalog::Register("test/entity_object", [](eng::GameObject* root) {
+                root->AddComponent<MapObjectComponent>();
+            });
+        }
+        builder = FieldMapLoader::GetBuilder();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/entity_root");
+        for (std::int32_t type : {0, 2, 3})
+            builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/entity_object");
+    }
+
+    FieldMapLoader& loader() { return FieldMapLoader::Instance(); }
+
+    // Runs the loader's load of the map, then its build routine, to their ends.
+    bool LoadAndBuild(std::int32_t mapId) {
+        loader().Load(RequestFor(mapId), false);
+        const bool loaded = host.RunUntil(
+            [this] {
+                loader().Update();
+                return loader().IsLoadDone();
+            },
+            2000);
+        if (!loaded || loader().HasFailed())
+            return false;
+        eng::Routine build = builder->BuildMapCoroutine(loader().GetRequest());
+        loader().Finish();
+        return host.RunUntil([&build] { return !build.MoveNext(); }, 200);
+    }
+
+    static std::shared_ptr<MapObjectDef> Record(std::int32_t type, float x, float y) {
+        auto record = std::make_shared<MapObjectDef>(1);
+        record->type = type;
+        record->tilePosition = eng::Vector2{x, y};
+        return record;
+    }
+
+    std::shared_ptr<FieldMapBuilder> builder;
+};
+
+TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCells) {
+    ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(builder->GetCurrentMap(), road);
+    ASSERT_NE(road->GetRootObject(), nullptr);
+    EXPECT_TRUE(road->GetRootObject()->activeSelf());
+    EXPECT_EQ(road->GetRootObject()->name(), kRoad);
+    ASSERT_NE(road->collisionCells, nullptr);
+    EXPECT_GT(road->collisionCells->width, 0);
+    EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
+    EXPECT_EQ(road->stateValue, 11);
+    ASSERT_NE(road->GetChildren(), nullptr);
+    EXPECT_EQ(road->GetChildren()->size(), 2u) << "its two type-2 objects";
+    auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
+    ASSERT_NE(root, nullptr);
+
+    // A held map is only refreshed and activated again: the same entity, its objects refreshed once more.
+    const int refreshes = (*road->GetChildren())[0]->refreshCount;
+    builder->ActivateMap("none");
+    ASSERT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad), road);
+    EXPECT_EQ(builder->GetCurrentMap(), road);
+    EXPECT_EQ((*road->GetChildren())[0]->refreshCount, refreshes + 1);
+    EXPECT_EQ(builder->HeldMapCount(), 1u);
+}
+
+TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNoAreaObject) {
+    builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
+    // The villager's appearance row (its lookup is not built yet).
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>("Villager");
+    };
+    ASSERT_TRUE(LoadAndBuild(1)) << loader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap("location.emberford");
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    EXPECT_EQ(builder->GetCurrentMap(), town);
+    ASSERT_NE(town->GetChildren(), nullptr);
+    EXPECT_EQ(town->GetChildren()->size(), 2u) << "the villager and the exit; the area object builds nothing";
+    const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
+                                       [](const auto& component) { return component->dataType == 6; });
+    ASSERT_NE(villager, town->GetChildren()->end());
+    auto* actor = (*villager)->GetComponent<game::FieldProxyActor>();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+    EXPECT_EQ((*villager)->transform()->parent(), town->GetRootObject()->transform());
+    EXPECT_TRUE(builder->GetBuildError().empty());
+}
+
+TEST_F(FieldMapBuilderEntityTest, ABuildThatFailsLeavesNoMapHeldAndTheCurrentMapCurrent) {
+    auto before =
+        std::make_shared<FieldEntity>(1, std::make_shared<game::FieldMapView>("location.emberford"));
+    before->SetRoot(eng::GameObject::Create("before"), nullptr);
+    builder->HoldMap(before);
+    builder->ActivateMap("location.emberford");
+    builder->GetPrefabs().byType.erase(2);
+    EXPECT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad), nullptr);
+    EXPECT_EQ(builder->GetCurrentMap(), before.get());
+    EXPECT_NE(builder->GetBuildError().find(kRoad), std::string::npos) << builder->GetBuildError();
+    EXPECT_EQ(console().Count(eng::LogType::Error, kRoad), 1u);
+}
+
+TEST_F(FieldMapBuilderEntityTest, EveryLayerObjectGetsTheLoopRectangleOfItsMap) {
+    struct Case {
+        std::int32_t mapId;
+        std::array<float, 4> rect;
+    };
+    for (const Case& c : {Case{8, {-160.0f, 0.0f, 320.0f, 0.0f}}, Case{2, {0.0f, 0.0f, 0.0f, 0.0f}}}) {
+        auto view = std::make_shared<game::FieldMapView>("location.test" + std::to_string(c.mapId));
+        view->tileMap.TileMap = std::make_shared<game::TileMapDocument>();
+        view->tileMap.TileMap->width = 20;
+        view->tileMap.TileMap->height = 15;
+        auto layer = std::make_shared<game::MapObjectLayer>();
+        layer->layer = 10;
+        layer->objects = {Record(0, 16.0f, 16.0f), Record(2, 32.0f, 32.0f)};
+        view->objects.Objects =
+            std::make_shared<FieldMapBuilder::LayerList>(FieldMapBuilder::LayerList{layer});
+        auto map = std::make_shared<FieldEntity>(c.mapId, view);
+        map->SetRoot(eng::GameObject::Create("root"), nullptr);
+        builder->HoldMap(map);
+        EXPECT_EQ(FieldMapBuilder::LoopRectOf(*map), c.rect);
+        builder->BuildMapObjects(view->name);
+        ASSERT_NE(map->GetChildren(), nullptr);
+        ASSERT_EQ(map->GetChildren()->size(), 2u);
+        for (const auto& component : *map->GetChildren())
+            EXPECT_EQ(component->loopRect, c.rect) << "map " << c.mapId;
+        EXPECT_EQ(map->GetKeys(), std::vector<std::string>{FieldEntity::kDefaultKey})
+            << "only the default set";
+    }
+}
+
+TEST_F(FieldMapBuilderEntityTest, EventEntriesLinkToTheLayerAndTheObjectTheyName) {
+    auto view = std::make_shared<game::FieldMapView>("location.events");
+    view->tileMap.TileMap = std::make_shared<game::TileMapDocument>();
+    auto lower = std::make_shared<game::MapObjectLayer>();
+    lower->layer = 9;
+    lower->objects = {Record(2, 48.0f, 48.0f)};
+    auto upper = std::make_shared<game::MapObjectLayer>();
+    upper->layer = 10;
+    std::shared_ptr<MapObjectDef> target = Record(3, 48.0f, 48.0f);
+    target->masterId = 7;
+    std::shared_ptr<MapObjectDef> linked = Record(18, 48.0f, 48.0f);
+    linked->linkId = 2;
+    std::shared_ptr<MapObjectDef> unlinked = Record(18, 48.0f, 48.0f);
+    unlinked->linkId = 1;
+    std::shared_ptr<MapObjectDef> controller = Record(20, 0.0f, 0.0f);
+    controller->linkId = 7;
+    upper->objects = {target, linked, unlinked, controller, Record(23, 0.0f, 0.0f)};
+    view->objects.Objects =
+        std::make_shared<FieldMapBuilder::LayerList>(FieldMapBuilder::LayerList{lower, upper});
+    auto map = std::make_shared<FieldEntity>(2, view);
+    map->SetRoot(eng::GameObject::Create("root"), nullptr);
+    builder->HoldMap(map);
+    builder->BuildMapObjects(view->name);
+
+    const auto& events = *map->GetMapObjectsByKey().at(FieldEntity::kDefaultKey);
+    ASSERT_EQ(events.size(), 4u) << "types 18, 18, 20 and 23";
+    EXPECT_EQ(events[0]->layer, 1)
+        << "a type-3 object on sorting layer 10 at its place; the type-2 does not count";
+    EXPECT_EQ(events[1]->layer, 0) << "link mode 1 keeps its layer";
+    ASSERT_EQ(map->mapObjectControllers->size(), 1u);
+    auto* made = dynamic_cast<game::MapObjectController*>(map->mapObjectControllers->front().get());
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->target);
+    EXPECT_EQ(made->target->record, target);
+}
+
+TEST_F(FieldMapBuilderEntityTest, TheLaterMatchingVariantOptionWins) {
+    game::FieldMapSeams::Current().variantDefinitions = [] {
+        using game::FieldMapSeams;
+        FieldMapSeams::VariantSlot slot{4, {{1, 0, 10}, {0, 2, 20}, {2, 0, 30}}};
+        return std::vector<FieldMapSeams::VariantDefinition>{{2, {slot}}};
+    };
+    game::FieldMapSeams::Current().conditionBits = [] { return 1u; };
+    builder->ComputeVariantTable(2);
+    ASSERT_TRUE(builder->variantTable.has_value());
+    EXPECT_EQ(*builder->variantTable, (std::map<std::int32_t, std::int32_t>{{4, 20}}));
+    builder->variantTable.reset();
+    builder->ComputeVariantTable(3);
+    EXPECT_TRUE(builder->variantTable->empty()) << "no definition for the map";
+}
+
+}  // namespace

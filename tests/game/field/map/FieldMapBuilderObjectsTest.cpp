@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldActorView.h"
+#include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapSeams.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapObjectLayer.h"
+#include "game/field/movement/FieldActorViewPool.h"
+
+namespace {
+
+using game::FieldEntity;
+using game::FieldMapBuilder;
+using game::MapObjectComponent;
+using game::MapObjectDef;
+
+constexpr const char* kCharacters = "field_characters";
+
+// The prefabs the builder makes objects from: a map object, a character map object with a sprite renderer,
+// an actor that its prefab puts at (5, 6, 0), and an actor view with its camera.
+void RegisterPrefabs() {
+    if (eng::PrefabCatalog::Contains("test/map_object"))
+        return;
+    eng::PrefabCatalog::Register("test/map_object",
+                                 [](eng::GameObject* root) { root->AddComponent<MapObjectComponent>(); });
+    eng::PrefabCatalog::Register("test/character", [](eng::GameObject* root) {
+        root->AddComponent<MapObjectComponent>();
+        auto* renderer = root->AddComponent<eng::SpriteRenderer>();
+        renderer->set_sharedMaterial(eng::Material::Create("Sprites/Default"));
+    });
+    eng::PrefabCatalog::Register("test/cursor", [](eng::GameObject* root) {
+        root->AddComponent<game::FieldProxyActor>();
+        root->transform()->set_localPosition(eng::Vector3{5.0f, 6.0f, 0.0f});
+    });
+    eng::PrefabCatalog::Register("test/actor_view", [](eng::GameObject* root) {
+        root->AddComponent<game::FieldActorView>();
+        auto* camera = root->AddComponent<eng::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 5.0f;
+    });
+}
+
+// A builder over the sample tables with a holder, the test prefabs for every type and the cursor.
+class FieldMapBuilderObjectsTest : public MasterDataTestBase {
+protected:
+    FieldMapBuilderObjectsTest() : MasterDataTestBase(SampleConfig()) {
+        EXPECT_TRUE(LoadAll());
+        RegisterPrefabs();
+        holder = eng::GameObject::Create("Holder");
+        builder.SetHolder(holder->transform());
+        eng::GameObject* mapObject = engine().assets().LoadPrefab("test/map_object");
+        for (std::int32_t type : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 24, 25, 26, 28, 30})
+            builder.GetPrefabs().byType[type] = mapObject;
+        builder.GetPrefabs().byType[5] = engine().assets().LoadPrefab("test/character");
+        builder.GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/cursor");
+        parent = eng::GameObject::Create("MapRoot");
+        layer.layer = 10;
+    }
+
+    static eng::EngineConfig SampleConfig() {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = testing_support::SampleDataRoot();
+        return config;
+    }
+
+    static std::shared_ptr<MapObjectDef> Record(std::int32_t type) {
+        auto record = std::make_shared<MapObjectDef>(1);
+        record->type = type;
+        record->width = 16;
+        record->height = 16;
+        return record;
+    }
+
+    // A built map of 20 x 15 tiles with a tile map.
+    static std::shared_ptr<FieldEntity> Map20x15() {
+        auto view = std::make_shared<game::FieldMapView>("location.test");
+        view->tileMap.TileMap = std::make_shared<game::TileMapDocument>();
+        view->area = game::MapRect(0, 0, 20, 15);
+        return std::make_shared<FieldEntity>(2, view);
+    }
+
+    FieldMapBuilder builder;
+    eng::GameObject* holder = nullptr;
+    eng::GameObject* parent = nullptr;
+    game::MapObjectLayer layer;
+    FieldMapBuilder::ComponentList components;
+};
+
+TEST_F(FieldMapBuilderObjectsTest, TheParkingObjectIsKeptUnderTheHolderAndMadeAgainOnceDestroyed) {
+    eng::GameObject* parking = builder.GetParkingObject();
+    ASSERT_NE(parking, nullptr);
+    eng::GameObject* second = eng::GameObject::Create("Holder2");
+    second->transform()->set_position(eng::Vector3{100.0f, 0.0f, 0.0f});
+    builder.SetHolder(second->transform());
+    EXPECT_EQ(builder.GetParkingObject(), parking) << "one parking object";
+    EXPECT_EQ(parking->transform()->parent(), second->transform());
+    EXPECT_EQ(parking->transform()->localPosition(), (eng::Vector3{30000.0f, 30000.0f, 0.0f}));
+
+    eng::Object::DestroyImmediate(parking);
+    builder.SetHolder(holder->transform());
+    ASSERT_NE(builder.GetParkingObject(), nullptr) << "a scene change took it: made again";
+    EXPECT_EQ(builder.GetParkingObject()->transform()->parent(), holder->transform());
+    EXPECT_EQ(builder.GetParkingObject()->transform()->localPosition(), FieldMapBuilder::kParkingPosition);
+    EXPECT_THROW(builder.SetHolder(nullptr), eng::ArgumentNullException);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, FactoryObjectsComeBackParkedAndTheCursorWhereItsPrefabPutsIt) {
+    holder->transform()->set_position(eng::Vector3{7.0f, 7.0f, 7.0f});
+    MapObjectComponent* type5 = builder.CreateType5Object();
+    EXPECT_EQ(type5->transform()->position(), (eng::Vector3{30000.0f, 1000.0f, -1000.0f}));
+    EXPECT_EQ(type5->transform()->parent(), holder->transform());
+    EXPECT_EQ(builder.CreateProxyActor()->transform()->position(), FieldMapBuilder::kParkedPosition);
+    game::FieldActor* cursor = builder.CreateCursorActor();
+    EXPECT_EQ(cursor->transform()->localPosition(), (eng::Vector3{5.0f, 6.0f, 0.0f}));
+    EXPECT_THROW(builder.CreateActorObject(), eng::InvalidOperationException) << "no actor prefab: named";
+
+    MapObjectComponent* marker = nullptr;
+    builder.GetPrefabs().marker = engine().assets().LoadPrefab("test/character");
+    marker = builder.CreateMarkerObject(parent);
+    EXPECT_EQ(marker->transform()->parent(), parent->transform());
+    EXPECT_EQ(marker->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
+    ASSERT_NE(marker->data, nullptr);
+    EXPECT_EQ(marker->dataType, 5);
+    EXPECT_EQ(marker->data->direction, 15);
+    FieldMapBuilder::ApplyMarkerGraphic(*marker, eng::TextAsset::Create("marker", "sprites"));
+    ASSERT_NE(marker->character, nullptr);
+    EXPECT_EQ(marker->character->GetId(), 0);
+    EXPECT_TRUE(marker->characterFlag);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, ObjectsOffTheMapAreParkedAndTheYTestExcludesZero) {
+    const std::shared_ptr<FieldEntity> map = Map20x15();
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    for (const Case& c :
+         {Case{0.0f, 16.0f, true}, Case{16.0f, 0.0f, false}, Case{16.0f, 240.0f, true},
+          Case{16.0f, 256.0f, false}, Case{320.0f, 16.0f, false}, Case{-1.0f, 16.0f, false}}) {
+        MapObjectDef record(1);
+        record.tilePosition = eng::Vector2{c.x, c.y};
+        record.worldPosition = eng::Vector3{3.0f, 4.0f, 149.0f};
+        game::FieldObjectData placed;
+        placed.Setup(record);
+        const eng::Vector3 at = builder.ComputeLocalPosition(map.get(), placed);
+        const eng::Vector3 parked = builder.GetParkingObject()->transform()->position();
+        const eng::Vector3 expected =
+            c.inside ? record.worldPosition : eng::Vector3{parked.x, parked.y, 149.0f};
+        EXPECT_EQ(at, expected) << "pixel (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(builder.ComputeLocalPosition(nullptr, placed), record.worldPosition) << "no map: as placed";
+    }
+}
+
+TEST_F(FieldMapBuilderObjectsTest, TypesWithoutARecipeBuildNothing) {
+    for (std::int32_t type : {18, 20, 23, 27, 31, 40})
+        EXPECT_EQ(builder.BuildObjects(nullptr, components, Record(type), parent, &layer, nullptr, false),
+                  nullptr)
+            << "type " << type;
+    EXPECT_TRUE(components.empty());
+    EXPECT_THROW(builder.BuildObjects(nullptr, components, Record(0), nullptr, &layer, nullptr, false),
+                 eng::ArgumentNullException);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, EachTypePlacesItsObjectByItsOwnRule) {
+    // A trigger takes the layer's trigger size; the type-8 collider is solid and of the entry's size.
+    std::shared_ptr<MapObjectDef> trigger = Record(2);
+    trigger->worldPosition = eng::Vector3{32.0f, 48.0f, 249.0f};
+    MapObjectComponent* built =
+        builder.BuildObjects(nullptr, components, trigger, parent, &layer, nullptr, false);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->transform()->parent(), parent->transform());
+    EXPECT_EQ(built->transform()->localPosition(), trigger->worldPosition);
+    EXPECT_EQ(built->gameObject()->layer(), 10);
+    EXPECT_EQ(built->data->layer, 10);
+    auto* collider = built->GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->isTrigger);
+    EXPECT_EQ(collider->size, layer.triggerSize);
+
+    // Type 29 of 5 x 3 is placed at its position less (2, 1), halves truncated.
+    std::shared_ptr<MapObjectDef> centred = Record(29);
+    centred->width = 5;
+    centred->height = 3;
+    centred->worldPosition = eng::Vector3{10.0f, 20.0f, 0.0f};
+    built = builder.BuildObjects(nullptr, components, centred, parent, &layer, nullptr, false);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->placedPosition, (eng::Vector3{8.0f, 19.0f, 0.0f}));
+    EXPECT_EQ(built->placedValue, 4);
+    EXPECT_EQ(built->gameObject()->name(), FieldMapBuilder::kCentredObjectName);
+
+    // Type 11 with pinToOrigin sits at the origin on layer 12 whatever its position.
+    builder.GetActorViewPool().Init(engine().assets().LoadPrefab("test/actor_view"), holder->transform());
+    builder.GetActorViewPool().RegisterSource("views", eng::TextAsset::Create("model", "model"));
+    std::shared_ptr<MapObjectDef> pinned = Record(11);
+    pinned->pinToOrigin = true;
+    pinned->textC = "views";
+    pinned->worldPosition = eng::Vector3{64.0f, 64.0f, 349.0f};
+    built = builder.BuildObjects(nullptr, components, pinned, parent, &layer, nullptr, false);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 49.0f}));
+    EXPECT_EQ(built->data->layer, 12);
+    EXPECT_NE(built->view, nullptr);
+    EXPECT_EQ(components.size(), 3u);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, TheCommonCharactersShareOneMaterial) {
+    game::FieldMapSeams::Current().commonObjectRows = [] {
+        return std::vector<game::FieldMapSeams::CommonObjectRow>{{1, 0, 0, 5}, {2, 0, 0, 5}, {3, 0, 0, 27}};
+    };
+    const FieldMapBuilder::ComponentList common = builder.BuildCommonObjects();
+    ASSERT_EQ(common.size(), 2u) << "type 27 is no common object";
+    auto* first = common[0]->GetComponent<eng::SpriteRenderer>();
+    auto* second = common[1]->GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(builder.GetCommonCharacterMaterial(), nullptr);
+    EXPECT_EQ(first->sharedMaterial(), builder.GetCommonCharacterMaterial());
+    EXPECT_EQ(second->sharedMaterial(), first->sharedMaterial());
+    EXPECT_EQ(first->sharedMaterial()->renderQueue, 2455);
+    EXPECT_EQ(first->sharedMaterial()->shader(), "Sprites/Default");
+    EXPECT_EQ(common[0]->data->direction, 15);
+    EXPECT_EQ(common[0]->transform()->parent(), holder->transform());
+}
+
+TEST_F(FieldMapBuilderObjectsTest, CharacterObjectsAreCachedByGroupAndKey) {
+    builder.RegisterPlainCharacterGroup(kCharacters, "villager", nullptr);
+    builder.RegisterAnimatedCharacterGroup(kCharacters, "villager");
+    EXPECT_EQ(builder.GetCharacterGroupKind(kCharacters), FieldMapBuilder::kPlainCharacters)
+        << "registered once: the first kind stays";
+    EXPECT_EQ(builder.PendingInitCount(), 1u);
+
+    const auto& row = game::MasterData::GetRequired<game::CharacterRecord>(1);
+    game::FieldCharacterObject* first = builder.GetCharacterObject(row, kCharacters, "villager");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetId(), 1);
+    EXPECT_EQ(builder.GetCharacterObject(row, kCharacters, "villager"), first) << "same key: the cached one";
+    EXPECT_EQ(builder.CachedCharacterCount(kCharacters), 1u);
+
+    EXPECT_EQ(builder.GetCharacterObject(row, "unknown_group", "villager"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "unknown_group"), 1u);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, ReleasingAMapKeepsTheCommonObjectsCharacterGroups) {
+    MapObjectDef common(1);
+    common.type = 5;
+    common.mapTextA = kCharacters;
+    common.mapTextB = "hero";
+    builder.QueueObjectAssets(common, nullptr);
+    builder.QueueCommonObjects();
+    ASSERT_TRUE(builder.GetKeepGroups().has_value());
+    EXPECT_EQ(*builder.GetKeepGroups(), std::vector<std::string>{kCharacters});
+
+    MapObjectDef local(2);
+    local.type = 6;
+    local.mapTextA = "field_common";
+    local.mapTextB = "marker";
+    builder.QueueObjectAssets(local, nullptr);
+    EXPECT_EQ(local.linkId, 1) << "a placed character's second number defaults to 1";
+    EXPECT_EQ(builder.GetCharacterGroupKind("field_common"), FieldMapBuilder::kAnimatedCharacters);
+
+    auto map =
+        std::make_shared<FieldEntity>(2, std::make_shared<game::FieldMapView>("location.mistwood_road"));
+    builder.HoldMap(map);
+    builder.ActivateMap("location.mistwood_road");
+    builder.ReleaseCurrentMap(false);
+    EXPECT_TRUE(builder.GetCharacterGroupKind(kCharacters).has_value()) << "kept";
+    EXPECT_FALSE(builder.GetCharacterGroupKind("field_common").has_value()) << "released with the map";
+}
+
+TEST_F(FieldMapBuilderObjectsTest, ImageNamesAndEntranceLookUps) {
+    for (const auto& [path, name] : std::vector<std::pair<std::string, std::string>>{
+             {"tiles/forest/tree.png", "tree"}, {"tree.png", "tree"}, {"tree", "tree"}, {"a/b.png.png", "b"}})
+        EXPECT_EQ(FieldMapBuilder::ImageAssetName(path), name) << path;
+
+    EXPECT_EQ(FieldMapBuilder::FindObject({}, 3), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 1u);
+    for (std::int32_t number : {3, 3, 4}) {
+        std::shared_ptr<MapObjectDef> entrance = Record(0);
+        entrance->linkId = number;
+        builder.BuildObjects(nullptr, components, entrance, parent, &layer, nullptr, false);
+    }
+    builder.BuildObjects(nullptr, components, Record(2), parent, &layer, nullptr, false);
+    EXPECT_EQ(FieldMapBuilder::FindObjectsOf(0, components).size(), 3u);
+    EXPECT_EQ(FieldMapBuilder::FindObject(components, 3), components[0].get());
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u) << "two entrances 3: the first, with a warning";
+    EXPECT_EQ(FieldMapBuilder::FindObject(components, 4), components[2].get());
+    EXPECT_EQ(FieldMapBuilder::FindObject(components, 9), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 2u);
+}
+
+}  // namespace
