@@ -8,6 +8,7 @@
 
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -117,8 +118,9 @@ TEST_F(BattleImplementationsTest, TheBattleSystemRulePicksTheTimeSystem) {
         const std::shared_ptr<game::BattleSystemBase> system = rules.CreateTimeSystem();
         EXPECT_EQ(dynamic_cast<game::BattleTimeSystemA*>(system.get()) != nullptr, c.gauges)
             << "rule " << c.rule;
-        if (!c.gauges)
+        if (!c.gauges) {
             EXPECT_EQ(system, nullptr) << "rule " << c.rule;
+        }
     }
 }
 

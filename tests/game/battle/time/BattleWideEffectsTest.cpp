@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TimeTestSupport.h"

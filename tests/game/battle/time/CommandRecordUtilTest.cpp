@@ -6,6 +6,11 @@
 
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/script/ScriptException.h"
 
 namespace {
@@ -48,6 +53,26 @@ TEST_F(CommandRecordUtilTest, EmptyHandsHoldNoTwoWeaponsAndGrantNoReactions) {
     EXPECT_FALSE(CommandRecordUtil::HasTwoWeaponClasses(ada));
     EXPECT_TRUE(CommandRecordUtil::GetEquipmentReactionIds(*party[0]).empty());
     EXPECT_TRUE(CommandRecordUtil::GetEquipmentReactionIds(*foes[0]).empty()) << "a foe has no equipment";
+}
+
+TEST_F(CommandRecordUtilTest, TwoHandsOfClass12Or13AndTheEquipmentsReactionMarksInSlotOrder) {
+    using master_test::MakeRecord;
+    const auto content = MakeRecord<game::ContentRecord>({{0, 11}, {2, 2}, {3, 1}}, {{0, "a"}, {2, "b"}});
+    const auto sword = MakeRecord<game::EquipmentRecord>({{0, 1}, {3, 12}, {36, 0}});
+    const auto axe = MakeRecord<game::EquipmentRecord>({{0, 2}, {3, 13}, {36, 33}});
+    const auto vest = MakeRecord<game::EquipmentRecord>({{0, 3}, {3, 4}, {36, 55}});
+    const auto extra = MakeRecord<game::Table44Record>({{0, 9}, {29, 44}});
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.Equipment()[1] = std::make_shared<game::OwnedItem>(content.get(), sword.get(), 1, extra.get());
+    EXPECT_FALSE(CommandRecordUtil::HasTwoWeaponClasses(ada)) << "the second hand is empty";
+    ada.Equipment()[2] = std::make_shared<game::OwnedItem>(content.get(), vest.get(), 1, nullptr);
+    EXPECT_FALSE(CommandRecordUtil::HasTwoWeaponClasses(ada)) << "a vest is not of a weapon class";
+    ada.Equipment()[2] = std::make_shared<game::OwnedItem>(content.get(), axe.get(), 1, nullptr);
+    EXPECT_TRUE(CommandRecordUtil::HasTwoWeaponClasses(ada));
+    EXPECT_EQ(CommandRecordUtil::GetSlotRecord2(ada), axe.get());
+    ada.Equipment()[3] = std::make_shared<game::OwnedItem>(content.get(), vest.get(), 1, nullptr);
+    EXPECT_EQ(CommandRecordUtil::GetEquipmentReactionIds(*party[0]), (std::vector<std::int32_t>{33, 55, 44}))
+        << "the equipment records' marks, then the extra records', without 0";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/BattleLoopSeams.h"
