@@ -16,6 +16,7 @@
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -33,6 +34,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/config/SharedRuleRegistry.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/debug/DebugValueStore.h"
 #include "game/system/debug/DeveloperSettings.h"
@@ -97,6 +99,7 @@ void BootController::Awake() {
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();
+    BattleImplementations::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 
@@ -123,7 +126,12 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
              Keep(self.keptObjectD);
          }},
         {4, "PlatformService", [](BootController&) { PlatformService::Instance()->Boot(); }},
-        {5, "ServiceHub", [](BootController&) { ServiceHub::Instance().InstallProviders(); }},
+        {5, "ServiceHub",
+         [](BootController&) {
+             ServiceHub::Instance().InstallProviders();
+             // The shared rules follow the providers just installed.
+             SharedRuleRegistry::Instance().Init();
+         }},
         {6, "ConfigManager",
          [](BootController&) {
              ConfigManager::Instance().SetLanguageFromPlatform(

@@ -5,16 +5,26 @@
 #include <string>
 
 #include "engine/core/Errors.h"
-#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 
 namespace game {
+
+namespace {
+
+// The effect of the id, through the build variant's effect factory; a variant without one is an error
+// naming the registry and the variant.
+std::unique_ptr<BattleWideEffect> CreateEffect(std::int32_t id) {
+    return BattleEffectFactoryRegistry::Instance().Get().Create(id);
+}
+
+}  // namespace
 
 BattleEffectRegistry::BattleEffectRegistry() = default;
 BattleEffectRegistry::~BattleEffectRegistry() = default;
@@ -27,7 +37,7 @@ bool BattleEffectRegistry::Add(std::int32_t id, std::shared_ptr<void> source) {
                           " is already running; not added again");
         return false;
     }
-    std::unique_ptr<BattleWideEffect> effect = BattleLoopSeams::CreateEffect(id);
+    std::unique_ptr<BattleWideEffect> effect = CreateEffect(id);
     if (effect == nullptr) {
         battle.AddLogLine("Battle-wide effect " + std::to_string(id) +
                           " is unknown to the effect factory; not added");
@@ -52,7 +62,7 @@ void BattleEffectRegistry::Remove(std::int32_t id) {
         removed = std::move(found->second);
         effects_.erase(found);
     }
-    if (std::unique_ptr<BattleWideEffect> fresh = BattleLoopSeams::CreateEffect(id)) {
+    if (std::unique_ptr<BattleWideEffect> fresh = CreateEffect(id)) {
         fresh->id = id;
         fresh->End();
     }

@@ -2,7 +2,6 @@
 
 #include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleSystemBase.h"
-#include "game/battle/core/BattleWideEffect.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -125,11 +124,6 @@ std::unique_ptr<BattleActionTask> BattleLoopSeams::CreateTask(BattleAction& acti
     return seam ? seam(action) : std::make_unique<BattleActionTask>();
 }
 
-std::unique_ptr<BattleWideEffect> BattleLoopSeams::CreateEffect(std::int32_t id) {
-    const auto& seam = Current().createEffect;
-    return seam ? seam(id) : nullptr;
-}
-
 bool BattleLoopSeams::ShowCaption(BattleAction& action) {
     const auto& seam = Current().showCaption;
     return seam ? seam(action) : false;
@@ -158,6 +152,21 @@ std::int32_t BattleLoopSeams::DesignatedCharacterId() {
 std::vector<std::int32_t> BattleLoopSeams::BattleFlagList(std::int32_t listId) {
     const auto& seam = Current().battleFlagList;
     return seam ? seam(listId) : std::vector<std::int32_t>();
+}
+
+void BattleLoopSeams::ShowHpPopup(BattleUnit& unit, std::int32_t value, bool healing) {
+    if (const auto& seam = Current().showHpPopup)
+        seam(unit, value, healing);
+}
+
+std::vector<BattleLoopSeams::FlashColour> BattleLoopSeams::FlashColours() {
+    const auto& seam = Current().flashColours;
+    return seam ? seam() : std::vector<FlashColour>();
+}
+
+std::string BattleLoopSeams::AssetPathName(std::int32_t groupId, std::int32_t id) {
+    const auto& seam = Current().assetPathName;
+    return seam ? seam(groupId, id) : std::string();
 }
 
 bool BattleLoopSeams::HasMatchedBehaviour(BattleUnit& unit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@ class BattleAction;
 class BattleActionTask;
 class BattleSystemBase;
 class BattleUnit;
-class BattleWideEffect;
 
 // The battle loop's calls to parts not built yet. Each answers as a battle without the part while empty:
 // - the battle menu host (MenuWindowHost): no host, so it is neither paused, locked nor speeding up, its
@@ -23,11 +23,14 @@ class BattleWideEffect;
 //   the menu) goes nowhere;
 // - the units' pictures and motions: every unit is ready, none has a motion change pending, a view tick does
 //   nothing, and no condition behaviour holds the battle (every unit is idle, no message window is open);
-// - the action tasks' factory: the task that plays nothing and is done at once; the battle-wide effect
-//   factory: no effect for any id; the time system's factory: the battle system without gauges;
+// - the action tasks' factory: the task that plays nothing and is done at once; the time system's factory:
+//   the battle system without gauges;
 // - the action caption and the battle message service: no caption, no item or equipment message;
 // - the event manager's main script context: it runs; the battle's data record: no designated member;
 // - the game rules' battle flag lists: an encounter has no battle flags;
+// - the battle data's flash-colour table (marks and two colours per entry): no entries;
+// - the battle utility's HP popup (a number shown on a unit): nothing is shown;
+// - the asset path table's group name of a unit's graphics (group id, id; table 0): none (the empty text);
 // - the action-choosing behaviours (battle/ai): whether a unit's current behaviour is exactly the one class
 //   the party test looks for; without them no unit's is;
 // - the queue's command check (whether an actor may use its queued action's first command now): without a
@@ -35,6 +38,12 @@ class BattleWideEffect;
 // Their owners install them when they start; tests install recording ones. Main thread only.
 struct BattleLoopSeams : Seam<BattleLoopSeams> {
     using UnitList = std::vector<BattleUnit*>;
+    // An entry of the flash-colour table: the flash marks it serves and its two colours (0 to 255 each).
+    struct FlashColour {
+        std::vector<std::int32_t> marks;
+        std::array<std::int32_t, 3> first{};
+        std::array<std::int32_t, 3> second{};
+    };
 
     std::function<bool()> menuHostExists;
     std::function<bool()> menuIsPaused;
@@ -65,7 +74,6 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<bool()> messageWindowOpen;
 
     std::function<std::unique_ptr<BattleActionTask>(BattleAction& action)> createTask;
-    std::function<std::unique_ptr<BattleWideEffect>(std::int32_t id)> createEffect;
     // The gauge time system a battle whose battle-system rule is 0 runs; without one, the battle system
     // without gauges (BattleSystemBase).
     std::function<std::shared_ptr<BattleSystemBase>()> createTimeSystem;
@@ -78,6 +86,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<std::int32_t()> designatedCharacterId;
     // The game rules' battle flag list of a formation's flag list id (its int 12).
     std::function<std::vector<std::int32_t>(std::int32_t listId)> battleFlagList;
+    std::function<std::string(std::int32_t groupId, std::int32_t id)> assetPathName;
+    std::function<void(BattleUnit& unit, std::int32_t value, bool healing)> showHpPopup;
+    std::function<std::vector<FlashColour>()> flashColours;
     // Whether the unit's current action-choosing behaviour is of exactly the matched class (a subclass is
     // not).
     std::function<bool(BattleUnit& unit)> hasMatchedBehaviour;
@@ -106,7 +117,6 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool AllUnitsIdle();
     static bool MessageWindowOpen();
     static std::unique_ptr<BattleActionTask> CreateTask(BattleAction& action);
-    static std::unique_ptr<BattleWideEffect> CreateEffect(std::int32_t id);
     static std::shared_ptr<BattleSystemBase> CreateTimeSystem();
     static bool ShowCaption(BattleAction& action);
     static std::string ItemMessage(BattleAction& action);
@@ -114,6 +124,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool MainContextRunnable();
     static std::int32_t DesignatedCharacterId();
     static std::vector<std::int32_t> BattleFlagList(std::int32_t listId);
+    static std::string AssetPathName(std::int32_t groupId, std::int32_t id);
+    static void ShowHpPopup(BattleUnit& unit, std::int32_t value, bool healing);
+    static std::vector<FlashColour> FlashColours();
     static bool HasMatchedBehaviour(BattleUnit& unit);
     static bool MayUseCommand(BattleAction& action);
 };

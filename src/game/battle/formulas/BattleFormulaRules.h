@@ -20,6 +20,7 @@ class OwnedItem;
 // running variant. The operations are declared in the order the battle's callers count them.
 class BattleFormulaRules {
 public:
+    static constexpr const char* kRegistryName = "BattleRulesRegistry";
     virtual ~BattleFormulaRules() = default;
 
     // --- set-up ---------------------------------------------------------------------------------------

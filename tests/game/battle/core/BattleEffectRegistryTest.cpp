@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/core/LoopTestSupport.h"
 
@@ -37,16 +38,28 @@ private:
     int capacity_ = 0;
 };
 
+// The effect factory of the running build (variant 0 in a test): ids 1 to 3 are recording effects.
+class RecordingFactory final : public game::BattleEffectFactoryProvider {
+public:
+    explicit RecordingFactory(std::vector<std::string>& trace) : trace_(trace) {}
+    std::int32_t GetVariantId() const override { return game::ConfigManager::GetVariantId(); }
+    std::unique_ptr<game::BattleWideEffect> Create(std::int32_t id) const override {
+        if (id > 3)
+            return nullptr;
+        return std::make_unique<RecordingEffect>(trace_);
+    }
+
+private:
+    std::vector<std::string>& trace_;
+};
+
 class BattleEffectRegistryTest : public loop_test::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        game::BattleLoopSeams::Current().createEffect =
-            [this](std::int32_t id) -> std::unique_ptr<game::BattleWideEffect> {
-            if (id > 3)
-                return nullptr;
-            return std::make_unique<RecordingEffect>(trace);
-        };
+        game::VariantTypes<game::BattleEffectFactoryProvider>::Register(
+            [this] { return std::make_unique<RecordingFactory>(trace); });
+        game::BattleEffectFactoryRegistry::Instance().Init();
     }
     game::BattleEffectRegistry& Registry() { return Battle().GetEffectRegistry(); }
 };

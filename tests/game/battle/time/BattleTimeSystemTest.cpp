@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -232,6 +233,24 @@ TEST_F(BattleTimeSystemTest, TheHistoryAnswersThePartysLatestCommandUntilItIsCle
     game::ActionHistory::Add(Action(&Ada(), Command(83, 1)));
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     EXPECT_TRUE(game::ActionHistory::Entries()->empty()) << "a second battle starts with an empty history";
+}
+
+TEST_F(BattleTimeSystemTest, AUnitWithoutParametersAndANullActionAreNamedErrors) {
+    auto& system = Use<game::BattleTimeSystemA>();
+    game::PartyBattleUnit bare(nullptr);
+    try {
+        (void)system.GetGaugeIncrement(bare);
+        FAIL() << "a unit without parameters";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find("no parameters"), std::string::npos) << error.what();
+    }
+    try {
+        system.ScheduleAction(nullptr);
+        FAIL() << "a null action";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find("ScheduleAction"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(system.GetWaitingActions().empty()) << "nothing was scheduled";
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/system/config/VariantImplRegistry.h"
+
+namespace game {
+
+class BattleAction;
+class BattleActionTask;
+class BattleWideEffect;
+
+// The battle's provider contracts whose build-variant implementation a VariantImplRegistry picks at each
+// battle start (the formula rules' registry, BattleRulesRegistry, sits with the formulas and the shared
+// rules' with the configuration). Each contract answers the variant it is written for first; the others'
+// operations come with their readers. The implementations are offered through VariantTypes<Contract>.
+
+// The battle variant rules object that action tasks, condition behaviours and result appliers branch on.
+class BattleVariantProvider {
+public:
+    static constexpr const char* kRegistryName = "BattleVariantRegistry";
+    virtual ~BattleVariantProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+// The action-task factory: the task that plays an action.
+class ActionTaskFactoryProvider {
+public:
+    static constexpr const char* kRegistryName = "ActionTaskFactoryRegistry";
+    virtual ~ActionTaskFactoryProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+    virtual std::unique_ptr<BattleActionTask> Create(BattleAction& action) = 0;
+};
+
+// The factory of the condition behaviours.
+class ConditionBehaviourFactoryProvider {
+public:
+    static constexpr const char* kRegistryName = "ConditionBehaviourFactoryRegistry";
+    virtual ~ConditionBehaviourFactoryProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+// The factory of the battle-wide effects: the effect of an id, or null for an id it does not know.
+class BattleEffectFactoryProvider {
+public:
+    static constexpr const char* kRegistryName = "BattleEffectFactoryRegistry";
+    virtual ~BattleEffectFactoryProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+    virtual std::unique_ptr<BattleWideEffect> Create(std::int32_t id) const = 0;
+};
+
+// What attaches visuals to a unit's view.
+class UnitVisualProvider {
+public:
+    static constexpr const char* kRegistryName = "UnitVisualRegistry";
+    virtual ~UnitVisualProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+// Selected at battle start and read by nobody.
+class StartupSpareProvider {
+public:
+    static constexpr const char* kRegistryName = "StartupSpareRegistry";
+    virtual ~StartupSpareProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+// The battle controller's hook, selected by the controller right before each use.
+class BattleControllerHookProvider {
+public:
+    static constexpr const char* kRegistryName = "BattleControllerHookRegistry";
+    virtual ~BattleControllerHookProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+// Never selected and read by nobody.
+class DormantSpareProvider {
+public:
+    static constexpr const char* kRegistryName = "DormantSpareRegistry";
+    virtual ~DormantSpareProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+};
+
+using BattleVariantRegistry = VariantImplRegistry<BattleVariantProvider>;
+using ActionTaskFactoryRegistry = VariantImplRegistry<ActionTaskFactoryProvider>;
+using ConditionBehaviourFactoryRegistry = VariantImplRegistry<ConditionBehaviourFactoryProvider>;
+using BattleEffectFactoryRegistry = VariantImplRegistry<BattleEffectFactoryProvider>;
+using UnitVisualRegistry = VariantImplRegistry<UnitVisualProvider>;
+using StartupSpareRegistry = VariantImplRegistry<StartupSpareProvider>;
+using BattleControllerHookRegistry = VariantImplRegistry<BattleControllerHookProvider>;
+using DormantSpareRegistry = VariantImplRegistry<DormantSpareProvider>;
+
+}  // namespace game

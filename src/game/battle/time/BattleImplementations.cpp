@@ -1,0 +1,40 @@
+#include "game/battle/time/BattleImplementations.h"
+
+#include "engine/core/StaticReset.h"
+#include "game/battle/core/VariantSelectorD.h"
+#include "game/battle/formulas/BattleRulesRegistry.h"
+#include "game/battle/formulas/GameFormulaRules.h"
+#include "game/battle/time/BattleWideEffects.h"
+#include "game/battle/time/DefaultBattleRules.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/system/config/VariantImplSelector.h"
+
+namespace game {
+
+void BattleImplementations::Register() {
+    static bool registered = false;
+    ENG_REGISTER_STATIC_RESET([] { registered = false; });
+    if (registered)
+        return;
+    registered = true;
+    VariantTypes<BattleObjectProvider>::Register<DefaultBattleRulesProvider>();
+    VariantTypes<BattleFormulaRules>::Register<GameFormulaRules>();
+    VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
+    VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
+}
+
+void BattleImplementations::InitAtBattleStart() {
+    // The damage rules read the selected formula rules through the battle seam.
+    BattleSeams::Current().formulaRules = [] { return BattleRulesRegistry::Instance().Current(); };
+    BattleRulesRegistry::Instance().Init();
+    BattleVariantRegistry::Instance().Init();
+    VariantImplSelector::InitC();
+    ActionTaskFactoryRegistry::Instance().Init();
+    ConditionBehaviourFactoryRegistry::Instance().Init();
+    BattleEffectFactoryRegistry::Instance().Init();
+    UnitVisualRegistry::Instance().Init();
+    StartupSpareRegistry::Instance().Init();
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/battle/time/CommandRecordUtil.h"
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/script/ScriptException.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kKindColumn = 4;
+constexpr int kEffectTableColumn = 29;
+constexpr int kClassColumn = 3;
+constexpr int kEquipmentReactionColumn = 36;
+constexpr int kExtraReactionColumn = 29;
+
+const MasterData& Data() {
+    const eng::Ref<MasterData>& data = MasterData::Instance();
+    if (!data)
+        throw eng::NullReferenceException("CommandRecordUtil: master data is not there");
+    return *data;
+}
+
+const MasterRecord* SlotRecord(const OwnedCharacter& character, std::int32_t slot) {
+    const auto& equipment = character.Equipment();
+    const auto found = equipment.find(slot);
+    if (found == equipment.end() || found->second == nullptr)
+        return nullptr;
+    return found->second->GetKindTwoDetail();
+}
+
+bool IsTwoHandClass(const MasterRecord* record) {
+    if (record == nullptr)
+        return false;
+    const std::int32_t equipmentClass = record->GetInt(kClassColumn);
+    return equipmentClass == CommandRecordUtil::kTwoHandClassA ||
+           equipmentClass == CommandRecordUtil::kTwoHandClassB;
+}
+
+}  // namespace
+
+std::shared_ptr<BattleAction> CommandRecordUtil::CreateDefaultAction(BattleUnit* actor, BattleUnit* target,
+                                                                     std::int32_t actionKind) {
+    return BattleUtility::CreateAttackAction(actor, target, actionKind);
+}
+
+std::array<CommandRecordUtil::Triple, 2> CommandRecordUtil::GetEffectTable(const MasterRecord& command) {
+    const std::int32_t effectId = command.GetInt(kEffectTableColumn);
+    const EffectSetRecord* effect = Data().Get<EffectSetRecord>(effectId);
+    if (effect == nullptr)
+        throw ScriptException("Command " + std::to_string(command.GetId()) + " names effect set " +
+                              std::to_string(effectId) + ", which does not exist");
+    return {Triple{effect->GetInt(1), effect->GetInt(2), effect->GetInt(3)},
+            Triple{effect->GetInt(5), effect->GetInt(6), effect->GetInt(7)}};
+}
+
+const MasterRecord* CommandRecordUtil::GetHeldCommandEffect() {
+    const MasterData& data = Data();
+    const RecordDictionary<AbilityRecord>* commands = data.GetAll<AbilityRecord>();
+    if (commands == nullptr)
+        return nullptr;
+    const AbilityRecord* held = commands->FindFirst(
+        [](const AbilityRecord& command) { return command.GetInt(kKindColumn) == kHeldCommandKind; });
+    return held == nullptr ? nullptr : data.Get<EffectSetRecord>(held->GetInt(kEffectTableColumn));
+}
+
+const MasterRecord* CommandRecordUtil::GetSlotRecord1(const OwnedCharacter& character) {
+    return SlotRecord(character, 1);
+}
+
+const MasterRecord* CommandRecordUtil::GetSlotRecord2(const OwnedCharacter& character) {
+    return SlotRecord(character, 2);
+}
+
+bool CommandRecordUtil::HasTwoWeaponClasses(const OwnedCharacter& character) {
+    return IsTwoHandClass(GetSlotRecord1(character)) && IsTwoHandClass(GetSlotRecord2(character));
+}
+
+std::vector<std::int32_t> CommandRecordUtil::GetEquipmentReactionIds(const BattleUnit& unit) {
+    std::vector<std::int32_t> ids;
+    const OwnedCharacter* character = unit.GetCharacter();
+    if (character == nullptr)
+        return ids;
+    std::vector<std::int32_t> extraIds;
+    for (const auto& [slot, item] : character->Equipment()) {
+        if (item == nullptr)
+            continue;
+        if (const EquipmentRecord* record = item->GetKindTwoDetail())
+            if (const std::int32_t id = record->GetInt(kEquipmentReactionColumn); id != 0)
+                ids.push_back(id);
+        if (const MasterRecord* extra = item->GetExtraRecord())
+            if (const std::int32_t id = extra->GetInt(kExtraReactionColumn); id != 0)
+                extraIds.push_back(id);
+    }
+    ids.insert(ids.end(), extraIds.begin(), extraIds.end());
+    return ids;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/battle/time/DefaultBattleRules.h"
+
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/time/BattleTimeSystemA.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/system/config/ConfigManager.h"
+
+namespace game {
+
+namespace {
+// The battle-system rule (the configuration's battle-implementation rule) of the gauge time system.
+constexpr std::int32_t kGaugeSystemRule = 0;
+}  // namespace
+
+std::shared_ptr<BattleSystemBase> DefaultBattleRules::CreateTimeSystem() const {
+    if (ConfigManager::GetRuleMode3() == kGaugeSystemRule)
+        return std::make_shared<BattleTimeSystemA>();
+    return nullptr;
+}
+
+std::string DefaultBattleRules::GetSpriteGroupName(std::int32_t groupId, std::int32_t id) const {
+    std::string name = BattleLoopSeams::AssetPathName(groupId, id);
+    return name.empty() ? std::string(kDefaultSpriteGroup) : name;
+}
+
+std::int32_t DefaultBattleRules::CurrentCommandId() {
+    const BattleAction* action = BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    if (action == nullptr)
+        return 0;
+    const MasterRecord* command = action->GetFirstCommand();
+    return command == nullptr ? 0 : command->GetId();
+}
+
+std::int32_t DefaultBattleRulesProvider::VariantId() const {
+    return ConfigManager::GetVariantId();
+}
+
+}  // namespace game
