@@ -34,7 +34,7 @@ void BM_BattleUpdateRunningIdleQueue(benchmark::State& state) {
     for (int slot = 0; slot < 4; ++slot) {
         units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing()));
         units.back()->SetSlotIndex(slot);
-        battle.GetPartyUnits().push_back(units.back().get());
+        battle.GetRoster().PartyUnits().push_back(units.back().get());
     }
     for (int slot = 1; slot <= 9; ++slot) {
         units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing()));

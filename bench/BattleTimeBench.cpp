@@ -58,7 +58,7 @@ struct TimeBench {
             units.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, Standing(10 + slot)));
             units.back()->SetSlotIndex(slot);
             if (slot < 4)
-                battle.GetPartyUnits().push_back(units.back().get());
+                battle.GetRoster().PartyUnits().push_back(units.back().get());
             else
                 battle.GetRoster().AddEnemyUnit(units.back().get());
         }

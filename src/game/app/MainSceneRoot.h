@@ -11,6 +11,7 @@
 #include "game/app/BootFlowController.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class FieldSpriteEffectManager;
 // runs the five start-up tasks that load the main scene lists in order, drives the main scene-set state,
 // counts play time and leads back to the title when state 14 is entered. The field scene controller sees it
 // as its owner (FieldSceneOwner), with the field host it creates.
-class MainSceneRoot : public eng::MonoBehaviour, public FieldSceneOwner {
+class MainSceneRoot : public eng::MonoBehaviour, public FieldSceneOwner, public SceneRequestOwner {
 public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;

@@ -83,7 +83,8 @@ bool IsInBattle(const BattleUnit* unit) {
         return false;
     BattleManager& battle = BattleManager::Instance();
     for (const std::vector<BattleUnit*>* units :
-         {&battle.GetPartyUnits(), &battle.GetEnemyUnits(), &battle.GetRoster().RemovedUnits()})
+         {&battle.GetRoster().PartyUnits(), &battle.GetRoster().EnemyUnits(),
+          &battle.GetRoster().RemovedUnits()})
         if (std::find(units->begin(), units->end(), unit) != units->end())
             return true;
     return false;

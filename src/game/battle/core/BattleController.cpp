@@ -10,9 +10,12 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleMarkerSet.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -31,14 +34,12 @@ constexpr std::int32_t kNoEncounterMessageFlag = 23;
 constexpr std::int32_t kDefeatToFadeFlag = 24;
 constexpr std::int32_t kMarkerConditionA = 621;
 constexpr std::int32_t kMarkerConditionB = 684;
+// A foe whose monster record has this in its int 3 has the menu host's special panel shown.
+constexpr int kMonsterKindColumn = 3;
+constexpr std::int32_t kSpecialPanelKind = 6;
 
 // The battle message key table's entries of the opening kinds 1 to 5.
 constexpr std::int32_t kEncounterMessages[] = {278, 280, 279, 282, 281};
-
-void PlayPauseSound(std::int32_t id) {
-    if (id != 0 && SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(id);
-}
 
 }  // namespace
 
@@ -113,14 +114,12 @@ void BattleController::UpdateBattle() {
         scale = battle.GetStageInfo().timeScale;
         if (eng::Time::timeScale() == 0.0f) {
             PlayPauseSound(pauseSoundId_);
-            if (SoundManager::HasInstance())
-                SoundManager::Instance()->ResumeAll();
+            ResumeSound();
         }
         if (BattleLoopSeams::MenuIsSpeedUpOn())
             scale *= kSpeedUpFactor;
     } else if (eng::Time::timeScale() != 0.0f) {
-        if (SoundManager::HasInstance())
-            SoundManager::Instance()->PauseAll();
+        PauseSound();
         PlayPauseSound(pauseSoundId_);
     }
     eng::Time::set_timeScale(scale);
@@ -142,6 +141,21 @@ void BattleController::UpdateBattle() {
         BattleLoopSeams::MenuClearUnitMarkers();
 }
 
+void BattleController::PauseSound() {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PauseAll();
+}
+
+void BattleController::ResumeSound() {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->ResumeAll();
+}
+
+void BattleController::PlayPauseSound(std::int32_t id) {
+    if (id != 0 && SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
 void BattleController::TickFrame() {
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetAllUnits())
@@ -154,9 +168,15 @@ void BattleController::TickFrame() {
         throw eng::NullReferenceException("BattleController::TickFrame: the command flow is not built");
     commandFlow_->TurnStepTick();
     battle.GetUnitManager().SyncSpeedUpToggle();
+    if (battle.sceneObject)
+        if (const auto& tick = BattleStageSeams::Current().tickSceneObject)
+            tick(*battle.sceneObject);
     battle.GetMarkers().Tick();
     battle.GetConditionManager().RefreshAllBehaviours();
     battle.GetEffectRegistry().TickFrame();
+    // Polled for its loads; the answer is not needed here.
+    if (BattleObjectSpawner* spawner = battle.GetSpawner())
+        static_cast<void>(spawner->IsReady());
     battle.GetScriptBridge().Update();
 }
 
@@ -185,6 +205,7 @@ void BattleController::RefreshUnitWindows() {
 
 void BattleController::StartEncounterMessage() {
     timer_ = 0.0f;
+    specialPanelAsked_ = false;
     BattleManager& battle = BattleManager::Instance();
     if (battle.HasBattleFlag(kNoEncounterMessageFlag)) {
         ChangeState(kRunning);
@@ -197,9 +218,26 @@ void BattleController::StartEncounterMessage() {
     BattleLoopSeams::MenuSetPanelActive(true);
 }
 
+void BattleController::ShowSpecialEnemyPanel(std::int32_t argument) {
+    const std::vector<BattleUnit*> enemies = BattleManager::Instance().GetEnemyUnits();
+    const bool special = std::any_of(enemies.begin(), enemies.end(), [](const BattleUnit* unit) {
+        const MasterRecord* monster = unit == nullptr ? nullptr : unit->GetUnitRecord();
+        return monster != nullptr && monster->GetInt(kMonsterKindColumn) == kSpecialPanelKind;
+    });
+    if (!special)
+        return;
+    if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
+        start(argument);
+}
+
 void BattleController::WaitEncounterMessage() {
     if (!AllUnitsReady())
         return;
+    // Once per entry: the state's update runs every frame of the message, the panel routine starts once.
+    if (!specialPanelAsked_) {
+        specialPanelAsked_ = true;
+        ShowSpecialEnemyPanel(1);
+    }
     const std::int32_t kind = BattleManager::Instance().GetFormationKind();
     if (kind == 0) {
         ChangeState(kRunning);

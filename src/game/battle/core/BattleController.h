@@ -54,6 +54,9 @@ public:
     // The unit windows refreshed while the flow is ready for input (or absent).
     void RefreshIfReady();
     void RefreshUnitWindows();
+    // When a foe's monster record marks it special (its int 3 is 6), the battle menu host starts its panel
+    // routine with the argument; the encounter message state asks once all units are ready, once per entry.
+    void ShowSpecialEnemyPanel(std::int32_t argument);
     // The judge decided and the queue is idle: the end route of the outcome code begins (1 victory 7,
     // 2 defeat 9, or 13 with battle flag 24, 3 escape 11, 4 forced end 13, 5 re-fight 21, 6 forced end with
     // fix-ups 12; other codes change nothing).
@@ -71,6 +74,13 @@ public:
     bool specialBattle = false;
     std::int32_t choiceResult = 0;
 
+protected:
+    // The sound side of the pause: every channel paused or resumed (SoundManager::PauseAll/ResumeAll) and
+    // the pause sound played; nothing without a sound manager.
+    virtual void PauseSound();
+    virtual void ResumeSound();
+    virtual void PlayPauseSound(std::int32_t id);
+
 private:
     void StartEncounterMessage();
     void WaitEncounterMessage();
@@ -82,6 +92,7 @@ private:
     std::vector<int> noPauseStates_;
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
+    bool specialPanelAsked_ = false;
 };
 
 }  // namespace game

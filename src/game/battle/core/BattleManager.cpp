@@ -5,15 +5,21 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleSceneObjectSet.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
@@ -39,12 +45,12 @@ BattleManager& BattleManager::Instance() {
 
 BattleManager::BattleManager() {
     // The time system comes with the first set-up: the rules object that makes it is the running engine's.
-    CreateSubManagers(false);
+    CreateSubManagers(false, nullptr);
 }
 
 BattleManager::~BattleManager() = default;
 
-void BattleManager::CreateSubManagers(bool withTimeSystem) {
+void BattleManager::CreateSubManagers(bool withTimeSystem, eng::Object* scene) {
     stageInfo_ = BattleStageInfo{};
     formationKind_ = -1;
     unitManager_ = std::make_unique<BattleUnitManager>(kUnitManagerKind, roster_);
@@ -52,11 +58,21 @@ void BattleManager::CreateSubManagers(bool withTimeSystem) {
         battleSystem_ = BattleRules::Current().CreateTimeSystem();
     conditionManager_ = std::make_unique<BattleConditionManager>();
     effects_ = std::make_unique<BattleEffectRegistry>();
+    battleData_ = std::make_unique<BattleDataHolder>();
     actionQueue_ = std::make_unique<BattleActionQueue>();
+    if (scene != nullptr)
+        if (const auto& prepare = BattleStageSeams::Current().prepareSceneObject)
+            prepare(*scene);
+    sceneObjects_ = std::make_unique<BattleSceneObjectSet>(eng::Ref<eng::Object>(scene));
     counterTable_ = std::make_unique<BattleCounterTable>();
+    dropTable_ = std::make_unique<BattleDropTable>();
+    rewardTally_ = std::make_unique<BattleRewardTally>();
+    unitTables_ = std::make_unique<BattleUnitTables>();
     outcomeJudge_ = std::make_unique<BattleOutcomeJudge>();
     markers_ = std::make_unique<BattleMarkerSet>();
-    markers_->Setup(enemyRoot);
+    // The context made at first use has no stage yet: its marker set loads nothing.
+    if (scene != nullptr)
+        markers_->Setup(enemyRoot);
     scriptBridge_ = std::make_unique<BattleScriptBridge>();
 }
 
@@ -65,12 +81,14 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
         throw eng::NullReferenceException("BattleManager::Setup: the battle has no scene object");
     enemyRoot = std::move(enemies);
     sceneObject = std::move(scene);
-    CreateSubManagers(true);
+    CreateSubManagers(true, sceneObject.get());
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
     costRecordId_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
+    if (const auto& hand = BattleStageSeams::Current().handToLogPanel)
+        hand(*this);
 }
 
 void BattleManager::InstallBattleSeams() {
@@ -120,9 +138,13 @@ void BattleManager::Reset() {
     system.Reset();
     roster_.Clear();
     actionQueue_->Reset();
+    dropTable_->Clear();
     outcomeJudge_->Reset();
     counterTable_->ClearUsedItems();
+    unitTables_->Reset();
     scriptBridge_->ResetFlags();
+    rewardTally_->Clear();
+    sceneObjects_->Reset();
     SetActive(false);
     system.SetRunning(true);
     actionQueue_->SetNormalQueueEnabled(true);
@@ -139,7 +161,7 @@ bool BattleManager::HasBattleFlag(std::int32_t id) const {
 }
 
 bool BattleManager::AllPartyUnitsMatch() {
-    const std::vector<BattleUnit*>& party = GetPartyUnits();
+    const std::vector<BattleUnit*> party = GetPartyUnits();
     return std::all_of(party.begin(), party.end(), [](BattleUnit* unit) {
         return unit != nullptr && BattleLoopSeams::HasMatchedBehaviour(*unit);
     });
@@ -170,6 +192,8 @@ void BattleManager::AddLogLine(std::string_view line) {
         logLines_.pop_front();
     logLines_.emplace_back(line);
     Log::Instance().Write(LogLevel::Battle, line);
+    if (logView_)
+        logView_(line);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,14 +21,19 @@
 
 namespace game {
 
+class BattleDataHolder;
+class BattleDropTable;
 class BattleEffectRegistry;
 class BattleMarkerSet;
 class BattleObjectSpawner;
 class BattleOutcomeJudge;
+class BattleRewardTally;
+class BattleSceneObjectSet;
 class BattleScriptBridge;
 class BattleSystemBase;
 class BattleUnit;
 class BattleUnitManager;
+class BattleUnitTables;
 
 // The battle context: the one object every battle component reaches for the battle's sub-managers, its
 // units, its flags and its clock. It lives for the whole run; Setup fills it with a new set of sub-managers
@@ -66,19 +72,23 @@ public:
     BattleManager(const BattleManager&) = delete;
     BattleManager& operator=(const BattleManager&) = delete;
 
-    // Creates the battle's sub-managers, in order: the stage info, the formation kind (-1), the unit manager
-    // (kind 1, over the roster), the time system the battle rules object makes, the condition manager, the
-    // battle-wide effect registry, the action queue, the scene object's set (a missing scene object is a
-    // NullReferenceException), the item table, the outcome judge, the marker set (under the enemy root),
-    // the script bridge; the cost record id and the special flag back to none. Installs the battle seams its
-    // members answer (BattleSeams: the battle-wide effects and the time system).
+    // Creates the battle's sub-managers, in order (later ones may read earlier ones): the stage info, the
+    // formation kind (-1), the unit manager (kind 1, over the roster), the time system the battle rules
+    // object makes, the condition manager, the battle-wide effect registry, the battle data holder (no record
+    // yet), the action queue; the scene object told to prepare and the scene-object set built on it (a
+    // missing scene object is a NullReferenceException); the item table, the drop table, the reward tally,
+    // the unit tables, the outcome judge, the marker set (set up under the enemy root), the script bridge;
+    // the cost record id and the special flag back to none; last the debug log panel is handed the context
+    // to register its log view. Installs the battle seams its members answer (BattleSeams: the battle-wide
+    // effects and the time system).
     void Setup(eng::Ref<eng::Object> sceneObject, eng::Ref<eng::Object> enemyRoot);
     // The encounter starts: the spawner kept, the battle flags and int 11 of its formation record read (a
     // spawner without one gives no flags and 0), the battle running, the special flag, the command marks
     // emptied and the hold-to-fast-forward allowed.
     void StartEncounter(BattleObjectSpawner* spawner, bool special);
     // The battle's end, in order: the spawner, the formation kind, the time system, the roster, the action
-    // queue, the outcome judge, the script bridge's flags, the battle no longer running; then the time
+    // queue, the drop table, the outcome judge, the item table's used items, the unit tables, the script
+    // bridge's flags, the reward tally, the scene-object set, the battle no longer running; then the time
     // system's running flag and the queue's ready flag set again. Flags, int 11 and command marks stay.
     void Reset();
 
@@ -91,9 +101,10 @@ public:
     bool IsActive() const { return BattleActivity::Instance().IsActive(); }
     void SetActive(bool active) { BattleActivity::Instance().SetActive(active); }
 
-    // The party's and the foes' units still in battle (kept in BattleActivity for the rules below).
-    std::vector<BattleUnit*>& GetPartyUnits() { return BattleActivity::Instance().PartyUnits(); }
-    std::vector<BattleUnit*>& GetEnemyUnits() { return BattleActivity::Instance().EnemyUnits(); }
+    // Copies of the party's and the foes' units still in battle: a caller may keep or change its copy, the
+    // roster is not affected (the roster's own lists are GetRoster().PartyUnits() and EnemyUnits()).
+    const std::vector<BattleUnit*> GetPartyUnits() const { return roster_.GetPartyList(); }
+    const std::vector<BattleUnit*> GetEnemyUnits() const { return roster_.GetEnemyList(); }
     // Whether every party unit's current action-choosing behaviour is exactly the matched class (the
     // behaviours answer it); true for an empty party.
     bool AllPartyUnitsMatch();
@@ -107,6 +118,11 @@ public:
     BattleEffectRegistry& GetEffectRegistry() { return *effects_; }
     BattleScriptBridge& GetScriptBridge() { return *scriptBridge_; }
     BattleMarkerSet& GetMarkers() { return *markers_; }
+    BattleDataHolder& GetBattleData() { return *battleData_; }
+    BattleDropTable& GetDropTable() { return *dropTable_; }
+    BattleRewardTally& GetRewardTally() { return *rewardTally_; }
+    BattleUnitTables& GetUnitTables() { return *unitTables_; }
+    BattleSceneObjectSet& GetSceneObjects() { return *sceneObjects_; }
     BattleUnitManager& GetUnitManager() { return *unitManager_; }
     BattleStageInfo& GetStageInfo() { return stageInfo_; }
     BattleObjectSpawner* GetSpawner() const { return spawner_; }
@@ -160,8 +176,12 @@ public:
     std::vector<RegisteredEntry>& GetRegisteredEntries() { return registeredEntries_; }
 
     // Appends a line to the battle log, which keeps the latest kLogCapacity lines; the line also goes to the
-    // game log's Battle level (off unless switched on), the calculations' trace.
+    // game log's Battle level (off unless switched on), the calculations' trace, and to the log view when
+    // one is registered.
     void AddLogLine(std::string_view line);
+    // The log view the debug log panel registers (its list's append); empty for none.
+    void SetLogView(std::function<void(std::string_view)> view) { logView_ = std::move(view); }
+    bool HasLogView() const { return static_cast<bool>(logView_); }
     const std::deque<std::string>& GetLogLines() const { return logLines_; }
     void ClearLog() { logLines_.clear(); }
 
@@ -169,8 +189,9 @@ private:
     // The battle seams the context's members answer: the battle-wide effects (active, bound to a unit, the
     // damage they absorb) and the time system (the start test, the schedule).
     static void InstallBattleSeams();
-    // The sub-managers of a battle, all made anew (the time system only when asked).
-    void CreateSubManagers(bool withTimeSystem);
+    // The sub-managers of a battle, all made anew in the set-up's order (the time system only when asked;
+    // the scene object, when given, told to prepare before its set is built).
+    void CreateSubManagers(bool withTimeSystem, eng::Object* scene);
 
     BattleUnitRoster roster_;
     BattleStageInfo stageInfo_;
@@ -179,6 +200,11 @@ private:
     std::unique_ptr<BattleConditionManager> conditionManager_;
     std::unique_ptr<BattleCounterTable> counterTable_;
     std::unique_ptr<BattleEffectRegistry> effects_;
+    std::unique_ptr<BattleDataHolder> battleData_;
+    std::unique_ptr<BattleSceneObjectSet> sceneObjects_;
+    std::unique_ptr<BattleDropTable> dropTable_;
+    std::unique_ptr<BattleRewardTally> rewardTally_;
+    std::unique_ptr<BattleUnitTables> unitTables_;
     std::unique_ptr<BattleOutcomeJudge> outcomeJudge_;
     std::unique_ptr<BattleMarkerSet> markers_;
     std::unique_ptr<BattleScriptBridge> scriptBridge_;
@@ -198,6 +224,7 @@ private:
     BattleDiceHolder diceHolder_;
     std::vector<RegisteredEntry> registeredEntries_;
     std::deque<std::string> logLines_;
+    std::function<void(std::string_view)> logView_;
 };
 
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     // The stage check: polls once every request of the stage that is not finished; true (and the list
     // emptied) once every one of them is.
     bool IsStepDone(int stage);
+    // The readiness step: stage 2 checked first, stage 0 only once stage 2 is done; true when both are.
+    bool IsReady() { return IsStepDone(2) && IsStepDone(0); }
 
     // The (group, name) of a key, or none.
     std::optional<std::array<std::string, 2>> FindKey(const std::string& key) const;

@@ -9,6 +9,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 
 namespace game {
 
@@ -41,6 +42,18 @@ BattleUnitRoster::UnitList BattleUnitRoster::GetActivePartyUnits() const {
         if (unit != nullptr && !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr))
             active.push_back(unit);
     return active;
+}
+
+BattleUnitRoster::UnitList BattleUnitRoster::GetActingPartyUnits() const {
+    UnitList acting;
+    for (BattleUnit* unit : BattleActivity::Instance().PartyUnits()) {
+        if (unit == nullptr)
+            continue;
+        const CharacterParameter* parameters = unit->GetParameters();
+        if (parameters == nullptr || !ConditionRules::IsDisabled(*parameters))
+            acting.push_back(unit);
+    }
+    return acting;
 }
 
 void BattleUnitRoster::AddPartyUnit(BattleUnit* unit) {

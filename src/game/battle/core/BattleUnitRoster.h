@@ -32,6 +32,9 @@ public:
     // The party units that are able to act (BattleUtility::IsUnableToAct of their parameters is false), in
     // party order.
     UnitList GetActivePartyUnits() const;
+    // The party units whose current conditions let them act (the condition rules do not count them
+    // disabled), in party order; a unit without parameters or conditions acts.
+    UnitList GetActingPartyUnits() const;
 
     // Appends the unit and orders the party by slot index (equal slots keep their order).
     void AddPartyUnit(BattleUnit* unit);

@@ -95,7 +95,8 @@ std::int32_t GameFormulaRules::GetRowValue(const CharacterParameter* holder) {
 
 BattleUnit* GameFormulaRules::FindUnit(const CharacterParameter* holder) {
     BattleManager& battle = BattleManager::Instance();
-    for (const std::vector<BattleUnit*>* units : {&battle.GetPartyUnits(), &battle.GetEnemyUnits()})
+    for (const std::vector<BattleUnit*>* units :
+         {&battle.GetRoster().PartyUnits(), &battle.GetRoster().EnemyUnits()})
         for (BattleUnit* unit : *units)
             if (HoldsParameters(unit, holder))
                 return unit;

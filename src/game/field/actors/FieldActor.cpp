@@ -483,4 +483,9 @@ eng::Vector3 FieldActor::GetVisualOffset() const {
     return viewRoot ? viewRoot->localPosition() : visualOffset_;
 }
 
+bool FieldActor::IsObjectActive(const eng::Component* component) {
+    return eng::Alive(component) && component->gameObject() != nullptr &&
+           component->gameObject()->activeSelf();
+}
+
 }  // namespace game

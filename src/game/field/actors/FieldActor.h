@@ -57,6 +57,8 @@ public:
     float GetBodyHeight() const;
     // The component whose transform is the actor's visual; none in the base.
     virtual eng::Component* GetVisual() const { return nullptr; }
+    // Whether the component's game object is active; false for none.
+    static bool IsObjectActive(const eng::Component* component);
     // Re-parents the actor's visual under the holder's view root (world position not kept), and back.
     static void AttachVisualTo(FieldActor& holder, FieldActor& actor);
     static void RestoreVisualParent(FieldActor& actor);

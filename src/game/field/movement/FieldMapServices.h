@@ -31,6 +31,10 @@ public:
     virtual eng::Vector3 WorldToTile(const eng::Vector3& world) const;
     // Wraps the tile into the map on the axes that loop.
     virtual void NormalizeTile(std::int32_t& tileX, std::int32_t& tileY) const;
+    // The touch queries of the field camera: whether a screen point picks a cell of the map, and the
+    // follow-up that acts on it; a map without touch answers false to both.
+    virtual bool TestPoint(const eng::Vector2& /*point*/) { return false; }
+    virtual bool ConfirmPoint(bool /*flag*/) { return false; }
 };
 
 }  // namespace game

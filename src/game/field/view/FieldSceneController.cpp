@@ -840,8 +840,14 @@ eng::Routine FieldSceneController::SetUpRoutine() {
     }
     if (fieldCamera_ != nullptr && fieldCamera_->GetLoadRequest() == nullptr) {
         auto request = std::make_shared<MapLoadRequest>();
-        request->SetFromLocationState();
-        fieldCamera_->SetLoadRequest(std::move(request));
+        try {
+            request->SetFromLocationState();
+            fieldCamera_->SetLoadRequest(std::move(request));
+        } catch (const std::exception& error) {
+            // A saved place the tables lack: the field goes on without a map request, the save untouched.
+            eng::Debug::LogError(fmt::format(
+                "The saved field location cannot be entered: {}; no map is loaded", error.what()));
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,7 @@
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
+#include "game/state/save/SaveManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/FixedText.h"
@@ -214,6 +218,13 @@ void TitleLoadPanel::OnConfirmYes() {
         fader.CrossFadeToColor(kScreenFadeSeconds);
     }
     const SaveSlotRecord* record = slotList ? slotList->SelectedRecord() : nullptr;
+    loadingSlot_ = record ? record->slotId : 0;
+    // Kept aside before the load takes anything, so a save that cannot be continued leaves the game as it
+    // was.
+    if (auto kept = SaveManager::Instance().CaptureRunningGame(false))
+        keptGame_ = std::make_shared<SaveSlotRecord>(std::move(*kept));
+    else
+        keptGame_.reset();
     if (slotList && record)
         StartCoroutine(slotList->LoadRoutine(record->slotId, [this](bool ok) { OnLoaded(ok); }));
     else
@@ -231,14 +242,30 @@ void TitleLoadPanel::OnFadeDone() {
 
 void TitleLoadPanel::OnLoaded(bool ok) {
     loading_ = false;
+    std::shared_ptr<SaveSlotRecord> kept = std::move(keptGame_);
     if (ok) {
         auto request = std::make_shared<MapLoadRequest>();
-        request->SetFromLocationState();
+        try {
+            request->SetFromLocationState();
+        } catch (const std::exception& error) {
+            // The save was taken but its place is not in the tables: the running game goes back to what it
+            // was; the file stays as it is.
+            const bool restored = kept != nullptr && SaveManager::Instance().RestoreRunningGame(*kept);
+            eng::Debug::LogError(fmt::format(
+                "The save in slot {} cannot be continued: {}; {}", loadingSlot_, error.what(),
+                restored ? "the running game is left as it was" : "the running game could not be put back"));
+            ShowLoadFailed();
+            return;
+        }
         FieldMapLoader::Instance().Load(*request, true);
         StartCoroutine(TitleLoadSeams::Current().titleStartRoutine(0));
         return;
     }
-    // A save that does not read leaves the running game as it was: bring the screen back and let the player
+    ShowLoadFailed();
+}
+
+void TitleLoadPanel::ShowLoadFailed() {
+    // A save that does not load leaves the running game as it was: bring the screen back and let the player
     // choose again.
     if (UiFader::HasInstance()) {
         UiFader& fader = *UiFader::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -16,6 +17,7 @@ namespace game {
 
 class KeyGuideBar;
 class PromptLabel;
+struct SaveSlotRecord;
 class SaveSlotPopup;
 namespace owned {
 class SaveSlotList;
@@ -36,7 +38,8 @@ public:
 
 // The title menu's load panel: the save slots (with the two special slots), a confirmation popup, and on Yes
 // the music and screen faded out, the save loaded and the field started at the saved place. A slot that does
-// not read brings the screen back with a notice, the running game unchanged, and the list again. States: 0
+// not read, or whose saved place names a map or area the tables lack, brings the screen back with a notice,
+// the running game as it was (it is kept aside before the load and put back), and the list again. States: 0
 // closed, 1 slot list, 2 confirmation, 3 loading. Main thread only.
 class TitleLoadPanel : public eng::MonoBehaviour {
 public:
@@ -98,12 +101,17 @@ private:
     void AttachGuide(bool toTop);
     void SetPopupVisible(bool show);
     void ShowNotice(bool shown);
+    // The load did not go through: the screen back, the notice, the list again.
+    void ShowLoadFailed();
 
     StateMachine<int> states_;
     eng::Ref<eng::MonoBehaviour> menu_;
     bool loading_ = false;
     bool firstOpen_ = false;
     bool built_ = false;
+    // The running game as it was when the load started, put back when the loaded save cannot be continued.
+    std::shared_ptr<SaveSlotRecord> keptGame_;
+    std::int32_t loadingSlot_ = 0;
 };
 
 }  // namespace game

@@ -32,4 +32,9 @@ void FieldLocationState::Capture() const {
         captureCallback();
 }
 
+void FieldLocationState::ResolveSlot(const std::function<std::int32_t(std::int32_t)>& nextOccupiedSlot) {
+    const std::int32_t from = location.leaderSlot == -1 ? 0 : location.leaderSlot;
+    SetLeaderSlot(nextOccupiedSlot ? nextOccupiedSlot(from) : from);
+}
+
 }  // namespace game

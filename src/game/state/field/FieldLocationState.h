@@ -57,6 +57,11 @@ public:
     std::shared_ptr<GraphicsStateRecord> graphics = std::make_shared<GraphicsStateRecord>();
     // Set by the field scene while it runs; never saved.
     std::function<void()> captureCallback;
+
+    // The leader slot moves to the next occupied formation slot from the stored one (-1 counts as 0) and
+    // is kept. The caller gives the formation's step (UserDataManager::NextOccupiedSlot), which the user
+    // data, above this folder, answers.
+    void ResolveSlot(const std::function<std::int32_t(std::int32_t)>& nextOccupiedSlot);
 };
 
 }  // namespace game

@@ -57,6 +57,18 @@ void Call(const std::function<void(bool)>& callback, bool value) {
         callback(value);
 }
 
+// The parts of a slot that come from the running game: the field location, the user data, the settings, the
+// script variables and the progress flag. Throws when one of them does not build.
+void FillFromRunningGame(SaveSlotRecord& record, bool saveFlag) {
+    record.fieldLocation =
+        Installed().fieldLocationToJson ? Installed().fieldLocationToJson(saveFlag) : std::string();
+    UserDataManager& user = UserDataManager::Instance();
+    record.userData = user.ToJson(saveFlag);
+    record.settingsData = user.BuildSettingsJson();
+    record.scriptVariables = ScriptVariables::Instance().ToJson();
+    record.SetProgressFlag(user.IsProgressFlagSet());
+}
+
 // A slot read completely into new objects, not yet in the running game.
 struct ReadSlot {
     // Puts the user data into the store, one step per frame where a load paces itself.
@@ -213,13 +225,7 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
 
     SaveSlotRecord record = SaveSlotRecord::Empty(slot);
     try {
-        record.fieldLocation =
-            Installed().fieldLocationToJson ? Installed().fieldLocationToJson(saveFlag) : std::string();
-        UserDataManager& user = UserDataManager::Instance();
-        record.userData = user.ToJson(saveFlag);
-        record.settingsData = user.BuildSettingsJson();
-        record.scriptVariables = ScriptVariables::Instance().ToJson();
-        record.SetProgressFlag(user.IsProgressFlagSet());
+        FillFromRunningGame(record, saveFlag);
     } catch (const std::exception& error) {
         // A missing location record or constant is a data fault; the player gets a failed save, not a crash.
         eng::Debug::LogWarning(fmt::format("Slot {} could not be built: {}", slot, error.what()));
@@ -524,6 +530,35 @@ bool SaveManager::ApplySlot(const SaveSlotRecord* record) {
         // the running game) there is nothing to show it on; the main scene applies it when it starts.
         if (ScreenEffect::GetMaterial() != nullptr)
             ScreenEffect::SetLevel(static_cast<std::int32_t>(settings->GetSpeedLevel()));
+    }
+    return true;
+}
+
+std::optional<SaveSlotRecord> SaveManager::CaptureRunningGame(bool saveFlag) const {
+    SaveSlotRecord record = SaveSlotRecord::Empty(0);
+    try {
+        FillFromRunningGame(record, saveFlag);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(fmt::format("The running game could not be kept aside: {}", error.what()));
+        return std::nullopt;
+    }
+    record.SetSaveFlag(saveFlag);
+    return record;
+}
+
+bool SaveManager::RestoreRunningGame(const SaveSlotRecord& record) {
+    if (!Installed().readUserData) {
+        eng::Debug::LogError("The running game cannot be put back: no user-data restore is installed");
+        return false;
+    }
+    try {
+        ReadSlot whole = ReadWhole(record);
+        while (whole.userData.MoveNext()) {
+        }
+        ApplyRest(whole);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("The running game could not be put back: {}", error.what()));
+        return false;
     }
     return true;
 }

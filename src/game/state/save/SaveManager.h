@@ -69,6 +69,14 @@ public:
     // nothing was restored (none logs a warning). The restored settings are applied at the end: the volumes,
     // the option switches, pause and the display level.
     bool ApplySlot(const SaveSlotRecord* record);
+    // The running game as a slot record in memory, nothing written and no thumbnail: what a caller keeps
+    // aside to put the game back after a load it cannot go on with. None, with a warning, when a part does
+    // not build.
+    std::optional<SaveSlotRecord> CaptureRunningGame(bool saveFlag) const;
+    // Puts a record kept by CaptureRunningGame back at once: the user data, the settings, the script
+    // variables and the field location, nothing else (no map load, no sound, no panels, no slot marked).
+    // False, with an error line, when it does not read.
+    bool RestoreRunningGame(const SaveSlotRecord& record);
     // The settings a save carries, into the running game: the three volumes onto their sound categories (0;
     // 1; 4, 5 and 3) at once, switches 2 and 3 and 7 and the saved setting value of the configuration, and
     // the pause switch (8). The main scene applies them too when it starts.

@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/scenes/TransitionRoutines.h"
@@ -230,6 +231,11 @@ void UiSceneRoot::Update() {
         Tell("tick", step.name);
         step.run();
     }
+}
+
+void UiSceneRoot::RequestOwnScene() {
+    if (auto* owner = dynamic_cast<SceneRequestOwner*>(SceneRootBase::GetOwner(this)))
+        owner->RequestScene(GetSceneName());
 }
 
 }  // namespace game

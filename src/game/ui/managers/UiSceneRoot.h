@@ -58,6 +58,11 @@ public:
     void OnStateExit(int /*state*/) override {}
     void Update() override;
     eng::Routine LoadRoutine();
+    // A new routine of the root, not started (at its first step): the root's loading routine again.
+    eng::Routine CreateSecondRoutine() { return LoadRoutine(); }
+    // Asks the owner's controller (the context object of the root's owner) to open the root's own scene;
+    // nothing when there is no owner or it opens no scenes.
+    void RequestOwnScene();
 
     // The managers in the order the root initialises, loads and steps them.
     static const std::vector<std::string>& InitialiseOrder();

@@ -61,7 +61,7 @@ TEST_F(AiTargetRulesTest, WithEveryFoeUnableScope4GivesTheFirstFoeOrTheUserForAK
     Give(other, 90);
     EXPECT_EQ(AiTargetRules::ResolveTargets(0, 4, &ada, {}, false, false, false), Units{&rat});
     EXPECT_EQ(AiTargetRules::ResolveTargets(0, 4, &ada, {}, false, false, true), Units{&ada});
-    game::BattleManager::Instance().GetEnemyUnits().clear();
+    game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
     EXPECT_EQ(AiTargetRules::ResolveTargets(0, 4, &ada, {}, false, false, false), Units{})
         << "no foe at all: none, never an index into an empty list";
 }

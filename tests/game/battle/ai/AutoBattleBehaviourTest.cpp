@@ -120,7 +120,7 @@ TEST_F(AutoBattleTest, InVariant6TheDefaultDependsOnConditions607And670) {
     EXPECT_EQ(action->targets, Units{&ada});
     Give(ada, 501);
     EXPECT_EQ(FirstAbilityId(behaviour->DefaultAction()), 1) << "501 exempts it";
-    game::BattleManager::Instance().GetEnemyUnits().clear();
+    game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
     EXPECT_EQ(behaviour->DefaultAction(), nullptr) << "no foe to strike: no action";
 }
 
@@ -315,7 +315,7 @@ TEST_F(PartyAutoTest, TargetsFollowTheNatureAndTheTargetKind) {
     EXPECT_EQ(behaviour->ChooseTargets(1, 8), (Units{&ada, &brann})) << "nature 1: the party's side";
     EXPECT_EQ(behaviour->ChooseTargets(0, 12), Units{&brann}) << "the party without the owner";
     EXPECT_EQ(behaviour->ChooseTargets(0, 5), Units{&ada});
-    game::BattleManager::Instance().GetEnemyUnits().clear();
+    game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
     EXPECT_EQ(behaviour->ChooseTargets(0, 3), Units{}) << "one of no unit: none";
 }
 

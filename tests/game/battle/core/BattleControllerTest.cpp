@@ -2,23 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 
 namespace {
+
+// A controller whose sound side is recorded in order: "pause", "resume" and the pause sound's id.
+class RecordingController : public game::BattleController {
+public:
+    std::vector<std::string> sounds;
+
+protected:
+    void PauseSound() override { sounds.push_back("pause"); }
+    void ResumeSound() override { sounds.push_back("resume"); }
+    void PlayPauseSound(std::int32_t id) override { sounds.push_back("sound " + std::to_string(id)); }
+};
 
 // The controller on the battle scene object, its machine built, with a recording battle menu host.
 class BattleControllerTest : public loop_test::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        controller = scene->AddComponent<game::BattleController>();
+        recording = scene->AddComponent<RecordingController>();
+        controller = recording;
         controller->BuildStateMachine();
         game::BattleLoopSeams& seams = game::BattleLoopSeams::Current();
         seams.menuIsPaused = [this] { return paused; };
@@ -40,6 +58,7 @@ protected:
     }
 
     game::BattleController* controller = nullptr;
+    RecordingController* recording = nullptr;
     bool paused = false;
     bool speedUp = false;
     bool pauseBlocked = false;
@@ -74,6 +93,69 @@ TEST_F(BattleControllerTest, WhilePausedNoStateUpdateRunsAndUnpausingRestoresThe
     Step(2);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_GT(controller->GetTimer(), timer);
+}
+
+TEST_F(BattleControllerTest, PausingPausesTheSoundChannelsAndPlaysThePauseSoundOnceEachWay) {
+    controller->SetPauseSoundId(17);
+    controller->ChangeState(game::BattleController::kRunning);
+    Step(2);
+    EXPECT_TRUE(recording->sounds.empty()) << "running: no pause sound";
+    paused = true;
+    Step(4);
+    EXPECT_EQ(recording->sounds, (std::vector<std::string>{"pause", "sound 17"}))
+        << "the channels first, then the sound, once for the whole pause";
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    recording->sounds.clear();
+    paused = false;
+    Step(3);
+    EXPECT_EQ(recording->sounds, (std::vector<std::string>{"sound 17", "resume"}));
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BattleControllerTest, ASpecialFoeStartsTheHostsPanelRoutineOnceWhenAllUnitsAreReady) {
+    std::vector<std::int32_t> started;
+    game::BattleStageSeams::Current().menuStartPanelRoutine = [&](std::int32_t argument) {
+        started.push_back(argument);
+    };
+    struct Case {
+        int kindColumn;
+        std::vector<std::int32_t> expected;
+    };
+    for (const Case& c : {Case{6, {1}}, Case{5, {}}}) {
+        SCOPED_TRACE(c.kindColumn);
+        started.clear();
+        Battle().GetRoster().Clear();
+        auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, 40}, {3, c.kindColumn}});
+        game::EnemyBattleUnit foe(monster.get(), std::make_unique<game::BattleUnitStatus>());
+        Battle().GetRoster().AddEnemyUnit(&foe);
+        Battle().SetFormationKind(1);
+        unitsReady = false;
+        controller->ChangeState(game::BattleController::kEncounterMessage);
+        Step(2);
+        EXPECT_TRUE(started.empty()) << "not before every unit is ready";
+        unitsReady = true;
+        Step(5);
+        EXPECT_EQ(started, c.expected);
+        Battle().GetRoster().Clear();
+    }
+}
+
+TEST_F(BattleControllerTest, TheFrameTickGivesTheSceneObjectItsTickAndPollsTheSpawner) {
+    int sceneTicks = 0;
+    game::BattleStageSeams::Current().tickSceneObject = [&](eng::Object& object) {
+        EXPECT_EQ(&object, scene);
+        ++sceneTicks;
+    };
+    game::BattleObjectSpawner spawner;
+    spawner.Setup();
+    Battle().StartEncounter(&spawner, false);
+    controller->ChangeState(1);
+    controller->TickFrame();
+    EXPECT_EQ(sceneTicks, 0) << "not while the battle is being set up";
+    controller->ChangeState(game::BattleController::kRunning);
+    controller->TickFrame();
+    EXPECT_EQ(sceneTicks, 1);
+    EXPECT_TRUE(spawner.IsReady()) << "nothing to load";
 }
 
 TEST_F(BattleControllerTest, AnUnregisteredKeyIsTheStateMachinesErrorNamingIt) {
@@ -132,7 +214,7 @@ TEST_F(BattleControllerTest, AnOutcomeIsTakenOnlyOnceTheQueueIsIdle) {
     Battle().GetRoster().AddEnemyUnit(&foe);
     // A standing party, so that no rule decides before the request.
     game::EnemyBattleUnit& member = Enemy(2);
-    Battle().GetPartyUnits().push_back(&member);
+    Battle().GetRoster().PartyUnits().push_back(&member);
     configureTask = [](loop_test::RecordingTask& task) { task.actionFrames = 10; };
     controller->ChangeState(game::BattleController::kRunning);
     controller->GetCommandFlow()->SubmitAction(Action(&foe, 1, Command(10, 1)));

@@ -4,14 +4,27 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/BattleSceneObjectSet.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -125,6 +138,146 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     EXPECT_EQ(Battle().GetRemovedEnemies(), Units{&viewed});
     Frames(1);
     EXPECT_TRUE(viewed.HasLostView());
+}
+
+// What of the context is already new at a point of the set-up: each sub-manager compared with the one the
+// context held before.
+struct SetupSnapshot {
+    bool unitManager = false;
+    bool conditions = false;
+    bool battleData = false;
+    bool queue = false;
+    bool sceneObjects = false;
+    bool counters = false;
+    bool dropTable = false;
+    bool rewardTally = false;
+    bool unitTables = false;
+    bool judge = false;
+    bool markers = false;
+    bool bridge = false;
+};
+
+// A time system that tells when it is reset, and what the context still holds then.
+class ResetWatchingSystem : public game::BattleSystemBase {
+public:
+    std::function<void()> onReset;
+    void Reset() override {
+        if (onReset)
+            onReset();
+        BattleSystemBase::Reset();
+    }
+};
+
+TEST_F(BattleManagerTest, SetupMakesItsSubManagersInOrderAndResetClearsThemInOrder) {
+    game::BattleManager& battle = Battle();
+    const auto* unitManager = &battle.GetUnitManager();
+    const auto* conditions = &battle.GetConditionManager();
+    const auto* battleData = &battle.GetBattleData();
+    const auto* queue = &battle.GetActionQueue();
+    const auto* sceneObjects = &battle.GetSceneObjects();
+    const auto* counters = &battle.GetCounterTable();
+    const auto* dropTable = &battle.GetDropTable();
+    const auto* rewardTally = &battle.GetRewardTally();
+    const auto* unitTables = &battle.GetUnitTables();
+    const auto* judge = &battle.GetOutcomeJudge();
+    const auto* markers = &battle.GetMarkers();
+    const auto* bridge = &battle.GetScriptBridge();
+    const auto snapshot = [&] {
+        return SetupSnapshot{
+            &battle.GetUnitManager() != unitManager,   &battle.GetConditionManager() != conditions,
+            &battle.GetBattleData() != battleData,     &battle.GetActionQueue() != queue,
+            &battle.GetSceneObjects() != sceneObjects, &battle.GetCounterTable() != counters,
+            &battle.GetDropTable() != dropTable,       &battle.GetRewardTally() != rewardTally,
+            &battle.GetUnitTables() != unitTables,     &battle.GetOutcomeJudge() != judge,
+            &battle.GetMarkers() != markers,           &battle.GetScriptBridge() != bridge};
+    };
+    std::vector<std::string> steps;
+    SetupSnapshot atTimeSystem;
+    SetupSnapshot atScene;
+    SetupSnapshot atLogPanel;
+    auto watching = std::make_shared<ResetWatchingSystem>();
+    game::BattleLoopSeams::Current().createTimeSystem = [&] {
+        steps.push_back("time system");
+        atTimeSystem = snapshot();
+        return watching;
+    };
+    game::BattleStageSeams& stage = game::BattleStageSeams::Current();
+    eng::Object* prepared = nullptr;
+    stage.prepareSceneObject = [&](eng::Object& object) {
+        steps.push_back("scene object");
+        prepared = &object;
+        atScene = snapshot();
+    };
+    std::vector<std::string> logged;
+    stage.handToLogPanel = [&](game::BattleManager& context) {
+        steps.push_back("log panel");
+        atLogPanel = snapshot();
+        EXPECT_EQ(context.GetCostRecordId(), 0);
+        context.SetLogView([&logged](std::string_view line) { logged.emplace_back(line); });
+    };
+    battle.SetCostRecordId(8);
+    battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"time system", "scene object", "log panel"}));
+    // Step 5: the unit manager is made, the condition manager not yet.
+    EXPECT_TRUE(atTimeSystem.unitManager);
+    EXPECT_FALSE(atTimeSystem.conditions);
+    // Step 10: the data holder and the queue are made; the set, the tables and the judge not yet.
+    EXPECT_TRUE(atScene.battleData && atScene.queue);
+    EXPECT_FALSE(atScene.sceneObjects || atScene.counters || atScene.dropTable || atScene.judge);
+    EXPECT_EQ(prepared, scene);
+    // Step 19: everything is made.
+    EXPECT_TRUE(atLogPanel.sceneObjects && atLogPanel.counters && atLogPanel.dropTable &&
+                atLogPanel.rewardTally && atLogPanel.unitTables && atLogPanel.judge && atLogPanel.markers &&
+                atLogPanel.bridge);
+    EXPECT_EQ(battle.GetSceneObjects().GetSceneObject().get(), scene);
+    EXPECT_FALSE(battle.GetBattleData().HasRecord());
+    battle.AddLogLine("first line");
+    EXPECT_EQ(logged, std::vector<std::string>{"first line"}) << "the registered log view hears the lines";
+
+    // Reset: the time system is reset after the formation kind and before the roster and the tables.
+    game::PartyBattleUnit member(nullptr);
+    battle.GetRoster().AddPartyUnit(&member);
+    battle.SetFormationKind(2);
+    game::EnemyRecord monster;
+    battle.GetDropTable().AddDefeated(&monster);
+    battle.GetRewardTally().AddDefeated(&monster, 10, 3);
+    battle.GetRewardTally().AddLostMoney(-40);
+    battle.GetUnitTables().First()[1] = 2;
+    bool sawOrder = false;
+    watching->onReset = [&] {
+        sawOrder = battle.GetFormationKind() == -1 && battle.GetPartyUnits().size() == 1 &&
+                   battle.GetDropTable().GetDefeated().size() == 1 && !battle.GetUnitTables().IsEmpty() &&
+                   !battle.GetSceneObjects().WasReset();
+    };
+    battle.Reset();
+    EXPECT_TRUE(sawOrder);
+    EXPECT_TRUE(battle.GetPartyUnits().empty());
+    EXPECT_TRUE(battle.GetDropTable().GetDefeated().empty());
+    EXPECT_TRUE(battle.GetRewardTally().GetDefeated().empty());
+    EXPECT_EQ(battle.GetRewardTally().GetLostMoney(), 0);
+    EXPECT_EQ(battle.GetRewardTally().GetExtraMoney(), 0);
+    EXPECT_EQ(battle.GetRewardTally().GetStolenMoney(), 0);
+    EXPECT_TRUE(battle.GetUnitTables().IsEmpty());
+    EXPECT_TRUE(battle.GetSceneObjects().WasReset());
+}
+
+TEST_F(BattleManagerTest, TheUnitListsAreCopiesAndTheActingPartyLeavesOutDisabledMembers) {
+    // Stand-in units with parameters; the roster's party list takes units of either class.
+    game::EnemyBattleUnit& able = Enemy(0);
+    game::EnemyBattleUnit& down = Enemy(1);
+    game::PartyBattleUnit bare(nullptr);
+    bare.SetSlotIndex(2);
+    auto disabling = master_test::MakeRecord<game::ConditionRecord>({{0, 1}, {1, 5}, {19, 1}});
+    down.GetParameters()->Conditions().push_back(disabling.get());
+    for (game::BattleUnit* unit : Units{&able, &down, &bare})
+        Battle().GetRoster().AddPartyUnit(unit);
+
+    std::vector<game::BattleUnit*> copy = Battle().GetPartyUnits();
+    copy.clear();
+    EXPECT_EQ(Battle().GetPartyUnits().size(), 3u) << "changing a copy leaves the roster alone";
+    EXPECT_EQ(Battle().GetRoster().GetActingPartyUnits(), (Units{&able, &bare}))
+        << "a disabled member stays out; one without parameters acts";
 }
 
 }  // namespace

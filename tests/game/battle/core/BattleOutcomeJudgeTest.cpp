@@ -26,7 +26,7 @@ protected:
         if (down)
             unit.GetParameters()->Conditions().push_back(disabling.get());
         // The judge reads the party list; a stand-in unit of either class stands in it.
-        Battle().GetPartyUnits().push_back(&unit);
+        Battle().GetRoster().PartyUnits().push_back(&unit);
         return unit;
     }
     game::BattleOutcomeJudge& Judge() { return Battle().GetOutcomeJudge(); }

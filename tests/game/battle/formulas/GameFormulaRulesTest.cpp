@@ -88,7 +88,7 @@ TEST_F(GameFormulaRulesTest, InitFallsBackOnTheDefaultActorThenOnTheTarget) {
 
     // The target is the first foe: the centre of its side; an actor not given is not a centre.
     game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
-    game::BattleManager::Instance().GetEnemyUnits().push_back(&foe);
+    game::BattleManager::Instance().GetRoster().EnemyUnits().push_back(&foe);
     rules.SetDefaultActor(foe.GetParameters());
     rules.Init(nullptr, foe.GetParameters(), nullptr, nullptr);
     EXPECT_EQ(rules.GetActor(), foe.GetParameters());
@@ -105,7 +105,7 @@ TEST_F(GameFormulaRulesTest, TheCentreOfEachSide) {
     for (int i = 0; i < 3; ++i) {
         characters.push_back(Character());
         units.push_back(std::make_unique<game::PartyBattleUnit>(characters.back().get()));
-        game::BattleManager::Instance().GetPartyUnits().push_back(units.back().get());
+        game::BattleManager::Instance().GetRoster().PartyUnits().push_back(units.back().get());
     }
     EXPECT_FALSE(GameFormulaRules::IsCentreUnit(characters[0]->GetParameters()));
     EXPECT_TRUE(GameFormulaRules::IsCentreUnit(characters[1]->GetParameters())) << "index 3 / 2";
@@ -247,7 +247,7 @@ TEST_F(GameFormulaRulesTest, ABlockingUnitZeroesAPhysicalHit) {
     actor.SetBaseValue(ParameterKind::Attack, 20);
     actor.SetBaseValue(ParameterKind::HitRate, 255);
     game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
-    game::BattleManager::Instance().GetEnemyUnits().push_back(&foe);
+    game::BattleManager::Instance().GetRoster().EnemyUnits().push_back(&foe);
     game::BattleSeams::Current().rollBlockChance = [](game::BattleUnit&, const game::MasterRecord*) {
         return true;
     };

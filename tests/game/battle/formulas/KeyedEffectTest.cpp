@@ -66,14 +66,14 @@ protected:
         for (int i = 0; i < count; ++i) {
             characters.push_back(Character());
             partyUnits.push_back(std::make_unique<game::PartyBattleUnit>(characters.back().get()));
-            battle().GetPartyUnits().push_back(partyUnits.back().get());
+            battle().GetRoster().PartyUnits().push_back(partyUnits.back().get());
         }
         for (int i = 0; i < 2; ++i) {
             auto status = std::make_unique<game::BattleUnitStatus>();
             if (i == 1)
                 status->Conditions() = {Condition(41)};
             enemyUnits.push_back(std::make_unique<game::EnemyBattleUnit>(nullptr, std::move(status)));
-            battle().GetEnemyUnits().push_back(enemyUnits.back().get());
+            battle().GetRoster().EnemyUnits().push_back(enemyUnits.back().get());
         }
     }
     game::PartyMemberStatus& Member(int index) {
@@ -117,7 +117,7 @@ TEST_F(KeyedEffectTest, TheGroupCure) {
     // Neither held: a miss, turned into a plain result when a condition of group S is cured.
     target.Conditions() = {Condition(21), Condition(40), Condition(21)};
     WatchedUnit unit(&target);
-    battle().GetEnemyUnits().push_back(&unit);
+    battle().GetRoster().EnemyUnits().push_back(&unit);
     const DamageInfo cured = Apply("fx.cure", 77, 5);
     EXPECT_EQ(cured.Result, DamageInfo::kNormal);
     EXPECT_EQ(cured.Value, 0);

@@ -36,6 +36,19 @@ TEST_F(FieldSceneTest, SettingUpMakesTheMapControllerAndHandsTheBuilderAndTheCap
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
 }
 
+// A saved place the tables lack does not stop the set-up: no map request, one error line naming the id.
+TEST_F(FieldSceneTest, ASavedPlaceTheTablesLackSetsUpWithoutAMapRequestAndOneErrorLine) {
+    game::FieldLocationState::Instance().SetMapId(999);
+    game::FieldLocationState::Instance().SetTransportId(1);
+    console().Clear();
+    SetUpScene();
+    EXPECT_EQ(scene->GetMapController()->GetLoadRequest(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "cannot be entered"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "id 999"), 1u);
+    EXPECT_EQ(game::FieldLocationState::Instance().location.mapId, 999) << "the saved place is left alone";
+    EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the set-up still ends";
+}
+
 TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEventsScript) {
     SetUpScene();
     Enter(3, FieldSceneController::MakeArrivalParams(2, 1));

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -215,6 +218,79 @@ TEST_F(TitleLoadPanelTest, ASlotThatDoesNotReadLeavesTheGameAsItWasAndReturnsToT
         EXPECT_FALSE(PopupShown());
         EXPECT_TRUE(panel->notice->gameObject()->activeSelf());
         EXPECT_FALSE(panel->notice->text().empty());
+
+        panel->slotList->Back();
+        ++slot;
+    }
+}
+
+// A save that reads but whose place names a map or an area the tables lack cannot be continued: the load is
+// refused with one line naming the slot, the table and the id, the running game is put back as it was, the
+// file stays byte for byte and the panel is on the list again.
+TEST_F(TitleLoadPanelTest, ASavedPlaceTheTablesLackLeavesTheGameAndTheFileAsTheyWere) {
+    // The saved place travels as "map area"; the running game's place is read back the same way.
+    auto& hooks = game::SaveManager::Instance().Hooks();
+    hooks.fieldLocationToJson = [](bool) {
+        const auto& location = game::FieldLocationState::Instance().location;
+        return std::to_string(location.mapId) + " " + std::to_string(location.transportId);
+    };
+    hooks.readFieldLocation = [](const std::string& text) -> std::function<void()> {
+        int map = 0;
+        int area = 0;
+        std::istringstream(text) >> map >> area;
+        return [map, area] {
+            game::FieldLocationState::Instance().SetMapId(map);
+            game::FieldLocationState::Instance().SetTransportId(area);
+        };
+    };
+    struct Case {
+        const char* name;
+        int map;
+        int area;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"missing map", 999, 1, "id 999"},
+        {"missing area", 2, 998, "id 998"},
+    };
+    int slot = 6;
+    game::FieldLocationState& location = game::FieldLocationState::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::UserDataManager::Instance().SetMoney(99);
+        location.SetMapId(c.map);
+        location.SetTransportId(c.area);
+        SaveAt(slot, 0);
+        std::ifstream before(SlotPath(slot), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+        // The running game: elsewhere, with other money.
+        game::UserDataManager::Instance().SetMoney(42);
+        location.SetMapId(3);
+        location.SetTransportId(1);
+        console().Clear();
+
+        OpenPanel();
+        Decide(slot - 1);
+        ASSERT_EQ(panel->state(), TitleLoadPanel::kConfirm);
+        panel->OnConfirmYes();
+        WaitWhileLoading();
+        Frames(60);
+
+        EXPECT_EQ(console().Count(eng::LogType::Error, "cannot be continued"), 1u);
+        EXPECT_EQ(console().Count(eng::LogType::Error, c.missing), 1u) << "one line names the id";
+        EXPECT_TRUE(console().Contains("slot " + std::to_string(slot)));
+        EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
+        EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 42) << "the running game is put back";
+        EXPECT_EQ(location.location.mapId, 3);
+        EXPECT_EQ(location.location.transportId, 1);
+        EXPECT_EQ(game::FieldMapLoader::Instance().GetRequest(), nullptr);
+        EXPECT_TRUE(startRoutines.empty());
+        EXPECT_TRUE(fader->IsTransparent()) << "the screen comes back";
+        EXPECT_TRUE(panel->notice->gameObject()->activeSelf());
+        std::ifstream after(SlotPath(slot), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
+                  bytes)
+            << "the save file is untouched";
 
         panel->slotList->Back();
         ++slot;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "game/core/Seam.h"
+
+namespace game {
+
+class BattleManager;
+
+// The battle stage's calls to parts not built yet; while empty, each does nothing:
+// - the battle scene object is told to prepare (its two child holders emptied) before the battle's object
+//   set is built on it, and gets its presentation tick every battle frame (the battle's visual effects and
+//   presentation install them);
+// - the debug log panel is handed the battle context at set-up, so it registers its log list as the
+//   context's log view (the panel installs it when it starts);
+// - the battle menu host starts its panel routine with an argument as a coroutine of its own (the menu
+//   host installs it).
+// Tests install recording ones. Main thread only.
+struct BattleStageSeams : Seam<BattleStageSeams> {
+    std::function<void(eng::Object& sceneObject)> prepareSceneObject;
+    std::function<void(eng::Object& sceneObject)> tickSceneObject;
+    std::function<void(BattleManager& battle)> handToLogPanel;
+    std::function<void(std::int32_t argument)> menuStartPanelRoutine;
+};
+
+}  // namespace game
