@@ -135,15 +135,12 @@ void TitleMenu::Initialize(eng::GameObject* panelParent) {
 
 void TitleMenu::SetLogo() {
     const std::int32_t language = ConfigManager::Instance().GetLanguageId();
-    std::string key = kLogoKey;
+    std::string name = kLogoName;
     if (language == 8 || language == 9)
-        key += kLogoSecondSuffix;
+        name += kLogoSecondSuffix;
     else if (language >= 2 && language <= 12)
-        key += kLogoFirstSuffix;
+        name += kLogoFirstSuffix;
     if (!parts || !parts->logo || !AssetLoader::HasInstance())
-        return;
-    const std::string name = NameMapTable::Instance().GetName<eng::Sprite>(kLogoGroup, key);
-    if (name.empty())
         return;
     eng::Sprite* sprite = AssetLoader::Instance()->GetByName<eng::Sprite>(kLogoGroup, name);
     UiExtensions::SetSpriteSafe(parts->logo.get(), sprite);
@@ -152,8 +149,10 @@ void TitleMenu::SetLogo() {
 }
 
 void TitleMenu::BuildStates() {
+    if (statesBuilt_ || !states_)
+        return;
+    statesBuilt_ = true;
     StateMachine<std::int32_t>& states = *states_;
-    states.ClearStates();
     const auto none = [] {};
     states.AddState(
         kPressAnyKey, [this] { EnterPressAnyKey(); }, [this] { WaitAnyKey(); });
@@ -485,12 +484,14 @@ void TitleMenu::OnCommand(std::int32_t command, std::int32_t kind, bool resetCur
     };
     switch (command) {
         case 1:
-            if (loadPanel && loadPanel->HasNoSave())
-                return;  // the list has sounded its decide already
+            // Nothing while the panel has no save (the list has sounded its decide already) or is missing.
+            if (!loadPanel || loadPanel->HasNoSave())
+                return;
             ChangeState(kSaveSlots);
             return;
         case 2:
-            ChangeState(kNewGame);
+            if (newGamePanel)
+                ChangeState(kNewGame);
             return;
         case 3:
             showGroup(3, kSceneGroup);
@@ -514,7 +515,8 @@ void TitleMenu::OnCommand(std::int32_t command, std::int32_t kind, bool resetCur
             OpenWebLink();
             return;
         case 15:
-            ChangeState(kTextViewer);
+            if (textViewer)
+                ChangeState(kTextViewer);
             return;
         case 16:
         case 17:

@@ -80,11 +80,11 @@ public:
     // The two web links (message keys of the game data), the first for language 1, the second otherwise.
     static constexpr const char* kFirstLinkKey = "title.link.first";
     static constexpr const char* kSecondLinkKey = "title.link.second";
-    // The logo: a sprite of the asset-name table's title group, by key, with a suffix by language.
+    // The logo: a sprite of the registry's title group, its name with a suffix by language.
     static constexpr const char* kLogoGroup = "title";
-    static constexpr const char* kLogoKey = "Logo";
-    static constexpr const char* kLogoFirstSuffix = "A";
-    static constexpr const char* kLogoSecondSuffix = "B";
+    static constexpr const char* kLogoName = "title_logo";
+    static constexpr const char* kLogoFirstSuffix = "_a";
+    static constexpr const char* kLogoSecondSuffix = "_b";
     // The panels' prefabs in the asset-name table's title menu group.
     static constexpr const char* kPanelGroup = "TitleMenu";
     static constexpr const char* kLoadPanelKey = "TitleLoadPanel";
@@ -131,6 +131,8 @@ public:
     // The command dispatcher: kind is the state the Back commands return to.
     void OnCommand(std::int32_t command, std::int32_t kind, bool resetCursor, bool useFirstSavedIndex);
 
+    // The title scene controller the menu leaves through; null without one.
+    TitleSceneController* host() const { return controller_.get(); }
     std::int32_t state() const;
     bool inputReleased() const { return inputReleased_; }
     bool menuPrepared() const { return menuPrepared_; }
@@ -193,6 +195,7 @@ private:
     bool menuPrepared_ = false;
     bool promptShown_ = false;
     bool initialized_ = false;
+    bool statesBuilt_ = false;
 };
 
 }  // namespace game

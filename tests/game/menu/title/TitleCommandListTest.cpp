@@ -46,7 +46,9 @@ protected:
             list->UpdateInput();
         }
     }
+    // A key tapped after a frame without it (so that taps in a row are each a fresh press).
     void Tap(KeyCode key) {
+        Step();
         script->Tap(key, Next());
         Step();
     }

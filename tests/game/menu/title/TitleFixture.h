@@ -96,8 +96,9 @@ protected:
         game::SaveManager::Instance().SetSpecialRecordA(present ? &record : nullptr);
     }
 
-    // A key tapped in the next frame.
+    // A key tapped in the next frame but one (so that presses in a row are each a fresh press).
     void Press(eng::KeyCode key) {
+        Frames(1);
         script->Tap(key, Next());
         Frames(1);
     }

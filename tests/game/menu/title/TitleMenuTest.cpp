@@ -138,8 +138,7 @@ TEST_F(TitleMenuTest, ReturningFromSceneBOpensTheScenesGroupOnItsSecondRowAndBac
     EXPECT_EQ(title->state(), TitleMenu::kSceneGroup);
     EXPECT_EQ(Shown(), (Commands{6, 7, 8, 9}));
     EXPECT_EQ(list->CursorIndex(), 1);
-    Frames(2);
-    Press(KeyCode::Return);  // the cursor's row is command 7 again
+    Frames(130);  // the title fades in from white first
     Choose(9);
     EXPECT_EQ(title->state(), TitleMenu::kMainMenu);
     EXPECT_EQ(Shown(), (Commands{1, 2, 3, 4, 5}));
@@ -155,6 +154,7 @@ TEST_F(TitleMenuTest, SceneCommand6IsOpenOnlyWithASystemEntryAndASave) {
     // The system data only gains entries, so the cases without one come first.
     const Case cases[] = {
         {false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+    Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "entry " << c.entry << ", save " << c.save);
         SetSave(c.save);

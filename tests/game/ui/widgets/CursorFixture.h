@@ -20,8 +20,9 @@
 namespace cursor_test {
 
 // The sample's asset-name table and registry, the two cursor prefabs built as the sample builds them, and an
-// asset loader holding them (returned), for any engine test that makes cursors.
-inline game::AssetLoader* LoadCursors(eng::EngineHost& host) {
+// asset loader holding them (the given one, else a new one; returned), for any engine test that makes
+// cursors.
+inline game::AssetLoader* LoadCursors(eng::EngineHost& host, game::AssetLoader* loader = nullptr) {
     const auto read = [](const std::string& file) {
         std::ifstream in(testing_support::SampleDataRoot() / file, std::ios::binary);
         std::stringstream text;
@@ -41,7 +42,8 @@ inline game::AssetLoader* LoadCursors(eng::EngineHost& host) {
             cursor->animator = root->AddComponent<eng::Animator>();
             cursor->animator->AddTransition(game::MenuCursor::kTriggerA, "", "CursorPulse");
         });
-    auto* loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+    if (loader == nullptr)
+        loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
     loader->TryLoadByName<eng::GameObject>("ui_system", "MenuCursor", false);
     loader->TryLoadByName<eng::GameObject>("ui_system", "MenuCursorAlt", false);
     host.RunUntil([&] { return loader->IsLoadedByName("ui_system", "MenuCursorAlt"); }, 10);
