@@ -140,7 +140,9 @@ void TitleMenu::SetLogo() {
         name += kLogoSecondSuffix;
     else if (language >= 2 && language <= 12)
         name += kLogoFirstSuffix;
-    if (!parts || !parts->logo || !AssetLoader::HasInstance())
+    // A logo not loaded (yet) leaves the prefab's picture.
+    if (!parts || !parts->logo || !AssetLoader::HasInstance() ||
+        !AssetLoader::Instance()->IsLoadedByName(kLogoGroup, name))
         return;
     eng::Sprite* sprite = AssetLoader::Instance()->GetByName<eng::Sprite>(kLogoGroup, name);
     UiExtensions::SetSpriteSafe(parts->logo.get(), sprite);

@@ -25,8 +25,9 @@ protected:
     // The sample's start: Emberford at entrance 0, five Herb Tonics, 200 money, the first job, and the
     // characters and slot values the case gives.
     static Constants Start(Constants extra = {}) {
-        Constants constants{{"StartMap", {1, 0}},     {"StartPoint", {0, 0}}, {"StartItem1", {1, 5}},
-                            {"StartMoney", {200, 0}}, {"StartJob1", {1, 0}},  {"PartySize", {4, 0}}};
+        Constants constants{{"StartMap", {1, 0}},       {"StartPoint", {0, 0}},   {"StartItem1", {1, 5}},
+                            {"StartMoney", {200, 0}},   {"StartJob1", {1, 0}},    {"PartySize", {4, 0}},
+                            {"MaxMoney", {9999999, 0}}, {"MaxItemCount", {99, 0}}};
         for (const auto& [key, value] : extra)
             constants[key] = value;
         return constants;

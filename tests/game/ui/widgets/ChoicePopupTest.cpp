@@ -40,8 +40,10 @@ protected:
         popup->SetFirstOption("Yes", [this] { chosen.push_back("yes"); });
         popup->SetSecondOption("No", [this] { chosen.push_back("no"); });
     }
-    // A key tapped in the next frame, then the popup's step for that frame.
+    // A frame without keys, then a key tapped in the next frame and the popup's step for that frame (so that
+    // presses in a row are each a fresh press).
     void Press(KeyCode key, bool firstSound = true) {
+        Step(firstSound);
         script->Tap(key, Next());
         Step(firstSound);
     }
