@@ -5,6 +5,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -662,8 +663,16 @@ eng::Routine TitleMenu::GameStartRoutine(bool fade) {
     MainSceneSetController::StartMainMode(parameters);
     Note("the field is requested");
     co_yield nullptr;
-    while (!registry.IsIdle())
+    const double since = eng::Time::unscaledTimeAsDouble();
+    while (!registry.IsIdle()) {
+        if (eng::Time::unscaledTimeAsDouble() - since >= kFieldWaitSeconds) {
+            eng::Debug::LogError(
+                fmt::format("Title menu: the field's scene set did not load within {} s; the game stays here",
+                            kFieldWaitSeconds));
+            co_return;
+        }
         co_yield nullptr;
+    }
     while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
         co_yield nullptr;
     registry.CompleteLoad();

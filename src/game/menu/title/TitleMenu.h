@@ -93,6 +93,8 @@ public:
     static constexpr const char* kTextViewerKey = "TitleTextPanel";
     static constexpr float kReturnFadeSeconds = 2.0f;
     static constexpr float kStartFadeSeconds = 2.0f;
+    // How long the start routine waits for the field's scene set before it gives up with an error.
+    static constexpr double kFieldWaitSeconds = 30.0;
 
     // Prefab settings.
     eng::Ref<eng::GameObject> firstBackdrop;
