@@ -675,9 +675,9 @@ eng::Routine TitleMenu::GameStartRoutine(bool fade) {
     }
     while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
         co_yield nullptr;
+    // Completing the load takes the title scene, and with it this routine, away: say so first.
+    Note("the field's scene set has loaded: the title hands over");
     registry.CompleteLoad();
-    co_yield nullptr;
-    Note("the field scene set has taken over");
 }
 
 }  // namespace game
