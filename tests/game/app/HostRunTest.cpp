@@ -349,7 +349,8 @@ TEST_F(HostRunTest, TheNewGameScriptChoosesNewGameAtTheTitleAndAsksForTheStartMa
         << Printed();
     for (const char* line : {"[General] Title menu: press any key", "[General] Title menu: main menu",
                              "[General] New game: set up (1 characters, money 200); start map 1 requested",
-                             "[General] Title menu: the field is requested"})
+                             "[General] Title menu: the field is requested",
+                             "[General] Title menu: the field's scene set has loaded: the title hands over"})
         EXPECT_EQ(Lines(out, line), 1u) << line << "\n" << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
