@@ -12,13 +12,18 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/menu/party/EntryListPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
+#include "game/menu/title/NewGameStarter.h"
+#include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
+#include "game/menu/title/TitlePanels.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
@@ -49,16 +54,53 @@ void BuildCursor(eng::GameObject* root) {
     cursor->animator = animator;
 }
 
-void BuildTitleMenu(eng::GameObject* root) {
-    root->AddComponent<TitleMenu>();
-}
-
 void BuildPanel(eng::GameObject*) {}
 
 eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
+}
+
+// A row of the title's command menu: its label with the selection shadow and a click button.
+title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
+    eng::GameObject* object = Child(container, "CommandRow");
+    auto* row = object->AddComponent<title::TitleCommandRow>();
+    row->root = object;
+    eng::GameObject* labelObject = Child(object, "Label");
+    row->label = labelObject->AddComponent<eng::Text>();
+    row->shadow = labelObject->AddComponent<eng::Shadow>();
+    row->clickTarget = object->AddComponent<eng::Button>();
+    return row;
+}
+
+// The title menu: its parts, the three backdrops, the command list with its four groups, and the panels
+// it opens (the new game, the settings window and the text viewer; the load panel comes with its own
+// prefab when the game has one).
+void BuildTitleMenu(eng::GameObject* root) {
+    auto* menu = root->AddComponent<TitleMenu>();
+    menu->firstBackdrop = Child(root, "Backdrop");
+    menu->secondBackdrop = Child(root, "BackdropLogo");
+    menu->panelBackdrop = Child(root, "PanelBackdrop");
+    auto* parts = Child(root, "Parts")->AddComponent<TitleParts>();
+    parts->prompt = Child(root, "Prompt");
+    auto* prompt = parts->prompt->AddComponent<eng::Text>();
+    prompt->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
+    parts->menuFrame = Child(root, "MenuFrame");
+    parts->firstLabel = Child(root, "FirstLabel")->AddComponent<eng::Text>();
+    parts->secondLabel = Child(root, "SecondLabel")->AddComponent<eng::Text>();
+    parts->overlay = Child(root, "Overlay");
+    parts->logo = Child(root, "Logo")->AddComponent<eng::Image>();
+    menu->parts = parts;
+    auto* list = Child(parts->menuFrame.get(), "Commands")->AddComponent<title::TitleCommandList>();
+    const char* groupNames[] = {"Main", "Scenes", "Other", "Settings"};
+    for (std::size_t i = 0; i < list->groups.size(); ++i)
+        list->groups[i] = Child(list->gameObject(), groupNames[i]);
+    list->rowMaker = BuildTitleRow;
+    menu->commandList = list;
+    menu->newGamePanel = Child(root, "NewGame")->AddComponent<NewGameStarter>();
+    menu->settingsHost = Child(root, "Settings")->AddComponent<TitleSettingsHost>();
+    menu->textViewer = Child(root, "Credits")->AddComponent<TitleTextPanel>();
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
@@ -85,9 +127,19 @@ void BuildButtonPopup(eng::GameObject* root) {
 void BuildChoicePopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ChoicePopup>();
     popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
-    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
-    popup->firstOption = Child(root, "FirstOption")->AddComponent<eng::Text>();
-    popup->secondOption = Child(root, "SecondOption")->AddComponent<eng::Text>();
+    eng::GameObject* messageObject = Child(root, "Message");
+    auto* message = messageObject->AddComponent<IconLabelView>();
+    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    for (const char* name : {"FirstOption", "SecondOption"}) {
+        eng::GameObject* object = Child(root, name);
+        auto* option = object->AddComponent<ChoiceOption>();
+        option->label = Child(object, "Label")->AddComponent<eng::Text>();
+        option->clickTarget = object->AddComponent<eng::Button>();
+        option->cursorAnchor = Child(object, "CursorAnchor");
+        popup->options.emplace_back(option);
+    }
 }
 }  // namespace
 

@@ -6,7 +6,23 @@ namespace game {
 
 const std::string& MessageKeys::At(std::int32_t place) {
     static const std::unordered_map<std::int32_t, std::string> keys{
+        {TitleSettings, "title.settings"},
         {Back, "menu.back"},
+        {TitleLanguage, "title.language"},
+        {TitleDisplay, "title.display"},
+        {TitlePadKeys, "title.keys.pad"},
+        {TitleKeyboardKeys, "title.keys.keyboard"},
+        {TitleLabelFirst, "title.label.first"},
+        {TitleLabelSecond, "title.label.second"},
+        {TitleNewGame, "title.new_game"},
+        {TitleScenes, "title.scenes"},
+        {TitleOther, "title.other"},
+        {TitleSceneA, "title.scene.a"},
+        {TitleSceneB, "title.scene.b"},
+        {TitleSceneC, "title.scene.c"},
+        {TitleWebLink, "title.web_link"},
+        {TitleQuit, "title.quit"},
+        {TitleTextViewer, "title.text_viewer"},
         {EntryListEmpty, "menu.entry_list.empty"},
         {OverwriteQuestion, "save.overwrite.question"},
         {SaveDone, "save.result.done"},

@@ -12,11 +12,25 @@ class MessageKeys {
 public:
     MessageKeys() = delete;
 
+    static constexpr std::int32_t TitleSettings = 6;
     static constexpr std::int32_t Back = 9;
+    static constexpr std::int32_t TitleLanguage = 69;
+    static constexpr std::int32_t TitleDisplay = 70;
+    static constexpr std::int32_t TitlePadKeys = 82;
+    static constexpr std::int32_t TitleKeyboardKeys = 83;
     static constexpr std::int32_t EntryListEmpty = 41;
     static constexpr std::int32_t OverwriteQuestion = 149;
     static constexpr std::int32_t SaveDone = 150;
+    static constexpr std::int32_t TitleLabelFirst = 151;
+    static constexpr std::int32_t TitleLabelSecond = 152;
     static constexpr std::int32_t LoadTitle = 153;
+    static constexpr std::int32_t TitleNewGame = 154;
+    static constexpr std::int32_t TitleScenes = 155;
+    static constexpr std::int32_t TitleOther = 156;
+    static constexpr std::int32_t TitleSceneA = 157;
+    static constexpr std::int32_t TitleSceneB = 158;
+    static constexpr std::int32_t TitleSceneC = 159;
+    static constexpr std::int32_t TitleWebLink = 164;
     static constexpr std::int32_t OverwriteYes = 177;
     static constexpr std::int32_t OverwriteNo = 178;
     static constexpr std::int32_t LoadQuestion = 182;
@@ -24,6 +38,8 @@ public:
     static constexpr std::int32_t GuideDecide = 215;
     static constexpr std::int32_t GuideSelect = 225;
     static constexpr std::int32_t ResultOk = 226;
+    static constexpr std::int32_t TitleQuit = 250;
+    static constexpr std::int32_t TitleTextViewer = 375;
     static constexpr std::int32_t Yes = 390;
     static constexpr std::int32_t No = 391;
     static constexpr std::int32_t SaveTitle = 410;

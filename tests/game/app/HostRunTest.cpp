@@ -340,4 +340,19 @@ TEST_F(HostRunTest, TheLogLevelSetsTheLeastSevereLineShown) {
     EXPECT_GT(Lines(out, "[Info] "), 0u);
 }
 
+TEST_F(HostRunTest, TheNewGameScriptChoosesNewGameAtTheTitleAndAsksForTheStartMap) {
+    const std::filesystem::path script =
+        testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "600", "--save-slot", "0", "--input", script.string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    for (const char* line : {"[General] Title menu: press any key", "[General] Title menu: main menu",
+                             "[General] New game: set up (1 characters, money 200); start map 1 requested",
+                             "[General] Title menu: the field is requested",
+                             "[General] Title menu: the field's scene set has loaded: the title hands over"})
+        EXPECT_EQ(Lines(out, line), 1u) << line << "\n" << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
 }  // namespace

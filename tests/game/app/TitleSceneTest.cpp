@@ -191,7 +191,7 @@ TEST_F(TitleSceneTest, TheTitleMenuComesFromItsPrefabAndGoesWithTheTitle) {
     ASSERT_NE(title, nullptr);
     auto* menu = dynamic_cast<game::TitleMenu*>(title->GetTitleMenu());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->controller.get(), title);
+    EXPECT_EQ(menu->host(), title);
     EXPECT_EQ(menu->transform()->parent(), title->menuAnchor->transform());
     ASSERT_TRUE(host.RunUntil([&] { return TitleIsUp(); }, 120));
     EXPECT_FALSE(LogHas("up without a title menu"));

@@ -107,8 +107,13 @@ void TitleLoadPanel::SetOpen(bool open) {
     }
 }
 
-void TitleLoadPanel::Update() {
+void TitleLoadPanel::Step() {
     states_.Update();
+}
+
+void TitleLoadPanel::Update() {
+    if (!ownerSteps)
+        Step();
 }
 
 void TitleLoadPanel::OnDestroy() {

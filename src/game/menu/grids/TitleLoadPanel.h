@@ -69,8 +69,12 @@ public:
     void SetOpen(bool open);
     // True when no slot holds a save (the slots read again from the save headers first).
     bool HasNoSave();
+    // One step of the panel; the engine's per-frame call takes it unless the owner steps the panel itself.
+    void Step();
     void Update() override;
     void OnDestroy() override;
+    // Set by an owner that steps the panel from its own update (so a paused owner freezes it too).
+    bool ownerSteps = false;
 
     int state() const { return states_.CurrentKey(); }
     bool isLoading() const { return loading_; }

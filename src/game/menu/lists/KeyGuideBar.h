@@ -36,6 +36,8 @@ public:
     // Sets the strip's own requests again (after a device or binding change).
     void Refresh();
     void RelayoutGuide() override { Refresh(); }
+    void ClearGuide() override { Clear(); }
+    void SetGuideRequests(std::vector<MessageRequest> requests) override { SetEntries(std::move(requests)); }
     // The item at the index, or null.
     KeyGuideEntry* GetEntry(int index) const;
 

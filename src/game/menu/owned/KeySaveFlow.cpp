@@ -91,8 +91,8 @@ EventPanelView::Action KeySaveFlow::Choice(Action effect) {
 }
 
 void KeySaveFlow::TickPopup() {
-    if (popup_)
-        popup_->Tick();
+    if (popup_ && popup_->shown())
+        popup_->Update(true);
 }
 
 void KeySaveFlow::RefreshPanel() {
@@ -113,7 +113,7 @@ void KeySaveFlow::AskInPopup(bool framesShown, const std::string& caption, bool 
     popup_->SetFirstOption(FixedText::Get(MessageKeys::Yes), Choice(std::move(yes)));
     popup_->SetSecondOption(FixedText::Get(MessageKeys::No), Choice(std::move(no)));
     popup_->SetCursor(cursorOnNo ? 1 : 0);
-    popup_->ShowAndLock();
+    popup_->Open();
 }
 
 void KeySaveFlow::IdleEnter() {

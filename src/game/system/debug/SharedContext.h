@@ -33,6 +33,8 @@ struct RunContext {
     bool blackFade = false;
     // Skip the title's fade-in.
     bool skipTitleFade = false;
+    // Cancel in the title's main menu goes back to the press-any-key prompt.
+    bool cancelReturnsToTitle = false;
     std::vector<MessageVariableEntry> messageVariables;
     // The mode-handler type to install; empty for none.
     std::string handlerTypeName;

@@ -5,6 +5,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/system/input/MessageRequest.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ namespace game {
 class KeyGuideTarget : public eng::MonoBehaviour {
 public:
     virtual void RelayoutGuide() = 0;
+    // A guide bar's own: clear it, or show a new list of requests (what popups below the bar call).
+    virtual void ClearGuide() {}
+    virtual void SetGuideRequests(std::vector<MessageRequest> /*requests*/) {}
 };
 
 // Remembers every button-guide entry and bar that has been hidden or cleared, and lays them all out again

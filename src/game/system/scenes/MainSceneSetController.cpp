@@ -124,8 +124,8 @@ bool MainSceneSetController::IsBaseReady(std::uint32_t mask) {
     return true;
 }
 
-void MainSceneSetController::StartMainMode() {
-    SceneRegistry::Instance().LoadScene<MainSceneSetController>();
+void MainSceneSetController::StartMainMode(std::shared_ptr<ParameterSet> parameters) {
+    SceneRegistry::Instance().LoadScene<MainSceneSetController>(std::move(parameters));
     for (const std::string& key : Data().keyLists[0]) {
         const std::vector<std::string> parts = ParseKey(key);
         if (parts.size() < 2)

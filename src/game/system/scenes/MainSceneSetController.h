@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/system/modes/SceneSetRoot.h"
+#include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneSetTable.h"
 #include "game/system/scenes/StatefulSceneSet.h"
 
@@ -39,7 +41,7 @@ public:
 
     // Loads the main controller through the scene registry and starts every sub-scene of key list 0 loading
     // at once, so they arrive while the main scene does.
-    static void StartMainMode();
+    static void StartMainMode(std::shared_ptr<ParameterSet> parameters = nullptr);
     // Unloads every scene of key list 0 and the main scene.
     static void UnloadAll();
     // Releases the assets the set lists for its state 0 (the loaded scenes of that state's list) before a

@@ -77,7 +77,7 @@ protected:
     void AnswerAndTick(bool yes) {
         game::ChoicePopup* popup = OpenChoice();
         ASSERT_NE(popup, nullptr) << "no question is open";
-        popup->SetCursor(yes ? 0 : 1);
+        popup->SelectOption(yes ? 0 : 1);
         popup->Decide();
         flow->Tick();
     }

@@ -44,13 +44,30 @@ inline void BuildButtonPopup(eng::GameObject* root, int* prefabClicks = nullptr)
     popup->extra = Child(root, "Extra")->AddComponent<eng::Image>();
 }
 
-// A choice popup's caption, message and two options.
-inline void BuildChoicePopup(eng::GameObject* root) {
-    auto* popup = root->AddComponent<game::ChoicePopup>();
+// A choice popup's caption, message and two options, each option with its label and click button; with
+// `anchors` each option also has the anchor its cursor follows (a cursor is then made on opening, which needs
+// the cursor prefabs loaded).
+inline void FillChoicePopup(game::ChoicePopup* popup, bool anchors) {
+    eng::GameObject* root = popup->gameObject();
     popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
-    popup->message = Child(root, "Message")->AddComponent<eng::Text>();
-    popup->firstOption = Child(root, "First")->AddComponent<eng::Text>();
-    popup->secondOption = Child(root, "Second")->AddComponent<eng::Text>();
+    eng::GameObject* messageObject = Child(root, "Message");
+    auto* message = messageObject->AddComponent<game::IconLabelView>();
+    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    popup->message = message;
+    for (const char* name : {"First", "Second"}) {
+        eng::GameObject* object = Child(root, name);
+        auto* option = object->AddComponent<game::ChoiceOption>();
+        option->label = Child(object, "Label")->AddComponent<eng::Text>();
+        option->clickTarget = object->AddComponent<eng::Button>();
+        if (anchors)
+            option->cursorAnchor = Child(object, "Anchor");
+        popup->options.emplace_back(option);
+    }
+}
+
+inline void BuildChoicePopup(eng::GameObject* root) {
+    FillChoicePopup(root->AddComponent<game::ChoicePopup>(), false);
 }
 
 }  // namespace popup_test
