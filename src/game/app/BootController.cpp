@@ -16,6 +16,7 @@
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -97,6 +98,7 @@ void BootController::Awake() {
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();
+    BattleActionTaskFactory::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 
