@@ -10,6 +10,7 @@
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -219,6 +220,11 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
     const std::vector<Play> plays{{"Ada's attack", party[0].get(), 14, nullptr},
                                   {"Dorn's Ember", party[3].get(), 7, nullptr}};
     game::BattleActionQueue& queue = Battle().GetActionQueue();
+    // The command flow installs the step after every action; here it counts them.
+    int afterActions = 0;
+    queue.SetAfterActionCallback([&afterActions] { ++afterActions; });
+    // Each action shows its caption, which holds the result phase for at least a second.
+    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return true; };
     for (const Play& play : plays) {
         const auto* ability = data->Get<game::AbilityRecord>(play.ability);
         ASSERT_NE(ability, nullptr) << play.who;
@@ -254,6 +260,7 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         EXPECT_EQ(states.back(), game::BattleActionQueue::kIdle) << play.who;
         EXPECT_GE(resultFrames, 59) << play.who << ": the result phase lasts a second";
     }
+    EXPECT_EQ(afterActions, 2);
 }
 
 }  // namespace
