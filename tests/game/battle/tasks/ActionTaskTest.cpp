@@ -17,8 +17,12 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -151,6 +155,42 @@ TEST_F(ActionTaskTest, TheFactoryChoosesTheTaskOfTheCommandKind) {
         action->targets = {foes[0].get()};
         EXPECT_TRUE(c.test(factory.Create(*action))) << c.kind;
     }
+}
+
+TEST_F(ActionTaskTest, TheSpellWeaponCastsOnRollsUpTo24Of100) {
+    // The seeds whose first roll of 0 to 100 is 24 and 25.
+    int seed24 = -1;
+    int seed25 = -1;
+    for (int seed = 0; seed < 100000 && (seed24 < 0 || seed25 < 0); ++seed) {
+        eng::Random::InitState(seed);
+        const int roll = game::RandomUtil::RangeInclusive(100);
+        if (roll == 24 && seed24 < 0)
+            seed24 = seed;
+        if (roll == 25 && seed25 < 0)
+            seed25 = seed;
+    }
+    ASSERT_GE(seed24, 0);
+    ASSERT_GE(seed25, 0);
+
+    auto record =
+        master_test::MakeRecord<game::ContentRecord>({{0, BattleActionTaskFactory::kSpellWeaponItem}});
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    auto weapon =
+        std::make_shared<game::OwnedItem>(record.get(), static_cast<const game::ItemRecord*>(nullptr), 1);
+    weapon->SetItemRecord(record.get());
+    ada.Equipment()[1] = weapon;
+    const game::MasterRecord* attack = Command(1, 4);
+    for (const auto& [seed, casts] : std::vector<std::pair<int, bool>>{{seed24, true}, {seed25, false}}) {
+        auto action = Action(party[0].get(), attack);
+        action->targets = {foes[0].get()};
+        action->attackHand = 1;
+        eng::Random::InitState(seed);
+        factory.Create(*action);
+        const game::MasterRecord* command = action->GetFirstCommand();
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->GetId() == BattleActionTaskFactory::kSpellCommand, casts) << "seed " << seed;
+    }
+    ada.Equipment().erase(1);
 }
 
 TEST_F(ActionTaskTest, AnActionWithoutALiveTargetGetsANotice) {
