@@ -18,9 +18,11 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
@@ -191,6 +193,31 @@ TEST_F(ActionTaskTest, TheSpellWeaponCastsOnRollsUpTo24Of100) {
         EXPECT_EQ(command->GetId() == BattleActionTaskFactory::kSpellCommand, casts) << "seed " << seed;
     }
     ada.Equipment().erase(1);
+}
+
+TEST_F(ActionTaskTest, TheStrikingHandFollowsTheWeaponThenTheClassKind) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    auto equip = [&records](game::BattleUnit& unit, int slot, int kind) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 700 + slot}, {2, 2}}));
+        const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 800 + slot}, {2, kind}}));
+        const auto* detail = static_cast<const game::EquipmentRecord*>(records.back().get());
+        unit.GetCharacter()->Equipment()[slot] =
+            std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
+    };
+    game::BattleUnit& brann = *party[1];
+    ASSERT_EQ(brann.GetCharacter()->GetClassKind(), 2);
+    equip(brann, 1, 1);
+    equip(brann, 2, 2);
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, false), 1) << "the weapon faces a kind-2 piece";
+    EXPECT_FALSE(game::BattleUtility::IsDualWielding(&brann));
+    equip(brann, 2, 1);
+    EXPECT_TRUE(game::BattleUtility::IsDualWielding(&brann));
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, false), 2) << "two weapons: class kind 2";
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, true), 1);
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(foes[0].get(), true), 1) << "a foe strikes with hand 1";
+    brann.GetCharacter()->Equipment().erase(1);
+    brann.GetCharacter()->Equipment().erase(2);
 }
 
 TEST_F(ActionTaskTest, AnActionWithoutALiveTargetGetsANotice) {
