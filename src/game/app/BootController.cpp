@@ -16,6 +16,7 @@
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/core/log/Log.h"
@@ -100,6 +101,7 @@ void BootController::Awake() {
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();
     BattleImplementations::Register();
+    BattleActionTaskFactory::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleActionQueue.h"
-#include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleItemRules.h"
@@ -18,6 +17,7 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -216,7 +216,7 @@ void BattleActionQueue::ExecuteNext() {
         BattleManager::Instance().SetCommandMark(actor->GetCharacter()->GetCharacterId());
 
     if (!RunTask(
-            *this, "The action task failed to start", [this] { task_->Start(); },
+            *this, "The action task failed to start", [this] { task_->SetupPhaseStates(); },
             &BattleActionQueue::ReportTaskError))
         ChangeState(kResult);
     RecordTargetsHit();
@@ -266,8 +266,8 @@ void BattleActionQueue::UpdateAction() {
     if (BattleLoopSeams::MessageWindowOpen())
         return;
     try {
-        task_->UpdateAction();
-        if (task_->IsActionDone()) {
+        task_->UpdatePhase1();
+        if (task_->IsPhase1Done()) {
             const ActionPtr held = currentAction_;
             ChangeState(kResult);
             if (held != nullptr)
@@ -287,16 +287,16 @@ void BattleActionQueue::EnterResult() {
     if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
         resultWaitTimer_ = kResultWaitSeconds;
     if (!RunTask(
-            *this, "The action task failed to begin its result", [this] { task_->BeginResult(); },
+            *this, "The action task failed to begin its result", [this] { task_->BeginPhase2(); },
             &BattleActionQueue::ReportTaskError))
         ChangeState(kEndPhase);
 }
 
 void BattleActionQueue::UpdateResult() {
     try {
-        task_->UpdateResult();
+        task_->UpdatePhase2();
         resultWaitTimer_ += eng::Time::deltaTime();
-        if (task_->IsResultDone() && resultWaitTimer_ >= kResultWaitSeconds)
+        if (task_->IsPhase2Done() && resultWaitTimer_ >= kResultWaitSeconds)
             ChangeState(kEndPhase);
     } catch (const std::exception& error) {
         ReportTaskError("The action task failed in its result phase", error);
@@ -306,15 +306,15 @@ void BattleActionQueue::UpdateResult() {
 
 void BattleActionQueue::EnterEndPhase() {
     if (!RunTask(
-            *this, "The action task failed to begin its end", [this] { task_->BeginEnd(); },
+            *this, "The action task failed to begin its end", [this] { task_->BeginPhase3(); },
             &BattleActionQueue::ReportTaskError))
         ChangeState(kWrapUp);
 }
 
 void BattleActionQueue::UpdateEndPhase() {
     try {
-        task_->UpdateEnd();
-        if (task_->IsEndDone())
+        task_->UpdatePhase3();
+        if (task_->IsPhase3Done())
             ChangeState(kCollectReactions);
     } catch (const std::exception& error) {
         ReportTaskError("The action task failed in its end phase", error);

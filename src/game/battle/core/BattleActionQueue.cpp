@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
-#include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"

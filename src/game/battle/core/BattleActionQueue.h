@@ -14,7 +14,7 @@
 
 namespace game {
 
-class BattleActionTask;
+class BattleTaskBase;
 class BattleUnit;
 
 // The battle's action queue: every action decided and not yet carried out, and the one being carried out.
@@ -134,7 +134,7 @@ public:
         afterActionCallback_ = std::move(callback);
     }
     void SetTimeSystemCallback(std::shared_ptr<void> callback) { timeSystemCallback_ = std::move(callback); }
-    BattleActionTask* GetTask() const { return task_.get(); }
+    BattleTaskBase* GetTask() const { return task_.get(); }
     void CallTaskExtra();
     void SetMessageText(std::string text) { messageText_ = std::move(text); }
     const std::string& GetMessageText() const { return messageText_; }
@@ -187,7 +187,7 @@ private:
     std::function<void(BattleUnit&)> unitFinishedCallback_;
     std::shared_ptr<void> timeSystemCallback_;
     std::function<void()> afterActionCallback_;
-    std::unique_ptr<BattleActionTask> task_;
+    std::unique_ptr<BattleTaskBase> task_;
     bool firstFrameDone_ = false;
     float messageTimer_ = 0.0f;
     std::string messageText_;

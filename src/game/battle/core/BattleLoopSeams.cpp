@@ -1,7 +1,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 
-#include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -119,9 +119,27 @@ bool BattleLoopSeams::MessageWindowOpen() {
     return seam ? seam() : false;
 }
 
-std::unique_ptr<BattleActionTask> BattleLoopSeams::CreateTask(BattleAction& action) {
+namespace {
+
+// The task of a battle without a task factory: it plays nothing and each phase is done at once.
+class NothingTask final : public BattleTaskBase {
+public:
+    void SetupPhaseStates() override {}
+    void UpdatePhase1() override {}
+    bool IsPhase1Done() override { return true; }
+    void BeginPhase2() override {}
+    void UpdatePhase2() override {}
+    bool IsPhase2Done() override { return true; }
+    void BeginPhase3() override {}
+    void UpdatePhase3() override {}
+    bool IsPhase3Done() override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<BattleTaskBase> BattleLoopSeams::CreateTask(BattleAction& action) {
     const auto& seam = Current().createTask;
-    return seam ? seam(action) : std::make_unique<BattleActionTask>();
+    return seam ? seam(action) : std::make_unique<NothingTask>();
 }
 
 bool BattleLoopSeams::ShowCaption(BattleAction& action) {

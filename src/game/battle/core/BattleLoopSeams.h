@@ -12,7 +12,7 @@
 namespace game {
 
 class BattleAction;
-class BattleActionTask;
+class BattleTaskBase;
 class BattleSystemBase;
 class BattleUnit;
 
@@ -73,7 +73,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<bool()> allUnitsIdle;
     std::function<bool()> messageWindowOpen;
 
-    std::function<std::unique_ptr<BattleActionTask>(BattleAction& action)> createTask;
+    std::function<std::unique_ptr<BattleTaskBase>(BattleAction& action)> createTask;
     // The gauge time system a battle whose battle-system rule is 0 runs; without one, the battle system
     // without gauges (BattleSystemBase).
     std::function<std::shared_ptr<BattleSystemBase>()> createTimeSystem;
@@ -116,7 +116,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static void TickUnitView(BattleUnit& unit);
     static bool AllUnitsIdle();
     static bool MessageWindowOpen();
-    static std::unique_ptr<BattleActionTask> CreateTask(BattleAction& action);
+    static std::unique_ptr<BattleTaskBase> CreateTask(BattleAction& action);
     static std::shared_ptr<BattleSystemBase> CreateTimeSystem();
     static bool ShowCaption(BattleAction& action);
     static std::string ItemMessage(BattleAction& action);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -25,6 +26,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUnit.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -89,6 +91,8 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     InstallBattleSeams();
     if (const auto& hand = BattleStageSeams::Current().handToLogPanel)
         hand(*this);
+    // The battle's task factory is chosen for the build variant anew for every battle.
+    ActionTaskFactoryRegistry::Instance().Init();
 }
 
 void BattleManager::InstallBattleSeams() {
@@ -115,6 +119,28 @@ void BattleManager::InstallBattleSeams() {
                Instance().GetActionQueue().IsUnitActing(&unit);
     };
     seams.currentAction = []() { return Instance().GetActionQueue().GetCurrentAction(); };
+    seams.speedFactor = []() { return Instance().GetSpeedFactor(); };
+    seams.enemyMemberIndex = [](std::int32_t slot) {
+        return BattleRules::Current().GetEnemyMemberIndex(slot);
+    };
+    seams.battleMode = []() { return BattleRules::Current().GetBattleMode(); };
+    seams.allowsCommand = [](const BattleUnit* actor, const MasterRecord* command) {
+        return BattleRules::Current().AllowsCommand(actor, command);
+    };
+    seams.cancelUnitActions = [](BattleUnit& unit, std::int32_t mode) {
+        BattleManager& battle = Instance();
+        if (unit.IsPartyUnit() && battle.GetActionQueue().IsUnitInPriorityQueue(&unit))
+            BattleRules::Current().OnCommandInterrupted();
+        BattleSystemBase* system = battle.GetBattleSystem();
+        if (system != nullptr)
+            system->CancelWaitingAction(unit);
+        battle.GetActionQueue().CancelActionsOf(&unit, mode != 0);
+        if (system != nullptr)
+            system->SetGauge(unit, 0.0f);
+    };
+    seams.retargetUnitActions = [](BattleUnit& unit) {
+        Instance().GetActionQueue().RetargetActionsOf(&unit);
+    };
 }
 
 void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {

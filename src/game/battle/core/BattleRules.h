@@ -53,6 +53,36 @@ public:
     // back.
     virtual bool IsHalted() const { return false; }
 
+    // --- what the battle utility and the action tasks ask -----------------------------------------------
+    // The member index of the foe standing at the formation slot; 1 here.
+    virtual std::int32_t GetEnemyMemberIndex(std::int32_t /*slot*/) const { return 1; }
+    // The variant's battle mode (4 times conditions by their own rates, 2 halves some commands); 0 here.
+    virtual std::int32_t GetBattleMode() const { return 0; }
+    // The last word on whether the actor may use the command now; yes here.
+    virtual bool AllowsCommand(const BattleUnit* /*actor*/, const MasterRecord* /*command*/) const {
+        return true;
+    }
+    // Told that a party unit whose action waited in the priority line was stopped. Nothing here.
+    virtual void OnCommandInterrupted() const {}
+    // Whether the effect definition a command names (its int 29) keeps the battle message up while its
+    // effect plays. No here.
+    virtual bool HoldsMessageForEffect(std::int32_t /*effectDefinition*/) const { return false; }
+    // Whether an action's end begins while its hit still plays. No here.
+    virtual bool ClosesEarly(const MasterRecord* /*command*/,
+                             const std::vector<BattleUnit*>& /*targets*/) const {
+        return false;
+    }
+    // Asked when an action task closes; answers whether the variant handed the results over itself. No here.
+    virtual bool HandlesActionClose(BattleAction& /*action*/) const { return false; }
+    // The step after an action task's effects finished, and the result step its effects hand over to.
+    // Nothing here.
+    virtual void AfterActionTask(BattleAction& /*action*/) const {}
+    virtual void RunResultStep(BattleAction& /*action*/) const {}
+    // Told that an action's effects are closed. Nothing here.
+    virtual void CloseEffects(BattleAction& /*action*/) const {}
+    // Told that a chained command found no target. Nothing here.
+    virtual void OnNoTarget(BattleAction& /*action*/) const {}
+
     // The rules object of the running variant: the battle seam's when one is installed, else the one the
     // battle-side variant selector registered, else this class's own answers. A seam that answers null is a
     // NullReferenceException.

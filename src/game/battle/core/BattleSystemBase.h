@@ -55,6 +55,10 @@ public:
     // The unit leaves the battle; its gauge goes back to empty (an abandoned follow-up). Nothing here.
     virtual void RemoveUnit(BattleUnit& /*unit*/) {}
     virtual void ResetGauge(BattleUnit& /*unit*/) {}
+    // The unit's waiting action is dropped, and its gauge set to a value: what a unit stopped from acting
+    // goes through. Nothing here (a battle without gauges keeps no waiting actions and no gauges).
+    virtual void CancelWaitingAction(BattleUnit& /*unit*/) {}
+    virtual void SetGauge(const BattleUnit& /*unit*/, float /*value*/) {}
     // The battle ends: the waiting list is emptied; then the running flag is set again for the next battle.
     virtual void Reset();
     virtual void SetRunning(bool running) { running_ = running; }

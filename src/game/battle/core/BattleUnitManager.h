@@ -4,7 +4,9 @@
 
 namespace game {
 
+class BattleUnit;
 class BattleUnitRoster;
+class OwnedCharacter;
 
 // The battle's unit manager, as the battle loop calls it: its kind and the unit roster it holds, the
 // party's per-frame tick, the menu's speed-up toggle passed on to the party's behaviours, and the units'
@@ -20,6 +22,9 @@ public:
     void TickParty() {}
     void SyncSpeedUpToggle() {}
     void RecomputeAllModifiers() {}
+
+    // The party unit whose character is the given one; null when none is (or for null).
+    BattleUnit* FindUnitForRecord(const OwnedCharacter* character) const;
 
 private:
     std::int32_t kind_;

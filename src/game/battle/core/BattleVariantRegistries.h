@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/core/ActionTaskFactory.h"
 #include "game/system/config/VariantImplRegistry.h"
 
 namespace game {
 
 class BattleAction;
-class BattleActionTask;
 class BattleWideEffect;
 
 // The battle's provider contracts whose build-variant implementation a VariantImplRegistry picks at each
-// battle start (the formula rules' registry, BattleRulesRegistry, sits with the formulas and the shared
-// rules' with the configuration). Each contract answers the variant it is written for first; the others'
+// battle start (the formula rules' registry, BattleRulesRegistry, sits with the formulas, the shared
+// rules' with the configuration, and the task factory's, ActionTaskFactoryRegistry, in ActionTaskFactory.h). Each contract answers the variant it is written for first; the others'
 // operations come with their readers. The implementations are offered through VariantTypes<Contract>.
 
 // The battle variant rules object that action tasks, condition behaviours and result appliers branch on.
@@ -22,15 +22,6 @@ public:
     static constexpr const char* kRegistryName = "BattleVariantRegistry";
     virtual ~BattleVariantProvider() = default;
     virtual std::int32_t GetVariantId() const = 0;
-};
-
-// The action-task factory: the task that plays an action.
-class ActionTaskFactoryProvider {
-public:
-    static constexpr const char* kRegistryName = "ActionTaskFactoryRegistry";
-    virtual ~ActionTaskFactoryProvider() = default;
-    virtual std::int32_t GetVariantId() const = 0;
-    virtual std::unique_ptr<BattleActionTask> Create(BattleAction& action) = 0;
 };
 
 // The factory of the condition behaviours.
@@ -83,7 +74,6 @@ public:
 };
 
 using BattleVariantRegistry = VariantImplRegistry<BattleVariantProvider>;
-using ActionTaskFactoryRegistry = VariantImplRegistry<ActionTaskFactoryProvider>;
 using ConditionBehaviourFactoryRegistry = VariantImplRegistry<ConditionBehaviourFactoryProvider>;
 using BattleEffectFactoryRegistry = VariantImplRegistry<BattleEffectFactoryProvider>;
 using UnitVisualRegistry = VariantImplRegistry<UnitVisualProvider>;

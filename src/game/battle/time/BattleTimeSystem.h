@@ -72,7 +72,7 @@ public:
     float GetGauge(const BattleUnit& unit) const;
     bool HasGauge(const BattleUnit& unit) const { return gauges_.contains(&unit); }
     // Stores the value (not clamped) unless the unit has no gauge or its gauge is frozen.
-    void SetGauge(const BattleUnit& unit, float value);
+    void SetGauge(const BattleUnit& unit, float value) override;
     // Gives the unit its gauge (0) when it has none.
     void AddGauge(const BattleUnit& unit) { gauges_.emplace(&unit, 0.0f); }
     // A freeze by no one may be made several times (each unfreeze takes one away); a freeze by an owner
@@ -120,7 +120,7 @@ public:
     void LimitEnemyActions();
     BattleAction* FindWaitingAction(const BattleUnit& unit) const;
     bool IsUnitWaiting(const BattleUnit& unit) const override { return FindWaitingAction(unit) != nullptr; }
-    void CancelWaitingAction(BattleUnit& unit);
+    void CancelWaitingAction(BattleUnit& unit) override;
     void DropWaitingActionsOf(BattleUnit& unit);
     void RetargetWaitingActions(const BattleUnit& unit, const ActionPtr& action);
     void TickHeldCommand();

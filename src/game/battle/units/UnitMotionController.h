@@ -54,7 +54,7 @@ public:
     void PlayTypeMotion();
     void PlayState59() { Show(59); }
     void SetForceState22(bool value);
-    void SetTypeMotion(bool value);
+    void SetTypeMotion(bool value) override;
     void ChangeCounter(bool increment);
     void SetRun(bool value);
     void SetStanceA(bool value);

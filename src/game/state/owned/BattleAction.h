@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -203,6 +204,19 @@ public:
     bool registryFlag = false;
     bool factoryMatched105 = false;
     bool factoryMatched107 = false;
+    // What the battle's checks and the action tasks' factory read and set.
+    // 3 marks a replayed action; 12 chooses the second hand.
+    std::int32_t modeValue = 0;
+    // Flags A to E: A lets an item action run without its item count, B strikes with a chosen hand, A, B
+    // and D skip the count checks, E lets an action without a usable item run.
+    std::array<bool, 5> flagsAtoE{};
+    bool forced = false;
+    bool intercepted = false;
+    bool controlled = false;
+    // 0 none, 1 a special weapon in the striking hand, 2 its chance passed, 3 passed on a target holding
+    // condition 409.
+    std::int32_t weaponRule = 0;
+    std::int32_t messageId = 0;
     std::shared_ptr<void> attachedObject;
     // Each action's own, created empty.
     std::vector<std::shared_ptr<void>> attachedList;

@@ -47,6 +47,19 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<bool(const BattleUnit& unit)> isUnitActingOrWaiting;
     // The action the action queue is executing; none while it is idle.
     std::function<BattleAction*()> currentAction;
+    // The battle manager's speed factor; 1 without a battle.
+    std::function<float()> speedFactor;
+    // The variant's answers the battle utility reads: a foe's member index by its formation slot (1 without
+    // one), the battle mode (0) and whether the actor may use the command now (yes).
+    std::function<std::int32_t(std::int32_t slot)> enemyMemberIndex;
+    std::function<std::int32_t()> battleMode;
+    std::function<bool(const BattleUnit* actor, const MasterRecord* command)> allowsCommand;
+    // Stops the unit from acting (BattleUtility::CancelUnitActions once it is known to act or wait): the
+    // variant's interrupt hook for a party unit in the priority line, its waiting action dropped, its queued
+    // actions cancelled with the mode and its gauge emptied. Nothing without a battle.
+    std::function<void(BattleUnit& unit, std::int32_t mode)> cancelUnitActions;
+    // The action queue re-aims the unit's queued actions. Nothing without a battle.
+    std::function<void(BattleUnit& unit)> retargetUnitActions;
     // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.
     std::function<bool(BattleUnit& unit, const MasterRecord* command)> rollBlockChance;
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which

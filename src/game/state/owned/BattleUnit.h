@@ -46,6 +46,8 @@ public:
         virtual void SetKindForCommand(std::int32_t commandId, const BattleAction* action) = 0;
         virtual void SetKind(std::int32_t kind) = 0;
         virtual void SetUnitType(std::int32_t type) = 0;
+        // Whether the unit plays the motion of its motion type (its reaction to a hit).
+        virtual void SetTypeMotion(bool value) = 0;
         // The key of the actor state machine's current state.
         virtual std::int32_t GetActorStateKey() const = 0;
     };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
 class MasterRecord;
+class OwnedCharacter;
 
 // Helper functions of the battle code: the condition-list tests the unit statuses use and the low-HP state.
 class BattleUtility {
@@ -187,6 +189,10 @@ public:
     // none). The battle's further checks (counts of held items, the variant's own) come with the action
     // tasks.
     static bool CanRunAction(const BattleAction& action, const BattleAction* current);
+    // The full run check of the action tasks' factory: true without an actor; the command source (1) or the
+    // item source (2) check; false for another source. An action using item 19 is never asked of the
+    // variant. (The overload above takes the running action and makes the condition check alone.)
+    static bool CanRunAction(const BattleAction& action, bool askVariant);
     // Whether the parameters' conditions allow the command (and its source record): false when one of
     // them (the current conditions while a battle runs, else the own list), by record id, is in the
     // condition group the command's int 17 names, or in the one the source record's int 10 names (when not
@@ -213,6 +219,127 @@ public:
     static std::int32_t PickWeightedIndex(std::int32_t n);
     // The unit at PickWeightedIndex (the list's size).
     static BattleUnit* PickWeighted(const std::vector<BattleUnit*>& units);
+
+    // --- units, keys and party members -----------------------------------------------------------------
+    // The key that names the unit owning the parameters: a party member's character id, a foe's formation
+    // slot; 0 when no unit of the battle owns them (or for null).
+    static std::int32_t GetParameterKey(const CharacterParameter* parameters);
+    // The unit owning the parameters, found by their key (party units for a party member's parameters, else
+    // foes); none for null parameters and for parameters no unit owns, even when some unit's key is 0.
+    static BattleUnit* FindUnitOfParameter(const CharacterParameter* parameters);
+    // The row (saved int A, 1 or 2) of the party member owning the parameters; 1 for null parameters, a
+    // foe's, or parameters no party unit owns.
+    static std::int32_t GetPartyMemberIndex(const CharacterParameter* parameters);
+    // The party member's row for a party unit, the variant's member index of a foe's slot, 1 for no unit.
+    static std::int32_t GetUnitMemberIndex(const BattleUnit* unit);
+
+    // --- hands and strikes ----------------------------------------------------------------------------
+    // The kind column of a hand's equipment record: 1 a weapon, 2 a shield-like piece.
+    static constexpr int kHandKindColumn = 2;
+    // The equipment record in the party unit's hand (1 or 2): the detail record of the item in that
+    // equipment slot; null for an empty hand, a foe or no unit.
+    static const MasterRecord* GetHandRecord(const BattleUnit* unit, std::int32_t hand);
+    // The hand a character holds its weapon in by the two hand slots: the only filled one, else by class
+    // kind (1 and 3: hand 1, hand 2 with other; 2: the reverse; other kinds 0). A character without class
+    // record fails as GetClassKindStrict does.
+    static std::int32_t GetMainHand(const OwnedCharacter& character, bool other);
+    // The hand a unit strikes with: 1 for no unit or a foe; a weapon (kind 1) facing an empty or kind-2
+    // hand decides; while the running action strikes with a chosen hand (its attack hand is set) the
+    // character's main hand; then the only filled hand; then the class kind as GetMainHand.
+    static std::int32_t ChooseStrikeHand(const BattleUnit* unit, bool other);
+    // A party unit holding a record in each hand, neither of kind 2.
+    static bool IsDualWielding(const BattleUnit* unit);
+    // Game-constant keys of the strike-count boundary tables (three entries each): the standard table and
+    // the one of a unit with a weapon in each hand.
+    static constexpr const char* kStrikeBoundaryKeys[3] = {"StrikeBoundary1", "StrikeBoundary2",
+                                                           "StrikeBoundary3"};
+    static constexpr const char* kTwoHandStrikeBoundaryKeys[3] = {
+        "TwoHandStrikeBoundary1", "TwoHandStrikeBoundary2", "TwoHandStrikeBoundary3"};
+    static std::vector<std::int32_t> GetBoundaryTable(const BattleUnit* unit);
+    // The 1-based place of the first boundary at least n; the table's length + 1 when none is.
+    static std::int32_t GetStrikeCountIn(std::int32_t n, const std::vector<std::int32_t>& table);
+    static std::int32_t GetStrikeCount(std::int32_t n, const BattleUnit* unit);
+    // The results of strike window i (1-based) of the table, classified: window 1 is the first result;
+    // window i its boundaries' span after skipping table[i - 2] results (99 beyond the table). An index
+    // below 1, or beyond the table's length + 1, is an ArgumentOutOfRangeException naming it.
+    static std::int32_t ClassifyWindowIn(const std::vector<std::int32_t>& results, std::int32_t index,
+                                         const std::vector<std::int32_t>& table);
+    static std::int32_t ClassifyWindow(const std::vector<std::int32_t>& results, std::int32_t index,
+                                       const BattleUnit* unit);
+    // 1 when a result is 1; else 0 when one is 0; else 5 when one is 5; else 3 when all are 3 (also for
+    // none); else 2.
+    static std::int32_t ClassifyResults(const std::vector<std::int32_t>& results);
+
+    // --- side rules -----------------------------------------------------------------------------------
+    // Whether recovery from A turns against B: in build variant 6, while a battle runs and not between two
+    // foes, B's own answer (IsHealingReversed); in other variants only from a party member to a foe. False
+    // when either is missing.
+    static bool PairRuleForParameters(const CharacterParameter* a, const CharacterParameter* b);
+    static bool PairRuleForUnits(const BattleUnit* a, const BattleUnit* b);
+    // Effect 1 guards the parameters against the record (IsGuardedFrom under the name the tasks use).
+    static bool IsAffectedByEffect1(const CharacterParameter* parameters, const MasterRecord* record) {
+        return IsGuardedFrom(parameters, record);
+    }
+
+    // --- rows, options and speeds ---------------------------------------------------------------------
+    static std::int32_t OtherRow(std::int32_t row) { return row == 1 ? 2 : 1; }
+    static bool IsOptionOn(std::int32_t value) { return value == 1; }
+    static std::int32_t OptionFlagValue(std::int32_t value) { return value == 1 ? 1 : 0; }
+    // The speed factor of the battle speed setting: 0.5, 0.75, (2 and any other) 1.0, 1.5, 2.0.
+    static float GetBattleSpeedFactor(std::int32_t setting);
+    // The frame time times the battle's speed factor.
+    static float GetScaledDeltaTime();
+    // The time rates of conditions 15 (slow), 16 (fast) and neither, and the gauge terms.
+    static constexpr float kNormalRate = 16.0f;
+    static constexpr float kSlowRate = 8.0f;
+    static constexpr float kFastRate = 32.0f;
+    static constexpr float kSpeedBase = 20.0f;
+    static constexpr float kFastStep = -0.1f;
+    static constexpr float kSlowStep = 0.1f;
+    // 8 with condition 15, else 32 with condition 16, else 16.
+    static float GetSpeedByConditions(const ConditionList& conditions);
+    // Type 1: the condition rate / F; 2: 6 / F; 3: 2 / F; other: (speed parameter + 20) x rate / 16, F being
+    // the battle's speed factor, read as 1 when it is 0 or below (no division by zero).
+    static float GetGaugeSpeed(const BattleUnit& unit, std::int32_t type);
+    // How fast a condition's timer runs for the unit: the scaled frame time, except in battle mode 4 for
+    // conditions 7 and 8 (by the unit's kind-9 parameter) and 17 (by its slow and fast conditions).
+    static float GetConditionTimeRate(const BattleUnit& unit, const ConditionRecord& record);
+
+    // --- popups and sound -----------------------------------------------------------------------------
+    // Game-constant keys of the sound effects of an alternate popup and of a zero value.
+    static constexpr const char* kAlternatePopupSeKey = "PopupAlternateSe";
+    static constexpr const char* kZeroPopupSeKey = "PopupZeroSe";
+    // What a number popup over a unit shows: the value (a healing one at most -9999 below), whether it is
+    // healing or the alternate picture, where and over which unit. The popup objects come with the popup
+    // manager; the record is what it is handed.
+    struct NumberPopup {
+        const BattleUnit* unit = nullptr;
+        std::int32_t shownValue = 0;
+        bool healing = false;
+        bool alternate = false;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    // The popup of a unit's HP change, and its sound: none for healing, the alternate sound for an alternate
+    // popup, the zero sound for a value of 0.
+    static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
+    // Plays the sound effect at the pan; id 0 plays nothing.
+    static void PlaySe(std::int32_t id, float pan);
+    static std::string IntToText(std::int32_t value) { return std::to_string(value); }
+
+    // --- action checks and clean-ups ------------------------------------------------------------------
+    // The command-source check of CanRunAction.
+    static bool CanRunCommandAction(const BattleAction& action, bool askVariant);
+    // The item-source check of CanRunAction.
+    static bool CanRunItemAction(const BattleAction& action);
+    static std::int32_t IsKind1NotTarget4(std::int32_t a, std::int32_t b) { return a == 1 && b != 4 ? 1 : 0; }
+    // Stops a unit that acts or waits: the battle's clean-up (BattleSeams::cancelUnitActions); a unit that
+    // does neither keeps everything, its gauge too.
+    static void CancelUnitActions(BattleUnit& unit, std::int32_t mode);
+    // The queue re-aims the actions of a unit that acts or waits; nothing otherwise.
+    static void RetargetActionsIfBusy(BattleUnit& unit);
+    // The mean of int 12 over the records (integer division); 0 for none.
+    static std::int32_t AverageColumn12(const std::vector<const MasterRecord*>& records);
 
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -43,6 +44,10 @@ struct BattleContextData {
     std::vector<CurrentEntry> currentEntries;
     std::vector<BorrowLookEntry> borrowLooks;
     std::vector<AbilityIdPair> abilityIdPairs;
+    // The name keys of the commands whose effect sequence stays open for the effect timing's time.
+    std::vector<std::string> timedEffectNames;
+    // The command ids an action may use without a target that passes its target rule.
+    std::vector<std::int32_t> freeCommandIds;
 };
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/core/BattleActionTask.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -28,20 +28,23 @@ using ActionPtr = std::shared_ptr<game::BattleAction>;
 
 // A task that writes each operation it runs into a shared trace; a phase may be set to throw, and the
 // action phase may be made to last some updates.
-class RecordingTask final : public game::BattleActionTask {
+class RecordingTask final : public game::BattleTaskBase {
 public:
     explicit RecordingTask(std::vector<std::string>& trace) : trace_(trace) {}
 
-    void Start() override { Run("Start"); }
-    void UpdateAction() override {
+    void SetupPhaseStates() override { Run("Start"); }
+    void UpdatePhase1() override {
         Run("UpdateAction");
         ++actionUpdates_;
     }
-    bool IsActionDone() override { return actionUpdates_ >= actionFrames; }
-    void BeginResult() override { Run("BeginResult"); }
-    void UpdateResult() override { Run("UpdateResult"); }
-    void BeginEnd() override { Run("BeginEnd"); }
-    void UpdateEnd() override { Run("UpdateEnd"); }
+    bool IsPhase1Done() override { return actionUpdates_ >= actionFrames; }
+    void BeginPhase2() override { Run("BeginResult"); }
+    void UpdatePhase2() override { Run("UpdateResult"); }
+    void BeginPhase3() override { Run("BeginEnd"); }
+    void UpdatePhase3() override { Run("UpdateEnd"); }
+
+    bool IsPhase2Done() override { return true; }
+    bool IsPhase3Done() override { return true; }
 
     std::string throwIn;
     int actionFrames = 1;

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/battle/core/BattleTaskBase.h"
+#include "game/battle/units/BattleResourceSet.h"
+#include "game/core/StateMachine.h"
+
+namespace game {
+
+class BattleUnit;
+class UnitMotionController;
+
+// The common base of the ordinary command tasks: each phase is a keyed state machine whose states call the
+// virtual operations below, which the command tasks override.
+//   phase 1: 0 load the effects, 1 wait for the playback, 2 the actor steps in, 3 ready (done once the effect
+//            player's hit frame came too);
+//   phase 2: 0 cast, then 1 effect or (with second targets) 2 react, then 3 hit, 5 follow, 4 after, 6 wait
+//            for the effects' end, 7 done; 1 and 2 go straight to 7 when there is nothing to hit;
+//   phase 3: 0 close (the effects finish), 1 return, 2 finished.
+// Main thread only.
+class BattleActionTask : public BattleTaskBase {
+public:
+    // The command whose targets' gauge texts are saved over the hit, and the command whose end clears the
+    // targets' type motion.
+    static constexpr std::int32_t kSavedTextCommand = 372;
+    static constexpr std::int32_t kClosingCommand = 1392;
+    // The game-constant key of the mark shown when a result was absorbed or guarded by effect 1.
+    static constexpr const char* kConstantMarkKey = "EffectGuardMark";
+
+    BattleActionTask();
+    ~BattleActionTask() override;
+
+    void SetupPhaseStates() override;
+    void UpdatePhase1() override;
+    bool IsPhase1Done() override;
+    void BeginPhase2() override;
+    void UpdatePhase2() override;
+    bool IsPhase2Done() override;
+    void BeginPhase3() override;
+    void UpdatePhase3() override;
+    bool IsPhase3Done() override;
+
+    // The per-target result step: reactions and motion types by each target's result.
+    void ApplyResults();
+    // Hands the first command to every condition behaviour of the actor (none carry one yet).
+    void NotifyConditionBehaviours() {}
+    void ShowTargetMark(BattleUnit& unit, std::int32_t mark);
+    std::int32_t GetGuardMark(BattleUnit& unit);
+    std::int32_t GetCoverMark(BattleUnit& unit);
+    static std::int32_t GetConstantMark();
+    void CloseCommand1392();
+    bool IsSkipRequested() const { return BattleResourceSet::IsPlaybackIdle(); }
+    bool HasWaitedOneSecond();
+    void ChangePhase1State(std::int32_t key) { phase1States.ChangeState(key); }
+    void ChangePhase2State(std::int32_t key) { phase2States.ChangeState(key); }
+    void ChangePhase3State(std::int32_t key) { phase3States.ChangeState(key); }
+    // The strike hook of the strike loops: nothing here (the variant's weapon marking needs the unit views'
+    // hand entries).
+    virtual void OnStrike() {}
+
+    // The offset of extra unit j around a gathering point: x + d and y - d (even j) or y + d (odd j), d being
+    // 8 more for every pair.
+    static std::array<float, 2> GatheringOffset(std::int32_t index);
+
+    std::int32_t Phase1State() const { return phase1States.CurrentKey(); }
+    std::int32_t Phase2State() const { return phase2States.CurrentKey(); }
+    std::int32_t Phase3State() const { return phase3States.CurrentKey(); }
+
+    float elapsed = 0.0f;
+    float hitElapsed = 0.0f;
+    std::unique_ptr<BattleResourceSet> effectTable;
+    StateMachine<std::int32_t> phase1States;
+    StateMachine<std::int32_t> phase2States;
+    StateMachine<std::int32_t> phase3States;
+    bool closePending = false;
+    std::array<std::string, 10> savedTargetTexts;
+
+protected:
+    virtual void OnLoadEnter();
+    virtual void OnLoadUpdate();
+    virtual void OnWaitEnter() {}
+    virtual void OnWaitUpdate();
+    virtual void OnStepInEnter();
+    virtual void OnStepInUpdate();
+    virtual void OnCastEnter();
+    virtual void OnCastUpdate();
+    virtual void OnReturnEnter();
+    virtual void OnReturnUpdate();
+    virtual bool IsActorSettled();
+    virtual void OnFinishEnter() {}
+    virtual void OnHitEnter();
+    virtual void OnBeforeHit();
+    virtual void OnHitUpdate();
+    virtual void OnEffectEnter();
+    virtual void OnEffectUpdate();
+    virtual void OnFollowEnter();
+    virtual void OnFollowUpdate();
+    virtual void OnReactEnter();
+    virtual void OnAfterEnter();
+    virtual void OnAfterUpdate();
+    virtual void OnCloseEnter();
+    virtual void OnCloseUpdate();
+    virtual void OnPhaseStatesReady();
+    virtual bool ShouldSkipTarget(BattleUnit& /*unit*/) { return false; }
+    virtual void OnTargetUnaffected(BattleUnit& unit);
+    virtual void OnTargetAffected(BattleUnit& unit, std::int32_t mark);
+    virtual bool IsHitTimeReached();
+    // Whether the task is the special-kind task, whose close keeps the actor's closing motion to itself.
+    virtual bool IsSpecialKindTask() const { return false; }
+
+    void OnReactUpdate();
+    void OnEndWaitUpdate();
+
+    static UnitMotionController* MotionOf(BattleUnit* unit);
+
+private:
+    // 7 when nothing is hit (alwaysHit clear and no targets), else 3.
+    std::int32_t AfterEffectState() const;
+    void PlaceAtGathering(BattleUnit& unit, float x, float y, float z);
+};
+
+}  // namespace game

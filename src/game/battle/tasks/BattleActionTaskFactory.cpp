@@ -1,0 +1,488 @@
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kIdColumn = 0;
+constexpr int kKindColumn = 4;
+constexpr int kThrowColumn = 25;
+constexpr int kEffectDefinitionColumn = 29;
+constexpr std::int32_t kReplayed = 3;
+
+template <class T, class... Args>
+std::unique_ptr<BattleTaskBase> Make(Args&&... args) {
+    return std::make_unique<T>(std::forward<Args>(args)...);
+}
+
+bool IsIn(std::int32_t value, std::initializer_list<std::int32_t> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool HasCondition(const BattleUnit* unit, std::int32_t id) {
+    return BattleUtility::UnitHasConditionMatching(unit, id);
+}
+
+// A unit that may still be picked as a target.
+bool IsLiveTarget(const BattleUnit* unit) {
+    return unit != nullptr && !unit->IsRemoved() && unit->GetParameters() != nullptr &&
+           !unit->GetParameters()->IsInactive();
+}
+
+void EmptyGauge(BattleUnit& unit) {
+    if (BattleSystemBase* system = BattleManager::Instance().GetBattleSystem())
+        system->SetGauge(unit, 0.0f);
+}
+
+// A striking hand's item of a party actor: the item in that equipment slot.
+const OwnedItem* HandItem(const BattleUnit& actor, std::int32_t hand) {
+    const OwnedCharacter* character = actor.GetCharacter();
+    if (character == nullptr || !character->Equipment().contains(hand))
+        return nullptr;
+    return character->Equipment().at(hand).get();
+}
+
+void ApplyWeaponSpellRule(BattleAction& action) {
+    constexpr std::int32_t kAttackCommand = 1;
+    const MasterRecord* command = action.GetFirstCommand();
+    if (action.actor == nullptr || !action.actor->IsPartyUnit() || command == nullptr ||
+        command->GetInt(kIdColumn) != kAttackCommand)
+        return;
+    const std::int32_t hand = action.GetAttackHand();
+    if (hand != 1 && hand != 2)
+        return;
+    const OwnedItem* item = HandItem(*action.actor, hand);
+    if (item == nullptr || item->GetId() != BattleActionTaskFactory::kSpellWeaponItem)
+        return;
+    if (RandomUtil::RangeInclusive(100) > BattleActionTaskFactory::kSpellChance)
+        return;
+    if (const AbilityRecord* spell =
+            RecordLookup::Find<AbilityRecord>(BattleActionTaskFactory::kSpellCommand))
+        action.commands = std::make_shared<BattleAction::CommandList>(BattleAction::CommandList{spell});
+}
+
+void ApplyWeaponEffectRule(BattleAction& action) {
+    constexpr std::int32_t kAttackCommand = 1;
+    constexpr std::int32_t kMarkedTargetCondition = 409;
+    const MasterRecord* command = action.GetFirstCommand();
+    if (command == nullptr || command->GetInt(kIdColumn) != kAttackCommand)
+        return;
+    action.weaponRule = 0;
+    const std::string& special = BattleActionTaskFactory::SpecialWeaponText();
+    if (action.actor == nullptr || special.empty())
+        return;
+    const OwnedItem* item = HandItem(*action.actor, action.GetAttackHand());
+    const std::string key = item == nullptr ? std::string() : item->GetNameKey();
+    if (key.find(special) == std::string::npos)
+        return;
+    action.weaponRule = 1;
+    if (RandomUtil::RangeInclusive(100) >= 50)
+        return;
+    const BattleUnit* target = action.targets.empty() ? nullptr : action.targets.front();
+    action.weaponRule = HasCondition(target, kMarkedTargetCondition) ? 3 : 2;
+}
+
+std::int32_t RemapReplayedKind(std::int32_t kind) {
+    switch (kind) {
+        case 1:
+            return 630;
+        case 2:
+            return 631;
+        case 3:
+            return 632;
+        case 4:
+            return 633;
+        case 13:
+            return 634;
+        case 504:
+            return 635;
+        case 603:
+            return 636;
+        default:
+            return kind;
+    }
+}
+
+// Whether the effect definition has kind 46 in its first or second slot.
+bool HasPanelEffect(std::int32_t definitionId) {
+    constexpr std::int32_t kPanelKind = 46;
+    const Table38Record* definition =
+        definitionId == 0 ? nullptr : RecordLookup::Find<Table38Record>(definitionId);
+    return definition != nullptr &&
+           (definition->GetInt(1) == kPanelKind || definition->GetInt(5) == kPanelKind);
+}
+
+// The result entry of the kind among the kinds that have a class of their own; null for another kind.
+template <int... Kinds>
+std::unique_ptr<EffectHandler> MakeResultEntry(std::int32_t kind,
+                                               std::integer_sequence<int, Kinds...> /*kinds*/) {
+    std::unique_ptr<EffectHandler> entry;
+    ((kind == Kinds ? (void)(entry = std::make_unique<ResultEntryOfKind<Kinds>>()) : void()), ...);
+    return entry;
+}
+
+}  // namespace
+
+const std::set<std::int32_t>& ItemThrowTask::ThrownObjectValues() {
+    // The thrown-object commands come with the thrown-object task; none is known yet.
+    static const std::set<std::int32_t> values;
+    return values;
+}
+
+const std::set<std::int32_t>& BattleActionTaskFactory::RiderItemIds() {
+    static const std::set<std::int32_t> ids{79, 80, 81, 82};
+    return ids;
+}
+
+const std::map<std::int32_t, std::int32_t>& BattleActionTaskFactory::RiderKindByItem() {
+    static const std::map<std::int32_t, std::int32_t> kinds{{79, 5}, {80, 6}, {81, 5}, {82, 6}};
+    return kinds;
+}
+
+std::string& BattleActionTaskFactory::SpecialWeaponText() {
+    static std::string text;
+    return text;
+}
+
+BattleUnit* BattleActionTaskFactory::FindLinkedPartner(const BattleUnit& actor) {
+    BattleUnit* linked = actor.GetLinkedUnit();
+    if (linked == nullptr || linked->IsPartyUnit() == actor.IsPartyUnit())
+        return nullptr;
+    return linked;
+}
+
+std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateForKind(BattleAction& action,
+                                                                       std::int32_t kind, bool hasKind) {
+    const MasterRecord* command = action.GetFirstCommand();
+    if (!hasKind)
+        return action.usedItems != nullptr && !action.usedItems->empty() ? Make<ItemCommandTask>()
+                                                                         : Make<EffectSequenceTask>();
+    const std::int32_t commandId = command == nullptr ? 0 : command->GetInt(kIdColumn);
+    if (IsIn(kind, {1, 2, 13, 504}))
+        return commandId == 141 && !action.chainFlag ? Make<RouletteTargetTask>() : Make<StrikeCommandTask>();
+    if (kind == 3)
+        return Make<CommandTaskKind3>();
+    if (IsIn(kind, {4, 633}))
+        return action.weaponRule == 3 ? Make<ItemThrowTask>() : Make<AttackTask>();
+    if (IsIn(kind, {5, 6, 7, 8, 26, 36}))
+        return Make<EffectSequenceTask>();
+    if (kind == 9)
+        return Make<PartyFadeTask>();
+    if (IsIn(kind, {10,  19,  20,  21,  23,  24,  25,  31,  32,  602, 604, 607,
+                    610, 612, 613, 614, 615, 616, 617, 618, 621, 623, 625, 626}))
+        return Make<GenericCommandTask>();
+    if (IsIn(kind, {11, 17}))
+        return Make<CommandTaskKind11>();
+    if (kind == 14)
+        return Make<CommandTaskKind14>();
+    if (kind == 15)
+        return Make<Command15Task>();
+    if (kind == 16)
+        return CreateChainTask(action);
+    if (kind == 18)
+        return Make<CommandTaskKind18>();
+    if (kind == 22)
+        return Make<PartyGroupTask>();
+    if (kind == 28)
+        return Make<Command28Task>();
+    if (kind == 29)
+        return Make<Command29Task>();
+    if (kind == 30)
+        return Make<CommandTaskKind30>();
+    if (kind == 33)
+        return Make<CommandTaskKind33>();
+    if (IsIn(kind, {34, 35, 37}))
+        return Make<Command34Task>();
+    if (kind == 601)
+        return Make<ComboCommandTask>();
+    if (IsIn(kind, {603, 605, 606, 629, 630, 631, 632, 634, 635, 636, 638}))
+        return Make<SpecialKindTask>();
+    if (kind == 608)
+        return Make<Command608Task>();
+    if (kind == 609) {
+        // The rider rule: a party actor using one of the rider items rides on its own unit.
+        const OwnedItem* item = action.GetFirstItem();
+        auto* party = dynamic_cast<PartyBattleUnit*>(action.actor);
+        if (party != nullptr && item != nullptr && RiderItemIds().contains(item->GetId())) {
+            party->displayValueA = item->GetId();
+            party->displayValueB = RiderKindByItem().at(item->GetId());
+            BattleManager::Instance().GetUnitManager().FindUnitForRecord(party->GetCharacter());
+            return Make<AttackTask>();
+        }
+        return Make<ItemThrowTask>();
+    }
+    if (kind == 611)
+        return Make<Command611Task>();
+    if (kind == 619)
+        return Make<JumpOutTask>();
+    if (kind == 620)
+        return Make<CommandTaskKind620>();
+    if (kind == 622)
+        return commandId == 200 ? Make<PartnerLeapTask>() : Make<GenericCommandTask>();
+    if (kind == 628)
+        return Make<NoTargetTask>();
+    if (kind == 637)
+        return Make<VariantSixTask>();
+    return action.usedItems != nullptr && !action.usedItems->empty() ? Make<ItemCommandTask>()
+                                                                     : Make<EffectSequenceTask>();
+}
+
+std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateChainTask(BattleAction& action) {
+    constexpr std::int32_t kNoTargetMessage = 348;
+    BattleUnit* actor = action.actor;
+    if (actor == nullptr)
+        throw eng::NullReferenceException(
+            "BattleActionTaskFactory::CreateChainTask: the action has no actor");
+    if (!actor->IsPartyUnit())
+        return Make<ChainEnemyTask>();
+    BattleUnitRoster& roster = BattleManager::Instance().GetRoster();
+    BattleUnit* candidate = nullptr;
+    if (!action.targets.empty()) {
+        candidate = action.targets.front();
+    } else {
+        const auto& side = BattleUtility::IsSideSwapped(actor) ? roster.PartyUnits() : roster.EnemyUnits();
+        candidate = side.empty() ? nullptr : side.front();
+    }
+    const bool enemyCandidate = candidate != nullptr && !candidate->IsPartyUnit();
+    const auto& pool = enemyCandidate ? roster.EnemyUnits() : roster.PartyUnits();
+    if (candidate != nullptr && std::any_of(pool.begin(), pool.end(), IsLiveTarget))
+        return Make<ChainStrikeTask>();
+    action.messageId = kNoTargetMessage;
+    action.SetTarget(actor);
+    BattleManager::Instance().GetActionQueue().CancelActionsOf(actor, false);
+    EmptyGauge(*actor);
+    BattleRules::Current().OnNoTarget(action);
+    return Make<NoTargetTask>();
+}
+
+std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& action) {
+    constexpr std::int32_t kInterceptedCommand = 78;
+    constexpr std::int32_t kInterceptMessage = 349;
+    ApplyWeaponSpellRule(action);
+    const MasterRecord* command = action.GetFirstCommand();
+    const bool hasKind = command != nullptr;
+    std::int32_t kind = hasKind ? command->GetInt(kKindColumn) : 0;
+    const std::int32_t throwValue = hasKind ? command->GetInt(kThrowColumn) : 0;
+    ApplyWeaponEffectRule(action);
+    // No condition behaviour intercepts actions yet: an action keeps the intercepted flag it was given.
+    if (action.intercepted && hasKind && command->GetInt(kIdColumn) == kInterceptedCommand)
+        action.messageId = kInterceptMessage;
+    if (action.modeValue == kReplayed && hasKind)
+        kind = RemapReplayedKind(kind);
+
+    std::unique_ptr<BattleTaskBase> task = ItemThrowTask::ThrownObjectValues().contains(throwValue)
+                                               ? Make<ItemThrowTask>()
+                                               : CreateForKind(action, kind, hasKind);
+
+    BattleUnit* actor = action.actor;
+    if (HasCondition(actor, 12) && action.modeValue == kReplayed)
+        task = Make<NoticeTask>();
+
+    // The control rule: the actor's linked unit of the other side acts in its place. Without such a unit
+    // the actor keeps the action.
+    command = action.GetFirstCommand();
+    const std::int32_t commandKind = command == nullptr ? 0 : command->GetInt(kKindColumn);
+    if (actor != nullptr && HasCondition(actor, 501) &&
+        (command == nullptr || (commandKind != 6 && commandKind != 16)))
+        if (BattleUnit* partner = FindLinkedPartner(*actor)) {
+            action.actor = partner;
+            action.controlled = true;
+            EmptyGauge(*actor);
+            actor = partner;
+        }
+
+    const std::int32_t definition =
+        action.commandSource == 1
+            ? (command == nullptr ? 0 : command->GetInt(kEffectDefinitionColumn))
+            : (action.GetFirstItem() == nullptr ? 0 : action.GetFirstItem()->GetExtraId());
+    if (HasPanelEffect(definition))
+        task = Make<PanelEffectSequenceTask>();
+
+    // The command check.
+    if (actor != nullptr) {
+        const bool allowed =
+            command == nullptr ||
+            BattleUtility::CanExecuteCommand(action.GetActorParameter(), command, action.sourceRecord,
+                                             BattleManager::Instance().GetActionQueue().GetCurrentAction());
+        if (allowed || action.forced) {
+            if (!BattleUtility::CanRunAction(action, true)) {
+                if (command == nullptr)
+                    task = Make<NoticeTask>();
+                else if (action.commandSource == 1 && !BattleRules::Current().AllowsCommand(actor, command))
+                    task = Make<NoticeTask>(actor->IsPartyUnit() ? NoticeTask::kRefusalText
+                                                                 : NoticeTask::kDefaultText);
+                else
+                    task = Make<NoticeTask>(commandKind == 615 ? NoticeTask::kKind615Text
+                                                               : NoticeTask::kDefaultText);
+            }
+        } else {
+            task = Make<NoticeTask>();
+        }
+    }
+
+    // The target check.
+    if (command != nullptr && actor != nullptr && !action.targets.empty()) {
+        BattleUnitRoster& roster = BattleManager::Instance().GetRoster();
+        std::vector<BattleUnit*> candidates;
+        if (action.targetType == BattleAction::kBothSides) {
+            candidates = roster.PartyUnits();
+            candidates.insert(candidates.end(), roster.EnemyUnits().begin(), roster.EnemyUnits().end());
+        } else {
+            candidates = BattleUtility::IsNotPartyUnit(action.targets.front()) ? roster.EnemyUnits()
+                                                                               : roster.PartyUnits();
+        }
+        if (std::none_of(candidates.begin(), candidates.end(), IsLiveTarget)) {
+            const RunContext* context = SharedContext::GetCurrent();
+            const std::vector<std::int32_t> none;
+            const auto& free = context == nullptr ? none : context->battle.freeCommandIds;
+            const bool freeCommand =
+                std::find(free.begin(), free.end(), command->GetInt(kIdColumn)) != free.end();
+            const bool selfReflected =
+                action.kind == 6 && action.targets.front() == actor && HasCondition(actor, 5);
+            if (!freeCommand && !selfReflected && commandKind != 16)
+                task = Make<NoticeTask>();
+        }
+    }
+
+    task->SetAction(&action);
+    return task;
+}
+
+std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(std::int32_t kind) {
+    const BattleAction* current = BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    if (current != nullptr && current->intercepted)
+        return std::make_unique<PlainEffectEntry>();
+    switch (kind) {
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+        case 9:
+        case 10:
+        case 27:
+        case 30:
+        case 31:
+        case 33:
+        case 36:
+        case 56:
+        case 69:
+        case 77:
+        case 78:
+            return std::make_unique<PlainEffectEntry>();
+        case 6:
+        case 7:
+            return std::make_unique<EffectEntryOfKind<6>>();
+        case 11:
+            return std::make_unique<EffectEntryOfKind<11>>();
+        case 12:
+            return std::make_unique<EffectEntryOfKind<12>>();
+        case 13:
+            return std::make_unique<EffectEntryOfKind<13>>();
+        case 15:
+            return std::make_unique<EffectEntryOfKind<15>>();
+        case 16:
+            return std::make_unique<EffectEntryOfKind<16>>();
+        case 17:
+            return std::make_unique<EffectEntryOfKind<17>>();
+        case 19:
+        case 38:
+        case 43:
+            return std::make_unique<EffectEntryOfKind<19>>();
+        case 20:
+            return std::make_unique<EffectEntryOfKind<20>>();
+        case 21:
+        case 22:
+            return std::make_unique<EffectEntryOfKind<21>>();
+        case 23:
+            return std::make_unique<EffectEntryOfKind<23>>();
+        case 25:
+        case 26:
+            return std::make_unique<EffectEntryOfKind<25>>();
+        case 37:
+            return std::make_unique<EffectEntryOfKind<37>>();
+        case 40:
+            return std::make_unique<EffectEntryOfKind<40>>();
+        case 41:
+            return std::make_unique<EffectEntryOfKind<41>>();
+        case 44:
+            return std::make_unique<EffectEntryOfKind<44>>();
+        case 45:
+            return std::make_unique<EffectEntryOfKind<45>>();
+        case 46:
+            return std::make_unique<EffectEntryOfKind<46>>();
+        case 48:
+            return std::make_unique<EffectEntryOfKind<48>>();
+        case 50:
+            return std::make_unique<EffectEntryOfKind<50>>();
+        case 52:
+            return std::make_unique<EffectEntryOfKind<52>>();
+        case 53:
+            return std::make_unique<EffectEntryOfKind<53>>();
+        case 54:
+            return std::make_unique<EffectEntryOfKind<54>>();
+        case 59:
+            return std::make_unique<EffectEntryOfKind<59>>();
+        case 60:
+        case 61:
+        case 62:
+        case 67:
+        case 75:
+            return nullptr;
+        case 70:
+            return std::make_unique<EffectEntryOfKind<70>>();
+        case 71:
+            return std::make_unique<EffectEntryOfKind<71>>();
+        default:
+            return std::make_unique<DefaultEffectEntry>();
+    }
+}
+
+std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateResultEntry(std::int32_t kind) {
+    using OwnClassKinds =
+        std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 21, 22, 23, 25, 26, 27, 29, 30, 31,
+                              32, 33, 34, 36, 38, 42, 43, 46, 49, 51, 52, 56, 63, 64, 65, 66, 69, 77, 78>;
+    std::unique_ptr<EffectHandler> entry = IsIn(kind, {19, 50, 71})
+                                               ? std::make_unique<ResultEntryOfKind<19>>()
+                                               : MakeResultEntry(kind, OwnClassKinds{});
+    if (entry == nullptr)
+        entry = std::make_unique<DefaultResultEntry>();
+    entry->SetKind(kind);
+    return entry;
+}
+
+void BattleActionTaskFactory::Register() {
+    VariantTypes<ActionTaskFactory>::Register<BattleActionTaskFactory>();
+    BattleLoopSeams::Current().createTask = [](BattleAction& action) {
+        return ActionTaskFactoryRegistry::Instance().Get().Create(action);
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/battle/core/ActionResultHandler.h"
+#include "game/battle/core/ActionTaskFactory.h"
+
+namespace game {
+
+class BattleAction;
+class BattleUnit;
+
+// The effect entry and result entry classes of the factory's tables, one per kind (or shared by kinds). The
+// entries' work comes with the result application; until then each plays and works out nothing.
+class PlainEffectEntry : public ActionResultHandler {};
+class DefaultEffectEntry : public ActionResultHandler {};
+template <int Kind>
+class EffectEntryOfKind : public ActionResultHandler {
+public:
+    static constexpr int kEntryKind = Kind;
+};
+class DefaultResultEntry : public EffectHandler {};
+template <int Kind>
+class ResultEntryOfKind : public EffectHandler {
+public:
+    static constexpr int kEntryKind = Kind;
+};
+
+// The task factory of build variant 6: before it chooses a task it rewrites the action in its rule cases (a
+// weapon casting a spell, a special weapon's chance, a replayed action's kind, a rider item, a chained
+// command without a target, a controlled actor), then gives the task of the command's kind, or a notice
+// task when the command may not run or has no target. Stateless but for its tables. Main thread only.
+class BattleActionTaskFactory : public ActionTaskFactory {
+public:
+    static constexpr std::int32_t kVariantId = 6;
+    // The item whose weapon may cast a spell, the chance (of 0 to 100) and the spell's command.
+    static constexpr std::int32_t kSpellWeaponItem = 6;
+    static constexpr std::int32_t kSpellChance = 24;
+    static constexpr std::int32_t kSpellCommand = 9;
+
+    std::int32_t GetVariantId() const override { return kVariantId; }
+    std::unique_ptr<BattleTaskBase> Create(BattleAction& action) override;
+    std::unique_ptr<ActionResultHandler> CreateEffectEntry(std::int32_t kind) override;
+    std::unique_ptr<EffectHandler> CreateResultEntry(std::int32_t kind) override;
+
+    // The rider items of command kind 609 and the kind each stands for.
+    static const std::set<std::int32_t>& RiderItemIds();
+    static const std::map<std::int32_t, std::int32_t>& RiderKindByItem();
+    // The text a weapon's name key contains when it is a special weapon; an empty text marks none.
+    static std::string& SpecialWeaponText();
+
+    // The unit of the other side that the actor is linked with (its linked unit when that stands on the
+    // other side); null when none.
+    static BattleUnit* FindLinkedPartner(const BattleUnit& actor);
+
+    // Registers the factory among the variant implementations and makes the battle's task seam ask the
+    // selected factory (ActionTaskFactoryRegistry).
+    static void Register();
+
+private:
+    std::unique_ptr<BattleTaskBase> CreateChainTask(BattleAction& action);
+    std::unique_ptr<BattleTaskBase> CreateForKind(BattleAction& action, std::int32_t kind, bool hasKind);
+};
+
+}  // namespace game

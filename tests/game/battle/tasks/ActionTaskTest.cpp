@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/math/Random.h"
+#include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/ActionTaskFactory.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+
+namespace {
+
+using game::BattleActionTask;
+using game::BattleActionTaskFactory;
+
+// The sample battle running as build variant 6 with the variant's task factory selected.
+class ActionTaskTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        TimeSystemTest::SetUp();
+        RunAsVariant(6);
+        BattleActionTaskFactory::Register();
+        game::ActionTaskFactoryRegistry::Instance().Init();
+    }
+    BattleActionTaskFactory factory;
+};
+
+template <class T>
+bool Is(const std::unique_ptr<game::BattleTaskBase>& task) {
+    return dynamic_cast<const T*>(task.get()) != nullptr;
+}
+
+TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
+    auto action = Action(foes[0].get(), Command(900, 10));
+    game::GenericCommandTask task;
+    task.SetAction(action.get());
+    task.SetupPhaseStates();
+    for (int frame = 0; frame < 5 && !task.IsPhase1Done(); ++frame)
+        task.UpdatePhase1();
+    ASSERT_TRUE(task.IsPhase1Done());
+    task.BeginPhase2();
+    std::vector<int> states{task.Phase2State()};
+    for (int frame = 0; frame < 10 && !task.IsPhase2Done(); ++frame) {
+        task.UpdatePhase2();
+        states.push_back(task.Phase2State());
+    }
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 7}));
+    EXPECT_TRUE(task.hitShown);
+
+    // With alwaysHit the same action goes on to the hit.
+    game::GenericCommandTask hitting;
+    hitting.alwaysHit = true;
+    hitting.SetAction(action.get());
+    hitting.SetupPhaseStates();
+    hitting.BeginPhase2();
+    hitting.UpdatePhase2();
+    hitting.UpdatePhase2();
+    EXPECT_EQ(hitting.Phase2State(), 3);
+}
+
+TEST_F(ActionTaskTest, TheClosingPhaseBeginsOnceAndEndsFinished) {
+    auto action = Action(foes[0].get(), Command(900, 10));
+    game::GenericCommandTask task;
+    task.SetAction(action.get());
+    task.SetupPhaseStates();
+    task.BeginPhase3();
+    EXPECT_TRUE(task.closePending) << "no target: the command-1392 step leaves it for the first update";
+    task.phase3Begun = true;
+    EXPECT_NO_THROW(task.BeginPhase3()) << "a second begin registers nothing again";
+    for (int frame = 0; frame < 10 && !task.IsPhase3Done(); ++frame)
+        task.UpdatePhase3();
+    EXPECT_TRUE(task.IsPhase3Done());
+    EXPECT_FALSE(task.closePending);
+}
+
+TEST_F(ActionTaskTest, ExtraUnitsGatherInPairsAroundThePoint) {
+    const std::vector<std::array<float, 2>> expected{{8, -8}, {8, 8}, {16, -16}, {16, 16}};
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(BattleActionTask::GatheringOffset(j), expected[static_cast<std::size_t>(j)]) << j;
+}
+
+TEST_F(ActionTaskTest, TheEffectSpeedScalesTheMinimumTimeAndIsReadWithinItsRange) {
+    EXPECT_FLOAT_EQ(game::ActionEffectPlayer::MinDurationFor(3.0f, 2), 3.0f);
+    EXPECT_FLOAT_EQ(game::ActionEffectPlayer::MinDurationFor(3.0f, 0), 6.0f);
+    EXPECT_FLOAT_EQ(game::ActionEffectPlayer::MinDurationFor(3.0f, 4), 2.0f);
+    EXPECT_FLOAT_EQ(game::ActionEffectPlayer::MinDurationFor(3.0f, 9), 2.0f) << "9 is read as 4";
+    EXPECT_FLOAT_EQ(game::ActionEffectPlayer::MinDurationFor(3.0f, -1), 6.0f) << "-1 is read as 0";
+}
+
+TEST_F(ActionTaskTest, TheHistoryKeepsAtMostTwoValuesPerKeyAndSlot) {
+    using game::ActionEffectBuilder;
+    ActionEffectBuilder::Record(5, 2, 1);
+    ActionEffectBuilder::Record(5, 2, 2);
+    EXPECT_EQ(ActionEffectBuilder::GetValue(5, 2), 3);
+    EXPECT_TRUE(ActionEffectBuilder::HasValue(5, 2, 2));
+    ActionEffectBuilder::Record(5, 2, 7);
+    EXPECT_EQ(ActionEffectBuilder::GetValue(5, 2), 7) << "the third value empties the list first";
+    EXPECT_TRUE(ActionEffectBuilder::HasValue(5, 2, 1));
+    EXPECT_FALSE(ActionEffectBuilder::HasValue(5, 1, 1)) << "only slot 2 is counted";
+    ActionEffectBuilder::ForgetRecentKey();
+    EXPECT_THROW(ActionEffectBuilder::GetValue(5, 2), eng::KeyNotFoundException);
+}
+
+TEST_F(ActionTaskTest, AnActionWithoutEffectsHasNoEntriesAndFinishesAtOnce) {
+    auto action = Action(foes[0].get(), nullptr);
+    game::ActionEffectPlayer player(*action);
+    EXPECT_TRUE(player.Entries().empty());
+    EXPECT_TRUE(player.IsHitFrameReached());
+    EXPECT_TRUE(player.IsFinished());
+    EXPECT_THROW(player.GetTargetResults(), eng::InvalidOperationException);
+}
+
+TEST_F(ActionTaskTest, TheFactoryChoosesTheTaskOfTheCommandKind) {
+    game::BattleUnit* ada = party[0].get();
+    auto roulette = Action(ada, Command(141, 2));
+    roulette->targets = {foes[0].get()};
+    EXPECT_TRUE(Is<game::RouletteTargetTask>(factory.Create(*roulette)));
+    roulette->chainFlag = true;
+    EXPECT_TRUE(Is<game::StrikeCommandTask>(factory.Create(*roulette)));
+
+    auto replayed = Action(ada, Command(901, 504));
+    replayed->targets = {foes[0].get()};
+    replayed->modeValue = 3;
+    auto task = factory.Create(*replayed);
+    EXPECT_TRUE(Is<game::SpecialKindTask>(task));
+    EXPECT_EQ(task->GetAction(), replayed.get());
+
+    struct Case {
+        int kind;
+        bool (*test)(const std::unique_ptr<game::BattleTaskBase>&);
+    };
+    const std::vector<Case> cases{{3, Is<game::CommandTaskKind3>},    {4, Is<game::AttackTask>},
+                                  {6, Is<game::EffectSequenceTask>},  {9, Is<game::PartyFadeTask>},
+                                  {17, Is<game::CommandTaskKind11>},  {34, Is<game::Command34Task>},
+                                  {606, Is<game::SpecialKindTask>},   {628, Is<game::NoTargetTask>},
+                                  {627, Is<game::EffectSequenceTask>}};
+    for (const Case& c : cases) {
+        auto action = Action(ada, Command(950 + c.kind, c.kind));
+        action->targets = {foes[0].get()};
+        EXPECT_TRUE(c.test(factory.Create(*action))) << c.kind;
+    }
+}
+
+TEST_F(ActionTaskTest, TheSpellWeaponCastsOnRollsUpTo24Of100) {
+    // The seeds whose first roll of 0 to 100 is 24 and 25.
+    int seed24 = -1;
+    int seed25 = -1;
+    for (int seed = 0; seed < 100000 && (seed24 < 0 || seed25 < 0); ++seed) {
+        eng::Random::InitState(seed);
+        const int roll = game::RandomUtil::RangeInclusive(100);
+        if (roll == 24 && seed24 < 0)
+            seed24 = seed;
+        if (roll == 25 && seed25 < 0)
+            seed25 = seed;
+    }
+    ASSERT_GE(seed24, 0);
+    ASSERT_GE(seed25, 0);
+
+    auto record =
+        master_test::MakeRecord<game::ContentRecord>({{0, BattleActionTaskFactory::kSpellWeaponItem}});
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    auto weapon =
+        std::make_shared<game::OwnedItem>(record.get(), static_cast<const game::ItemRecord*>(nullptr), 1);
+    weapon->SetItemRecord(record.get());
+    ada.Equipment()[1] = weapon;
+    const game::MasterRecord* attack = Command(1, 4);
+    for (const auto& [seed, casts] : std::vector<std::pair<int, bool>>{{seed24, true}, {seed25, false}}) {
+        auto action = Action(party[0].get(), attack);
+        action->targets = {foes[0].get()};
+        action->attackHand = 1;
+        eng::Random::InitState(seed);
+        factory.Create(*action);
+        const game::MasterRecord* command = action->GetFirstCommand();
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->GetId() == BattleActionTaskFactory::kSpellCommand, casts) << "seed " << seed;
+    }
+    ada.Equipment().erase(1);
+}
+
+TEST_F(ActionTaskTest, TheStrikingHandFollowsTheWeaponThenTheClassKind) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    auto equip = [&records](game::BattleUnit& unit, int slot, int kind) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 700 + slot}, {2, 2}}));
+        const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 800 + slot}, {2, kind}}));
+        const auto* detail = static_cast<const game::EquipmentRecord*>(records.back().get());
+        unit.GetCharacter()->Equipment()[slot] =
+            std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
+    };
+    game::BattleUnit& brann = *party[1];
+    ASSERT_EQ(brann.GetCharacter()->GetClassKind(), 2);
+    equip(brann, 1, 1);
+    equip(brann, 2, 2);
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, false), 1) << "the weapon faces a kind-2 piece";
+    EXPECT_FALSE(game::BattleUtility::IsDualWielding(&brann));
+    equip(brann, 2, 1);
+    EXPECT_TRUE(game::BattleUtility::IsDualWielding(&brann));
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, false), 2) << "two weapons: class kind 2";
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(&brann, true), 1);
+    EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(foes[0].get(), true), 1) << "a foe strikes with hand 1";
+    brann.GetCharacter()->Equipment().erase(1);
+    brann.GetCharacter()->Equipment().erase(2);
+}
+
+TEST_F(ActionTaskTest, AnActionWithoutALiveTargetGetsANotice) {
+    auto action = Action(party[0].get(), Command(960, 4));
+    action->targets = {foes[0].get()};
+    for (auto& foe : foes)
+        foe->GetParameters()->SetInactive(true);
+    auto task = factory.Create(*action);
+    ASSERT_TRUE(Is<game::NoticeTask>(task));
+    EXPECT_TRUE(task->IsMessageTask());
+}
+
+TEST_F(ActionTaskTest, AControlledActorWithoutAPartnerKeepsTheAction) {
+    auto control = master_test::MakeRecord<game::ConditionRecord>({{0, 990}, {1, 501}});
+    game::BattleUnit* cela = party[2].get();
+    cela->GetParameters()->Conditions().push_back(control.get());
+    auto action = Action(cela, Command(961, 4));
+    action->targets = {foes[0].get()};
+    factory.Create(*action);
+    EXPECT_EQ(action->actor, cela);
+    EXPECT_FALSE(action->controlled);
+
+    cela->SetLinkedUnit(foes[1].get());
+    factory.Create(*action);
+    EXPECT_EQ(action->actor, foes[1].get()) << "the linked foe acts in its place";
+    EXPECT_TRUE(action->controlled);
+    cela->GetParameters()->Conditions().clear();
+}
+
+TEST_F(ActionTaskTest, EffectEntriesByKind) {
+    for (int kind : {60, 61, 62, 67, 75})
+        EXPECT_EQ(factory.CreateEffectEntry(kind), nullptr) << kind;
+    EXPECT_NE(dynamic_cast<game::EffectEntryOfKind<6>*>(factory.CreateEffectEntry(7).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::DefaultEffectEntry*>(factory.CreateEffectEntry(999).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::ResultEntryOfKind<19>*>(factory.CreateResultEntry(71).get()), nullptr);
+
+    auto intercepted = Action(party[0].get(), Command(962, 4));
+    intercepted->intercepted = true;
+    Battle().GetActionQueue().SetCurrentAction(intercepted);
+    for (int kind : {1, 7, 60, 71, 999})
+        EXPECT_NE(dynamic_cast<game::PlainEffectEntry*>(factory.CreateEffectEntry(kind).get()), nullptr)
+            << kind;
+    Battle().GetActionQueue().SetCurrentAction(nullptr);
+}
+
+TEST_F(ActionTaskTest, ARegistryWithoutAnImplementationNamesItselfAndTheVariant) {
+    RunAsVariant(3);
+    game::ActionTaskFactoryRegistry::Instance().Init();
+    EXPECT_EQ(game::ActionTaskFactoryRegistry::Instance().Current(), nullptr);
+    try {
+        game::ActionTaskFactoryRegistry::Instance().Get();
+        FAIL() << "no implementation for variant 3";
+    } catch (const game::MissingVariantImplException& error) {
+        EXPECT_NE(std::string(error.what()).find("ActionTaskFactoryRegistry"), std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find('3'), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdle) {
+    struct Play {
+        const char* who;
+        game::BattleUnit* actor;
+        int ability;
+        bool (*test)(const std::unique_ptr<game::BattleTaskBase>&);
+    };
+    const std::vector<Play> plays{{"Ada's attack", party[0].get(), 14, nullptr},
+                                  {"Dorn's Ember", party[3].get(), 7, nullptr}};
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    // The command flow installs the step after every action; here it counts them.
+    int afterActions = 0;
+    queue.SetAfterActionCallback([&afterActions] { ++afterActions; });
+    // Each action shows its caption, which holds the result phase for at least a second.
+    game::BattleLoopSeams::Current().showCaption = [](game::BattleAction&) { return true; };
+    for (const Play& play : plays) {
+        const auto* ability = data->Get<game::AbilityRecord>(play.ability);
+        ASSERT_NE(ability, nullptr) << play.who;
+        auto action = Action(play.actor, ability);
+        action->targets = {foes[0].get()};
+        queue.Enqueue(action);
+        std::vector<int> states;
+        std::string taskKind;
+        int resultFrames = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            queue.Update();
+            if (queue.GetTask() != nullptr && taskKind.empty()) {
+                if (dynamic_cast<game::AttackTask*>(queue.GetTask()) != nullptr)
+                    taskKind = "AttackTask";
+                else if (dynamic_cast<game::EffectSequenceTask*>(queue.GetTask()) != nullptr)
+                    taskKind = "EffectSequenceTask";
+                else
+                    taskKind = "other";
+            }
+            if (queue.GetState() == game::BattleActionQueue::kResult)
+                ++resultFrames;
+            if (states.empty() || states.back() != queue.GetState())
+                states.push_back(queue.GetState());
+            Frames(1);
+            if (queue.IsIdle() && frame > 0)
+                break;
+        }
+        EXPECT_TRUE(queue.IsIdle()) << play.who;
+        EXPECT_EQ(taskKind, play.ability == 14 ? "AttackTask" : "EffectSequenceTask") << play.who;
+        ASSERT_GE(states.size(), 4u) << play.who;
+        EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 2, 3}))
+            << play.who;
+        EXPECT_EQ(states.back(), game::BattleActionQueue::kIdle) << play.who;
+        EXPECT_GE(resultFrames, 59) << play.who << ": the result phase lasts a second";
+    }
+    EXPECT_EQ(afterActions, 2);
+}
+
+}  // namespace
