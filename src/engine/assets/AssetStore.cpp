@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace eng {
 
@@ -51,6 +52,8 @@ const char* KindName(AssetKind kind) {
             return "GameObject";
         case AssetKind::Sprite:
             return "Sprite";
+        case AssetKind::SpriteAtlas:
+            return "SpriteAtlas";
         default:
             return "asset";
     }
@@ -64,6 +67,8 @@ bool IsOfKind(Object* asset, AssetKind kind) {
             return dynamic_cast<GameObject*>(asset) != nullptr;
         case AssetKind::Sprite:
             return dynamic_cast<Sprite*>(asset) != nullptr;
+        case AssetKind::SpriteAtlas:
+            return dynamic_cast<SpriteAtlas*>(asset) != nullptr;
         default:
             return true;
     }
@@ -135,6 +140,8 @@ Object* AssetStore::Load(const std::string& address, AssetKind kind) {
             return LoadPrefab(address);
         case AssetKind::Sprite:
             return LoadSprite(address);
+        case AssetKind::SpriteAtlas:
+            return LoadAtlas(address);
         default:
             if (PrefabCatalog::Contains(address))
                 return LoadPrefab(address);
@@ -183,6 +190,17 @@ Sprite* AssetStore::LoadSprite(const std::string& address) {
                                     Vector2(read->pivotX, read->pivotY), read->pixelsPerUnit);
     loaded_[address] = sprite;
     return sprite;
+}
+
+SpriteAtlas* AssetStore::LoadAtlas(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<SpriteAtlas*>(asset);
+    const auto file = Resolve(address);
+    if (!file)
+        return nullptr;
+    SpriteAtlas* atlas = SpriteAtlas::Parse(file->stem().string(), ReadAll(*file));
+    loaded_[address] = atlas;
+    return atlas;
 }
 
 TextAsset* AssetStore::LoadText(const std::string& address) {

@@ -12,12 +12,14 @@ namespace eng {
 
 class GameObject;
 class Sprite;
+class SpriteAtlas;
 class TextAsset;
 
 // The kinds of asset the store makes: text assets from files, prefabs from the builders of the prefab
-// catalogue, sprites from a sprite file ("ui/cursor" finds "ui/cursor.sprite.json"). Any: a prefab when the
-// catalogue has the address, else a sprite when there is a sprite file, else a text asset.
-enum class AssetKind { Any, Text, GameObject, Sprite };
+// catalogue, sprites from a sprite file ("ui/cursor" finds "ui/cursor.sprite.json"), sprite atlases from
+// their description file (SpriteAtlas::Parse). Any: a prefab when the catalogue has the address, else a
+// sprite when there is a sprite file, else a text asset (an atlas is only made when asked for).
+enum class AssetKind { Any, Text, GameObject, Sprite, SpriteAtlas };
 
 // The game's data folder as an asset store. An address is a path relative to the data folder, with or without
 // its extension ("master/item" finds "master/item.csv"). No address can reach outside the folder: absolute
@@ -40,6 +42,10 @@ public:
     // in pixels), pivotX and pivotY (0.5 when left out) and pixelsPerUnit (100). Null when there is no such
     // file; FormatException naming the file for one that does not read.
     Sprite* LoadSprite(const std::string& address);
+    // Reads (once) the atlas description file at the address (found as a text file is); the atlas is named
+    // after the file. Null when there is no such file; FormatException naming the atlas for one that does
+    // not read.
+    SpriteAtlas* LoadAtlas(const std::string& address);
     // The asset of the kind at the address; null when there is none. An address already holding an asset of
     // another kind answers InvalidCastException naming both kinds.
     Object* Load(const std::string& address, AssetKind kind);

@@ -21,6 +21,8 @@ public:
         sharedMaterial_ = value;
         ownsMaterial_ = true;
     }
+    // Whether the renderer holds a material of its own (made by material() or given to set_material).
+    bool ownsMaterial() const { return ownsMaterial_ && static_cast<bool>(sharedMaterial_); }
 
 protected:
     Renderer() = default;

@@ -12,7 +12,11 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 }
 class Texture : public Object {
 public:
     FilterMode filterMode = FilterMode::Bilinear;
-    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    // The wrap mode across (u) and up (v); setting the wrap mode sets both, reading it answers u.
+    TextureWrapMode wrapModeU = TextureWrapMode::Repeat;
+    TextureWrapMode wrapModeV = TextureWrapMode::Repeat;
+    TextureWrapMode wrapMode() const { return wrapModeU; }
+    void set_wrapMode(TextureWrapMode value) { wrapModeU = wrapModeV = value; }
 
     std::string TypeName() const override { return "Texture"; }
 

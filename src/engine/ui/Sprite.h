@@ -3,10 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
-// A region of a texture to draw. Pixels are not modelled yet: a sprite is its name, rectangle and pivot.
+// A region of a texture to draw. Pixels are not modelled yet: a sprite is its name, rectangle, pivot and the
+// texture it is cut from, when it was given one.
 class Sprite final : public Object {
 public:
     Sprite() = default;
@@ -16,12 +18,16 @@ public:
     const Rect& rect() const { return rect_; }
     const Vector2& pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The texture the sprite is cut from; null when none was given.
+    Texture* texture() const { return texture_.get(); }
+    void set_texture(Texture* value) { texture_ = value; }
     std::string TypeName() const override { return "Sprite"; }
 
 private:
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    Ref<Texture> texture_;
 };
 
 }  // namespace eng

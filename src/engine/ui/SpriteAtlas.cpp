@@ -26,8 +26,10 @@ struct AtlasRecord {
 FIELDS(AtlasRecord, sprites);
 
 Sprite* CopyOf(const Sprite& original) {
-    return Sprite::Create(original.name() + SpriteAtlas::kCopySuffix, original.rect(), original.pivot(),
-                          original.pixelsPerUnit());
+    Sprite* copy = Sprite::Create(original.name() + SpriteAtlas::kCopySuffix, original.rect(),
+                                  original.pivot(), original.pixelsPerUnit());
+    copy->set_texture(original.texture());
+    return copy;
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -158,6 +159,21 @@ TEST_F(AssetStoreTest, ASpriteComesFromItsSpriteFileAndAKindMismatchIsAnError) {
     } catch (const InvalidCastException& e) {
         EXPECT_NE(std::string(e.what()).find("Sprite"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(AssetStoreTest, AnAtlasIsReadFromItsDescriptionWhenAskedForAsOne) {
+    WriteFile(root / "chars" / "hero.json",
+              R"({"sprites":[{"name":"down_0","x":0,"y":0,"width":16,"height":24}]})");
+    WriteFile(root / "chars" / "broken.json", R"({"sprites":[{"x":0}]})");
+    Object* asset = store.Load("chars/hero", AssetKind::SpriteAtlas);
+    auto* atlas = dynamic_cast<SpriteAtlas*>(asset);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->name(), "hero");
+    EXPECT_EQ(atlas->spriteCount(), 1u);
+    EXPECT_EQ(store.LoadAtlas("chars/hero"), atlas) << "read once";
+    EXPECT_EQ(store.LoadAtlas("chars/none"), nullptr);
+    EXPECT_THROW(store.LoadAtlas("chars/broken"), FormatException);
+    EXPECT_THROW(store.Load("chars/hero", AssetKind::Text), InvalidCastException);
 }
 
 }  // namespace

@@ -26,14 +26,17 @@ struct IsOptional<std::optional<V>> : std::true_type {};
 }  // namespace detail
 
 // The fields of a settings class that map files may set by name: a table of setters built once per class
-// from its members. A value whose kind does not fit the field is refused (the setter answers false).
+// from its members. A value whose kind does not fit the field is refused (the setter answers false). The
+// same table reads a field back by name (an empty optional field reads as nothing).
 template <class T>
 class PropertyTable {
 public:
     using Setter = std::function<bool(T&, const PropertyValue&)>;
+    using Reader = std::function<std::optional<PropertyValue>(const T&)>;
 
     template <class F>
     PropertyTable& Add(std::string name, F T::*member) {
+        readers_[name] = [member](const T& source) { return Read(source.*member); };
         setters_[std::move(name)] = [member](T& target, const PropertyValue& value) {
             return Store(target.*member, value);
         };
@@ -42,6 +45,10 @@ public:
     const Setter* Find(const std::string& name) const {
         const auto it = setters_.find(name);
         return it == setters_.end() ? nullptr : &it->second;
+    }
+    const Reader* FindReader(const std::string& name) const {
+        const auto it = readers_.find(name);
+        return it == readers_.end() ? nullptr : &it->second;
     }
 
 private:
@@ -62,7 +69,16 @@ private:
         }
     }
 
+    template <class F>
+    static std::optional<PropertyValue> Read(const F& field) {
+        if constexpr (detail::IsOptional<F>::value)
+            return field.has_value() ? Read(*field) : std::nullopt;
+        else
+            return PropertyValue(field);
+    }
+
     std::map<std::string, Setter> setters_;
+    std::map<std::string, Reader> readers_;
 };
 
 // Copies the custom properties of a map file record into the fields of a settings object by name. T

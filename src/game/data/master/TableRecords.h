@@ -22,7 +22,7 @@ KESTREL_TABLE_RECORD(Table3Record, Table3, 1, 1, "int 0, text 0", "");
 KESTREL_TABLE_RECORD(Table6Record, Table6, 3, 2, "int 0-1, text 0, int 2, text 1", "text 0 viewName");
 KESTREL_TABLE_RECORD(Table10Record, Table10, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table11Record, Table11, 34, 1, "int 0-33, text 0", "int 14 abilityId, int 31 price");
-KESTREL_TABLE_RECORD(Table12Record, Table12, 2, 1, "int 0, text 0, int 1", "");
+KESTREL_TABLE_RECORD(Table12Record, Table12, 2, 1, "int 0, text 0, int 1", "text 0 appearanceName");
 KESTREL_TABLE_RECORD(Table18Record, Table18, 4, 1, "int 0-3, text 0", "");
 KESTREL_TABLE_RECORD(Table19Record, Table19, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table21Record, Table21, 5, 0, "int 0-4", "");
@@ -30,7 +30,7 @@ KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4",
                      "int 1 curve, int 2 group, int 3 level, int 4 threshold");
 KESTREL_TABLE_RECORD(Table23Record, Table23, 11, 2, "int 0, text 0-1, int 1-10",
                      "text 0 nameKey, text 1 secondKey, int 6 assetId");
-KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "");
+KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "text 0 objectName");
 KESTREL_TABLE_RECORD(Table31Record, Table31, 1, 1, "int 0, text 0", "text 0 spriteName");
 KESTREL_TABLE_RECORD(Table32Record, Table32, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table33Record, Table33, 4, 1, "int 0, text 0, int 1-3", "text 0 assetGroup");

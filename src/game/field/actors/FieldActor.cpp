@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -62,6 +63,17 @@ void FieldActor::ApplyBodyHeight() {
 
 float FieldActor::GetBodyHeight() const {
     return body ? body->localPosition().y : 0.0f;
+}
+
+eng::GameObject* FieldActor::CloneBodyInto(eng::GameObject* parent, bool keepWorldPosition) const {
+    if (!body || !eng::Alive(parent))
+        return nullptr;
+    eng::GameObject* copy = eng::Instantiate(body->gameObject(), parent->transform());
+    if (keepWorldPosition) {
+        const eng::Vector3 world = body->position();
+        copy->transform()->set_position(eng::Vector3{world.x, world.y, 0.0f});
+    }
+    return copy;
 }
 
 void FieldActor::AttachVisualTo(FieldActor& holder, FieldActor& actor) {

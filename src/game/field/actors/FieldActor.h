@@ -55,6 +55,9 @@ public:
     // Puts the body at the rules' body height (nothing without a body).
     void ApplyBodyHeight();
     float GetBodyHeight() const;
+    // A copy of the body (as it was set up, not its run-time state) under the parent; with keepWorldPosition
+    // it stands at the body's world x and y (z 0). Null, and nothing made, without a body or a parent.
+    eng::GameObject* CloneBodyInto(eng::GameObject* parent, bool keepWorldPosition) const;
     // The component whose transform is the actor's visual; none in the base.
     virtual eng::Component* GetVisual() const { return nullptr; }
     // Whether the component's game object is active; false for none.

@@ -60,4 +60,10 @@ void SpriteSwitcher::Hide() {
         renderer->set_enabled(false);
 }
 
+void MaterialReleaser::Release() {
+    if (!renderer || !renderer->ownsMaterial())
+        return;
+    eng::Object::DestroyImmediate(renderer->sharedMaterial());
+}
+
 }  // namespace game

@@ -44,4 +44,15 @@ public:
     SpriteSetting* setting = nullptr;
 };
 
+// Destroys the material its renderer made for itself, when the object that drew with it goes.
+class MaterialReleaser : public eng::MonoBehaviour {
+public:
+    // Destroys the renderer's own material at once (nothing without a renderer, or when the renderer only
+    // shares a material); the renderer makes a new one when it is asked for its material again.
+    void Release();
+    std::string TypeName() const override { return "MaterialReleaser"; }
+
+    eng::Ref<eng::Renderer> renderer;
+};
+
 }  // namespace game

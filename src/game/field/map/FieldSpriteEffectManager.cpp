@@ -49,7 +49,7 @@ FieldSpriteEffectManager::FieldSpriteEffectManager() {
                 type1.try_emplace(record->GetAssetGroup(), std::vector<std::string>{kConfiguredName});
         }
     }
-    groups_[1][kCharacterGroup] = {"hero", "villager"};
+    groups_[kCharacterType][kCharacterGroup] = {"hero", "villager"};
     if (eng::Engine::CurrentOrNull() != nullptr) {
         FieldMapSeams& seams = FieldMapSeams::Current();
         if (const std::string group = seams.fieldListGroup(); !group.empty())
@@ -70,10 +70,15 @@ const std::shared_ptr<FieldSpriteEffectManager>& FieldSpriteEffectManager::Insta
 
 void FieldSpriteEffectManager::LoadAll() {
     const eng::Ref<AssetLoader>& loader = AssetLoader::Instance();
-    ForEachAsset(groups_, [&](const std::string& group, const std::string& name) {
-        loader->TryLoadByName<eng::TextAsset>(group, name, false);
-        return true;
-    });
+    for (std::size_t type = 0; type < kTypeCount; ++type)
+        for (const auto& [group, names] : groups_[type])
+            for (const std::string& name : names) {
+                // The characters' group holds sprite atlases; the other groups load as their data files.
+                if (type == kCharacterType)
+                    loader->TryLoadByName<eng::SpriteAtlas>(group, name, false);
+                else
+                    loader->TryLoadByName<eng::TextAsset>(group, name, false);
+            }
     FieldMapSeams::Current().loadFieldObjects();
 }
 

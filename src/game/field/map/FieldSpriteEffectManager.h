@@ -25,6 +25,8 @@ public:
     // The fixed groups of the field's common assets (all text assets in the sample data).
     static constexpr const char* kCommonGroup = "field_common";
     static constexpr const char* kCharacterGroup = "field_characters";
+    // The type whose groups hold the characters' sprite atlases (loaded as atlases).
+    static constexpr std::size_t kCharacterType = 1;
     // The one name each configured object asset group contributes.
     static constexpr const char* kConfiguredName = "settings";
 

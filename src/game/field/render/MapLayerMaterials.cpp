@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "game/core/SolidColorTextures.h"
+#include "game/core/mapfile/MaterialBinder.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/SharedLayerTextures.h"
+#include "game/field/render/MapLayerSettings.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/FileNotFoundException.h"
 
 namespace game {
 
@@ -87,12 +98,210 @@ void MapLayerMaterials::UpdateHandlers() {
                 handler->Update();
 }
 
+namespace {
+// The shared table starts with the default lookup textures, once per engine (and again after it was
+// emptied).
+void EnsureSharedDefaults() {
+    if (!SharedLayerTextures::Current().empty())
+        return;
+    for (const std::string& name : MapLayerMaterials::SlotTextureNames())
+        SharedLayerTextures::Set(eng::Shader::PropertyToID(name), MapLayerMaterials::DefaultTexture(name));
+}
+}  // namespace
+
 void MapLayerMaterials::SetDefaultTexture(const std::string& property, eng::Texture* texture) {
+    EnsureSharedDefaults();
     SharedLayerTextures::Set(eng::Shader::PropertyToID(property), texture);
 }
 
 void MapLayerMaterials::ApplySharedTextures(eng::Material& material) {
+    EnsureSharedDefaults();
     SharedLayerTextures::ApplyTo(material);
+}
+
+const std::vector<std::string>& MapLayerMaterials::SlotTextureNames() {
+    static const std::vector<std::string> names{"_LookupA", "_LookupB", "_LookupC", "_LookupD"};
+    return names;
+}
+
+const std::vector<std::string>& MapLayerMaterials::ObjectTextureNames() {
+    static const std::vector<std::string> names{"_LookupA", "_LookupD"};
+    return names;
+}
+
+eng::Texture* MapLayerMaterials::DefaultTexture(const std::string& name) {
+    const std::vector<std::string>& names = SlotTextureNames();
+    if (name == names[0])
+        return SolidColorTextures::Get(SolidColorTextures::Kind::White);
+    if (name == names[1] || name == names[2])
+        return SolidColorTextures::Get(SolidColorTextures::Kind::Transparent);
+    if (name == names[3])
+        return SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal);
+    return nullptr;
+}
+
+eng::Texture* MapLayerMaterials::FallbackSource() {
+    return SolidColorTextures::Get(SolidColorTextures::Kind::Black);
+}
+
+const std::vector<MaterialBinding>& MapLayerMaterials::ParameterBindings() {
+    static const std::vector<MaterialBinding> bindings{
+        {"_LayerTint", "tint", 1},         {"_LayerBrightness", "brightness", 0},
+        {"_LayerContrast", "contrast", 0}, {"_LayerSaturation", "saturation", 0},
+        {"_LayerInvert", "invert", 2},
+    };
+    return bindings;
+}
+
+const std::map<std::string, MaterialBinding>& MapLayerMaterials::EnsureBindingTable() {
+    static const std::map<std::string, MaterialBinding> table = [] {
+        std::map<std::string, MaterialBinding> byProperty;
+        for (const MaterialBinding& binding : ParameterBindings())
+            byProperty.emplace(binding.propertyName, binding);
+        return byProperty;
+    }();
+    return table;
+}
+
+void MapLayerMaterials::ApplySlot(eng::Material* material, std::int32_t slotIndex,
+                                  const render::MapLayerSettings* settings,
+                                  const std::vector<std::string>& names, bool useOverrides) {
+    const std::size_t slot = CheckSlot(slotIndex);
+    if (settings == nullptr)
+        return;
+    const std::shared_ptr<render::MapLayerSlot>& entry = settings->slots[slot];
+    if (entry == nullptr)
+        return;
+    if (material == nullptr)
+        throw eng::NullReferenceException(fmt::format("map layer slot {}: the material is null", slotIndex));
+    material->SetFloat(kMapWidthProperty, settings->mapWidth * 16.0f);
+    material->SetFloat(kMapHeightProperty, settings->mapHeight * 16.0f);
+    const LayerParameterSet defaults;
+    const LayerParameterSet& parameters = entry->parameters             ? *entry->parameters
+                                          : settings->defaultParameters ? *settings->defaultParameters
+                                                                        : defaults;
+    MaterialBinder::Apply(material, parameters, ParameterBindings());
+    eng::Texture* source = FallbackSource();
+    if (entry->useCamera == 1) {
+        const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetLayerCamera(slotIndex / 2);
+        source = camera->targetTexture();
+    }
+    material->SetTexture(kLayerSourceProperty, source);
+    for (const std::string& name : names) {
+        eng::Texture* texture = DefaultTexture(name);
+        if (useOverrides && entry->textureOverrides.has_value()) {
+            const auto it = entry->textureOverrides->find(name);
+            if (it != entry->textureOverrides->end() && it->second)
+                texture = it->second.get();
+        }
+        material->SetTexture(name, texture);
+    }
+    material->SetTexture(kSharedTextureProperty, settings->sharedTexture.get());
+    material->SetFloat(kIntensityProperty, entry->settings != nullptr ? entry->settings->strength : 1.0f);
+}
+
+std::string MapLayerMaterials::FinalSegment(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+void MapLayerMaterials::BindMaterial(const render::MapLayerSettings* context, eng::Material* material,
+                                     std::int32_t slot) {
+    const std::size_t index = CheckSlot(slot);
+    if (material == nullptr)
+        throw eng::NullReferenceException(fmt::format("map layer slot {}: the material is null", slot));
+    if (FinalSegment(material->shader()) == kLayerShaderName)
+        ApplySlot(material, slot, context, SlotTextureNames(), true);
+    const std::shared_ptr<LayerSettings>& settings = entries_[index].settings;
+    BindLayerTexture(material, settings != nullptr ? settings->strength : 1.0f);
+}
+
+void MapLayerMaterials::BindRenderer(const render::MapLayerSettings* context, eng::Renderer& renderer,
+                                     std::int32_t slot) {
+    BindMaterial(context, renderer.material(), slot);
+}
+
+void MapLayerMaterials::BindLayerTexture(eng::Material* material, float strength) {
+    if (material == nullptr)
+        throw eng::NullReferenceException("map layer texture: the material is null");
+    material->SetTexture(kMainTextureProperty, SolidColorTextures::Get(SolidColorTextures::Kind::White));
+    material->SetFloat(kBlendProperty, 1.0f);
+    const eng::Texture* source = material->GetTexture(kSourceTextureProperty);
+    if (source == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("map layer texture: the material '{}' has no source texture", material->name()));
+    eng::Texture* found = nullptr;
+    try {
+        if (AssetLoader::HasInstance())
+            found = AssetLoader::Instance()->GetByName<eng::Texture>(textureGroup_,
+                                                                     source->name() + kLayerTextureSuffix);
+    } catch (const FileNotFoundException&) {
+        return;
+    }
+    if (found == nullptr)
+        return;
+    loadedTexture_ = found;
+    found->wrapModeU = eng::TextureWrapMode::Repeat;
+    found->wrapModeV = eng::TextureWrapMode::Clamp;
+    material->SetTexture(kMainTextureProperty, found);
+    material->SetFloat(kBlendProperty, strength);
+}
+
+void MapLayerMaterials::BindByAssetPath(MapMeshObject* meshObject, eng::Material& material,
+                                        const LayerTextureRecord& record) {
+    const std::string name = FinalSegment(record.assetPath);
+    if (name == kPathBindingName)
+        ApplySharedTextures(material);
+    else if (name == kSpriteBindingName)
+        SpriteTextureBinder::Bind(meshObject, material, record);
+}
+
+void MapLayerMaterials::BindSpriteTextures(eng::Material& material, const std::vector<int>& propertyIds,
+                                           const LayerTextureRecord& record) {
+    std::size_t index = 0;
+    std::size_t start = 0;
+    while (start <= record.names.size()) {
+        const std::size_t comma = record.names.find(',', start);
+        const std::size_t end = comma == std::string::npos ? record.names.size() : comma;
+        const std::string name = record.names.substr(start, end - start);
+        if (!name.empty()) {
+            if (index >= propertyIds.size())
+                throw eng::IndexOutOfRangeException(
+                    fmt::format("layer textures '{}': name {} ('{}') has no property (only {})", record.names,
+                                index, name, propertyIds.size()));
+            eng::Sprite* sprite = AssetLoader::HasInstance()
+                                      ? AssetLoader::Instance()->GetByName<eng::Sprite>(record.folder, name)
+                                      : nullptr;
+            if (sprite == nullptr || sprite->texture() == nullptr)
+                throw FileNotFoundException(
+                    fmt::format("layer textures: the sprite '{}' of '{}' {}", name, record.folder,
+                                sprite == nullptr ? "is not loaded" : "has no texture"));
+            material.SetTexture(propertyIds[index], sprite->texture());
+        }
+        ++index;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+}
+
+const std::vector<int>& SpriteTextureBinder::PropertyIds() {
+    static const std::vector<int> ids{eng::Shader::PropertyToID(MapLayerMaterials::kSpriteTextureProperty)};
+    return ids;
+}
+
+eng::Material* SpriteTextureBinder::Bind(MapMeshObject* meshObject, eng::Material& material,
+                                         const LayerTextureRecord& record) {
+    MapLayerMaterials::BindSpriteTextures(material, PropertyIds(), record);
+    if (meshObject == nullptr)
+        return &material;
+    eng::Material* replaced = meshObject->ReplaceMaterial(material);
+    meshObject->SetMaterialCallback([record](eng::Material* target) {
+        if (target != nullptr)
+            MapLayerMaterials::BindSpriteTextures(*target, PropertyIds(), record);
+    });
+    meshObject->Refresh();
+    return replaced;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,9 +15,33 @@
 
 namespace eng {
 class Material;
+class Renderer;
 }  // namespace eng
 
 namespace game {
+
+struct MaterialBinding;
+namespace render {
+struct MapLayerSettings;
+}  // namespace render
+
+// The mesh object of a map layer, as the texture binding needs it: it replaces its material by a new one
+// made from a given material (and answers the new one), keeps a callback with it and refreshes.
+class MapMeshObject {
+public:
+    virtual ~MapMeshObject() = default;
+    virtual eng::Material* ReplaceMaterial(const eng::Material& source) = 0;
+    virtual void SetMaterialCallback(std::function<void(eng::Material*)> callback) = 0;
+    virtual void Refresh() = 0;
+};
+
+// What a map object names for its textures: its asset path (the final segment chooses the binding), a
+// comma-separated list of sprite names and the folder (asset group) they are loaded from.
+struct LayerTextureRecord {
+    std::string assetPath;
+    std::string names;
+    std::string folder;
+};
 
 // What a map's layer textures and effects are bound with, per map: eight layer entries (the floor layers
 // 9-12 use the even slots, slot = layer x 2 - 18), handlers registered per key object, and the shared
@@ -63,9 +88,73 @@ public:
     bool AnyHandlerActive(const void* key, std::optional<std::int32_t> filterId) const;
     void UpdateHandlers();
 
-    // The shared layer-texture table (property to texture) and its binding to a material.
+    // The shared layer-texture table (property to texture) and its binding to a material. The table starts
+    // with the default lookup textures (DefaultTexture of every slot texture name).
     static void SetDefaultTexture(const std::string& property, eng::Texture* texture);
     static void ApplySharedTextures(eng::Material& material);
+
+    // --- binding textures and parameters to materials ---
+    // Property and shader names of the layer materials.
+    static constexpr const char* kMainTextureProperty = "_MainTex";
+    static constexpr const char* kBlendProperty = "_LayerBlend";
+    static constexpr const char* kSourceTextureProperty = "_SourceTex";
+    static constexpr const char* kLayerShaderName = "FieldLayer";
+    static constexpr const char* kLayerTextureSuffix = "_layer";
+    static constexpr const char* kMapWidthProperty = "_MapWidth";
+    static constexpr const char* kMapHeightProperty = "_MapHeight";
+    static constexpr const char* kLayerSourceProperty = "_LayerSource";
+    static constexpr const char* kSharedTextureProperty = "_LayerShared";
+    static constexpr const char* kIntensityProperty = "_LayerIntensity";
+    static constexpr const char* kSpriteTextureProperty = "_DecalTex";
+    // The final segments of an asset path that choose a binding in BindByAssetPath.
+    static constexpr const char* kPathBindingName = "layer_shared";
+    static constexpr const char* kSpriteBindingName = "layer_sprites";
+
+    // The four lookup texture names a slot gets (A-D) and the two a map object gets (A and D).
+    static const std::vector<std::string>& SlotTextureNames();
+    static const std::vector<std::string>& ObjectTextureNames();
+    // The default texture of a lookup name (A white, B and C transparent, D the flat normal); null for
+    // another name.
+    static eng::Texture* DefaultTexture(const std::string& name);
+    // The source of a slot that does not take its field camera's target (opaque black).
+    static eng::Texture* FallbackSource();
+    // Which member of a layer parameter set goes to which material property, and by property name.
+    static const std::vector<MaterialBinding>& ParameterBindings();
+    static const std::map<std::string, MaterialBinding>& EnsureBindingTable();
+
+    // Writes one material for one slot: the map's size in pixels, the parameters (the slot's, else the
+    // map's defaults, else a new set), the source (the render target of field camera slot / 2 when the
+    // slot uses its camera, else FallbackSource), the lookup textures of the names (a slot's override
+    // replaces a default when useOverrides and it is set), the shared texture and the slot's intensity (1
+    // without settings). Nothing without settings or for an empty slot; IndexOutOfRangeException outside
+    // the eight slots; NullReferenceException for no material.
+    static void ApplySlot(eng::Material* material, std::int32_t slotIndex,
+                          const render::MapLayerSettings* settings, const std::vector<std::string>& names,
+                          bool useOverrides);
+
+    // A material drawn on a slot: when its shader is the layer shader, ApplySlot with the slot textures
+    // first; then BindLayerTexture with the slot's strength (1 without settings).
+    void BindMaterial(const render::MapLayerSettings* context, eng::Material* material, std::int32_t slot);
+    // BindMaterial for the renderer's material.
+    void BindRenderer(const render::MapLayerSettings* context, eng::Renderer& renderer, std::int32_t slot);
+    // The main texture becomes the white solid texture with blend 1; then the texture named after the
+    // material's source texture and the layer suffix is looked up in the texture group: when it is there it
+    // becomes the main texture (wrapping across, clamped up) with the blend at the strength; when the group
+    // does not hold it the material keeps the solid colour. NullReferenceException for no material or no
+    // source texture.
+    void BindLayerTexture(eng::Material* material, float strength);
+    eng::Texture* GetLoadedTexture() const { return loadedTexture_.get(); }
+    // By the final segment of the record's asset path (split at / and \\): the path binding name binds
+    // the shared textures, the sprite binding name runs SpriteTextureBinder::Bind; any other does nothing.
+    void BindByAssetPath(MapMeshObject* meshObject, eng::Material& material,
+                         const LayerTextureRecord& record);
+    // Name i of the record's list (empty names skipped) is loaded as a sprite of the record's folder and its
+    // texture bound to property id i. A name past the id list is an IndexOutOfRangeException; a sprite
+    // that is not loaded or has no texture is a FileNotFoundException naming it.
+    static void BindSpriteTextures(eng::Material& material, const std::vector<int>& propertyIds,
+                                   const LayerTextureRecord& record);
+    // The final segment of a path split at / and \\.
+    static std::string FinalSegment(const std::string& path);
 
     const std::string& GetTextureGroup() const { return textureGroup_; }
     const eng::Vector2& GetViewSize() const { return viewSize_; }
@@ -75,8 +164,22 @@ private:
 
     std::string textureGroup_;
     eng::Vector2 viewSize_{0.0f, 0.0f};
+    eng::Ref<eng::Texture> loadedTexture_;
     std::array<LayerEntry, kSlotCount> entries_{};
     std::map<const void*, std::vector<std::shared_ptr<Handler>>> handlers_;
+};
+
+// Binds a record's sprite textures (one name, to the decal property) to a material and, with a mesh object,
+// gives the object a material made from it.
+class SpriteTextureBinder {
+public:
+    SpriteTextureBinder() = delete;
+    static const std::vector<int>& PropertyIds();
+    // BindSpriteTextures with the binder's one property; then the mesh object (when given) replaces its
+    // material by one made from this one, keeps a callback that binds the record's textures to the new
+    // material again, and is refreshed. Answers the material the textures ended on.
+    static eng::Material* Bind(MapMeshObject* meshObject, eng::Material& material,
+                               const LayerTextureRecord& record);
 };
 
 }  // namespace game

@@ -142,7 +142,7 @@ public:
         if constexpr (std::is_same_v<T, eng::SceneInstance>)
             return CreateSceneRequest(address);
         else if constexpr (std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::GameObject> ||
-                           std::is_same_v<T, eng::Sprite>)
+                           std::is_same_v<T, eng::Sprite> || std::is_same_v<T, eng::SpriteAtlas>)
             return CreateAssetRequest(AssetSystemFacade::LoadAsync<T>(address));
         else
             return RefuseType(address, eng::detail::DemangledName(typeid(T)));

@@ -84,8 +84,10 @@ public:
             return eng::AssetKind::GameObject;
         else if constexpr (std::is_same_v<T, eng::Sprite>)
             return eng::AssetKind::Sprite;
+        else if constexpr (std::is_same_v<T, eng::SpriteAtlas>)
+            return eng::AssetKind::SpriteAtlas;
         else
-            static_assert(sizeof(T) == 0, "the asset system loads text assets, prefabs and sprites");
+            static_assert(sizeof(T) == 0, "the asset system loads text assets, prefabs, sprites and atlases");
     }
 
 private:

@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/field/actors/FieldActorRules.h"
+#include "game/field/actors/SpriteSetting.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -209,6 +211,45 @@ TEST_F(FieldActorTest, TheColourEffectRunsOverItsDurationAndTheBodySitsAtTheRule
     actor->Place({8.0f, 8.0f, 0.0f}, 10, 4);
     EXPECT_EQ(actor->GetBodyHeight(), 6.0f);
     EXPECT_TRUE(actor->ToggleCollision() == false);
+}
+
+TEST_F(FieldActorTest, TheBodyIsCopiedUnderAnotherObjectAtItsWorldSpotOnRequest) {
+    EXPECT_EQ(actor->CloneBodyInto(eng::GameObject::Create("Holder"), false), nullptr) << "no body yet";
+    eng::GameObject* bodyObject = eng::GameObject::Create("Body");
+    bodyObject->transform()->SetParent(actor->transform(), false);
+    bodyObject->AddComponent<eng::SpriteRenderer>()->flipX = true;
+    actor->body = bodyObject->transform();
+    actor->Place({32.0f, 48.0f, 0.0f}, 10, 4);
+    EXPECT_EQ(actor->CloneBodyInto(nullptr, true), nullptr) << "no parent";
+
+    eng::GameObject* holder = eng::GameObject::Create("Holder");
+    holder->transform()->set_localPosition({100.0f, 100.0f, 5.0f});
+    eng::GameObject* inPlace = actor->CloneBodyInto(holder, false);
+    ASSERT_NE(inPlace, nullptr);
+    EXPECT_EQ(inPlace->transform()->parent(), holder->transform());
+    EXPECT_EQ(inPlace->transform()->localPosition(), bodyObject->transform()->localPosition());
+    ASSERT_NE(inPlace->GetComponent<eng::SpriteRenderer>(), nullptr);
+    EXPECT_TRUE(inPlace->GetComponent<eng::SpriteRenderer>()->flipX);
+
+    eng::GameObject* atBody = actor->CloneBodyInto(holder, true);
+    const eng::Vector3 bodyWorld = bodyObject->transform()->position();
+    EXPECT_EQ(atBody->transform()->position(), (eng::Vector3{bodyWorld.x, bodyWorld.y, 0.0f}));
+}
+
+TEST_F(FieldActorTest, AMaterialReleaserDestroysOnlyAMaterialItsRendererMade) {
+    auto* renderer = eng::GameObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    auto* releaser = renderer->gameObject()->AddComponent<game::MaterialReleaser>();
+    releaser->Release();
+    eng::Material* shared = eng::Material::Create("Sprites/Default");
+    renderer->set_sharedMaterial(shared);
+    releaser->renderer = renderer;
+    releaser->Release();
+    EXPECT_TRUE(eng::Alive(shared)) << "a shared material is not the renderer's";
+    eng::Material* own = renderer->material();
+    releaser->Release();
+    EXPECT_FALSE(eng::Alive(own));
+    EXPECT_FALSE(renderer->ownsMaterial());
+    EXPECT_NE(renderer->material(), nullptr) << "a new one is made when asked";
 }
 
 }  // namespace

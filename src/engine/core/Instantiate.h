@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+class Transform;
+
+// What a copy of a live object knows while it is made: each original object of the copied hierarchy (game
+// objects and components) and its copy.
+class CloneContext {
+public:
+    void Add(const Object* original, Object* copy) { copies_[original] = copy; }
+    // The copy of an object of the copied hierarchy; any other object (an asset, an object outside) as it is.
+    template <class T>
+    T* Remap(T* original) const {
+        const auto it = copies_.find(original);
+        return it == copies_.end() ? original : static_cast<T*>(it->second);
+    }
+    template <class T>
+    void RemapRef(Ref<T>& ref) const {
+        if (T* target = ref.get())
+            ref = Remap(target);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> copies_;
+};
+
+// How each component class is copied when a live object is: `create` adds a copy with the original's set-up
+// values (not its run-time state) to the target; `remap`, run once the whole hierarchy is copied, points the
+// copy's references into the original's hierarchy at their copies. The engine's sprite renderer and 2-D
+// colliders are known; a game class registers itself (again registering replaces). Per process: the table
+// describes classes, not objects.
+class ComponentCopiers {
+public:
+    using Create = std::function<Component*(const Component& original, GameObject& target)>;
+    using Remap = std::function<void(Component& copy, const CloneContext& context)>;
+
+    template <class T>
+    static void Register(std::function<void(const T& original, T& copy)> copyValues,
+                         std::function<void(T& copy, const CloneContext& context)> remap = {}) {
+        Add(
+            typeid(T),
+            [copyValues](const Component& original, GameObject& target) -> Component* {
+                T* copy = AddTo<T>(target);
+                copyValues(static_cast<const T&>(original), *copy);
+                return copy;
+            },
+            remap ? Remap([remap](Component& copy, const CloneContext& context) {
+                remap(static_cast<T&>(copy), context);
+            })
+                  : Remap());
+    }
+    static bool IsRegistered(const std::type_index& type);
+
+    struct Entry {
+        Create create;
+        Remap remap;
+    };
+    // The copier of a class; null when it has none.
+    static const Entry* Find(const std::type_index& type);
+
+private:
+    template <class T>
+    static T* AddTo(GameObject& target);
+    static void Add(const std::type_index& type, Create create, Remap remap);
+};
+
+// A copy of a game object and everything below it, put under the parent (its local placement kept, or its
+// world position with worldPositionStays; into the active scene without a parent). A prefab the store built
+// is copied by its builder (PrefabCatalog::Instantiate). A live object is copied object by object: names
+// (the root's with "(Clone)"), layers, tags, active flags, local positions and scales, and each component
+// whose class has a copier, its references into the hierarchy pointed at their copies; a component without
+// one is left out with a warning naming it. The copy wakes, parents before children, once it is complete.
+// ArgumentNullException for no original.
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
+
+}  // namespace eng
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+template <class T>
+T* ComponentCopiers::AddTo(GameObject& target) {
+    return target.AddComponent<T>();
+}
+}  // namespace eng

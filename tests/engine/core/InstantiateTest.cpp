@@ -1,0 +1,141 @@
+#include "engine/core/Instantiate.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using eng::GameObject;
+
+// A behaviour with a set-up value, a reference into its hierarchy and one outside it, and run-time state.
+class Pointer : public eng::MonoBehaviour {
+public:
+    int setting = 0;
+    eng::Ref<eng::SpriteRenderer> target;
+    eng::Ref<eng::Material> asset;
+    int awakeCount = 0;
+    int runTimeState = 0;
+
+    void Awake() override { ++awakeCount; }
+
+    static void RegisterCopier() {
+        eng::ComponentCopiers::Register<Pointer>(
+            [](const Pointer& original, Pointer& copy) {
+                copy.setting = original.setting;
+                copy.target = original.target;
+                copy.asset = original.asset;
+            },
+            [](Pointer& copy, const eng::CloneContext& context) {
+                context.RemapRef(copy.target);
+                context.RemapRef(copy.asset);
+            });
+    }
+};
+
+class Plain : public eng::MonoBehaviour {};
+
+class InstantiateTest : public EngineTest {};
+
+TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoItsCopy) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* body = GameObject::Create("Body");
+    body->set_layer(9);
+    body->set_tag("Actor");
+    body->transform()->set_localPosition({3.0f, 4.0f, 5.0f});
+    body->transform()->set_localScale({2.0f, 2.0f, 1.0f});
+    GameObject* child = GameObject::Create("Sprite");
+    child->transform()->SetParent(body->transform(), false);
+    child->transform()->set_localPosition({0.0f, 8.0f, 0.0f});
+    auto* renderer = child->AddComponent<eng::SpriteRenderer>();
+    renderer->flipX = true;
+    renderer->sortingOrder = 7;
+    renderer->set_color({1.0f, 0.5f, 0.25f, 1.0f});
+    eng::Material* material = eng::Material::Create("Sprites/Default");
+    renderer->set_sharedMaterial(material);
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->transform()->SetParent(body->transform(), false);
+    hidden->SetActive(false);
+    auto* collider = body->AddComponent<eng::BoxCollider2D>();
+    collider->size = {14.0f, 12.0f};
+    collider->offset = {1.0f, 2.0f};
+    auto* pointer = body->AddComponent<Pointer>();
+    pointer->setting = 42;
+    pointer->target = renderer;
+    pointer->asset = material;
+    pointer->runTimeState = 99;
+    Pointer::RegisterCopier();
+
+    GameObject* copy = eng::Instantiate(body, parent->transform());
+    EXPECT_EQ(copy->name(), "Body(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->layer(), 9);
+    EXPECT_EQ(copy->tag(), "Actor");
+    EXPECT_EQ(copy->transform()->localPosition(), (eng::Vector3{3.0f, 4.0f, 5.0f}));
+    EXPECT_EQ(copy->transform()->localScale(), (eng::Vector3{2.0f, 2.0f, 1.0f}));
+    ASSERT_EQ(copy->transform()->children().size(), 2u);
+    GameObject* childCopy = copy->transform()->children()[0]->gameObject();
+    EXPECT_EQ(childCopy->name(), "Sprite");
+    EXPECT_EQ(childCopy->transform()->localPosition(), (eng::Vector3{0.0f, 8.0f, 0.0f}));
+    EXPECT_FALSE(copy->transform()->children()[1]->gameObject()->activeSelf())
+        << "an inactive child stays so";
+
+    auto* rendererCopy = childCopy->GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(rendererCopy, nullptr);
+    EXPECT_NE(rendererCopy, renderer);
+    EXPECT_TRUE(rendererCopy->flipX);
+    EXPECT_EQ(rendererCopy->sortingOrder, 7);
+    EXPECT_EQ(rendererCopy->color(), renderer->color());
+    EXPECT_EQ(rendererCopy->sharedMaterial(), material)
+        << "materials are shared until the copy makes its own";
+
+    auto* colliderCopy = copy->GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(colliderCopy, nullptr);
+    EXPECT_EQ(colliderCopy->size, (eng::Vector2{14.0f, 12.0f}));
+    EXPECT_EQ(colliderCopy->offset, (eng::Vector2{1.0f, 2.0f}));
+
+    auto* pointerCopy = copy->GetComponent<Pointer>();
+    ASSERT_NE(pointerCopy, nullptr);
+    EXPECT_EQ(pointerCopy->setting, 42);
+    EXPECT_EQ(pointerCopy->target.get(), rendererCopy) << "a reference into the hierarchy points at the copy";
+    EXPECT_EQ(pointerCopy->asset.get(), material) << "a reference outside is kept";
+    EXPECT_EQ(pointerCopy->runTimeState, 0) << "run-time state is not copied";
+    EXPECT_EQ(pointerCopy->awakeCount, 1) << "the copy wakes once, when it is complete";
+}
+
+TEST_F(InstantiateTest, KeepingTheWorldPositionAndLeavingOutWhatCannotBeCopied) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->set_localPosition({100.0f, 0.0f, 0.0f});
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->set_localPosition({10.0f, 20.0f, 0.0f});
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetParent(holder->transform(), false);
+    body->transform()->set_localPosition({1.0f, 2.0f, 0.0f});
+    body->AddComponent<Plain>();
+
+    GameObject* copy = eng::Instantiate(body, parent->transform(), true);
+    EXPECT_EQ(copy->transform()->position(), (eng::Vector3{11.0f, 22.0f, 0.0f}));
+    EXPECT_EQ(copy->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "cannot be copied"), 1u);
+    EXPECT_THROW(eng::Instantiate(nullptr, nullptr), eng::ArgumentNullException);
+}
+
+TEST_F(InstantiateTest, ACopiedColliderTakesPartInCasts) {
+    GameObject* body = GameObject::Create("Wall");
+    body->AddComponent<eng::BoxCollider2D>()->size = {14.0f, 14.0f};
+    GameObject* copy = eng::Instantiate(body, nullptr);
+    copy->transform()->set_localPosition({32.0f, 0.0f, 0.0f});
+    const auto hits = eng::Physics2D::BoxCastAll({0.0f, 0.0f}, {2.0f, 2.0f}, 0.0f, {1.0f, 0.0f}, 64.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[1].collider->gameObject(), copy);
+}
+
+}  // namespace

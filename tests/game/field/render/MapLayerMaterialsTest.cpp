@@ -1,0 +1,197 @@
+#include "game/field/render/MapLayerMaterials.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/core/SolidColorTextures.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/render/MapLayerSettings.h"
+#include "game/system/assets/FileNotFoundException.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::MapLayerMaterials;
+using game::SolidColorTextures;
+using game::render::MapLayerSettings;
+using game::render::MapLayerSlot;
+
+class MapLayerMaterialsTest : public EngineTest {
+protected:
+    MapLayerMaterialsTest() {
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        layerTarget = eng::RenderTexture::Create(320, 180);
+        cameras->GetLayerCamera(1)->set_targetTexture(layerTarget);
+
+        settings.mapWidth = 40.0f;
+        settings.mapHeight = 30.0f;
+        settings.sharedTexture = eng::Texture2D::Create(2, 2, "Shared");
+        settings.defaultParameters = std::make_shared<game::LayerParameterSet>();
+        settings.defaultParameters->brightness = 0.75f;
+        settings.defaultParameters->invert = true;
+    }
+
+    eng::RenderTexture* layerTarget = nullptr;
+    MapLayerSettings settings;
+};
+
+TEST_F(MapLayerMaterialsTest, ASlotWritesSizeParametersSourceLookupsSharedTextureAndIntensity) {
+    auto camera = std::make_shared<MapLayerSlot>();
+    camera->useCamera = 1;
+    camera->settings = std::make_shared<MapLayerMaterials::LayerSettings>();
+    camera->settings->strength = 0.4f;
+    camera->parameters = std::make_shared<game::LayerParameterSet>();
+    camera->parameters->contrast = 2.0f;
+    eng::Texture2D* lookupB = eng::Texture2D::Create(2, 2, "LookupB");
+    camera->textureOverrides.emplace();
+    (*camera->textureOverrides)["_LookupB"] = lookupB;
+    (*camera->textureOverrides)["_LookupC"] = nullptr;
+    settings.slots[2] = camera;
+    settings.slots[4] = std::make_shared<MapLayerSlot>();
+
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+    MapLayerMaterials::ApplySlot(material, 2, &settings, MapLayerMaterials::SlotTextureNames(), true);
+    EXPECT_FLOAT_EQ(material->GetFloat(MapLayerMaterials::kMapWidthProperty), 640.0f);
+    EXPECT_FLOAT_EQ(material->GetFloat(MapLayerMaterials::kMapHeightProperty), 480.0f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerContrast"), 2.0f) << "the slot's own parameters";
+    EXPECT_FLOAT_EQ(material->GetFloat("_LayerBrightness"), 1.0f) << "not mixed with the map's defaults";
+    EXPECT_EQ(material->GetTexture(MapLayerMaterials::kLayerSourceProperty), layerTarget)
+        << "slot 2 takes field camera 1";
+    EXPECT_EQ(material->GetTexture("_LookupA"), SolidColorTextures::Get(SolidColorTextures::Kind::White));
+    EXPECT_EQ(material->GetTexture("_LookupB"), lookupB);
+    EXPECT_EQ(material->GetTexture("_LookupC"), MapLayerMaterials::DefaultTexture("_LookupB"))
+        << "a null override keeps the default, C shares B's";
+    EXPECT_EQ(material->GetTexture(MapLayerMaterials::kSharedTextureProperty), settings.sharedTexture.get());
+    EXPECT_FLOAT_EQ(material->GetFloat(MapLayerMaterials::kIntensityProperty), 0.4f);
+
+    eng::Material* plain = eng::Material::Create("Field/FieldLayer");
+    MapLayerMaterials::ApplySlot(plain, 2, &settings, MapLayerMaterials::SlotTextureNames(), false);
+    EXPECT_EQ(plain->GetTexture("_LookupB"), MapLayerMaterials::DefaultTexture("_LookupB"))
+        << "overrides only when asked";
+    MapLayerMaterials::ApplySlot(plain, 4, &settings, MapLayerMaterials::ObjectTextureNames(), true);
+    EXPECT_FLOAT_EQ(plain->GetFloat("_LayerBrightness"), 0.75f) << "the map's defaults";
+    EXPECT_FLOAT_EQ(plain->GetFloat("_LayerInvert"), 1.0f);
+    EXPECT_EQ(plain->GetTexture(MapLayerMaterials::kLayerSourceProperty),
+              MapLayerMaterials::FallbackSource());
+    EXPECT_FLOAT_EQ(plain->GetFloat(MapLayerMaterials::kIntensityProperty), 1.0f) << "no settings: 1";
+}
+
+TEST_F(MapLayerMaterialsTest, EmptySlotsAreSkippedAndBadSlotsOrMaterialsAreErrors) {
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+    MapLayerMaterials::ApplySlot(material, 6, &settings, MapLayerMaterials::SlotTextureNames(), true);
+    MapLayerMaterials::ApplySlot(material, 6, nullptr, MapLayerMaterials::SlotTextureNames(), true);
+    EXPECT_FALSE(material->HasProperty(MapLayerMaterials::kMapWidthProperty));
+    settings.slots[6] = std::make_shared<MapLayerSlot>();
+    EXPECT_THROW(MapLayerMaterials::ApplySlot(nullptr, 6, &settings, {}, true), eng::NullReferenceException);
+    EXPECT_THROW(MapLayerMaterials::ApplySlot(material, 8, &settings, {}, true),
+                 eng::IndexOutOfRangeException);
+}
+
+TEST_F(MapLayerMaterialsTest,
+       BindingAMaterialRunsTheSlotOnlyForTheLayerShaderAndKeepsASolidColourWithoutATexture) {
+    settings.slots[0] = std::make_shared<MapLayerSlot>();
+    MapLayerMaterials layers;
+    layers.Setup("FieldLayers", 40, 30);
+    auto strength = std::make_shared<MapLayerMaterials::LayerSettings>();
+    strength->strength = 0.3f;
+    layers.SetEntrySettings(0, strength);
+
+    eng::Material* layerMaterial = eng::Material::Create("Shaders/Field\\FieldLayer");
+    layerMaterial->SetTexture(MapLayerMaterials::kSourceTextureProperty,
+                              eng::Texture2D::Create(2, 2, "water"));
+    layers.BindMaterial(&settings, layerMaterial, 0);
+    EXPECT_TRUE(layerMaterial->HasProperty(MapLayerMaterials::kMapWidthProperty));
+    EXPECT_EQ(layerMaterial->GetTexture(MapLayerMaterials::kMainTextureProperty),
+              SolidColorTextures::Get(SolidColorTextures::Kind::White))
+        << "the group holds no 'water_layer' texture";
+    EXPECT_FLOAT_EQ(layerMaterial->GetFloat(MapLayerMaterials::kBlendProperty), 1.0f);
+    EXPECT_EQ(layers.GetLoadedTexture(), nullptr);
+
+    auto* renderer = eng::GameObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    renderer->set_sharedMaterial(eng::Material::Create("Sprites/Default"));
+    renderer->sharedMaterial()->SetTexture(MapLayerMaterials::kSourceTextureProperty,
+                                           eng::Texture2D::Create(2, 2, "grass"));
+    layers.BindRenderer(&settings, *renderer, 0);
+    EXPECT_FALSE(renderer->material()->HasProperty(MapLayerMaterials::kMapWidthProperty))
+        << "another shader gets no slot values";
+    EXPECT_EQ(renderer->material()->GetTexture(MapLayerMaterials::kMainTextureProperty),
+              SolidColorTextures::Get(SolidColorTextures::Kind::White));
+
+    eng::Material* noSource = eng::Material::Create("Sprites/Default");
+    EXPECT_THROW(layers.BindMaterial(&settings, noSource, 0), eng::NullReferenceException);
+}
+
+TEST_F(MapLayerMaterialsTest, SpriteNameListsBindByPositionAndTheAssetPathChoosesTheBinding) {
+    eng::Material* material = eng::Material::Create("Sprites/Default");
+    EXPECT_NO_THROW(MapLayerMaterials::BindSpriteTextures(*material, {1, 2}, {"", ",,", "decals"}))
+        << "empty names are skipped";
+    EXPECT_THROW(MapLayerMaterials::BindSpriteTextures(*material, {1}, {"", ",rock", "decals"}),
+                 eng::IndexOutOfRangeException)
+        << "the second name has no property";
+    EXPECT_THROW(MapLayerMaterials::BindSpriteTextures(*material, {1, 2}, {"", ",rock", "decals"}),
+                 game::FileNotFoundException)
+        << "a sprite that is not loaded";
+
+    MapLayerMaterials layers;
+    eng::Material* shared = eng::Material::Create("Sprites/Default");
+    layers.BindByAssetPath(nullptr, *shared, {"objects/layer_shared", "", ""});
+    EXPECT_EQ(shared->GetTexture("_LookupD"), SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal))
+        << "the shared table starts with the default lookups";
+    eng::Material* other = eng::Material::Create("Sprites/Default");
+    layers.BindByAssetPath(nullptr, *other, {"objects/anything", "rock", "decals"});
+    EXPECT_FALSE(other->HasProperty("_LookupD"));
+    EXPECT_EQ(MapLayerMaterials::FinalSegment("a/b\\c"), "c");
+    EXPECT_EQ(MapLayerMaterials::FinalSegment("plain"), "plain");
+}
+
+class RecordingMesh : public game::MapMeshObject {
+public:
+    eng::Material* ReplaceMaterial(const eng::Material& source) override {
+        made = eng::Material::CreateCopy(source);
+        return made;
+    }
+    void SetMaterialCallback(std::function<void(eng::Material*)> value) override {
+        callback = std::move(value);
+    }
+    void Refresh() override { ++refreshes; }
+
+    eng::Material* made = nullptr;
+    std::function<void(eng::Material*)> callback;
+    int refreshes = 0;
+};
+
+TEST_F(MapLayerMaterialsTest, TheSpriteBinderHandsTheMeshObjectAMaterialMadeFromTheBoundOne) {
+    eng::Material* material = eng::Material::Create("Sprites/Default");
+    material->SetFloat("_Mark", 3.0f);
+    RecordingMesh mesh;
+    MapLayerMaterials layers;
+    layers.BindByAssetPath(&mesh, *material, {"objects\\layer_sprites", "", "decals"});
+    ASSERT_NE(mesh.made, nullptr);
+    EXPECT_NE(mesh.made, material);
+    EXPECT_FLOAT_EQ(mesh.made->GetFloat("_Mark"), 3.0f);
+    EXPECT_TRUE(static_cast<bool>(mesh.callback));
+    EXPECT_EQ(mesh.refreshes, 1);
+    EXPECT_EQ(game::SpriteTextureBinder::Bind(nullptr, *material, {"", "", "decals"}), material);
+}
+
+TEST_F(MapLayerMaterialsTest, SolidTexturesArePointFilteredSquaresOfTheirColour) {
+    eng::Texture2D* normal = SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal);
+    EXPECT_EQ(normal->width(), 32);
+    EXPECT_EQ(normal->filterMode, eng::FilterMode::Point);
+    EXPECT_EQ(normal->GetPixel(31, 31), (eng::Color{0.5f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal), normal) << "made once";
+    eng::Sprite* sprite = SolidColorTextures::CreateSprite(SolidColorTextures::Kind::Transparent);
+    EXPECT_EQ(sprite->texture(), SolidColorTextures::Get(SolidColorTextures::Kind::Transparent));
+    EXPECT_EQ(sprite->rect(), (eng::Rect{0.0f, 0.0f, 32.0f, 32.0f}));
+}
+
+}  // namespace
