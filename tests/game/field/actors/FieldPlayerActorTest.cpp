@@ -35,6 +35,8 @@ protected:
         player->onRaised = [this] { ++raised; };
         player->onLowered = [this] { ++lowered; };
     }
+    // The base actor's speed scale (the visual hides its name).
+    float Speed() const { return static_cast<const game::FieldActor*>(player)->GetSpeedScale(); }
     FieldPlayerActor* player = nullptr;
     int raised = 0;
     int lowered = 0;
@@ -66,20 +68,20 @@ TEST_F(FieldPlayerActorTest, ModeSpeedsFollowTheRunRule) {
     for (const auto& [mode, speed] : speeds) {
         player->SetMoveMode(mode, true);
         player->ApplyMoveModeSpeed();
-        EXPECT_FLOAT_EQ(player->GetSpeedScale(), speed) << "mode " << mode;
+        EXPECT_FLOAT_EQ(Speed(), speed) << "mode " << mode;
     }
     player->SetMoveMode(42, true);
     player->ApplyMoveModeSpeed();
-    EXPECT_FLOAT_EQ(player->GetSpeedScale(), 1.2f) << "a mode outside 0-7 leaves the speed";
+    EXPECT_FLOAT_EQ(Speed(), 1.2f) << "a mode outside 0-7 leaves the speed";
 
     game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(std::make_shared<NoRunning>());
     player->SetMoveMode(0, true);
     player->ApplyMoveModeSpeed();
-    EXPECT_FLOAT_EQ(player->GetSpeedScale(), 1.2f);
+    EXPECT_FLOAT_EQ(Speed(), 1.2f);
     EXPECT_FLOAT_EQ(player->GetTileStepTime(), 0.2f);
     player->SetMoveMode(1, true);
     player->ApplyMoveModeSpeed();
-    EXPECT_FLOAT_EQ(player->GetSpeedScale(), 2.4f);
+    EXPECT_FLOAT_EQ(Speed(), 2.4f);
 }
 
 TEST_F(FieldPlayerActorTest, TransportKindsRunTheirListenersOrLift) {
@@ -101,8 +103,9 @@ TEST_F(FieldPlayerActorTest, TransportKindsRunTheirListenersOrLift) {
         player->SetTransport(c.kind, 0.0f, false);
         EXPECT_EQ(raised, c.raised) << "kind " << c.kind;
         EXPECT_EQ(lowered, c.lowered) << "kind " << c.kind;
-        if (c.lifts)
+        if (c.lifts) {
             EXPECT_TRUE(player->IsLifting()) << "kind " << c.kind;
+        }
         EXPECT_EQ(player->GetMoveMode(), c.mode) << "kind " << c.kind;
     }
 }
@@ -110,7 +113,7 @@ TEST_F(FieldPlayerActorTest, TransportKindsRunTheirListenersOrLift) {
 TEST_F(FieldPlayerActorTest, KindTenWithACustomSpeedLiftsOverOneSecond) {
     player->SetTransport(10, 3.0f, false);
     EXPECT_EQ(player->GetMoveMode(), 7);
-    EXPECT_FLOAT_EQ(player->GetSpeedScale(), 3.0f);
+    EXPECT_FLOAT_EQ(Speed(), 3.0f);
     EXPECT_TRUE(player->IsLifting());
     EXPECT_FLOAT_EQ(player->GetLiftHeight(), 0.0f);
     Frames(90);
