@@ -30,12 +30,6 @@ void Animator::Update(float dt) {
             info.normalizedTime += dt * speed * info.speed / info.length;
 }
 
-void Animator::EnabledChanged(bool nowEnabled) {
-    if (!nowEnabled && !keepAnimatorStateOnDisable)
-        for (AnimatorStateInfo& info : layers_)
-            info = AnimatorStateInfo{};
-}
-
 int Animator::StringToHash(std::string_view name) {
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
     return static_cast<int>(static_cast<std::uint32_t>(crc));

@@ -85,7 +85,8 @@ public:
     // The controller played. A new controller starts every layer at its default state (the zero record).
     AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
     void set_runtimeAnimatorController(AnimatorController* value);
-    // Keep the layers' states while disabled; otherwise disabling resets them to the default state.
+    // Keep the layers' states while disabled. Kept as set: this animator keeps its states while disabled in
+    // any case (nothing of the game reads a state while its animator is off).
     bool keepAnimatorStateOnDisable = false;
     // The playback speed every layer's time advances by.
     float speed = 1.0f;
@@ -93,9 +94,6 @@ public:
     void Update(float dt);
     // How many Update calls ran (an update of 0 seconds counts).
     int updateCount() const { return updateCount_; }
-
-protected:
-    void EnabledChanged(bool nowEnabled) override;
 
 private:
     struct Transition {

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/SpriteSetting.h"
@@ -286,6 +287,26 @@ void FieldPlayerActor::ShowCurrentPose() {
 void FieldPlayerActor::ReplayFacingMotion() {
     if (loopMotionOnMove_)
         PlayMotionForSpeed(FacingMotionName(), std::nullopt);
+}
+
+void FieldPlayerActor::ShowOverlay(const OverlayMapping& mapping,
+                                   std::shared_ptr<const SpriteClipTable> extraMotions) {
+    if (!overlay)
+        return;
+    overlaySource = appearance;
+    std::string name = GetCurrentMotionName();
+    if (!mapping.motionMap.contains(name)) {
+        name = FacingMotionName();
+        ShowMotionPose(name, -1.0f);
+    }
+    if (overlaySource == nullptr || overlaySource->animationPlayer == nullptr)
+        throw eng::NullReferenceException("The player actor '" + gameObject()->name() +
+                                          "' has no appearance to show its overlay with");
+    overlay->Show(*overlaySource->animationPlayer, mapping, std::move(extraMotions));
+    if (IsMotionPlaying())
+        overlay->Play(name, std::nullopt, std::nullopt);
+    else
+        overlay->ShowPose(name, -1.0f);
 }
 
 void FieldPlayerActor::BindController(IFieldObject& fieldObject) {

@@ -85,6 +85,16 @@ public:
     void SetDownFacesUp(bool on);
     void ShowCurrentPose();
     void ReplayFacingMotion();
+    // The overlay over the current appearance, playing the body's motion; a motion the mapping does not map
+    // gives way to the facing's motion, shown at its end.
+    void ShowOverlay(const OverlayMapping& mapping,
+                     std::shared_ptr<const SpriteClipTable> extraMotions) override;
+    // The reference the overlay set keeps (none without an overlay); setting it without one does nothing.
+    eng::Object* GetOverlayTag() const { return overlay ? overlay->GetTag() : nullptr; }
+    void SetOverlayTag(eng::Object* value) {
+        if (overlay)
+            overlay->SetTag(value);
+    }
     // Hands the object's actor to the touch binding, then tells the object of this actor.
     void BindController(IFieldObject& fieldObject);
     // What BindController hands the object's actor to; nothing here.

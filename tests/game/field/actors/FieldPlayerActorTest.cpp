@@ -191,4 +191,22 @@ TEST_F(FieldPlayerActorTest, TheMirrorShowsAnotherActorsSprite) {
     EXPECT_FLOAT_EQ(player->GetAuxValue(), 0.5f);
 }
 
+TEST_F(FieldPlayerActorTest, AnOverlayMotionTheMappingLacksGivesWayToTheFacingsPose) {
+    auto* dressed = field_test::MakeCharacter<FieldPlayerActor>("Dressed", 6, 6, true);
+    game::OverlayMapping mapping;
+    mapping.motionMap["wave"] = {"wave", false};
+    dressed->PlayMotion("wave", true, std::nullopt);
+    dressed->ShowOverlay(mapping, nullptr);
+    EXPECT_TRUE(dressed->IsOverlayShown());
+    EXPECT_EQ(dressed->GetCurrentMotionName(), "wave") << "a mapped motion keeps playing";
+
+    dressed->PlayMotion("wave", true, std::nullopt);
+    dressed->ShowOverlay(game::OverlayMapping{}, nullptr);
+    EXPECT_EQ(dressed->GetCurrentMotionName(), "down") << "the facing's motion instead";
+
+    eng::Object* tag = eng::GameObject::Create("Tag");
+    dressed->SetOverlayTag(tag);
+    EXPECT_EQ(dressed->GetOverlayTag(), tag);
+}
+
 }  // namespace
