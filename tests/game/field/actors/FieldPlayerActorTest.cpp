@@ -194,14 +194,17 @@ TEST_F(FieldPlayerActorTest, TheMirrorShowsAnotherActorsSprite) {
 TEST_F(FieldPlayerActorTest, AnOverlayMotionTheMappingLacksGivesWayToTheFacingsPose) {
     auto* dressed = field_test::MakeCharacter<FieldPlayerActor>("Dressed", 6, 6, true);
     game::OverlayMapping mapping;
-    mapping.motionMap["wave"] = {"wave", false};
-    dressed->PlayMotion("wave", true, std::nullopt);
+    mapping.motionMap["right"] = {"side", true};
+    dressed->PlayMotion("right", 1, std::nullopt, std::nullopt, nullptr);
     dressed->ShowOverlay(mapping, nullptr);
     EXPECT_TRUE(dressed->IsOverlayShown());
-    EXPECT_EQ(dressed->GetCurrentMotionName(), "wave") << "a mapped motion keeps playing";
+    EXPECT_EQ(dressed->GetCurrentMotionName(), "right") << "a mapped motion keeps playing";
+    EXPECT_EQ(dressed->overlay->GetLayers()[0].player->currentName, "side");
 
-    dressed->PlayMotion("wave", true, std::nullopt);
-    dressed->ShowOverlay(game::OverlayMapping{}, nullptr);
+    dressed->PlayMotion("right", 1, std::nullopt, std::nullopt, nullptr);
+    game::OverlayMapping upOnly;
+    upOnly.motionMap["up"] = {"up", false};
+    dressed->ShowOverlay(upOnly, nullptr);
     EXPECT_EQ(dressed->GetCurrentMotionName(), "down") << "the facing's motion instead";
 
     eng::Object* tag = eng::GameObject::Create("Tag");
