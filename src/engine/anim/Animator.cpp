@@ -4,9 +4,31 @@
 
 #include <zlib.h>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
+AnimatorController* AnimatorController::Create(std::string name) {
+    auto* controller = new AnimatorController();
+    Engine::Current().Register(controller);
+    controller->set_name(std::move(name));
+    return controller;
+}
+
 Animator::Animator() : layers_(1) {}
+
+void Animator::set_runtimeAnimatorController(AnimatorController* value) {
+    controller_ = value;
+    for (AnimatorStateInfo& info : layers_)
+        info = AnimatorStateInfo{};
+}
+
+void Animator::Update(float dt) {
+    ++updateCount_;
+    for (AnimatorStateInfo& info : layers_)
+        if (info.length > 0.0f)
+            info.normalizedTime += dt * speed * info.speed / info.length;
+}
 
 int Animator::StringToHash(std::string_view name) {
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));

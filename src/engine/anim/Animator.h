@@ -2,14 +2,26 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace eng {
+
+// The state machine asset an animator plays: here its name alone (its states are defined on the animator).
+class AnimatorController final : public Object {
+public:
+    static AnimatorController* Create(std::string name);
+    std::string TypeName() const override { return "AnimatorController"; }
+
+private:
+    AnimatorController() = default;
+};
 
 // The current state of one animator layer, as the engine reports it.
 struct AnimatorStateInfo {
@@ -70,6 +82,19 @@ public:
     // How many Play calls reached a layer.
     int playCount() const { return playCount_; }
 
+    // The controller played. A new controller starts every layer at its default state (the zero record).
+    AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    void set_runtimeAnimatorController(AnimatorController* value);
+    // Keep the layers' states while disabled. Kept as set: this animator keeps its states while disabled in
+    // any case (nothing of the game reads a state while its animator is off).
+    bool keepAnimatorStateOnDisable = false;
+    // The playback speed every layer's time advances by.
+    float speed = 1.0f;
+    // Advances every layer's normalised time by dt x speed / the state's length (states of no length stay).
+    void Update(float dt);
+    // How many Update calls ran (an update of 0 seconds counts).
+    int updateCount() const { return updateCount_; }
+
 private:
     struct Transition {
         int trigger = 0;
@@ -87,6 +112,8 @@ private:
     std::unordered_map<int, bool> bools_;
     std::unordered_set<int> triggers_;
     int playCount_ = 0;
+    int updateCount_ = 0;
+    Ref<AnimatorController> controller_;
 };
 
 }  // namespace eng

@@ -28,6 +28,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
+#include "game/state/save/FieldLocationSaving.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/script/ScriptVariables.h"
@@ -91,12 +92,13 @@ void BootController::Awake() {
     if (BootProgress::Instance().HasFailed())
         return;
     InitManagers();
-    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data, the
-    // store's character reset, the battle's party-input behaviour (the one build variant implementation C
-    // hands a party member by default) and gauge time system, and the developer tools, which stay off unless
-    // the developer's environment turns them on.
+    // Once the managers exist: the main-thread hand-off, the save manager's restore of user data and its
+    // field location block, the store's character reset, the battle's party-input behaviour (the one build
+    // variant implementation C hands a party member by default) and gauge time system, and the developer
+    // tools, which stay off unless the developer's environment turns them on.
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
+    FieldLocationSaving::Install();
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();

@@ -283,8 +283,8 @@ bool HostRun::RunSaveDemo(eng::EngineHost& host) {
         problem = fmt::format("slot {} came back different: {}", slot, result.difference);
     if (problem.empty()) {
         Out(fmt::format(
-            "kestrel: save demo: loaded slot {} back: {} characters, user data and script variables "
-            "equal",
+            "kestrel: save demo: loaded slot {} back: {} characters, user data, script variables and "
+            "field location equal",
             slot, result.characters));
         return true;
     }

@@ -6,6 +6,7 @@
 
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/save/SaveManager.h"
@@ -23,9 +24,9 @@ std::vector<std::string> CharacterTexts() {
     return texts;
 }
 
-// The first of the three snapshots that differs, or empty.
+// The first of the four snapshots that differs, or empty.
 std::string Difference(const std::string& userBefore, const std::vector<std::string>& charactersBefore,
-                       const std::string& variablesBefore) {
+                       const std::string& variablesBefore, const FieldLocationState& locationBefore) {
     if (UserDataManager::Instance().ToJson(false) != userBefore)
         return "the user data";
     const std::vector<std::string> characters = CharacterTexts();
@@ -37,6 +38,10 @@ std::string Difference(const std::string& userBefore, const std::vector<std::str
             return fmt::format("character {}", i + 1);
     if (ScriptVariables::Instance().ToJson() != variablesBefore)
         return "the script variables";
+    const std::string location =
+        FieldLocationState::Difference(locationBefore, FieldLocationState::Instance());
+    if (!location.empty())
+        return "the field location: " + location;
     return {};
 }
 
@@ -73,15 +78,19 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
         result.finished = true;
         co_return;
     }
+    // The save wrote the location as it stands after its capture.
+    FieldLocationState locationBefore;
+    locationBefore.Assign(FieldLocationState::Instance());
 
     // Nothing of the running game may help the load: it must come from the file alone.
     user.Clear();
     ScriptVariables::Instance().Clear();
+    FieldLocationState::Instance().Reset();
     co_yield saves.LoadAll();
     co_yield saves.LoadGame(slot, [&result](bool ok) { result.loaded = ok; });
     result.characters = static_cast<std::int32_t>(user.Characters().size());
     if (result.loaded) {
-        result.difference = Difference(userBefore, charactersBefore, variablesBefore);
+        result.difference = Difference(userBefore, charactersBefore, variablesBefore, locationBefore);
         result.equal = result.difference.empty();
     }
     result.finished = true;

@@ -13,7 +13,8 @@ struct SaveRoundTripResult {
     // The save manager's result code for the write (1 written; 500 no room; other codes failures).
     int saveCode = 0;
     bool loaded = false;
-    // The user data, every character and the script variables read back equal to what was saved.
+    // The user data, every character, the script variables and the field location (member by member) read
+    // back equal to what was saved.
     bool equal = false;
     std::string folder;
     std::int32_t characters = 0;
@@ -21,9 +22,10 @@ struct SaveRoundTripResult {
     std::string difference;
 };
 
-// Saves the running game to a slot, clears the user data and the script variables, loads the slot back
-// from its file and compares. The host ends its demo with it; it needs the start-up managers (the save
-// manager, the user data with its restore installed, the script variables) and master data.
+// Saves the running game to a slot, clears the user data, the script variables and the field location, loads
+// the slot back from its file and compares. The host ends its demo with it; it needs the start-up managers
+// (the save manager, the user data and the field location with their readers installed, the script
+// variables) and master data.
 class SaveRoundTrip {
 public:
     // Run as a coroutine of a behaviour (it yields the save manager's routines). It fills `result`, which

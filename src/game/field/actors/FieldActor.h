@@ -105,8 +105,8 @@ public:
     // With stopStep the running step ends where the actor stands; the path is emptied.
     virtual void ClearPath(bool stopStep);
     virtual void SetWrapRect(const eng::Rect& rect) { wrapRect_ = rect; }
-    void Pause() { paused_ = true; }
-    void Resume() { paused_ = false; }
+    virtual void Pause() { paused_ = true; }
+    virtual void Resume() { paused_ = false; }
 
     bool IsStepping() const { return stepDuration_ > 0.0f; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }

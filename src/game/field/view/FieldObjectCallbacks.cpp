@@ -8,7 +8,6 @@
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/state/field/FieldLocationState.h"
-#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -48,8 +47,7 @@ std::function<bool()> FieldObjectCallbacks::TryCellAndResolveSlot(std::function<
         FieldMapServices* map = services ? services() : nullptr;
         if (map == nullptr || !map->TestPoint(point))
             return false;
-        FieldLocationState::Instance().ResolveSlot(
-            [](std::int32_t slot) { return UserDataManager::Instance().NextOccupiedSlot(slot); });
+        FieldLocationState::Instance().ResolveSlot();
         return map->ConfirmPoint(true);
     };
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "game/system/debug/BattleContextData.h"
+#include "game/system/debug/EncounterPoolDefinition.h"
 
 namespace eng {
 class GameObject;
@@ -46,6 +47,8 @@ struct RunContext {
     // Registry groups from each of which start-up loads and awaits the interface's preload sprite (none by
     // default).
     std::vector<std::string> preloadSpriteGroups;
+    // The encounter pool's group definitions of this run (none by default).
+    std::vector<EncounterPoolDefinition> encounterPoolGroups;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

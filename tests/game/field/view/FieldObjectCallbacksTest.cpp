@@ -12,6 +12,7 @@
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/save/FieldLocationSaving.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +96,7 @@ TEST_F(FieldObjectCallbacksTest, ACellPickedOnTheMapResolvesTheLeaderSlotBeforeT
     for (int character : {0, 11, 0, 13})
         user.Formation().push_back(std::make_shared<game::FormationEntry>(
             std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, character})));
+    game::FieldLocationSaving::Install();  // the user data's slot search
     game::FieldLocationState& state = game::FieldLocationState::Instance();
     state.SetLeaderSlot(-1);
 
@@ -110,12 +112,13 @@ TEST_F(FieldObjectCallbacksTest, ACellPickedOnTheMapResolvesTheLeaderSlotBeforeT
 
     map.picks = true;
     EXPECT_TRUE(tryCell());
-    EXPECT_EQ(state.location.leaderSlot, 1) << "-1 counts as slot 0; the next occupied slot is 1";
+    EXPECT_EQ(state.location.leaderSlot, 1) << "-1 counts as slot 0, which is empty; the next occupied is 1";
     EXPECT_EQ(map.confirmed, std::vector<bool>{true});
     EXPECT_TRUE(tryCell());
-    EXPECT_EQ(state.location.leaderSlot, 3);
+    EXPECT_EQ(state.location.leaderSlot, 1) << "an occupied slot stays";
+    state.SetLeaderSlot(2);
     EXPECT_TRUE(tryCell());
-    EXPECT_EQ(state.location.leaderSlot, 1) << "wraps to the first occupied slot";
+    EXPECT_EQ(state.location.leaderSlot, 3);
     EXPECT_EQ(map.asked.size(), 4u) << "asked once per call with services";
     EXPECT_EQ(map.asked.back(), (eng::Vector2{3.0f, 4.0f}));
 }

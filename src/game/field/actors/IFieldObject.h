@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+class FieldActor;
+class FieldActorMarker;
+
+// What a field object gives the field: its actor, its marker (may be null) and whether it wants its marker
+// highlighted whatever the player's focus.
+class IFieldObject {
+public:
+    virtual ~IFieldObject() = default;
+    virtual FieldActor* GetActor() = 0;
+    virtual FieldActorMarker* GetMarker() = 0;
+    virtual bool IsMarkerHighlightRequested() const = 0;
+    // Told of the actor that binds it as its controller (the player actor); nothing by default.
+    virtual void OnControllerBound(FieldActor& /*controller*/) {}
+};
+
+}  // namespace game

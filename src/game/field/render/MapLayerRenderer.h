@@ -1,0 +1,199 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/render/MapLayerChunk.h"
+#include "game/system/input/WrapTracker.h"
+
+namespace eng {
+class GameObject;
+class Material;
+class Texture;
+}  // namespace eng
+
+namespace game {
+
+class MapLayer;
+struct MapTileGrid;
+
+// What a layer renderer is told about the map's effects: the map's name and size, the chunks by name index
+// with their layer and their materials.
+class MapLayerEffects {
+public:
+    virtual ~MapLayerEffects() = default;
+    virtual void SetMap(const std::string& name, std::int32_t width, std::int32_t height,
+                        const MapTileGrid& map) = 0;
+    virtual void RegisterChunk(std::int32_t nameIndex, const MapLayer& layer) = 0;
+    virtual void TakeMaterial(eng::Material& material, class MapLayerRenderer& renderer,
+                              std::int32_t nameIndex) = 0;
+};
+
+// Draws a map's tile layers (numbered 9 to 12) without a mesh of the whole map: a window of 16-pixel quads
+// just larger than the view, centred on the tile under the camera. A camera move only shifts the window's
+// root by the sub-tile remainder; when the centre tile changes, the quads are told which map tiles they show.
+// Each tile layer is drawn by a pair of chunks built on the window mesh. Layers can be offset and scrolled
+// on their own; maps can repeat horizontally, vertically or both (a wrap tracker keeps the window offset
+// continuous across the seam). Operations that touch chunks do nothing while the renderer is not active and
+// enabled, except the overlay source and the layer visibility.
+class MapLayerRenderer : public FieldActor {
+public:
+    static constexpr std::int32_t kChunksPerLayer = 2;
+    static constexpr std::int32_t kUnset = std::numeric_limits<std::int32_t>::max();
+    // The name of the window root and the marker of a layer no renderer draws.
+    static constexpr const char* kChunkRootName = "MapLayerChunks";
+    static constexpr const char* kExcludedLayerMarker = "(unseen)";
+    // The material properties the renderer writes.
+    static constexpr const char* kWindowOffsetXProperty = "_WindowOffsetX";
+    static constexpr const char* kWindowOffsetYProperty = "_WindowOffsetY";
+    static constexpr const char* kColorProperty = "_Color";
+    static constexpr const char* kOverlayTextureProperty = "_OverlayTex";
+    static constexpr const char* kOverlaySwitchProperty = "_OverlayOn";
+    static constexpr const char* kTintColorProperty = "_TintColor";
+    static constexpr const char* kTintValueProperty = "_TintValue";
+
+    // One tile layer's own window: its offset (zero: it follows the shared window), its centre, its scroll
+    // speeds in pixels per second and its own tile indices.
+    struct LayerState {
+        eng::Vector3 offset{0.0f, 0.0f, 0.0f};
+        std::int32_t centerColumn = 0;
+        std::int32_t centerRow = 0;
+        std::int32_t speedX = 0;
+        std::int32_t speedY = 0;
+        std::vector<std::int32_t> layerTiles;
+
+        void ResetOffset() { offset = {0.0f, 0.0f, 0.0f}; }
+        bool IsScrolling() const { return speedX != 0 || speedY != 0; }
+    };
+
+    // The map a renderer builds for: its tile data, size in tiles, loop kind (0 none, 1 x, 2 y, 3 both) and
+    // name.
+    struct MapSource {
+        std::shared_ptr<MapTileGrid> data;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        std::int32_t loopKind = 0;
+        std::string name;
+    };
+    // Makes the object of a chunk (name; the first chunk a second chunk is linked to, or null). The default
+    // makes a plain object with a chunk component.
+    using ChunkFactory = std::function<MapLayerChunk*(const MapLayer&, const std::string&, MapLayerChunk*)>;
+
+    MapLayerRenderer();
+
+    virtual std::int32_t ChunksPerLayer() const { return kChunksPerLayer; }
+    virtual const std::array<std::string, 8>& ChunkNames() const { return chunkNames_; }
+    // Stores the view size and makes the window root under the renderer.
+    virtual void Initialize(const eng::Vector2& viewSize);
+    // A new map: its size and loop kind, the window mesh, fresh layer states, then the chunks.
+    virtual void Build(const MapSource& map, const ChunkFactory& factory, MapLayerEffects* effects,
+                       bool flag);
+    // A new view size: the window mesh and tile arrays again, then the camera at the position.
+    virtual void Rebuild(const eng::Vector2& viewSize, const eng::Vector3& position, bool ignored, bool flag);
+    void SetLoopMode(std::int32_t loopKind);
+    // Releases every chunk.
+    virtual void ClearChunks();
+
+    virtual bool SetLayerVisible(std::int32_t layer, bool visible, bool second);
+    virtual bool IsLayerVisible(std::int32_t layer, bool second) const;
+    virtual void SetLayerVisibleBoth(std::int32_t layer, bool visible);
+
+    // Clamps the target to the map (unless it loops or noClamp), adds the offset and moves the window.
+    virtual void SetCameraPosition(eng::Vector3 target, const eng::Vector3& offset, bool noClamp);
+    // The scrolling layers move by the frame's time; the first chunks advance their tile animation.
+    virtual void UpdateFrame();
+    void RefreshAnimatedTiles();
+    virtual void ResetAll();
+    // The renderer does not step as an actor.
+    void Update() override {}
+
+    // Index 0-3 (layer number - 9); any other index is an index error.
+    void SetLayerOffset(std::int32_t index, float x, float y);
+    void SetLayerScroll(std::int32_t index, std::int32_t speedX, std::int32_t speedY);
+    void RefreshTiles();
+    void RefreshLayerTiles(std::int32_t index, LayerState& state);
+
+    void SetSecondColor(const eng::Color& color);
+    void SetOverlaySource(eng::Texture* source);
+    void SetTint(const eng::Color& color, float value);
+
+    std::int32_t GetVisibleWidth() const { return std::min(mapWidth_, windowWidth_); }
+    std::int32_t GetVisibleHeight() const { return std::min(mapHeight_, windowHeight_); }
+    std::int32_t IndexOfChunkName(const std::string& name) const;
+
+    // --- what the window holds (read by the map view and tests) ---
+    std::int32_t GetWindowWidth() const { return windowWidth_; }
+    std::int32_t GetWindowHeight() const { return windowHeight_; }
+    std::int32_t GetMapWidth() const { return mapWidth_; }
+    std::int32_t GetMapHeight() const { return mapHeight_; }
+    bool LoopsX() const { return loopX_; }
+    bool LoopsY() const { return loopY_; }
+    std::int32_t GetCenterColumn() const { return windowCenterColumn_; }
+    std::int32_t GetCenterRow() const { return windowCenterRow_; }
+    const std::vector<eng::Vector3>& GetVertices() const { return vertices_; }
+    const std::vector<std::int32_t>& GetTriangles() const { return triangles_; }
+    const std::vector<std::int32_t>& GetTileIndices() const { return tileIndices_; }
+    const std::vector<eng::Ref<MapLayerChunk>>& GetChunks() const { return chunks_; }
+    const LayerState& GetLayerState(std::int32_t index) const;
+    eng::GameObject* GetChunkRoot() const { return chunkRoot_.get(); }
+    const eng::Vector3& GetCameraPosition() const { return cameraPosition_; }
+    const eng::Vector2& GetViewSize() const { return viewSize_; }
+
+    std::string TypeName() const override { return "MapLayerRenderer"; }
+
+    // The window's quad columns (or rows) for a view width (or height) in pixels: always odd, at least one
+    // tile wider than the view on each side.
+    static std::int32_t WindowTilesFor(float viewPixels);
+
+protected:
+    virtual std::vector<const MapLayer*> SelectLayers(const MapTileGrid& map) const;
+    virtual void BuildChunks(const ChunkFactory& factory, MapLayerEffects* effects, bool flag);
+    virtual void CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k);
+
+private:
+    void ComputeWindowSize();
+    void BuildWindowMesh();
+    void FillTileIndices(std::int32_t column, std::int32_t row, std::vector<std::int32_t>& out) const;
+    void ResetLayerStates();
+    void UpdateWindow();
+    void UpdateLayerWindow(std::int32_t index);
+    void ApplyWindowOffset(std::int32_t column, std::int32_t row);
+    void AssignChunkEffects(std::int32_t count, MapLayerEffects* effects);
+    void ClampColumn(std::int32_t& column) const;
+    std::int32_t ClampRow(std::int32_t& row) const;
+    MapLayerChunk* FirstChunkOf(std::int32_t layerIndex) const;
+    LayerState& StateAt(std::int32_t index);
+    void ForEachSecondChunk(const std::function<void(MapLayerChunk&)>& action) const;
+
+    std::array<LayerState, 4> layerStates_;
+    std::array<std::string, 8> chunkNames_;
+    eng::Ref<eng::GameObject> chunkRoot_;
+    std::vector<eng::Ref<MapLayerChunk>> chunks_;
+    eng::Vector2 viewSize_{0.0f, 0.0f};
+    std::int32_t windowCenterColumn_ = kUnset;
+    std::int32_t windowCenterRow_ = kUnset;
+    std::shared_ptr<MapTileGrid> mapData_;
+    std::vector<eng::Vector3> vertices_;
+    std::vector<std::int32_t> tileIndices_;
+    std::vector<std::int32_t> triangles_;
+    std::int32_t mapWidth_ = 0;
+    std::int32_t mapHeight_ = 0;
+    bool loopX_ = false;
+    bool loopY_ = false;
+    std::int32_t windowWidth_ = 0;
+    std::int32_t windowHeight_ = 0;
+    eng::Vector3 cameraPosition_;
+    std::optional<WrapTracker> loopWrapper_;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/state/save/FieldLocationSaving.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace game {
+
+void FieldLocationSaving::Install() {
+    SaveGameHooks& hooks = SaveManager::Instance().Hooks();
+    hooks.fieldLocationToJson = [](bool restart) { return FieldLocationState::Instance().ToJson(restart); };
+    hooks.readFieldLocation = [](const std::string& text) -> std::function<void()> {
+        auto read = std::make_shared<FieldLocationState>(FieldLocationState::Parse(text));
+        return [read] { FieldLocationState::Instance().Assign(*read); };
+    };
+    FieldLocationState::Instance().findFormationSlot = [](std::int32_t slot, bool forward) {
+        const UserDataManager& user = UserDataManager::Instance();
+        const std::vector<std::int32_t> occupied = user.GetOccupiedSlots();
+        if (std::find(occupied.begin(), occupied.end(), slot) != occupied.end())
+            return slot;
+        return forward ? user.NextOccupiedSlot(slot) : user.PreviousOccupiedSlot(slot);
+    };
+}
+
+}  // namespace game
