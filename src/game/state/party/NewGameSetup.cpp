@@ -71,17 +71,6 @@ void NewGameSetup::SetUpStartLocation() {
         throw NewGameSetupError(fmt::format("new game: the constant '{}' is missing", kStartPointKey));
     const GameConstantRecord& mapConstant = *Constant(kStartMapKey);
 
-    FieldLocationState& state = FieldLocationState::Instance();
-    state.Reset();
-    state.SetMapId(map.GetId());
-    state.location.auxValue = mapConstant.GetValue2();
-    state.SetEntryPoint(point->GetValue());
-    state.SetPlayerPosition({0.0f, 0.0f, kStartDepth}, kStartFacing);
-    state.SetEncounterCount(0);
-    state.SetEncounterThreshold(0);
-    state.SetViewText("");
-    state.SetViewMode(0);
-    state.graphics->values = {0, 1, 0, 1, 0, 0};
     std::int32_t transport = 1;
     if (MasterData::HasInstance())
         if (const auto* objects = MasterData::Instance()->GetAll<FieldObjectRecord>())
@@ -90,7 +79,12 @@ void NewGameSetup::SetUpStartLocation() {
                     transport = record.GetId();
                     break;
                 }
-    state.SetTransportId(transport);
+
+    // A fresh location (player, graphics values 0, 1, 0, 1, 0, 0, counters, pool flags) at the start map.
+    FieldLocationState& state = FieldLocationState::Instance();
+    state.StartNewGame(map.GetId(), 0, point->GetValue(), transport);
+    state.SetAuxValue(mapConstant.GetValue2());
+    state.SetPlayerPosition({0.0f, 0.0f, kStartDepth}, kStartFacing);
 }
 
 void NewGameSetup::SetUpStartingStock() {

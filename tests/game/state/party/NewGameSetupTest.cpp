@@ -114,7 +114,7 @@ TEST_F(NewGameSetupTest, TheStartLocationStockAndJobs) {
     EXPECT_EQ(location.location.entryPoint, 0);
     EXPECT_EQ(location.player.Position, eng::Vector3(0.0f, 0.0f, 249.0f));
     EXPECT_EQ(location.player.Facing, 4);
-    EXPECT_EQ(location.graphics->values, (std::array<std::int32_t, 6>{0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(*location.graphics, (game::FieldGraphicsStateRecord{0, 1, 0, 1, 0, 0}));
     EXPECT_EQ(location.location.transportId, 1) << "the first field object marked 1 (on foot)";
 
     game::UserDataManager& store = game::UserDataManager::Instance();
