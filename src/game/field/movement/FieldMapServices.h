@@ -31,6 +31,10 @@ public:
     virtual eng::Vector3 WorldToTile(const eng::Vector3& world) const;
     // Wraps the tile into the map on the axes that loop.
     virtual void NormalizeTile(std::int32_t& tileX, std::int32_t& tileY) const;
+    // The position to test and to step to when an actor steps aside onto it; the position itself here.
+    virtual eng::Vector3 AdjustPosition(const eng::Vector3& position) const { return position; }
+    // Whether the map's collision data forbids standing at the position; never here.
+    virtual bool IsTileBlocked(const eng::Vector3& /*position*/) const { return false; }
 };
 
 }  // namespace game
