@@ -17,6 +17,7 @@
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
 #include "game/field/movement/StandBehaviour.h"
+#include "game/field/movement/TrailFollowBehaviour.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 #include "game/field/render/WalkerData.h"
@@ -115,6 +116,11 @@ std::unique_ptr<FieldMoveBehaviour> FieldMoveManager::CreateBehaviour(FieldActor
                 return nullptr;
             auto behaviour = std::make_unique<RouteWalkBehaviour>();
             behaviour->Init(actor, mapServices_, objectServices_, route->isClosed, &route->points);
+            return behaviour;
+        }
+        case 100: {
+            auto behaviour = std::make_unique<TrailFollowBehaviour>();
+            behaviour->Init(actor, mapServices_, objectServices_);
             return behaviour;
         }
         default:
@@ -239,7 +245,13 @@ void FieldMoveManager::Add(FieldActor* actor, const EventCallback& callback) {
     if (actor == nullptr)
         return;
     FieldMoveSeams::Current().setEventCallback(*actor, callback);
-    std::unique_ptr<FieldMoveBehaviour> behaviour = CreateBehaviour(actor);
+    std::unique_ptr<FieldMoveBehaviour> behaviour;
+    try {
+        behaviour = CreateBehaviour(actor);
+    } catch (const std::exception& e) {
+        Log::Instance().Write(LogLevel::General,
+                              "The actor " + NameOf(actor) + " gets no movement: " + e.what());
+    }
     if (behaviour == nullptr)
         return;
     FieldMoveBehaviour& started = *behaviour;

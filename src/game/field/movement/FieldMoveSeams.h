@@ -40,6 +40,8 @@ struct FieldMoveSeams : Seam<FieldMoveSeams> {
     // The step's duration becomes the leader's step time at the actor's speed level, its fraction done kept,
     // and the leader's speed factor is copied.
     std::function<void(FieldActor&, const FieldActor&)> retimeStep = [](FieldActor&, const FieldActor&) {};
+    // The speed level the actor walks its queued points at.
+    std::function<void(FieldActor&, std::int32_t)> setSpeedLevel = [](FieldActor&, std::int32_t) {};
     std::function<std::vector<FieldActor*>()> registeredActors = [] {
         return eng::FindObjectsOfType<FieldActor>();
     };
