@@ -15,6 +15,7 @@
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/movement/FieldMoveBehaviour.h"
 #include "game/field/movement/FieldObjectServices.h"
+#include "game/field/movement/FlybyBehaviour.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
 #include "game/field/movement/StandBehaviour.h"
 #include "game/field/movement/TrailFollowBehaviour.h"
@@ -120,6 +121,11 @@ std::unique_ptr<FieldMoveBehaviour> FieldMoveManager::CreateBehaviour(FieldActor
         }
         case 100: {
             auto behaviour = std::make_unique<TrailFollowBehaviour>();
+            behaviour->Init(actor, mapServices_, objectServices_);
+            return behaviour;
+        }
+        case 101: {
+            auto behaviour = std::make_unique<FlybyBehaviour>();
             behaviour->Init(actor, mapServices_, objectServices_);
             return behaviour;
         }

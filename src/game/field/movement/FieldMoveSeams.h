@@ -48,6 +48,11 @@ struct FieldMoveSeams : Seam<FieldMoveSeams> {
     // The field's event callback that every driven actor keeps (the move manager hands it on).
     using EventCallback = std::function<void(FieldActor&)>;
     std::function<void(FieldActor&, EventCallback)> setEventCallback = [](FieldActor&, EventCallback) {};
+    // The sound a flying-past actor plays during a pass, by its record's object id (the master row whose
+    // int column 2 is the id, then the shared sound list's entry of that row); none by default.
+    std::function<std::optional<std::int32_t>(std::int32_t)> flybySoundId = [](std::int32_t) {
+        return std::optional<std::int32_t>();
+    };
     // The id of the object a route is re-anchored at; 0 (none) by default.
     std::function<std::int32_t(const RouteData&)> routeAnchorId = [](const RouteData&) { return 0; };
 };
