@@ -171,6 +171,17 @@ TEST_F(FieldMoveBehaviourTest, RelocationTakesTheFirstNeighbourWithTheShortestRo
     }
 }
 
+TEST_F(FieldMoveBehaviourTest, RelocationAtTheMapsCornerSkipsTheNeighboursOffTheMap) {
+    Mover behaviour;
+    MoveActor* self = MakeActor("Cornered", 0, 0);
+    self->routeFlag = true;
+    behaviour.Init(self, &map, &objects);
+    behaviour.RelocateFrom({0, 0, 0});
+    EXPECT_EQ(TileOf(*self), (eng::Vector3{1, 0, 0}));
+    EXPECT_EQ(behaviour.post, At(0, 0));
+    behaviour.Dispose();
+}
+
 TEST_F(FieldMoveBehaviourTest, ResumeMidStepOntoATakenTileWalksBackForTheTimeAlreadyWalked) {
     MakeMover();
     actor->routeFlag = true;
