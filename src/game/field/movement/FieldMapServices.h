@@ -35,6 +35,10 @@ public:
     // follow-up that acts on it; a map without touch answers false to both.
     virtual bool TestPoint(const eng::Vector2& /*point*/) { return false; }
     virtual bool ConfirmPoint(bool /*flag*/) { return false; }
+    // The position to test and to step to when an actor steps aside onto it; the position itself here.
+    virtual eng::Vector3 AdjustPosition(const eng::Vector3& position) const { return position; }
+    // Whether the map's collision data forbids standing at the position; never here.
+    virtual bool IsTileBlocked(const eng::Vector3& /*position*/) const { return false; }
 };
 
 }  // namespace game

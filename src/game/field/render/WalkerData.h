@@ -28,6 +28,22 @@ public:
     float speed = 0.0f;
     std::int32_t stepCount = 1;
     bool isSolid = false;
+
+    // How the field's movement drives the character: the movement kind (0 stands, 1 marks time, 2 wanders
+    // an area, 3 walks a route, 100 follows the player's trail, 101 flies past; 102 while a routine plays),
+    // the area or route id, the speed level of its steps, the seconds between moves, the steps per move and
+    // the movement flags. The map's settings do not carry them yet: every walker stands.
+    std::int32_t movementKind = 0;
+    std::int32_t areaOrRouteId = 0;
+    std::int32_t speedLevel = 0;
+    float interval = 0.0f;
+    std::int32_t stepsPerMove = 1;
+    bool turnBack = false;
+    bool steppingFlag = false;
+    bool fixedFacing = false;
+    bool alwaysActive = false;
+    bool givesWay = false;
+    bool randomStart = false;
 };
 
 }  // namespace game
