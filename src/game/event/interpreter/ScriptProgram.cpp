@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/state/script/ScriptVariables.h"
 
 namespace game {
 
@@ -64,6 +65,11 @@ ScriptProgram ScriptProgram::Parse(std::string_view text, const std::string& scr
     program.Extra = std::move(file->Extra);
     program.HasLocalNames = hasLocalNames;
     return program;
+}
+
+void ScriptProgram::LoadLocalsInto(ScriptVariables& variables) const {
+    if (HasLocalNames)
+        variables.LoadLocals(LocalNames, &LocalValues);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ScriptVariables;
+
 // The four option flags of a main event script; any value but 0 means on.
 struct ScriptOptions {
     std::int32_t Option0 = 0;
@@ -59,6 +61,10 @@ struct ScriptProgram {
     // Parses a script text. A text that is not a script (not JSON, a value of the wrong kind, a number out
     // of range) is an ArgumentException (OverflowException for the range) naming `scriptName`.
     static ScriptProgram Parse(std::string_view text, const std::string& scriptName);
+
+    // Gives the store this script's locals: zeros under its names, or its values when there are as many as
+    // names. Without a LocalNames list the store's locals stay as they were.
+    void LoadLocalsInto(ScriptVariables& variables) const;
 };
 
 FIELDS(ScriptOptions, Option0, Option1, Option2, Option3);
