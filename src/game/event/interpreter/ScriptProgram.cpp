@@ -23,6 +23,13 @@ FIELDS(ScriptFile, Options, Title, LocalNames, LocalValues, Instructions, Extra)
 
 }  // namespace
 
+std::size_t ScriptOperands::Checked(std::size_t n, std::size_t count, const char* kind) {
+    if (n >= count)
+        throw eng::IndexOutOfRangeException(
+            fmt::format("The instruction has no {} operand {}; it has {}", kind, n, count));
+    return n;
+}
+
 bool ScriptOptions::IsOn(int number) const {
     switch (number) {
         case 0:

@@ -24,11 +24,19 @@ struct ScriptOptions {
     bool IsOn(int number) const;
 };
 
-// An instruction's arguments. Handlers index the arrays directly: operand n of a kind is element n.
+// An instruction's arguments: operand n of a kind is element n of its array. The accessors check the index:
+// a missing operand is an IndexOutOfRangeException naming the kind and index.
 struct ScriptOperands {
     std::vector<std::int32_t> Ints;
     std::vector<double> Floats;
     std::vector<std::string> Texts;
+
+    std::int32_t Int(std::size_t n) const { return Ints[Checked(n, Ints.size(), "integer")]; }
+    double Float(std::size_t n) const { return Floats[Checked(n, Floats.size(), "float")]; }
+    const std::string& Text(std::size_t n) const { return Texts[Checked(n, Texts.size(), "text")]; }
+
+private:
+    static std::size_t Checked(std::size_t n, std::size_t count, const char* kind);
 };
 
 // One instruction: the command's name (looked up case-sensitively in the context's tables), its arguments

@@ -36,7 +36,11 @@ TEST_F(ScriptProgramTest, AScriptTextGivesItsOptionsInstructionsAndClips) {
     EXPECT_EQ(first.Operands.Ints, (std::vector<std::int32_t>{INT32_MIN, 7}));
     EXPECT_EQ(first.Operands.Floats, (std::vector<double>{0.25, 1e300}));
     EXPECT_EQ(first.Operands.Texts, (std::vector<std::string>{"hello", ""}));
-    EXPECT_TRUE((*program.Instructions)[1].Operands.Ints.empty());
+    EXPECT_EQ(first.Operands.Int(1), 7);
+    EXPECT_EQ(first.Operands.Text(0), "hello");
+    EXPECT_THROW(first.Operands.Int(2), eng::IndexOutOfRangeException);
+    EXPECT_THROW((*program.Instructions)[1].Operands.Float(0), eng::IndexOutOfRangeException);
+    EXPECT_THROW((*program.Instructions)[1].Operands.Text(0), eng::IndexOutOfRangeException);
     EXPECT_FALSE(program.HasLocalNames);
 
     // The first clip of a name wins; an unknown name finds none.
