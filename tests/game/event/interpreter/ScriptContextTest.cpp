@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
 #include "game/event/interpreter/ScriptCommandTables.h"
@@ -247,15 +248,36 @@ TEST_F(ScriptContextTest, FetchingComparesTheInstructionsContextKindAndOperandsN
     EXPECT_THROW(context.GetNextInstructionName(), eng::IndexOutOfRangeException);
 }
 
-// An object context without its object never runs.
-TEST_F(ScriptContextTest, AnObjectContextWithoutItsObjectGoesIdleOnResume) {
+class OneObject : public game::IScriptObjectBinder {
+public:
+    eng::Ref<eng::Object> BindAndShow(std::int32_t objectId) override {
+        asked.push_back(objectId);
+        return objectId == 12 ? object : eng::Ref<eng::Object>();
+    }
+    eng::Ref<eng::Object> object;
+    std::vector<std::int32_t> asked;
+};
+
+// An object context binds its object when resumed; without one it goes idle and never runs.
+TEST_F(ScriptContextTest, AnObjectContextRunsOnlyWithItsObject) {
+    OneObject binder;
+    binder.object = eng::GameObject::Create("actor");
     game::ObjectScriptContext objectContext(5);
     EXPECT_EQ(objectContext.Kind, 2);
     EXPECT_EQ(objectContext.Index, 5);
-    objectContext.Load(Program({"t.end"}));
-    objectContext.SetObjectId(12);
-    objectContext.Resume();
-    EXPECT_TRUE(objectContext.IsIdle());
+    for (std::int32_t id : {12, 13}) {
+        objectContext.Load(Program({"t.end"}));
+        objectContext.SetObjectId(id);
+        objectContext.Resume();
+        EXPECT_TRUE(objectContext.IsIdle()) << "no binder: " << id;
+        objectContext.SetBinder(&binder);
+        objectContext.Load(Program({"t.end"}));
+        objectContext.Resume();
+        EXPECT_EQ(objectContext.IsRunnable(), id == 12) << id;
+        EXPECT_EQ(objectContext.GetBoundObject() == binder.object, id == 12) << id;
+        objectContext.SetBinder(nullptr);
+    }
+    EXPECT_EQ(binder.asked, (std::vector<std::int32_t>{12, 13}));
 }
 
 TEST_F(ScriptContextTest, TheStateTextDropsItsPrefix) {
