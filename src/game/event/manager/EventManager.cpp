@@ -1,12 +1,43 @@
 #include "game/event/manager/EventManager.h"
 
+#include "engine/core/Errors.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
+#include "game/event/interpreter/EventScriptContext.h"
+#include "game/event/manager/ScriptContextSnapshot.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/system/modes/SceneRootHooks.h"
 
 namespace game {
+
+EventManager::EventManager() : mainContext_(std::make_unique<EventScriptContext>()) {}
+
+EventManager::~EventManager() = default;
+
+void EventManager::SetCurrentProgram(std::shared_ptr<const std::vector<ScriptInstruction>> program) {
+    currentProgram_ = std::move(program);
+}
+
+void EventManager::SetExtraHolder(std::shared_ptr<const ScriptClipList> extra) {
+    extraHolder_ = std::move(extra);
+}
+
+void EventManager::SuspendCurrentEvent(const ScriptVariables& variables) {
+    if (suspendedEvent_)
+        throw eng::InvalidOperationException(
+            "An event is already waiting for a called event to end; only one can wait at a time");
+    suspendedEvent_ =
+        std::make_unique<ScriptContextSnapshot>(ScriptContextSnapshot::Capture(*this, variables));
+}
+
+bool EventManager::ResumeSuspendedEvent(ScriptVariables& variables) {
+    if (!suspendedEvent_)
+        return false;
+    const std::unique_ptr<ScriptContextSnapshot> snapshot = std::move(suspendedEvent_);
+    snapshot->Restore(*this, variables);
+    return true;
+}
 
 void EventManager::Awake() {
     if (!RegisterInstance())

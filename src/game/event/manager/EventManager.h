@@ -1,13 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 
 namespace game {
+
+class EventScriptContext;
+class ScriptContextSnapshot;
+class ScriptVariables;
+struct ScriptClipList;
+struct ScriptInstruction;
 
 // The component that owns the event scripts' contexts and runs them. Start-up installs the command table
 // through it; the main scene root switches event processing on once its scenes are loaded and clears the
@@ -40,7 +49,38 @@ public:
     eng::Ref<eng::Object> SwapEventOwner(eng::Ref<eng::Object> owner);
     const eng::Ref<eng::Object>& GetEventOwner() const { return eventOwner_; }
 
+    EventManager();
+    ~EventManager() override;
+
+    // The main event's context.
+    EventScriptContext& GetMainContext() { return *mainContext_; }
+
+    // The running main event: its name, its instruction list, its named sprite clips (null when none), and
+    // the frames and handler calls it has taken so far.
+    const std::string& GetCurrentEventName() const { return currentEventName_; }
+    void SetCurrentEventName(std::string name) { currentEventName_ = std::move(name); }
+    const std::shared_ptr<const std::vector<ScriptInstruction>>& GetCurrentProgram() const {
+        return currentProgram_;
+    }
+    void SetCurrentProgram(std::shared_ptr<const std::vector<ScriptInstruction>> program);
+    const std::shared_ptr<const ScriptClipList>& GetExtraHolder() const { return extraHolder_; }
+    void SetExtraHolder(std::shared_ptr<const ScriptClipList> extra);
+    std::int64_t StepCount = 0;
+    std::int64_t FrameCount = 0;
+
+    // Keeps the running main event as the one return point while another event runs in the main context.
+    // InvalidOperationException when a return point is already held or no event is loaded.
+    void SuspendCurrentEvent(const ScriptVariables& variables);
+    bool HasSuspendedEvent() const { return suspendedEvent_ != nullptr; }
+    // Puts the kept event back, to go on after the instruction that suspended it; false when none is kept.
+    bool ResumeSuspendedEvent(ScriptVariables& variables);
+
 private:
+    std::unique_ptr<EventScriptContext> mainContext_;
+    std::string currentEventName_;
+    std::shared_ptr<const std::vector<ScriptInstruction>> currentProgram_;
+    std::shared_ptr<const ScriptClipList> extraHolder_;
+    std::unique_ptr<ScriptContextSnapshot> suspendedEvent_;
     bool processingEnabled_ = false;
     std::string pendingEvent_;
     eng::Ref<eng::Object> eventOwner_;

@@ -212,25 +212,21 @@ ScriptVariablesSave ScriptVariables::Read(const std::string& text) {
     ScriptVariablesSave save = eng::Json::FromJson<ScriptVariablesSave>(text).value_or(ScriptVariablesSave{});
     // Both banks are checked before either is taken, so a refused save leaves the store as it was.
     const std::size_t bankWords = FlagBank(kBankBits).Words().size();
-    for (const auto* words : {&save.flagsA, &save.flagsB})
-        if (words->size() > bankWords)
-            throw eng::ArgumentException(
-                fmt::format("The saved script variables hold a flag bank of {} words; a bank has {}",
-                            words->size(), bankWords));
-    // An integer array of another length would only fail later, in whichever script reads past its end.
-    const ScriptVariablesSave sizes;
     const struct {
         const char* key;
-        const std::vector<std::int32_t>& saved;
-        std::size_t size;
-    } arrays[] = {{"ints", save.ints, sizes.ints.size()},
-                  {"groupInts", save.groupInts, sizes.groupInts.size()},
-                  {"mapInts", save.mapInts, sizes.mapInts.size()}};
-    for (const auto& array : arrays)
-        if (array.saved.size() != array.size)
+        const std::vector<std::uint32_t>& words;
+    } banks[] = {{"flagsA", save.flagsA}, {"flagsB", save.flagsB}};
+    for (const auto& bank : banks)
+        if (bank.words.size() > bankWords)
             throw eng::ArgumentException(
-                fmt::format("The saved script variables hold {} values in '{}'; it has {}",
-                            array.saved.size(), array.key, array.size));
+                fmt::format("The saved script variables hold {} words in flag bank '{}'; a bank has {}",
+                            bank.words.size(), bank.key, bankWords));
+    // An integer array of another length is padded with zeros or cut, so that a damaged save can neither
+    // make a later read fail nor let an index beyond the array succeed.
+    const ScriptVariablesSave sizes;
+    save.ints.resize(sizes.ints.size(), 0);
+    save.groupInts.resize(sizes.groupInts.size(), 0);
+    save.mapInts.resize(sizes.mapInts.size(), 0);
     return save;
 }
 

@@ -70,10 +70,10 @@ public:
 
     // Compact JSON of the saved form.
     std::string ToJson() const;
-    // Takes a saved form, all of it or nothing: a bank with more than 128 saved words, an integer array of
-    // another length than the store's, or text that is not the saved form, is an ArgumentException and
-    // changes nothing. A text that gives no saved form (empty,
-    // or null) reads as no variables set.
+    // Takes a saved form, all of it or nothing: a bank with more than 128 saved words (the error names the
+    // bank) or text that is not the saved form is an ArgumentException and changes nothing. Shorter banks
+    // are zero-filled; the integer arrays are padded with zeros or cut to 16, 8 and 8. A text that gives no
+    // saved form (empty, or null) reads as no variables set.
     void FromJson(const std::string& text);
     // The saved form of a text, checked so that Apply cannot fail; throws as FromJson does. Touches no store.
     static ScriptVariablesSave Read(const std::string& text);

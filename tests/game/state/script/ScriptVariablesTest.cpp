@@ -175,7 +175,7 @@ TEST_F(ScriptVariablesTest, SavedVariablesRoundTrip) {
     EXPECT_EQ(restored.GetCurrentMapId(), 0) << "nor is the current map";
 }
 
-TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndOtherSizesRefused) {
+TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndOversizedOnesRefused) {
     vars.Set(Kind(3), 255, 1);
     game::ScriptVariablesSave save;
     save.flagsA.assign(32, 0u);
@@ -186,18 +186,36 @@ TEST_F(ScriptVariablesTest, ShortSavedBanksAreZeroFilledAndOtherSizesRefused) {
     EXPECT_EQ(vars.Get(Kind(0), 0), 1);
     EXPECT_EQ(vars.Get(Kind(3), 255), 0) << "words 32-127 become 0";
 
-    // A refused save changes nothing, not even the bank checked before the one that failed.
+    // A refused save changes nothing, not even the bank checked before the one that failed, and its error
+    // names the bank.
     save.flagsB.assign(129, 0u);
     save.flagsA[0] = 2u;
     vars.Set(Kind(8), 2, 5);
     const std::string before = vars.ToJson();
-    EXPECT_THROW(vars.FromJson(eng::Json::ToJson(save)), eng::ArgumentException);
+    try {
+        vars.FromJson(eng::Json::ToJson(save));
+        ADD_FAILURE() << "an oversized bank was taken";
+    } catch (const eng::ArgumentException& error) {
+        EXPECT_NE(std::string(error.what()).find("flagsB"), std::string::npos) << error.what();
+    }
     EXPECT_THROW(vars.FromJson("{\"flagsA\":\"x\"}"), eng::ArgumentException);
     EXPECT_THROW(vars.FromJson("{\"ints\":[1,"), eng::ArgumentException);
-    for (const char* text :
-         {R"({"ints":[1,2,3]})", R"({"groupInts":[]})", R"({"mapInts":[0,0,0,0,0,0,0,0,9]})"})
-        EXPECT_THROW(vars.FromJson(text), eng::ArgumentException) << text;
     EXPECT_EQ(vars.ToJson(), before);
+}
+
+// A damaged save with integer arrays of another length loads them padded with zeros or cut, so no later
+// read fails and no index beyond the store's arrays succeeds.
+TEST_F(ScriptVariablesTest, SavedIntegerArraysOfAnotherLengthArePaddedOrCut) {
+    vars.FromJson(R"({"ints":[1,2,3],"groupInts":[],"mapInts":[0,0,0,0,0,0,0,7,9]})");
+    EXPECT_EQ(vars.Get(Kind(8), 2), 3);
+    EXPECT_EQ(vars.Get(Kind(8), 15), 0);
+    EXPECT_EQ(vars.Get(Kind(9), 7), 0);
+    EXPECT_EQ(vars.Get(Kind(10), 7), 7);
+    EXPECT_THROW(vars.Get(Kind(10), 8), game::ScriptException);
+    const game::ScriptVariablesSave saved = *eng::Json::FromJson<game::ScriptVariablesSave>(vars.ToJson());
+    EXPECT_EQ(saved.ints.size(), 16u);
+    EXPECT_EQ(saved.groupInts.size(), 8u);
+    EXPECT_EQ(saved.mapInts.size(), 8u);
 }
 
 // A save made before any variable was set may hold no text at all: it loads as nothing set.

@@ -1,0 +1,25 @@
+#include "game/event/interpreter/ScriptCommandTables.h"
+
+namespace game {
+
+EventScriptCommands::CommandTable& BaseScriptCommands::Table() {
+    static EventScriptCommands::CommandTable table;
+    return table;
+}
+
+EventScriptCommands::CommandTable& FlowScriptCommands::Table() {
+    static EventScriptCommands::CommandTable table;
+    return table;
+}
+
+EventScriptCommands::CommandTable& ObjectScriptCommands::Table() {
+    static EventScriptCommands::CommandTable table;
+    return table;
+}
+
+EventScriptCommands::CommandTable& SlotScriptCommands::Table() {
+    static EventScriptCommands::CommandTable table;
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "game/event/interpreter/ScriptContext.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "game/event/interpreter/ScriptCommandTables.h"
+#include "game/state/script/ScriptException.h"
+
+namespace game {
+
+namespace {
+
+double FixedNow() {
+    return static_cast<double>(eng::Time::fixedTime());
+}
+
+}  // namespace
+
+ScriptContext::ScriptContext() {
+    // Constructors cannot reach an override: each subclass resets its own fields in its constructor.
+    ScriptContext::ResetRuntime();
+}
+
+void ScriptContext::Resume() {
+    State.SetValue(ScriptRunStateValue::kRunnable);
+}
+
+void ScriptContext::Clear(bool /*error*/) {
+    Current = nullptr;
+    Program.reset();
+    State.SetValue(ScriptRunStateValue::kIdle);
+}
+
+std::optional<std::int32_t> ScriptContext::Execute() {
+    return Dispatch({&BaseScriptCommands::Table()});
+}
+
+void ScriptContext::ResetRuntime() {
+    Cursor.Pc = 0;
+    Cursor.Frame = 0;
+    Cursor.Range.reset();
+    State.Reset();
+    Pause.Reset();
+    Timing.Clear();
+    Program.reset();
+    Current = nullptr;
+    Registers.Clear();
+}
+
+std::optional<std::int32_t> ScriptContext::Dispatch(
+    std::initializer_list<const EventScriptCommands::CommandTable*> tables) {
+    const std::string& name = Current->Command;
+    for (const EventScriptCommands::CommandTable* table : tables) {
+        const auto found = table->find(name);
+        if (found != table->end())
+            return found->second(*this);
+    }
+    return std::nullopt;
+}
+
+std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
+    State.SetValue(ScriptRunStateValue::kRunning);
+    std::int32_t result = 0;
+    while (result == 0) {
+        ++Cursor.Frame;
+        if (Current == nullptr) {
+            if (!Program || Cursor.Pc < 0 || static_cast<std::size_t>(Cursor.Pc) >= Program->size())
+                throw eng::IndexOutOfRangeException(
+                    fmt::format("{} has no instruction {} to run (the program holds {})", ClassName(),
+                                Cursor.Pc, Program ? Program->size() : 0));
+            Current = &(*Program)[static_cast<std::size_t>(Cursor.Pc)];
+        }
+        ++stepCounter;
+        Timing.Step = stepCounter;
+        Timing.StartTime = FixedNow();
+        Timing.EndTime = 0.0;
+        Timing.Elapsed = 0.0;
+
+        const std::optional<std::int32_t> answer = Execute();
+        if (!answer)
+            ThrowNoHandler();
+        result = *answer;
+        Timing.EndTime = FixedNow();
+        Timing.Elapsed = Timing.EndTime - Timing.StartTime;
+
+        if (result == 0) {
+            Current = nullptr;
+            if (!Cursor.Advance())
+                throw ScriptException(fmt::format(
+                    "The script ran past its last instruction ({}) without an end command", Cursor.Pc));
+        }
+        if (Pause.GetValue() == ScriptPauseValue::kOn)
+            result = 3;
+        if (result == 3)
+            --Cursor.Frame;
+    }
+    State.SetValue(result == 2 ? ScriptRunStateValue::kEnded : ScriptRunStateValue::kRunnable);
+    return stepCounter;
+}
+
+void ScriptContext::ThrowNoHandler() const {
+    throw ScriptException(fmt::format("{} has no handler for the command '{}' at instruction {}", ClassName(),
+                                      Current->Command, Cursor.Pc));
+}
+
+void ScriptContext::Load(std::shared_ptr<const ScriptInstructionList> program, std::int32_t pc,
+                         std::int32_t min, std::int32_t max) {
+    Program = std::move(program);
+    Cursor.Reset(pc, min, max);
+    State.SetValue(ScriptRunStateValue::kLoaded);
+}
+
+void ScriptContext::Load(std::shared_ptr<const ScriptInstructionList> program) {
+    const auto last = program ? static_cast<std::int32_t>(program->size()) - 1 : -1;
+    Load(std::move(program), 0, 0, last);
+}
+
+bool ScriptContext::FetchCurrent() {
+    if (!Program || Cursor.Pc < 0 || static_cast<std::size_t>(Cursor.Pc) >= Program->size())
+        throw eng::IndexOutOfRangeException(
+            fmt::format("{} has no instruction {} to fetch", ClassName(), Cursor.Pc));
+    Current = &(*Program)[static_cast<std::size_t>(Cursor.Pc)];
+    return Current->ContextKind == Kind;
+}
+
+const std::string& ScriptContext::GetNextInstructionName() const {
+    const std::int64_t next = static_cast<std::int64_t>(Cursor.Pc) + 1;
+    if (!Program || next < 0 || static_cast<std::size_t>(next) >= Program->size())
+        throw eng::IndexOutOfRangeException(
+            fmt::format("{} has no instruction after {}", ClassName(), Cursor.Pc));
+    return (*Program)[static_cast<std::size_t>(next)].Command;
+}
+
+const ScriptOperands& ScriptContext::GetInstructionOperands() const {
+    if (Current == nullptr)
+        throw eng::NullReferenceException(fmt::format("{} has no current instruction", ClassName()));
+    return Current->Operands;
+}
+
+}  // namespace game
