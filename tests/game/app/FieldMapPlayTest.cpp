@@ -152,7 +152,7 @@ TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsIt
         EXPECT_EQ(eng::Addressables::ReferenceCount(address), 0) << address;
 }
 
-TEST_F(FieldMapPlayTest, EmberfordGivesItsVillagerWalkerData) {
+TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // The appearance rows have no table yet: the villager's appearance stands in for them.
     game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
         return std::optional<std::string>("Villager");
@@ -162,13 +162,18 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsVillagerWalkerData) {
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
-                                       [](const auto& component) { return component->dataType == 6; });
-    ASSERT_NE(villager, town->GetChildren()->end());
-    auto* actor = (*villager)->GetComponent<game::FieldProxyActor>();
-    ASSERT_NE(actor, nullptr) << "the sample's actor prefab";
-    EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
-    EXPECT_EQ(town->tileGrid != nullptr, true);
+    // The elder and the two villagers, each with the walker data of its character row.
+    std::vector<std::int32_t> characters;
+    for (const auto& component : *town->GetChildren()) {
+        if (component->dataType != 6)
+            continue;
+        auto* actor = component->GetComponent<game::FieldProxyActor>();
+        ASSERT_NE(actor, nullptr) << "the sample's actor prefab";
+        EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+        characters.push_back(component->record->linkId);
+    }
+    std::sort(characters.begin(), characters.end());
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{5, 6, 7}));
 }
 
 }  // namespace
