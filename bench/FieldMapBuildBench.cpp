@@ -51,6 +51,7 @@ std::filesystem::path WriteDataFolder() {
     std::filesystem::copy(sample / "master", root / "master");
     std::ofstream(root / "master" / "location.csv", std::ios::app)
         << kMapId << ",big,bench,,0,0,0,0,0,0,0,0,0,0," << kMapId << ",0,0,0,0,0\n";
+    std::ofstream(root / "master" / "map.csv", std::ios::app) << kMapId << ",0,map.bench\n";
     const auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(root / "bench" / (name + ".json"), std::ios::binary) << text;
     };
@@ -94,8 +95,7 @@ public:
         }
         builder_ = game::FieldMapLoader::GetBuilder();
         builder_->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder_->GetPrefabs().mapRoot = host_.engine().assets().LoadPrefab("bench/map_root");
-        builder_->GetPrefabs().actor = host_.engine().assets().LoadPrefab("bench/actor");
+        TakePrefabs();
     }
     ~BuildBench() {
         builder_->DestroyAllMaps();
@@ -111,6 +111,7 @@ public:
 
     // Runs the map loader's load of the map to its end; the build routine comes next.
     bool Load() {
+        TakePrefabs();
         game::MapLoadRequest request;
         request.SetDestination(kMapId, 0, 0);
         game::FieldMapLoader& loader = game::FieldMapLoader::Instance();
@@ -133,6 +134,14 @@ public:
     }
 
 private:
+    // The prefabs again after a release, which unloads the assets nothing holds.
+    void TakePrefabs() {
+        if (!builder_->GetPrefabs().mapRoot)
+            builder_->GetPrefabs().mapRoot = host_.engine().assets().LoadPrefab("bench/map_root");
+        if (!builder_->GetPrefabs().actor)
+            builder_->GetPrefabs().actor = host_.engine().assets().LoadPrefab("bench/actor");
+    }
+
     static eng::EngineConfig Config(const std::filesystem::path& root) {
         eng::EngineConfig config;
         config.dataRoot = root;

@@ -388,6 +388,14 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
                            });
     }
     map->stateValue = sortingLayer;
+    // A map with an overlay part gets its encounter overlay at the level the run's area list gives the map.
+    if (view->overlay.has_value() && view->overlay->CollisionMap != nullptr) {
+        const std::int32_t level = FieldMapSeams::Current().encounterLevel(map->GetId()).value_or(1);
+        auto area = std::make_shared<EncounterArea>(level);
+        area->Setup(view->overlay->CollisionMap->layers, view->area.x, view->area.y, view->area.width,
+                    view->area.height);
+        map->encounterArea = std::move(area);
+    }
     map->GetRootObject()->SetActive(false);
     // A map whose request names an encounter group has that one fixed encounter everywhere.
     if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get());

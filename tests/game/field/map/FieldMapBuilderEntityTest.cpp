@@ -13,6 +13,7 @@
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
@@ -20,6 +21,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapObjectController.h"
@@ -297,6 +299,39 @@ TEST_F(FieldMapBuilderEntityTest, TheCurrentMapsCellLayersAreShownAndHiddenToget
     builder->ActivateMap("none");
     builder->SetLayerGroupsActive(true);
     EXPECT_FALSE(root->GetLayerObject(9)->activeSelf()) << "the map is no longer current";
+}
+
+TEST_F(FieldMapBuilderEntityTest, AMapWithAnOverlayGetsItsEncounterAreaAtTheLevelOfTheAreaList) {
+    for (const std::optional<std::int32_t> level :
+         {std::optional<std::int32_t>(), std::optional<std::int32_t>(4)}) {
+        game::FieldMapSeams::Current().encounterLevel = [level](std::int32_t mapId) {
+            return mapId == 2 ? level : std::optional<std::int32_t>(7);
+        };
+        auto view =
+            std::make_shared<game::FieldMapView>("location.overlay" + std::to_string(level.value_or(1)));
+        view->area = game::MapRect(1, 0, 2, 2);
+        game::MapCollisionInfo overlay;
+        overlay.CollisionMap = std::make_shared<game::MapDocument>();
+        game::MapLayerRecord layer;
+        layer.width = 3;
+        layer.height = 2;
+        layer.data = {1, 2, 3, 4, 5, 6};
+        overlay.CollisionMap->layers = {layer};
+        view->overlay = overlay;
+        auto map = std::make_shared<FieldEntity>(2, view);
+        map->SetRoot(eng::GameObject::Create("root"), nullptr);
+        builder->FinishMapEntity(map, RequestFor(2));
+        auto* area = dynamic_cast<game::EncounterArea*>(map->encounterArea.get());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->level, level.value_or(1)) << "1 when the area list has no row for the map";
+        EXPECT_EQ(area->cells, (std::vector<std::vector<std::int32_t>>{{2, 3, 5, 6}}))
+            << "the cells over the area";
+        EXPECT_EQ(area->GetCell(0, 1, 1), 6);
+        EXPECT_EQ(area->GetCell(0, 2, 0), 0) << "outside the area";
+        EXPECT_EQ(area->GetCell(1, 0, 0), 0) << "no second layer";
+    }
+    ASSERT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad)->encounterArea, nullptr) << "no overlay part";
 }
 
 }  // namespace
