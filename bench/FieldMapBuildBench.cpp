@@ -127,6 +127,7 @@ public:
     // Runs the build routine of the loaded request to its end, one step per frame.
     bool Build() {
         game::FieldMapLoader& loader = game::FieldMapLoader::Instance();
+        TakePrefabs();
         eng::Routine build = builder_->BuildMapCoroutine(loader.GetRequest());
         loader.Finish();
         return host_.RunUntil([&build] { return !build.MoveNext(); }, 100000) &&
@@ -134,7 +135,8 @@ public:
     }
 
 private:
-    // The prefabs again after a release, which unloads the assets nothing holds.
+    // The prefabs again after a release, whose unloading of unused assets (a frame later) takes them: the
+    // bench holds them through no asset loader.
     void TakePrefabs() {
         if (!builder_->GetPrefabs().mapRoot)
             builder_->GetPrefabs().mapRoot = host_.engine().assets().LoadPrefab("bench/map_root");
