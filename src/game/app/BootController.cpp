@@ -342,6 +342,7 @@ eng::Routine BootController::UiStartRoutine() {
     if (const auto& fieldView = BootSeams::Current().fieldViewStartupRoutine)
         co_yield fieldView();
     SamplePrefabs::RegisterParts();
+    SamplePrefabs::RegisterField();
     co_yield PrefabFactory::Instance()->StartupRoutine();
     co_yield PreloadWaitRoutine();
 }

@@ -250,6 +250,7 @@ eng::Routine BootFlowController::MainRoutine() {
 
     progress.BeginWait(kWaitParts);
     SamplePrefabs::RegisterParts();
+    SamplePrefabs::RegisterField();
     if (PrefabFactory::HasInstance())
         co_yield PrefabFactory::Instance()->StartupRoutine();
     else

@@ -10,10 +10,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/field/actors/FieldActorView.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRootComponent.h"
 #include "game/menu/party/EntryListPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/NewGameStarter.h"
@@ -141,6 +148,43 @@ void BuildChoicePopup(eng::GameObject* root) {
         popup->options.emplace_back(option);
     }
 }
+void BuildMapRoot(eng::GameObject* root) {
+    root->AddComponent<MapRootComponent>();
+}
+
+void BuildFieldActor(eng::GameObject* root) {
+    root->AddComponent<FieldProxyActor>();
+}
+
+void BuildActorView(eng::GameObject* root) {
+    root->AddComponent<FieldActorView>();
+}
+
+void BuildMapObject(eng::GameObject* root) {
+    root->AddComponent<MapObjectComponent>();
+}
+
+void BuildSpriteMapObject(eng::GameObject* root) {
+    root->AddComponent<MapObjectComponent>();
+    eng::GameObject* picture = eng::GameObject::Create("Sprite");
+    picture->transform()->SetParent(root->transform(), false);
+    auto* renderer = picture->AddComponent<eng::SpriteRenderer>();
+    renderer->set_sharedMaterial(eng::Material::Create("Sprites/Default", "MapObjectSprite"));
+}
+
+eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
+    if (name == "map_root")
+        return BuildMapRoot;
+    if (name == "actor" || name == "factory_a" || name == "factory_b" || name == "cursor_actor")
+        return BuildFieldActor;
+    if (name == "actor_view")
+        return BuildActorView;
+    if (name == "map_object_5")
+        return BuildSpriteMapObject;
+    if (name == "marker" || name.starts_with("map_object_"))
+        return BuildMapObject;
+    return BuildPanel;
+}
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
@@ -194,6 +238,25 @@ void SamplePrefabs::RegisterParts() {
             store.Exists(address + ".json"))
             continue;
         eng::PrefabCatalog::Register(address, builder);
+    }
+}
+
+void SamplePrefabs::RegisterField() {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    for (const auto& [group, name] : FieldMapBuilder::PrefabNames()) {
+        std::string address;
+        try {
+            address = registry.GetAddress(group, name);
+        } catch (const FileNotFoundException&) {
+            continue;  // the map builder names the prefab it misses
+        }
+        if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+            store.Exists(address + ".json"))
+            continue;
+        eng::PrefabCatalog::Register(address, FieldBuilderOf(name));
     }
 }
 

@@ -16,6 +16,11 @@ public:
     // The builders of the prefab factory's parts the registry lists (its group of parts), unless one is
     // registered already or a data file is stored there: the two-button popup and the choice popup so far.
     static void RegisterParts();
+    // The builders of the field's prefabs the map builder takes (its prefab, effect and map groups), unless
+    // one is registered already or a data file is stored there: the map root, plain actors for the actor
+    // roles, an actor view, and a map object for the marker and each map object type (type 5's with a
+    // sprite renderer, so that the common characters can share its material).
+    static void RegisterField();
 };
 
 }  // namespace game

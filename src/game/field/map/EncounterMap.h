@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -145,6 +146,49 @@ public:
     EncounterGroupPtr fixedGroup;
     EncounterAreaInfo fixedArea;
     std::shared_ptr<EncounterGrid> grid;
+};
+
+// The encounter overlay of a built map: its encounter level and, per layer of the map's overlay part, the
+// layer's cell values over the map's area (row by row, area cell (x, y) at y * width + x; 0 where the layer
+// has no data).
+class EncounterArea final : public MapEntityPart {
+public:
+    explicit EncounterArea(std::int32_t encounterLevel) : level(encounterLevel) {}
+
+    template <class Layers>
+    void Setup(const Layers& layers, std::int32_t areaX, std::int32_t areaY, std::int32_t areaWidth,
+               std::int32_t areaHeight) {
+        width = std::max(areaWidth, 0);
+        height = std::max(areaHeight, 0);
+        cells.clear();
+        for (const auto& layer : layers) {
+            std::vector<std::int32_t> values(static_cast<std::size_t>(width) *
+                                             static_cast<std::size_t>(height));
+            for (std::int32_t y = 0; y < height; ++y)
+                for (std::int32_t x = 0; x < width; ++x) {
+                    const std::int64_t index = static_cast<std::int64_t>(areaX + x) +
+                                               static_cast<std::int64_t>(areaY + y) * layer.width;
+                    if (areaX + x < layer.width && index >= 0 &&
+                        static_cast<std::size_t>(index) < layer.data.size())
+                        values[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)] = layer.data[static_cast<std::size_t>(index)];
+                }
+            cells.push_back(std::move(values));
+        }
+    }
+    // The value of layer `layer` at area cell (x, y); 0 outside the area or for a layer it does not have.
+    std::int32_t GetCell(std::size_t layer, std::int32_t x, std::int32_t y) const {
+        if (layer >= cells.size() || x < 0 || y < 0 || x >= width || y >= height)
+            return 0;
+        return cells[layer][static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)];
+    }
+    void Release() override { cells.clear(); }
+
+    std::int32_t level = 1;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::vector<std::int32_t>> cells;
 };
 
 }  // namespace game

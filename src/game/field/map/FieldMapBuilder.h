@@ -247,6 +247,15 @@ public:
         EncounterGrid& grid, const MapPartRecord* record,
         const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
                                  std::shared_ptr<std::vector<EncounterAreaSet>>)>& store);
+    // The tile groups of the view: for every layer of its extra part and each drawing layer (sorting layers 9
+    // to 12) that the tile grid has, every tile of the map's area whose extra cell holds a group number above
+    // 0 joins that number's group (its cells reset to play once, not reversed). Null without an extra part;
+    // ArgumentNullException for no view, InvalidOperationException for a view without its tile map.
+    using TileGroups = std::map<std::int32_t, std::shared_ptr<MapEntityPart>>;
+    static std::shared_ptr<TileGroups> BuildTileGroups(const FieldMapView* view);
+    // Shows or hides the current map's cell layer objects of sorting layers 9, 10 and 11; nothing without a
+    // current map.
+    void SetLayerGroupsActive(bool active);
     // The last build's error, empty when it succeeded.
     const std::string& GetBuildError() const { return buildError_; }
 

@@ -11,6 +11,10 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ThreadPool.h"
+#include "game/core/mapfile/MapDocument.h"
+#include "game/core/mapfile/MapLayerNames.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/EncounterGroupRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/map/EncounterMap.h"
@@ -24,6 +28,7 @@
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/map/TileGroup.h"
 
 namespace game {
 
@@ -279,7 +284,75 @@ std::shared_ptr<FieldEntity> FieldMapBuilder::CreateMapEntity(const MapLoadReque
     auto encounters = std::make_shared<EncounterMap>(map->GetGridSize());
     encounters->LoadAreaTable({});
     map->tileGrid = std::move(encounters);
+    map->tileGroups = BuildTileGroups(it->second.get());
     return map;
+}
+
+std::shared_ptr<FieldMapBuilder::TileGroups> FieldMapBuilder::BuildTileGroups(const FieldMapView* view) {
+    if (view == nullptr)
+        throw eng::ArgumentNullException("FieldMapBuilder: tile groups need a map view");
+    if (view->extraMap == nullptr)
+        return nullptr;
+    const TileMapDocument* tileMap = view->tileMap.TileMap.get();
+    if (tileMap == nullptr)
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the map '{}' has an extra part but no tile map", view->name));
+    const MapTileGrid* mesh = view->tileMap.TileMesh.get();
+    const std::int64_t stride = tileMap->width;
+    const MapRect& area = view->area;
+    std::vector<std::int32_t> order;
+    std::map<std::int32_t, std::vector<std::shared_ptr<TileAnimation>>> cells;
+    for (const MapLayerRecord& layer : view->extraMap->layers)
+        for (std::int32_t sortingLayer = 9; sortingLayer <= 12; ++sortingLayer) {
+            const MapLayer* grid = nullptr;
+            if (mesh != nullptr)
+                for (const MapLayer& candidate : mesh->layers)
+                    if (candidate.sortingLayer == sortingLayer &&
+                        candidate.name == MapLayerNames::NameOf(sortingLayer)) {
+                        grid = &candidate;
+                        break;
+                    }
+            if (grid == nullptr)
+                continue;
+            for (std::int32_t r = 0; r < area.height; ++r)
+                for (std::int32_t c = 0; c < area.width; ++c) {
+                    const std::int64_t index = (area.x + c) + (area.y + r) * stride;
+                    if (index < 0 || static_cast<std::size_t>(index) >= layer.data.size())
+                        continue;
+                    const std::int32_t number = layer.data[static_cast<std::size_t>(index)];
+                    const auto tile = static_cast<std::size_t>(r) * static_cast<std::size_t>(area.width) +
+                                      static_cast<std::size_t>(c);
+                    if (number <= 0 || tile >= grid->tiles.size() || grid->tiles[tile] == nullptr)
+                        continue;
+                    auto [entry, added] = cells.try_emplace(number);
+                    if (added)
+                        order.push_back(number);
+                    entry->second.push_back(grid->tiles[tile]);
+                }
+        }
+    auto groups = std::make_shared<TileGroups>();
+    for (const std::int32_t number : order) {
+        auto group = std::make_shared<TileGroup>();
+        group->groupNumber = number;
+        group->groupCells = std::move(cells[number]);
+        for (const std::shared_ptr<TileAnimation>& cell : group->groupCells) {
+            cell->Configure(false, false);
+            cell->Override(false, std::nullopt);
+        }
+        (*groups)[number] = std::move(group);
+    }
+    return groups;
+}
+
+void FieldMapBuilder::SetLayerGroupsActive(bool active) {
+    if (currentMap_ == nullptr)
+        return;
+    auto* root = dynamic_cast<MapRootComponent*>(currentMap_->GetRootComponent());
+    if (root == nullptr)
+        return;
+    for (std::int32_t layer = 9; layer <= 11; ++layer)
+        if (eng::GameObject* object = root->GetLayerObject(layer))
+            object->SetActive(active);
 }
 
 void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
@@ -315,6 +388,14 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
                            });
     }
     map->stateValue = sortingLayer;
+    // A map with an overlay part gets its encounter overlay at the level the run's area list gives the map.
+    if (view->overlay.has_value() && view->overlay->CollisionMap != nullptr) {
+        const std::int32_t level = FieldMapSeams::Current().encounterLevel(map->GetId()).value_or(1);
+        auto area = std::make_shared<EncounterArea>(level);
+        area->Setup(view->overlay->CollisionMap->layers, view->area.x, view->area.y, view->area.width,
+                    view->area.height);
+        map->encounterArea = std::move(area);
+    }
     map->GetRootObject()->SetActive(false);
     // A map whose request names an encounter group has that one fixed encounter everywhere.
     if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,10 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     // encounter rules give its row, in order. None by default.
     using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
     std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
+    // The encounter level of the run's area list for a map id; none (the level is then 1) by default.
+    std::function<std::optional<std::int32_t>(std::int32_t)> encounterLevel = [](std::int32_t) {
+        return std::optional<std::int32_t>();
+    };
 };
 
 }  // namespace game

@@ -33,7 +33,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 4u);
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
+        << "the party and the three people of Emberford";
     EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
@@ -181,7 +182,8 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 4u);
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
+        << "the party and the three people of Emberford";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,

@@ -9,7 +9,11 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/mapfile/MapDocument.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
@@ -17,10 +21,13 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapCollisionInfo.h"
+#include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/map/TileGroup.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/WalkerData.h"
 
@@ -134,7 +141,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 2u) << "the villager and the exit; the area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 4u)
+        << "the elder, two villagers and the exit; the area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());
@@ -237,6 +245,93 @@ TEST_F(FieldMapBuilderEntityTest, TheLaterMatchingVariantOptionWins) {
     builder->variantTable.reset();
     builder->ComputeVariantTable(3);
     EXPECT_TRUE(builder->variantTable->empty()) << "no definition for the map";
+}
+
+TEST_F(FieldMapBuilderEntityTest, TileGroupsGatherTheDrawnTilesOfEachGroupNumberInTheArea) {
+    auto view = std::make_shared<game::FieldMapView>("location.groups");
+    EXPECT_EQ(FieldMapBuilder::BuildTileGroups(view.get()), nullptr) << "no extra part";
+    EXPECT_THROW(FieldMapBuilder::BuildTileGroups(nullptr), eng::ArgumentNullException);
+
+    auto tiles = std::make_shared<game::TileMapDocument>();
+    tiles->width = 4;
+    tiles->height = 3;
+    game::MapLayerRecord ground;
+    ground.name = "ground";
+    ground.type = "tilelayer";
+    ground.width = 4;
+    ground.height = 3;
+    ground.data = {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1};
+    tiles->layers = {ground};
+    view->area = game::MapRect(1, 1, 3, 2);
+    view->tileMap.TileMap = tiles;
+    view->tileMap.TileMesh = game::MapDecoders::DecodeTileMesh(*tiles, 0, view->area);
+    view->extraMap = std::make_shared<game::MapDocument>();
+    game::MapLayerRecord extra;
+    // In the area (x 1-3, y 1-2): group 2 on a cell without a tile, on (2, 1) and on (3, 2); group 3 on (2,
+    // 2); 0 and -1 are no group; the 9s lie outside the area.
+    extra.data = {9, 9, 9, 9, 9, 2, 2, 0, 9, -1, 3, 2};
+    view->extraMap->layers = {extra};
+
+    const auto groups = FieldMapBuilder::BuildTileGroups(view.get());
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->size(), 2u);
+    const auto* two = dynamic_cast<const game::TileGroup*>(groups->at(2).get());
+    const auto* three = dynamic_cast<const game::TileGroup*>(groups->at(3).get());
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(two->groupNumber, 2);
+    const auto& mesh = view->tileMap.TileMesh->layers.front().tiles;
+    EXPECT_EQ(two->groupCells, (std::vector<std::shared_ptr<game::TileAnimation>>{mesh[1], mesh[5]}));
+    EXPECT_EQ(three->groupCells, (std::vector<std::shared_ptr<game::TileAnimation>>{mesh[4]}));
+}
+
+TEST_F(FieldMapBuilderEntityTest, TheCurrentMapsCellLayersAreShownAndHiddenTogether) {
+    builder->SetLayerGroupsActive(false);  // no current map: nothing
+    ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
+    auto* root = dynamic_cast<game::MapRootComponent*>(builder->GetCurrentMap()->GetRootComponent());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetLayerObject(12), nullptr);
+    builder->SetLayerGroupsActive(false);
+    for (std::int32_t layer : {9, 10, 11}) {
+        ASSERT_NE(root->GetLayerObject(layer), nullptr) << layer;
+        EXPECT_FALSE(root->GetLayerObject(layer)->activeSelf()) << layer;
+    }
+    builder->ActivateMap("none");
+    builder->SetLayerGroupsActive(true);
+    EXPECT_FALSE(root->GetLayerObject(9)->activeSelf()) << "the map is no longer current";
+}
+
+TEST_F(FieldMapBuilderEntityTest, AMapWithAnOverlayGetsItsEncounterAreaAtTheLevelOfTheAreaList) {
+    for (const std::optional<std::int32_t> level :
+         {std::optional<std::int32_t>(), std::optional<std::int32_t>(4)}) {
+        game::FieldMapSeams::Current().encounterLevel = [level](std::int32_t mapId) {
+            return mapId == 2 ? level : std::optional<std::int32_t>(7);
+        };
+        auto view =
+            std::make_shared<game::FieldMapView>("location.overlay" + std::to_string(level.value_or(1)));
+        view->area = game::MapRect(1, 0, 2, 2);
+        game::MapCollisionInfo overlay;
+        overlay.CollisionMap = std::make_shared<game::MapDocument>();
+        game::MapLayerRecord layer;
+        layer.width = 3;
+        layer.height = 2;
+        layer.data = {1, 2, 3, 4, 5, 6};
+        overlay.CollisionMap->layers = {layer};
+        view->overlay = overlay;
+        auto map = std::make_shared<FieldEntity>(2, view);
+        map->SetRoot(eng::GameObject::Create("root"), nullptr);
+        builder->FinishMapEntity(map, RequestFor(2));
+        auto* area = dynamic_cast<game::EncounterArea*>(map->encounterArea.get());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->level, level.value_or(1)) << "1 when the area list has no row for the map";
+        EXPECT_EQ(area->cells, (std::vector<std::vector<std::int32_t>>{{2, 3, 5, 6}}))
+            << "the cells over the area";
+        EXPECT_EQ(area->GetCell(0, 1, 1), 6);
+        EXPECT_EQ(area->GetCell(0, 2, 0), 0) << "outside the area";
+        EXPECT_EQ(area->GetCell(1, 0, 0), 0) << "no second layer";
+    }
+    ASSERT_TRUE(LoadAndBuild(2));
+    EXPECT_EQ(builder->GetHeldMap(kRoad)->encounterArea, nullptr) << "no overlay part";
 }
 
 }  // namespace

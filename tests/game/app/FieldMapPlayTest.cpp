@@ -1,0 +1,179 @@
+// The sample maps loaded and built the way the field does it, frame by frame, from the sample's own prefabs,
+// common objects and encounter palettes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/assets/Addressables.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/app/SamplePrefabs.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldCommonTables.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapRootComponent.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/WalkerData.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+
+namespace {
+
+using game::FieldEntity;
+using game::FieldMapBuilder;
+using game::FieldMapLoader;
+
+constexpr const char* kRoad = "location.mistwood_road";
+constexpr const char* kTown = "location.emberford";
+
+class FieldMapPlayTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        game::SamplePrefabs::RegisterField();
+        for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
+            ASSERT_TRUE(loader->TryLoadByName<eng::GameObject>(group, name, false)) << group << "/" << name;
+        for (const char* name :
+             {game::FieldCommonTables::kCommonObjectsName, game::FieldCommonTables::kPalettesName})
+            ASSERT_TRUE(loader->TryLoadByName<eng::TextAsset>(game::FieldCommonTables::kGroup, name, false));
+        ASSERT_TRUE(host.RunUntil(
+            [this] {
+                for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
+                    if (!loader->IsLoadedByName(group, name))
+                        return false;
+                return loader->IsLoadedByName(game::FieldCommonTables::kGroup,
+                                              game::FieldCommonTables::kPalettesName) &&
+                       loader->IsLoadedByName(game::FieldCommonTables::kGroup,
+                                              game::FieldCommonTables::kCommonObjectsName);
+            },
+            100))
+            << "the field's prefabs and tables load";
+        game::FieldCommonTables::InstallLoaded();
+        builder = FieldMapLoader::GetBuilder();
+        builder->SetHolder(eng::GameObject::Create("FieldHolder")->transform());
+        builder->poolParent = eng::GameObject::Create("ViewPool")->transform();
+        builder->LoadResources(game::FieldSpriteEffectManager::Instance());
+    }
+
+    FieldMapLoader& mapLoader() { return FieldMapLoader::Instance(); }
+
+    // The field's map-load routine: load, update until done, run the build routine to its end, finish.
+    bool LoadAndBuild(std::int32_t mapId, bool withCommonAssets) {
+        game::MapLoadRequest request;
+        request.SetDestination(mapId, 0, 0);
+        mapLoader().Load(request, withCommonAssets);
+        steps = mapLoader().GetPendingStepCount();
+        const bool loaded = host.RunUntil(
+            [this] {
+                mapLoader().Update();
+                return mapLoader().IsLoadDone();
+            },
+            2000);
+        if (!loaded || mapLoader().HasFailed())
+            return false;
+        eng::Routine build = builder->BuildMapCoroutine(mapLoader().GetRequest());
+        mapLoader().Finish();
+        return host.RunUntil([&build] { return !build.MoveNext(); }, 200);
+    }
+
+    std::shared_ptr<FieldMapBuilder> builder;
+    std::size_t steps = 0;
+};
+
+TEST_F(FieldMapPlayTest, MistwoodRoadIsBuiltWithItsCollisionAndItsEncounterGrid) {
+    ASSERT_TRUE(LoadAndBuild(2, true)) << mapLoader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+    EXPECT_EQ(builder->GetCurrentMap(), road);
+    ASSERT_NE(road->GetRootObject(), nullptr);
+    EXPECT_TRUE(road->GetRootObject()->activeSelf());
+    EXPECT_NE(dynamic_cast<game::MapRootComponent*>(road->GetRootComponent()), nullptr);
+    ASSERT_NE(road->collisionCells, nullptr);
+    EXPECT_EQ(road->collisionCells->width, 40);
+
+    auto* encounters = dynamic_cast<game::EncounterMap*>(road->tileGrid.get());
+    ASSERT_NE(encounters, nullptr);
+    // The road's path (rows 4 to 7) has palette 1, whose zone 1 is group 1; the verges have no palette.
+    for (const eng::Vector2 position :
+         {eng::Vector2{0.0f, 4.0f}, eng::Vector2{20.0f, 5.0f}, eng::Vector2{39.0f, 7.0f}}) {
+        const std::optional<game::EncounterAreaEntry> entry = encounters->GetEncounterAt(position);
+        ASSERT_TRUE(entry.has_value()) << position.x << "," << position.y;
+        ASSERT_NE(entry->group, nullptr) << position.x << "," << position.y;
+        EXPECT_EQ(entry->group->id, 1);
+        EXPECT_EQ(entry->group->slots[0].formation, 1);
+    }
+    for (const eng::Vector2 position : {eng::Vector2{5.0f, 1.0f}, eng::Vector2{5.0f, 10.0f}}) {
+        const std::optional<game::EncounterAreaEntry> entry = encounters->GetEncounterAt(position);
+        EXPECT_TRUE(!entry.has_value() || entry->group == nullptr) << position.x << "," << position.y;
+    }
+
+    // The sample's two common objects are type 5 and share one material.
+    const FieldMapBuilder::ComponentList common = builder->BuildCommonObjects();
+    ASSERT_EQ(common.size(), 2u);
+    auto* first = common[0]->GetComponentInChildren<eng::Renderer>(true);
+    auto* second = common[1]->GetComponentInChildren<eng::Renderer>(true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->sharedMaterial(), second->sharedMaterial());
+    EXPECT_EQ(first->sharedMaterial()->renderQueue, FieldMapBuilder::kCommonCharacterQueue);
+}
+
+TEST_F(FieldMapPlayTest, ASecondLoadOfTheRoadRunsTwoStepsAndReleasingItUnloadsItsGroup) {
+    ASSERT_TRUE(LoadAndBuild(2, false)) << mapLoader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr);
+    ASSERT_TRUE(LoadAndBuild(2, false));
+    EXPECT_EQ(steps, 2u) << "the request hook and the map";
+    EXPECT_EQ(builder->GetHeldMap(kRoad), road) << "nothing built again";
+    EXPECT_EQ(builder->HeldMapCount(), 1u);
+
+    const game::ObjectRegistry& registry = game::ObjectRegistry::Instance();
+    std::vector<std::string> addresses;
+    for (const std::string& name : registry.GetAllInGroup("mistwood_road"))
+        addresses.push_back(registry.GetAddress("mistwood_road", name));
+    ASSERT_FALSE(addresses.empty());
+    EXPECT_TRUE(std::any_of(addresses.begin(), addresses.end(), [](const std::string& address) {
+        return eng::Addressables::ReferenceCount(address) > 0;
+    })) << "the built road holds its group's texts";
+    builder->ReleaseCurrentMap(false);
+    EXPECT_EQ(builder->GetCurrentMap(), nullptr);
+    host.RunFrames(2);
+    for (const std::string& address : addresses)
+        EXPECT_EQ(eng::Addressables::ReferenceCount(address), 0) << address;
+}
+
+TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
+    // The appearance rows have no table yet: the villager's appearance stands in for them.
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>("Villager");
+    };
+    ASSERT_TRUE(LoadAndBuild(1, true)) << mapLoader().GetFailure();
+    FieldEntity* town = builder->GetHeldMap(kTown);
+    ASSERT_NE(town, nullptr) << builder->GetBuildError();
+    EXPECT_EQ(builder->GetCurrentMap(), town);
+    ASSERT_NE(town->GetChildren(), nullptr);
+    // The elder and the two villagers, each with the walker data of its character row.
+    std::vector<std::int32_t> characters;
+    for (const auto& component : *town->GetChildren()) {
+        if (component->dataType != 6)
+            continue;
+        auto* actor = component->GetComponent<game::FieldProxyActor>();
+        ASSERT_NE(actor, nullptr) << "the sample's actor prefab";
+        EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+        characters.push_back(component->record->linkId);
+    }
+    std::sort(characters.begin(), characters.end());
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{5, 6, 7}));
+}
+
+}  // namespace
