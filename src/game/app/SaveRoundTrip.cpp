@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/save/UserDataRestore.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -57,6 +59,8 @@ std::int32_t SaveRoundTrip::EnsureParty(std::int32_t count) {
                     break;
                 CharacterCreation::CreateFromMaster(&record, "");
             }
+            // The party knows its members' jobs, as a loaded game would.
+            UserDataRestore::CompleteKnownJobs(user);
         }
     }
     return static_cast<std::int32_t>(user.Characters().size());
@@ -71,6 +75,7 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
     // The save manager writes only once it knows its slots.
     co_yield saves.LoadAll();
     const std::string userBefore = user.ToJson(false);
+    const double savedPlayTime = user.GetPlayTime();
     const std::vector<std::string> charactersBefore = CharacterTexts();
     const std::string variablesBefore = ScriptVariables::Instance().ToJson();
     result.saveCode = saves.SaveToSlot(slot, nullptr, false);
@@ -86,10 +91,17 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
     user.Clear();
     ScriptVariables::Instance().Clear();
     FieldLocationState::Instance().Reset();
+    // A running game counts play time every frame, the frames of the load included: the loaded time may be
+    // ahead of the saved one by at most the time the load took.
+    const double loadStart = eng::Time::unscaledTimeAsDouble();
     co_yield saves.LoadAll();
     co_yield saves.LoadGame(slot, [&result](bool ok) { result.loaded = ok; });
     result.characters = static_cast<std::int32_t>(user.Characters().size());
     if (result.loaded) {
+        const double ahead = user.GetPlayTime() - savedPlayTime;
+        const double loadTime = eng::Time::unscaledTimeAsDouble() - loadStart;
+        if (ahead >= 0.0 && ahead <= loadTime + 1e-6)
+            user.SetPlayTime(savedPlayTime);
         result.difference = Difference(userBefore, charactersBefore, variablesBefore, locationBefore);
         result.equal = result.difference.empty();
     }

@@ -340,12 +340,15 @@ TEST_F(HostRunTest, TheLogLevelSetsTheLeastSevereLineShown) {
     EXPECT_GT(Lines(out, "[Info] "), 0u);
 }
 
+// The save demo after a new game: the party's known jobs, the play time the game counts meanwhile and the
+// new location all come back from the file.
 TEST_F(HostRunTest, TheNewGameScriptChoosesNewGameAtTheTitleAndAsksForTheStartMap) {
     const std::filesystem::path script =
         testing_support::SourceRoot() / "apps/kestrel/input/title_new_game.txt";
-    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
-                    {"--frames", "600", "--save-slot", "0", "--input", script.string()}),
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(), {"--frames", "600", "--input", script.string()}),
               HostRun::kSucceeded)
+        << Printed();
+    EXPECT_NE(Printed().find("user data, script variables and field location equal"), std::string::npos)
         << Printed();
     for (const char* line : {"[General] Title menu: press any key", "[General] Title menu: main menu",
                              "[General] New game: set up (1 characters, money 200); start map 1 requested",

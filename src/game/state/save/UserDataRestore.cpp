@@ -9,7 +9,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/save/SaveManager.h"
@@ -33,8 +35,18 @@ void Announce(const UserRecord& saved) {
     eng::Debug::Log(fmt::format("Restoring user data: money {}, play time {}", saved.money, saved.playTime));
 }
 
-// An active character's job counts as known even when the saved list lacks it.
-void CompleteKnownJobs(UserDataManager& store) {
+// Puts a read text into the store, one element of the long lists per step.
+eng::Routine ApplyRead(UserDataManager& store, UserDataFields::Read read, bool saveFlag) {
+    Announce(read.record);
+    for (eng::Routine steps = UserDataFields::Apply(store, std::move(read), Context(saveFlag));
+         steps.MoveNext();)
+        co_yield nullptr;
+    UserDataRestore::CompleteKnownJobs(store);
+}
+
+}  // namespace
+
+void UserDataRestore::CompleteKnownJobs(UserDataManager& store) {
     for (const auto& character : store.Characters()) {
         if (character == nullptr || !character->IsActive())
             continue;
@@ -43,25 +55,13 @@ void CompleteKnownJobs(UserDataManager& store) {
             std::any_of(store.KnownJobs().begin(), store.KnownJobs().end(),
                         [jobId](const MasterRecord* job) { return job != nullptr && job->GetId() == jobId; });
         if (!known)
-            if (const MasterRecord* job = UserDataRestore::FindJobRecord(jobId))
+            if (const MasterRecord* job = FindJobRecord(jobId))
                 store.KnownJobs().push_back(job);
     }
 }
 
-// Puts a read text into the store, one element of the long lists per step.
-eng::Routine ApplyRead(UserDataManager& store, UserDataFields::Read read, bool saveFlag) {
-    Announce(read.record);
-    for (eng::Routine steps = UserDataFields::Apply(store, std::move(read), Context(saveFlag));
-         steps.MoveNext();)
-        co_yield nullptr;
-    CompleteKnownJobs(store);
-}
-
-}  // namespace
-
-const MasterRecord* UserDataRestore::FindJobRecord(std::int32_t /*id*/) {
-    // The job table is not part of the master data yet: saved job ids come back through the characters.
-    return nullptr;
+const MasterRecord* UserDataRestore::FindJobRecord(std::int32_t id) {
+    return MasterData::HasInstance() ? MasterData::Instance()->Get<Table23Record>(id) : nullptr;
 }
 
 eng::Routine UserDataRestore::Prepare(UserDataManager& store, const std::string& text, bool saveFlag) {

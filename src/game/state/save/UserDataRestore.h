@@ -33,7 +33,10 @@ public:
                                        std::function<void()> callback, bool saveFlag);
     // Installs the reading restore into the save manager's hooks; start-up calls this once.
     static void Install();
-    // The job record with the id; null while no job table is registered.
+    // Adds the current job of every active character to the known jobs when they lack it (a job id
+    // without a job record adds nothing); a restore ends with it.
+    static void CompleteKnownJobs(UserDataManager& store);
+    // The job record (a row of the job table) with the id; null when there is none.
     static const MasterRecord* FindJobRecord(std::int32_t id);
 };
 

@@ -59,6 +59,7 @@ protected:
                                                       "Hero" + std::to_string(id));
         game::CharacterStatus::DamageHp(2, 40, false);
         game::CharacterJobs::AddJobEntry(3, 9);
+        game::UserDataRestore::CompleteKnownJobs(user);  // the party knows its members' jobs
         user.StoredItemsA() = {{1, 3}, {2, 1}};
         user.StoredItemsB() = {{3, 2}};
         user.StoredItemsC() = {{4, 5}};
@@ -133,6 +134,28 @@ TEST_F(UserDataRestoreTest, SaveLoadAndContinueGiveBackEverything) {
     EXPECT_EQ(user.ToJson(false), before);
     EXPECT_EQ(user.StoredItemsC(), (std::vector<game::OwnedItemData>{{4, 5}}));
     EXPECT_EQ(user.KnownAbilityIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12}));
+}
+
+// Known jobs are saved by id and come back as rows of the job table; the load adds the job of each active
+// member the list lacks (not an inactive one's) and drops an id the table does not have.
+TEST_F(UserDataRestoreTest, KnownJobsComeBackByIdAndTheLoadAddsTheActiveMembersJobs) {
+    PlaySome();
+    auto& user = UserDataManager::Instance();
+    user.Characters()[3]->SetActive(false);  // the fourth member is held back
+    user.KnownJobs().clear();
+    std::string text = user.ToJson(false);
+    const std::string saved = R"("knownJobIdsText":"{\"items\":[]}")";
+    const std::size_t at = text.find(saved);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, saved.size(), R"("knownJobIdsText":"{\"items\":[2,99]}")");
+
+    user.Clear();
+    ASSERT_TRUE(game::UserDataRestore::FromJson(user, text, false));
+    std::vector<std::int32_t> ids;
+    for (const game::MasterRecord* job : user.KnownJobs())
+        ids.push_back(job->GetId());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{2, 1, 3}))
+        << "the saved job first, then the active members' missing ones; 99 names no job";
 }
 
 TEST_F(UserDataRestoreTest, ATextWithoutARecordChangesNothing) {
