@@ -23,6 +23,7 @@ class Renderer;
 
 namespace game {
 
+class FieldActorCopy;
 class FieldObjectData;
 class SpriteSetting;
 class SpriteSwitcher;
@@ -228,6 +229,8 @@ public:
     eng::Ref<eng::Transform> body;
     // The companion that shows effect sprites; its renderer's material carries the actor's alpha.
     eng::Ref<SpriteSwitcher> effectCompanion;
+    // The copies of the actor's sprites that subclasses keep in step with the body (none by default).
+    eng::Ref<FieldActorCopy> actorCopy;
     // Through which the event-trigger checks see this actor (subclasses make it); detached by Release.
     std::shared_ptr<FieldActorHandle> triggerHandle;
 

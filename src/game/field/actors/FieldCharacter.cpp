@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Material.h"
+#include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldActorRules.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/FieldCollisionShape.h"
@@ -336,8 +337,11 @@ void FieldCharacter::SyncRenderers(bool copySprite) {
         return;
     eng::SpriteRenderer& main = *renderer;
     eng::SpriteRenderer& twin = *twinRenderer;
-    if (copySprite)
+    if (copySprite) {
         twin.set_sprite(main.sprite());
+        if (actorCopy != nullptr)
+            actorCopy->Sync(true, &main);
+    }
     twin.transform()->set_localPosition(main.transform()->localPosition());
     twin.set_color(main.color());
     twin.flipX = main.flipX;

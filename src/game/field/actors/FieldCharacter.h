@@ -64,6 +64,8 @@ public:
     void ShowEffect();
     void HideEffect();
     void OffsetPosition(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2, float z);
+    // The twin (and, when copySprite, the actor's copy) take the body's sprite, place, colour and flip; the
+    // effect companion its x and colour.
     virtual void SyncRenderers(bool copySprite);
     void UpdateShaderPosition();
     void ApplyAlpha(float alpha) override;

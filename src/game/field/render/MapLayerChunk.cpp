@@ -12,6 +12,7 @@ void MapLayerChunk::Setup(std::shared_ptr<MapTileGrid> map, const MapLayer* laye
     map_ = std::move(map);
     layer_ = layer;
     layerNumber_ = layer != nullptr ? layer->sortingLayer : 0;
+    gameObject()->set_layer(layerNumber_);
     SetMesh(vertices, triangles);
     ResetClock();
 }
@@ -56,6 +57,13 @@ void MapLayerChunk::ResetClock() {
 eng::Material& MapLayerChunk::GetMaterial() {
     if (material_ == nullptr)
         material_ = eng::Material::Create("Field/MapLayer", gameObject()->name());
+    return *material_;
+}
+
+eng::Material& MapLayerChunk::TakeMaterialCopy(const eng::Material& source) {
+    if (material_ != nullptr)
+        eng::Object::Destroy(material_.get());
+    material_ = eng::Material::CreateCopy(source);
     return *material_;
 }
 

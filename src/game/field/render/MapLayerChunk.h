@@ -27,7 +27,8 @@ public:
     static constexpr const char* kFirstSuffix = "#1";
     static constexpr const char* kSecondSuffix = "#2";
 
-    // Takes the layer's material texture, layer number and depth from the record and the window mesh.
+    // Takes the layer's material texture, layer number (also its object's engine layer) and depth from the
+    // record and the window mesh.
     void Setup(std::shared_ptr<MapTileGrid> map, const MapLayer* layer,
                const std::vector<eng::Vector3>* vertices, const std::vector<std::int32_t>* triangles);
     // A new window mesh (after a new view size).
@@ -44,6 +45,8 @@ public:
     // Runs the action with the chunk's material (made on first use).
     void WithMaterial(const std::function<void(eng::Material&)>& action);
     eng::Material& GetMaterial();
+    // The chunk's material becomes a copy of the source (its previous one is destroyed); answers the copy.
+    eng::Material& TakeMaterialCopy(const eng::Material& source);
     // Destroys the chunk's object (and its material).
     void Release();
     // The chunk of the tile layer (layer number index + 9) that is the first chunk (second false) or the

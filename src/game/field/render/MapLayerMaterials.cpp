@@ -200,6 +200,20 @@ void MapLayerMaterials::ApplySlot(eng::Material* material, std::int32_t slotInde
     material->SetFloat(kIntensityProperty, entry->settings != nullptr ? entry->settings->strength : 1.0f);
 }
 
+void MapLayerMaterials::Apply(MapMeshObject* mapObject, const render::MapLayerSettings* settings) {
+    if (mapObject == nullptr || settings == nullptr)
+        return;
+    for (const MapMeshObject::DrawnLayer& drawn : mapObject->GetDrawnLayers()) {
+        const std::int32_t slot = LayerToIndex(drawn.layer);
+        if (slot < 0 || slot > 6 || slot % 2 != 0)
+            continue;
+        if (settings->slots[static_cast<std::size_t>(slot)] == nullptr)
+            continue;
+        for (eng::Material* material : drawn.materials)
+            ApplySlot(material, slot, settings, ObjectTextureNames(), true);
+    }
+}
+
 std::string MapLayerMaterials::FinalSegment(const std::string& path) {
     const std::size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);

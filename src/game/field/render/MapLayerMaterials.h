@@ -26,13 +26,22 @@ struct MapLayerSettings;
 }  // namespace render
 
 // The mesh object of a map layer, as the texture binding needs it: it replaces its material by a new one
-// made from a given material (and answers the new one), keeps a callback with it and refreshes.
+// made from a given material (and answers the new one), keeps a callback with it and refreshes. An object
+// that draws on the floor layers also lists its materials per engine layer, so the layer parameters can be
+// written for the whole object; one that lists nothing is not drawn on them.
 class MapMeshObject {
 public:
+    // The materials an object draws with on one engine layer (a null entry is a missing material).
+    struct DrawnLayer {
+        std::int32_t layer = 0;
+        std::vector<eng::Material*> materials;
+    };
+
     virtual ~MapMeshObject() = default;
     virtual eng::Material* ReplaceMaterial(const eng::Material& source) = 0;
     virtual void SetMaterialCallback(std::function<void(eng::Material*)> callback) = 0;
     virtual void Refresh() = 0;
+    virtual std::vector<DrawnLayer> GetDrawnLayers() { return {}; }
 };
 
 // What a map object names for its textures: its asset path (the final segment chooses the binding), a
@@ -131,6 +140,13 @@ public:
     static void ApplySlot(eng::Material* material, std::int32_t slotIndex,
                           const render::MapLayerSettings* settings, const std::vector<std::string>& names,
                           bool useOverrides);
+
+    // Writes the parameters of every material a map object draws with, for the layer it is drawn on: a
+    // layer's slot is layer x 2 - 18 and only the main slots of the floor layers 9-12 (0, 2, 4, 6) are
+    // written, each material as ApplySlot does with the object lookup names and the overrides. Nothing for
+    // no object or no settings; a layer outside the floor layers or with an empty slot is skipped. A
+    // missing material of a written layer is a NullReferenceException.
+    static void Apply(MapMeshObject* mapObject, const render::MapLayerSettings* settings);
 
     // A material drawn on a slot: when its shader is the layer shader, ApplySlot with the slot textures
     // first; then BindLayerTexture with the slot's strength (1 without settings).

@@ -211,6 +211,7 @@ void MapLayerRenderer::BuildChunks(const ChunkFactory& factory, MapLayerEffects*
         }
     }
     AssignChunkEffects(k, effects);
+    Refresh();
 }
 
 void MapLayerRenderer::CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k) {
@@ -541,6 +542,44 @@ std::int32_t MapLayerRenderer::IndexOfChunkName(const std::string& name) const {
     const auto& names = ChunkNames();
     auto found = std::find(names.begin(), names.end(), name);
     return found != names.end() ? static_cast<std::int32_t>(found - names.begin()) : -1;
+}
+
+eng::Material* MapLayerRenderer::ReplaceMaterial(const eng::Material& source) {
+    if (replacedMaterial_ != nullptr)
+        eng::Object::Destroy(replacedMaterial_.get());
+    replacedMaterial_ = eng::Material::CreateCopy(source);
+    return replacedMaterial_.get();
+}
+
+void MapLayerRenderer::SetMaterialCallback(std::function<void(eng::Material*)> callback) {
+    materialCallback_ = std::move(callback);
+}
+
+void MapLayerRenderer::Refresh() {
+    if (replacedMaterial_ == nullptr)
+        return;
+    for (const eng::Ref<MapLayerChunk>& chunk : chunks_) {
+        if (chunk == nullptr)
+            continue;
+        eng::Material& material = chunk->TakeMaterialCopy(*replacedMaterial_);
+        if (materialCallback_)
+            materialCallback_(&material);
+    }
+}
+
+std::vector<MapMeshObject::DrawnLayer> MapLayerRenderer::GetDrawnLayers() {
+    std::vector<DrawnLayer> drawn;
+    for (const eng::Ref<MapLayerChunk>& chunk : chunks_) {
+        if (chunk == nullptr || !chunk->gameObject()->activeSelf())
+            continue;
+        const std::int32_t layer = chunk->gameObject()->layer();
+        auto it =
+            std::find_if(drawn.begin(), drawn.end(), [&](const DrawnLayer& d) { return d.layer == layer; });
+        if (it == drawn.end())
+            it = drawn.insert(drawn.end(), DrawnLayer{layer, {}});
+        it->materials.push_back(&chunk->GetMaterial());
+    }
+    return drawn;
 }
 
 }  // namespace game

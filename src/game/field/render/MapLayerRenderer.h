@@ -14,6 +14,7 @@
 #include "engine/math/Vector.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/MapLayerChunk.h"
+#include "game/field/render/MapLayerMaterials.h"
 #include "game/system/input/WrapTracker.h"
 
 namespace eng {
@@ -45,8 +46,9 @@ public:
 // Each tile layer is drawn by a pair of chunks built on the window mesh. Layers can be offset and scrolled
 // on their own; maps can repeat horizontally, vertically or both (a wrap tracker keeps the window offset
 // continuous across the seam). Operations that touch chunks do nothing while the renderer is not active and
-// enabled, except the overlay source and the layer visibility.
-class MapLayerRenderer : public FieldActor {
+// enabled, except the overlay source and the layer visibility. As a map layer's mesh object it lets the
+// layer materials replace its chunks' material and write the layer parameters of every chunk.
+class MapLayerRenderer : public FieldActor, public MapMeshObject {
 public:
     static constexpr std::int32_t kChunksPerLayer = 2;
     static constexpr std::int32_t kUnset = std::numeric_limits<std::int32_t>::max();
@@ -151,6 +153,18 @@ public:
 
     std::string TypeName() const override { return "MapLayerRenderer"; }
 
+    // --- as a map layer's mesh object ---
+    // A copy of the source becomes the chunks' material (the previous one is destroyed); answers the copy.
+    eng::Material* ReplaceMaterial(const eng::Material& source) override;
+    // Run with each chunk's new material whenever the chunks take the replaced material.
+    void SetMaterialCallback(std::function<void(eng::Material*)> callback) override;
+    // Every chunk takes its own copy of the replaced material and the callback runs on it; chunks built
+    // later take it too. Nothing before a material was replaced.
+    void Refresh() override;
+    // Per tile layer drawn (the chunks' engine layer), the materials of its first and second chunk.
+    std::vector<DrawnLayer> GetDrawnLayers() override;
+    eng::Material* GetReplacedMaterial() const { return replacedMaterial_.get(); }
+
     // The window's quad columns (or rows) for a view width (or height) in pixels: always odd, at least one
     // tile wider than the view on each side.
     static std::int32_t WindowTilesFor(float viewPixels);
@@ -194,6 +208,8 @@ private:
     std::int32_t windowHeight_ = 0;
     eng::Vector3 cameraPosition_;
     std::optional<WrapTracker> loopWrapper_;
+    eng::Ref<eng::Material> replacedMaterial_;
+    std::function<void(eng::Material*)> materialCallback_;
 };
 
 }  // namespace game

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "support/EngineTest.h"
 
@@ -214,6 +218,30 @@ TEST_F(FieldCharacterTest, APlayerWalksTenTilesThroughWallsASlopeAndACharacter) 
     EXPECT_EQ(player->GetRecentDirection(), (eng::Vector2{1.0f, 0.0f}));
     EXPECT_EQ(player->GetCurrentMotionName(), "right");
     EXPECT_TRUE(console().entries().empty());
+}
+
+TEST_F(FieldCharacterTest, ASyncThatCopiesTheSpriteKeepsTheActorsCopyInStepToo) {
+    FieldCharacter* character = MakeCharacter("Copied", 0, 0);
+    character->SyncRenderers(true);  // no copy: only the twin follows
+
+    eng::GameObject* copyObject = eng::GameObject::Create("Copy");
+    auto* copy = copyObject->AddComponent<game::FieldActorCopy>();
+    eng::GameObject* primary = eng::GameObject::Create("CopyPrimary");
+    primary->transform()->SetParent(copyObject->transform(), false);
+    copy->primarySprite = primary->AddComponent<eng::SpriteRenderer>();
+    character->actorCopy = copy;
+
+    eng::Sprite* first = eng::Sprite::Create("first");
+    character->renderer->set_sprite(first);
+    character->renderer->flipX = true;
+    character->renderer->transform()->set_localPosition({2.0f, 6.0f, 0.0f});
+    character->SyncRenderers(false);
+    EXPECT_EQ(copy->primarySprite->sprite(), nullptr) << "a sync without the sprite leaves the copy";
+    character->SyncRenderers(true);
+    EXPECT_EQ(copy->primarySprite->sprite(), first);
+    EXPECT_TRUE(copy->primarySprite->flipX);
+    EXPECT_EQ(copy->primarySprite->transform()->localPosition(), eng::Vector3(2.0f, 6.0f, 0.0f));
+    EXPECT_EQ(character->twinRenderer->sprite(), first);
 }
 
 }  // namespace

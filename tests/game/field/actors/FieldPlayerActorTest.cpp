@@ -212,4 +212,30 @@ TEST_F(FieldPlayerActorTest, AnOverlayMotionTheMappingLacksGivesWayToTheFacingsP
     EXPECT_EQ(dressed->GetOverlayTag(), tag);
 }
 
+TEST_F(FieldPlayerActorTest, TheRendererListenerHearsOfEverySyncAfterTheTwinTookTheBody) {
+    eng::Sprite* sprite = eng::Sprite::Create("body");
+    player->renderer->set_sprite(sprite);
+    player->renderer->transform()->set_localPosition({0.0f, 5.0f, 0.0f});
+    struct Heard {
+        eng::SpriteRenderer* renderer;
+        eng::Sprite* twinSprite;
+        eng::Vector3 twinPosition;
+    };
+    std::vector<Heard> heard;
+    player->onRendererSynced = [&](eng::SpriteRenderer* renderer) {
+        heard.push_back(
+            {renderer, player->twinRenderer->sprite(), player->twinRenderer->transform()->localPosition()});
+    };
+    player->SyncRenderers(true);
+    player->SyncRenderers(false);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const Heard& h : heard) {
+        EXPECT_EQ(h.renderer, player->renderer.get()) << "the body renderer, not the twin";
+        EXPECT_EQ(h.twinSprite, sprite) << "told after the synchronisation";
+        EXPECT_EQ(h.twinPosition, eng::Vector3(0.0f, 5.0f, 0.0f));
+    }
+    player->onRendererSynced = nullptr;
+    player->SyncRenderers(true);  // no listener: nothing to tell
+}
+
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonMapping.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/system/timers/TimerManager.h"
 #include "support/EngineTest.h"
 
@@ -228,6 +231,47 @@ TEST_F(FieldLocationStateTest, TheRunningTimeLimitIsSavedAndPutBack) {
     EXPECT_EQ(timers.GetMainEntry()->texts, (std::vector<std::string>{"late"}));
     timers.ClearMainTimer();
     EXPECT_EQ(eng::Json::FromJson<game::SavedFieldLocation>(State().ToJson(false))->timeLimitJson, "");
+}
+
+// A rule provider whose party memory is on.
+class PartyMemory final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool FieldOptionB() const override { return true; }
+};
+
+TEST_F(FieldLocationStateTest, ResolvingTheLeaderSearchesFromItsSlotAndRemembersItForThePartySet) {
+    std::vector<std::pair<std::int32_t, bool>> asked;
+    State().findFormationSlot = [&asked](std::int32_t slot, bool forward) {
+        asked.emplace_back(slot, forward);
+        return slot + (forward ? 5 : 7);
+    };
+    State().location.setLeaderSlots = {0, 0, 0};
+    State().SetLeaderSlot(-1);
+    State().ResolveSlot();
+    EXPECT_EQ(State().location.leaderSlot, 5) << "an unset slot is searched from slot 0";
+    State().ResolveSlotBackward();
+    EXPECT_EQ(State().location.leaderSlot, 12);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, bool>>{{0, true}, {5, false}}));
+    EXPECT_EQ(State().location.setLeaderSlots, (std::vector<std::int32_t>{0, 0, 0}))
+        << "without the party memory no set remembers its leader";
+
+    game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(std::make_shared<PartyMemory>());
+    auto& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VInt, 4, 2);
+    State().SetLeaderSlot(1);
+    State().ResolveSlot();
+    EXPECT_EQ(State().location.setLeaderSlots, (std::vector<std::int32_t>{0, 0, 6}))
+        << "the current party set (script integer 4) remembers the resolved slot";
+    variables.Set(game::ScriptVariableKind::VInt, 4, 3);
+    State().ResolveSlotBackward();
+    EXPECT_EQ(State().location.leaderSlot, 13);
+    EXPECT_EQ(State().location.setLeaderSlots, (std::vector<std::int32_t>{0, 0, 6})) << "no set 3";
+
+    State().findFormationSlot = nullptr;
+    State().SetLeaderSlot(-1);
+    State().ResolveSlot();
+    EXPECT_EQ(State().location.leaderSlot, 0) << "without a search the slot stays, read from -1 as 0";
 }
 
 }  // namespace
