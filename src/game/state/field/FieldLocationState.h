@@ -134,10 +134,10 @@ public:
     void ClearFollowers();
 
     // --- leader slot ---
-    // The leader slot (-1 read as 0) or, when its formation slot is empty, the next occupied one after it;
-    // then remembered for the current party set.
+    // The leader slot (-1 read as 0) moves on to the next occupied formation slot (wrapping), which is then
+    // remembered for the current party set.
     void ResolveSlot();
-    // The same searching backwards.
+    // The same, moving back to the previous occupied slot.
     void ResolveSlotBackward();
     // While the party memory is on: the slot becomes the current party set's leader (the set is script
     // integer 4; a set outside 0-2 changes nothing).
@@ -167,8 +167,8 @@ public:
     std::optional<TimeLimitSnapshot> timeLimit;
     // Set by the field scene while it runs; never saved.
     std::function<void()> captureCallback;
-    // The occupied formation slot found from a slot (the slot itself when it is occupied), searching forwards
-    // or backwards; the save's set-up installs the user data's. Unset, the slot stays.
+    // The next (forward) or previous occupied formation slot from a slot, wrapping; the save's set-up
+    // installs the user data's. Unset, the slot stays.
     std::function<std::int32_t(std::int32_t slot, bool forward)> findFormationSlot;
 
 private:

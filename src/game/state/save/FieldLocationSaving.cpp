@@ -1,6 +1,5 @@
 #include "game/state/save/FieldLocationSaving.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,10 +17,8 @@ void FieldLocationSaving::Install() {
         return [read] { FieldLocationState::Instance().Assign(*read); };
     };
     FieldLocationState::Instance().findFormationSlot = [](std::int32_t slot, bool forward) {
+        // The leader moves on to the next (or previous) party member, wrapping round the formation.
         const UserDataManager& user = UserDataManager::Instance();
-        const std::vector<std::int32_t> occupied = user.GetOccupiedSlots();
-        if (std::find(occupied.begin(), occupied.end(), slot) != occupied.end())
-            return slot;
         return forward ? user.NextOccupiedSlot(slot) : user.PreviousOccupiedSlot(slot);
     };
 }

@@ -112,13 +112,12 @@ TEST_F(FieldObjectCallbacksTest, ACellPickedOnTheMapResolvesTheLeaderSlotBeforeT
 
     map.picks = true;
     EXPECT_TRUE(tryCell());
-    EXPECT_EQ(state.location.leaderSlot, 1) << "-1 counts as slot 0, which is empty; the next occupied is 1";
+    EXPECT_EQ(state.location.leaderSlot, 1) << "-1 counts as slot 0; the next occupied slot is 1";
     EXPECT_EQ(map.confirmed, std::vector<bool>{true});
     EXPECT_TRUE(tryCell());
-    EXPECT_EQ(state.location.leaderSlot, 1) << "an occupied slot stays";
-    state.SetLeaderSlot(2);
-    EXPECT_TRUE(tryCell());
     EXPECT_EQ(state.location.leaderSlot, 3);
+    EXPECT_TRUE(tryCell());
+    EXPECT_EQ(state.location.leaderSlot, 1) << "wraps to the first occupied slot";
     EXPECT_EQ(map.asked.size(), 4u) << "asked once per call with services";
     EXPECT_EQ(map.asked.back(), (eng::Vector2{3.0f, 4.0f}));
 }
