@@ -26,29 +26,17 @@ bool AreaWanderBehaviour::IsInsideArea(const eng::Vector2& p) const {
 
 void AreaWanderBehaviour::Update(FieldActor* player) {
     FieldMoveBehaviour::Update(player);
-    if (waitTimer > 0.0f || blockedTime > 0.0f || !HasNoPost())
+    if (!NextMoveDue())
         return;
-    if (DropPathWhileHeld())
-        return;
-    if (actor_->IsMoving())
-        return;
-    elapsed += eng::Time::deltaTime();
-    if (nextInterval <= elapsed) {
-        elapsed = 0.0f;
-        nextInterval = interval * eng::Random::Range(0.8f, 1.2f);
-        std::vector<eng::Vector3> dirs(directions.begin(), directions.end());
-        while (!dirs.empty()) {
-            path.clear();
-            PickWalk(dirs, stepsPerWalk);
-            if (!path.empty()) {
-                WalkPath(*actor_, path, speedLevel, steppingFlag);
-                if (actor_->IsStepping())
-                    break;
-            }
+    std::vector<eng::Vector3> dirs(directions.begin(), directions.end());
+    while (!dirs.empty()) {
+        path.clear();
+        PickWalk(dirs, stepsPerWalk);
+        if (!path.empty()) {
+            WalkPath(*actor_, path, speedLevel, steppingFlag);
+            if (actor_->IsStepping())
+                break;
         }
-    } else if (steppingFlag) {
-        const eng::Vector3 facing = actor_->GetFacing();
-        StepInPlace(eng::Vector2{facing.x, facing.y});
     }
 }
 

@@ -348,6 +348,26 @@ bool FieldMoveBehaviour::DropPathWhileHeld() {
     return true;
 }
 
+bool FieldMoveBehaviour::NextMoveDue() {
+    if (waitTimer > 0.0f || blockedTime > 0.0f || !HasNoPost())
+        return false;
+    if (DropPathWhileHeld())
+        return false;
+    if (actor_->IsMoving())
+        return false;
+    elapsed += eng::Time::deltaTime();
+    if (nextInterval > elapsed) {
+        if (steppingFlag) {
+            const eng::Vector3 facing = actor_->GetFacing();
+            StepInPlace(eng::Vector2{facing.x, facing.y});
+        }
+        return false;
+    }
+    elapsed = 0.0f;
+    nextInterval = interval * eng::Random::Range(0.8f, 1.2f);
+    return true;
+}
+
 std::vector<std::size_t> FieldMoveBehaviour::Shuffled(std::size_t n) {
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)

@@ -110,6 +110,10 @@ protected:
     // Leaves the wait when the actor is held: drops its queued points (the running step finishes). True
     // when held.
     bool DropPathWhileHeld();
+    // The wandering movers' clock: true once per randomised interval (0.8 to 1.2 times the record's) while
+    // the actor is free to move (not waiting, not blocked, at no post, not held, standing still); in between,
+    // a stepping actor steps in place.
+    bool NextMoveDue();
     // A uniform random permutation of [0, n).
     static std::vector<std::size_t> Shuffled(std::size_t n);
 

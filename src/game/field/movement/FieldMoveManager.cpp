@@ -64,20 +64,26 @@ bool FieldMoveManager::Guarded(FieldMoveBehaviour& behaviour, const char* what, 
     }
 }
 
-RectObjectData* FieldMoveManager::FindArea(std::int32_t id) const {
-    for (const std::shared_ptr<RectObjectData>& area : areas_)
-        if (area->id == id)
-            return area.get();
-    Log::Instance().Write(LogLevel::General, "No wander area has the id " + std::to_string(id));
+namespace {
+
+// The record with the id among the map's records of one kind; a missing one is logged and gives null.
+template <class Record>
+Record* FindById(const std::vector<std::shared_ptr<Record>>& records, std::int32_t id, const char* what) {
+    for (const std::shared_ptr<Record>& record : records)
+        if (record->id == id)
+            return record.get();
+    Log::Instance().Write(LogLevel::General, std::string("No ") + what + " has the id " + std::to_string(id));
     return nullptr;
 }
 
+}  // namespace
+
+RectObjectData* FieldMoveManager::FindArea(std::int32_t id) const {
+    return FindById(areas_, id, "wander area");
+}
+
 RouteData* FieldMoveManager::FindRoute(std::int32_t id) const {
-    for (const std::shared_ptr<RouteData>& route : routes_)
-        if (route->id == id)
-            return route.get();
-    Log::Instance().Write(LogLevel::General, "No route has the id " + std::to_string(id));
-    return nullptr;
+    return FindById(routes_, id, "route");
 }
 
 std::unique_ptr<FieldMoveBehaviour> FieldMoveManager::CreateBehaviour(FieldActor* actor) {

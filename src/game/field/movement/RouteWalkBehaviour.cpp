@@ -60,25 +60,13 @@ void RouteWalkBehaviour::BuildNextStretch(std::vector<eng::Vector3>& list) {
 
 void RouteWalkBehaviour::Update(FieldActor* player) {
     FieldMoveBehaviour::Update(player);
-    if (paused || waitTimer > 0.0f || blockedTime > 0.0f || !HasNoPost())
+    if (paused || !NextMoveDue())
         return;
-    if (DropPathWhileHeld())
+    BuildNextStretch(path);
+    if (path.empty())
         return;
-    if (actor_->IsMoving())
-        return;
-    elapsed += eng::Time::deltaTime();
-    if (nextInterval <= elapsed) {
-        elapsed = 0.0f;
-        nextInterval = interval * eng::Random::Range(0.8f, 1.2f);
-        BuildNextStretch(path);
-        if (path.empty())
-            return;
-        stretchEnd = path.back();
-        WalkPath(*actor_, path, speedLevel, steppingFlag);
-    } else if (steppingFlag) {
-        const eng::Vector3 facing = actor_->GetFacing();
-        StepInPlace(eng::Vector2{facing.x, facing.y});
-    }
+    stretchEnd = path.back();
+    WalkPath(*actor_, path, speedLevel, steppingFlag);
 }
 
 void RouteWalkBehaviour::OnBlocked(FieldActor& other, const eng::Vector3& position) {
