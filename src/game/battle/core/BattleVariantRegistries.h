@@ -13,8 +13,9 @@ class BattleWideEffect;
 
 // The battle's provider contracts whose build-variant implementation a VariantImplRegistry picks at each
 // battle start (the formula rules' registry, BattleRulesRegistry, sits with the formulas, the shared
-// rules' with the configuration, and the task factory's, ActionTaskFactoryRegistry, in ActionTaskFactory.h). Each contract answers the variant it is written for first; the others'
-// operations come with their readers. The implementations are offered through VariantTypes<Contract>.
+// rules' with the configuration, and the task factory's, ActionTaskFactoryRegistry, in ActionTaskFactory.h).
+// Each contract answers the variant it is written for first; the others' operations come with their readers.
+// The implementations are offered through VariantTypes<Contract>.
 
 // The battle variant rules object that action tasks, condition behaviours and result appliers branch on.
 class BattleVariantProvider {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -14,6 +16,7 @@
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/UnitReactionPlayer.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -46,6 +49,38 @@ protected:
 template <class T>
 bool Is(const std::unique_ptr<game::BattleTaskBase>& task) {
     return dynamic_cast<const T*>(task.get()) != nullptr;
+}
+
+// A task whose target reactions the test calls directly.
+struct ReactingTask : game::GenericCommandTask {
+    using BattleActionTask::OnTargetAffected;
+    using BattleActionTask::OnTargetUnaffected;
+};
+
+TEST_F(ActionTaskTest, TheTargetReactionsPlayOnTheUnitsReactionPlayer) {
+    eng::GameObject* view = eng::GameObject::Create("unit view");
+    foes[0]->SetView(eng::Ref<eng::Object>(view));
+    auto& player = *view->AddComponent<game::UnitReactionPlayer>();
+    player.spriteRenderer = eng::Ref<eng::SpriteRenderer>(view->AddComponent<eng::SpriteRenderer>());
+    player.firstMarks = {5, 7};
+    player.secondMarks = {4, 9};
+    player.noEffectMarks = {3};
+    player.firstIndex = player.secondIndex = player.noEffectIndex = -1;
+
+    ReactingTask task;
+    task.OnTargetAffected(*foes[0], 7);
+    EXPECT_EQ(player.firstIndex, 1) << "the affected reaction comes from the first table";
+    task.ShowTargetMark(*foes[0], 9);
+    EXPECT_EQ(player.secondIndex, 1) << "the target mark comes from the second table";
+    task.OnTargetUnaffected(*foes[0]);
+    EXPECT_EQ(player.noEffectIndex, 0);
+    task.OnTargetAffected(*foes[0], 8);
+    EXPECT_EQ(player.firstIndex, -1) << "a mark the table does not hold plays nothing";
+
+    // A unit whose view has no reaction player shows nothing and does not fail.
+    EXPECT_NO_THROW(task.OnTargetAffected(*foes[1], 7));
+    EXPECT_NO_THROW(task.ShowTargetMark(*foes[1], 9));
+    EXPECT_NO_THROW(task.OnTargetUnaffected(*foes[1]));
 }
 
 TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
