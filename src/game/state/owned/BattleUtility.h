@@ -68,6 +68,10 @@ public:
     // A unit taken out of the battle, or one whose parameters cannot act; false for no unit.
     static bool IsUnitUnableToAct(const BattleUnit* unit);
     static bool IsUnitUnableToActStrict(const BattleUnit* unit);
+    // Whether the unit is no longer in the battle: no unit, a unit taken out of it, a unit without
+    // parameters, or one whose parameters left the fight. Unlike IsUnitUnableToAct, a unit merely held by a
+    // disabling condition is still in.
+    static bool IsUnitOut(const BattleUnit* unit);
     // The command ids every unit may use whatever its conditions: a new list each call.
     static std::vector<std::int32_t> GetAlwaysUsableCommandIds() { return {356, 734, 735}; }
     // Whether the unit has a waiting action or acts in the action queue; false without a battle.
