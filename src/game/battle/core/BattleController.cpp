@@ -198,7 +198,7 @@ void BattleController::RefreshUnitWindows() {
     BattleManager& battle = BattleManager::Instance();
     std::vector<BattleUnit*> enemiesIn;
     for (BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && !unit->IsRemoved())
+        if (!BattleUtility::IsUnitOut(unit))
             enemiesIn.push_back(unit);
     BattleLoopSeams::MenuSetLists(battle.GetPartyUnits(), enemiesIn, battle.GetEnemyUnits());
 }

@@ -172,11 +172,6 @@ std::vector<std::int32_t> BattleLoopSeams::BattleFlagList(std::int32_t listId) {
     return seam ? seam(listId) : std::vector<std::int32_t>();
 }
 
-void BattleLoopSeams::ShowHpPopup(BattleUnit& unit, std::int32_t value, bool healing) {
-    if (const auto& seam = Current().showHpPopup)
-        seam(unit, value, healing);
-}
-
 std::vector<BattleLoopSeams::FlashColour> BattleLoopSeams::FlashColours() {
     const auto& seam = Current().flashColours;
     return seam ? seam() : std::vector<FlashColour>();

@@ -87,7 +87,6 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     // The game rules' battle flag list of a formation's flag list id (its int 12).
     std::function<std::vector<std::int32_t>(std::int32_t listId)> battleFlagList;
     std::function<std::string(std::int32_t groupId, std::int32_t id)> assetPathName;
-    std::function<void(BattleUnit& unit, std::int32_t value, bool healing)> showHpPopup;
     std::function<std::vector<FlashColour>()> flashColours;
     // Whether the unit's current action-choosing behaviour is of exactly the matched class (a subclass is
     // not).
@@ -125,7 +124,6 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static std::int32_t DesignatedCharacterId();
     static std::vector<std::int32_t> BattleFlagList(std::int32_t listId);
     static std::string AssetPathName(std::int32_t groupId, std::int32_t id);
-    static void ShowHpPopup(BattleUnit& unit, std::int32_t value, bool healing);
     static std::vector<FlashColour> FlashColours();
     static bool HasMatchedBehaviour(BattleUnit& unit);
     static bool MayUseCommand(BattleAction& action);

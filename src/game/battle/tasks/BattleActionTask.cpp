@@ -10,7 +10,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
-#include "game/battle/tasks/ActionTaskSeams.h"
+#include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
@@ -351,21 +351,18 @@ void BattleActionTask::ApplyResults() {
 }
 
 void BattleActionTask::ShowTargetMark(BattleUnit& unit, std::int32_t mark) {
-    const auto& seam = ActionTaskSeams::Current().playSecondReaction;
-    if (seam)
-        seam(unit, mark);
+    if (UnitReactionPlayer* player = UnitReactionPlayer::Of(unit))
+        player->PlaySecond(mark);
 }
 
 void BattleActionTask::OnTargetAffected(BattleUnit& unit, std::int32_t mark) {
-    const auto& seam = ActionTaskSeams::Current().playFirstReaction;
-    if (seam)
-        seam(unit, mark);
+    if (UnitReactionPlayer* player = UnitReactionPlayer::Of(unit))
+        player->PlayFirst(mark);
 }
 
 void BattleActionTask::OnTargetUnaffected(BattleUnit& unit) {
-    const auto& seam = ActionTaskSeams::Current().playNoEffectReaction;
-    if (seam)
-        seam(unit);
+    if (UnitReactionPlayer* player = UnitReactionPlayer::Of(unit))
+        player->PlayNoEffect();
 }
 
 // The guard and cover items sit on the unit views, which come later: no unit holds one yet.

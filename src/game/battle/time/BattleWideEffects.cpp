@@ -84,10 +84,10 @@ void BarrierEffect::CollectPendingTargets(const CharacterParameter* parameters) 
             collectedTargets.push_back(target);
 }
 
-void BarrierEffect::ShowAbsorbed(BattleUnit* unit) const {
+std::optional<std::int32_t> BarrierEffect::ShowAbsorbed(BattleUnit* unit) const {
     if (!absorbedThisAction || absorbedAmount <= 0 || unit == nullptr)
-        return;
-    BattleLoopSeams::ShowHpPopup(*unit, absorbedAmount, false);
+        return std::nullopt;
+    return BattleUtility::ShowHpPopup(unit, absorbedAmount, false, false).shownValue;
 }
 
 void BarrierEffect::ResetAbsorbed() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/battle/core/BattleVariantRegistries.h"
@@ -31,8 +32,9 @@ public:
     // Appends the targets of the pending action of the unit of the parameters (units still in the battle)
     // to the collected targets.
     void CollectPendingTargets(const CharacterParameter* parameters);
-    // Shows the amount the last absorption took on the unit, when this action absorbed some.
-    void ShowAbsorbed(BattleUnit* unit) const;
+    // Shows the amount the last absorption took on the unit as its HP popup, when this action absorbed some;
+    // gives the value the popup shows, none when nothing shows.
+    std::optional<std::int32_t> ShowAbsorbed(BattleUnit* unit) const;
     void ResetAbsorbed();
     bool IsAbsorbedThisAction() const { return absorbedThisAction; }
 

@@ -210,6 +210,8 @@ public:
     // Flags A to E: A lets an item action run without its item count, B strikes with a chosen hand, A, B
     // and D skip the count checks, E lets an action without a usable item run.
     std::array<bool, 5> flagsAtoE{};
+    // A plain command (kind 1, mode value 0) whose equipment hand the battle's command hand test decides.
+    bool handTest = false;
     bool forced = false;
     bool intercepted = false;
     bool controlled = false;

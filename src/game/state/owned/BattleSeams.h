@@ -54,6 +54,12 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<std::int32_t(std::int32_t slot)> enemyMemberIndex;
     std::function<std::int32_t()> battleMode;
     std::function<bool(const BattleUnit* actor, const MasterRecord* command)> allowsCommand;
+    // The battle's hand tests of an action's equipment, each answering whether the character's class-kind
+    // hand is kept (yes): with the previously chosen hand (mode values 1, 2, 15, 16), for a hand-tested
+    // plain command, and for any other action.
+    std::function<bool(const BattleAction& action, std::int32_t previousHand)> handTestWithPrevious;
+    std::function<bool(const BattleAction& action)> handTestCommand;
+    std::function<bool(const BattleAction& action)> handTestDefault;
     // Stops the unit from acting (BattleUtility::CancelUnitActions once it is known to act or wait): the
     // variant's interrupt hook for a party unit in the priority line, its waiting action dropped, its queued
     // actions cancelled with the mode and its gauge emptied. Nothing without a battle.

@@ -169,6 +169,13 @@ bool BattleUtility::IsUnitUnableToActStrict(const BattleUnit* unit) {
     return unit->IsRemoved() || IsUnableToActStrict(unit->GetParameters(), nullptr);
 }
 
+bool BattleUtility::IsUnitOut(const BattleUnit* unit) {
+    if (unit == nullptr || unit->IsRemoved())
+        return true;
+    const CharacterParameter* parameters = unit->GetParameters();
+    return parameters == nullptr || parameters->IsInactive();
+}
+
 bool BattleUtility::AllUnitsIdle() {
     BattleActivity& activity = BattleActivity::Instance();
     for (auto* list : {&activity.PartyUnits(), &activity.EnemyUnits()})

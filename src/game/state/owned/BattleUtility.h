@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ class CharacterParameter;
 class ConditionRecord;
 class MasterRecord;
 class OwnedCharacter;
+class OwnedItem;
 
 // Helper functions of the battle code: the condition-list tests the unit statuses use and the low-HP state.
 class BattleUtility {
@@ -68,6 +70,10 @@ public:
     // A unit taken out of the battle, or one whose parameters cannot act; false for no unit.
     static bool IsUnitUnableToAct(const BattleUnit* unit);
     static bool IsUnitUnableToActStrict(const BattleUnit* unit);
+    // Whether the unit is no longer in the battle: no unit, a unit taken out of it, a unit without
+    // parameters, or one whose parameters left the fight. Unlike IsUnitUnableToAct, a unit merely held by a
+    // disabling condition is still in.
+    static bool IsUnitOut(const BattleUnit* unit);
     // The command ids every unit may use whatever its conditions: a new list each call.
     static std::vector<std::int32_t> GetAlwaysUsableCommandIds() { return {356, 734, 735}; }
     // Whether the unit has a waiting action or acts in the action queue; false without a battle.
@@ -232,6 +238,12 @@ public:
     static std::int32_t GetPartyMemberIndex(const CharacterParameter* parameters);
     // The party member's row for a party unit, the variant's member index of a foe's slot, 1 for no unit.
     static std::int32_t GetUnitMemberIndex(const BattleUnit* unit);
+    // The progress id of the party member's character whose unit holds the parameters; 0 for none, foe
+    // parameters or parameters of no party unit.
+    static std::int32_t GetPartyMemberValue28(const CharacterParameter* parameters);
+    // Column 4 of the first asset path record (table order) whose columns 1 and 2 are a and b: the key of a
+    // formation position. A missing record is a DataNotFoundException naming a and b.
+    static std::int32_t GetPositionKey(std::int32_t a, std::int32_t b);
 
     // --- hands and strikes ----------------------------------------------------------------------------
     // The kind column of a hand's equipment record: 1 a weapon, 2 a shield-like piece.
@@ -249,6 +261,16 @@ public:
     static std::int32_t ChooseStrikeHand(const BattleUnit* unit, bool other);
     // A party unit holding a record in each hand, neither of kind 2.
     static bool IsDualWielding(const BattleUnit* unit);
+    // The equipment an action uses: the chosen hand's item under its slot number, then the items of slots 3
+    // to 6 (empty slots left out). Mode value 12 takes hand 2 and keeps the previously chosen hand; otherwise
+    // the battle's hand test for the action (BattleSeams) answers whether the class kind's hand is kept (else
+    // hand 2 for class kind 1, hand 1 for the others), and the choice becomes the previously chosen hand.
+    // None for no action or no character.
+    using ActionEquipment = std::vector<std::pair<std::int32_t, std::shared_ptr<OwnedItem>>>;
+    static std::optional<ActionEquipment> BuildActionEquipment(const BattleAction* action,
+                                                               const OwnedCharacter* character);
+    // The hand BuildActionEquipment chose last (0 before any).
+    inline static std::int32_t previousHand = 0;
     // Game-constant keys of the strike-count boundary tables (three entries each): the standard table and
     // the one of a unit with a weapon in each hand.
     static constexpr const char* kStrikeBoundaryKeys[3] = {"StrikeBoundary1", "StrikeBoundary2",

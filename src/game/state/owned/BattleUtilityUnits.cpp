@@ -7,9 +7,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleActivity.h"
@@ -134,6 +137,31 @@ std::int32_t BattleUtility::GetUnitMemberIndex(const BattleUnit* unit) {
     return seams.enemyMemberIndex ? seams.enemyMemberIndex(unit->GetSlotIndex()) : 1;
 }
 
+std::int32_t BattleUtility::GetPartyMemberValue28(const CharacterParameter* parameters) {
+    if (parameters == nullptr || !IsPartyParameters(parameters))
+        return 0;
+    const BattleUnit* unit = FindOwner(BattleActivity::Instance().PartyUnits(), parameters);
+    if (unit == nullptr || unit->GetCharacter() == nullptr)
+        return 0;
+    return unit->GetCharacter()->GetProgressId();
+}
+
+std::int32_t BattleUtility::GetPositionKey(std::int32_t a, std::int32_t b) {
+    constexpr int kGroupColumn = 1;
+    constexpr int kIdColumn = 2;
+    constexpr int kKeyColumn = 4;
+    const RecordDictionary<AssetPathRecord>* paths =
+        MasterData::HasInstance() ? MasterData::Instance()->GetAll<AssetPathRecord>() : nullptr;
+    const AssetPathRecord* found =
+        paths == nullptr ? nullptr : paths->FindFirst([a, b](const AssetPathRecord& row) {
+            return row.GetInt(kGroupColumn) == a && row.GetInt(kIdColumn) == b;
+        });
+    if (found == nullptr)
+        throw DataNotFoundException(
+            fmt::format("BattleUtility::GetPositionKey: no asset path record for {}, {}", a, b));
+    return found->GetInt(kKeyColumn);
+}
+
 // --- hands and strikes ---------------------------------------------------------------------------------
 
 const MasterRecord* BattleUtility::GetHandRecord(const BattleUnit* unit, std::int32_t hand) {
@@ -175,6 +203,43 @@ std::int32_t BattleUtility::ChooseStrikeHand(const BattleUnit* unit, bool other)
     if (first == nullptr && second != nullptr)
         return kHandTwo;
     return HandByClassKind(unit->GetCharacter() == nullptr ? 1 : unit->GetCharacter()->GetClassKind(), other);
+}
+
+std::optional<BattleUtility::ActionEquipment> BattleUtility::BuildActionEquipment(
+    const BattleAction* action, const OwnedCharacter* character) {
+    constexpr std::int32_t kSecondHandMode = 12;
+    if (action == nullptr || character == nullptr)
+        return std::nullopt;
+    std::int32_t hand = 2;
+    if (action->modeValue != kSecondHandMode) {
+        const BattleSeams& seams = BattleSeams::Current();
+        const std::int32_t mode = action->modeValue;
+        bool keepsClassHand = true;
+        if (mode == 1 || mode == 2 || mode == 15 || mode == 16) {
+            if (seams.handTestWithPrevious)
+                keepsClassHand = seams.handTestWithPrevious(*action, previousHand);
+        } else if (action->kind == 1 && mode == 0 && action->handTest) {
+            if (seams.handTestCommand)
+                keepsClassHand = seams.handTestCommand(*action);
+        } else if (seams.handTestDefault) {
+            keepsClassHand = seams.handTestDefault(*action);
+        }
+        const std::int32_t classKind = character->GetClassKind();
+        hand = keepsClassHand ? classKind : (classKind == 1 ? 2 : 1);
+        previousHand = hand;
+    }
+    ActionEquipment equipment;
+    const auto& slots = character->Equipment();
+    const auto add = [&](std::int32_t slot) {
+        const bool held = std::any_of(equipment.begin(), equipment.end(),
+                                      [slot](const auto& entry) { return entry.first == slot; });
+        if (!held && slots.contains(slot))
+            equipment.emplace_back(slot, slots.at(slot));
+    };
+    add(hand);
+    for (std::int32_t slot = 3; slot <= 6; ++slot)
+        add(slot);
+    return equipment;
 }
 
 bool BattleUtility::IsDualWielding(const BattleUnit* unit) {

@@ -16,6 +16,7 @@
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleUtility.h"
 
 namespace {
 
@@ -242,3 +243,25 @@ TEST_F(BattleControllerTest, ANoPauseStateBlocksTheMenusPauseToggle) {
 }
 
 }  // namespace
+
+TEST_F(BattleControllerTest, TheUnitWindowsListAsInOnlyTheFoesStillInTheBattle) {
+    std::vector<game::BattleUnit*> shownIn;
+    std::vector<game::BattleUnit*> shownAll;
+    game::BattleLoopSeams::Current().menuSetLists = [&](const auto&, const auto& enemiesIn,
+                                                        const auto& enemies) {
+        shownIn = enemiesIn;
+        shownAll = enemies;
+    };
+    game::EnemyBattleUnit& standing = Enemy(0);
+    game::EnemyBattleUnit& removed = Enemy(1);
+    game::EnemyBattleUnit& leftFight = Enemy(2);
+    removed.SetRemoved(true);
+    leftFight.GetParameters()->SetInactive(true);
+    for (game::BattleUnit* unit : std::vector<game::BattleUnit*>{&standing, &removed, &leftFight})
+        Battle().GetRoster().AddEnemyUnit(unit);
+
+    controller->RefreshUnitWindows();
+    EXPECT_EQ(shownIn, (std::vector<game::BattleUnit*>{&standing}));
+    EXPECT_EQ(shownAll, (std::vector<game::BattleUnit*>{&standing, &removed, &leftFight}));
+    EXPECT_TRUE(game::BattleUtility::IsUnitOut(nullptr));
+}

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -14,6 +16,7 @@
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/UnitReactionPlayer.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -21,6 +24,7 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -30,6 +34,7 @@ namespace {
 
 using game::BattleActionTask;
 using game::BattleActionTaskFactory;
+using game::BattleUtility;
 
 // The sample battle running as build variant 6 with the variant's task factory selected.
 class ActionTaskTest : public time_test::TimeSystemTest {
@@ -46,6 +51,38 @@ protected:
 template <class T>
 bool Is(const std::unique_ptr<game::BattleTaskBase>& task) {
     return dynamic_cast<const T*>(task.get()) != nullptr;
+}
+
+// A task whose target reactions the test calls directly.
+struct ReactingTask : game::GenericCommandTask {
+    using BattleActionTask::OnTargetAffected;
+    using BattleActionTask::OnTargetUnaffected;
+};
+
+TEST_F(ActionTaskTest, TheTargetReactionsPlayOnTheUnitsReactionPlayer) {
+    eng::GameObject* view = eng::GameObject::Create("unit view");
+    foes[0]->SetView(eng::Ref<eng::Object>(view));
+    auto& player = *view->AddComponent<game::UnitReactionPlayer>();
+    player.spriteRenderer = eng::Ref<eng::SpriteRenderer>(view->AddComponent<eng::SpriteRenderer>());
+    player.firstMarks = {5, 7};
+    player.secondMarks = {4, 9};
+    player.noEffectMarks = {3};
+    player.firstIndex = player.secondIndex = player.noEffectIndex = -1;
+
+    ReactingTask task;
+    task.OnTargetAffected(*foes[0], 7);
+    EXPECT_EQ(player.firstIndex, 1) << "the affected reaction comes from the first table";
+    task.ShowTargetMark(*foes[0], 9);
+    EXPECT_EQ(player.secondIndex, 1) << "the target mark comes from the second table";
+    task.OnTargetUnaffected(*foes[0]);
+    EXPECT_EQ(player.noEffectIndex, 0);
+    task.OnTargetAffected(*foes[0], 8);
+    EXPECT_EQ(player.firstIndex, -1) << "a mark the table does not hold plays nothing";
+
+    // A unit whose view has no reaction player shows nothing and does not fail.
+    EXPECT_NO_THROW(task.OnTargetAffected(*foes[1], 7));
+    EXPECT_NO_THROW(task.ShowTargetMark(*foes[1], 9));
+    EXPECT_NO_THROW(task.OnTargetUnaffected(*foes[1]));
 }
 
 TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
@@ -218,6 +255,83 @@ TEST_F(ActionTaskTest, TheStrikingHandFollowsTheWeaponThenTheClassKind) {
     EXPECT_EQ(game::BattleUtility::ChooseStrikeHand(foes[0].get(), true), 1) << "a foe strikes with hand 1";
     brann.GetCharacter()->Equipment().erase(1);
     brann.GetCharacter()->Equipment().erase(2);
+}
+
+TEST_F(ActionTaskTest, TheActionEquipmentTakesTheChosenHandThenSlots3To6) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    game::OwnedCharacter& brann = *party[1]->GetCharacter();
+    auto equip = [&records, &brann](int slot) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 700 + slot}, {2, 2}}));
+        const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 800 + slot}, {2, 1}}));
+        const auto* detail = static_cast<const game::EquipmentRecord*>(records.back().get());
+        brann.Equipment()[slot] = std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
+    };
+    ASSERT_EQ(brann.GetClassKind(), 2);
+    for (int slot : {4, 1, 2})
+        equip(slot);
+    auto slotsOf = [&](const game::BattleAction& action) {
+        std::vector<std::int32_t> slots;
+        const auto equipment = BattleUtility::BuildActionEquipment(&action, &brann);
+        if (!equipment.has_value()) {
+            ADD_FAILURE() << "no equipment";
+            return slots;
+        }
+        for (const auto& [slot, item] : *equipment) {
+            EXPECT_EQ(item, brann.Equipment().at(slot));
+            slots.push_back(slot);
+        }
+        return slots;
+    };
+    auto action = Action(party[1].get(), Command(900, 1));
+
+    // Mode 12 chooses hand 2 and leaves the previously chosen hand as it was.
+    BattleUtility::previousHand = 1;
+    action->modeValue = 12;
+    EXPECT_EQ(slotsOf(*action), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(BattleUtility::previousHand, 1);
+
+    // Otherwise the hand test decides: kept, the class kind's hand (2); refused, hand 1.
+    game::BattleSeams& seams = game::BattleSeams::Current();
+    std::vector<std::string> asked;
+    bool keep = true;
+    seams.handTestWithPrevious = [&](const game::BattleAction&, std::int32_t previous) {
+        asked.push_back("previous " + std::to_string(previous));
+        return keep;
+    };
+    seams.handTestCommand = [&](const game::BattleAction&) {
+        asked.emplace_back("command");
+        return keep;
+    };
+    seams.handTestDefault = [&](const game::BattleAction&) {
+        asked.emplace_back("default");
+        return keep;
+    };
+    action->modeValue = 0;
+    EXPECT_EQ(slotsOf(*action), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(BattleUtility::previousHand, 2);
+    keep = false;
+    action->modeValue = 15;
+    EXPECT_EQ(slotsOf(*action), (std::vector<std::int32_t>{1, 4}));
+    EXPECT_EQ(BattleUtility::previousHand, 1);
+    action->modeValue = 0;
+    action->kind = 1;
+    action->handTest = true;
+    slotsOf(*action);
+    EXPECT_EQ(asked, (std::vector<std::string>{"default", "previous 2", "command"}));
+
+    EXPECT_FALSE(BattleUtility::BuildActionEquipment(nullptr, &brann).has_value());
+    EXPECT_FALSE(BattleUtility::BuildActionEquipment(action.get(), nullptr).has_value());
+    BattleUtility::previousHand = 0;
+    for (int slot : {1, 2, 4})
+        brann.Equipment().erase(slot);
+}
+
+TEST_F(ActionTaskTest, TheMemberValueIsThePartyCharactersProgressId) {
+    const game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    EXPECT_EQ(BattleUtility::GetPartyMemberValue28(party[0]->GetParameters()), ada.GetProgressId());
+    EXPECT_EQ(BattleUtility::GetPartyMemberValue28(foes[0]->GetParameters()), 0);
+    EXPECT_EQ(BattleUtility::GetPartyMemberValue28(nullptr), 0);
 }
 
 TEST_F(ActionTaskTest, AnActionWithoutALiveTargetGetsANotice) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,17 +89,15 @@ TEST_F(BattleWideEffectsTest, TheBarrierGivesThePartyItsMarkAndTakesItBack) {
     EXPECT_TRUE(player.firstMarks.empty());
 }
 
-TEST_F(BattleWideEffectsTest, TheAbsorbedAmountShowsOnlyAfterAnAbsorption) {
-    std::vector<std::pair<std::int32_t, bool>> shown;
-    game::BattleLoopSeams::Current().showHpPopup =
-        [&shown](game::BattleUnit&, std::int32_t value, bool healing) { shown.emplace_back(value, healing); };
+TEST_F(BattleWideEffectsTest, TheAbsorbedAmountShowsAsAnHpPopupOnlyAfterAnAbsorption) {
     game::BarrierEffect barrier;
     barrier.capacity = 100;
-    barrier.ShowAbsorbed(party[0].get());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(barrier.ShowAbsorbed(party[0].get()), std::nullopt);
     barrier.Absorb(12);
-    barrier.ShowAbsorbed(party[0].get());
-    EXPECT_EQ(shown, (std::vector<std::pair<std::int32_t, bool>>{{12, false}}));
+    EXPECT_EQ(barrier.ShowAbsorbed(party[0].get()), std::optional<std::int32_t>(12));
+    EXPECT_EQ(barrier.ShowAbsorbed(nullptr), std::nullopt);
+    barrier.ResetAbsorbed();
+    EXPECT_EQ(barrier.ShowAbsorbed(party[0].get()), std::nullopt);
 }
 
 TEST_F(BattleWideEffectsTest, TheBarrierCollectsThePendingTargetsOfAUnit) {

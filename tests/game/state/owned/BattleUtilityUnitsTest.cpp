@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleActivity.h"
@@ -39,6 +41,11 @@ protected:
         for (const auto& [row, id] : std::vector<std::tuple<int, int>>{{50, 15}, {51, 16}})
             conditions += Line<ConditionRecord>({{0, row}, {1, id}}) + "\n";
         WriteTable("condition", conditions);
+        // Two paths of group 7, id 3: the first in table order gives the position key.
+        WriteTable("asset_path", "header\n" + Line<game::AssetPathRecord>({{0, 1}, {1, 7}, {2, 3}, {4, 40}}) +
+                                     "\n" + Line<game::AssetPathRecord>({{0, 2}, {1, 7}, {2, 3}, {4, 41}}) +
+                                     "\n" + Line<game::AssetPathRecord>({{0, 3}, {1, 3}, {2, 7}, {4, 42}}) +
+                                     "\n");
         Load({{"StrikeBoundary1", 2}, {"StrikeBoundary2", 4}, {"StrikeBoundary3", 8}});
         foe = std::make_unique<Foe>(&status);
         foe->SetSlotIndex(0);
@@ -85,6 +92,17 @@ TEST_F(BattleUtilityUnitsTest, ParametersOfNoUnitNameNoUnitEvenBesideAUnitWithKe
     EXPECT_EQ(BattleUtility::FindUnitOfParameter(nullptr), nullptr);
     EXPECT_EQ(BattleUtility::GetPartyMemberIndex(&status), 1) << "a foe's parameters";
     EXPECT_EQ(BattleUtility::GetUnitMemberIndex(nullptr), 1);
+}
+
+TEST_F(BattleUtilityUnitsTest, APositionKeyIsTheFirstMatchingAssetPathsValue) {
+    EXPECT_EQ(BattleUtility::GetPositionKey(7, 3), 40);
+    EXPECT_EQ(BattleUtility::GetPositionKey(3, 7), 42) << "group and id are not interchangeable";
+    try {
+        BattleUtility::GetPositionKey(7, 4);
+        ADD_FAILURE() << "a missing record is an error";
+    } catch (const game::DataNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("7, 4"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(BattleUtilityUnitsTest, SpeedsRowsAndFactors) {
