@@ -36,6 +36,7 @@
 #include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
@@ -249,6 +250,9 @@ void TitleMenu::WaitAnyKey() {
     if (!promptShown_) {
         if (UiFader::HasInstance())
             UiFader::Instance()->onRevealed = nullptr;
+        // The loading prompt of start-up goes and its blink restarts.
+        if (PromptLabel::HasInstance())
+            PromptLabel::Instance()->Reset();
         SetPromptShown(true);
         Note("press any key");
     }
