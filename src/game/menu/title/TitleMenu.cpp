@@ -165,7 +165,13 @@ void TitleMenu::BuildStates() {
     states.AddState(
         kMainMenu, [this] { EnterMainMenu(); }, [this] { UpdateMainMenu(); }, none);
     states.AddState(
-        kSaveSlots, [this] { loadPanel ? loadPanel->SetOpen(true) : void(); },
+        kSaveSlots,
+        [this] {
+            if (!loadPanel)
+                return;
+            Note("load panel");
+            loadPanel->SetOpen(true);
+        },
         [this] { loadPanel ? loadPanel->Step() : void(); });
     states.AddState(
         kNewGame, [this] { newGamePanel ? newGamePanel->SetActive(true) : void(); },
