@@ -21,6 +21,10 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/menu/grids/TitleLoadPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/party/EntryListPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/NewGameStarter.h"
@@ -81,9 +85,36 @@ title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
     return row;
 }
 
+// The title's load panel: its caption, the key guide in its home, the slot list and the confirmation popup
+// with the slot's view and its texts, and the notice of a save that did not load.
+TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
+    eng::GameObject* root = Child(parent, "LoadPanel");
+    auto* panel = root->AddComponent<TitleLoadPanel>();
+    eng::GameObject* captionObject = Child(root, "Caption");
+    auto* caption = captionObject->AddComponent<PanelCaption>();
+    caption->label = captionObject->AddComponent<eng::Text>();
+    panel->caption = caption;
+    panel->guideHome = Child(root, "GuideHome");
+    panel->keyGuide = Child(panel->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
+    auto* slots = Child(root, "Slots")->AddComponent<owned::SaveSlotList>();
+    slots->frame = Child(slots->gameObject(), "Frame");
+    panel->slotList = slots;
+    eng::GameObject* popupObject = Child(root, "Popup");
+    auto* popup = popupObject->AddComponent<SaveSlotPopup>();
+    popup->slotView = Child(popupObject, "Slot");
+    popup->slotCaption = Child(popupObject, "SlotCaption")->AddComponent<eng::Text>();
+    popup->question = Child(popupObject, "Question")->AddComponent<eng::Text>();
+    popup->message = Child(popupObject, "Message")->AddComponent<eng::Text>();
+    popup->third = Child(popupObject, "Third")->AddComponent<eng::Text>();
+    popup->option0 = Child(popupObject, "FirstOption")->AddComponent<eng::Text>();
+    popup->option1 = Child(popupObject, "SecondOption")->AddComponent<eng::Text>();
+    panel->popup = popup;
+    panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
+    return panel;
+}
+
 // The title menu: its parts, the three backdrops, the command list with its four groups, and the panels
-// it opens (the new game, the settings window and the text viewer; the load panel comes with its own
-// prefab when the game has one).
+// it opens (the load panel, the new game, the settings window and the text viewer).
 void BuildTitleMenu(eng::GameObject* root) {
     auto* menu = root->AddComponent<TitleMenu>();
     menu->firstBackdrop = Child(root, "Backdrop");
@@ -105,6 +136,7 @@ void BuildTitleMenu(eng::GameObject* root) {
         list->groups[i] = Child(list->gameObject(), groupNames[i]);
     list->rowMaker = BuildTitleRow;
     menu->commandList = list;
+    menu->loadPanel = BuildTitleLoadPanel(root);
     menu->newGamePanel = Child(root, "NewGame")->AddComponent<NewGameStarter>();
     menu->settingsHost = Child(root, "Settings")->AddComponent<TitleSettingsHost>();
     menu->textViewer = Child(root, "Credits")->AddComponent<TitleTextPanel>();

@@ -358,4 +358,25 @@ TEST_F(HostRunTest, TheNewGameScriptChoosesNewGameAtTheTitleAndAsksForTheStartMa
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+TEST_F(HostRunTest, TheLoadScriptContinuesTheGameANewGameRunSaved) {
+    const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "600", "--input", (input / "title_new_game.txt").string()}),
+              HostRun::kSucceeded)
+        << Printed();
+
+    // The same save folder: the title now has a save to load.
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "900", "--input", (input / "title_load.txt").string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    for (const char* line :
+         {"[General] Title menu: main menu", "[General] Title menu: load panel",
+          "[General] Load: slot 1 loaded; map 1 requested", "[General] Title menu: the field is requested",
+          "[General] Title menu: the field's scene set has loaded: the title hands over"})
+        EXPECT_EQ(Lines(out, line), 1u) << line << "\n" << out.str();
+    EXPECT_EQ(Lines(out, "New game:"), 0u) << "continued, not started afresh\n" << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
 }  // namespace

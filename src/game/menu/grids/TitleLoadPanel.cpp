@@ -12,6 +12,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/menu/grids/TitleLoadSeams.h"
@@ -262,6 +263,8 @@ void TitleLoadPanel::OnLoaded(bool ok) {
             ShowLoadFailed();
             return;
         }
+        Log::Instance().Write(LogLevel::General, fmt::format("Load: slot {} loaded; map {} requested",
+                                                             loadingSlot_, request->GetMapId()));
         FieldMapLoader::Instance().Load(*request, true);
         StartCoroutine(TitleLoadSeams::Current().titleStartRoutine(0));
         return;

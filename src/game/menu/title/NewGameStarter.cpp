@@ -9,7 +9,9 @@
 #include "game/core/log/Log.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/EncounterPool.h"
 #include "game/menu/title/TitleMenu.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/party/NewGameSetup.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/UiFader.h"
@@ -55,6 +57,12 @@ void NewGameStarter::Step() {
 void NewGameStarter::ResetProgress() {
     UserDataManager::Instance().Clear();
     NewGameSetup::ResetAll();
+    // The encounter pool starts over from the new location's locked flags and key, so nothing met in the
+    // previous game carries into this one.
+    const FieldLocationState& location = FieldLocationState::Instance();
+    EncounterPool& pool = EncounterPool::Instance();
+    pool.Clear();
+    pool.Initialize(&location.location.poolFlags, location.location.poolIndex);
 }
 
 bool NewGameStarter::BeginStart() {

@@ -11,11 +11,11 @@ namespace game {
 
 class TitleMenu;
 
-// Starts a new game from the title: wipes the progress, sets the new game up, fades the music (2 s) and the
-// screen (to black, 0.5 s) out, asks for the start map from the field location and, once the screen is
-// black, hands over to the title's start routine (once per activation). States: 0 idle, 1 starting. A new
-// game whose set-up fails (a constant that is missing or names no record) is reported with its error, asks
-// for no map and brings the title back. Main thread only.
+// Starts a new game from the title: wipes the progress, sets the new game up (with a fresh encounter pool),
+// fades the music (2 s) and the screen (to black, 0.5 s) out, asks for the start map from the field location
+// and, once the screen is black, hands over to the title's start routine (once per activation). States: 0
+// idle, 1 starting. A new game whose set-up fails (a constant that is missing or names no record) is reported
+// with its error, asks for no map and brings the title back. Main thread only.
 class NewGameStarter : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kIdle = 0;
@@ -30,7 +30,8 @@ public:
     void SetActive(bool active);
     // The owner's per-frame step.
     void Step();
-    // The progress wiped and the new game set up. Throws what the set-up throws.
+    // The progress wiped, the new game set up and the encounter pool started over from the new location's
+    // flags. Throws what the set-up throws (the pool is then left as it was).
     static void ResetProgress();
 
     std::int32_t state() const { return states_.CurrentKey(); }

@@ -36,6 +36,7 @@
 #include "game/system/scenes/SceneSetControllerE.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/PromptLabel.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
@@ -164,7 +165,13 @@ void TitleMenu::BuildStates() {
     states.AddState(
         kMainMenu, [this] { EnterMainMenu(); }, [this] { UpdateMainMenu(); }, none);
     states.AddState(
-        kSaveSlots, [this] { loadPanel ? loadPanel->SetOpen(true) : void(); },
+        kSaveSlots,
+        [this] {
+            if (!loadPanel)
+                return;
+            Note("load panel");
+            loadPanel->SetOpen(true);
+        },
         [this] { loadPanel ? loadPanel->Step() : void(); });
     states.AddState(
         kNewGame, [this] { newGamePanel ? newGamePanel->SetActive(true) : void(); },
@@ -249,6 +256,9 @@ void TitleMenu::WaitAnyKey() {
     if (!promptShown_) {
         if (UiFader::HasInstance())
             UiFader::Instance()->onRevealed = nullptr;
+        // The loading prompt of start-up goes and its blink restarts.
+        if (PromptLabel::HasInstance())
+            PromptLabel::Instance()->Reset();
         SetPromptShown(true);
         Note("press any key");
     }

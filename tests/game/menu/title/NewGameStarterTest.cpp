@@ -9,7 +9,9 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/EncounterPool.h"
 #include "game/menu/title/TitleMenu.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -88,6 +90,32 @@ TEST_F(NewGameStarterTest, StartingWipesSetsUpFadesAsksForTheMapAndHandsOverOnce
     EXPECT_FALSE(starter->started());
     Step(60);
     EXPECT_EQ(title->starts, 2);
+}
+
+TEST_F(NewGameStarterTest, ANewGameStartsTheEncounterPoolOverFromTheLockedFlags) {
+    // A pool of one group with one member, met and served in the previous game.
+    auto member = std::make_shared<game::EncounterPoolMember>();
+    member->flagIndex = 5;
+    member->encounterId = 1;
+    member->objectId = 50;
+    std::vector<game::EncounterPoolDefinition> definitions{{9, {member}}};
+    game::EncounterPool& pool = game::EncounterPool::Instance();
+    pool.definitionSource = [&definitions] { return &definitions; };
+    pool.Initialize(nullptr, 0);
+    pool.Unlock(50);
+    pool.SetCurrentKey(9);
+    game::FieldLocationState::Instance().SetPoolIndex(3);
+    ASSERT_TRUE(pool.IsUnlocked(5));
+
+    NewGameStarter::ResetProgress();
+
+    EXPECT_FALSE(pool.IsUnlocked(5));
+    EXPECT_EQ(pool.FindGroup(9), nullptr) << "no group is served until something is met again";
+    EXPECT_EQ(pool.GetCurrentKey(), 0) << "the new location's key";
+    EXPECT_EQ(pool.GetDefinitionCount(), 1);
+    EXPECT_EQ(pool.ExportFlags(), game::FieldLocationState::Instance().location.poolFlags);
+    pool.Unlock(50);
+    EXPECT_TRUE(pool.IsUnlocked(5)) << "the members are indexed again";
 }
 
 }  // namespace

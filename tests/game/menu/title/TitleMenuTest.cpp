@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/title/TitleFixture.h"
 #include "game/menu/title/TitlePanels.h"
@@ -18,6 +21,7 @@
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/system/text/PromptLabel.h"
 
 namespace {
 
@@ -113,6 +117,29 @@ TEST_F(TitleMenuTest, AKeyHeldFromBeforeCountsOnlyAfterAllKeysWereReleased) {
     Press(KeyCode::Return);
     EXPECT_EQ(title->state(), TitleMenu::kMainMenu);
     EXPECT_EQ(sounds.played, (Commands{CommonSe::Confirm}));
+}
+
+TEST_F(TitleMenuTest, TheTitlesPromptEndsStartUpsLoadingPromptAndRestartsItsBlink) {
+    eng::GameObject* root = eng::GameObject::CreateUI("LoadingPrompt");
+    auto* loading = root->AddComponent<game::PromptLabel>();
+    eng::GameObject* text = Child(root, "Template");
+    loading->labelTemplate = text->AddComponent<eng::Text>();
+    text->AddComponent<eng::Shadow>();
+    text->AddComponent<eng::Shadow>();
+    loading->background = Child(root, "Background")->AddComponent<eng::Image>();
+    loading->Setup();
+    eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    ASSERT_TRUE(loading->TryShow(1));
+    title->sceneReady = false;
+    Start();
+    Frames(3);
+    EXPECT_EQ(loading->GetStyleIndex(), 1) << "still loading: the loading prompt stays";
+    title->sceneReady = true;
+    Frames(2);
+    ASSERT_TRUE(PromptShown());
+    EXPECT_EQ(loading->GetStyleIndex(), 0) << "hidden once the title's prompt shows";
+    EXPECT_FALSE(loading->GetLabel()->gameObject()->activeSelf());
+    EXPECT_GT(loading->GetStartTime(), 0.0f) << "its blink restarted now";
 }
 
 TEST_F(TitleMenuTest, ThePromptWaitsForTheFadeIn) {
