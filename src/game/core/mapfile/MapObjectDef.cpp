@@ -1,5 +1,8 @@
 #include "game/core/mapfile/MapObjectDef.h"
 
+#include "engine/core/Errors.h"
+#include "game/core/mapfile/MapObjectMasterSeams.h"
+
 namespace game {
 
 const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
@@ -13,6 +16,9 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("initialNumber", &D::initialNumber).Add("reuseView", &D::reuseView);
         t.Add("highlight", &D::highlight).Add("pinToOrigin", &D::pinToOrigin);
         t.Add("cellLayerFlag", &D::cellLayerFlag).Add("baseIdList", &D::baseIdList);
+        t.Add("flagPairA", &D::flagPairA).Add("flagPairB", &D::flagPairB);
+        t.Add("enabledA", &D::enabledA).Add("enabledB", &D::enabledB).Add("enabledC", &D::enabledC);
+        t.Add("enabledD", &D::enabledD).Add("enabledE", &D::enabledE).Add("enabledF", &D::enabledF);
         t.Add("copyA", &D::copyA).Add("copyB", &D::copyB).Add("copyC", &D::copyC).Add("copyD", &D::copyD);
         t.Add("copyE", &D::copyE).Add("copyF", &D::copyF).Add("width", &D::width).Add("height", &D::height);
         t.Add("mapTextA", &D::mapTextA).Add("mapTextB", &D::mapTextB).Add("timeSeconds", &D::timeSeconds);
@@ -31,6 +37,24 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         return t;
     }();
     return table;
+}
+
+void MapObjectDef::GetMasterNameOnly(std::string& name) const {
+    std::optional<std::string> text = MapObjectMasterSeams::Current().findMasterText(masterId);
+    if (!text)
+        throw eng::KeyNotFoundException("map object " + std::to_string(objectId) + ": no master record " +
+                                        std::to_string(masterId));
+    name = std::move(*text);
+}
+
+void MapObjectDef::GetMasterName(std::string& name, std::string& lowerName) const {
+    std::string found;
+    GetMasterNameOnly(found);
+    lowerName = found;
+    for (char& c : lowerName)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    name = std::move(found);
 }
 
 }  // namespace game

@@ -36,6 +36,16 @@ struct MapObjectDef {
     bool highlight = false;
     bool pinToOrigin = false;
     std::optional<bool> cellLayerFlag;
+    // The object kind's own flag is set when both of these are.
+    bool flagPairA = false;
+    bool flagPairB = false;
+    // Switches the field object kinds read; each is on unless the map file turns it off.
+    bool enabledA = true;
+    bool enabledB = true;
+    bool enabledC = true;
+    bool enabledD = true;
+    bool enabledE = true;
+    bool enabledF = true;
     std::string baseIdList;
     std::int32_t copyA = 0;
     std::int32_t copyB = 0;
@@ -98,6 +108,13 @@ struct MapObjectDef {
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;
+    // An asset the object kind passes on to its field object.
+    eng::Ref<eng::Object> linkedAsset;
+
+    // The text key of the master record `masterId` names, and the same in lower case (ASCII rule). Throws
+    // eng::KeyNotFoundException naming the id when no master record has it.
+    void GetMasterName(std::string& name, std::string& lowerName) const;
+    void GetMasterNameOnly(std::string& name) const;
 
     static const PropertyTable<MapObjectDef>& Properties();
 };

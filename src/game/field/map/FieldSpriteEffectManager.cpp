@@ -27,6 +27,14 @@ void ForEachAsset(
                     return;
 }
 
+// A fixed group of `count` names: `prefix` and a two-digit number from 01.
+std::vector<std::string> Numbered(const char* prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(std::string(prefix) + (i < 10 ? "0" : "") + std::to_string(i));
+    return names;
+}
+
 std::unique_ptr<FieldSpriteEffectManager::ExtraTable> BuildTable(
     const std::vector<FieldMapSeams::AssetGroup>& list) {
     auto table = std::make_unique<FieldSpriteEffectManager::ExtraTable>();
@@ -40,7 +48,10 @@ std::unique_ptr<FieldSpriteEffectManager::ExtraTable> BuildTable(
 
 FieldSpriteEffectManager::FieldSpriteEffectManager() {
     Groups& type1 = groups_[0];
-    type1[kCommonGroup] = {"shadow", "balloon", "marker"};
+    type1[kCommonGroup] = {"shadow", "balloon", "marker", "ripple"};
+    type1[kEmoteGroup] = Numbered("emote_", 30);
+    type1[kCursorGroup] = {"cursor_up", "cursor_down", "cursor_left", "cursor_right"};
+    type1[kShadowGroup] = {"shadow_small", "shadow_large"};
     if (eng::Engine::CurrentOrNull() != nullptr) {
         for (const int id : FieldMapSeams::Current().fieldEntryIds()) {
             if (id == 0)
@@ -50,6 +61,12 @@ FieldSpriteEffectManager::FieldSpriteEffectManager() {
         }
     }
     groups_[kCharacterType][kCharacterGroup] = {"hero", "villager"};
+    groups_[kCharacterType][kWalkerGroup] = Numbered("walker_", 18);
+    groups_[2][kSoundGroup] = {"step_grass", "step_stone", "step_wood", "door_open",
+                               "door_close", "chest_open", "bump"};
+    groups_[2][kJingleGroup] = {"map_enter"};
+    groups_[6][kReservedGroupA] = {};
+    groups_[6][kReservedGroupB] = {};
     if (eng::Engine::CurrentOrNull() != nullptr) {
         FieldMapSeams& seams = FieldMapSeams::Current();
         if (const std::string group = seams.fieldListGroup(); !group.empty())
@@ -74,7 +91,7 @@ void FieldSpriteEffectManager::LoadAll() {
         for (const auto& [group, names] : groups_[type])
             for (const std::string& name : names) {
                 // The characters' group holds sprite atlases; the other groups load as their data files.
-                if (type == kCharacterType)
+                if (type == kCharacterType && group == kCharacterGroup)
                     loader->TryLoadByName<eng::SpriteAtlas>(group, name, false);
                 else
                     loader->TryLoadByName<eng::TextAsset>(group, name, false);

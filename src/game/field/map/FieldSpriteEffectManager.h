@@ -22,10 +22,21 @@ public:
     using Groups = std::map<std::string, std::vector<std::string>>;
     using ExtraTable = std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>>;
 
-    // The fixed groups of the field's common assets (all text assets in the sample data).
+    // The fixed groups of the field's common assets, by type: the common marks, the emote balloons, the
+    // cursors and the shadows (type 1); the characters' sprite atlases and the walkers (type 2); the field
+    // sounds and the jingles (type 3); two groups kept empty (type 7). All but the characters' atlases are
+    // text assets in the sample data.
     static constexpr const char* kCommonGroup = "field_common";
+    static constexpr const char* kEmoteGroup = "field_emotes";
+    static constexpr const char* kCursorGroup = "field_cursors";
+    static constexpr const char* kShadowGroup = "field_shadows";
     static constexpr const char* kCharacterGroup = "field_characters";
-    // The type whose groups hold the characters' sprite atlases (loaded as atlases).
+    static constexpr const char* kWalkerGroup = "field_walkers";
+    static constexpr const char* kSoundGroup = "field_sounds";
+    static constexpr const char* kJingleGroup = "field_jingles";
+    static constexpr const char* kReservedGroupA = "field_reserved_a";
+    static constexpr const char* kReservedGroupB = "field_reserved_b";
+    // The type whose groups hold the characters' sprite atlases (only kCharacterGroup loads as atlases).
     static constexpr std::size_t kCharacterType = 1;
     // The one name each configured object asset group contributes.
     static constexpr const char* kConfiguredName = "settings";

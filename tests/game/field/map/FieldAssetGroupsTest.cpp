@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/core/Console.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -52,6 +55,29 @@ TEST_F(FieldAssetGroupsTest, EverythingIsLoadedOnlyOnceEveryGroupArrivedAndTheFi
     EXPECT_EQ(manager->GetPreloadSet(), nullptr);
 }
 
+TEST_F(FieldAssetGroupsTest, TheFixedGroupsHaveTheirSizesPerTypeAndAreAllInTheSampleData) {
+    const FieldSpriteEffectManager manager;
+    using Sizes = std::map<std::string, std::size_t>;
+    auto sizes = [&](std::size_t type) {
+        Sizes result;
+        for (const auto& [group, names] : manager.GetGroups(type))
+            result[group] = names.size();
+        return result;
+    };
+    EXPECT_EQ(sizes(0),
+              (Sizes{{"field_common", 4}, {"field_emotes", 30}, {"field_cursors", 4}, {"field_shadows", 2}}));
+    EXPECT_EQ(sizes(1), (Sizes{{"field_characters", 2}, {"field_walkers", 18}}));
+    EXPECT_EQ(sizes(2), (Sizes{{"field_sounds", 7}, {"field_jingles", 1}}));
+    EXPECT_TRUE(sizes(3).empty()) << "no field list configured";
+    EXPECT_TRUE(sizes(4).empty());
+    EXPECT_TRUE(sizes(5).empty());
+    EXPECT_EQ(sizes(6), (Sizes{{"field_reserved_a", 0}, {"field_reserved_b", 0}}));
+    const std::vector<std::string>& emotes = manager.GetGroups(0).at("field_emotes");
+    EXPECT_EQ(emotes.front(), "emote_01");
+    EXPECT_EQ(emotes.back(), "emote_30");
+    EXPECT_EQ(std::set<std::string>(emotes.begin(), emotes.end()).size(), 30u) << "names are distinct";
+}
+
 TEST_F(FieldAssetGroupsTest, AConfiguredGroupAlreadyListedAddsNothing) {
     game::FieldMapSeams::Current().fieldEntryIds = [] { return std::vector<int>{0, 1, 2}; };
     WriteTable("object_asset_group",
@@ -59,7 +85,7 @@ TEST_F(FieldAssetGroupsTest, AConfiguredGroupAlreadyListedAddsNothing) {
     ASSERT_TRUE(LoadAll());
     const FieldSpriteEffectManager manager;
     const auto& groups = manager.GetGroups(0);
-    EXPECT_EQ(groups.at(FieldSpriteEffectManager::kCommonGroup).size(), 3u)
+    EXPECT_EQ(groups.at(FieldSpriteEffectManager::kCommonGroup).size(), 4u)
         << "the fixed group keeps its names";
     EXPECT_EQ(groups.at("villagers"), std::vector<std::string>{FieldSpriteEffectManager::kConfiguredName});
 }
