@@ -10,6 +10,7 @@ namespace game {
 
 class BattleAction;
 class BattleSystemBase;
+class BattleTaskBase;
 class BattleUnit;
 class MasterRecord;
 class OwnedCharacter;
@@ -82,6 +83,19 @@ public:
     virtual void CloseEffects(BattleAction& /*action*/) const {}
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
+
+    // --- what a party unit's busy counter asks when it rises while the unit acts in the executing action --
+    // Whether the unit goes on with a command of kind 16. No here.
+    virtual bool ContinuesKind16Command(const BattleUnit& /*unit*/) const { return false; }
+    // The actor tests of the repeat rules: the unit's strikes are doubled, quadrupled. No here.
+    virtual bool DoublesRepeats(const BattleUnit& /*unit*/) const { return false; }
+    virtual bool QuadruplesRepeats(const BattleUnit& /*unit*/) const { return false; }
+    // Whether the executing action, with the queue's running task, goes on to the busy hook. No here.
+    virtual bool ContinuesBusyAction(const BattleAction& /*action*/, const BattleTaskBase* /*task*/) const {
+        return false;
+    }
+    // The busy hook: a party unit that acts in the priority line became busy. Nothing here.
+    virtual void OnPartyUnitBusy() const {}
 
     // The rules object of the running variant: the battle seam's when one is installed, else the one the
     // battle-side variant selector registered, else this class's own answers. A seam that answers null is a

@@ -22,6 +22,14 @@ public:
     std::int32_t displayValueA = 0;
     std::int32_t displayValueB = 0;
 
+protected:
+    // The battle's time system is told (BattleSeams::partyUnitBusy). Then, when the unit is the actor of the
+    // action the queue executes: a command of kind 16 goes on when the battle rules let the unit continue;
+    // a command of the two battle id lists only in build variant 6; any other only when the rules double or
+    // quadruple the unit's repeats and let the action go on. Going on, a unit that acts in the priority line
+    // calls the rules' busy hook.
+    void OnBusyRaised() override;
+
 private:
     OwnedCharacter* character_;
 };

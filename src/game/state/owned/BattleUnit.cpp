@@ -76,10 +76,7 @@ void BattleUnit::ChangeBusyCount(bool increment) {
         return;
     }
     ++busyCount_;
-    if (!IsPartyUnit())
-        return;
-    if (const auto& notify = BattleSeams::Current().partyUnitBusy)
-        notify(*this);
+    OnBusyRaised();
 }
 
 void BattleUnit::AddPendingConditionIds(const std::vector<std::int32_t>& ids) {

@@ -115,8 +115,8 @@ public:
     void SetBusyCount(std::int32_t count) { busyCount_ = count; }
     bool IsBusy() const { return busyCount_ > 0; }
     bool IsIdle() const { return busyCount_ <= 0; }
-    // One activity more (increment) or one less. A decrement never goes below 0 and tells nobody; an
-    // increment of a party unit tells the battle's time system (BattleSeams::partyUnitBusy).
+    // One activity more (increment) or one less. A decrement never goes below 0 and tells nobody; after an
+    // increment the unit's kind reacts (OnBusyRaised).
     void ChangeBusyCount(bool increment);
 
     // Ids appended while an action applies its results to the unit (duplicates kept).
@@ -179,6 +179,9 @@ public:
     void SetController(std::unique_ptr<Controller> controller);
 
 protected:
+    // Told after each increment of the busy counter; a foe's unit only counts (nothing here).
+    virtual void OnBusyRaised() {}
+
     BattleUnit(std::int32_t sideKind, BattleUnitStatus* parameters)
         : parameters_(parameters), sideKind_(sideKind) {}
     void SetParametersPointer(BattleUnitStatus* parameters) { parameters_ = parameters; }

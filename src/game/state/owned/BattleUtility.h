@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace eng {
+class Renderer;
+}
+
 namespace game {
 
 class BattleAction;
@@ -374,6 +378,23 @@ public:
     // otherwise its first copy is removed. A fallen unit (HP 0 or less) keeps its conditions as they are, and
     // so does every unit while N is not a positive number (no threshold can be drawn).
     static void UpdateLowHpCondition(CharacterParameter& parameters);
+
+    // How many of the party characters named by the ids, in order (each the first character of that id in
+    // the party list: the user data's party characters, which the caller hands over), hold no base
+    // condition of category (int 18) 1 or 3. An id no character has is a NullReferenceException naming it.
+    static std::int32_t CountCharactersAbleToAct(const std::vector<std::shared_ptr<OwnedCharacter>>& party,
+                                                 const std::vector<std::int32_t>& characterIds);
+
+    // The battle sprite shader's properties the visibility test reads: an integer switch, a float amount
+    // and two colours.
+    static constexpr const char* kSpriteSwitchProperty = "_SpriteSwitch";
+    static constexpr const char* kSpriteAmountProperty = "_SpriteAmount";
+    static constexpr const char* kSpriteColourProperty = "_SpriteColor";
+    static constexpr const char* kSpriteSecondColourProperty = "_SpriteSecondColor";
+    // Whether the sprite's material hides it: the switch reads 0 and the first colour's alpha is 0, or the
+    // amount reads exactly 0 and the second colour's alpha is 0. No renderer or no material: false. The
+    // renderer's current material is read (none is made).
+    static bool IsSpriteInvisible(const eng::Renderer* renderer);
 };
 
 }  // namespace game

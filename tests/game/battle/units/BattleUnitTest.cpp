@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUtility.h"
 #include "support/EngineTest.h"
@@ -44,6 +49,121 @@ TEST_F(BattleUnitTest, TheBusyCounterNeverGoesNegativeAndAPartyIncrementTellsThe
     foe.ChangeBusyCount(true);
     EXPECT_TRUE(foe.IsBusy());
     EXPECT_EQ(told.size(), 1u) << "a foe's increment only counts";
+}
+
+// Rules whose busy questions answer as set and count the busy hook.
+class BusyRules : public game::BattleRules {
+public:
+    bool ContinuesKind16Command(const game::BattleUnit& /*unit*/) const override {
+        asked.push_back("kind16");
+        return kind16;
+    }
+    bool DoublesRepeats(const game::BattleUnit& /*unit*/) const override {
+        asked.push_back("double");
+        return doubles;
+    }
+    bool QuadruplesRepeats(const game::BattleUnit& /*unit*/) const override {
+        asked.push_back("quad");
+        return quadruples;
+    }
+    bool ContinuesBusyAction(const game::BattleAction& /*action*/,
+                             const game::BattleTaskBase* /*task*/) const override {
+        asked.push_back("action");
+        return continues;
+    }
+    void OnPartyUnitBusy() const override { ++hooked; }
+
+    bool kind16 = false, doubles = false, quadruples = false, continues = false;
+    mutable std::vector<std::string> asked;
+    mutable int hooked = 0;
+};
+
+class BattleUnitBusyRulesTest : public BattleUnitTest {
+protected:
+    BattleUnitBusyRulesTest() {
+        game::BattleSeams::Current().battleObject = [this]() -> game::BattleRules* { return &rules; };
+    }
+    // Makes an action of the member with a first command of the kind the executing one, and puts another
+    // action of the member in the priority line when asked.
+    void Execute(game::BattleUnit& member, std::int32_t commandKind, bool inPriorityLine) {
+        command = master_test::MakeRecord<game::AbilityRecord>({{0, 77}, {4, commandKind}});
+        auto action = std::make_shared<game::BattleAction>();
+        action->actor = &member;
+        action->commands =
+            std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command.get()});
+        game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+        queue.SetCurrentAction(action);
+        if (inPriorityLine) {
+            auto waiting = std::make_shared<game::BattleAction>(*action);
+            waiting->kind = 1;
+            queue.Enqueue(waiting);
+        }
+    }
+    BusyRules rules;
+    std::unique_ptr<game::AbilityRecord> command;
+};
+
+TEST_F(BattleUnitBusyRulesTest, ARisingPartyUnitOutsideTheExecutingActionAsksNothing) {
+    game::PartyBattleUnit member(nullptr);
+    game::PartyBattleUnit other(nullptr);
+    member.ChangeBusyCount(true);
+    Execute(other, 16, true);
+    member.ChangeBusyCount(true);
+    EXPECT_EQ(told.size(), 2u) << "the time system is told all the same";
+    EXPECT_TRUE(rules.asked.empty());
+    EXPECT_EQ(rules.hooked, 0);
+}
+
+TEST_F(BattleUnitBusyRulesTest, AKind16CommandGoesOnByTheContinuationQuestionAlone) {
+    game::PartyBattleUnit member(nullptr);
+    Execute(member, 16, true);
+    member.ChangeBusyCount(true);
+    EXPECT_EQ(rules.asked, std::vector<std::string>{"kind16"});
+    EXPECT_EQ(rules.hooked, 0) << "the rules said no";
+    rules.kind16 = true;
+    rules.asked.clear();
+    member.ChangeBusyCount(true);
+    EXPECT_EQ(rules.asked, std::vector<std::string>{"kind16"}) << "the repeat tests are not asked";
+    EXPECT_EQ(rules.hooked, 1);
+}
+
+TEST_F(BattleUnitBusyRulesTest, AnyOtherCommandNeedsARepeatTestThenTheActionQuestionThenThePriorityLine) {
+    struct Case {
+        bool doubles, quadruples, continues, inPriorityLine;
+        std::vector<std::string> asked;
+        int hooked;
+    };
+    const std::vector<Case> cases{
+        {false, false, true, true, {"double", "quad"}, 0},
+        {true, false, true, true, {"double", "action"}, 1},
+        {false, true, true, true, {"double", "quad", "action"}, 1},
+        {true, true, false, true, {"double", "action"}, 0},
+        {true, false, true, false, {"double", "action"}, 0},
+    };
+    for (const Case& c : cases) {
+        game::PartyBattleUnit member(nullptr);
+        game::BattleManager::Instance().GetActionQueue().Reset();
+        Execute(member, 3, c.inPriorityLine);
+        rules.doubles = c.doubles;
+        rules.quadruples = c.quadruples;
+        rules.continues = c.continues;
+        rules.asked.clear();
+        rules.hooked = 0;
+        member.ChangeBusyCount(true);
+        EXPECT_EQ(rules.asked, c.asked) << c.doubles << c.quadruples << c.continues << c.inPriorityLine;
+        EXPECT_EQ(rules.hooked, c.hooked) << c.doubles << c.quadruples << c.continues << c.inPriorityLine;
+    }
+    game::BattleManager::Instance().GetActionQueue().Reset();
+}
+
+TEST_F(BattleUnitBusyRulesTest, AFoeExecutingItsOwnActionOnlyCounts) {
+    auto foe = Foe();
+    rules.kind16 = true;
+    Execute(foe, 16, true);
+    foe.ChangeBusyCount(true);
+    EXPECT_EQ(foe.GetBusyCount(), 1);
+    EXPECT_TRUE(rules.asked.empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(BattleUnitTest, TheThreeSideSwapTestsOverConditions12And630) {
