@@ -33,6 +33,7 @@ public:
     // animator is disabled; the marker raised by the offsets (pixels) and that place remembered; the material
     // drawn as an object that is not on top.
     void Setup(IFieldObject* newOwner, std::int32_t newKind, std::int32_t offsetX, std::int32_t offsetY);
+    using FieldActorVisual::Setup;  // the visual's own set-up by appearance stays callable
     // Kind 0 clears the sprite and stops the animator; any other kind takes its controller and restarts the
     // state it showed (dimmed stays dimmed, anything else starts highlighted), the object's active state
     // kept. A missing animator or controller is logged as an error, the new kind kept.

@@ -451,11 +451,13 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
             BuildCellEncounterTable(*grid, view->record.get(), [&grid](auto groups, auto areas) {
                 grid->SetDefaults(std::move(groups), std::move(areas));
             });
-            for (const auto& [key, record] : view->recordsByKey)
-                BuildCellEncounterTable(*grid, record.get(), [&grid, &key](auto groups, auto areas) {
+            for (const auto& entry : view->recordsByKey) {
+                const auto& key = entry.first;
+                BuildCellEncounterTable(*grid, entry.second.get(), [&grid, &key](auto groups, auto areas) {
                     grid->AddVariantGroups(key, std::move(groups));
                     grid->AddVariantAreas(key, std::move(areas));
                 });
+            }
             return [map, grid] {
                 if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get())) {
                     encounters->SetGrid(grid);

@@ -135,10 +135,10 @@ std::pair<float, float> FlybyBehaviour::SoundMix(const eng::Vector3& a, const en
 void FlybyBehaviour::UpdateSound() {
     if (soundHandle < 0)
         return;
-    const auto [pan, volume] = SoundMix(actor_->transform()->position(), PlayerPosition());
+    const auto mix = SoundMix(actor_->transform()->position(), PlayerPosition());
     SoundManager::IfExists([&](SoundManager& sound) {
-        sound.SetPanByHandle(soundHandle, pan, 0.0f);
-        sound.SetVolumeByHandle(soundHandle, volume, 0.0f);
+        sound.SetPanByHandle(soundHandle, mix.first, 0.0f);
+        sound.SetVolumeByHandle(soundHandle, mix.second, 0.0f);
     });
 }
 
