@@ -78,6 +78,18 @@ Record* FindById(const std::vector<std::shared_ptr<Record>>& records, std::int32
 
 }  // namespace
 
+std::unique_ptr<FieldMoveBehaviour> FieldMoveManager::BindBehaviour(FieldActor* actor,
+                                                                    const EventCallback& callback) {
+    FieldMoveSeams::Current().setEventCallback(*actor, callback);
+    try {
+        return CreateBehaviour(actor);
+    } catch (const std::exception& e) {
+        Log::Instance().Write(LogLevel::General,
+                              "The actor " + NameOf(actor) + " gets no movement: " + e.what());
+        return nullptr;
+    }
+}
+
 RectObjectData* FieldMoveManager::FindArea(std::int32_t id) const {
     return FindById(areas_, id, "wander area");
 }
@@ -153,14 +165,7 @@ void FieldMoveManager::Setup(const std::vector<MapObject>& objects, const EventC
 
     std::vector<FieldMoveBehaviour*> delayed;
     for (FieldActor* actor : actors) {
-        FieldMoveSeams::Current().setEventCallback(*actor, callback);
-        std::unique_ptr<FieldMoveBehaviour> behaviour;
-        try {
-            behaviour = CreateBehaviour(actor);
-        } catch (const std::exception& e) {
-            Log::Instance().Write(LogLevel::General,
-                                  "The actor " + NameOf(actor) + " gets no movement: " + e.what());
-        }
+        std::unique_ptr<FieldMoveBehaviour> behaviour = BindBehaviour(actor, callback);
         if (behaviour == nullptr)
             continue;
         const WalkerData* record = behaviour->Record();
@@ -256,14 +261,7 @@ FieldMoveBehaviour* FieldMoveManager::FindBehaviour(const FieldActor* actor) con
 void FieldMoveManager::Add(FieldActor* actor, const EventCallback& callback) {
     if (actor == nullptr)
         return;
-    FieldMoveSeams::Current().setEventCallback(*actor, callback);
-    std::unique_ptr<FieldMoveBehaviour> behaviour;
-    try {
-        behaviour = CreateBehaviour(actor);
-    } catch (const std::exception& e) {
-        Log::Instance().Write(LogLevel::General,
-                              "The actor " + NameOf(actor) + " gets no movement: " + e.what());
-    }
+    std::unique_ptr<FieldMoveBehaviour> behaviour = BindBehaviour(actor, callback);
     if (behaviour == nullptr)
         return;
     FieldMoveBehaviour& started = *behaviour;

@@ -44,6 +44,9 @@ public:
     // The behaviour of the actor's movement kind; none without a walker record, for a missing area or
     // route (an error naming the id), for a record of another class (a warning) and for other kinds.
     std::unique_ptr<FieldMoveBehaviour> CreateBehaviour(FieldActor* actor);
+    // Gives the actor the event callback and makes its behaviour; a failure is logged with the actor and
+    // gives none.
+    std::unique_ptr<FieldMoveBehaviour> BindBehaviour(FieldActor* actor, const EventCallback& callback);
     RectObjectData* FindArea(std::int32_t id) const;
     RouteData* FindRoute(std::int32_t id) const;
 
