@@ -83,6 +83,9 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
         result = *answer;
         Timing.EndTime = FixedNow();
         Timing.Elapsed = Timing.EndTime - Timing.StartTime;
+        // A command that stopped its own context (its owner stopped every script) leaves it stopped.
+        if (IsIdle())
+            return stepCounter;
 
         if (result == 0) {
             Current = nullptr;

@@ -467,11 +467,12 @@ void EventManager::RunContexts() {
         }
         ++FrameCount;
     }
-    EndFrame(errorReported, false);
+    EndFrame(errorReported);
 }
 
-void EventManager::EndFrame(bool errorReported, bool /*wasStopped*/) {
-    if (mainContext_->IsRunnable())
+void EventManager::EndFrame(bool errorReported) {
+    // Stopped during the frame (StopAll from a command or a listener): whoever stopped it has taken over.
+    if (!running_ || mainContext_->IsRunnable())
         return;
     if (!mainContext_->IsEnded()) {
         // The main script was cleared from outside or frozen by an error that did not stop it: the event

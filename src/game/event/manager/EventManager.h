@@ -252,7 +252,7 @@ private:
     void RunContexts();
     // Handles what one context threw; false when the event was stopped.
     bool HandleScriptError(ScriptContext& context, const ScriptException& error);
-    void EndFrame(bool errorReported, bool wasStopped);
+    void EndFrame(bool errorReported);
     void TickTimers();
     void HandOverStart();
     void HideNow(std::int32_t id);

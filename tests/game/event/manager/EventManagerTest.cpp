@@ -82,6 +82,10 @@ int Call(game::ScriptContext& context) {
     EventManager::Instance()->CallEvent(context.GetInstructionOperands().Texts.at(0), true, false);
     return 1;
 }
+int StopEverything(game::ScriptContext&) {
+    EventManager::Instance()->StopAll();
+    return 1;
+}
 int SetLocal(game::ScriptContext& context) {
     game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VLocal, 0,
                                           context.GetInstructionOperands().Ints.at(0));
@@ -184,7 +188,8 @@ protected:
                  {"t.crash", &Crash},
                  {"t.objects", &LoadObjects},
                  {"t.call", &Call},
-                 {"t.local", &SetLocal}}) {
+                 {"t.local", &SetLocal},
+                 {"t.stop", &StopEverything}}) {
             if (base.emplace(name, handler).second)
                 added.push_back(name);
         }
@@ -390,6 +395,14 @@ TEST_F(EventManagerTest, ScriptErrorsEndTheEventWithOneErrorReportAndNeverFreeze
         EXPECT_TRUE(Start({{"End"}})) << "the manager is free the next frame";
         Frames(1);
     }
+}
+
+TEST_F(EventManagerTest, AnEventStoppedByItsOwnCommandEndsQuietly) {
+    ASSERT_TRUE(Start({{"t.next", "a"}, {"t.stop"}, {"End"}}));
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a"})) << "no end and no error reported";
+    EXPECT_FALSE(manager->IsRunning());
+    EXPECT_TRUE(manager->GetMainContext().IsIdle());
 }
 
 TEST_F(EventManagerTest, AWarningInAnObjectScriptFreezesOnlyThatScript) {
