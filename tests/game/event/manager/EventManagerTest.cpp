@@ -63,6 +63,11 @@ int Warn(game::ScriptContext& context) {
 int Fail(game::ScriptContext& context) {
     throw game::ScriptException("failed at " + Note(context));
 }
+int WarnAndStop(game::ScriptContext& context) {
+    game::ScriptWarningException warning("stopping warning at " + Note(context));
+    warning.StopScript = true;
+    throw warning;
+}
 int FailSoftly(game::ScriptContext& context) {
     throw game::ScriptException("reported at " + Note(context), false);
 }
@@ -185,6 +190,7 @@ protected:
                  {"t.warn", &Warn},
                  {"t.fail", &Fail},
                  {"t.soft", &FailSoftly},
+                 {"t.warnstop", &WarnAndStop},
                  {"t.crash", &Crash},
                  {"t.objects", &LoadObjects},
                  {"t.call", &Call},
@@ -370,6 +376,9 @@ TEST_F(EventManagerTest, ScriptErrorsEndTheEventWithOneErrorReportAndNeverFreeze
         {"an error that does not stop the script, in the main script",
          {{"t.next", "main"}, {"t.soft", "m"}, {"End"}},
          "error: reported at m"},
+        {"a warning that stops the main script",
+         {{"t.next", "main"}, {"t.warnstop", "m"}, {"End"}},
+         "error: The event 'x' was stopped by a warning: stopping warning at m"},
         {"a warning that freezes the main script",
          {{"t.next", "main"}, {"t.warn", "m"}, {"End"}},
          "error: The main script of the event 'x' stopped without ending"},
@@ -522,6 +531,62 @@ TEST_F(EventManagerTest, ObjectScriptSectionsNeedAFreeSlotAndAnEndCommand) {
     EXPECT_EQ(manager->GetObjectContext(3).GetObjectId(), -1002);
     manager->LoadObjectScript(4, -1001, 2);
     EXPECT_EQ(manager->GetObjectContext(4).GetObjectId(), -1002);
+}
+
+TEST_F(EventManagerTest, ACallIsRefusedBeforeAnythingChangesWhenItCannotBeMade) {
+    ASSERT_TRUE(Start({{"t.wait", "main"}, {"End"}}));
+    manager->SetCurrentEventName("Outer");
+    const auto program = manager->GetCurrentProgram();
+    scripts.texts["Broken"] = "{broken";
+    EXPECT_FALSE(manager->CallEvent("Unknown", true, false));
+    EXPECT_THROW(manager->CallEvent("Broken", true, false), eng::ArgumentException);
+    EXPECT_FALSE(manager->HasSuspendedEvent());
+    EXPECT_EQ(manager->GetCurrentProgram(), program);
+    EXPECT_EQ(manager->GetCurrentEventName(), "Outer");
+
+    scripts.texts["Inner"] = Script({{"End"}});
+    EXPECT_TRUE(manager->CallEvent("Inner", true, false));
+    EXPECT_THROW(manager->CallEvent("Inner", true, false), game::ScriptException)
+        << "one caller waits at most";
+    EXPECT_TRUE(manager->CallEvent("Inner", false, true)) << "without keeping the caller";
+}
+
+TEST_F(EventManagerTest, ObjectScriptsArePlacedAtThePlayersDepthAndDrawOrder) {
+    eng::GameObject* player = objects.objects[EventManager::kPlayerObjectId];
+    player->transform()->set_position({10.0f, 20.0f, 3.0f});
+    player->set_layer(7);
+    eng::GameObject* first = objects.Add(0);
+    eng::GameObject* villager = objects.Add(8);
+    villager->transform()->set_position({1.0f, 2.0f, 9.0f});
+    eng::GameObject* stranger = objects.Add(-40);
+    stranger->transform()->set_position({4.0f, 5.0f, 6.0f});
+
+    // Not a party-managed event: map object 0 is put where the player is.
+    ASSERT_TRUE(Start({{"t.wait", "main"}, {"End"}, {"t.wait", "o", 2}, {"End", "", 2}}));
+    EXPECT_EQ(first->transform()->position(), (eng::Vector3{10.0f, 20.0f, 3.0f}));
+    EXPECT_EQ(first->layer(), 7);
+
+    manager->LoadObjectScript(0, 5, 2);
+    manager->LoadObjectScript(1, 5, 2);
+    manager->PlaceObjectScripts({8, 0});
+    EXPECT_EQ(manager->GetObjectContext(0).GetObjectId(), 8);
+    EXPECT_EQ(villager->transform()->position(), (eng::Vector3{1.0f, 2.0f, 3.0f}))
+        << "own x and y, player's depth";
+    EXPECT_EQ(villager->layer(), 7);
+    EXPECT_TRUE(manager->GetObjectContext(1).IsIdle()) << "id 0 leaves the slot unused";
+
+    // A character outside the party is put at the player's x and y, keeping its depth.
+    manager->LoadObjectScript(2, -40, 2);
+    EXPECT_EQ(stranger->transform()->position(), (eng::Vector3{10.0f, 20.0f, 6.0f}));
+    EXPECT_EQ(stranger->layer(), 7);
+
+    // The player's own id resolves to the actor showing the player; another actor takes the player's place.
+    objects.resolvedPlayer = 8;
+    objects.calls.clear();
+    manager->LoadObjectScript(3, EventManager::kPlayerObjectId, 2);
+    EXPECT_EQ(manager->GetObjectContext(3).GetObjectId(), 8);
+    EXPECT_EQ(villager->transform()->position(), (eng::Vector3{10.0f, 20.0f, 3.0f}));
+    EXPECT_NE(std::find(objects.calls.begin(), objects.calls.end(), "hide -1001"), objects.calls.end());
 }
 
 TEST_F(EventManagerTest, EventNamesAreCaseFoldedWithAsciiRules) {
