@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/event/manager/IEventListener.h"
+#include "game/field/events/IEventListener.h"
 
 namespace game {
 

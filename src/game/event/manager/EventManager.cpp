@@ -70,11 +70,14 @@ void EventManager::Awake() {
         if (HasInstance())
             Instance()->MessageReady = ready ? 1 : 0;
     };
+    FieldEventSeams::Current().manager = this;
 }
 
 void EventManager::OnDestroy() {
     if (HasInstance() && Instance() == this)
         SceneRootHooks::Current().setMessageReady = nullptr;
+    if (FieldEventSeams::Current().manager == this)
+        FieldEventSeams::Current().manager = nullptr;
     ClearInstance();
 }
 

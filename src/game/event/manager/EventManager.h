@@ -13,9 +13,10 @@
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 #include "game/event/interpreter/IScriptObjectBinder.h"
-#include "game/event/manager/IEventListener.h"
 #include "game/event/manager/PartySlotAllocator.h"
 #include "game/event/manager/ScriptTimer.h"
+#include "game/field/events/IEventListener.h"
+#include "game/field/events/IFieldEventManager.h"
 
 namespace eng {
 class GameObject;
@@ -49,7 +50,7 @@ struct ScriptProgram;
 // runnable context once a frame and fires the one-shot timers. A script error never freezes an event: a
 // stopping error (or any error that is not a script error) stops it and the listener gets OnError; a main
 // script left neither runnable nor ended stops the event the same way. Main thread only.
-class EventManager : public MonoSingleton<EventManager> {
+class EventManager : public MonoSingleton<EventManager>, public IFieldEventManager {
 public:
     static constexpr std::int32_t kContextCount = 43;
     static constexpr std::int32_t kFirstObjectContext = 1;
@@ -88,13 +89,15 @@ public:
     std::uint8_t MessageReady = 0;
     // Set by the field when the current map is ready; a map change request clears it.
     bool MapReady = false;
+    void SetMapReady(bool ready) override { MapReady = ready; }
 
     // --- event start and end ---
     // Starts an event from its script text, or with no text the pending event by name from the script
     // provider. False, changing nothing, while an event runs, with nothing to start, or when the start
     // fails (an unknown name, a text that is not a script, no party leader to hand the party to): the
     // failure is logged. Never throws.
-    bool StartEvent(const std::optional<std::string>& text, IEventListener* listener, bool manageParty);
+    bool StartEvent(const std::optional<std::string>& text, IEventListener* listener,
+                    bool manageParty) override;
     // From a running event's command: the named event replaces the running one in the main context. With
     // suspendCaller the caller is kept and goes on after the calling instruction when the called event ends
     // (ScriptException when one is already kept). False for a name the provider does not know; a text
@@ -104,9 +107,9 @@ public:
     // The name of the event waiting to start; empty when none. SetPendingEvent throws a ScriptException when
     // one is already waiting.
     const std::string& GetPendingEvent() const { return pendingEvent_; }
-    void SetPendingEvent(std::string name);
-    void ClearPendingEvent() { pendingEvent_.clear(); }
-    bool HasPendingEvent() const { return !pendingEvent_.empty(); }
+    void SetPendingEvent(std::string name) override;
+    void ClearPendingEvent() override { pendingEvent_.clear(); }
+    bool HasPendingEvent() const override { return !pendingEvent_.empty(); }
 
     // Replaces the object that owns the running event and answers the previous one (null for none).
     eng::Ref<eng::Object> SwapEventOwner(eng::Ref<eng::Object> owner);
@@ -120,6 +123,7 @@ public:
     void ResetAllContexts();
     void ResetMain();
     bool IsRunning() const { return running_; }
+    bool IsEventRunning() const override { return running_; }
 
     // --- the running event ---
     EventScriptContext& GetMainContext() { return *mainContext_; }
@@ -207,15 +211,15 @@ public:
 
     // --- providers ---
     IEventScriptProvider* GetScriptProvider() const { return scriptProvider_; }
-    void SetScriptProvider(IEventScriptProvider* provider) { scriptProvider_ = provider; }
+    void SetScriptProvider(IEventScriptProvider* provider) override { scriptProvider_ = provider; }
     // Forgets the provider when it is the one held.
-    void ClearScriptProvider(const IEventScriptProvider* provider);
+    void ClearScriptProvider(const IEventScriptProvider* provider) override;
     IEventObjectProvider* GetObjectProvider() const { return objectProvider_; }
-    void SetObjectProvider(IEventObjectProvider* provider) { objectProvider_ = provider; }
-    void ClearObjectProvider(const IEventObjectProvider* provider);
+    void SetObjectProvider(IEventObjectProvider* provider) override { objectProvider_ = provider; }
+    void ClearObjectProvider(const IEventObjectProvider* provider) override;
     MapTransferHandler* GetMapTransferHandler() const { return mapTransferHandler_; }
-    void SetMapTransferHandler(MapTransferHandler* handler) { mapTransferHandler_ = handler; }
-    void ClearMapTransferHandler(const MapTransferHandler* handler);
+    void SetMapTransferHandler(MapTransferHandler* handler) override { mapTransferHandler_ = handler; }
+    void ClearMapTransferHandler(const MapTransferHandler* handler) override;
     ISlotScriptAssets* GetSlotScriptAssets() const { return slotScriptAssets_; }
     void SetSlotScriptAssets(ISlotScriptAssets* assets) { slotScriptAssets_ = assets; }
     void ClearSlotScriptAssets(const ISlotScriptAssets* assets);
@@ -227,7 +231,7 @@ public:
     void ClearBattleScriptHost(const IBattleScriptHost* host);
     // The field event host: held for the commands that call it.
     FieldEventHost* GetFieldHost() const { return fieldHost_; }
-    void SetFieldHost(FieldEventHost* host) { fieldHost_ = host; }
+    void SetFieldHost(FieldEventHost* host) override { fieldHost_ = host; }
 
     // Error-text names: "main", "object 3", "slot 2", "spare"; a text in quotes.
     static std::string FormatContextName(const ScriptContext& context);

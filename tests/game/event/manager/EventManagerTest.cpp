@@ -21,6 +21,7 @@
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
+#include "game/field/events/IFieldEventManager.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
@@ -237,6 +238,18 @@ TEST_F(EventManagerTest, StartUpInstallsTheCommandTable) {
     EXPECT_EQ(game::EventScriptCommands::SharedTable(), nullptr);
     manager->SetCommandTable();
     EXPECT_EQ(game::EventScriptCommands::SharedTable(), &game::EventCommands::Table());
+}
+
+TEST_F(EventManagerTest, TheFieldReachesTheManagerWhileItLives) {
+    game::IFieldEventManager* port = game::FieldEventSeams::Current().manager;
+    ASSERT_EQ(port, manager);
+    port->SetMapReady(true);
+    EXPECT_TRUE(manager->MapReady);
+    FakeScripts other;
+    port->ClearScriptProvider(&other);
+    EXPECT_EQ(manager->GetScriptProvider(), &scripts) << "only the held provider clears itself";
+    eng::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(game::FieldEventSeams::Current().manager, nullptr);
 }
 
 TEST_F(EventManagerTest, ACommandNameIsRegisteredOnce) {

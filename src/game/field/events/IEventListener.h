@@ -16,8 +16,9 @@ enum class EventEndKind : std::int32_t {
     kEndedWithKind6 = 6,
 };
 
-// Receives the end of the event it started: OnEnded once when the event is over, OnError when a script
-// error stopped it (no OnEnded then), OnWarning for each reported problem of a running event.
+// Receives the end of the event it started (the field's event trigger, a battle's do-nothing listener):
+// OnEnded once when the event is over, OnError when a script error stopped it (no OnEnded then), OnWarning
+// for each reported problem of a running event.
 class IEventListener {
 public:
     virtual ~IEventListener() = default;
