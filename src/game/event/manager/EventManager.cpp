@@ -319,16 +319,21 @@ bool EventManager::StartEvent(const std::optional<std::string>& text, IEventList
     mainContext_->Resume();
     endKind_ = 0;
     manageParty_ = manageParty;
-    if (prepared.handsOverParty) {
-        if (eventStartCallback_) {
-            const std::function<void()> callback = std::move(eventStartCallback_);
-            eventStartCallback_ = nullptr;
-            callback();
+    // The event has started: a failure of the party's hand-over is logged and the event runs on.
+    try {
+        if (prepared.handsOverParty) {
+            if (eventStartCallback_) {
+                const std::function<void()> callback = std::move(eventStartCallback_);
+                eventStartCallback_ = nullptr;
+                callback();
+            }
+            leaderObjectId_ = prepared.leaderObjectId;
+            HandOverStart();
+        } else if (!manageParty) {
+            SyncPositions(nullptr);
         }
-        leaderObjectId_ = prepared.leaderObjectId;
-        HandOverStart();
-    } else if (!manageParty) {
-        SyncPositions(nullptr);
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(fmt::format("The party could not be handed to the event: {}", e.what()));
     }
     return true;
 }

@@ -26,6 +26,7 @@
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/DeveloperSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -600,6 +601,24 @@ TEST_F(EventManagerTest, ObjectScriptsArePlacedAtThePlayersDepthAndDrawOrder) {
     EXPECT_EQ(manager->GetObjectContext(3).GetObjectId(), 8);
     EXPECT_EQ(villager->transform()->position(), (eng::Vector3{10.0f, 20.0f, 3.0f}));
     EXPECT_NE(std::find(objects.calls.begin(), objects.calls.end(), "hide -1001"), objects.calls.end());
+}
+
+TEST_F(EventManagerTest, TheTestRunnerRunsOnlyWithTheDeveloperToolsOn) {
+    scripts.texts["Probe"] = Script({{"t.next", "probe"}, {"End"}});
+    SetParty({11}, 0);
+    EXPECT_FALSE(manager->StartDebugEvent("Probe"));
+    EXPECT_FALSE(manager->IsRunning());
+
+    game::DeveloperSettings::SetEnabled(true);
+    EXPECT_FALSE(manager->StartDebugEvent("Unknown"));
+    EXPECT_EQ(manager->GetDebugRunner(), nullptr);
+    EXPECT_FALSE(manager->HasPendingEvent()) << "a refused test run leaves no pending event behind";
+    ASSERT_TRUE(manager->StartDebugEvent("Probe"));
+    EXPECT_FALSE(manager->StartDebugEvent("Probe")) << "one test run at a time";
+    Frames(2);
+    EXPECT_EQ(
+        console().Count(eng::LogType::Log, "Test event ended: EndedNormally after 1 frames and 2 steps"), 1u);
+    EXPECT_EQ(manager->GetDebugRunner(), nullptr) << "the runner goes once its event has ended";
 }
 
 TEST_F(EventManagerTest, EventNamesAreCaseFoldedWithAsciiRules) {
