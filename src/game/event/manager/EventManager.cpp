@@ -234,6 +234,8 @@ void EventManager::StopAll() {
         context->Clear(true);
     currentProgram_.reset();
     extraHolder_.reset();
+    // A caller kept by the stopped event must not come back at the end of the next one.
+    suspendedEvent_.reset();
     running_ = false;
 }
 

@@ -117,7 +117,7 @@ public:
     // The one-shot callback run when a party-managed event without option 0 starts; answers the previous.
     std::function<void()> SwapEventStartCallback(std::function<void()> callback);
 
-    // Every context stopped, the program and clips dropped, no event running (no OnEnded).
+    // Every context stopped, the program, clips and any kept caller dropped, no event running (no OnEnded).
     void StopAll();
     void StopIfRunning();
     void ResetAllContexts();

@@ -563,6 +563,13 @@ TEST_F(EventManagerTest, ACallIsRefusedBeforeAnythingChangesWhenItCannotBeMade) 
     EXPECT_THROW(manager->CallEvent("Inner", true, false), game::ScriptException)
         << "one caller waits at most";
     EXPECT_TRUE(manager->CallEvent("Inner", false, true)) << "without keeping the caller";
+
+    // Stopped from outside, the event forgets its kept caller: the next event ends as itself.
+    manager->StopIfRunning();
+    EXPECT_FALSE(manager->HasSuspendedEvent());
+    ASSERT_TRUE(Start({{"t.next", "next"}, {"End"}}));
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"next", "ended 0 1 2"}));
 }
 
 TEST_F(EventManagerTest, ObjectScriptsArePlacedAtThePlayersDepthAndDrawOrder) {
