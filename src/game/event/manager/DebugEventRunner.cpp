@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "game/state/script/ScriptException.h"
+#include "game/system/assets/AssetLoader.h"
 
 namespace game {
 
@@ -42,6 +45,40 @@ void DebugEventRunner::OnError(const ScriptException& error) {
 
 void DebugEventRunner::OnWarning(const ScriptWarningException& warning) {
     eng::Debug::LogWarning(fmt::format("Test event warning: {}", warning.what()));
+}
+
+bool DebugEventRunner::BeginLoad() {
+    if (!AssetLoader::HasInstance() ||
+        !AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(kScriptGroup, kScriptName, false)) {
+        eng::Debug::LogError(fmt::format("Test event: the script asset '{}' / '{}' cannot be loaded",
+                                         kScriptGroup, kScriptName));
+        return false;
+    }
+    loading_ = true;
+    loadStarted_ = eng::Time::unscaledTimeAsDouble();
+    return true;
+}
+
+std::optional<std::string> DebugEventRunner::Tick() {
+    if (!loading_ || ended_)
+        return std::nullopt;
+    AssetLoader* loader = AssetLoader::HasInstance() ? AssetLoader::Instance().get() : nullptr;
+    if (loader != nullptr && loader->IsLoadedByName(kScriptGroup, kScriptName)) {
+        loading_ = false;
+        if (const eng::TextAsset* asset = loader->GetByName<eng::TextAsset>(kScriptGroup, kScriptName)) {
+            eng::Debug::Log(fmt::format("Test event script:\n{}", asset->text()));
+            return asset->text();
+        }
+    } else if (loader != nullptr &&
+               loader->IsLoading(ObjectRegistry::Instance().GetAddress(kScriptGroup, kScriptName)) &&
+               eng::Time::unscaledTimeAsDouble() - loadStarted_ < kLoadTimeoutSeconds) {
+        return std::nullopt;
+    }
+    loading_ = false;
+    ended_ = true;
+    eng::Debug::LogError(
+        fmt::format("Test event: the script asset '{}' / '{}' did not load", kScriptGroup, kScriptName));
+    return std::nullopt;
 }
 
 }  // namespace game

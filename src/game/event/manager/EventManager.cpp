@@ -377,8 +377,14 @@ bool EventManager::CallEvent(const std::string& name, bool suspendCaller, bool k
 void EventManager::Update() {
     TickTimers();
     if (!running_) {
-        if (debugRunner_ && debugRunner_->HasEnded())
-            debugRunner_.reset();
+        if (debugRunner_) {
+            if (std::optional<std::string> text = debugRunner_->Tick()) {
+                if (!StartEvent(text, debugRunner_.get(), true))
+                    debugRunner_->Finish();
+            }
+            if (debugRunner_->HasEnded())
+                debugRunner_.reset();
+        }
         return;
     }
     RunContexts();
@@ -563,11 +569,13 @@ void EventManager::ClearBattleScriptHost(const IBattleScriptHost* host) {
 bool EventManager::StartDebugEvent(const std::string& name) {
     if (!DeveloperSettings::IsEnabled() || debugRunner_)
         return false;
-    if (name.empty()) {
-        eng::Debug::LogError("The test runner needs the name of the event to run");
-        return false;
-    }
     auto runner = std::make_unique<DebugEventRunner>();
+    if (name.empty()) {
+        if (!runner->BeginLoad())
+            return false;
+        debugRunner_ = std::move(runner);
+        return true;
+    }
     const std::string previous = pendingEvent_;
     pendingEvent_ = name;
     if (!StartEvent(std::nullopt, runner.get(), true)) {

@@ -617,6 +617,8 @@ TEST_F(EventManagerTest, TheTestRunnerRunsOnlyWithTheDeveloperToolsOn) {
     EXPECT_FALSE(manager->IsRunning());
 
     game::DeveloperSettings::SetEnabled(true);
+    EXPECT_FALSE(manager->StartDebugEvent("")) << "no asset loader to bring the test script";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "test_event"), 1u);
     EXPECT_FALSE(manager->StartDebugEvent("Unknown"));
     EXPECT_EQ(manager->GetDebugRunner(), nullptr);
     EXPECT_FALSE(manager->HasPendingEvent()) << "a refused test run leaves no pending event behind";
