@@ -204,12 +204,24 @@ std::int32_t EventManager::FindLeaderObjectId() const {
         Log::Instance().Write(LogLevel::General, text);
         throw ScriptException(text);
     }
-    std::int32_t before = 0;
-    for (std::int32_t slot = 0; slot < leader; ++slot) {
-        if (present(slot))
-            ++before;
+    // The leader's place among the present members, counted in the run's party slot order.
+    const RunContext* run = SharedContext::GetCurrent();
+    std::vector<std::int32_t> order = run != nullptr ? run->partySlotOrder : std::vector<std::int32_t>();
+    if (order.empty()) {
+        for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(entries.size()); ++slot)
+            order.push_back(slot);
     }
-    return PartySlotAllocator::ToId(before);
+    std::int32_t place = 0;
+    for (const std::int32_t slot : order) {
+        if (slot == leader)
+            return PartySlotAllocator::ToId(place);
+        if (present(slot))
+            ++place;
+    }
+    const std::string text =
+        fmt::format("The party's leader in slot {} has no place in the party slot order", leader);
+    Log::Instance().Write(LogLevel::General, text);
+    throw ScriptException(text);
 }
 
 std::array<std::int32_t, EventManager::kHandOverActorCount> EventManager::HandOverActors() const {

@@ -27,6 +27,7 @@
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/DeveloperSettings.h"
+#include "game/system/debug/SharedContext.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -502,6 +503,15 @@ TEST_F(EventManagerTest, TheLeaderIsCountedAmongThePresentMembers) {
     }
     SetParty({0, 0, 0}, 0);
     EXPECT_THROW(manager->FindLeaderObjectId(), game::ScriptException);
+
+    // The present members are numbered in the run's party slot order, not in raw formation order.
+    auto run = std::make_shared<game::RunContext>();
+    run->partySlotOrder = {2, 0, 3, 1};
+    game::SharedContext::Instance().SetCurrent(run);
+    SetParty({11, 0, 12, 13}, 0);
+    EXPECT_EQ(manager->FindLeaderObjectId(), -1002);
+    SetParty({11, 0, 12, 13}, 3);
+    EXPECT_EQ(manager->FindLeaderObjectId(), -1003);
 }
 
 TEST_F(EventManagerTest, APartyManagedEventHandsThePartyToTheScriptAndBack) {
