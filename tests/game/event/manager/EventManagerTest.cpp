@@ -85,10 +85,11 @@ int LoadObjects(game::ScriptContext& context) {
     EventManager::Instance()->StartLoadedObjectScripts();
     return 0;
 }
-// Calls the event named by Texts[0], keeping the caller.
+// Calls the event named by Texts[0], keeping the caller; Ints[0], when given, is the command's result.
 int Call(game::ScriptContext& context) {
-    EventManager::Instance()->CallEvent(context.GetInstructionOperands().Texts.at(0), true, false);
-    return 1;
+    const auto& operands = context.GetInstructionOperands();
+    EventManager::Instance()->CallEvent(operands.Texts.at(0), true, false);
+    return operands.Ints.empty() ? 1 : operands.Ints[0];
 }
 int StopEverything(game::ScriptContext&) {
     EventManager::Instance()->StopAll();
@@ -555,6 +556,18 @@ TEST_F(EventManagerTest, ObjectScriptSectionsNeedAFreeSlotAndAnEndCommand) {
     EXPECT_EQ(manager->GetObjectContext(3).GetObjectId(), -1002);
     manager->LoadObjectScript(4, -1001, 2);
     EXPECT_EQ(manager->GetObjectContext(4).GetObjectId(), -1002);
+}
+
+TEST_F(EventManagerTest, ACalledEventStartsAtItsFirstInstructionWhateverTheCallingCommandAnswers) {
+    scripts.texts["Inner"] = Script({{"t.next", "inner first"}, {"End"}});
+    for (const std::int32_t answer : {0, 1, 3}) {
+        SCOPED_TRACE(answer);
+        journal.clear();
+        ASSERT_TRUE(Start({{"t.call", "Inner", 1, {answer}}, {"t.next", "after"}, {"End"}}));
+        Frames(3);
+        // The caller took two frames (the call, then the rest) and three steps.
+        EXPECT_EQ(journal, (std::vector<std::string>{"inner first", "after", "ended 0 2 3"}));
+    }
 }
 
 TEST_F(EventManagerTest, ACallIsRefusedBeforeAnythingChangesWhenItCannotBeMade) {
