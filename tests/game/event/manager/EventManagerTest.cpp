@@ -556,6 +556,11 @@ TEST_F(EventManagerTest, ObjectScriptSectionsNeedAFreeSlotAndAnEndCommand) {
     EXPECT_EQ(manager->GetObjectContext(3).GetObjectId(), -1002);
     manager->LoadObjectScript(4, -1001, 2);
     EXPECT_EQ(manager->GetObjectContext(4).GetObjectId(), -1002);
+
+    // A character whose party position is already taken is refused, and its slot is left free.
+    objects.partyIds[40] = -1003;
+    EXPECT_THROW(manager->LoadObjectScript(5, -40, 2), game::ScriptException);
+    EXPECT_TRUE(manager->GetObjectContext(5).IsIdle());
 }
 
 TEST_F(EventManagerTest, ACalledEventStartsAtItsFirstInstructionWhateverTheCallingCommandAnswers) {
