@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/event/interpreter/EventScriptCommands.h"
 
 namespace game {
@@ -11,7 +13,12 @@ namespace game {
 // The few commands every context understands.
 class BaseScriptCommands {
 public:
+    // The name of the command that ends a script (object script sections run up to it).
+    static constexpr std::string_view kEndCommand = "End";
+
     static EventScriptCommands::CommandTable& Table();
+    // Exact, case-sensitive comparison.
+    static bool IsEndCommand(std::string_view name) { return name == kEndCommand; }
 };
 
 // Jumps, calls and variables of the main context.

@@ -83,6 +83,14 @@ std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
         result = *answer;
         Timing.EndTime = FixedNow();
         Timing.Elapsed = Timing.EndTime - Timing.StartTime;
+        // A command that stopped its own context (its owner stopped every script) leaves it stopped; one that
+        // loaded a new program into it (a called event) hands over to that program from the next frame.
+        if (IsIdle())
+            return stepCounter;
+        if (IsLoaded()) {
+            State.SetValue(ScriptRunStateValue::kRunnable);
+            return stepCounter;
+        }
 
         if (result == 0) {
             Current = nullptr;

@@ -21,7 +21,9 @@ namespace game {
 // flag is seen; a completed command (0) moves on to the next instruction in the same frame. A command's
 // handler is looked up by name in the context's tables (Execute); a name no table holds is a ScriptException
 // naming it. Any exception leaves Run with the state still Running: the owner must stop, reset or reload
-// the context. Run allocates nothing unless it throws. Main thread only.
+// the context. A command that clears its own context ends the run with the context Idle; one that loads a
+// new program into it ends the run, the new program starting on the next frame. Run allocates nothing
+// unless it throws. Main thread only.
 class ScriptContext {
 public:
     // Which sort of context this is.

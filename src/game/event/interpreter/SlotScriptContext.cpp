@@ -4,6 +4,11 @@
 
 namespace game {
 
+void SlotScriptContext::Resume() {
+    DonePcs.clear();
+    ScriptContext::Resume();
+}
+
 std::optional<std::int32_t> SlotScriptContext::Execute() {
     return Dispatch({&BaseScriptCommands::Table(), &SlotScriptCommands::Table()});
 }

@@ -1,22 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "game/event/interpreter/ScriptContext.h"
 
 namespace game {
 
-// A battle slot's context (slots 0-8): base and slot commands. The slot commands add their own bookkeeping
-// when they come.
+// A battle slot's context (slot index 0-8, the enemy on slot number index + 1): base and slot commands, and
+// the bookkeeping the slot commands keep between calls. Starting the context forgets which once-commands
+// have already queued their action; a reset keeps the rest, which the slot commands set themselves.
 class SlotScriptContext : public ScriptContext {
 public:
     explicit SlotScriptContext(std::int32_t slotIndex) {
         Kind = kSlotKind;
         Index = slotIndex;
+        TurnCounter = 0;
     }
 
+    void Resume() override;
     std::optional<std::int32_t> Execute() override;
     const char* ClassName() const override { return "SlotScriptContext"; }
+
+    // The slot number the context's enemy stands on (1-9).
+    std::int32_t GetSlotNumber() const { return Index + 1; }
+
+    // Position in the current command's message keys while the reaction messages are shown.
+    std::int32_t ReactionIndex = 0;
+    // Message keys shown after the action instead of before it.
+    std::vector<std::string> AfterActionKeys;
+    // Message keys shown with the second window style.
+    std::vector<std::string> SecondStyleKeys;
+    // For a battle command id, the message keys of the instruction that most recently queued it.
+    std::map<std::int32_t, std::vector<std::string>> ReactionKeys;
+    // The script's phase, the turn-gated commands met in it (0 whenever a phase is set) and the repeat
+    // loop's counter.
+    std::int32_t Phase = 0;
+    std::int32_t TurnCounter = 0;
+    std::int32_t RepeatCounter = 0;
+    // Instruction indices of once-commands that have already queued their action.
+    std::vector<std::int32_t> DonePcs;
 };
 
 }  // namespace game

@@ -49,6 +49,9 @@ struct RunContext {
     std::vector<std::string> preloadSpriteGroups;
     // The encounter pool's group definitions of this run (none by default).
     std::vector<EncounterPoolDefinition> encounterPoolGroups;
+    // The order in which the field counts the formation's slots when it numbers the present members (the
+    // party actors' object ids); empty: slot order.
+    std::vector<std::int32_t> partySlotOrder;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+// The field's actors as the event manager reaches them, by object id: 0 and above map objects, -1001 to
+// -1005 the party members' actors by present-member index (-1001 - k), -1010 the player's actor, -1020 the
+// companion actor, -1 to -1000 a character by number (-id). The field map controller registers itself in
+// the event manager; the object commands add the operations they call.
+class IEventObjectProvider {
+public:
+    virtual ~IEventObjectProvider() = default;
+
+    // The actor's game object; null when there is none.
+    virtual eng::GameObject* GetObject(std::int32_t id) = 0;
+    // The player actor's game object; null when there is none.
+    virtual eng::GameObject* GetPlayerObject() = 0;
+    // -1010 resolved to the id of the actor that shows the player now; any other id unchanged.
+    virtual std::int32_t ResolveObjectId(std::int32_t id) = 0;
+    // The party object id (-1001 - k) of a character by number; -1 when the character is not in the party.
+    virtual std::int32_t GetPartyObjectId(std::int32_t characterNumber) = 0;
+    // Shows or hides the actor, fading over the seconds (0: at once); nothing when there is none.
+    virtual void Show(std::int32_t id, float seconds) = 0;
+    virtual void Hide(std::int32_t id, float seconds) = 0;
+    // Sorts the object again after its layer changed and refreshes its display.
+    virtual void RefreshDrawOrder(eng::GameObject& object) = 0;
+    // The target actor takes the source actor's place, facing and motion; nothing when either is missing.
+    virtual void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) = 0;
+    // Binds the actor to the player (it follows the player's moves during the event).
+    virtual void BindToPlayer(std::int32_t id) = 0;
+};
+
+}  // namespace game

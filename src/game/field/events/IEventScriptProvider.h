@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The field as the event manager asks it for scripts: the script text of an event by name, and the flag
+// that, together with the running event's name prefix, marks a prefixed event as active. The field map
+// controller registers itself in the event manager; the event commands add the operations they call.
+class IEventScriptProvider {
+public:
+    virtual ~IEventScriptProvider() = default;
+    // None when the field knows no script of that name.
+    virtual std::optional<std::string> GetScriptText(const std::string& eventName) = 0;
+    virtual bool IsPrefixFlagSet() const = 0;
+};
+
+}  // namespace game

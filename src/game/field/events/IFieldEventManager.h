@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+class FieldEventHost;
+class IEventListener;
+class IEventObjectProvider;
+class IEventScriptProvider;
+class MapTransferHandler;
+
+// The event manager as the field calls it: the field registers its roles and its event host, starts events
+// (its trigger is the listener), keeps the pending event and tells the manager when the map is ready. The
+// event manager (above the field) implements it and puts itself into FieldEventSeams when it wakes.
+class IFieldEventManager {
+public:
+    virtual ~IFieldEventManager() = default;
+
+    // False, changing nothing, while an event runs or when the start fails (logged); never throws. With no
+    // text the pending event starts by name.
+    virtual bool StartEvent(const std::optional<std::string>& text, IEventListener* listener,
+                            bool manageParty) = 0;
+    virtual bool IsEventRunning() const = 0;
+    // ScriptException when a name is already pending: clear it first.
+    virtual void SetPendingEvent(std::string name) = 0;
+    virtual void ClearPendingEvent() = 0;
+    virtual bool HasPendingEvent() const = 0;
+    virtual void SetMapReady(bool ready) = 0;
+
+    // Each role is held until its owner clears it (a clear by anything but the held one changes nothing).
+    virtual void SetScriptProvider(IEventScriptProvider* provider) = 0;
+    virtual void ClearScriptProvider(const IEventScriptProvider* provider) = 0;
+    virtual void SetObjectProvider(IEventObjectProvider* provider) = 0;
+    virtual void ClearObjectProvider(const IEventObjectProvider* provider) = 0;
+    virtual void SetMapTransferHandler(MapTransferHandler* handler) = 0;
+    virtual void ClearMapTransferHandler(const MapTransferHandler* handler) = 0;
+    virtual void SetFieldHost(FieldEventHost* host) = 0;
+};
+
+// Where the field finds the event manager: null until the manager wakes, and again once it is gone.
+struct FieldEventSeams : Seam<FieldEventSeams> {
+    IFieldEventManager* manager = nullptr;
+};
+
+}  // namespace game
