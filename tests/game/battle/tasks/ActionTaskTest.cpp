@@ -13,6 +13,7 @@
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -87,6 +88,10 @@ TEST_F(ActionTaskTest, TheTargetReactionsPlayOnTheUnitsReactionPlayer) {
 
 TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
     auto action = Action(foes[0].get(), Command(900, 10));
+    // A foe's action on the whole party while no party unit is left: the action starts without targets.
+    action->targetType = game::BattleAction::kWholeEnemySide;
+    for (game::BattleUnit* unit : game::BattleManager::Instance().GetPartyUnits())
+        unit->MarkRemoved();
     game::GenericCommandTask task;
     task.SetAction(action.get());
     task.SetupPhaseStates();
