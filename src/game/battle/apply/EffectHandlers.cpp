@@ -99,9 +99,13 @@ void ParameterEffectHandler::MarkMpResult() {
 
 void CappedParameterHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
                                        const MasterRecord* command, const OwnedItem* extra) {
-    constexpr std::int32_t kMpParameter = 2;
     ParameterEffectHandler::Calculate(actor, target, command, extra);
-    const CharacterParameter* owner = target->IsHealingReversed() ? target : actor;
+    ApplyCap(*actor, *target);
+}
+
+void CappedParameterHandler::ApplyCap(const CharacterParameter& actor, const CharacterParameter& target) {
+    constexpr std::int32_t kMpParameter = 2;
+    const CharacterParameter* owner = target.IsHealingReversed() ? &target : &actor;
     const bool mp = GetParameterA() == kMpParameter;
     const std::int64_t missing = mp ? static_cast<std::int64_t>(owner->GetMaxMp()) - owner->GetCurrentMp()
                                     : static_cast<std::int64_t>(owner->GetMaxHp()) - owner->GetCurrentHp();

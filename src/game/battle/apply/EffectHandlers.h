@@ -74,6 +74,10 @@ protected:
 // 2, else HP; the owner is the target when its recovery works in reverse, else the actor); nothing missing
 // gives "no change" (kind 3, 0). A hit on MP becomes an MP result.
 class CappedParameterHandler : public ParameterEffectHandler {
+public:
+    // The cap and the MP rule on the result as it stands.
+    void ApplyCap(const CharacterParameter& actor, const CharacterParameter& target);
+
 protected:
     void Calculate(CharacterParameter* actor, CharacterParameter* target, const MasterRecord* command,
                    const OwnedItem* extra) override;
