@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/core/RandomUtil.h"
@@ -43,6 +44,9 @@ protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
         RunAsVariant(6);
+        // The battle start's selections: the formula rules the appliers work results out with.
+        game::BattleImplementations::Register();
+        game::BattleImplementations::InitAtBattleStart();
         BattleActionTaskFactory::Register();
         game::ActionTaskFactoryRegistry::Instance().Init();
     }
