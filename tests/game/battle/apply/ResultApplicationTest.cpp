@@ -16,6 +16,8 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/IdBehaviourBase.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -116,9 +118,17 @@ TEST_F(ResultApplicationTest, EveryEffectSetOfTheSampleResolves) {
 // A handler whose calculation hands back a result the test sets.
 struct FixedHandler : game::EffectHandler {
     BasicActionResult next;
+    // The actor's share, when the handler offers one (a drain).
+    int share = 0;
     void Calculate(game::CharacterParameter*, game::CharacterParameter*, const game::MasterRecord*,
                    const game::OwnedItem*) override {
         SetResult(next);
+        if (share != 0) {
+            auto secondary = std::make_unique<BasicActionResult>();
+            game::ActionResult::Records none;
+            secondary->Set(share, BasicActionResult::Recovery, 0, &none, false);
+            SetSecondaryResult(std::move(secondary));
+        }
     }
 };
 
@@ -224,6 +234,101 @@ TEST_F(ResultApplicationTest, DamageTrackerAddsDropsOnlyForPartyUnits) {
     EXPECT_EQ(tracker.GetHpLost(0), 0) << "a foe and no unit change nothing";
 }
 
+// A factory whose kind-1 handler misses and whose kind-5 handler counts its set-ups.
+int g_secondSetups = 0;
+struct CountingHandler : game::EffectHandler {
+    void Calculate(game::CharacterParameter*, game::CharacterParameter*, const game::MasterRecord*,
+                   const game::OwnedItem*) override {
+        ++g_secondSetups;
+    }
+};
+struct ChainFactory : game::BattleActionTaskFactory {
+    static inline int firstKind = BasicActionResult::Miss;
+    std::unique_ptr<game::EffectHandler> CreateResultEntry(std::int32_t kind) override {
+        if (kind == 5)
+            return std::make_unique<CountingHandler>();
+        auto first = std::make_unique<FixedHandler>();
+        game::ActionResult::Records none;
+        first->next.Set(9, firstKind, 0, &none, false);
+        return first;
+    }
+};
+
+TEST_F(ResultApplicationTest, TheChainedHandlerSkipsItsSecondEntryAfterAMiss) {
+    game::VariantTypes<game::ActionTaskFactory>::Register<ChainFactory>();
+    game::ActionTaskFactoryRegistry::Instance().Init();
+    Put<game::EffectSetRecord>({{0, 806}, {1, 901}, {5, 903}});
+    game::CharacterParameter actor;
+    game::CharacterParameter target;
+    for (int firstKind : {BasicActionResult::Miss, BasicActionResult::Hit}) {
+        ChainFactory::firstKind = firstKind;
+        g_secondSetups = 0;
+        game::ChainedEffectHandler chained;
+        chained.SetParameters(806, 0, 0);
+        chained.SetTargetType(3);
+        chained.Setup(&actor, &target, nullptr, nullptr);
+        EXPECT_EQ(chained.Result().GetKind(), firstKind);
+        EXPECT_EQ(g_secondSetups, firstKind == BasicActionResult::Miss ? 0 : 1);
+        EXPECT_EQ(chained.GetSubHandlers().size(), firstKind == BasicActionResult::Miss ? 1u : 2u);
+    }
+    game::ChainedEffectHandler unknown;
+    unknown.SetParameters(898, 0, 0);
+    unknown.Setup(&actor, &target, nullptr, nullptr);
+    EXPECT_EQ(unknown.Result().GetKind(), BasicActionResult::Miss) << "no effect set: a miss";
+}
+
+// The first seed whose first roll of 1 to 9 is the value.
+unsigned SeedRolling(int value) {
+    for (unsigned seed = 0; seed < 1000; ++seed) {
+        eng::Random::InitState(seed);
+        if (game::RandomUtil::RangeInclusiveFrom(1, 9) == value)
+            return seed;
+    }
+    return 0;
+}
+
+TEST_F(ResultApplicationTest, RandomRemainingHpLeavesTheRollOrMisses) {
+    struct Case {
+        int hp;
+        int roll;
+        int kind;
+        int value;
+        int left;
+    };
+    for (const Case& c :
+         {Case{5, 7, BasicActionResult::Miss, 0, 5}, Case{100, 3, BasicActionResult::Hit, 97, 3}}) {
+        game::BattleUnitStatus actor;
+        game::BattleUnitStatus target;
+        target.SetBaseValue(game::ParameterKind::MaxHp, 200);
+        target.SetCurrentHp(c.hp);
+        game::RandomRemainingHpHandler handler;
+        eng::Random::InitState(SeedRolling(c.roll));
+        handler.Setup(&actor, &target, nullptr, nullptr);
+        EXPECT_EQ(handler.Result().GetKind(), c.kind) << c.hp;
+        EXPECT_EQ(handler.Result().GetValue(true), c.value) << c.hp;
+        if (c.kind != BasicActionResult::Miss)
+            handler.Apply();
+        EXPECT_EQ(target.GetCurrentHp(), c.left) << c.hp;
+    }
+}
+
+TEST_F(ResultApplicationTest, TheRootKeepsResultsItWasGivenAndRecordsOnlyUnits) {
+    auto action = Action(party[0].get(), Command(625, 4));
+    action->targets = {foes[0].get(), foes[1].get()};
+    auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+    auto given = std::make_shared<BasicActionResult>(Result(77, BasicActionResult::Hit));
+    (*table)[foes[0].get()] = given;
+    game::ActionResultHandler root;
+    root.Setup(*action, table, nullptr);
+    root.SetValues(0, 0, 0, 1);
+    EXPECT_EQ(root.CalculateAll(), 2);
+    EXPECT_EQ((*table)[foes[0].get()], given) << "a result set before stays";
+    EXPECT_NE((*table)[foes[1].get()], nullptr);
+    root.AddRecord(nullptr, std::make_shared<FixedHandler>());
+    EXPECT_TRUE(root.GetAllRecords().empty());
+    EXPECT_TRUE(root.GetRecords(nullptr).empty());
+}
+
 // --- target resolution ----------------------------------------------------------------------------------
 
 struct Redirecting : game::GuardBehaviour {
@@ -267,6 +372,60 @@ TEST_F(ResultApplicationTest, DeadTargetsMoveAndEmptySidesAreNeverIndexed) {
     EXPECT_EQ(self->targets, (game::BattleAction::UnitList{party[1].get()}));
 }
 
+TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPicksTheEarlierAlly) {
+    const auto* command = Command(630, 4);
+    // Type 7 keeps its random pick while it is able.
+    auto random = Action(party[0].get(), command);
+    random->targetType = game::BattleAction::kSingleScope;
+    game::BattleActionFactory::ResolveTargets(*random);
+    ASSERT_EQ(random->targets.size(), 1u);
+    game::BattleUnit* picked = random->targets.front();
+    for (unsigned seed = 0; seed < 5; ++seed) {
+        eng::Random::InitState(seed);
+        game::BattleActionFactory::ResolveTargets(*random);
+        EXPECT_EQ(random->targets, (game::BattleAction::UnitList{picked}));
+    }
+
+    // A shielded target (413 without 604): an ally's command moves to the other side, an opponent's onto
+    // the actor.
+    auto shieldRecord = master_test::MakeRecord<game::ConditionRecord>({{0, 93}, {1, 413}});
+    party[1]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(shieldRecord.get()));
+    auto ally = Action(party[0].get(), command);
+    ally->targets = {party[1].get()};
+    ally->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*ally);
+    ASSERT_EQ(ally->targets.size(), 1u);
+    EXPECT_FALSE(ally->targets.front()->IsPartyUnit());
+    EXPECT_EQ(ally->shieldedTargets, (game::BattleAction::UnitList{party[1].get()}));
+    auto opponent = Action(foes[0].get(), command);
+    opponent->targets = {party[1].get()};
+    opponent->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*opponent);
+    EXPECT_EQ(opponent->targets, (game::BattleAction::UnitList{foes[0].get()}));
+    party[1]->GetParameters()->Conditions().clear();
+
+    // Cover rule B: of two covering allies with the same HP the earlier one covers; two targets are never
+    // covered.
+    auto lowHp = master_test::MakeRecord<game::ConditionRecord>({{0, 94}, {1, 4}});
+    auto covering = master_test::MakeRecord<game::ConditionRecord>({{0, 95}, {1, 433}});
+    party[0]->GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(lowHp.get()));
+    for (int i : {1, 2}) {
+        party[static_cast<std::size_t>(i)]->GetParameters()->Conditions().push_back(
+            static_cast<const game::ConditionRecord*>(covering.get()));
+        party[static_cast<std::size_t>(i)]->GetParameters()->SetCurrentHp(10);
+    }
+    auto blow = Action(foes[0].get(), command);
+    blow->targets = {party[0].get()};
+    game::BattleActionFactory::ApplyCover(*blow);
+    EXPECT_EQ(blow->targets, (game::BattleAction::UnitList{party[1].get()}));
+    EXPECT_EQ(blow->linkedUnit, party[0].get());
+    auto wide = Action(foes[0].get(), command);
+    wide->targets = {party[0].get(), party[3].get()};
+    game::BattleActionFactory::ApplyCover(*wide);
+    EXPECT_EQ(wide->targets, (game::BattleAction::UnitList{party[0].get(), party[3].get()}));
+}
+
 TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
     commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {8, 100}}));
     const game::MasterRecord* strong = commands.back().get();
@@ -294,9 +453,11 @@ TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
 // them.
 struct ScriptedApplier : game::StandardResultApplier {
     std::vector<BasicActionResult> queued;
+    int share = 0;
     std::unique_ptr<game::EffectHandler> CreateEffectHandler() override {
         auto handler = std::make_unique<FixedHandler>();
         handler->next = queued.at(next++);
+        handler->share = share;
         return handler;
     }
     std::shared_ptr<Popup> CreatePopup(const game::BattleUnit* unit, std::int32_t value, bool heal,
@@ -321,6 +482,18 @@ TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
     other.queued = {Result(5, BasicActionResult::Recovery), Result(5, BasicActionResult::Recovery)};
     other.ComputeAllResults();
     EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), 42) << "another kind leaves the first result";
+
+    // Two targets drained by one action: the actor's shares add up in the secondary table.
+    auto drain = Action(party[0].get(), Command(626, 4));
+    drain->targets = {foes[0].get(), foes[1].get()};
+    auto shares = std::make_shared<game::ActionResultHandler::ResultMap>();
+    ScriptedApplier draining;
+    draining.Setup(*drain, std::make_shared<game::ActionResultHandler::ResultMap>(), shares);
+    draining.queued = {Result(10, 0), Result(10, 0)};
+    draining.share = 6;
+    draining.ComputeAllResults();
+    ASSERT_EQ(shares->size(), 1u);
+    EXPECT_EQ((*shares)[party[0].get()]->GetValue(true), 12);
 
     // A target whose conditions make it evade: a miss of 0, and a second hit passes it by.
     auto evasive = master_test::MakeRecord<game::ConditionRecord>({{0, 92}, {1, 92}, {18, 2}});
@@ -400,6 +573,9 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
     Put<game::EffectSetRecord>({{0, 805}, {1, 901}, {9, 78}});
     auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 624}, {4, 4}, {29, 805}});
     EXPECT_TRUE(game::StandardResultApplier::IsReactionCommand(reaction.get()));
+    auto unknownSet = master_test::MakeRecord<game::AbilityRecord>({{0, 627}, {4, 4}, {29, 897}});
+    EXPECT_THROW(game::StandardResultApplier::IsReactionCommand(unknownSet.get()),
+                 game::DataNotFoundException);
     RunAsVariant(6);
     for (int id : {125, 136, 138})
         EXPECT_TRUE(game::StandardResultApplier::IsReactionCommand(Command(id, 4))) << id;
