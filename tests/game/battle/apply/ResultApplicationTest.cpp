@@ -577,8 +577,23 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
     EXPECT_THROW(game::StandardResultApplier::IsReactionCommand(unknownSet.get()),
                  game::DataNotFoundException);
     RunAsVariant(6);
-    for (int id : {125, 136, 138})
-        EXPECT_TRUE(game::StandardResultApplier::IsReactionCommand(Command(id, 4))) << id;
+    struct Case {
+        int id;
+        int category;
+    };
+    for (const Case& c : {Case{136, 602}, Case{138, 602}, Case{125, 601}}) {
+        Put<game::Table87Record>({{0, 10 + c.id}, {1, c.category}, {2, 1}});
+        auto command = Action(party[0].get(), Command(c.id, c.category));
+        command->targets = {foes[1].get()};
+        ScriptedApplier reacting;
+        reacting.Setup(*command, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        reacting.queued = {Result(10, BasicActionResult::Hit)};
+        reacting.ComputeAllResults();
+        auto watcher = std::make_shared<Watching>();
+        foes[1]->ConditionBehaviours() = {watcher};
+        reacting.ApplyHandlerEffects();
+        EXPECT_FALSE(watcher->IsReacting()) << c.id;
+    }
 }
 
 }  // namespace
