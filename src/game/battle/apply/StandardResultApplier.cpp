@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
+#include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/CalcInfo.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
@@ -119,7 +120,10 @@ void StandardResultApplier::ComputeResults(ResultMap& table) {
         target->ClearActionIds();
         std::shared_ptr<EffectHandler> handler = CreateEffectHandler();
         AddRecord(target, handler);
-        CurrentFormulaRules().SetCalcInfo(BuildCalcInfo(target));
+        // The calculation input goes to the variant's formula rules; a variant without them has handlers
+        // that need none.
+        if (BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current())
+            rules->SetCalcInfo(BuildCalcInfo(target));
         handler->SetTargetType(action.targetType);
         handler->SetActor(&actorParameters);
         handler->SetCommand(command, item);
