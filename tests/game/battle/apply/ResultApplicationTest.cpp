@@ -483,6 +483,13 @@ TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
     other.ComputeAllResults();
     EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), 42) << "another kind leaves the first result";
 
+    // No target and no fallback foe (monster 287): the action stays without a target and nothing fails.
+    auto aimless = Action(party[0].get(), Command(628, 4));
+    ScriptedApplier idle;
+    idle.Setup(*aimless, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+    EXPECT_NO_THROW(idle.ComputeAllResults());
+    EXPECT_TRUE(aimless->targets.empty());
+
     // Two targets drained by one action: the actor's shares add up in the secondary table.
     auto drain = Action(party[0].get(), Command(626, 4));
     drain->targets = {foes[0].get(), foes[1].get()};
