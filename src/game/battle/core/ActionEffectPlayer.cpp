@@ -10,6 +10,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/ActionTaskFactory.h"
+#include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/data/master/AbilityRecord.h"
@@ -17,7 +18,6 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
-#include "game/data/master/TableRecords.h"
 #include "game/data/master/UserSettings.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/OwnedItem.h"
@@ -75,7 +75,7 @@ ActionEffectPlayer::ActionEffectPlayer(BattleAction& action)
         entries_ = ActionEffectBuilder::BuildForItem(action);
     if (action.intercepted) {
         ActionResultHandler::EntryList kept;
-        if (!entries_.empty())
+        if (!entries_.empty() && entries_.front() != nullptr)
             kept.push_back(std::move(entries_.front()));
         else
             kept.push_back(ActionTaskFactoryRegistry::Instance().Get().CreateEffectEntry(kPlainEntryKind));
@@ -84,6 +84,8 @@ ActionEffectPlayer::ActionEffectPlayer(BattleAction& action)
     entries_.erase(std::remove(entries_.begin(), entries_.end(), nullptr), entries_.end());
     for (auto& entry : entries_) {
         entry->Setup(action, targetResults_, secondaryResults_);
+        // A forced basic attack's one applier takes the plain attack's values.
+        entry->SetDefaultValues();
         entry->Init();
     }
     const MasterRecord* command = action.GetFirstCommand();
@@ -194,27 +196,7 @@ void ActionEffectPlayer::CloseMessage() {
 // --- the builder ----------------------------------------------------------------------------------------
 
 ActionResultHandler::EntryList ActionEffectBuilder::BuildForDefinition(std::int32_t definitionId) {
-    constexpr int kSlots = 3;
-    constexpr int kSlotWidth = 4;
-    ActionResultHandler::EntryList entries;
-    if (definitionId == 0)
-        return entries;
-    const Table38Record* definition = RecordLookup::Find<Table38Record>(definitionId);
-    if (definition == nullptr)
-        return entries;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const int first = 1 + slot * kSlotWidth;
-        const std::int32_t kind = definition->GetInt(first);
-        if (kind == 0)
-            continue;
-        auto entry = ActionTaskFactoryRegistry::Instance().Get().CreateEffectEntry(kind);
-        if (entry == nullptr)
-            continue;
-        entry->SetValues(kind, definition->GetInt(first + 1), definition->GetInt(first + 2),
-                         definition->GetInt(first + 3));
-        entries.push_back(std::move(entry));
-    }
-    return entries;
+    return ActionTaskProvider::GetResultAppliers(definitionId);
 }
 
 ActionResultHandler::EntryList ActionEffectBuilder::BuildForCommand(BattleAction& action) {

@@ -78,12 +78,13 @@ class ActionEffectBuilder {
 public:
     ActionEffectBuilder() = delete;
 
-    // The entries of the first command's effect definition (its int 29), then their follow entries.
+    // The appliers of the first command's effect set (its int 29), then their follow entries.
     static ActionResultHandler::EntryList BuildForCommand(BattleAction& action);
     // The entries of the first item's command (its record's int 19), which becomes the action's command;
     // then their follow entries. An item without records gives none.
     static ActionResultHandler::EntryList BuildForItem(BattleAction& action);
-    // The entries of one effect definition record id; none for 0 or an id the table lacks.
+    // The appliers of one effect set (ActionTaskProvider::GetResultAppliers): none for 0; a set id or an
+    // effect id the tables lack is a DataNotFoundException naming it.
     static ActionResultHandler::EntryList BuildForDefinition(std::int32_t definitionId);
 
     static void Record(std::int32_t key, std::int32_t slot, std::int32_t value);

@@ -83,6 +83,10 @@ public:
     virtual void CloseEffects(BattleAction& /*action*/) const {}
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
+    // Whether the action's targets may not change sides when its actor fights for the other side. No here.
+    virtual bool BlocksSideSwap(const BattleAction& /*action*/) const { return false; }
+    // Told, in build variant 6, of a command with a text key when its targets are settled. Nothing here.
+    virtual void OnKeyedCommand(BattleAction& /*action*/) const {}
 
     // --- what a party unit's busy counter asks when it rises while the unit acts in the executing action --
     // Whether the unit goes on with a command of kind 16. No here.

@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/GameConstants.h"
@@ -83,6 +84,8 @@ UnitMotionController* BattleActionTask::MotionOf(BattleUnit* unit) {
 // --- phase 1 --------------------------------------------------------------------------------------------
 
 void BattleActionTask::SetupPhaseStates() {
+    // The targets are settled when the action starts: those chosen when it was queued may have fallen.
+    BattleActionFactory::ResolveTargets(RequireAction("BattleActionTask::SetupPhaseStates"));
     CreateEffectPlayer();
     phase1States.AddState(
         0, [this] { OnLoadEnter(); }, [this] { OnLoadUpdate(); });

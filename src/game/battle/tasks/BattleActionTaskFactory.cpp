@@ -401,9 +401,9 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 7:
             return std::make_unique<EffectEntryOfKind<6>>();
         case 11:
-            return std::make_unique<EffectEntryOfKind<11>>();
+            return std::make_unique<StandardEntryOfKind<11>>();
         case 12:
-            return std::make_unique<EffectEntryOfKind<12>>();
+            return std::make_unique<StandardEntryOfKind<12>>();
         case 13:
             return std::make_unique<EffectEntryOfKind<13>>();
         case 15:
@@ -415,14 +415,14 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 19:
         case 38:
         case 43:
-            return std::make_unique<EffectEntryOfKind<19>>();
+            return std::make_unique<StandardEntryOfKind<19>>();
         case 20:
             return std::make_unique<EffectEntryOfKind<20>>();
         case 21:
         case 22:
             return std::make_unique<EffectEntryOfKind<21>>();
         case 23:
-            return std::make_unique<EffectEntryOfKind<23>>();
+            return std::make_unique<StandardEntryOfKind<23>>();
         case 25:
         case 26:
             return std::make_unique<EffectEntryOfKind<25>>();
@@ -433,11 +433,11 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 41:
             return std::make_unique<EffectEntryOfKind<41>>();
         case 44:
-            return std::make_unique<EffectEntryOfKind<44>>();
+            return std::make_unique<StandardEntryOfKind<44>>();
         case 45:
             return std::make_unique<EffectEntryOfKind<45>>();
         case 46:
-            return std::make_unique<EffectEntryOfKind<46>>();
+            return std::make_unique<StandardEntryOfKind<46>>();
         case 48:
             return std::make_unique<EffectEntryOfKind<48>>();
         case 50:
@@ -445,7 +445,7 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
         case 52:
             return std::make_unique<EffectEntryOfKind<52>>();
         case 53:
-            return std::make_unique<EffectEntryOfKind<53>>();
+            return std::make_unique<StandardEntryOfKind<53>>();
         case 54:
             return std::make_unique<EffectEntryOfKind<54>>();
         case 59:

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/core/ActionResultHandler.h"
 #include "game/battle/core/ActionTaskFactory.h"
 
@@ -14,12 +15,19 @@ namespace game {
 class BattleAction;
 class BattleUnit;
 
-// The effect entry and result entry classes of the factory's tables, one per kind (or shared by kinds). The
-// entries' work comes with the result application; until then each plays and works out nothing.
-class PlainEffectEntry : public ActionResultHandler {};
-class DefaultEffectEntry : public ActionResultHandler {};
+// The applier and handler classes of the factory's tables, one per kind (or shared by kinds). Until each
+// kind's own class comes, the kinds of the standard applier get the standard applier (PlainEffectEntry,
+// DefaultEffectEntry and StandardEntryOfKind), the others the root applier (EffectEntryOfKind), and every
+// handler works nothing out.
+class PlainEffectEntry : public StandardResultApplier {};
+class DefaultEffectEntry : public StandardResultApplier {};
 template <int Kind>
 class EffectEntryOfKind : public ActionResultHandler {
+public:
+    static constexpr int kEntryKind = Kind;
+};
+template <int Kind>
+class StandardEntryOfKind : public StandardResultApplier {
 public:
     static constexpr int kEntryKind = Kind;
 };

@@ -222,6 +222,20 @@ public:
     std::shared_ptr<void> attachedObject;
     // Each action's own, created empty.
     std::vector<std::shared_ptr<void>> attachedList;
+    // What target resolution and the result appliers write: the targets before shielded ones passed the
+    // action on, the shielded targets and their replacements, the guards that stepped in; the replay and
+    // special-attack states; whether a random target of target type 7 was chosen for the whole action.
+    UnitList targetsBeforeShield;
+    UnitList shieldedTargets;
+    UnitList replacementTargets;
+    UnitList guardTargets;
+    bool replayStarted = false;
+    bool replayRefused = false;
+    std::int32_t specialAttackState = 0;
+    bool randomTargetChosen = false;
+    bool carriedFlag = false;
+    bool actorHeld506 = false;
+    std::int32_t resultMessageKey = 0;
 
 private:
     // The sub-kind a source record gives in build variant 6 (sets the follow-up mode of a series).

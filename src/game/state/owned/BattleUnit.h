@@ -11,6 +11,7 @@ namespace game {
 
 class BattleAction;
 class BattleUnitStatus;
+class IdBehaviourBase;
 class ConditionRecord;
 class MasterRecord;
 class OwnedCharacter;
@@ -151,6 +152,11 @@ public:
     void SetConditionSwitch(bool value) { conditionSwitch_ = value; }
     const std::vector<std::int32_t>& GetConditionIds() const { return conditionIds_; }
     void AddConditionId(std::int32_t id) { conditionIds_.push_back(id); }
+    // The live behaviours of the unit's conditions (the battle's condition behaviours), in the order they
+    // were added; empty until the battle gives the unit some.
+    using BehaviourList = std::vector<std::shared_ptr<IdBehaviourBase>>;
+    const BehaviourList& GetConditionBehaviours() const { return conditionBehaviours_; }
+    BehaviourList& ConditionBehaviours() { return conditionBehaviours_; }
     // Placement values and the row value the spawner and the formulas read; 0 by default.
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
@@ -206,6 +212,7 @@ private:
     BattleUnit* linkedUnit_ = nullptr;
     bool conditionSwitch_ = false;
     std::vector<std::int32_t> conditionIds_;
+    BehaviourList conditionBehaviours_;
     UnitModifierTables modifierTables_;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;

@@ -48,6 +48,14 @@ struct BattleContextData {
     std::vector<std::string> timedEffectNames;
     // The command ids an action may use without a target that passes its target rule.
     std::vector<std::int32_t> freeCommandIds;
+    // The command ids for which a condition behaviour accepting the command does not make the target evade.
+    std::vector<std::int32_t> evasionExemptCommandIds;
+    // Build variant 6's reaction lists: ids of items' kind-1 entries whose use makes behaviours react (and
+    // record), and ids of commands' kind-4 entries that do; and the commands that let a command of kind 3
+    // with int 7 of 5 make behaviours react.
+    std::vector<std::int32_t> reactionItemEntryIds;
+    std::vector<std::int32_t> reactionCommandEntryIds;
+    std::vector<std::int32_t> reactionCommandIds;
 };
 
 }  // namespace game

@@ -13,8 +13,10 @@
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/core/RandomUtil.h"
@@ -42,6 +44,9 @@ protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
         RunAsVariant(6);
+        // The battle start's selections: the formula rules the appliers work results out with.
+        game::BattleImplementations::Register();
+        game::BattleImplementations::InitAtBattleStart();
         BattleActionTaskFactory::Register();
         game::ActionTaskFactoryRegistry::Instance().Init();
     }
@@ -87,6 +92,10 @@ TEST_F(ActionTaskTest, TheTargetReactionsPlayOnTheUnitsReactionPlayer) {
 
 TEST_F(ActionTaskTest, WithoutTargetsTheSecondPhaseSkipsTheHit) {
     auto action = Action(foes[0].get(), Command(900, 10));
+    // A foe's action on the whole party while no party unit is left: the action starts without targets.
+    action->targetType = game::BattleAction::kWholeEnemySide;
+    for (game::BattleUnit* unit : game::BattleManager::Instance().GetPartyUnits())
+        unit->MarkRemoved();
     game::GenericCommandTask task;
     task.SetAction(action.get());
     task.SetupPhaseStates();

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/battle/core/ActionResultHandler.h"
+
+namespace game {
+
+struct CalcInfo;
+class IdBehaviourBase;
+
+// The result applier most effect kinds use, directly or as a base. Its compute step makes one effect handler
+// of its kind per target, decides evasion and stores one result per target in the shared table (a target
+// hit again with the same kind adds up; a missed target stays missed); its apply step has every handler of a
+// unit that was not missed carry its effect out, runs its per-target reaction and then the targets'
+// condition behaviours react to the command; its show steps put a number over every unit with a result; it
+// is done once its display time has passed and no popup is left.
+class StandardResultApplier : public ActionResultHandler {
+public:
+    // A number popup as the applier keeps it: alive until its display is over.
+    struct Popup {
+        const BattleUnit* unit = nullptr;
+        std::int32_t value = 0;
+        bool heal = false;
+        bool miss = false;
+        bool alive = false;
+    };
+    using PopupList = std::vector<std::shared_ptr<Popup>>;
+
+    static constexpr float kDisplaySeconds = 2.0f;
+    // The monster of the fallback target when the action has none.
+    static constexpr std::int32_t kFallbackMonsterId = 287;
+
+    // --- the steps the effect player runs -------------------------------------------------------------
+    void Prepare() override { ComputeAllResults(); }
+    void Start() override { ApplyHandlerEffects(); }
+    void ShowFirst() override { ShowAllResults(); }
+    void ShowSecond() override { StartHitEffect(); }
+    bool HasDoneTest() const override { return true; }
+    bool IsDone() override;
+
+    virtual void ComputeAllResults();
+    void ComputeResults(ResultMap& table);
+    void SetupHandlersForResults();
+    virtual std::unique_ptr<EffectHandler> CreateEffectHandler();
+    static std::unique_ptr<BasicActionResult> GetHandlerResult(const EffectHandler& handler) {
+        return handler.GetResult();
+    }
+    void RetargetIfEmpty();
+    // The least calculation input of a target: the command (the first used item's record for an item-only
+    // action), the number of targets and the flank flag (left to the calculation input builder of the
+    // battle utilities, which comes later).
+    virtual CalcInfo BuildCalcInfo(BattleUnit* target);
+    virtual bool IsEvaded(const EffectHandler& handler, BattleUnit* target);
+    static bool IsImmuneTarget(const BattleAction& action, const BattleUnit* target);
+    static bool HasEvasionState(const BattleUnit* target);
+    bool AnyMatchesCommand(const BattleUnit* target) const;
+
+    // --- apply and the condition reactions ------------------------------------------------------------
+    virtual void ApplyHandlerEffects();
+    void RunConditionReactions();
+    void TriggerReactions(BattleUnit* unit);
+    void FeedReactions(BattleUnit* unit);
+    // Whether the command counts as a reaction command: an effect id of 3 or 78 in its set, a command of
+    // kind class 2 or 3, or (build variant 6) one of the variant's reaction command ids. A command whose set
+    // the table lacks is a DataNotFoundException naming it.
+    static bool IsReactionCommand(const MasterRecord* command);
+    static std::vector<std::int32_t> GetCommandConditionIds(const MasterRecord* command);
+    static std::vector<std::int32_t> GetClassConditionIds(const MasterRecord* classRecord);
+    bool BehaviourAcceptsCommand(const IdBehaviourBase& behaviour) const;
+    // The command's kind class (`table87`: the row whose int 1 is the command's int 4, its int 2); -1 when
+    // there is none.
+    static std::int32_t KindClassOf(const MasterRecord* command);
+
+    // --- show -----------------------------------------------------------------------------------------
+    virtual void ArmDisplayTimer();
+    virtual void ShowResult(BattleUnit* unit, bool flag);
+    virtual void ShowAllResults();
+    void ShowSecondaryResult(BattleUnit* unit, bool flag);
+    void ShowNumber(BattleUnit* unit, std::int32_t value, std::int32_t status, bool healFlag);
+    virtual void StartHitEffect() {}
+    virtual void DestroyHitEffect() {}
+    bool IsDisplayFinished();
+    void ResetDisplayTimer() { displayTimer_ = 0.0f; }
+    float GetDisplayTimer() const { return displayTimer_; }
+    const PopupList& GetPopups() const { return popups_; }
+    BattleAction& CreateAction();
+
+protected:
+    // The popup of a number; the popup objects come with the battle's number display, so the base records
+    // the popup through the battle utility (which plays its sound) and the popup is over at once.
+    virtual std::shared_ptr<Popup> CreatePopup(const BattleUnit* unit, std::int32_t value, bool heal,
+                                               bool miss);
+    // The command caption of the first command for the actor: the battle's presentation rules come later, so
+    // nothing is shown and the answer is false.
+    virtual bool ShowCommandCaption();
+
+private:
+    void StoreResult(ResultMap& table, BattleUnit* unit, std::unique_ptr<BasicActionResult> result);
+
+    PopupList popups_;
+    float displayTimer_ = kDisplaySeconds;
+};
+
+}  // namespace game

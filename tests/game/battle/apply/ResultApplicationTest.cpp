@@ -1,0 +1,606 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "game/battle/apply/EffectHandlers.h"
+#include "game/battle/apply/StandardResultApplier.h"
+#include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleDamageTracker.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/GuardBehaviour.h"
+#include "game/battle/units/IdBehaviourBase.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/CharacterParameter.h"
+
+namespace {
+
+using game::BasicActionResult;
+
+template <class C>
+void Put(const std::map<int, std::int32_t>& columns) {
+    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
+    ASSERT_NE(table, nullptr);
+    table->Put(master_test::MakeRecord<C>(columns));
+}
+
+// The sample battle in build variant 6 with the variant's task factory, and effect tables made to measure:
+// effect kind records 901 (kind 1), 902 (kind 60, which has no applier) and 903 (kind 5).
+class ResultApplicationTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        TimeSystemTest::SetUp();
+        RunAsVariant(6);
+        game::BattleImplementations::Register();
+        game::BattleImplementations::InitAtBattleStart();
+        game::BattleActionTaskFactory::Register();
+        game::ActionTaskFactoryRegistry::Instance().Init();
+        Put<game::EffectKindRecord>({{0, 901}, {1, 1}});
+        Put<game::EffectKindRecord>({{0, 902}, {1, 60}});
+        Put<game::EffectKindRecord>({{0, 903}, {1, 5}});
+    }
+
+    static BasicActionResult Result(int value, int kind) {
+        BasicActionResult result;
+        const game::ActionResult::Records* none = nullptr;
+        result.Set(value, kind, 0, none, false);
+        return result;
+    }
+};
+
+TEST_F(ResultApplicationTest, EffectSetsGiveHandlersAndAppliersEntryByEntry) {
+    // Set 801: entry 2 has effect id 0, entry 3 a positive id.
+    Put<game::EffectSetRecord>({{0, 801}, {1, 901}, {2, 7}, {5, 0}, {9, 903}, {10, 4}});
+    auto handlers = game::ActionTaskProvider::CreateEffectHandlers(801, 4);
+    ASSERT_EQ(handlers.size(), 2u);
+    EXPECT_EQ(handlers[0]->GetKind(), 1);
+    EXPECT_EQ(handlers[0]->GetParameterA(), 7);
+    EXPECT_EQ(handlers[1]->GetKind(), 5);
+    EXPECT_EQ(handlers[1]->GetParameterA(), 4);
+    for (const auto& handler : handlers)
+        EXPECT_EQ(handler->GetTargetType(), 4) << "the target type reaches every handler";
+
+    // A kind without an applier leaves its entry out.
+    Put<game::EffectSetRecord>({{0, 802}, {1, 902}, {5, 901}});
+    auto appliers = game::ActionTaskProvider::GetResultAppliers(802);
+    ASSERT_EQ(appliers.size(), 1u);
+    EXPECT_EQ(appliers[0]->GetKind(), 1);
+
+    // Entry 2 with id -1 is read by the applier lookup, so its record must exist; entry 3 with id 0 is not.
+    Put<game::EffectSetRecord>({{0, 803}, {1, 901}, {5, -1}, {9, 0}});
+    EXPECT_THROW(game::ActionTaskProvider::GetResultAppliers(803), game::DataNotFoundException);
+    EXPECT_EQ(game::ActionTaskProvider::CreateEffectHandlers(803, 3).size(), 1u) << "handlers skip it";
+
+    // A set or an effect the tables lack is a data error naming the id; set id 0 names no set.
+    try {
+        game::ActionTaskProvider::CreateEffectHandlers(899, 3);
+        FAIL() << "no set 899";
+    } catch (const game::DataNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("899"), std::string::npos);
+    }
+    Put<game::EffectSetRecord>({{0, 804}, {1, 777}});
+    EXPECT_THROW(game::ActionTaskProvider::CreateEffectHandlers(804, 3), game::DataNotFoundException);
+    EXPECT_TRUE(game::ActionTaskProvider::GetResultAppliers(0).empty());
+
+    auto extra = game::EffectHandlerFactory::CreateWithExtra(5, 1, 2, 3, 4, 99);
+    EXPECT_EQ(extra->GetKind(), 5);
+    EXPECT_EQ(extra->GetParameterC(), 3);
+    EXPECT_EQ(extra->GetTargetType(), 4);
+}
+
+TEST_F(ResultApplicationTest, EveryEffectSetOfTheSampleResolves) {
+    for (const game::EffectSetRecord& set : *game::RecordLookup::All<game::EffectSetRecord>()) {
+        if (set.GetId() >= 800)
+            continue;
+        EXPECT_NO_THROW(game::ActionTaskProvider::GetResultAppliers(set.GetId())) << set.GetId();
+        EXPECT_NO_THROW(game::ActionTaskProvider::CreateEffectHandlers(set.GetId(), 3)) << set.GetId();
+    }
+}
+
+// A handler whose calculation hands back a result the test sets.
+struct FixedHandler : game::EffectHandler {
+    BasicActionResult next;
+    // The actor's share, when the handler offers one (a drain).
+    int share = 0;
+    void Calculate(game::CharacterParameter*, game::CharacterParameter*, const game::MasterRecord*,
+                   const game::OwnedItem*) override {
+        SetResult(next);
+        if (share != 0) {
+            auto secondary = std::make_unique<BasicActionResult>();
+            game::ActionResult::Records none;
+            secondary->Set(share, BasicActionResult::Recovery, 0, &none, false);
+            SetSecondaryResult(std::move(secondary));
+        }
+    }
+};
+
+struct ReversingStatus : game::BattleUnitStatus {
+    bool IsHealingReversed() const override { return true; }
+};
+
+TEST_F(ResultApplicationTest, SetupTurnsRecoveriesIntoMissesOrReversesThem) {
+    game::CharacterParameter actor;
+    game::CharacterParameter target;
+    auto holdsCol17 = master_test::MakeRecord<game::ConditionRecord>({{0, 90}, {1, 90}, {17, 1}});
+    target.Conditions().push_back(static_cast<const game::ConditionRecord*>(holdsCol17.get()));
+    FixedHandler handler;
+    handler.next = Result(120, BasicActionResult::Recovery);
+    handler.Setup(&actor, &target, nullptr, nullptr);
+    EXPECT_EQ(handler.Result().GetKind(), BasicActionResult::Miss);
+    EXPECT_EQ(handler.Result().GetValue(true), 120) << "the value stays";
+
+    // A reversed recovery (the battle runs in variant 6 and the target reverses healing).
+    Battle().SetActive(true);
+    ReversingStatus reversing;
+    struct Case {
+        int value;
+        int kind;
+        int value2;
+    };
+    for (const Case& c :
+         {Case{120, BasicActionResult::Recovery, -120}, Case{0, BasicActionResult::Nullified, 0}}) {
+        handler.next = Result(c.value, BasicActionResult::Recovery);
+        handler.Setup(&actor, &reversing, nullptr, nullptr);
+        EXPECT_EQ(handler.Result().GetKind(), c.kind) << c.value;
+        EXPECT_EQ(handler.Result().GetValue(true), c.value2) << c.value;
+    }
+    // The tracker's own form: a kind-4 result of 0 meeting the reversal test becomes kind 3 with 0.
+    BasicActionResult zero = Result(0, BasicActionResult::Recovery);
+    game::BattleDamageTracker::AdjustReversedResult(zero, &actor, &reversing, false);
+    EXPECT_EQ(zero.GetKind(), BasicActionResult::Nullified);
+    game::BattleDamageTracker::AdjustReversedResult(zero = Result(50, 4), &actor, &reversing, true);
+    EXPECT_EQ(zero.GetValue(true), 50) << "an exempt result stays";
+    Battle().SetActive(false);
+
+    // A landing command whose int 3 is 1 takes condition 604 off the target.
+    const game::ConditionRecord* shield = game::BattleUtility::FindConditionByKey(604);
+    auto own604 = master_test::MakeRecord<game::ConditionRecord>({{0, 91}, {1, 604}});
+    game::CharacterParameter shielded;
+    shielded.Conditions().push_back(
+        shield != nullptr ? shield : static_cast<const game::ConditionRecord*>(own604.get()));
+    auto lifting = master_test::MakeRecord<game::AbilityRecord>({{0, 500}, {3, 1}});
+    handler.next = Result(10, BasicActionResult::Hit);
+    handler.Setup(&actor, &shielded, lifting.get(), nullptr);
+    EXPECT_TRUE(shielded.Conditions().empty());
+
+    // GetResult is a copy.
+    auto copy = handler.GetResult();
+    copy->SetValue(999);
+    EXPECT_EQ(handler.Result().GetValue(true), 10);
+}
+
+TEST_F(ResultApplicationTest, CappedParametersAndTheLevelGate) {
+    game::BattleUnitStatus actor;
+    actor.SetBaseValue(game::ParameterKind::MaxHp, 300);
+    actor.SetCurrentHp(220);
+    game::CharacterParameter target;
+    game::CappedParameterHandler capped;
+    capped.SetResult(Result(500, BasicActionResult::Recovery));
+    capped.ApplyCap(actor, target);
+    EXPECT_EQ(capped.Result().GetValue(true), 80) << "the actor misses 80";
+    actor.SetCurrentHp(300);
+    capped.SetResult(Result(500, BasicActionResult::Recovery));
+    capped.ApplyCap(actor, target);
+    EXPECT_EQ(capped.Result().GetKind(), BasicActionResult::Nullified);
+    EXPECT_EQ(capped.Result().GetValue(true), 0);
+
+    actor.SetBaseValue(game::ParameterKind::MaxMp, 50);
+    capped.SetParameters(2, 0, 0);
+    capped.SetResult(Result(20, BasicActionResult::Hit));
+    capped.ApplyCap(actor, target);
+    EXPECT_EQ(capped.Result().GetKind(), BasicActionResult::MpDamage) << "an MP hit becomes kind 5";
+    capped.SetResult(Result(20, BasicActionResult::Recovery));
+    capped.ApplyCap(actor, target);
+    EXPECT_EQ(capped.Result().GetKind(), BasicActionResult::Recovery);
+
+    EXPECT_EQ(game::LevelGatedConditionHandler::LimitFor(30), 20);
+    EXPECT_EQ(game::LevelGatedConditionHandler::LimitFor(10), 6);
+}
+
+TEST_F(ResultApplicationTest, DamageTrackerAddsDropsOnlyForPartyUnits) {
+    auto& tracker = game::BattleDamageTracker::Instance();
+    game::BattleUnit& ada = *party[0];
+    const int id = ada.GetCharacter()->GetCharacterId();
+    for (int hp : {100, 60, 80, 50}) {
+        ada.GetParameters()->SetBaseValue(game::ParameterKind::MaxHp, 200);
+        ada.GetParameters()->SetCurrentHp(hp);
+        tracker.TrackHp(&ada);
+        if (hp == 100) {
+            EXPECT_EQ(tracker.GetHpLost(id), 0) << "the first look adds nothing";
+        }
+    }
+    EXPECT_EQ(tracker.GetHpLost(id), 70);
+    foes[0]->GetParameters()->SetCurrentHp(1);
+    tracker.TrackHp(foes[0].get());
+    tracker.TrackHp(nullptr);
+    EXPECT_EQ(tracker.GetHpLost(0), 0) << "a foe and no unit change nothing";
+}
+
+// A factory whose kind-1 handler misses and whose kind-5 handler counts its set-ups.
+int g_secondSetups = 0;
+struct CountingHandler : game::EffectHandler {
+    void Calculate(game::CharacterParameter*, game::CharacterParameter*, const game::MasterRecord*,
+                   const game::OwnedItem*) override {
+        ++g_secondSetups;
+    }
+};
+struct ChainFactory : game::BattleActionTaskFactory {
+    static inline int firstKind = BasicActionResult::Miss;
+    std::unique_ptr<game::EffectHandler> CreateResultEntry(std::int32_t kind) override {
+        if (kind == 5)
+            return std::make_unique<CountingHandler>();
+        auto first = std::make_unique<FixedHandler>();
+        game::ActionResult::Records none;
+        first->next.Set(9, firstKind, 0, &none, false);
+        return first;
+    }
+};
+
+TEST_F(ResultApplicationTest, TheChainedHandlerSkipsItsSecondEntryAfterAMiss) {
+    game::VariantTypes<game::ActionTaskFactory>::Register<ChainFactory>();
+    game::ActionTaskFactoryRegistry::Instance().Init();
+    Put<game::EffectSetRecord>({{0, 806}, {1, 901}, {5, 903}});
+    game::CharacterParameter actor;
+    game::CharacterParameter target;
+    for (int firstKind : {BasicActionResult::Miss, BasicActionResult::Hit}) {
+        ChainFactory::firstKind = firstKind;
+        g_secondSetups = 0;
+        game::ChainedEffectHandler chained;
+        chained.SetParameters(806, 0, 0);
+        chained.SetTargetType(3);
+        chained.Setup(&actor, &target, nullptr, nullptr);
+        EXPECT_EQ(chained.Result().GetKind(), firstKind);
+        EXPECT_EQ(g_secondSetups, firstKind == BasicActionResult::Miss ? 0 : 1);
+        EXPECT_EQ(chained.GetSubHandlers().size(), firstKind == BasicActionResult::Miss ? 1u : 2u);
+    }
+    game::ChainedEffectHandler unknown;
+    unknown.SetParameters(898, 0, 0);
+    unknown.Setup(&actor, &target, nullptr, nullptr);
+    EXPECT_EQ(unknown.Result().GetKind(), BasicActionResult::Miss) << "no effect set: a miss";
+}
+
+// The first seed whose first roll of 1 to 9 is the value.
+unsigned SeedRolling(int value) {
+    for (unsigned seed = 0; seed < 1000; ++seed) {
+        eng::Random::InitState(seed);
+        if (game::RandomUtil::RangeInclusiveFrom(1, 9) == value)
+            return seed;
+    }
+    return 0;
+}
+
+TEST_F(ResultApplicationTest, RandomRemainingHpLeavesTheRollOrMisses) {
+    struct Case {
+        int hp;
+        int roll;
+        int kind;
+        int value;
+        int left;
+    };
+    for (const Case& c :
+         {Case{5, 7, BasicActionResult::Miss, 0, 5}, Case{100, 3, BasicActionResult::Hit, 97, 3}}) {
+        game::BattleUnitStatus actor;
+        game::BattleUnitStatus target;
+        target.SetBaseValue(game::ParameterKind::MaxHp, 200);
+        target.SetCurrentHp(c.hp);
+        game::RandomRemainingHpHandler handler;
+        eng::Random::InitState(SeedRolling(c.roll));
+        handler.Setup(&actor, &target, nullptr, nullptr);
+        EXPECT_EQ(handler.Result().GetKind(), c.kind) << c.hp;
+        EXPECT_EQ(handler.Result().GetValue(true), c.value) << c.hp;
+        if (c.kind != BasicActionResult::Miss)
+            handler.Apply();
+        EXPECT_EQ(target.GetCurrentHp(), c.left) << c.hp;
+    }
+}
+
+TEST_F(ResultApplicationTest, TheRootKeepsResultsItWasGivenAndRecordsOnlyUnits) {
+    auto action = Action(party[0].get(), Command(625, 4));
+    action->targets = {foes[0].get(), foes[1].get()};
+    auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+    auto given = std::make_shared<BasicActionResult>(Result(77, BasicActionResult::Hit));
+    (*table)[foes[0].get()] = given;
+    game::ActionResultHandler root;
+    root.Setup(*action, table, nullptr);
+    root.SetValues(0, 0, 0, 1);
+    EXPECT_EQ(root.CalculateAll(), 2);
+    EXPECT_EQ((*table)[foes[0].get()], given) << "a result set before stays";
+    EXPECT_NE((*table)[foes[1].get()], nullptr);
+    root.AddRecord(nullptr, std::make_shared<FixedHandler>());
+    EXPECT_TRUE(root.GetAllRecords().empty());
+    EXPECT_TRUE(root.GetRecords(nullptr).empty());
+}
+
+// --- target resolution ----------------------------------------------------------------------------------
+
+struct Redirecting : game::GuardBehaviour {
+    game::BattleUnit* to = nullptr;
+    UnitList GetInterceptingUnits(const game::BattleAction&) const override { return {to}; }
+};
+
+TEST_F(ResultApplicationTest, DeadTargetsMoveAndEmptySidesAreNeverIndexed) {
+    eng::Random::InitState(7);
+    const auto* command = Command(600, 4);
+    // A dead foe target moves to the able foe with the lowest slot.
+    foes[0]->GetParameters()->SetInactive(true);
+    auto action = Action(party[0].get(), command);
+    action->targets = {foes[0].get()};
+    action->targetType = game::BattleAction::kOneEnemyUnit;
+    game::BattleActionFactory::ResolveTargets(*action);
+    EXPECT_EQ(action->targets, (game::BattleAction::UnitList{foes[1].get()}));
+
+    // Variant 6 command 141 keeps its dead targets.
+    const auto* kept = Command(141, 4);
+    auto keeping = Action(party[0].get(), kept);
+    keeping->targets = {foes[0].get()};
+    keeping->targetType = game::BattleAction::kOneEnemyUnit;
+    game::BattleActionFactory::ResolveTargets(*keeping);
+    EXPECT_EQ(keeping->targets, (game::BattleAction::UnitList{foes[0].get()}));
+
+    // A random pick over an empty side leaves the action without a target.
+    auto empty = Action(party[0].get(), command);
+    empty->targetType = game::BattleAction::kOneEnemyUnit;
+    game::BattleActionFactory::PickRandomWhenEmpty(*empty, {}, {});
+    EXPECT_TRUE(empty->targets.empty());
+
+    // A party target with no able party member: a party actor targets itself.
+    auto self = Action(party[1].get(), command);
+    for (auto& unit : party)
+        unit->GetParameters()->SetInactive(true);
+    party[1]->GetParameters()->SetInactive(false);
+    self->targets = {party[0].get()};
+    self->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ReplaceUnableTarget(*self);
+    EXPECT_EQ(self->targets, (game::BattleAction::UnitList{party[1].get()}));
+}
+
+TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPicksTheEarlierAlly) {
+    const auto* command = Command(630, 4);
+    // Type 7 keeps its random pick while it is able.
+    auto random = Action(party[0].get(), command);
+    random->targetType = game::BattleAction::kSingleScope;
+    game::BattleActionFactory::ResolveTargets(*random);
+    ASSERT_EQ(random->targets.size(), 1u);
+    game::BattleUnit* picked = random->targets.front();
+    for (unsigned seed = 0; seed < 5; ++seed) {
+        eng::Random::InitState(seed);
+        game::BattleActionFactory::ResolveTargets(*random);
+        EXPECT_EQ(random->targets, (game::BattleAction::UnitList{picked}));
+    }
+
+    // A shielded target (413 without 604): an ally's command moves to the other side, an opponent's onto
+    // the actor.
+    auto shieldRecord = master_test::MakeRecord<game::ConditionRecord>({{0, 93}, {1, 413}});
+    party[1]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(shieldRecord.get()));
+    auto ally = Action(party[0].get(), command);
+    ally->targets = {party[1].get()};
+    ally->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*ally);
+    ASSERT_EQ(ally->targets.size(), 1u);
+    EXPECT_FALSE(ally->targets.front()->IsPartyUnit());
+    EXPECT_EQ(ally->shieldedTargets, (game::BattleAction::UnitList{party[1].get()}));
+    auto opponent = Action(foes[0].get(), command);
+    opponent->targets = {party[1].get()};
+    opponent->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*opponent);
+    EXPECT_EQ(opponent->targets, (game::BattleAction::UnitList{foes[0].get()}));
+    party[1]->GetParameters()->Conditions().clear();
+
+    // Cover rule B: of two covering allies with the same HP the earlier one covers; two targets are never
+    // covered.
+    auto lowHp = master_test::MakeRecord<game::ConditionRecord>({{0, 94}, {1, 4}});
+    auto covering = master_test::MakeRecord<game::ConditionRecord>({{0, 95}, {1, 433}});
+    party[0]->GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(lowHp.get()));
+    for (int i : {1, 2}) {
+        party[static_cast<std::size_t>(i)]->GetParameters()->Conditions().push_back(
+            static_cast<const game::ConditionRecord*>(covering.get()));
+        party[static_cast<std::size_t>(i)]->GetParameters()->SetCurrentHp(10);
+    }
+    auto blow = Action(foes[0].get(), command);
+    blow->targets = {party[0].get()};
+    game::BattleActionFactory::ApplyCover(*blow);
+    EXPECT_EQ(blow->targets, (game::BattleAction::UnitList{party[1].get()}));
+    EXPECT_EQ(blow->linkedUnit, party[0].get());
+    auto wide = Action(foes[0].get(), command);
+    wide->targets = {party[0].get(), party[3].get()};
+    game::BattleActionFactory::ApplyCover(*wide);
+    EXPECT_EQ(wide->targets, (game::BattleAction::UnitList{party[0].get(), party[3].get()}));
+}
+
+TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {8, 100}}));
+    const game::MasterRecord* strong = commands.back().get();
+    for (int value : {100, 1}) {
+        auto action = Action(foes[0].get(), strong);
+        action->targets = {party[0].get()};
+        auto first = std::make_shared<Redirecting>();
+        first->to = party[1].get();
+        auto second = std::make_shared<Redirecting>();
+        second->to = party[2].get();
+        party[1]->ConditionBehaviours() = {first};
+        party[2]->ConditionBehaviours() = {second};
+        const auto* record = value == 100 ? strong : Command(611, 4);
+        action->commands->assign({record});
+        ASSERT_TRUE(game::BattleActionFactory::ApplyGuards(*action, {party[1].get(), party[2].get()}));
+        EXPECT_EQ(first->GetShare(), value == 100 ? 50 : 0);
+        EXPECT_EQ(second->GetShare(), value == 100 ? 50 : 0);
+        EXPECT_EQ(action->guardTargets.size(), 2u);
+    }
+}
+
+// --- the standard applier -------------------------------------------------------------------------------
+
+// An applier whose handlers answer the results the test queues, and whose popups stay until the test ends
+// them.
+struct ScriptedApplier : game::StandardResultApplier {
+    std::vector<BasicActionResult> queued;
+    int share = 0;
+    std::unique_ptr<game::EffectHandler> CreateEffectHandler() override {
+        auto handler = std::make_unique<FixedHandler>();
+        handler->next = queued.at(next++);
+        handler->share = share;
+        return handler;
+    }
+    std::shared_ptr<Popup> CreatePopup(const game::BattleUnit* unit, std::int32_t value, bool heal,
+                                       bool miss) override {
+        return std::make_shared<Popup>(Popup{unit, value, heal, miss, true});
+    }
+    std::size_t next = 0;
+};
+
+TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
+    auto action = Action(party[0].get(), Command(620, 4));
+    action->targets = {foes[0].get(), foes[0].get()};
+    auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+    ScriptedApplier applier;
+    applier.Setup(*action, table, std::make_shared<game::ActionResultHandler::ResultMap>());
+    applier.queued = {Result(30, 0), Result(12, 0)};
+    applier.ComputeAllResults();
+    EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), 42);
+
+    ScriptedApplier other;
+    other.Setup(*action, table, nullptr);
+    other.queued = {Result(5, BasicActionResult::Recovery), Result(5, BasicActionResult::Recovery)};
+    other.ComputeAllResults();
+    EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), 42) << "another kind leaves the first result";
+
+    // No target and no fallback foe (monster 287): the action stays without a target and nothing fails.
+    auto aimless = Action(party[0].get(), Command(628, 4));
+    ScriptedApplier idle;
+    idle.Setup(*aimless, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+    EXPECT_NO_THROW(idle.ComputeAllResults());
+    EXPECT_TRUE(aimless->targets.empty());
+
+    // Two targets drained by one action: the actor's shares add up in the secondary table.
+    auto drain = Action(party[0].get(), Command(626, 4));
+    drain->targets = {foes[0].get(), foes[1].get()};
+    auto shares = std::make_shared<game::ActionResultHandler::ResultMap>();
+    ScriptedApplier draining;
+    draining.Setup(*drain, std::make_shared<game::ActionResultHandler::ResultMap>(), shares);
+    draining.queued = {Result(10, 0), Result(10, 0)};
+    draining.share = 6;
+    draining.ComputeAllResults();
+    ASSERT_EQ(shares->size(), 1u);
+    EXPECT_EQ((*shares)[party[0].get()]->GetValue(true), 12);
+
+    // A target whose conditions make it evade: a miss of 0, and a second hit passes it by.
+    auto evasive = master_test::MakeRecord<game::ConditionRecord>({{0, 92}, {1, 92}, {18, 2}});
+    foes[1]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(evasive.get()));
+    auto missing = Action(party[0].get(), Command(621, 4));
+    missing->targets = {foes[1].get(), foes[1].get()};
+    auto missTable = std::make_shared<game::ActionResultHandler::ResultMap>();
+    ScriptedApplier evaded;
+    evaded.Setup(*missing, missTable, nullptr);
+    evaded.queued = {Result(30, 0), Result(30, 0)};
+    const int hpBefore = foes[1]->GetParameters()->GetCurrentHp();
+    evaded.ComputeAllResults();
+    EXPECT_EQ((*missTable)[foes[1].get()]->GetKind(), BasicActionResult::Miss);
+    EXPECT_EQ((*missTable)[foes[1].get()]->GetValue(true), 0);
+    evaded.ApplyHandlerEffects();
+    EXPECT_EQ(foes[1]->GetParameters()->GetCurrentHp(), hpBefore) << "a miss changes nothing";
+}
+
+TEST_F(ResultApplicationTest, NumbersShowByKindAndTheDisplayEndsWithThePopups) {
+    auto action = Action(party[0].get(), Command(622, 4));
+    ScriptedApplier applier;
+    applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+    struct Case {
+        int value;
+        int kind;
+        bool shown;
+        bool heal;
+    };
+    const Case cases[] = {
+        {0, BasicActionResult::MpDamage, false, false}, {40, BasicActionResult::NeverDisplayed, false, false},
+        {40, BasicActionResult::Recovery, true, true},  {-40, BasicActionResult::Recovery, true, false},
+        {-40, BasicActionResult::Hit, true, true},      {0, BasicActionResult::Miss, true, false}};
+    for (const Case& c : cases) {
+        const std::size_t before = applier.GetPopups().size();
+        applier.ShowNumber(foes[0].get(), c.value, c.kind, false);
+        ASSERT_EQ(applier.GetPopups().size(), before + (c.shown ? 1 : 0)) << c.value << " " << c.kind;
+        if (c.shown) {
+            EXPECT_EQ(applier.GetPopups().back()->heal, c.heal) << c.value << " " << c.kind;
+        }
+    }
+    EXPECT_FALSE(applier.IsDisplayFinished()) << "popups are still up";
+    for (const auto& popup : applier.GetPopups())
+        popup->alive = false;
+    EXPECT_TRUE(applier.IsDisplayFinished()) << "a timer never reset has run its time already";
+    applier.ResetDisplayTimer();
+    EXPECT_FALSE(applier.IsDisplayFinished()) << "after a caption not before 2 s";
+}
+
+struct Watching : game::IdBehaviourBase {
+    bool strict = false;
+    bool AcceptsCommand(const game::MasterRecord*, bool strictTest) const override {
+        return !strictTest || strict;
+    }
+};
+
+TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact) {
+    // Command kind 4 is of kind class 1 in this table, so behaviours react to it.
+    Put<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
+    auto action = Action(party[0].get(), Command(623, 4));
+    action->targets = {foes[0].get(), foes[1].get()};
+    auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+    ScriptedApplier applier;
+    applier.Setup(*action, table, nullptr);
+    applier.queued = {Result(0, BasicActionResult::Miss), Result(10, BasicActionResult::Hit)};
+    applier.ComputeAllResults();
+    auto strict = std::make_shared<Watching>();
+    strict->strict = true;
+    auto loose = std::make_shared<Watching>();
+    foes[0]->ConditionBehaviours() = {strict, loose};
+    RunAsVariant(1);
+    applier.ApplyHandlerEffects();
+    EXPECT_TRUE(strict->IsReacting());
+    EXPECT_FALSE(loose->IsReacting()) << "a missed target's behaviour reacts only when it accepts strictly";
+
+    // In variant 6 the reaction commands never make a behaviour react; effect 78 in entry 3 makes one.
+    Put<game::EffectSetRecord>({{0, 805}, {1, 901}, {9, 78}});
+    auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 624}, {4, 4}, {29, 805}});
+    EXPECT_TRUE(game::StandardResultApplier::IsReactionCommand(reaction.get()));
+    auto unknownSet = master_test::MakeRecord<game::AbilityRecord>({{0, 627}, {4, 4}, {29, 897}});
+    EXPECT_THROW(game::StandardResultApplier::IsReactionCommand(unknownSet.get()),
+                 game::DataNotFoundException);
+    RunAsVariant(6);
+    struct Case {
+        int id;
+        int category;
+    };
+    for (const Case& c : {Case{136, 602}, Case{138, 602}, Case{125, 601}}) {
+        Put<game::Table87Record>({{0, 10 + c.id}, {1, c.category}, {2, 1}});
+        auto command = Action(party[0].get(), Command(c.id, c.category));
+        command->targets = {foes[1].get()};
+        ScriptedApplier reacting;
+        reacting.Setup(*command, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        reacting.queued = {Result(10, BasicActionResult::Hit)};
+        reacting.ComputeAllResults();
+        auto watcher = std::make_shared<Watching>();
+        foes[1]->ConditionBehaviours() = {watcher};
+        reacting.ApplyHandlerEffects();
+        EXPECT_FALSE(watcher->IsReacting()) << c.id;
+    }
+}
+
+}  // namespace
