@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -89,6 +90,13 @@ public:
                                       std::optional<std::string> scriptName);
     // The camera step of the loading sequence's last routine.
     virtual void FinishCameraStep() {}
+
+    // --- capture ---
+    // Renders the map view at the scale into a temporary render texture, which the caller releases: layer
+    // camera 13 with the culling mask, its view the height of layer camera 12's times the scale, at the
+    // screen's aspect. Null without the cameras.
+    virtual eng::RenderTexture* RenderToTexture(float scale, std::int32_t cullingMask, std::int32_t a,
+                                                std::int32_t b, eng::Object* extra);
 
     // --- held references ---
     const std::shared_ptr<MapLoadRequest>& GetLoadRequest() const { return loadRequest_; }

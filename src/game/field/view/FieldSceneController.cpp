@@ -907,8 +907,12 @@ eng::Routine FieldSceneController::LoadingStepRoutineB() {
 eng::Routine FieldSceneController::LoadingStepRoutineC() {
     if (fieldCamera_ != nullptr)
         fieldCamera_->FinishCameraStep();
-    while (locationBanner_ != nullptr && locationBanner_->IsShowing())
+    while (locationBanner_ != nullptr && locationBanner_->IsShowing()) {
+        // The walking driver times the notice; before the field walks, this wait does, so it always ends.
+        if (fieldStates_ == nullptr || fieldStates_->CurrentKey() != kWalking)
+            locationBanner_->Update();
         co_yield nullptr;
+    }
 }
 
 eng::Routine FieldSceneController::FaderWaitRoutine() {
