@@ -52,6 +52,8 @@ public:
     virtual bool IsSequenceActive() const { return false; }
     // The current map entity's linked-value test; false without a current map.
     virtual bool IsLinkedValueZero() const { return false; }
+    // Starts the interaction in front of the player; true when one started (none so far).
+    virtual bool TryInteract() { return false; }
     // Whether the view mode is the given one (0 flat, 1 tilted, 2 tilted and zoomed).
     virtual bool IsViewMode(std::int32_t mode) const { return viewMode_ == mode; }
     // The arrival kind of the entered map (0 to 6; it chooses the banner) and the area's text.
