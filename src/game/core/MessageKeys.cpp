@@ -47,6 +47,9 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldNoticeBoth, "field.notice.both"},
         {FieldNoticeSecondOnly, "field.notice.second_only"},
         {FieldNoticeFirstOnly, "field.notice.first_only"},
+        {FieldQuitTitle, "field.quit.title"},
+        {FieldQuitQuestion, "field.quit.question"},
+        {FieldQuitNote, "field.quit.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);

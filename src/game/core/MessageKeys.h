@@ -54,6 +54,10 @@ public:
     static constexpr std::int32_t FieldNoticeBoth = 600;
     static constexpr std::int32_t FieldNoticeSecondOnly = 601;
     static constexpr std::int32_t FieldNoticeFirstOnly = 602;
+    // The three lines of the field's quit question.
+    static constexpr std::int32_t FieldQuitTitle = 603;
+    static constexpr std::int32_t FieldQuitQuestion = 604;
+    static constexpr std::int32_t FieldQuitNote = 605;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

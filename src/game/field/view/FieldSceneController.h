@@ -32,6 +32,7 @@ namespace game {
 
 class FieldEventHost;
 class InputAction;
+class ButtonPopup;
 
 // The root component of the field scene, the scene in which the player walks a tile map. The main scene
 // set calls its three handlers with the main state (0 to 16) when a state is entered, updated once a frame
@@ -177,6 +178,14 @@ public:
         std::int32_t height = 0;
         eng::Rect rect;
     };
+    // The quit question: input off and the popup shown; yes quits the application, no goes back to walking.
+    void RequestQuit();
+    // False (nothing shown) while the question shows already or no popup can be made.
+    bool ShowQuitPopup();
+    void ConfirmQuit();
+    void CancelQuit();
+    ButtonPopup* GetQuitPopup() const { return quitPopup_.get(); }
+
     static OverviewCapture ComputeOverviewCapture(std::int32_t tilesWide, std::int32_t tilesHigh,
                                                   float aspect, float orthographicSize);
 
@@ -267,6 +276,7 @@ private:
     std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedBehavioursB_;
     bool plainArrival_ = false;
     InputTable slots_ = InputTables()[0];
+    eng::Ref<ButtonPopup> quitPopup_;
 
     FieldSceneOwner* owner_ = nullptr;
     eng::Ref<eng::Component> ownerComponent_;

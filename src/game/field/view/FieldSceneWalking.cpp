@@ -9,8 +9,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/map/FieldEntity.h"
@@ -21,9 +23,12 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
 
 namespace game {
 
@@ -338,6 +343,47 @@ void FieldSceneController::RunFieldEvent() {
         return;
     if (const auto& run = Seams().runFieldEvent)
         run();
+}
+
+void FieldSceneController::RequestQuit() {
+    SetInput(false);
+    ShowQuitPopup();
+}
+
+bool FieldSceneController::ShowQuitPopup() {
+    if (quitPopup_ != nullptr || !PrefabFactory::HasInstance())
+        return false;
+    ButtonPopup* popup = PrefabFactory::Instance()->Create<ButtonPopup>();
+    if (popup == nullptr)
+        return false;
+    quitPopup_ = popup;
+    popup->SetMessage("");
+    const std::string separator = "\n";
+    popup->SetCaption(FixedText::Get(MessageKeys::FieldQuitTitle) + separator +
+                      FixedText::Get(MessageKeys::FieldQuitQuestion) + separator +
+                      FixedText::Get(MessageKeys::FieldQuitNote));
+    popup->SetFirstButton(FixedText::Get(MessageKeys::Yes), [this] { ConfirmQuit(); });
+    popup->SetSecondButton(FixedText::Get(MessageKeys::No), [this] { CancelQuit(); });
+    popup->ShowAndLock();
+    return true;
+}
+
+void FieldSceneController::ConfirmQuit() {
+    if (ButtonPopup* popup = quitPopup_.get())
+        popup->HideAndDestroy();
+    quitPopup_ = nullptr;
+    PlaySe(CommonSe::Open);
+    eng::Application::set_runInBackground(false);
+    eng::Application::Quit();
+}
+
+void FieldSceneController::CancelQuit() {
+    PlaySe(CommonSe::Cancel);
+    if (ButtonPopup* popup = quitPopup_.get())
+        popup->HideAndDestroy();
+    quitPopup_ = nullptr;
+    if (IsSceneState(3) && fieldStates_ != nullptr)
+        fieldStates_->ChangeState(kWalking);
 }
 
 }  // namespace game

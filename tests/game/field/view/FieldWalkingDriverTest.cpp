@@ -3,11 +3,16 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/input/InputAction.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/PopupFixture.h"
 
 namespace {
 
@@ -148,6 +153,30 @@ TEST_F(FieldWalkingDriverTest, TheOverviewCapturesTheWholeMapCentred) {
     EXPECT_EQ(capture.width, 854);
     EXPECT_EQ(capture.height, 480);
     EXPECT_EQ(capture.rect, (eng::Rect{107.0f, 0.0f, 640.0f, 480.0f}));
+}
+
+TEST_F(FieldWalkingDriverTest, TheQuitQuestionShowsOnceAndNoGoesBackToWalking) {
+    const std::string address =
+        game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ButtonPopup");
+    ASSERT_FALSE(address.empty());
+    eng::PrefabCatalog::Register(address, [](eng::GameObject* root) { popup_test::BuildButtonPopup(root); });
+    eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+    auto* factory = roots->AddComponent<game::PrefabFactory>();
+    factory->Blocker = eng::GameObject::CreateUI("Blocker");
+    factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+    factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+    eng::Coroutine load = factory->StartCoroutine(factory->Load<game::ButtonPopup>());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+
+    Walk();
+    scene->RequestQuit();
+    ASSERT_NE(scene->GetQuitPopup(), nullptr);
+    EXPECT_FALSE(relay->IsInputEnabled());
+    EXPECT_FALSE(scene->ShowQuitPopup()) << "one question at a time";
+
+    scene->GetQuitPopup()->GetSecondButton()->button->onClick.Invoke();
+    EXPECT_EQ(scene->GetQuitPopup(), nullptr);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
 }
 
 }  // namespace
