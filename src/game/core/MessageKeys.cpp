@@ -44,6 +44,12 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SaveFailed, "save.result.failed"},
         {DiskFull, "save.result.disk_full"},
         {EntryListValue, "menu.entry_list.value"},
+        {FieldNoticeBoth, "field.notice.both"},
+        {FieldNoticeSecondOnly, "field.notice.second_only"},
+        {FieldNoticeFirstOnly, "field.notice.first_only"},
+        {FieldQuitTitle, "field.quit.title"},
+        {FieldQuitQuestion, "field.quit.question"},
+        {FieldQuitNote, "field.quit.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 #include "game/system/assets/AssetLoadRequest.h"
 
@@ -42,6 +44,18 @@ public:
     eng::Routine PreparationRoutine();
     void Refresh(std::int32_t argument);
     void SetVisible(bool visible) { visible_ = visible; }
+    // Activate or deactivate the idle indicator object (shown after the player has stood still a while);
+    // each answers whether it changed anything (false without an indicator).
+    bool ShowIdleIndicator();
+    bool HideIdleIndicator();
+    // The map panel mode (0 off; 1 and 2 on): the walking driver's panel keys work the panel while it is on.
+    bool SetPanelMode(std::int32_t mode);
+    bool IsPanelMode() const { return panelMode_ != 0; }
+    // The panel's two key operations (mode on: A; off: B), so far counted; the panel comes with the display.
+    void PanelOperationA() { ++panelOperationsA_; }
+    void PanelOperationB() { ++panelOperationsB_; }
+    int GetPanelOperationCountA() const { return panelOperationsA_; }
+    int GetPanelOperationCountB() const { return panelOperationsB_; }
 
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
@@ -57,6 +71,8 @@ public:
     // The two notifications the field scene installs.
     std::function<void()> notifyA;
     std::function<void()> notifyB;
+    // The idle indicator's object, from the display's prefab; none until it is made.
+    eng::Ref<eng::GameObject> idleIndicator;
 
 private:
     std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;
@@ -64,6 +80,9 @@ private:
     bool visible_ = true;
     bool setUp_ = false;
     std::int32_t lastRefresh_ = 0;
+    std::int32_t panelMode_ = 0;
+    int panelOperationsA_ = 0;
+    int panelOperationsB_ = 0;
 };
 
 }  // namespace game
