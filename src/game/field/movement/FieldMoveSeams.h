@@ -55,6 +55,9 @@ struct FieldMoveSeams : Seam<FieldMoveSeams> {
     };
     // The id of the object a route is re-anchored at; 0 (none) by default.
     std::function<std::int32_t(const RouteData&)> routeAnchorId = [](const RouteData&) { return 0; };
+    // Whether the map graphics' panel is shown (the talk confirmation sounds only then); not shown by
+    // default.
+    std::function<bool()> isMapPanelShown = [] { return false; };
 };
 
 }  // namespace game

@@ -70,4 +70,20 @@ void MapGraphics::Refresh(std::int32_t argument) {
     lastRefresh_ = argument;
 }
 
+bool MapGraphics::ShowIdleIndicator() {
+    eng::GameObject* indicator = idleIndicator.get();
+    if (indicator == nullptr || indicator->activeSelf())
+        return false;
+    indicator->SetActive(true);
+    return true;
+}
+
+bool MapGraphics::HideIdleIndicator() {
+    eng::GameObject* indicator = idleIndicator.get();
+    if (indicator == nullptr || !indicator->activeSelf())
+        return false;
+    indicator->SetActive(false);
+    return true;
+}
+
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 #include "game/system/assets/AssetLoadRequest.h"
 
@@ -42,6 +44,10 @@ public:
     eng::Routine PreparationRoutine();
     void Refresh(std::int32_t argument);
     void SetVisible(bool visible) { visible_ = visible; }
+    // Activate or deactivate the idle indicator object (shown after the player has stood still a while);
+    // each answers whether it changed anything (false without an indicator).
+    bool ShowIdleIndicator();
+    bool HideIdleIndicator();
 
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
@@ -57,6 +63,8 @@ public:
     // The two notifications the field scene installs.
     std::function<void()> notifyA;
     std::function<void()> notifyB;
+    // The idle indicator's object, from the display's prefab; none until it is made.
+    eng::Ref<eng::GameObject> idleIndicator;
 
 private:
     std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;

@@ -838,6 +838,14 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         graphics.notifyA = [this] { NotifyActiveObjectsA(); };
         graphics.notifyB = [this] { NotifyActiveObjectsB(); };
     }
+    if (fieldCamera_ != nullptr && renderEffects_ == nullptr) {
+        try {
+            renderEffects_ = std::make_unique<FieldRenderEffects>(fieldCamera_.get());
+        } catch (const std::exception& error) {
+            // The field walks on without its idle indicator.
+            eng::Debug::LogError(fmt::format("The field's idle indicator cannot be timed: {}", error.what()));
+        }
+    }
     if (fieldCamera_ != nullptr && fieldCamera_->GetLoadRequest() == nullptr) {
         auto request = std::make_shared<MapLoadRequest>();
         try {
