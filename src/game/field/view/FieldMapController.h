@@ -119,8 +119,9 @@ public:
     virtual void ReleaseCameraEvent() {}
     virtual void StopPlayer() {}
     virtual void HaltPlayer() {}
-    virtual void StopFieldActivity() {}
-    virtual void ResumeFieldActivity() {}
+    // The movers pause and resume.
+    virtual void StopFieldActivity();
+    virtual void ResumeFieldActivity();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The object group registry's second signal, then the release of the layer material sets.
