@@ -189,8 +189,8 @@ void FieldMapController::ReleaseCameras() {
 }
 
 void FieldMapController::Release() {
-    if (builder_ != nullptr && builder_->GetCurrentMap() != nullptr)
-        builder_->ReleaseCurrentMap(false);
+    // The builder keeps its current map: the scene controller hands it back to a previous builder after this
+    // release, and disposes of the builder itself.
     currentMapKey_ = 0;
     mapKeySet_.clear();
     activeRequests_.clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +41,13 @@ class PlainActor : public game::FieldActor {};
 // The field cameras of a 16:9 screen: camera 12 draws into a 320 x 180 point-filtered target, camera 11
 // into a 640 x 360 bilinear one of another format and depth; each paired camera starts with a target of its
 // own. A map builder holds maps made on demand (their master rows from the sample: locations 1 and 2 are
-// groups 1 and 2, locations 3 and 4 both group 3).
-class FieldMapControllerTest : public MasterDataTestBase {
+// groups 1 and 2, locations 3 and 4 both group 3; location 5, added here, loops horizontally).
+class FieldMapControllerTest : public CopiedDataTest {
 protected:
     FieldMapControllerTest() {
+        std::ifstream in(testing_support::SampleDataRoot() / "master" / "location.csv");
+        std::string locations(std::istreambuf_iterator<char>(in), {});
+        WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
         EXPECT_TRUE(LoadAll());
         eng::Screen::SetDisplay(1920, 1080, {});
         game::ScreenManager::Instance().UpdateReferenceSize();
@@ -215,6 +220,15 @@ TEST_F(FieldMapControllerTest, FieldRequestsStartOnePerFrameAndEndInTheFrameThey
     controller.UpdateView();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
     EXPECT_TRUE(controller.GetActiveRequests().empty());
+}
+
+TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
+    Activate(MakeMap(5, 20, 15));
+    EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{-160.0f, 0.0f, 320.0f, 0.0f}));
+    controller.StartScroll({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
+    host.RunFrames(1);
+    controller.UpdateView();
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{-120.0f, 500.0f}));
 }
 
 TEST_F(FieldMapControllerTest, AScrollWhoseCurveIsDoneAtOnceEndsAtItsTarget) {
