@@ -83,6 +83,9 @@ public:
     void PrepareMapEntry();
     // The map's captions, views, cameras, camera rig, objects and movement, then the player's place.
     void SetUpMap();
+    // Shows the vehicle while the saved location holds a ride (id above 0), else hides it; answers whether
+    // it shows.
+    bool ShowParkedVehicle();
 
     // --- map geometry (16 units a tile, the map centred on the origin, tile y downwards) ---
     std::int32_t GetMapWidth() const;

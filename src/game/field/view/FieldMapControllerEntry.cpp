@@ -23,6 +23,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/GroupMember.h"
@@ -53,6 +54,25 @@ void FieldMapController::RegisterObject(eng::Component* object) {
         return;
     if (auto* member = object->gameObject()->GetComponent<GroupMember>())
         ObjectGroupRegistry::Instance().Register(member);
+}
+
+bool FieldMapController::ShowParkedVehicle() {
+    FieldActor* vehicle = vehicle_.get();
+    const auto& ride = FieldLocationState::Instance().ride;
+    if (vehicle == nullptr || !ride.has_value() || ride->rideId <= 0) {
+        SetVisible(vehicle, false);
+        return false;
+    }
+    SetVisible(vehicle, true);
+    // A parked ride is drawn as a 16 x 16 object of kind 6 with the ride's graphic.
+    MapObjectDef record(0);
+    record.type = 6;
+    record.width = 16;
+    record.height = 16;
+    record.kindMasterId = ride->rideId;
+    vehicle->SetEntityData(FieldObjectData::Create<FieldObjectData>(record));
+    RegisterObject(vehicle);
+    return true;
 }
 
 bool FieldMapController::EnterMap() {
@@ -119,6 +139,9 @@ void FieldMapController::SetUpMap() {
     UserDataManager& user = UserDataManager::Instance();
     const std::string previousFirst = user.GetLocationKeyA();
     const std::string previousSecond = user.GetLocationKeyB();
+    user.SetStateValue(map->GetLinkedValue());
+    user.SetAreaRecordId(map->GetLinkedId());
+    user.SetLocationRecordId(map->GetId());
     user.SetLocationKeyA(map->GetLinkedName());
     user.SetLocationKeyB(map->GetLabel());
     inputLocked_ = false;
@@ -176,7 +199,8 @@ void FieldMapController::SetUpMap() {
                 children.emplace_back(child.get());
     for (const auto& child : children)
         RegisterObject(child.get());
-    SetVisible(vehicle_.get(), false);
+    if (ShowParkedVehicle())
+        children.emplace_back(vehicle_.get());
     for (const auto& actor : extraActors_)
         RegisterObject(actor.get());
 

@@ -28,6 +28,8 @@
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -150,6 +152,10 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(player->transform()->position(), (eng::Vector3{24.0f, -104.0f, 349.0f}));
     EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, -1.0f, 0.0f}));
 
+    ASSERT_NE(controller.GetVehicle(), nullptr);
+    EXPECT_FALSE(controller.GetVehicle()->gameObject()->activeSelf()) << "no ride is parked";
+    EXPECT_EQ(game::UserDataManager::Instance().GetLocationRecordId(), 1);
+
     const std::vector<game::FieldProxyActor*> villagers = Villagers();
     ASSERT_EQ(villagers.size(), 3u) << "the elder and two villagers";
     for (game::FieldProxyActor* villager : villagers)
@@ -172,6 +178,15 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_NEAR(rig.followPosition.x, std::clamp(24.0f, -halfWidth, halfWidth), 1e-3f);
     EXPECT_NEAR(rig.followPosition.y, std::clamp(-104.0f, -halfHeight, halfHeight), 1e-3f);
     EXPECT_EQ(rig.transform()->position().x, rig.followPosition.x);
+
+    // Entering again while a ride is parked shows the vehicle where the player stands.
+    game::FieldLocationState::Instance().SetRide(3, 0);
+    controller.EnterMap();
+    game::FieldActor* vehicle = controller.GetVehicle();
+    EXPECT_TRUE(vehicle->gameObject()->activeSelf());
+    EXPECT_EQ(vehicle->transform()->position(), player->transform()->position());
+    ASSERT_NE(vehicle->GetEntityData(), nullptr);
+    EXPECT_EQ(vehicle->GetEntityData()->kind, 6);
 }
 
 }  // namespace
