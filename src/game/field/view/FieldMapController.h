@@ -268,6 +268,7 @@ private:
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     bool firstMapPending_ = true;
+    bool followListenersAdded_ = false;
     eng::Vector2 scrollPosition_;
     eng::Vector2 scrollFrom_;
     eng::Vector2 scrollTo_;

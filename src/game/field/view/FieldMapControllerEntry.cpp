@@ -164,14 +164,18 @@ void FieldMapController::SetUpMap() {
     if (cameraFollow_ && data != nullptr) {
         cameraFollow_->Configure(*data, map->GetMapView()->area);
         cameraFollow_->SetLooping(wrap.width > 0.0f, wrap.height > 0.0f);
-        for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
-            if (MapViewLayer* layer = view.get())
-                cameraFollow_->AddMovedListener(
-                    [ref = eng::Ref<MapViewLayer>(layer)](const eng::Vector3& desired,
-                                                          const eng::Vector3& shift, bool unclamped) {
-                        if (MapViewLayer* live = ref.get())
-                            live->OnFollow(desired, shift, unclamped);
-                    });
+        // The views stay from map to map: their follow listeners are added once, not again on every entry
+        // (the list would grow by three with each map).
+        if (!followListenersAdded_)
+            for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+                if (MapViewLayer* layer = view.get())
+                    cameraFollow_->AddMovedListener(
+                        [ref = eng::Ref<MapViewLayer>(layer)](const eng::Vector3& desired,
+                                                              const eng::Vector3& shift, bool unclamped) {
+                            if (MapViewLayer* live = ref.get())
+                                live->OnFollow(desired, shift, unclamped);
+                        });
+        followListenersAdded_ = true;
         cameraFollow_->onDisplayPoint.clear();
         for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_})
             if (MapViewLayer* layer = view.get())

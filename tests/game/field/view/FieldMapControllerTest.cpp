@@ -313,6 +313,7 @@ TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
     EXPECT_TRUE(controller.GetFixedMapView()->gameObject()->activeSelf()) << "a map without a group shows it";
     EXPECT_FALSE(Paired(0, false).enabled());
     EXPECT_EQ(rig.onDisplayPoint.size(), 2u) << "the display point listeners are set, not added";
+    EXPECT_EQ(rig.onMoved.size(), 3u) << "the views' follow listeners are not added again";
 }
 
 TEST_F(FieldMapControllerTest, ThePlayerStandsAtTheEntranceOrAtTheDefaultPlace) {
