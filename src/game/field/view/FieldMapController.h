@@ -83,6 +83,8 @@ public:
     void PrepareMapEntry();
     // The map's captions, views, cameras, camera rig, objects and movement, then the player's place.
     void SetUpMap();
+    // The map graphics shown or hidden by the current map's perspective flag; true (a step done at once).
+    bool ShowMapHud();
     // Shows the vehicle while the saved location holds a ride (id above 0), else hides it; answers whether
     // it shows.
     bool ShowParkedVehicle();

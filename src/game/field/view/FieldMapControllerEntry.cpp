@@ -20,6 +20,7 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
@@ -54,6 +55,12 @@ void FieldMapController::RegisterObject(eng::Component* object) {
         return;
     if (auto* member = object->gameObject()->GetComponent<GroupMember>())
         ObjectGroupRegistry::Instance().Register(member);
+}
+
+bool FieldMapController::ShowMapHud() {
+    if (MapGraphics::HasInstance() && MapGraphics::Instance())
+        MapGraphics::Instance()->SetVisible(IsMapFlagSet());
+    return true;
 }
 
 bool FieldMapController::ShowParkedVehicle() {

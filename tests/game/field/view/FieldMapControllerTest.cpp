@@ -25,6 +25,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/script/ScriptVariables.h"
@@ -192,6 +193,13 @@ TEST_F(FieldMapControllerTest, TilesAndWorldPositionsOfAMapCentredOnTheOrigin) {
     EXPECT_FALSE(controller.IsTileInMap({20.0f, 0.0f}));
     EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{0.0f, 0.0f, 0.0f, 0.0f})) << "the sample maps do not loop";
     EXPECT_TRUE(controller.IsMapFlagSet()) << "the sample's map groups are of kind 0";
+
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    EXPECT_TRUE(controller.ShowMapHud());
+    EXPECT_TRUE(graphics->IsVisible()) << "the map graphics follow the perspective flag";
+    Activate(MakeMap(99, 20, 15));
+    controller.ShowMapHud();
+    EXPECT_FALSE(graphics->IsVisible());
 
     FieldMapController without;
     EXPECT_FALSE(without.IsMapFlagSet());
