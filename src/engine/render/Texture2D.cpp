@@ -23,6 +23,14 @@ Texture2D* Texture2D::Create(int width, int height, std::string name) {
     return texture;
 }
 
+void Texture2D::Reinitialize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw ArgumentException(fmt::format("A texture needs a positive size, not {}x{}", width, height));
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::clear());
+}
+
 std::size_t Texture2D::Index(int x, int y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_)
         throw IndexOutOfRangeException(

@@ -29,6 +29,8 @@ public:
     // (InvalidOperationException).
     void ReadPixels(const Rect& source, int destX, int destY);
     void Apply() { ++applyCount_; }
+    // A new size with every pixel transparent black; a size that is not positive is an ArgumentException.
+    void Reinitialize(int width, int height);
     int GetApplyCount() const { return applyCount_; }
 
     std::string TypeName() const override { return "Texture2D"; }

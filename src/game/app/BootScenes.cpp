@@ -22,6 +22,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldThumbnail.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/input/InputManager.h"
@@ -226,6 +227,8 @@ void BootScenes::BuildFirstScene() {
     eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
     ScreenEffect::SetMaterial(screenMaterial);
     ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
+    // Saves carry a picture of the screen.
+    FieldThumbnail::Install();
 
     eng::GameObject* boot = eng::GameObject::Create("Boot");
     boot->SetActive(false);

@@ -44,6 +44,9 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SaveFailed, "save.result.failed"},
         {DiskFull, "save.result.disk_full"},
         {EntryListValue, "menu.entry_list.value"},
+        {FieldNoticeBoth, "field.notice.both"},
+        {FieldNoticeSecondOnly, "field.notice.second_only"},
+        {FieldNoticeFirstOnly, "field.notice.first_only"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -50,6 +50,10 @@ public:
     static constexpr std::int32_t SaveFailed = 576;
     static constexpr std::int32_t DiskFull = 583;
     static constexpr std::int32_t EntryListValue = 455;
+    // The field notice's three forms: both names, the second name only, the first name only.
+    static constexpr std::int32_t FieldNoticeBoth = 600;
+    static constexpr std::int32_t FieldNoticeSecondOnly = 601;
+    static constexpr std::int32_t FieldNoticeFirstOnly = 602;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

@@ -25,6 +25,11 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("objectIndex", &D::objectIndex).Add("textA", &D::textA).Add("idList", &D::idList);
         t.Add("limitA", &D::limitA).Add("limitB", &D::limitB);
         t.Add("speedKind", &D::speedKind).Add("stepCount", &D::stepCount);
+        t.Add("movementKind", &D::movementKind).Add("moveAreaId", &D::moveAreaId);
+        t.Add("speedLevel", &D::speedLevel).Add("moveInterval", &D::moveInterval);
+        t.Add("stepsPerMove", &D::stepsPerMove).Add("turnBack", &D::turnBack).Add("stepping", &D::stepping);
+        t.Add("fixedFacing", &D::fixedFacing).Add("alwaysActive", &D::alwaysActive);
+        t.Add("givesWay", &D::givesWay).Add("randomStart", &D::randomStart);
         t.Add("countValue", &D::countValue).Add("valueA", &D::valueA).Add("valueB", &D::valueB);
         t.Add("valueC", &D::valueC).Add("valueD", &D::valueD).Add("targetMapId", &D::targetMapId);
         t.Add("entryPoint", &D::entryPoint).Add("modeValue", &D::modeValue).Add("activeFlag", &D::activeFlag);

@@ -71,6 +71,19 @@ struct MapObjectDef {
     // A walker's speed kind and steps per walk (see WalkerData).
     std::int32_t speedKind = 0;
     std::int32_t stepCount = 0;
+    // How the field's movement drives a walker (see WalkerData): its movement kind, the area or route it
+    // keeps to, the speed level of its steps, the seconds between moves, the steps per move and the flags.
+    std::int32_t movementKind = 0;
+    std::int32_t moveAreaId = 0;
+    std::int32_t speedLevel = 0;
+    float moveInterval = 0.0f;
+    std::int32_t stepsPerMove = 1;
+    bool turnBack = false;
+    bool stepping = false;
+    bool fixedFacing = false;
+    bool alwaysActive = false;
+    bool givesWay = false;
+    bool randomStart = false;
     // Set by the decoder: a route's vertices relative to the object (x right, y down), closed or open.
     std::vector<eng::Vector2> polygon;
     std::vector<eng::Vector2> polyline;

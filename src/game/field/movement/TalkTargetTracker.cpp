@@ -7,9 +7,9 @@
 #include "engine/core/Errors.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/LoopMapUtil.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/render/ActorObjectData.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -163,7 +163,8 @@ void TalkTargetTracker::Dispose() {
 }
 
 bool TalkTargetTracker::PlayConfirmation() {
-    if (!FieldMoveSeams::Current().isMapPanelShown())
+    if (!MapGraphics::HasInstance() || MapGraphics::Instance() == nullptr ||
+        !MapGraphics::Instance()->IsPanelMode())
         return false;
     if (!SoundManager::HasInstance())
         return false;

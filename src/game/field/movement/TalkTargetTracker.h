@@ -87,7 +87,7 @@ public:
     FieldActor* GetPlayer() const { return player_.get(); }
     void SetRecordRules(TalkRecordRules rules) { rules_ = std::move(rules); }
 
-    // Plays the confirmation sound when the map's panel is shown; answers whether it played.
+    // Plays the confirmation sound while the map graphics' panel mode is on; answers whether it played.
     static bool PlayConfirmation();
 
 private:

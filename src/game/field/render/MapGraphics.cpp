@@ -70,6 +70,13 @@ void MapGraphics::Refresh(std::int32_t argument) {
     lastRefresh_ = argument;
 }
 
+bool MapGraphics::SetPanelMode(std::int32_t mode) {
+    if (mode < 0 || mode > 2 || mode == panelMode_)
+        return false;
+    panelMode_ = mode;
+    return true;
+}
+
 bool MapGraphics::ShowIdleIndicator() {
     eng::GameObject* indicator = idleIndicator.get();
     if (indicator == nullptr || indicator->activeSelf())

@@ -48,6 +48,14 @@ public:
     // each answers whether it changed anything (false without an indicator).
     bool ShowIdleIndicator();
     bool HideIdleIndicator();
+    // The map panel mode (0 off; 1 and 2 on): the walking driver's panel keys work the panel while it is on.
+    bool SetPanelMode(std::int32_t mode);
+    bool IsPanelMode() const { return panelMode_ != 0; }
+    // The panel's two key operations (mode on: A; off: B), so far counted; the panel comes with the display.
+    void PanelOperationA() { ++panelOperationsA_; }
+    void PanelOperationB() { ++panelOperationsB_; }
+    int GetPanelOperationCountA() const { return panelOperationsA_; }
+    int GetPanelOperationCountB() const { return panelOperationsB_; }
 
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
@@ -72,6 +80,9 @@ private:
     bool visible_ = true;
     bool setUp_ = false;
     std::int32_t lastRefresh_ = 0;
+    std::int32_t panelMode_ = 0;
+    int panelOperationsA_ = 0;
+    int panelOperationsB_ = 0;
 };
 
 }  // namespace game

@@ -49,6 +49,18 @@ void WalkerData::Setup(const MapObjectDef& settings) {
     stepCount = settings.stepCount <= 0 ? 1 : settings.stepCount;
     isSolid = settings.cellLayerFlag.value_or(false);
     isEnabled = settings.initialSwitch.value_or(true);
+    movementKind = settings.movementKind;
+    areaOrRouteId = settings.moveAreaId;
+    speedLevel = settings.speedLevel;
+    // A negative wait or no steps would stall the walker: none and one instead.
+    interval = settings.moveInterval > 0.0f ? settings.moveInterval : 0.0f;
+    stepsPerMove = settings.stepsPerMove <= 0 ? 1 : settings.stepsPerMove;
+    turnBack = settings.turnBack;
+    steppingFlag = settings.stepping;
+    fixedFacing = settings.fixedFacing;
+    alwaysActive = settings.alwaysActive;
+    givesWay = settings.givesWay;
+    randomStart = settings.randomStart;
 }
 
 }  // namespace game

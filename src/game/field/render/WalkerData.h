@@ -32,7 +32,7 @@ public:
     // How the field's movement drives the character: the movement kind (0 stands, 1 marks time, 2 wanders
     // an area, 3 walks a route, 100 follows the player's trail, 101 flies past; 102 while a routine plays),
     // the area or route id, the speed level of its steps, the seconds between moves, the steps per move and
-    // the movement flags. The map's settings do not carry them yet: every walker stands.
+    // the movement flags, from the map's settings (a walker without them stands).
     std::int32_t movementKind = 0;
     std::int32_t areaOrRouteId = 0;
     std::int32_t speedLevel = 0;

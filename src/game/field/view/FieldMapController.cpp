@@ -233,7 +233,7 @@ void FieldMapController::Release() {
 
 bool FieldMapController::IsBusy() const {
     const FieldActor* player = player_.get();
-    return player != nullptr && player->IsMoving();
+    return player != nullptr && player->IsBusy();
 }
 
 void FieldMapController::StepMovement() {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -108,11 +109,13 @@ public:
     FieldActor* GetPlayerObject() const override { return GetPlayer(); }
 
     // --- queries ---
-    // In view mode 0 the player's business (a step or a path under way); in the perspective modes as well.
+    // The player's own wait (FieldActor::IsBusy); a step under way is not business.
     virtual bool IsBusy() const;
     virtual bool IsSequenceActive() const { return false; }
     // The current map's perspective flag.
     virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
+    // Starts the interaction in front of the player; true when one started (none so far).
+    virtual bool TryInteract() { return false; }
     // Whether the view mode is the given one (0 flat, 1 tilted, 2 tilted and zoomed).
     virtual bool IsViewMode(std::int32_t mode) const { return viewMode_ == mode; }
     // The arrival kind of the entered map (0 to 6; it chooses the banner) and the area's text.
@@ -152,6 +155,13 @@ public:
                                       std::optional<std::string> scriptName);
     // The camera step of the loading sequence's last routine.
     virtual void FinishCameraStep() {}
+
+    // --- capture ---
+    // Renders the map view at the scale into a temporary render texture, which the caller releases: layer
+    // camera 13 with the culling mask, its view the height of layer camera 12's times the scale, at the
+    // screen's aspect. Null without the cameras.
+    virtual eng::RenderTexture* RenderToTexture(float scale, std::int32_t cullingMask, std::int32_t a,
+                                                std::int32_t b, eng::Object* extra);
 
     // --- held references ---
     const std::shared_ptr<MapLoadRequest>& GetLoadRequest() const { return loadRequest_; }

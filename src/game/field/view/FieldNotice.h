@@ -1,38 +1,51 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
-#include "engine/core/Time.h"
+#include "game/core/StateMachine.h"
 
 namespace game {
 
-// The map-name banner shown when a map is entered, so far as the field scene controller drives it: shown
-// with a map name and an area name for a fixed time (or until closed), disposed. Its window comes with the
-// field notice.
+// A short one-line notice on the field built from one or two names (message keys: a map's and an area's),
+// shown for two seconds in the banner window (BannerOverlayHost) and closed. States: 0 idle, 1 showing, 2
+// closing (hides the window and goes back to idle). The field scene owns one and updates it every frame;
+// Show while showing starts the two seconds again with the new text. Main thread only.
 class FieldNotice {
 public:
-    // How long a banner shows, in seconds of scaled time.
-    static constexpr float kShowSeconds = 2.5f;
+    static constexpr float kShowSeconds = 2.0f;
+    // The message variables the notice's texts name.
+    static constexpr const char* kFirstVariable = "notice_first";
+    static constexpr const char* kSecondVariable = "notice_second";
 
-    void Show(std::string mapName, std::string areaName) {
-        mapName_ = std::move(mapName);
-        areaName_ = std::move(areaName);
-        showing_ = true;
-        shownAt_ = eng::Time::timeAsDouble();
-        ++shows_;
-    }
-    void Close() { showing_ = false; }
-    void Dispose() { showing_ = false; }
-    bool IsShowing() const { return showing_ && eng::Time::timeAsDouble() - shownAt_ < kShowSeconds; }
-    const std::string& GetMapName() const { return mapName_; }
-    const std::string& GetAreaName() const { return areaName_; }
+    FieldNotice();
+
+    // The text: both names, or the one that is not empty (the second when both are empty).
+    void Show(std::string firstName, std::string secondName);
+    void Close();
+    // Stops the state machine and drops it: the notice does nothing more.
+    void Stop();
+    void Dispose() { Stop(); }
+    bool IsShowing() const;
+    void Update();
+
+    const std::string& GetMapName() const { return firstName_; }
+    const std::string& GetAreaName() const { return secondName_; }
+    const std::string& GetMessageKey() const { return messageKey_; }
+    float GetElapsed() const { return elapsed_; }
     int GetShowCount() const { return shows_; }
 
 private:
-    std::string mapName_;
-    std::string areaName_;
-    bool showing_ = false;
-    double shownAt_ = 0.0;
+    void EnterShowing();
+    void UpdateShowing();
+    void EnterClosing();
+
+    std::unique_ptr<StateMachine<std::int32_t>> states_;
+    std::string firstName_;
+    std::string secondName_;
+    float elapsed_ = 0.0f;
+    std::string messageKey_;
     int shows_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "game/field/view/FieldSceneController.h"
+#include "game/field/map/FieldMoveContext.h"
 
 #include <exception>
 
@@ -196,8 +197,7 @@ bool FieldSceneController::SetUpMapView() {
     fieldCamera_->onSceneState16Request = [this] { OpenSceneState16(); };
     fieldCamera_->onStepEnded = [this](bool abort) { return StepEnded(abort); };
     fieldCamera_->onAfterStop = [this](std::function<void()> action) { QueueAfterStop(std::move(action)); };
-    // The input tables come with the walking driver.
-    fieldCamera_->onInputTableSource = [](std::int32_t) {};
+    fieldCamera_->onInputTableSource = [this](std::int32_t table) { SelectInputTableFor(table); };
     fieldCamera_->isWalking = [this] { return IsWalking(); };
     fieldCamera_->onMapReady = [this] { NotifyActiveObjectsA(); };
 
@@ -535,19 +535,6 @@ void FieldSceneController::EnterWalking() {
     fieldCamera_->RegisterWalkingServices();
 }
 
-void FieldSceneController::UpdateWalking() {
-    // The walking driver's first form: the map controller's per-frame steps.
-    if (fieldCamera_ == nullptr)
-        return;
-    fieldCamera_->StepMovement();
-    ObjectGroupRegistry::Instance().Signal3();
-    fieldCamera_->UpdateMovers();
-    fieldCamera_->UpdateTriggers();
-    fieldCamera_->UpdateView();
-    if (renderEffects_ != nullptr)
-        renderEffects_->Update();
-}
-
 void FieldSceneController::EnterWaitForStop() {
     SetInput(false);
     if (fieldCamera_ != nullptr)
@@ -601,7 +588,7 @@ void FieldSceneController::EnterOverlay() {
 }
 
 bool FieldSceneController::OpenOverlay() {
-    const bool boarding = Seams().isBoardingState && Seams().isBoardingState();
+    const bool boarding = FieldMoveContext::Instance().IsBoardingState();
     if (const auto& notify = Seams().notifyFieldOverlay)
         notify(boarding);
     overlayStates_->ChangeState(kOverlayOpen);
@@ -802,15 +789,14 @@ bool FieldSceneController::StepEnded(bool abort) {
 }
 
 void FieldSceneController::QueueSceneState5() {
+    if (!IsSceneState(3))
+        return;
     FieldActor* player = fieldCamera_ != nullptr ? fieldCamera_->GetPlayer() : nullptr;
     if (player != nullptr && player->IsStepping() && pendingRequest_ != nullptr) {
         pendingRequest_->Set(DeferredFieldCommand::Create([this] { QueueSceneState5(); }));
         return;
     }
-    QueueAfterStop([this] {
-        if (FieldSceneOwner* owner = GetSceneOwner())
-            owner->ChangeMainSceneState(5, nullptr);
-    });
+    QueueAfterStop([this] { OpenSceneState5(); });
 }
 
 void FieldSceneController::OpenSceneState6(std::int32_t value, bool flag) {
@@ -820,11 +806,6 @@ void FieldSceneController::OpenSceneState6(std::int32_t value, bool flag) {
         parameters->SetInt(kOpenFlagKey, flag ? 1 : 0);
         owner->ChangeMainSceneState(6, parameters);
     }
-}
-
-void FieldSceneController::OpenSceneState16() {
-    if (FieldSceneOwner* owner = GetSceneOwner())
-        owner->ChangeMainSceneState(16, nullptr);
 }
 
 // --- routines -------------------------------------------------------------------------------------------
@@ -907,8 +888,12 @@ eng::Routine FieldSceneController::LoadingStepRoutineB() {
 eng::Routine FieldSceneController::LoadingStepRoutineC() {
     if (fieldCamera_ != nullptr)
         fieldCamera_->FinishCameraStep();
-    while (locationBanner_ != nullptr && locationBanner_->IsShowing())
+    while (locationBanner_ != nullptr && locationBanner_->IsShowing()) {
+        // The walking driver times the notice; before the field walks, this wait does, so it always ends.
+        if (fieldStates_ == nullptr || fieldStates_->CurrentKey() != kWalking)
+            locationBanner_->Update();
         co_yield nullptr;
+    }
 }
 
 eng::Routine FieldSceneController::FaderWaitRoutine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 #include "game/core/StateMachine.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/view/DeferredCommandSlot.h"
@@ -29,6 +31,7 @@
 namespace game {
 
 class FieldEventHost;
+class InputAction;
 
 // The root component of the field scene, the scene in which the player walks a tile map. The main scene
 // set calls its three handlers with the main state (0 to 16) when a state is entered, updated once a frame
@@ -133,6 +136,50 @@ public:
     // The overlay's end, which the UI layer asks for.
     void CloseOverlay();
 
+    // --- the walking driver ---
+    // The input action slots: check, overlay, scene state 6, map overview, panel operation A, panel
+    // operation B, map action.
+    static constexpr int kActionSlots = 7;
+    using InputTable = std::array<std::int32_t, kActionSlots>;
+    // The three input tables: per slot the action's position (1 to 15) in the action list, 0 for none.
+    static const std::array<InputTable, 3>& InputTables();
+    // Takes table 0, 1 or 2 into the slots; another number is an ArgumentOutOfRangeException.
+    void SelectInputTable(std::int32_t table);
+    // Table 2 where the current map's area uses the special layout, else the source's table.
+    void SelectInputTableFor(std::int32_t sourceTable);
+    // The slot's action, or none.
+    const InputAction* GetSlotAction(int slot) const;
+    // Main state 3, the map controller (when there is one) accepting control and the field host not busy.
+    bool IsOperable() const;
+    // The requests the player's input makes: each does nothing unless operable, parks its action while the
+    // player's actor moves (a newer request replaces the parked one) and runs it at once otherwise.
+    void RequestSceneState5();
+    void RequestSceneState6(bool flag);
+    void RequestMapOverview();
+    void RequestSceneState16();
+    void RequestMapAction();
+    void RequestFieldEvent();
+    // The overlay (main state 5), entered once the player stands.
+    void OpenSceneState5();
+    // Scene state 6 with the flag (only in main state 3 unless the flag is set), with the open sound when
+    // asked.
+    void OpenSceneState6(bool flag, bool playSound);
+    // Captures the whole map for the overview and enters main state 7.
+    void OpenMapOverview();
+    void OpenMapAction();
+    void RunFieldEvent();
+
+    // How the map overview captures a map of the size (tiles) at the screen's aspect under layer camera 12
+    // of the orthographic size: the scale, the rendering's size and the map's rectangle in it.
+    struct OverviewCapture {
+        float scale = 0.0f;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        eng::Rect rect;
+    };
+    static OverviewCapture ComputeOverviewCapture(std::int32_t tilesWide, std::int32_t tilesHigh,
+                                                  float aspect, float orthographicSize);
+
     // --- what the tests and the owner read ---
     FieldMapController* GetMapController() const { return fieldCamera_.get(); }
     const std::shared_ptr<FieldMapBuilder>& GetMapBuilder() const { return mapBuilder_; }
@@ -180,6 +227,11 @@ private:
     void StartReturn();
     void EnterWalking();
     void UpdateWalking();
+    // The area id scene states 6 and 7 open with: the current map's linked id when its linked value is not 0.
+    std::int32_t CurrentAreaId() const;
+    // Parks the action while the player's actor moves, else runs it.
+    void DeferOrRun(std::unique_ptr<DeferredFieldCommand> command);
+    bool IsSlotPressed(int slot) const;
     void EnterWaitForStop();
     void UpdateWaitForStop();
     void UpdateWaitForCamera();
@@ -214,6 +266,7 @@ private:
     std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedBehavioursA_;
     std::unique_ptr<std::vector<std::pair<eng::Ref<eng::Behaviour>, bool>>> savedBehavioursB_;
     bool plainArrival_ = false;
+    InputTable slots_ = InputTables()[0];
 
     FieldSceneOwner* owner_ = nullptr;
     eng::Ref<eng::Component> ownerComponent_;

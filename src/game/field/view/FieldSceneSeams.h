@@ -7,7 +7,13 @@
 #include "game/core/Seam.h"
 #include "game/system/tasks/ITask.h"
 
+namespace eng {
+class Texture2D;
+}
+
 namespace game {
+
+class FieldActor;
 
 // The field scene controller's calls to owners it may not include (the event manager, above the field) or
 // that are not built yet (the service hub's field provider, the UI focus root's field operations, the
@@ -39,8 +45,20 @@ struct FieldSceneSeams : Seam<FieldSceneSeams> {
     std::function<void()> resetAndShowOverlayPanel;
     // The time-limit display follows the timer manager again.
     std::function<void()> refreshTimeLimitDisplay;
-    // Whether the player is boarding (the field move context).
-    std::function<bool()> isBoardingState;
+    // The service hub's field rules for the walking driver: whether the overlay may open (yes by default),
+    // the flag scene state 6 is opened with, whether the field event and the scene-6 shortcut may run, and
+    // whether the current map's area uses the special input layout (no by default).
+    std::function<bool()> overlayAllowed;
+    std::function<bool()> sceneState6Flag;
+    std::function<bool()> fieldEventAllowed;
+    std::function<bool()> shortcutAllowed;
+    std::function<bool()> usesSpecialInputLayout;
+    // The field host's map action (the map data's action list is the host's to find) and the field event of
+    // the shared context's event id; nothing by default.
+    std::function<void(std::int32_t value)> runMapAction;
+    std::function<void()> runFieldEvent;
+    // The overview screen's data: the captured map, the player (position and facing).
+    std::function<void(eng::Texture2D*, FieldActor*)> setOverviewData;
     // The field's music settles after an arrival or a return.
     std::function<void()> settleMusic;
 };

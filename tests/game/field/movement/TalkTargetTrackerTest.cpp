@@ -10,8 +10,10 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldActorMarker.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/render/ActorObjectData.h"
+#include "game/field/render/MapGraphics.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/sound/SoundManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -355,6 +357,14 @@ TEST_F(TalkTargetTrackerTest, CallbackModeEightChainsTheConfirmationSound) {
     tracker.SetForcedTarget(guest, 0, nullptr, TalkTargetTracker::kConfirmCallbackMode);
     ASSERT_TRUE(tracker.GetForcedCallback());
     EXPECT_FALSE(tracker.GetForcedCallback()());
+
+    // With the map panel on, it sounds (when there is a sound manager to play it).
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<game::AssetLoader>();
+    auto* graphics = managers->AddComponent<game::MapGraphics>();
+    graphics->RegisterInstance();
+    graphics->SetPanelMode(1);
+    EXPECT_EQ(tracker.GetForcedCallback()(), game::SoundManager::HasInstance());
 }
 
 TEST_F(TalkTargetTrackerTest, StateLimitedActorsTakePartOnlyInTheirStatesAndPromotionGoesBeforeTheGated) {

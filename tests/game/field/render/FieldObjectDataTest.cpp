@@ -175,6 +175,44 @@ TEST_F(FieldObjectDataTest, AWalkerNeedsItsAppearanceAndWalksAtLeastOneStep) {
     EXPECT_FLOAT_EQ(game::WalkerData::SpeedOfKind(0), 0.0f);
 }
 
+TEST_F(FieldObjectDataTest, AWalkerTakesItsMovementFromTheSettings) {
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>("Villager_A");
+    };
+    MapObjectDef settings(12);
+    settings.kindMasterId = 40;
+    const auto standing = FieldObjectData::Create<game::WalkerData>(settings);
+    EXPECT_EQ(standing->movementKind, 0) << "without settings a walker stands";
+    EXPECT_EQ(standing->stepsPerMove, 1);
+
+    settings.movementKind = 3;
+    settings.moveAreaId = 60;
+    settings.speedLevel = 2;
+    settings.moveInterval = 1.5f;
+    settings.stepsPerMove = 3;
+    settings.turnBack = true;
+    settings.givesWay = true;
+    settings.randomStart = true;
+    const auto walker = FieldObjectData::Create<game::WalkerData>(settings);
+    EXPECT_EQ(walker->movementKind, 3);
+    EXPECT_EQ(walker->areaOrRouteId, 60);
+    EXPECT_EQ(walker->speedLevel, 2);
+    EXPECT_FLOAT_EQ(walker->interval, 1.5f);
+    EXPECT_EQ(walker->stepsPerMove, 3);
+    EXPECT_TRUE(walker->turnBack);
+    EXPECT_TRUE(walker->givesWay);
+    EXPECT_TRUE(walker->randomStart);
+    EXPECT_FALSE(walker->fixedFacing);
+    EXPECT_FALSE(walker->steppingFlag);
+
+    // Values that would stall the walker read as no wait and one step.
+    settings.moveInterval = -2.0f;
+    settings.stepsPerMove = 0;
+    const auto stalled = FieldObjectData::Create<game::WalkerData>(settings);
+    EXPECT_EQ(stalled->interval, 0.0f);
+    EXPECT_EQ(stalled->stepsPerMove, 1);
+}
+
 // Settings whose every value differs, so a member copied from the wrong one shows.
 MapObjectDef DistinctSettings() {
     MapObjectDef settings(21);

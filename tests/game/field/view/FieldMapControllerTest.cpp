@@ -37,7 +37,11 @@ namespace {
 
 using game::FieldMapController;
 
-class PlainActor : public game::FieldActor {};
+class PlainActor : public game::FieldActor {
+public:
+    bool IsBusy() const override { return busy; }
+    bool busy = false;
+};
 
 // The field cameras of a 16:9 screen: camera 12 draws into a 320 x 180 point-filtered target, camera 11
 // into a 640 x 360 bilinear one of another format and depth; each paired camera starts with a target of its
@@ -181,6 +185,8 @@ TEST_F(FieldMapControllerTest, InTheFlatViewOnlyThePlayerMakesTheControllerBusy)
     EXPECT_FALSE(controller.IsBusy());
     eng::Vector3 target{16.0f, 0.0f, 0.0f};
     player->MoveTo(target, std::nullopt, "", false, std::nullopt, 0.5f);
+    EXPECT_FALSE(controller.IsBusy()) << "a step is no business: requests made during it are parked";
+    player->busy = true;
     EXPECT_TRUE(controller.IsBusy());
 }
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/field/render/MapGraphics.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/field/view/FieldSceneTestSupport.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/input/InputAction.h"
+
+namespace {
+
+using game::FieldSceneController;
+using game::InputAction;
+
+// An input gate whose pressed actions the test names.
+class ScriptedRelay : public game::FieldInputRelay {
+public:
+    bool IsPressed(const InputAction* action) const override {
+        return IsInputEnabled() && action != nullptr && pressed.contains(std::string(action->name()));
+    }
+    bool IsHeld(const InputAction* action) const override { return IsPressed(action); }
+    std::set<std::string> pressed;
+};
+
+class FieldWalkingDriverTest : public field_scene_test::FieldSceneTest {
+protected:
+    FieldWalkingDriverTest() {
+        relay = eng::GameObject::Create("Relay")->AddComponent<ScriptedRelay>();
+        scene->fieldInput = relay;
+    }
+    void Walk() {
+        SetUpScene();
+        // The map display comes after the field's set-up, which would otherwise wait for it to load.
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        managers->AddComponent<game::AssetLoader>();
+        graphics = managers->AddComponent<game::MapGraphics>();
+        // The display is the instance the walking driver asks, whenever its own start runs.
+        graphics->RegisterInstance();
+        Enter(3, nullptr);
+        ASSERT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    }
+    // One walking frame with the action pressed.
+    void Press(const InputAction& action) {
+        relay->pressed = {std::string(action.name())};
+        scene->OnSceneStateUpdate(3);
+        relay->pressed.clear();
+    }
+    field_scene_test::TestPlayer* StepRight() {
+        auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+        player->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+        scene->Map()->SetPlayer(player);
+        eng::Vector3 right{24.0f, 8.0f, 0.0f};
+        player->MoveTo(right, std::nullopt, "", false, std::nullopt, 0.0f);
+        return player;
+    }
+
+    ScriptedRelay* relay = nullptr;
+    game::MapGraphics* graphics = nullptr;
+};
+
+TEST_F(FieldWalkingDriverTest, ARequestMidStepIsParkedAndANewerOneReplacesIt) {
+    Walk();
+    field_scene_test::TestPlayer* player = StepRight();
+    scene->RequestMapOverview();
+    ASSERT_TRUE(scene->GetPendingRequest()->HasPending());
+    EXPECT_EQ(scene->GetPendingRequest()->GetPending()->GetKind(), 1);
+    scene->RequestSceneState16();
+    EXPECT_EQ(scene->GetPendingRequest()->GetPending()->GetKind(), 0);
+    EXPECT_EQ(owner->state, 3) << "nothing runs mid-step";
+
+    ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 30));
+    EXPECT_FALSE(scene->StepEnded(false)) << "the parked request ran";
+    EXPECT_EQ(owner->state, 16);
+    EXPECT_EQ(std::count(owner->changes.begin(), owner->changes.end(), 7), 0) << "the replaced one never ran";
+}
+
+TEST_F(FieldWalkingDriverTest, ABusyHostOrAnotherMainStateIgnoresRequests) {
+    Walk();
+    owner->host.SetBusy(true);
+    EXPECT_FALSE(scene->IsOperable());
+    scene->RequestSceneState16();
+    EXPECT_EQ(owner->state, 3);
+    owner->host.SetBusy(false);
+    EXPECT_TRUE(scene->IsOperable());
+    scene->RequestSceneState16();
+    EXPECT_EQ(owner->state, 16);
+}
+
+TEST_F(FieldWalkingDriverTest, TheInputTablesBindTheSlots) {
+    const auto& tables = FieldSceneController::InputTables();
+    // Table 1 cannot open the overlay; its third action runs the map's action instead.
+    scene->SelectInputTable(1);
+    EXPECT_EQ(scene->GetSlotAction(1), nullptr);
+    EXPECT_EQ(scene->GetSlotAction(6), &InputAction::Option1);
+    scene->SelectInputTable(0);
+    EXPECT_EQ(scene->GetSlotAction(0), &InputAction::Decide);
+    EXPECT_EQ(scene->GetSlotAction(1), &InputAction::Option1);
+    EXPECT_EQ(scene->GetSlotAction(6), nullptr);
+    EXPECT_EQ(tables[2][0], InputAction::ToSlot(InputAction::Cancel));
+    EXPECT_THROW(scene->SelectInputTable(3), eng::ArgumentOutOfRangeException);
+
+    Walk();
+    scene->SelectInputTable(1);
+    Press(InputAction::Option1);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking) << "no overlay with table 1";
+    scene->SelectInputTable(0);
+    Press(InputAction::Option1);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForStop) << "table 0 asks for the overlay";
+}
+
+TEST_F(FieldWalkingDriverTest, ThePanelModeDecidesWhatTheFourthAndEleventhActionsDo) {
+    struct Case {
+        std::int32_t panelMode;
+        const InputAction* action;
+        int state;
+        int operationsA;
+        int operationsB;
+    };
+    const Case cases[] = {
+        {1, &InputAction::Option2, 6, 0, 0},
+        {1, &InputAction::Special1, 3, 1, 0},
+        {0, &InputAction::Option2, 7, 0, 0},
+        {0, &InputAction::Special1, 3, 0, 1},
+    };
+    Walk();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action->name()) + " with panel mode " + std::to_string(c.panelMode));
+        if (owner->state != 3)
+            Enter(3, nullptr);
+        ASSERT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+        graphics->SetPanelMode(c.panelMode);
+        const int a = graphics->GetPanelOperationCountA();
+        const int b = graphics->GetPanelOperationCountB();
+        Press(*c.action);
+        EXPECT_EQ(owner->state, c.state);
+        EXPECT_EQ(graphics->GetPanelOperationCountA() - a, c.operationsA);
+        EXPECT_EQ(graphics->GetPanelOperationCountB() - b, c.operationsB);
+    }
+}
+
+TEST_F(FieldWalkingDriverTest, TheOverviewCapturesTheWholeMapCentred) {
+    // A 40 x 30 map on a 1920 x 1080 screen under a camera of orthographic size 540.
+    const FieldSceneController::OverviewCapture capture =
+        FieldSceneController::ComputeOverviewCapture(40, 30, 1920.0f / 1080.0f, 540.0f);
+    EXPECT_NEAR(capture.scale, 0.4444f, 0.0001f);
+    EXPECT_EQ(capture.width, 854);
+    EXPECT_EQ(capture.height, 480);
+    EXPECT_EQ(capture.rect, (eng::Rect{107.0f, 0.0f, 640.0f, 480.0f}));
+}
+
+}  // namespace
