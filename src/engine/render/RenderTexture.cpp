@@ -23,6 +23,13 @@ RenderTexture* RenderTexture::Create(int width, int height, std::string name) {
     return texture;
 }
 
+RenderTexture* RenderTexture::Create(const RenderTextureDescriptor& descriptor, std::string name) {
+    RenderTexture* texture = Create(descriptor.width, descriptor.height, std::move(name));
+    texture->graphicsFormat = descriptor.graphicsFormat;
+    texture->depthBits = descriptor.depthBufferBits;
+    return texture;
+}
+
 std::size_t RenderTexture::PixelCount() const {
     return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
 }

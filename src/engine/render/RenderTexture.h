@@ -8,6 +8,14 @@
 
 namespace eng {
 
+// What a render texture is made from: its size, colour format number and depth buffer bits.
+struct RenderTextureDescriptor {
+    int width = 0;
+    int height = 0;
+    int graphicsFormat = 8;
+    int depthBufferBits = 24;
+};
+
 // A texture the game renders into: a colour buffer and a depth buffer. Nothing draws geometry yet, so the
 // buffers change only through clears and direct writes. A texture that is only cleared keeps one colour and
 // one depth instead of buffers, so screen-sized layers cost nothing until a pixel is written or read back.
@@ -15,6 +23,10 @@ class RenderTexture final : public Texture {
 public:
     // Colour starts transparent black, depth at the far plane (1).
     static RenderTexture* Create(int width, int height, std::string name = "RenderTexture");
+    static RenderTexture* Create(const RenderTextureDescriptor& descriptor,
+                                 std::string name = "RenderTexture");
+    // The descriptor this texture would be made from.
+    RenderTextureDescriptor descriptor() const { return {width_, height_, graphicsFormat, depthBits}; }
 
     // A texture of the pool for a short use; hand it back with ReleaseTemporary (which destroys it).
     static RenderTexture* GetTemporary(int width, int height, int bits = 0, int format = kDefaultFormat);

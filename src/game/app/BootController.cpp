@@ -26,6 +26,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/view/FieldViewManager.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/FieldLocationSaving.h"
@@ -336,11 +337,9 @@ eng::Routine BootController::UiStartRoutine() {
     BootProgress::Instance().BeginWait(kWaitUi);
     const eng::Ref<MenuOverlayController>& overlay = MenuOverlayController::Instance();
     overlay->StartCoroutine(overlay->StartupRoutine());
-    if (const auto& init = BootSeams::Current().initFieldView)
-        init();
+    FieldViewManager::Instance().Init();
     MessageWindow::Instance()->Initialize();
-    if (const auto& fieldView = BootSeams::Current().fieldViewStartupRoutine)
-        co_yield fieldView();
+    co_yield FieldViewManager::Instance().StartupRoutine();
     SamplePrefabs::RegisterParts();
     SamplePrefabs::RegisterField();
     co_yield PrefabFactory::Instance()->StartupRoutine();

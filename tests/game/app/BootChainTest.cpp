@@ -686,11 +686,6 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     };
     seams.rebuildRecordListCache = [&] { note("record list cache"); };
     seams.buildAssetPathTable = [&] { note("asset path table"); };
-    seams.initFieldView = [&] { note("field view"); };
-    seams.fieldViewStartupRoutine = [&]() -> eng::Routine {
-        note("field view routine");
-        co_yield nullptr;
-    };
     seams.setInputModeStarted = [&] { note("input mode started"); };
 
     game::MainSceneRoot* root = BringUpMainSet();
@@ -709,7 +704,7 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
     EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
-    EXPECT_LT(at("field view"), at("field view routine"));
+    EXPECT_TRUE(LogHas("FieldViewManager: initialised")) << "start-up sets the field view manager up";
     EXPECT_TRUE(LogHas("NameMapTable: the common interface assets are loaded"))
         << "the main routine waits for the common interface assets";
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);

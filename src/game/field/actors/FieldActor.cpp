@@ -44,7 +44,7 @@ void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::in
 
 void FieldActor::CopyPlacementFrom(const FieldActor& other) {
     const eng::Vector3 facing = other.GetFacing();
-    Place(other.transform()->position(), SortingLayerUtil::ToLayerKind(other.gameObject()->layer()),
+    Place(other.transform()->position(), SortingLayerUtil::ToLayerOrNone(other.gameObject()->layer()),
           DirectionUtil::ToFlags(eng::Vector2{facing.x, facing.y}));
     if (viewRoot && other.viewRoot)
         viewRoot->set_localPosition(other.viewRoot->localPosition());

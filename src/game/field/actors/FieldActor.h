@@ -109,6 +109,9 @@ public:
     virtual void Pause() { paused_ = true; }
     virtual void Resume() { paused_ = false; }
 
+    // Whether the actor waits out a pause of its own that the field must not interrupt (not a step: a
+    // request during a step is parked, not refused); none in the base.
+    virtual bool IsBusy() const { return false; }
     bool IsStepping() const { return stepDuration_ > 0.0f; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
     bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }

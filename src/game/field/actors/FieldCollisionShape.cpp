@@ -1,6 +1,7 @@
 #include "game/field/actors/FieldCollisionShape.h"
 
 #include "engine/core/Errors.h"
+#include "game/field/util/FieldConstants.h"
 
 namespace game {
 
@@ -12,23 +13,7 @@ constexpr std::int32_t kLowerRight = 0xD0;
 }  // namespace
 
 const std::array<std::int32_t, FieldCollisionShape::kKindCount>& FieldCollisionShape::NeighbourMasks() {
-    // 0 a full block; 1-4 one open corner each (a slope whose counting group faces the mover); 5-7 no group
-    // (kinds 6 and 7 pass one axis); 8-13 two groups.
-    static const std::array<std::int32_t, kKindCount> masks{0xFF,
-                                                            kUpperLeft,
-                                                            kUpperRight,
-                                                            kLowerLeft,
-                                                            kLowerRight,
-                                                            0x00,
-                                                            0x00,
-                                                            0x00,
-                                                            kUpperLeft | kUpperRight,
-                                                            kLowerLeft | kLowerRight,
-                                                            kUpperLeft | kLowerLeft,
-                                                            kUpperRight | kLowerRight,
-                                                            kUpperLeft | kLowerRight,
-                                                            kUpperRight | kLowerLeft};
-    return masks;
+    return FieldConstants::RuleMask();
 }
 
 void FieldCollisionShape::SetKind(std::int32_t value) {

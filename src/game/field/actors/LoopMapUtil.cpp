@@ -20,4 +20,27 @@ eng::Vector3 LoopMapUtil::WrapPosition(const eng::Vector3& position, const eng::
     return eng::Vector3{WrapX(area, position.x), WrapY(area, position.y), position.z};
 }
 
+eng::Vector2 LoopMapUtil::WrappedPosition(const eng::Rect& area, const eng::Vector2& position) {
+    return eng::Vector2{WrapX(area, position.x), WrapY(area, position.y)};
+}
+
+bool LoopMapUtil::TryOffsetCell(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy,
+                                std::int32_t width, std::int32_t height, bool loopX, bool loopY,
+                                std::int32_t& index) {
+    const std::int32_t nx = x + dx;
+    if (nx < 0 || nx >= width) {
+        if (!loopX)
+            return false;
+        dx += nx < 0 ? width : -width;
+    }
+    const std::int32_t ny = y + dy;
+    if (ny < 0 || ny >= height) {
+        if (!loopY)
+            return false;
+        dy += ny < 0 ? height : -height;
+    }
+    index = (y + dy) * width + x + dx;
+    return true;
+}
+
 }  // namespace game

@@ -1,12 +1,54 @@
 #include "game/field/view/FieldMapController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldViewUtil.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/AreaAnimationMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/RunnerTask.h"
 
 namespace game {
+
+namespace {
+
+// The widest flat view: 64:27 of its height.
+constexpr float kWidestAspect = 2.3703704f;
+
+// The default easing of a scroll: linear.
+eng::Vector2 LinearCurve(float t) {
+    return eng::Vector2{t, t};
+}
+
+}  // namespace
+
+FieldMapController::FieldMapController()
+    : moveController_(std::make_unique<FieldMoveManager>()),
+      directionMover_(std::make_unique<TalkTargetTracker>()),
+      tileMarkers_(std::make_unique<AreaAnimationMap>()),
+      scrollCurve_(LinearCurve) {
+    moveController_->SetServices(this, this);
+}
+
+FieldMapController::~FieldMapController() = default;
 
 TaskPtr FieldMapController::DoneStep() {
     return ActionTask::Create([] { return true; });
@@ -16,20 +58,230 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
                                     std::shared_ptr<FieldMapBuilder> builder) {
     rootTransform_ = root != nullptr ? root->transform() : nullptr;
     host_ = host;
+    activeRequests_.clear();
+    finishedRequests_.clear();
+    SetUpCameras();
+    if (moveController_ == nullptr)
+        moveController_ = std::make_unique<FieldMoveManager>();
+    moveController_->SetServices(this, this);
+    if (directionMover_ == nullptr)
+        directionMover_ = std::make_unique<TalkTargetTracker>();
+    if (tileMarkers_ == nullptr)
+        tileMarkers_ = std::make_unique<AreaAnimationMap>();
+    inputLocked_ = false;
+    stepLocked_ = false;
+    currentMapKey_ = 0;
+    mapKeySet_.clear();
     builder_ = std::move(builder);
+}
+
+namespace {
+
+// A new target of the size, format, depth and filter of the source's target; the camera's previous target
+// is destroyed.
+void RetargetLike(eng::Camera* camera, const eng::Camera& source) {
+    const eng::RenderTexture* model = source.targetTexture();
+    if (camera == nullptr || model == nullptr)
+        return;
+    eng::RenderTexture* texture = eng::RenderTexture::Create(model->descriptor(), camera->name());
+    texture->filterMode = model->filterMode;
+    eng::RenderTexture* previous = camera->targetTexture();
+    camera->set_targetTexture(texture);
+    if (previous != nullptr)
+        eng::Object::Destroy(previous);
+}
+
+}  // namespace
+
+void FieldMapController::SetUpCameras() {
+    if (!CameraManager::HasInstance() || !CameraManager::Instance())
+        return;
+    const CameraManager& cameras = *CameraManager::Instance();
+    eng::Camera& main = *cameras.GetCamera00();
+    eng::Camera& second = *cameras.GetCamera12();
+    main.orthographicSize = second.orthographicSize;
+    main.rect = second.rect;
+    for (std::int32_t index = 0; index < 2; ++index) {
+        eng::Camera* paired = cameras.GetPairedCamera(index, false).get();
+        if (paired == nullptr)
+            continue;
+        paired->orthographicSize = second.orthographicSize;
+        RetargetLike(paired, second);
+    }
+    cameras.GetCamera15()->orthographicSize = main.orthographicSize * 1.5f;
+    cameraFollow_ = main.GetComponent<MapCameraRig>();
+    if (!cameraFollow_)
+        cameraFollow_ = main.gameObject()->AddComponent<MapCameraRig>();
+    cameraFollow_->viewCamera = &main;
+    eng::Camera& tilted = *cameras.GetCamera11();
+    tilted.orthographicSize = ScreenManager::Instance().GetLayerSize(1).y;
+    for (std::int32_t index = 0; index < 2; ++index) {
+        eng::Camera* paired = cameras.GetPairedCamera(index, true).get();
+        if (paired == nullptr)
+            continue;
+        paired->orthographicSize = tilted.orthographicSize;
+        RetargetLike(paired, tilted);
+    }
+}
+
+template <class View>
+View* FieldMapController::CreateMapView(eng::Transform* parent, const eng::Vector2& size) {
+    eng::GameObject* object = eng::GameObject::Create(View().TypeName());
+    View* view = object->AddComponent<View>();
+    if (parent != nullptr)
+        object->transform()->SetParent(parent, false);
+    view->SetSize(size);
+    return view;
 }
 
 void FieldMapController::CreateMapViews(eng::Transform* parent) {
     viewParent_ = parent;
+    const float h = ScreenManager::Instance().GetLayerSize(1).y;
+    const float w = h * std::min(kWidestAspect, FieldViewUtil::GetAspectRatio());
+    flatMapView_ = CreateMapView<FlatMapView>(parent, {w, h});
+    const float d = std::sqrt(w * w + h * h);
+    tiltMapView_ = CreateMapView<TiltMapView>(parent, {2.0f * d, 2.0f * d});
+    pointMapView_ = CreateMapView<PointMapView>(parent, {0.0f, 0.0f});
+    fixedMapView_ = CreateMapView<FixedMapView>(parent, FieldConstants::kMapViewSize);
+}
+
+FieldActor* FieldMapController::MakeObjectActor(const std::string& name, bool hide) {
+    FieldActor* actor = builder_->CreateActorObject();
+    actor->gameObject()->set_name(name);
+    if (hide)
+        actor->gameObject()->SetActive(false);
+    return actor;
+}
+
+void FieldMapController::CreateActors() {
+    // The builder makes every actor under its holder from its prefabs; a scene without them has no map to
+    // stand on.
+    if (builder_ == nullptr || builder_->GetHolder() == nullptr || !builder_->GetPrefabs().cursorActor ||
+        !builder_->GetPrefabs().actor)
+        return;
+    player_ = builder_->CreateCursorActor();
+    vehicle_ = builder_->CreateActorObject();
+    ridingVehicle_ = MakeObjectActor(kRidingVehicleName, true);
+    extraActors_.clear();
+    for (std::int32_t i = 0; i < kExtraActorCount; ++i)
+        extraActors_.emplace_back(MakeObjectActor(fmt::format(kExtraActorNameFormat, i), true));
+    partyActors_.clear();
+    for (std::int32_t i = 0; i < kPartySlotCount; ++i)
+        partyActors_.emplace_back(MakeObjectActor(kPartyActorName, false));
+    FieldActor* leader = builder_->CreateProxyActor();
+    leader->gameObject()->set_name(kLeaderName);
+    leaderObject_ = leader;
+}
+
+void FieldMapController::ReleaseCameras() {
+    if (!CameraManager::HasInstance() || !CameraManager::Instance())
+        return;
+    const CameraManager& cameras = *CameraManager::Instance();
+    for (const bool variant : {false, true})
+        for (std::int32_t index = 0; index < 2; ++index) {
+            eng::Camera* paired = cameras.GetPairedCamera(index, variant).get();
+            if (paired == nullptr)
+                continue;
+            if (eng::RenderTexture* texture = paired->targetTexture())
+                eng::Object::Destroy(texture);
+            paired->set_targetTexture(nullptr);
+        }
 }
 
 void FieldMapController::Release() {
+    // The builder keeps its current map: the scene controller hands it back to a previous builder after this
+    // release, and disposes of the builder itself.
+    currentMapKey_ = 0;
+    mapKeySet_.clear();
+    activeRequests_.clear();
+    if (cameraFollow_) {
+        cameraFollow_->ClearAll();
+    }
+    cameraFollow_ = nullptr;
+    finishedRequests_.clear();
+    if (moveController_ != nullptr)
+        moveController_->Dispose();
+    moveController_ = nullptr;
+    if (directionMover_ != nullptr)
+        directionMover_->Dispose();
+    directionMover_ = nullptr;
+    if (tileMarkers_ != nullptr)
+        tileMarkers_->Release();
+    tileMarkers_ = nullptr;
     loadRequest_ = nullptr;
     builder_ = nullptr;
     player_ = nullptr;
+    vehicle_ = nullptr;
+    ridingVehicle_ = nullptr;
+    extraActors_.clear();
+    partyActors_.clear();
+    placedObjects_.clear();
+    leaderObject_ = nullptr;
+    mapObjects_.clear();
+    areaObjects_.clear();
+    stepListeners_.clear();
     host_ = nullptr;
     rootTransform_ = nullptr;
     viewParent_ = nullptr;
+    for (eng::Ref<MapViewLayer>* view : {&flatMapView_, &tiltMapView_, &pointMapView_, &fixedMapView_}) {
+        if (*view)
+            (*view)->Destroy();
+        *view = nullptr;
+    }
+    ReleaseCameras();
+}
+
+bool FieldMapController::IsBusy() const {
+    const FieldActor* player = player_.get();
+    return player != nullptr && player->IsBusy();
+}
+
+void FieldMapController::StepMovement() {
+    if (moveController_ != nullptr)
+        moveController_->Update(player_.get());
+}
+
+void FieldMapController::UpdateMovers() {
+    if (moveController_ != nullptr)
+        moveController_->LateUpdate(player_.get());
+}
+
+void FieldMapController::UpdateTriggers() {
+    if (directionMover_ != nullptr && directionMover_->GetPlayer() != nullptr)
+        directionMover_->Update();
+}
+
+void FieldMapController::StopFieldActivity() {
+    if (moveController_ != nullptr)
+        moveController_->PauseAll();
+}
+
+void FieldMapController::ResumeFieldActivity() {
+    if (moveController_ != nullptr)
+        moveController_->ResumeAll();
+}
+
+FieldActor* FieldMapController::FindBlockingObject(const FieldActor& actor) const {
+    const eng::Vector3 facing = actor.GetFacing();
+    const eng::Vector3 ahead = actor.transform()->position() + eng::Vector3{facing.x, facing.y, 0.0f} * 16.0f;
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        auto* other = object ? object->gameObject()->GetComponent<FieldActor>() : nullptr;
+        if (other == nullptr || other == &actor || !other->gameObject()->activeInHierarchy())
+            continue;
+        const eng::Vector3 p = other->transform()->position();
+        if (p.x == ahead.x && p.y == ahead.y)
+            return other;
+    }
+    return nullptr;
+}
+
+eng::Component* FieldMapController::FindObjectById(std::int32_t id) const {
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        const auto* mapObject = object ? object->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
+        if (mapObject != nullptr && mapObject->data != nullptr && mapObject->data->id == id)
+            return object.get();
+    }
+    return nullptr;
 }
 
 void FieldMapController::NotifyAndReleaseLayers() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -13,45 +14,106 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/movement/FieldMapServices.h"
+#include "game/field/movement/FieldObjectServices.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
 namespace game {
 
+class AreaAnimationMap;
+class FieldEntity;
 class FieldEventHost;
+class FieldMoveManager;
+class MapCameraRig;
+class MapViewLayer;
+struct MapViewData;
+class TalkTargetTracker;
 
-// The central object of the field scene: it owns what lives on the visible map (the map views, the player
-// and the other actors, the field cameras' links) and does every per-frame map operation; the field scene
-// controller creates one when the scene is set up, calls it every frame and releases it when the scene
-// ends. A plain object.
+// The central object of the field scene: it owns what lives on the visible map (the four map views, the
+// player, the vehicles, the extra and party actors, the leader object, the field cameras' set-up and the
+// camera rig, the move manager, the talk target tracker and the area animation map) and does every
+// per-frame map operation; the field scene controller creates one when the scene is set up, calls it every
+// frame and releases it when the scene ends. It answers movement's questions about the map and its objects
+// (FieldMapServices, FieldObjectServices). A plain object; main thread only.
 //
-// So far its first form: what the field scene controller calls, each operation doing the least its caller
-// needs (the per-frame steps and the queries do nothing and answer false; the loading steps are done at
-// once; the fade-in and transition routines run the runner they are given). The map controller's own issue
-// gives them their bodies; the scene controller's tests use a double.
-class FieldMapController {
+// A built map becomes the field in EnterMap: the group history and script scopes, the map views, cameras and
+// camera rig, the objects handed to the move manager and the talk target tracker, then the player's place
+// (an entrance of the load request, or saved coordinates). The loading steps and routines the scene
+// controller runs around it are still done at once; the scene controller's tests use a double.
+class FieldMapController : public FieldMapServices, public FieldObjectServices {
 public:
-    virtual ~FieldMapController() = default;
+    // A queued field request: begun when taken from the queue, updated every frame until it is done.
+    using Request = TaskPtr;
+
+    FieldMapController();
+    ~FieldMapController() override;
+    FieldMapController(const FieldMapController&) = delete;
+    FieldMapController& operator=(const FieldMapController&) = delete;
 
     // --- set-up and release ---
     // May throw; the scene controller logs the error and goes on.
     virtual void Initialize(eng::GameObject* root, FieldEventHost* host,
                             std::shared_ptr<FieldMapBuilder> builder);
+    // The four map views under the parent: the flat view h x min(64/27, aspect) wide and h high (h the height
+    // of screen layer 1), the tilt view a square of twice the flat view's diagonal, the point view of size 0
+    // and the fixed view of the constants' view size.
     virtual void CreateMapViews(eng::Transform* parent);
-    virtual void CreateActors() {}
+    // The player, the vehicle, the riding vehicle, the extra actors, the party actors and the leader object,
+    // all made by the map builder; nothing without a builder that has a holder and its actor prefabs.
+    virtual void CreateActors();
     virtual void Release();
 
     // --- every frame ---
-    virtual void StepMovement() {}
-    virtual void UpdateMovers() {}
-    virtual void UpdateTriggers() {}
-    virtual void UpdateView() {}
+    // The move manager's main step with the player.
+    virtual void StepMovement();
+    // Each mover's per-frame step with the player.
+    virtual void UpdateMovers();
+    // The talk target tracker's step.
+    virtual void UpdateTriggers();
+    // The scroll animation, the camera rig's follow, the step listeners and the field requests.
+    virtual void UpdateView();
+    // Starts at most one waiting request, updates the running ones and completes those that finished.
+    void UpdateRequests();
+    void StartNextRequest();
+
+    // --- map entry ---
+    // PrepareMapEntry, then SetUpMap; always true (done in the frame).
+    virtual bool EnterMap();
+    // The group history, the map- or group-scoped script variables and the sound effect preset.
+    void PrepareMapEntry();
+    // The map's captions, views, cameras, camera rig, objects and movement, then the player's place.
+    void SetUpMap();
+    // The map graphics shown or hidden by the current map's perspective flag; true (a step done at once).
+    bool ShowMapHud();
+    // Shows the vehicle while the saved location holds a ride (id above 0), else hides it; answers whether
+    // it shows.
+    bool ShowParkedVehicle();
+
+    // --- map geometry (16 units a tile, the map centred on the origin, tile y downwards) ---
+    std::int32_t GetMapWidth() const;
+    std::int32_t GetMapHeight() const;
+    eng::Vector2Int GetMapSize() const override;
+    // Centred on the origin, y its top edge; size 0 on an axis that does not loop.
+    eng::Rect GetLoopRect() const override;
+    // x < W and y < H; no lower bound is tested.
+    bool IsTileInMap(const eng::Vector2& tile) const;
+    // The current map's perspective flag (its group is of kind 0); false without a builder or map.
+    bool IsMapFlagSet() const;
+    FieldEntity* GetCurrentMap() const;
+    std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override;
+
+    // --- movement's questions about the objects ---
+    FieldActor* FindBlockingObject(const FieldActor& actor) const override;
+    eng::Component* FindObjectById(std::int32_t id) const override;
+    FieldActor* GetPlayerObject() const override { return GetPlayer(); }
 
     // --- queries ---
-    virtual bool IsBusy() const { return false; }
+    // The player's own wait (FieldActor::IsBusy); a step under way is not business.
+    virtual bool IsBusy() const;
     virtual bool IsSequenceActive() const { return false; }
-    // The current map entity's linked-value test; false without a current map.
-    virtual bool IsLinkedValueZero() const { return false; }
+    // The current map's perspective flag.
+    virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
     // Starts the interaction in front of the player; true when one started (none so far).
     virtual bool TryInteract() { return false; }
     // Whether the view mode is the given one (0 flat, 1 tilted, 2 tilted and zoomed).
@@ -65,8 +127,9 @@ public:
     virtual void ReleaseCameraEvent() {}
     virtual void StopPlayer() {}
     virtual void HaltPlayer() {}
-    virtual void StopFieldActivity() {}
-    virtual void ResumeFieldActivity() {}
+    // The movers pause and resume.
+    virtual void StopFieldActivity();
+    virtual void ResumeFieldActivity();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The object group registry's second signal, then the release of the layer material sets.
@@ -111,6 +174,37 @@ public:
     eng::Transform* GetRootTransform() const { return rootTransform_.get(); }
     eng::Transform* GetViewParent() const { return viewParent_.get(); }
 
+    // --- parts and state ---
+    FieldMoveManager* GetMoveManager() const { return moveController_.get(); }
+    TalkTargetTracker* GetTalkTracker() const { return directionMover_.get(); }
+    AreaAnimationMap* GetTileMarkers() const { return tileMarkers_.get(); }
+    MapCameraRig* GetCameraFollow() const { return cameraFollow_.get(); }
+    MapViewLayer* GetFlatMapView() const { return flatMapView_.get(); }
+    MapViewLayer* GetTiltMapView() const { return tiltMapView_.get(); }
+    MapViewLayer* GetPointMapView() const { return pointMapView_.get(); }
+    MapViewLayer* GetFixedMapView() const { return fixedMapView_.get(); }
+    FieldActor* GetVehicle() const { return vehicle_.get(); }
+    FieldActor* GetRidingVehicle() const { return ridingVehicle_.get(); }
+    const std::vector<eng::Ref<FieldActor>>& GetExtraActors() const { return extraActors_; }
+    const std::vector<eng::Ref<FieldActor>>& GetPartyActors() const { return partyActors_; }
+    // The objects placed by scripts; each is put at the origin, hidden, on every map entry.
+    std::vector<eng::Ref<FieldActor>>& PlacedObjects() { return placedObjects_; }
+    const std::vector<eng::Ref<eng::Component>>& GetMapObjects() const { return mapObjects_; }
+    std::int32_t GetCurrentMapKey() const { return currentMapKey_; }
+    const std::vector<std::int32_t>& GetMapKeySet() const { return mapKeySet_; }
+    const std::string& GetEntranceCaptionKey() const { return entranceCaptionKey_; }
+    std::int32_t GetEntranceKind() const { return entranceKind_; }
+    std::int32_t GetViewMode() const { return viewMode_; }
+    const eng::Vector2& GetScrollPosition() const { return scrollPosition_; }
+    // Scrolls the view offset from its current place to the target over the duration along the curve (the
+    // first component of its value is the interpolation factor).
+    void StartScroll(const eng::Vector2& target, float duration, std::function<eng::Vector2(float)> curve);
+    // Objects called with the player every frame, after the camera rig.
+    std::vector<std::function<void(FieldActor*)>>& StepListeners() { return stepListeners_; }
+    const std::vector<Request>& GetActiveRequests() const { return activeRequests_; }
+    bool IsInputLocked() const { return inputLocked_; }
+    bool IsStepLocked() const { return stepLocked_; }
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -121,18 +215,78 @@ public:
     std::function<bool()> isWalking;
     std::function<void()> onMapReady;
 
+    // Names given to the made objects.
+    static constexpr const char* kRidingVehicleName = "RidingVehicle";
+    static constexpr const char* kExtraActorNameFormat = "ExtraActor{}";
+    static constexpr const char* kPartyActorName = "PartyActor";
+    static constexpr const char* kLeaderName = "Leader";
+    // The extra-actor slots scripts address as -1030 to -1032.
+    static constexpr std::int32_t kExtraActorCount = 3;
+    // The party actor slots.
+    static constexpr std::int32_t kPartySlotCount = 4;
+    // Where a map without the entrance object puts the player (map pixels, layer, direction bits).
+    static constexpr float kDefaultEntranceX = 512.0f;
+    static constexpr float kDefaultEntranceY = 688.0f;
+
 protected:
     static TaskPtr DoneStep();
 
     std::int32_t viewMode_ = 0;
 
 private:
+    void SetUpCameras();
+    void ReleaseCameras();
+    template <class View>
+    View* CreateMapView(eng::Transform* parent, const eng::Vector2& size);
+    FieldActor* MakeObjectActor(const std::string& name, bool hide);
+    // The second half of SetUpMap: where the player and the vehicle stand.
+    void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
+                     const std::string& previousSecond);
+    void EnableCameraPairs(const FieldEntity& map);
+    void RegisterObject(eng::Component* object);
+
+    std::vector<Request> activeRequests_;
+    std::vector<Request> finishedRequests_;
     std::shared_ptr<MapLoadRequest> loadRequest_;
     std::shared_ptr<FieldMapBuilder> builder_;
     eng::Ref<FieldActor> player_;
+    eng::Ref<FieldActor> vehicle_;
+    eng::Ref<FieldActor> ridingVehicle_;
+    std::vector<eng::Ref<FieldActor>> extraActors_;
+    std::vector<eng::Ref<FieldActor>> partyActors_;
+    std::vector<eng::Ref<FieldActor>> placedObjects_;
+    eng::Ref<eng::Component> leaderObject_;
     FieldEventHost* host_ = nullptr;
     eng::Ref<eng::Transform> rootTransform_;
     eng::Ref<eng::Transform> viewParent_;
+    eng::Ref<MapViewLayer> flatMapView_;
+    eng::Ref<MapViewLayer> tiltMapView_;
+    eng::Ref<MapViewLayer> pointMapView_;
+    eng::Ref<MapViewLayer> fixedMapView_;
+    std::shared_ptr<MapViewData> flatMapViewData_;
+    std::shared_ptr<MapViewData> tiltMapViewData_;
+    std::shared_ptr<MapViewData> fixedMapViewData_;
+    eng::Ref<MapCameraRig> cameraFollow_;
+    std::unique_ptr<FieldMoveManager> moveController_;
+    std::unique_ptr<TalkTargetTracker> directionMover_;
+    std::unique_ptr<AreaAnimationMap> tileMarkers_;
+    std::vector<eng::Ref<eng::Component>> mapObjects_;
+    std::vector<eng::Ref<eng::Component>> areaObjects_;
+    std::vector<std::function<void(FieldActor*)>> stepListeners_;
+    std::int32_t currentMapKey_ = 0;
+    std::vector<std::int32_t> mapKeySet_;
+    std::string entranceCaptionKey_;
+    std::int32_t entranceKind_ = 0;
+    bool inputLocked_ = false;
+    bool stepLocked_ = false;
+    bool firstMapPending_ = true;
+    bool followListenersAdded_ = false;
+    eng::Vector2 scrollPosition_;
+    eng::Vector2 scrollFrom_;
+    eng::Vector2 scrollTo_;
+    float scrollDuration_ = 0.0f;
+    float scrollElapsed_ = 0.0f;
+    std::function<eng::Vector2(float)> scrollCurve_;
 };
 
 }  // namespace game

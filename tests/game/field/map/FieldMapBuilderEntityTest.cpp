@@ -141,8 +141,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 4u)
-        << "the elder, two villagers and the exit; the area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 5u)
+        << "the elder, two villagers, the entrance and the exit; the area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

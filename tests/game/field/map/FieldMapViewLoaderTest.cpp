@@ -314,8 +314,8 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 5u)
-        << "the area, the villager with a walk, the elder, a second villager, the exit";
+    ASSERT_EQ(objects.size(), 6u)
+        << "the area, the villager with a walk, the elder, a second villager, the entrance, the exit";
     EXPECT_EQ(objects[1]->type, 6);
     EXPECT_TRUE(objects[1]->reuseView);
     ASSERT_EQ(view->routinesByNumber.count(1), 1u);

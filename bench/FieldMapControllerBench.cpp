@@ -1,0 +1,131 @@
+// One frame of the field map controller's per-frame contract (the move manager's step and late step, the
+// talk target tracker, the view frame with the camera rig and the field requests) on the sample town with its
+// townspeople, entered through the new game's entrance; the actors' own steps and the rest of the engine's
+// frame run between the timed frames. Reported as logic frames per second.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/data/master/MasterData.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_FieldMapControllerFrame(benchmark::State& state) {
+    const std::filesystem::path root = std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
+    eng::EngineConfig config;
+    config.dataRoot = root;
+    eng::EngineHost host(config);
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    managers->AddComponent<game::AssetLoader>();
+    auto* data = managers->AddComponent<game::MasterData>();
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(ReadText(root / "registry.json")));
+    data->Initialize();
+    eng::Coroutine loading = data->StartCoroutine(data->LoadRoutine());
+    if (!host.RunUntil([&loading] { return loading.IsFinished(); }, 120) || !data->IsLoaded()) {
+        state.SkipWithError("the master data did not load");
+        return;
+    }
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>("Villager");
+    };
+    if (!eng::PrefabCatalog::Contains("bench/controller_root")) {
+        eng::PrefabCatalog::Register("bench/controller_root", [](eng::GameObject*) {});
+        eng::PrefabCatalog::Register("bench/controller_actor", [](eng::GameObject* object) {
+            object->AddComponent<game::FieldProxyActor>();
+        });
+        eng::PrefabCatalog::Register("bench/controller_object", [](eng::GameObject* object) {
+            object->AddComponent<game::MapObjectComponent>();
+        });
+    }
+    eng::Screen::SetDisplay(1920, 1080, {});
+    game::ScreenManager::Instance().UpdateReferenceSize();
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        cameras->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+
+    auto builder = game::FieldMapLoader::GetBuilder();
+    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+    auto& prefabs = builder->GetPrefabs();
+    prefabs.mapRoot = host.engine().assets().LoadPrefab("bench/controller_root");
+    prefabs.actor = host.engine().assets().LoadPrefab("bench/controller_actor");
+    prefabs.cursorActor = host.engine().assets().LoadPrefab("bench/controller_actor");
+    for (std::int32_t type : {0, 2, 3})
+        prefabs.byType[type] = host.engine().assets().LoadPrefab("bench/controller_object");
+
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(1, 0, 0);
+    game::FieldMapLoader& loader = game::FieldMapLoader::Instance();
+    loader.Load(*request, false);
+    if (!host.RunUntil(
+            [&loader] {
+                loader.Update();
+                return loader.IsLoadDone();
+            },
+            2000) ||
+        loader.HasFailed()) {
+        state.SkipWithError("the town did not load");
+        return;
+    }
+    eng::Routine build = builder->BuildMapCoroutine(loader.GetRequest());
+    loader.Finish();
+    if (!host.RunUntil([&build] { return !build.MoveNext(); }, 200) ||
+        builder->GetHeldMap("location.emberford") == nullptr) {
+        state.SkipWithError("the town did not build");
+        return;
+    }
+    builder->ActivateMap("location.emberford");
+
+    game::FieldMapController controller;
+    controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
+    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+    controller.CreateActors();
+    controller.SetLoadRequest(request);
+    controller.EnterMap();
+    controller.ResumeFieldActivity();
+
+    for (auto _ : state) {
+        controller.StepMovement();
+        controller.UpdateMovers();
+        controller.UpdateTriggers();
+        controller.UpdateView();
+        state.PauseTiming();
+        host.RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    controller.Release();
+    builder->DestroyAllMaps();
+}
+BENCHMARK(BM_FieldMapControllerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,356 @@
+// Map entry: how a built map becomes the field (the group history and script scopes, captions, views,
+// cameras, camera rig, objects and movement) and where the player stands on it.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/core/mapfile/MapObjectDef.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/AreaAnimationMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldMoveContext.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+// The object kind of the map's area objects.
+constexpr std::int32_t kAreaObjectKind = 29;
+
+std::int32_t KindOf(const eng::Component& object) {
+    const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
+    return mapObject != nullptr && mapObject->data != nullptr ? mapObject->data->kind : -1;
+}
+
+void SetVisible(FieldActor* actor, bool visible) {
+    if (actor != nullptr)
+        actor->gameObject()->SetActive(visible);
+}
+
+}  // namespace
+
+void FieldMapController::RegisterObject(eng::Component* object) {
+    if (object == nullptr)
+        return;
+    if (auto* member = object->gameObject()->GetComponent<GroupMember>())
+        ObjectGroupRegistry::Instance().Register(member);
+}
+
+bool FieldMapController::ShowMapHud() {
+    if (MapGraphics::HasInstance() && MapGraphics::Instance())
+        MapGraphics::Instance()->SetVisible(IsMapFlagSet());
+    return true;
+}
+
+bool FieldMapController::ShowParkedVehicle() {
+    FieldActor* vehicle = vehicle_.get();
+    const auto& ride = FieldLocationState::Instance().ride;
+    if (vehicle == nullptr || !ride.has_value() || ride->rideId <= 0) {
+        SetVisible(vehicle, false);
+        return false;
+    }
+    SetVisible(vehicle, true);
+    // A parked ride is drawn as a 16 x 16 object of kind 6 with the ride's graphic.
+    MapObjectDef record(0);
+    record.type = 6;
+    record.width = 16;
+    record.height = 16;
+    record.kindMasterId = ride->rideId;
+    vehicle->SetEntityData(FieldObjectData::Create<FieldObjectData>(record));
+    RegisterObject(vehicle);
+    return true;
+}
+
+bool FieldMapController::EnterMap() {
+    PrepareMapEntry();
+    SetUpMap();
+    return true;
+}
+
+void FieldMapController::PrepareMapEntry() {
+    const FieldEntity* map = GetCurrentMap();
+    if (map != nullptr) {
+        const std::int32_t group = map->GetLinkedId();
+        const std::int32_t mapId = map->GetId();
+        if (currentMapKey_ == group) {
+            ScriptVariables::Instance().EnterMap(mapId);
+        } else {
+            // The history holds each group once, most recent first, never the current one.
+            mapKeySet_.erase(std::remove(mapKeySet_.begin(), mapKeySet_.end(), currentMapKey_),
+                             mapKeySet_.end());
+            mapKeySet_.insert(mapKeySet_.begin(), currentMapKey_);
+            mapKeySet_.erase(std::remove(mapKeySet_.begin(), mapKeySet_.end(), group), mapKeySet_.end());
+            if (currentMapKey_ > 0)
+                ScriptVariables::Instance().EnterMapGroup(mapId);
+            currentMapKey_ = group;
+        }
+    }
+    if (SoundManager::HasInstance() && SoundManager::Instance())
+        SoundManager::Instance()->SetEffectPreset(map != nullptr ? map->GetInt3() : 0);
+}
+
+void FieldMapController::EnableCameraPairs(const FieldEntity& map) {
+    if (!CameraManager::HasInstance() || !CameraManager::Instance())
+        return;
+    const CameraManager& cameras = *CameraManager::Instance();
+    const TileMapDocument* data = map.GetMapView() != nullptr ? map.GetMapView()->GetMapData() : nullptr;
+    for (std::int32_t j = 0; j < 2; ++j) {
+        const std::string name = SortingLayerUtil::LayerToName(11 + j);
+        const bool present = data != nullptr && data->FindLayer(name) != nullptr;
+        for (const bool variant : {false, true}) {
+            eng::Camera* camera = cameras.GetPairedCamera(j, variant).get();
+            if (camera == nullptr)
+                continue;
+            if (present) {
+                camera->set_enabled(true);
+            } else if (camera->enabled()) {
+                if (eng::RenderTexture* texture = camera->targetTexture()) {
+                    texture->FillColor(eng::Color::clear());
+                    texture->FillDepth(1.0f);
+                }
+                camera->set_enabled(false);
+            }
+        }
+    }
+}
+
+void FieldMapController::SetUpMap() {
+    FieldEntity* map = GetCurrentMap();
+    if (map == nullptr || map->GetMapView() == nullptr)
+        throw eng::NullReferenceException("FieldMapController: a map is entered only once it is built");
+    const TileMapDocument* data = map->GetMapView()->GetMapData();
+    const eng::Rect wrap = GetLoopRect();
+    const bool perspective = IsMapFlagSet();
+
+    UserDataManager& user = UserDataManager::Instance();
+    const std::string previousFirst = user.GetLocationKeyA();
+    const std::string previousSecond = user.GetLocationKeyB();
+    user.SetStateValue(map->GetLinkedValue());
+    user.SetAreaRecordId(map->GetLinkedId());
+    user.SetLocationRecordId(map->GetId());
+    user.SetLocationKeyA(map->GetLinkedName());
+    user.SetLocationKeyB(map->GetLabel());
+    inputLocked_ = false;
+    stepLocked_ = false;
+
+    tileMarkers_->Build(*map);
+    if (pointMapView_)
+        pointMapView_->SetUp(map, builder_.get(), nullptr);
+    flatMapViewData_ = std::make_shared<MapViewData>(MapViewData{map->GetId()});
+    tiltMapViewData_ = std::make_shared<MapViewData>(MapViewData{map->GetId()});
+    fixedMapViewData_ = std::make_shared<MapViewData>(MapViewData{map->GetId()});
+    if (flatMapView_)
+        flatMapView_->SetUp(map, builder_.get(), flatMapViewData_);
+    if (tiltMapView_)
+        tiltMapView_->SetUp(map, builder_.get(), tiltMapViewData_);
+    if (fixedMapView_)
+        fixedMapView_->SetUp(map, builder_.get(), fixedMapViewData_);
+    EnableCameraPairs(*map);
+
+    if (cameraFollow_ && data != nullptr) {
+        cameraFollow_->Configure(*data, map->GetMapView()->area);
+        cameraFollow_->SetLooping(wrap.width > 0.0f, wrap.height > 0.0f);
+        // The views stay from map to map: their follow listeners are added once, not again on every entry
+        // (the list would grow by three with each map).
+        if (!followListenersAdded_)
+            for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+                if (MapViewLayer* layer = view.get())
+                    cameraFollow_->AddMovedListener(
+                        [ref = eng::Ref<MapViewLayer>(layer)](const eng::Vector3& desired,
+                                                              const eng::Vector3& shift, bool unclamped) {
+                            if (MapViewLayer* live = ref.get())
+                                live->OnFollow(desired, shift, unclamped);
+                        });
+        followListenersAdded_ = true;
+        cameraFollow_->onDisplayPoint.clear();
+        for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_})
+            if (MapViewLayer* layer = view.get())
+                cameraFollow_->AddDisplayPointListener(
+                    [ref = eng::Ref<MapViewLayer>(layer)](const eng::Vector3& p) {
+                        if (MapViewLayer* live = ref.get())
+                            live->OnOffset(p);
+                    });
+    }
+
+    if (fixedMapView_) {
+        fixedMapView_->gameObject()->SetActive(!perspective);
+        if (!perspective)
+            RegisterObject(fixedMapView_.get());
+    }
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
+        if (view)
+            view->FinishSetUp();
+
+    // The map's own objects.
+    std::vector<eng::Ref<eng::Component>> children;
+    if (const auto list = map->GetChildren())
+        for (const auto& child : *list)
+            if (child)
+                children.emplace_back(child.get());
+    for (const auto& child : children)
+        RegisterObject(child.get());
+    if (ShowParkedVehicle())
+        children.emplace_back(vehicle_.get());
+    for (const auto& actor : extraActors_)
+        RegisterObject(actor.get());
+
+    moveController_->Clear();
+    std::vector<FieldMoveManager::MapObject> moving;
+    for (const auto& child : children) {
+        const auto* mapObject = child->gameObject()->GetComponent<MapObjectComponent>();
+        moving.push_back({child->gameObject()->GetComponent<FieldActor>(),
+                          mapObject != nullptr ? mapObject->data : nullptr});
+    }
+    moveController_->Setup(moving, nullptr);
+
+    RegisterObject(ridingVehicle_.get());
+    for (const auto& actor : partyActors_) {
+        SetVisible(actor.get(), false);
+        RegisterObject(actor.get());
+    }
+    mapObjects_.clear();
+    for (const auto& placed : placedObjects_) {
+        if (!placed)
+            continue;
+        placed->Place(eng::Vector3{0.0f, 0.0f, 0.0f}, 11, 4);
+        SetVisible(placed.get(), false);
+        RegisterObject(placed.get());
+        mapObjects_.emplace_back(placed.get());
+    }
+    mapObjects_.insert(mapObjects_.end(), children.begin(), children.end());
+    if (leaderObject_) {
+        RegisterObject(leaderObject_.get());
+        mapObjects_.push_back(leaderObject_);
+    }
+    areaObjects_.clear();
+    for (const auto& child : children)
+        if (KindOf(*child) == kAreaObjectKind)
+            areaObjects_.push_back(child);
+
+    directionMover_->Setup(player_.get(), {}, {}, true, wrap);
+    if (flatMapView_)
+        flatMapView_->ActivateMarkers();
+    PlacePlayer(children, previousFirst, previousSecond);
+}
+
+void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children,
+                                     const std::string& previousFirst, const std::string& previousSecond) {
+    FieldEntity* map = GetCurrentMap();
+    entranceKind_ = 0;
+    std::int32_t layer = 9;
+    std::int32_t direction = 4;
+    std::int32_t vehicleLayer = 9;
+    std::int32_t vehicleDirection = 4;
+    eng::Vector3 position;
+    eng::Vector3 vehiclePosition;
+    const std::int32_t entrance = loadRequest_ != nullptr ? loadRequest_->GetEntrance() : 1;
+    UserDataManager& user = UserDataManager::Instance();
+
+    if (entrance < 0) {
+        if (loadRequest_ == nullptr || !loadRequest_->HasPlacement())
+            throw eng::InvalidOperationException(fmt::format(
+                "FieldMapController: the map {} is entered at saved coordinates, but the request holds none",
+                map->GetId()));
+        if (!previousFirst.empty() || !previousSecond.empty()) {
+            user.SetLocationKeyA(previousFirst);
+            user.SetLocationKeyB(previousSecond);
+        }
+        const MapPlacement& saved = *loadRequest_->GetPlacement();
+        layer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(saved.positionA.z));
+        position = TileToWorld({saved.positionA.x, saved.positionA.y, 0.0f});
+        direction = saved.facingA;
+        vehicleLayer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(saved.positionB.z));
+        vehiclePosition = TileToWorld({saved.positionB.x, saved.positionB.y, 0.0f});
+        vehicleDirection = saved.facingB;
+    } else {
+        FieldMapBuilder::ComponentList objects;
+        for (const auto& child : children)
+            if (auto* mapObject = child->gameObject()->GetComponent<MapObjectComponent>())
+                objects.emplace_back(mapObject);
+        const MapObjectComponent* found = FieldMapBuilder::FindObject(objects, entrance);
+        entranceCaptionKey_.clear();
+        eng::Vector2 pixel{kDefaultEntranceX, kDefaultEntranceY};
+        if (found != nullptr) {
+            layer = FieldMapBuilder::GetObjectSortingLayer(*found);
+            if (SortingLayerUtil::ToLayerOrNone(layer) == 0)
+                layer = 9;
+            const eng::Vector2Int at = FieldMapBuilder::GetObjectPosition(*found);
+            pixel = eng::Vector2{static_cast<float>(at.x), static_cast<float>(at.y)};
+            direction = FieldMapBuilder::GetObjectDirection(*found);
+            // An entrance's caption key is its map text, its kind its first value.
+            entranceCaptionKey_ = found->record != nullptr ? found->record->mapTextA : std::string();
+            entranceKind_ = found->record != nullptr ? found->record->valueA : 0;
+            switch (entranceKind_) {
+                case 0:
+                    break;
+                case 2:
+                case 5:
+                    user.SetLocationKeyB(std::string());
+                    break;
+                default:
+                    if (!entranceCaptionKey_.empty())
+                        user.SetLocationKeyB(entranceCaptionKey_);
+                    if (entranceKind_ == 3 || entranceKind_ == 6)
+                        user.SetLocationKeyA(std::string());
+                    break;
+            }
+        }
+        for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
+            if (view)
+                view->Refresh();
+        const float widthPx = static_cast<float>(GetMapWidth() * 16);
+        const float heightPx = static_cast<float>(GetMapHeight() * 16);
+        position = eng::Vector3{pixel.x - widthPx * 0.5f + 8.0f, heightPx * 0.5f - pixel.y + 8.0f, 0.0f};
+        vehiclePosition = position;
+        vehicleLayer = layer;
+        vehicleDirection = direction;
+    }
+
+    const eng::Rect wrap = GetLoopRect();
+    if (FieldActor* player = player_.get()) {
+        player->Place(eng::Vector3{position.x, position.y,
+                                   static_cast<float>(SortingLayerUtil::LayerToBaseOrder(layer))},
+                      layer, direction);
+        player->SetWrapRect(wrap);
+    }
+    if (FieldActor* vehicle = vehicle_.get()) {
+        vehicle->Place(eng::Vector3{vehiclePosition.x, vehiclePosition.y,
+                                    static_cast<float>(SortingLayerUtil::LayerToBaseOrder(vehicleLayer))},
+                       vehicleLayer, vehicleDirection);
+        vehicle->SetWrapRect(wrap);
+    }
+    if (cameraFollow_)
+        cameraFollow_->SetTarget(player_.get());
+
+    FieldActor* player = player_.get();
+    const eng::Vector3 playerAt = player != nullptr ? player->transform()->position() : position;
+    const eng::Vector3 tile = WorldToTile(playerAt);
+    tileMarkers_->EnterArea(static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y), layer);
+
+    FieldMoveContext::Instance().Fill(map, player);
+    if (onMapReady)
+        onMapReady();
+}
+
+}  // namespace game

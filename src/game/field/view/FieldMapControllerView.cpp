@@ -1,0 +1,131 @@
+// The field map controller's frame end (scroll, camera rig, step listeners, field requests) and the map
+// geometry every field feature uses.
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
+#include "game/field/actors/LoopMapUtil.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/system/tasks/TaskQueue.h"
+
+namespace game {
+
+void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
+                                     std::function<eng::Vector2(float)> curve) {
+    scrollFrom_ = scrollPosition_;
+    scrollTo_ = target;
+    scrollElapsed_ = 0.0f;
+    scrollDuration_ = duration;
+    if (curve)
+        scrollCurve_ = std::move(curve);
+}
+
+void FieldMapController::UpdateView() {
+    if (scrollDuration_ > 0.0f) {
+        scrollElapsed_ += eng::Time::deltaTime();
+        const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;
+        scrollPosition_ = eng::Vector2::Lerp(scrollFrom_, scrollTo_, t);
+        scrollPosition_ = LoopMapUtil::WrappedPosition(GetLoopRect(), scrollPosition_);
+        if (t >= 1.0f) {
+            scrollDuration_ = 0.0f;
+            scrollElapsed_ = 0.0f;
+        }
+    }
+    if (cameraFollow_)
+        cameraFollow_->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
+    for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))
+        listener(player_.get());
+    UpdateRequests();
+}
+
+void FieldMapController::StartNextRequest() {
+    if (Request request = TaskQueue::Instance().TakeNext()) {
+        request->Start();
+        activeRequests_.push_back(std::move(request));
+    }
+}
+
+void FieldMapController::UpdateRequests() {
+    StartNextRequest();
+    if (activeRequests_.empty())
+        return;
+    for (const Request& request : std::vector<Request>(activeRequests_)) {
+        request->Update();
+        if (request->IsDone())
+            finishedRequests_.push_back(request);
+    }
+    if (finishedRequests_.empty())
+        return;
+    for (const Request& request : finishedRequests_) {
+        TaskQueue::Instance().Finish(request);
+        const auto it = std::find(activeRequests_.begin(), activeRequests_.end(), request);
+        if (it != activeRequests_.end())
+            activeRequests_.erase(it);
+    }
+    finishedRequests_.clear();
+}
+
+FieldEntity* FieldMapController::GetCurrentMap() const {
+    return builder_ != nullptr ? builder_->GetCurrentMap() : nullptr;
+}
+
+namespace {
+
+const MapRect& MapArea(const FieldEntity* map) {
+    if (map == nullptr || map->GetMapView() == nullptr)
+        throw eng::NullReferenceException("FieldMapController: no current map to measure");
+    return map->GetMapView()->area;
+}
+
+}  // namespace
+
+std::int32_t FieldMapController::GetMapWidth() const {
+    return MapArea(GetCurrentMap()).width;
+}
+
+std::int32_t FieldMapController::GetMapHeight() const {
+    return MapArea(GetCurrentMap()).height;
+}
+
+eng::Vector2Int FieldMapController::GetMapSize() const {
+    const MapRect& area = MapArea(GetCurrentMap());
+    return eng::Vector2Int{area.width, area.height};
+}
+
+eng::Rect FieldMapController::GetLoopRect() const {
+    const FieldEntity* map = GetCurrentMap();
+    const MapRect& area = MapArea(map);
+    bool loopX = false;
+    bool loopY = false;
+    map->GetFlip(loopX, loopY);
+    const std::int32_t lx = loopX ? 1 : 0;
+    const std::int32_t ly = loopY ? 1 : 0;
+    const std::int32_t widthPx = area.width * 16;
+    const std::int32_t heightPx = area.height * 16;
+    return eng::Rect{static_cast<float>(-(widthPx / 2) * lx), static_cast<float>((heightPx / 2) * ly),
+                     static_cast<float>(widthPx * lx), static_cast<float>(heightPx * ly)};
+}
+
+bool FieldMapController::IsTileInMap(const eng::Vector2& tile) const {
+    const eng::Vector2Int size = GetMapSize();
+    return tile.x < static_cast<float>(size.x) && tile.y < static_cast<float>(size.y);
+}
+
+bool FieldMapController::IsMapFlagSet() const {
+    const FieldEntity* map = GetCurrentMap();
+    return map != nullptr && map->IsLinkedValueZero();
+}
+
+std::vector<RouteGrid> FieldMapController::GetRouteGrids(const eng::Vector3& /*start*/,
+                                                         const eng::Vector3& /*goal*/) const {
+    // Every cell open on every floor until the map's floor grids are built from its collision cells.
+    constexpr std::int32_t kOpen = 0x3FF;
+    const eng::Vector2Int size = GetMapSize();
+    return std::vector<RouteGrid>(3, RouteGrid(size.x, size.y, kOpen));
+}
+
+}  // namespace game

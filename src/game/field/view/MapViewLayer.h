@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Vector.h"
+
+namespace game {
+
+class FieldEntity;
+class FieldMapBuilder;
+
+// Per-map drawing data a map view is set up with.
+struct MapViewData {
+    std::int32_t mapId = 0;
+};
+
+// One of the four views of the field map the field map controller owns (flat, tilted, by point, fixed), in
+// its least form: a size, the map it is set up with and the follow and offset points the camera rig sends it.
+// Drawing the map's layers stays with the map layer renderer. Main thread only.
+class MapViewLayer : public eng::MonoBehaviour {
+public:
+    virtual void SetSize(const eng::Vector2& value) { size_ = value; }
+    const eng::Vector2& GetSize() const { return size_; }
+    // Takes the map, the builder that holds its layer set and the drawing data (may be none).
+    virtual void SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::shared_ptr<MapViewData> data);
+    virtual void FinishSetUp() { ready_ = true; }
+    // The camera rig's follow listener: where the rig wanted to be, its shift and whether it clamps.
+    virtual void OnFollow(const eng::Vector3& desired, const eng::Vector3& shift, bool unclamped);
+    // The camera rig's display point listener.
+    virtual void OnOffset(const eng::Vector3& point) { displayPoint_ = point; }
+    // Redraws after the player was placed.
+    virtual void Refresh() { ++refreshCount_; }
+    virtual void ActivateMarkers() { markersActive_ = true; }
+    // Destroys the view's game object.
+    virtual void Destroy();
+
+    FieldEntity* GetMap() const { return map_; }
+    const std::shared_ptr<MapViewData>& GetData() const { return data_; }
+    bool IsReady() const { return ready_; }
+    const eng::Vector3& GetFollowPoint() const { return followPoint_; }
+    const eng::Vector3& GetDisplayPoint() const { return displayPoint_; }
+    std::int32_t GetRefreshCount() const { return refreshCount_; }
+    bool AreMarkersActive() const { return markersActive_; }
+
+private:
+    eng::Vector2 size_;
+    FieldEntity* map_ = nullptr;
+    std::shared_ptr<MapViewData> data_;
+    bool ready_ = false;
+    eng::Vector3 followPoint_;
+    eng::Vector3 displayPoint_;
+    std::int32_t refreshCount_ = 0;
+    bool markersActive_ = false;
+};
+
+// The view of the flat view mode.
+class FlatMapView : public MapViewLayer {
+public:
+    std::string TypeName() const override { return "FlatMapView"; }
+};
+// The view of the two perspective view modes.
+class TiltMapView : public MapViewLayer {
+public:
+    std::string TypeName() const override { return "TiltMapView"; }
+};
+// The view that answers points of the map.
+class PointMapView : public MapViewLayer {
+public:
+    std::string TypeName() const override { return "PointMapView"; }
+};
+// The second, fixed-size view.
+class FixedMapView : public MapViewLayer {
+public:
+    std::string TypeName() const override { return "FixedMapView"; }
+};
+
+}  // namespace game

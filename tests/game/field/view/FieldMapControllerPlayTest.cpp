@@ -1,0 +1,192 @@
+// The field map controller through the real frame loop: the sample town is loaded and built by the map
+// loader and builder, entered with the new game's request, and run by a driver that calls the controller's
+// per-frame contract.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/RectObjectData.h"
+#include "game/field/render/WalkerData.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// The field scene's frame as far as the map controller goes.
+class FieldFrameDriver : public eng::MonoBehaviour {
+public:
+    void Update() override {
+        controller->StepMovement();
+        controller->UpdateMovers();
+        controller->UpdateTriggers();
+        controller->UpdateView();
+    }
+    FieldMapController* controller = nullptr;
+};
+
+class FieldMapControllerPlayTest : public CopiedDataTest {
+protected:
+    FieldMapControllerPlayTest() {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
+                              std::filesystem::copy_options::recursive);
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/controller_root")) {
+            eng::PrefabCatalog::Register("test/controller_root", [](eng::GameObject*) {});
+            eng::PrefabCatalog::Register("test/controller_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+            eng::PrefabCatalog::Register("test/controller_object", [](eng::GameObject* root) {
+                root->AddComponent<game::MapObjectComponent>();
+            });
+        }
+        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+            return std::optional<std::string>("Villager");
+        };
+        eng::Screen::SetDisplay(1920, 1080, {});
+        game::ScreenManager::Instance().UpdateReferenceSize();
+        auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            manager->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        manager->cameras[12]->orthographicSize = 90.0f;
+
+        builder = game::FieldMapLoader::GetBuilder();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        auto& prefabs = builder->GetPrefabs();
+        prefabs.mapRoot = engine().assets().LoadPrefab("test/controller_root");
+        prefabs.actor = engine().assets().LoadPrefab("test/controller_actor");
+        prefabs.cursorActor = engine().assets().LoadPrefab("test/controller_actor");
+        for (std::int32_t type : {0, 2, 3})
+            prefabs.byType[type] = engine().assets().LoadPrefab("test/controller_object");
+    }
+    ~FieldMapControllerPlayTest() override { controller.Release(); }
+
+    // The new game's start: Emberford at entrance 0.
+    void LoadAndEnterTown() {
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(1, 0, 0);
+        game::FieldMapLoader::Instance().Load(*request, false);
+        ASSERT_TRUE(host.RunUntil(
+            [] {
+                game::FieldMapLoader::Instance().Update();
+                return game::FieldMapLoader::Instance().IsLoadDone();
+            },
+            2000));
+        ASSERT_FALSE(game::FieldMapLoader::Instance().HasFailed());
+        eng::Routine build = builder->BuildMapCoroutine(game::FieldMapLoader::Instance().GetRequest());
+        game::FieldMapLoader::Instance().Finish();
+        ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
+        town = builder->GetHeldMap("location.emberford");
+        ASSERT_NE(town, nullptr) << builder->GetBuildError();
+        builder->ActivateMap("location.emberford");
+        GiveFirstVillagerAWanderArea();
+
+        controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
+        controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+        controller.CreateActors();
+        controller.SetLoadRequest(request);
+        ASSERT_TRUE(controller.EnterMap());
+        controller.ResumeFieldActivity();
+        eng::GameObject::Create("Driver")->AddComponent<FieldFrameDriver>()->controller = &controller;
+    }
+    // The sample's map data gives no walker a movement kind yet: the first villager is made to wander an area
+    // of five by five tiles around its place, an area object of the town.
+    void GiveFirstVillagerAWanderArea() {
+        game::FieldProxyActor* villager = Villagers().front();
+        auto& record = *std::dynamic_pointer_cast<game::WalkerData>(villager->GetEntityData());
+        record.movementKind = 2;
+        record.areaOrRouteId = 50;
+        record.interval = 0.25f;
+        record.stepsPerMove = 2;
+        auto area = std::make_shared<game::RectObjectData>();
+        area->id = 50;
+        area->kind = 13;
+        const eng::Vector3 at = villager->transform()->position();
+        area->area = eng::Rect{at.x - 40.0f, at.y - 40.0f, 80.0f, 80.0f};
+        auto* object = eng::GameObject::Create("WanderArea")->AddComponent<game::MapObjectComponent>();
+        object->Setup(area);
+        town->GetChildren()->emplace_back(object);
+    }
+    std::vector<game::FieldProxyActor*> Villagers() const {
+        std::vector<game::FieldProxyActor*> found;
+        for (const auto& child : *town->GetChildren())
+            if (child->dataType == 6)
+                found.push_back(child->GetComponent<game::FieldProxyActor>());
+        return found;
+    }
+
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    game::FieldEntity* town = nullptr;
+    FieldMapController controller;
+};
+
+TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTownspeopleWalk) {
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    // The entrance object stands at pixel (192, 240) of the town's 22 x 16 tile area.
+    EXPECT_EQ(player->transform()->position(), (eng::Vector3{24.0f, -104.0f, 349.0f}));
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, -1.0f, 0.0f}));
+
+    ASSERT_NE(controller.GetVehicle(), nullptr);
+    EXPECT_FALSE(controller.GetVehicle()->gameObject()->activeSelf()) << "no ride is parked";
+    EXPECT_EQ(game::UserDataManager::Instance().GetLocationRecordId(), 1);
+
+    const std::vector<game::FieldProxyActor*> villagers = Villagers();
+    ASSERT_EQ(villagers.size(), 3u) << "the elder and two villagers";
+    for (game::FieldProxyActor* villager : villagers)
+        EXPECT_TRUE(controller.GetMoveManager()->HasBehaviour(villager)) << villager->gameObject()->name();
+
+    std::vector<eng::Vector3> before;
+    for (game::FieldProxyActor* villager : villagers)
+        before.push_back(villager->transform()->position());
+    Frames(120);
+    int moved = 0;
+    for (std::size_t i = 0; i < villagers.size(); ++i)
+        moved += villagers[i]->transform()->position() != before[i] ? 1 : 0;
+    EXPECT_GE(moved, 1) << "the townspeople walk";
+
+    // The camera follows the player and keeps the view inside the town: 352 x 256 pixels, a view of 180
+    // pixels' height on a 16:9 layout.
+    const game::MapCameraRig& rig = *controller.GetCameraFollow();
+    const float halfWidth = (352.0f - 180.0f * 16.0f / 9.0f) * 0.5f;
+    const float halfHeight = (256.0f - 180.0f) * 0.5f;
+    EXPECT_NEAR(rig.followPosition.x, std::clamp(24.0f, -halfWidth, halfWidth), 1e-3f);
+    EXPECT_NEAR(rig.followPosition.y, std::clamp(-104.0f, -halfHeight, halfHeight), 1e-3f);
+    EXPECT_EQ(rig.transform()->position().x, rig.followPosition.x);
+
+    // Entering again while a ride is parked shows the vehicle where the player stands.
+    game::FieldLocationState::Instance().SetRide(3, 0);
+    controller.EnterMap();
+    game::FieldActor* vehicle = controller.GetVehicle();
+    EXPECT_TRUE(vehicle->gameObject()->activeSelf());
+    EXPECT_EQ(vehicle->transform()->position(), player->transform()->position());
+    ASSERT_NE(vehicle->GetEntityData(), nullptr);
+    EXPECT_EQ(vehicle->GetEntityData()->kind, 6);
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+#include "game/field/view/FieldMapController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/core/mapfile/MapObjectDef.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/TaskQueue.h"
+
+namespace {
+
+using game::FieldMapController;
+
+class PlainActor : public game::FieldActor {
+public:
+    bool IsBusy() const override { return busy; }
+    bool busy = false;
+};
+
+// The field cameras of a 16:9 screen: camera 12 draws into a 320 x 180 point-filtered target, camera 11
+// into a 640 x 360 bilinear one of another format and depth; each paired camera starts with a target of its
+// own. A map builder holds maps made on demand (their master rows from the sample: locations 1 and 2 are
+// groups 1 and 2, locations 3 and 4 both group 3; location 5, added here, loops horizontally).
+class FieldMapControllerTest : public CopiedDataTest {
+protected:
+    FieldMapControllerTest() {
+        std::ifstream in(testing_support::SampleDataRoot() / "master" / "location.csv");
+        std::string locations(std::istreambuf_iterator<char>(in), {});
+        WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
+        EXPECT_TRUE(LoadAll());
+        eng::Screen::SetDisplay(1920, 1080, {});
+        game::ScreenManager::Instance().UpdateReferenceSize();
+        auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            manager->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        cameras = manager;
+        Camera(12).orthographicSize = 90.0f;
+        Camera(12).rect = eng::Rect{0.0f, 0.1f, 1.0f, 0.8f};
+        eng::RenderTexture* second = eng::RenderTexture::Create({320, 180, 8, 16});
+        second->filterMode = eng::FilterMode::Point;
+        Camera(12).set_targetTexture(second);
+        eng::RenderTexture* tilted = eng::RenderTexture::Create({640, 360, 20, 24});
+        tilted->filterMode = eng::FilterMode::Bilinear;
+        Camera(11).set_targetTexture(tilted);
+        for (int i = 23; i < 27; ++i) {
+            oldTargets.emplace_back(eng::RenderTexture::Create(8, 8));
+            Camera(i).set_targetTexture(oldTargets.back().get());
+        }
+        builder = std::make_shared<game::FieldMapBuilder>();
+        controller.Initialize(eng::GameObject::Create("Field"), nullptr, builder);
+        controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+        player = eng::GameObject::Create("Player")->AddComponent<PlainActor>();
+        controller.SetPlayer(player);
+    }
+    ~FieldMapControllerTest() override { game::TaskQueue::Instance().Clear(); }
+
+    eng::Camera& Camera(int index) { return *cameras->cameras[static_cast<std::size_t>(index)]; }
+    eng::Camera& Paired(int index, bool variant) { return *cameras->GetPairedCamera(index, variant); }
+
+    // A map of the location id with a tile map of the size (its area the whole map) and the named layers.
+    game::FieldEntity* MakeMap(int id, int width, int height, std::vector<std::string> layers = {},
+                               const std::string& name = "") {
+        auto view = std::make_shared<game::FieldMapView>(name.empty() ? "map" + std::to_string(id) : name);
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = width;
+        tileMap->height = height;
+        tileMap->tilewidth = 16;
+        tileMap->tileheight = 16;
+        for (const std::string& layer : layers) {
+            tileMap->layers.emplace_back();
+            tileMap->layers.back().name = layer;
+        }
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, width, height);
+        auto map = std::make_shared<game::FieldEntity>(id, view);
+        map->AddChildren(game::FieldEntity::kDefaultKey,
+                         std::make_shared<game::FieldEntity::ComponentList>());
+        builder->HoldMap(map);
+        return map.get();
+    }
+    void Activate(game::FieldEntity* map) { builder->ActivateMap(*map->GetMapName()); }
+    // An entrance object of the number at the pixel position, with its caption key and kind.
+    void AddEntrance(game::FieldEntity* map, int number, eng::Vector2 pixel, const std::string& caption,
+                     int kind) {
+        auto record = std::make_shared<game::MapObjectDef>(0);
+        record->tilePosition = pixel;
+        record->mapTextA = caption;
+        record->valueA = kind;
+        record->directionFlags = 2;
+        auto entrance = std::make_shared<game::FieldObjectData>();
+        entrance->kind = 0;
+        entrance->extraValue = number;
+        entrance->layer = 10;
+        auto* object = eng::GameObject::Create("Entrance")->AddComponent<game::MapObjectComponent>();
+        object->Setup(entrance);
+        object->record = record;
+        map->GetChildren()->emplace_back(object);
+    }
+    void Request(int mapId, int entrance) {
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(mapId, entrance, 0);
+        controller.SetLoadRequest(request);
+    }
+
+    game::CameraManager* cameras = nullptr;
+    std::vector<eng::Ref<eng::RenderTexture>> oldTargets;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+    PlainActor* player = nullptr;
+};
+
+TEST_F(FieldMapControllerTest, InitializeGivesThePairedCamerasTargetsLikeTheSecondAndTiltedViews) {
+    EXPECT_FLOAT_EQ(Camera(0).orthographicSize, 90.0f);
+    EXPECT_EQ(Camera(0).rect, Camera(12).rect);
+    EXPECT_FLOAT_EQ(Camera(15).orthographicSize, 135.0f) << "1.5 times camera 00's";
+    EXPECT_FLOAT_EQ(Camera(11).orthographicSize, game::ScreenManager::Instance().GetLayerSize(1).y);
+    for (const bool variant : {false, true}) {
+        const eng::RenderTexture& model = *Camera(variant ? 11 : 12).targetTexture();
+        for (int index = 0; index < 2; ++index) {
+            SCOPED_TRACE(::testing::Message() << "pair " << index << " variant " << variant);
+            const eng::RenderTexture* target = Paired(index, variant).targetTexture();
+            ASSERT_NE(target, nullptr);
+            EXPECT_NE(target, &model);
+            EXPECT_EQ(target->width(), model.width());
+            EXPECT_EQ(target->height(), model.height());
+            EXPECT_EQ(target->graphicsFormat, model.graphicsFormat);
+            EXPECT_EQ(target->depthBits, model.depthBits);
+            EXPECT_EQ(target->filterMode, model.filterMode);
+            EXPECT_FLOAT_EQ(Paired(index, variant).orthographicSize,
+                            Camera(variant ? 11 : 12).orthographicSize);
+        }
+    }
+    host.RunFrames(1);
+    for (const auto& old : oldTargets)
+        EXPECT_FALSE(old) << "the previous targets are destroyed";
+    EXPECT_EQ(controller.GetCameraFollow(), Camera(0).GetComponent<game::MapCameraRig>());
+
+    controller.Release();
+    for (const bool variant : {false, true})
+        for (int index = 0; index < 2; ++index)
+            EXPECT_EQ(Paired(index, variant).targetTexture(), nullptr);
+}
+
+TEST_F(FieldMapControllerTest, MapViewsAreSizedFromTheLayerHeightAndTheLayoutAspect) {
+    const float h = game::ScreenManager::Instance().GetLayerSize(1).y;
+    const float w = h * 16.0f / 9.0f;
+    EXPECT_NEAR(controller.GetFlatMapView()->GetSize().x, w, 1e-3f);
+    EXPECT_FLOAT_EQ(controller.GetFlatMapView()->GetSize().y, h);
+    const float side = 2.0f * std::sqrt(w * w + h * h);
+    EXPECT_NEAR(controller.GetTiltMapView()->GetSize().x, side, 1e-2f);
+    EXPECT_NEAR(controller.GetTiltMapView()->GetSize().y, side, 1e-2f);
+    EXPECT_EQ(controller.GetPointMapView()->GetSize(), (eng::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(controller.GetFixedMapView()->GetSize(), (eng::Vector2{544.0f, 544.0f}));
+    EXPECT_EQ(controller.GetFlatMapView()->gameObject()->name(), "FlatMapView");
+}
+
+TEST_F(FieldMapControllerTest, InTheFlatViewOnlyThePlayerMakesTheControllerBusy) {
+    EXPECT_FALSE(controller.IsBusy());
+    eng::Vector3 target{16.0f, 0.0f, 0.0f};
+    player->MoveTo(target, std::nullopt, "", false, std::nullopt, 0.5f);
+    EXPECT_FALSE(controller.IsBusy()) << "a step is no business: requests made during it are parked";
+    player->busy = true;
+    EXPECT_TRUE(controller.IsBusy());
+}
+
+TEST_F(FieldMapControllerTest, TilesAndWorldPositionsOfAMapCentredOnTheOrigin) {
+    Activate(MakeMap(1, 20, 15));
+    EXPECT_EQ(controller.TileToWorld({0.0f, 0.0f, 0.0f}), (eng::Vector3{-152.0f, 112.0f, 349.0f}));
+    EXPECT_EQ(controller.WorldToTile({0.0f, 0.0f, 0.0f}), (eng::Vector3{10.0f, 7.0f, 0.0f}));
+    EXPECT_EQ(controller.TileToWorld({19.0f, 14.0f, 3.0f}).z, 0.0f) << "no fourth floor depth";
+    EXPECT_TRUE(controller.IsTileInMap({-3.0f, -1.0f})) << "no lower bound is tested";
+    EXPECT_FALSE(controller.IsTileInMap({20.0f, 0.0f}));
+    EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{0.0f, 0.0f, 0.0f, 0.0f})) << "the sample maps do not loop";
+    EXPECT_TRUE(controller.IsMapFlagSet()) << "the sample's map groups are of kind 0";
+
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    EXPECT_TRUE(controller.ShowMapHud());
+    EXPECT_TRUE(graphics->IsVisible()) << "the map graphics follow the perspective flag";
+    Activate(MakeMap(99, 20, 15));
+    controller.ShowMapHud();
+    EXPECT_FALSE(graphics->IsVisible());
+
+    FieldMapController without;
+    EXPECT_FALSE(without.IsMapFlagSet());
+    EXPECT_THROW(without.GetMapWidth(), eng::NullReferenceException);
+}
+
+// A request begins and gets its first update in the frame it is taken; one request starts per frame.
+TEST_F(FieldMapControllerTest, FieldRequestsStartOnePerFrameAndEndInTheFrameTheyFinish) {
+    Activate(MakeMap(1, 20, 15));
+    std::vector<std::string> calls;
+    auto& queue = game::TaskQueue::Instance();
+    queue.AddAction([&] {
+        calls.push_back("first");
+        return true;
+    });
+    int secondUpdates = 0;
+    queue.AddAction([&] {
+        calls.push_back("second");
+        return ++secondUpdates == 2;
+    });
+    controller.UpdateView();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(controller.GetActiveRequests().empty()) << "finished in its first frame";
+    EXPECT_TRUE(queue.running().empty());
+    controller.UpdateView();
+    controller.UpdateView();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+    EXPECT_TRUE(controller.GetActiveRequests().empty());
+}
+
+TEST_F(FieldMapControllerTest, AMapLoopingOnlyAcrossWrapsItsScrollAcrossOnly) {
+    Activate(MakeMap(5, 20, 15));
+    EXPECT_EQ(controller.GetLoopRect(), (eng::Rect{-160.0f, 0.0f, 320.0f, 0.0f}));
+    controller.StartScroll({200.0f, 500.0f}, 0.5f, [](float) { return eng::Vector2{1.0f, 0.0f}; });
+    host.RunFrames(1);
+    controller.UpdateView();
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{-120.0f, 500.0f}));
+}
+
+TEST_F(FieldMapControllerTest, AScrollWhoseCurveIsDoneAtOnceEndsAtItsTarget) {
+    Activate(MakeMap(1, 20, 15));
+    controller.StartScroll({32.0f, -16.0f}, 1.0f, [](float) { return eng::Vector2{1.5f, 0.0f}; });
+    host.RunFrames(1);
+    controller.UpdateView();
+    EXPECT_EQ(controller.GetScrollPosition(), (eng::Vector2{32.0f, -16.0f}));
+    controller.StartScroll({0.0f, 0.0f}, 1.0f, [](float t) { return eng::Vector2{t, 0.0f}; });
+    host.RunFrames(1);
+    controller.UpdateView();
+    EXPECT_GT(controller.GetScrollPosition().x, 0.0f) << "a linear scroll is under way after one frame";
+}
+
+TEST_F(FieldMapControllerTest, EnteringMapsKeepsTheGroupHistoryAndResetsTheScriptScopes) {
+    auto& vars = game::ScriptVariables::Instance();
+    const auto set = [&] {
+        vars.Set(game::ScriptVariableKind::VGroupInt, 0, 5);
+        vars.Set(game::ScriptVariableKind::VMapInt, 0, 6);
+    };
+    const auto scopes = [&] {
+        return std::pair{vars.Get(game::ScriptVariableKind::VGroupInt, 0),
+                         vars.Get(game::ScriptVariableKind::VMapInt, 0)};
+    };
+    set();
+    Activate(MakeMap(3, 10, 10));
+    controller.PrepareMapEntry();
+    EXPECT_EQ(controller.GetCurrentMapKey(), 3);
+    EXPECT_EQ(controller.GetMapKeySet(), (std::vector<std::int32_t>{0})) << "the first map puts 0 in";
+    EXPECT_EQ(scopes(), (std::pair{5, 6})) << "the very first map resets nothing";
+
+    Activate(MakeMap(4, 10, 10));
+    controller.PrepareMapEntry();
+    EXPECT_EQ(controller.GetMapKeySet(), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(scopes(), (std::pair{5, 0})) << "the same group resets only the map scope";
+
+    set();
+    Activate(MakeMap(1, 10, 10));
+    controller.PrepareMapEntry();
+    EXPECT_EQ(controller.GetCurrentMapKey(), 1);
+    EXPECT_EQ(controller.GetMapKeySet(), (std::vector<std::int32_t>{3, 0}));
+    EXPECT_EQ(scopes(), (std::pair{0, 0}));
+
+    Activate(builder->GetHeldMap("map3"));
+    controller.PrepareMapEntry();
+    EXPECT_EQ(controller.GetMapKeySet(), (std::vector<std::int32_t>{1, 0}))
+        << "the new group leaves the history";
+}
+
+TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    placed->transform()->set_position({40.0f, 40.0f, 0.0f});
+    controller.PlacedObjects().emplace_back(placed);
+    game::FieldEntity* map = MakeMap(1, 20, 15, {"ground", "upper"});
+    Activate(map);
+    Request(1, 0);
+    EXPECT_TRUE(controller.EnterMap());
+
+    EXPECT_TRUE(Paired(0, false).enabled());
+    EXPECT_TRUE(Paired(0, true).enabled());
+    EXPECT_FALSE(Paired(1, false).enabled()) << "no top layer";
+    EXPECT_FALSE(Paired(1, true).enabled());
+    EXPECT_FALSE(controller.GetFixedMapView()->gameObject()->activeSelf()) << "a group of kind 0 hides it";
+    EXPECT_EQ(controller.GetFlatMapView()->GetMap(), map);
+    EXPECT_TRUE(controller.GetFlatMapView()->IsReady());
+
+    EXPECT_EQ(placed->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(placed->gameObject()->layer(), 11);
+    EXPECT_EQ(placed->GetFacing(), (eng::Vector3{0.0f, -1.0f, 0.0f}));
+    EXPECT_FALSE(placed->gameObject()->activeSelf());
+
+    game::MapCameraRig& rig = *controller.GetCameraFollow();
+    EXPECT_EQ(rig.mapWidth, 320);
+    EXPECT_EQ(rig.mapHeight, 240);
+    EXPECT_EQ(rig.onMoved.size(), 3u);
+    EXPECT_EQ(rig.onDisplayPoint.size(), 2u);
+    EXPECT_EQ(rig.target.get(), player);
+
+    game::FieldEntity* other = MakeMap(99, 20, 15);
+    Activate(other);
+    controller.EnterMap();
+    EXPECT_TRUE(controller.GetFixedMapView()->gameObject()->activeSelf()) << "a map without a group shows it";
+    EXPECT_FALSE(Paired(0, false).enabled());
+    EXPECT_EQ(rig.onDisplayPoint.size(), 2u) << "the display point listeners are set, not added";
+    EXPECT_EQ(rig.onMoved.size(), 3u) << "the views' follow listeners are not added again";
+}
+
+TEST_F(FieldMapControllerTest, ThePlayerStandsAtTheEntranceOrAtTheDefaultPlace) {
+    game::FieldEntity* map = MakeMap(1, 40, 30);
+    AddEntrance(map, 2, {512.0f, 688.0f}, "", 0);
+    Activate(map);
+    Request(1, 2);
+    controller.EnterMap();
+    EXPECT_EQ(player->transform()->localPosition(), (eng::Vector3{200.0f, -440.0f, 249.0f}));
+    EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{1.0f, 0.0f, 0.0f}));
+
+    Request(1, 7);
+    controller.EnterMap();
+    EXPECT_EQ(player->transform()->localPosition(), (eng::Vector3{200.0f, -440.0f, 349.0f}))
+        << "no entrance 7: pixel (512, 688) on layer 9";
+    EXPECT_EQ(player->gameObject()->layer(), 9);
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, -1.0f, 0.0f}));
+}
+
+TEST_F(FieldMapControllerTest, TheEntranceKindDecidesTheCaptions) {
+    struct Case {
+        int kind;
+        std::string caption, first, second;
+    };
+    // The map's own captions are the group's name key (first) and none (second).
+    for (const Case& c : {Case{0, "place.gate", "map.emberford", ""}, Case{3, "", "", ""},
+                          Case{3, "place.gate", "", "place.gate"}, Case{5, "place.gate", "map.emberford", ""},
+                          Case{4, "place.gate", "map.emberford", "place.gate"}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " caption '" << c.caption << "'");
+        game::FieldEntity* map = MakeMap(1, 20, 15, {}, "captions" + std::to_string(c.kind) + c.caption);
+        AddEntrance(map, 0, {64.0f, 64.0f}, c.caption, c.kind);
+        Activate(map);
+        Request(1, 0);
+        controller.EnterMap();
+        EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyA(), c.first);
+        EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyB(), c.second);
+        EXPECT_EQ(controller.GetEntranceKind(), c.kind);
+    }
+}
+
+TEST_F(FieldMapControllerTest, SavedCoordinatesNeedASavedLocation) {
+    Activate(MakeMap(2, 20, 15));
+    auto request = std::make_shared<game::MapLoadRequest>();
+    controller.SetLoadRequest(request);
+    try {
+        controller.EnterMap();
+        FAIL() << "no error";
+    } catch (const eng::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("map 2"), std::string::npos) << e.what();
+    }
+
+    game::MapPlacement saved;
+    saved.positionA = {3.0f, 4.0f, 149.0f};
+    saved.facingA = 8;
+    request->SetPlacement(saved);
+    game::UserDataManager::Instance().SetLocationKeyA("area.before");
+    game::UserDataManager::Instance().SetLocationKeyB("");
+    controller.EnterMap();
+    EXPECT_EQ(player->transform()->localPosition(), controller.TileToWorld({3.0f, 4.0f, 2.0f}));
+    EXPECT_EQ(player->gameObject()->layer(), 11);
+    EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyA(), "area.before")
+        << "the remembered captions come back";
+    EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyB(), "");
+}
+
+}  // namespace
