@@ -105,8 +105,8 @@ TEST_F(ServiceHubTest, AFreshHubHasAHookInEveryHookedSlotAndNothingInTheDirectOn
     // The slots whose hook class exists hold that class; the others a plain hook.
     EXPECT_NE(hub().Hook<game::SceneHook>(), nullptr);
     EXPECT_NE(hub().Hook<game::CharacterRulesHook>(), nullptr);
-    const auto& menuHookG = *hub().GetHook(HubSlot::MenuHookG);
-    EXPECT_EQ(typeid(menuHookG), typeid(game::OverrideHook));
+    const auto& panelHookA = *hub().GetHook(HubSlot::PanelHookA);
+    EXPECT_EQ(typeid(panelHookA), typeid(game::OverrideHook));
     // The configuration store's rules answer before any variant installs its own.
     EXPECT_EQ(hub().GetVariantRules().VariantId(), 0);
     EXPECT_EQ(game::ConfigManager::GetPartyLimit(), hub().GetVariantRules().GetPartyLimit());
