@@ -44,6 +44,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SaveFailed, "save.result.failed"},
         {DiskFull, "save.result.disk_full"},
         {EntryListValue, "menu.entry_list.value"},
+        {HideInterface, "battle.hide_interface"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -50,6 +50,7 @@ public:
     static constexpr std::int32_t SaveFailed = 576;
     static constexpr std::int32_t DiskFull = 583;
     static constexpr std::int32_t EntryListValue = 455;
+    static constexpr std::int32_t HideInterface = 502;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
