@@ -17,9 +17,11 @@
 #include "game/system/input/UiFader.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerD.h"
 #include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/scenes/SceneSetHostB.h"
 #include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/scenes/SceneSetHostD.h"
 #include "game/system/scenes/SceneTestSupport.h"
@@ -65,6 +67,11 @@ protected:
             }
             if (scene.name == SceneSetControllerC::Data().mainScene) {
                 root->AddComponent<SceneSetHostC>()->sceneNames = SceneSetControllerC::Data().sceneNames;
+                return true;
+            }
+            if (scene.name == game::SceneSetControllerB::Data().mainScene) {
+                root->AddComponent<game::SceneSetHostB>()->sceneNames =
+                    game::SceneSetControllerB::Data().sceneNames;
                 return true;
             }
             if (scene.name == "SetC0") {
@@ -260,6 +267,47 @@ TEST_F(SceneSetRootsTest, TheViewerSetsHostRefusesAnotherCurrentSet) {
     ChangeTo<SceneSetControllerE>();
     auto* loose = eng::GameObject::Create("Loose")->AddComponent<SceneSetHostC>();
     EXPECT_THROW(loose->ChangeSetState(1), eng::InvalidCastException);
+}
+
+TEST_F(SceneSetRootsTest, SetBReachesStateOneOnlyOnceEveryOneOfItsScenesIsReady) {
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    ASSERT_NE(set, nullptr);
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    ASSERT_NE(root, nullptr);
+    Frames(1);
+    EXPECT_EQ(CamerasOn(), On({0, 2, 3, 11, 12, 22}));
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 0 && Entered(names.back()) == 1; }, 60));
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        root->MarkSceneReady(names[i]);
+    Frames(5);
+    EXPECT_EQ(set->CurrentState(), 0) << "one scene is not ready yet";
+    root->MarkSceneReady(names.back());
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 3));
+    EXPECT_TRUE(root->IsStarted());
+}
+
+TEST_F(SceneSetRootsTest, StateSevenLeavesSetBForTheLoadingSetWithDestinationSix) {
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
+    for (const std::string& name : names)
+        root->MarkSceneReady(name);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+
+    auto parameters = game::ParameterSet::CreateWithId(3);
+    root->ChangeSetState(game::SceneSetHostB::kLeaveState, parameters);
+    EXPECT_EQ(root->GetParameters(), parameters);
+    EXPECT_EQ(set->CurrentState(), 7);
+    ASSERT_TRUE(
+        host.RunUntil([&] { return Registry().GetCurrentName() == SceneSetControllerE::kSceneName; }, 120));
+    EXPECT_TRUE(fader->IsAtTarget()) << "left under the black cover";
+    ASSERT_NE(Registry().GetParameters(), nullptr);
+    EXPECT_EQ(Registry().GetParameters()->GetInt(game::ParameterSet::kIdKey, 0),
+              game::SceneSetHostB::kLoadingDestinationId);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace
