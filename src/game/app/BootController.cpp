@@ -16,6 +16,7 @@
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -102,6 +103,7 @@ void BootController::Awake() {
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();
+    BattleModeAdapter::InstallMenuHostLinks();
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
