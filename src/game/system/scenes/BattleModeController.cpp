@@ -1,5 +1,8 @@
 #include "game/system/scenes/BattleModeController.h"
 
+#include <string>
+
+#include "game/core/log/Log.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/tasks/ActionTask.h"
@@ -71,8 +74,11 @@ eng::Routine BattleModeController::PrepareBattle() {
 
 // --- the state ----------------------------------------------------------------------------------------
 
-void BattleModeController::Activate(int /*state*/) {
+void BattleModeController::Activate(int state) {
     returnRequested_ = false;
+    Log::Instance().Write(LogLevel::General,
+                          "BattleModeController: main state " + std::to_string(state) +
+                              (battle ? " entered; the battle starts" : " entered without a battle"));
     if (battle)
         QueueOnOwner(CoroutineTask::Create(StartBattleIfIdle()));
 }

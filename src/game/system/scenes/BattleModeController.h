@@ -41,6 +41,7 @@ public:
     void OnStateEnter(int state) override { Activate(state); }
     void OnStateUpdate(int state) override { Tick(state); }
     void OnStateExit(int state) override { Deactivate(state); }
+    // Logs the entry and queues the battle's start unless it has already started.
     void Activate(int state);
     void Deactivate(int state);
     // The state number is the timer group whose countdowns run.

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -105,6 +106,10 @@ eng::Routine MenuWindowHost::Setup(bool hideButtonMode) {
     SetHideButtonMode(hideButtonMode);
     if (canvas)
         baseSortingOrder_ = canvas->sortingOrder();
+    Log::Instance().Write(LogLevel::General,
+                          std::string("MenuWindowHost: set up with the window controller and ") +
+                              (pausePanel_ && holdPanel_ ? "both guide panels" : "missing guide panels") +
+                              (hideButtonMode ? ", the hide button offered" : ""));
 }
 
 eng::Routine MenuWindowHost::SetVisible(bool visible) {
