@@ -34,6 +34,7 @@
 #include "game/data/hooks/IdTestHookC.h"
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
+#include "game/data/hooks/KeyBindingRowsHook.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -184,6 +185,8 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<CursorValueHook>();
         case HubSlot::MenuHookP:
             return std::make_unique<ConfigValueHook>();
+        case HubSlot::MenuHookQ:
+            return std::make_unique<KeyBindingRowsHook>();
         default:
             return std::make_unique<OverrideHook>(slot);
     }
