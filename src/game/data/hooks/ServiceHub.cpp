@@ -66,6 +66,7 @@
 #include "game/data/hooks/SelectableHookA.h"
 #include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/StaticTableHook.h"
+#include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/ValueScaleHook.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/WeaponPairHook.h"
@@ -185,6 +186,8 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<CursorValueHook>();
         case HubSlot::MenuHookP:
             return std::make_unique<ConfigValueHook>();
+        case HubSlot::PanelHookA:
+            return std::make_unique<StatusViewHook>();
         case HubSlot::MenuHookQ:
             return std::make_unique<KeyBindingRowsHook>();
         default:
