@@ -47,11 +47,15 @@ eng::GameObject* MenuWindowHost::CreateFromPrefab(const std::string& key, eng::G
 }
 
 eng::Routine MenuWindowHost::LoadController(std::function<void()> onDone) {
+    controllerLoadFailed_ = false;
     eng::GameObject* made = CreateFromPrefab(kControllerKey, controllerRoot.get());
-    if (made == nullptr)
+    if (made == nullptr) {
+        controllerLoadFailed_ = true;
         co_return;
+    }
     controller_ = made->GetComponentInChildren<BattleMenuController>(true);
     if (!controller_) {
+        controllerLoadFailed_ = true;
         eng::Debug::LogError(
             fmt::format("MenuWindowHost: the prefab of key {} in group '{}' holds no window "
                         "controller",
@@ -86,8 +90,14 @@ eng::Routine MenuWindowHost::LoadPanels(std::function<void()> onDone) {
 
 eng::Routine MenuWindowHost::Setup(bool hideButtonMode) {
     ready_ = false;
-    while (!controller_)
+    while (!controller_) {
+        // A controller whose load failed never comes: the set-up ends with the load's error.
+        if (controllerLoadFailed_) {
+            eng::Debug::LogError("MenuWindowHost: not set up, the window controller did not load");
+            co_return;
+        }
         co_yield nullptr;
+    }
     controller_->dualHold = false;
     controller_->subPanelsShown = false;
     controller_->paused = false;

@@ -78,6 +78,7 @@ public:
     // names the group and the name; onDone then never runs.
     eng::Routine LoadController(std::function<void()> onDone);
     eng::Routine LoadPanels(std::function<void()> onDone);
+    // Waits for the controller; ends with an error instead when its load failed.
     eng::Routine Setup(bool hideButtonMode);
     eng::Routine SetVisible(bool visible);
 
@@ -179,6 +180,7 @@ private:
     std::function<void(std::int32_t)> onClosed_;
     std::function<void()> onAction_;
     bool ready_ = false;
+    bool controllerLoadFailed_ = false;
     std::int32_t baseSortingOrder_ = 0;
     bool hideButtonMode_ = false;
     bool hidden_ = false;

@@ -314,6 +314,15 @@ TEST_F(MenuWindowHostTest, APrefabTheGroupLacksEndsTheLoadWithAnErrorNamingIt) {
     Frames(2);
     EXPECT_FALSE(loaded);
     EXPECT_EQ(host->GetController(), nullptr);
+    // The set-up waiting for that controller ends too, with an error, instead of waiting for ever.
+    bool setUpEnded = false;
+    host->StartCoroutine([](MenuWindowHost* h, bool* ended) -> eng::Routine {
+        co_yield h->Setup(false);
+        *ended = true;
+    }(host, &setUpEnded));
+    Frames(2);
+    EXPECT_TRUE(setUpEnded);
+    EXPECT_FALSE(host->IsReady());
 }
 
 }  // namespace
