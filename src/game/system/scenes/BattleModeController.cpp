@@ -19,7 +19,9 @@ void BattleModeController::SetOwner(MainSceneOwner* owner, eng::Component* owner
 }
 
 MainSceneOwner* BattleModeController::GetSceneOwner() const {
-    return owner_ != nullptr && ownerComponent_ ? owner_ : nullptr;
+    if (owner_ != nullptr)
+        return ownerComponent_ ? owner_ : nullptr;
+    return MainSceneOwner::Current();
 }
 
 std::shared_ptr<ParameterSet> BattleModeController::OwnerParameters() const {

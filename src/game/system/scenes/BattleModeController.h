@@ -30,6 +30,7 @@ public:
 
     std::shared_ptr<BattleModeLink> battle;
 
+    // The owner given here, else the main set's current root (MainSceneOwner::Current).
     void SetOwner(MainSceneOwner* owner, eng::Component* ownerComponent);
     MainSceneOwner* GetSceneOwner() const;
 

@@ -5,6 +5,10 @@
 
 #include "game/system/tasks/ITask.h"
 
+namespace eng {
+class Component;
+}
+
 namespace game {
 
 class ParameterSet;
@@ -19,6 +23,10 @@ public:
     virtual void EnqueueTask(TaskPtr task) = 0;
     // Marks the named scene as ready (requested) at the main set.
     virtual bool RequestScene(const std::string& sceneName) = 0;
+
+    // The main set's root while it runs (the component tells whether it is still alive); null otherwise.
+    static MainSceneOwner* Current();
+    static void SetCurrent(MainSceneOwner* owner, eng::Component* component);
 };
 
 }  // namespace game

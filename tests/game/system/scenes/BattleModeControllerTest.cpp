@@ -219,4 +219,14 @@ TEST_F(BattleModeControllerTest, WithoutABattleNothingHappens) {
     EXPECT_FALSE(controller->IsBattleRunning());
 }
 
+TEST_F(BattleModeControllerTest, WithoutAnOwnerOfItsOwnTheMainSetsCurrentRootIsAsked) {
+    auto* other = eng::GameObject::Create("BattleRoot2")->AddComponent<BattleModeController>();
+    other->battle = battle;
+    EXPECT_EQ(other->GetSceneOwner(), nullptr);
+    game::MainSceneOwner::SetCurrent(owner, owner);
+    EXPECT_EQ(other->GetSceneOwner(), owner);
+    eng::Object::DestroyImmediate(owner->gameObject());
+    EXPECT_EQ(other->GetSceneOwner(), nullptr) << "a root that is gone is no owner";
+}
+
 }  // namespace
