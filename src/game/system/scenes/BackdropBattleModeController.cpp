@@ -80,6 +80,7 @@ void BackdropBattleModeController::OnStateEnter(int state) {
         stage->ShowStageActor(!liveBackdrop_);
     if (battle && Owner() != nullptr)
         Owner()->EnqueueTask(CoroutineTask::Create(StartBattleIfIdle()));
+    SceneSetHost::SwitchCameras({{6, true}, {7, true}, {8, true}, {9, true}, {14, false}});
 }
 
 void BackdropBattleModeController::OnStateUpdate(int state) {
@@ -106,6 +107,8 @@ void BackdropBattleModeController::OnStateExit(int state) {
     // An unfinished battle goes on; a finished one keeps its objects for ReleaseSpawner.
     if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
         battle->EndBattle(false);
+    SceneSetHost::SwitchCameras(
+        {{4, false}, {5, false}, {6, false}, {7, false}, {8, false}, {9, false}, {14, false}});
 }
 
 void BackdropBattleModeController::OnFocusChanged(bool focused) {

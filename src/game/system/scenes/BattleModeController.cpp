@@ -5,6 +5,7 @@
 #include "game/core/log/Log.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -83,11 +84,13 @@ void BattleModeController::Activate(int state) {
                               (battle ? " entered; the battle starts" : " entered without a battle"));
     if (battle)
         QueueOnOwner(CoroutineTask::Create(StartBattleIfIdle()));
+    SceneSetHost::SwitchCameras({{kBattleEffectCamera, false}});
 }
 
 void BattleModeController::Deactivate(int /*state*/) {
     if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
         battle->EndBattle(true);
+    SceneSetHost::SwitchCameras({{kBattleEffectCamera, false}});
 }
 
 eng::Routine BattleModeController::StartBattleIfIdle() {

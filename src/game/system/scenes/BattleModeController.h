@@ -27,6 +27,8 @@ public:
     static constexpr int kFieldState = 3;
     // The battle flag with which a defeat still counts as a return with the flag set.
     static constexpr std::int32_t kDefeatReturnFlag = 24;
+    // The camera entry switched off when the battle state is entered and left.
+    static constexpr int kBattleEffectCamera = 14;
 
     std::shared_ptr<BattleModeLink> battle;
 

@@ -10,7 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/render/Camera.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -106,11 +108,16 @@ protected:
         controller->battle = battle;
         controller->Bind("Main3", nullptr);
         controller->SetOwner(owner, owner);
+        effectCamera = eng::GameObject::Create("Camera14")->AddComponent<eng::Camera>();
+        game::SceneRootHooks::Current().camera = [this](std::int32_t entry) -> eng::Camera* {
+            return entry == 14 ? effectCamera : nullptr;
+        };
     }
 
     std::shared_ptr<StandInBattle> battle = std::make_shared<StandInBattle>();
     StandInOwner* owner = nullptr;
     BattleModeController* controller = nullptr;
+    eng::Camera* effectCamera = nullptr;
 };
 
 TEST_F(BattleModeControllerTest, LoadingPreparesTheBattleThenMarksTheSceneReady) {
@@ -204,8 +211,10 @@ TEST_F(BattleModeControllerTest, LeavingEndsOnlyAFinishedBattle) {
     controller->OnStateExit(13);
     EXPECT_EQ(battle->ended, 0);
     battle->key = BattleModeLink::kFinished;
+    effectCamera->gameObject()->SetActive(true);
     controller->OnStateExit(13);
     EXPECT_EQ(battle->ended, 1) << "the main set's battle destroys its objects";
+    EXPECT_FALSE(effectCamera->gameObject()->activeSelf()) << "camera entry 14 off";
 }
 
 TEST_F(BattleModeControllerTest, WithoutABattleNothingHappens) {
