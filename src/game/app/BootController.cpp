@@ -28,6 +28,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/state/chart/ChartBuilder.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/FieldLocationSaving.h"
@@ -47,6 +48,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
@@ -125,6 +127,8 @@ void BootController::Awake() {
     BattleTimeSystemA::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
+    SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
+    SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));

@@ -4,7 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/StaticReset.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/save/CollectionProgress.h"
+#include "game/state/save/SystemDataStore.h"
 #include "game/state/save/SystemRecord.h"
 
 namespace game {
@@ -19,6 +22,23 @@ bool FlagSet(const SystemRecord& data, std::int32_t flag) {
            data.flags[static_cast<std::size_t>(flag)];
 }
 }  // namespace
+
+ChartBuilder::Tables& ChartBuilder::GameTables() {
+    static Tables tables;
+    ENG_REGISTER_STATIC_RESET([] { tables = Tables{}; });
+    return tables;
+}
+
+ChartModel& ChartBuilder::Shared() {
+    static ChartModel model;
+    ENG_REGISTER_STATIC_RESET([] { model.Release(); });
+    return model;
+}
+
+void ChartBuilder::BuildShared() {
+    Shared() =
+        Build(GameTables(), SystemDataStore::Instance().GetRecord(), CollectionProgress::BuildEntries());
+}
 
 bool ChartBuilder::IsSiteKnown(const Tables& tables, const SystemRecord& data, std::int32_t siteId) {
     for (const MasterRecord* row : Rows(tables.sites))

@@ -42,6 +42,13 @@ public:
         std::string placeholderName;
     };
 
+    // The running game's chart tables; none are bound until the chart's master tables exist, and the chart is
+    // then empty.
+    static Tables& GameTables();
+    // The chart scene set B's screens share: built when the set starts (BuildShared), released when it goes.
+    static ChartModel& Shared();
+    static void BuildShared();
+
     // The text logged for a node row without a link row.
     static constexpr const char* kMissingLinkText = "ChartBuilder: a chart node has no link row";
 

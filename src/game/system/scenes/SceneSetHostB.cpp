@@ -4,6 +4,7 @@
 #include "game/system/platform/WebCamCapture.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/TransitionRoutines.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -36,6 +37,8 @@ void SceneSetHostB::Start() {
                    {15, false},
                    {14, false}});
     SetCameraBackgrounds({{12, kBlack}, {0, kBlack}, {10, kBlack}, {11, kBlack}, {13, kBlack}, {15, kClear}});
+    if (const auto& buildChart = SceneSetBSeams::Current().buildChart)
+        buildChart();
     const auto setB = [] {
         const auto set = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerB>();
         if (set == nullptr)
@@ -69,6 +72,8 @@ void SceneSetHostB::Update() {
 }
 
 void SceneSetHostB::OnDestroy() {
+    if (const auto& releaseChart = SceneSetBSeams::Current().releaseChart)
+        releaseChart();
     if (cameraCapture_ != nullptr) {
         cameraCapture_->Release();
         cameraCapture_ = nullptr;

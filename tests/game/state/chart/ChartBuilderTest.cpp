@@ -175,4 +175,17 @@ TEST_F(ChartBuilderTest, MissingPointRowsOrAKnownSiteWithoutANameStopTheBuild) {
     EXPECT_THROW(ChartBuilder::Build(Tables(), data, {}), eng::InvalidOperationException);
 }
 
+TEST_F(ChartBuilderTest, TheSharedChartIsEmptyWhileNoTablesAreBound) {
+    ChartBuilder::BuildShared();
+    EXPECT_TRUE(ChartBuilder::Shared().nodes.empty());
+    EXPECT_TRUE(ChartBuilder::Shared().selectedVariants.empty());
+    ChartBuilder::GameTables() = Tables();
+    Node(1, {7}, {{7, {}}});
+    Link(3, 1, 0);
+    ChartBuilder::BuildShared();
+    EXPECT_EQ(ChartBuilder::Shared().nodes.size(), 1u);
+    ChartBuilder::Shared().Release();
+    EXPECT_TRUE(ChartBuilder::Shared().nodes.empty());
+}
+
 }  // namespace

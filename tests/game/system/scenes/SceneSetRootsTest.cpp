@@ -20,6 +20,7 @@
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerD.h"
@@ -292,6 +293,10 @@ TEST_F(SceneSetRootsTest, SetBReachesStateOneOnlyOnceEveryOneOfItsScenesIsReady)
 }
 
 TEST_F(SceneSetRootsTest, StateSevenLeavesSetBForTheLoadingSetWithDestinationSix) {
+    auto built = std::make_shared<int>(0);
+    auto released = std::make_shared<int>(0);
+    game::SceneSetBSeams::Current().buildChart = [built] { ++*built; };
+    game::SceneSetBSeams::Current().releaseChart = [released] { ++*released; };
     const auto set = ChangeTo<game::SceneSetControllerB>();
     auto* root = HostOf<game::SceneSetHostB>(set);
     const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
@@ -311,6 +316,9 @@ TEST_F(SceneSetRootsTest, StateSevenLeavesSetBForTheLoadingSetWithDestinationSix
     EXPECT_EQ(Registry().GetParameters()->GetInt(game::ParameterSet::kIdKey, 0),
               game::SceneSetHostB::kLoadingDestinationId);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(*built, 1) << "the chart is built once, when the set starts";
+    Frames(2);
+    EXPECT_EQ(*released, 1) << "and released when the set goes";
 }
 
 // The battle of a backdrop battle, recording what the controller asks.
