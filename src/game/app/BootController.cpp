@@ -15,7 +15,9 @@
 #include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -27,6 +29,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/view/FieldViewManager.h"
+#include "game/state/chart/ChartBuilder.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/FieldLocationSaving.h"
@@ -46,6 +49,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/SceneRegistry.h"
+#include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
@@ -55,12 +59,31 @@
 #include "game/system/web/PrefsStore.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/message/MessageWindow.h"
 
 namespace game {
 
 namespace {
+// The behaviours reach the battle menu host while it exists: its existence, its hide switch (the automatic
+// battle's switch), the unit its window shows and closing the window.
+void InstallBehaviourMenuLinks() {
+    BehaviourSeams& seams = BehaviourSeams::Current();
+    const auto host = []() -> MenuWindowHost* {
+        return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+    };
+    seams.menuHostExists = [host] { return host() != nullptr; };
+    seams.menuIsOpen = [host] { return host() != nullptr && host()->IsOpen(); };
+    seams.menuCurrentView = [host]() -> BattleUnit* {
+        return host() != nullptr ? host()->GetCurrentView() : nullptr;
+    };
+    seams.closeMenu = [host] {
+        if (MenuWindowHost* menu = host())
+            menu->CloseMenu();
+    };
+}
+
 // What start-up waits for in the controller's routines, as the host tells a run that ended before them.
 constexpr const char* kWaitLoader = "the asset loader to start";
 constexpr const char* kWaitRegistry = "the registry table to load";
@@ -103,6 +126,10 @@ void BootController::Awake() {
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
     BattleTimeSystemA::Register();
+    BattleModeAdapter::InstallMenuHostLinks();
+    InstallBehaviourMenuLinks();
+    SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
+    SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));

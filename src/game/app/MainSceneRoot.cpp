@@ -68,6 +68,7 @@ MainSceneSetController& MainSceneRoot::MainController() {
 }
 
 void MainSceneRoot::Initialize() {
+    MainSceneOwner::SetCurrent(this, this);
     sceneMask = 0;
     taskRunner = std::make_shared<TaskRunner>(TaskRunner::kQueued);
     mapObjects = std::make_shared<MapObjectHost>(this);
@@ -210,6 +211,8 @@ void MainSceneRoot::UnloadListedGroups() {
 }
 
 void MainSceneRoot::Shutdown() {
+    if (MainSceneOwner::Current() == this)
+        MainSceneOwner::SetCurrent(nullptr, nullptr);
     spriteEffects = nullptr;
     if (fieldHost != nullptr) {
         fieldHost->Dispose();

@@ -12,6 +12,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/system/modes/SceneRequestOwner.h"
+#include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/tasks/ITask.h"
 
 namespace game {
@@ -24,8 +25,12 @@ class FieldSpriteEffectManager;
 // The root of the main game scene set: owns the queue into which the mode controllers hand their task graphs,
 // runs the five start-up tasks that load the main scene lists in order, drives the main scene-set state,
 // counts play time and leads back to the title when state 14 is entered. The field scene controller sees it
-// as its owner (FieldSceneOwner), with the field host it creates.
-class MainSceneRoot : public eng::MonoBehaviour, public FieldSceneOwner, public SceneRequestOwner {
+// as its owner (FieldSceneOwner), with the field host it creates; the battle mode controller as the main
+// set's current root (MainSceneOwner).
+class MainSceneRoot : public eng::MonoBehaviour,
+                      public FieldSceneOwner,
+                      public SceneRequestOwner,
+                      public MainSceneOwner {
 public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;

@@ -50,6 +50,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldQuitTitle, "field.quit.title"},
         {FieldQuitQuestion, "field.quit.question"},
         {FieldQuitNote, "field.quit.note"},
+        {HideInterface, "battle.hide_interface"},
     };
     static const std::string none;
     const auto found = keys.find(place);

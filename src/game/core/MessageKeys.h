@@ -58,6 +58,7 @@ public:
     static constexpr std::int32_t FieldQuitTitle = 603;
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
+    static constexpr std::int32_t HideInterface = 502;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ResultFilterProvider.h"
 
@@ -17,6 +19,7 @@ public:
                 return *std::move(filtered);
         return entries;
     }
+    bool TestId(std::int32_t id) const { return Provider() != nullptr && Provider()->TestId(id); }
 };
 
 }  // namespace game

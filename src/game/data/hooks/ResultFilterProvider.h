@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
     // The list that replaces the query's result; none keeps the result as it is.
     virtual std::optional<EntryList> Filter(const EntryList& /*entries*/) const { return std::nullopt; }
+    // An id test of the rules.
+    virtual bool TestId(std::int32_t /*id*/) const { return false; }
 };
 
 }  // namespace game

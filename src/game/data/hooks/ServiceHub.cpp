@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/BattleResultHookA.h"
+#include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
@@ -15,24 +17,56 @@
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/ConfigValueHook.h"
+#include "game/data/hooks/CreateModifyHookA.h"
+#include "game/data/hooks/CreateModifyHookB.h"
+#include "game/data/hooks/CreateModifyHookC.h"
+#include "game/data/hooks/CursorValueHook.h"
+#include "game/data/hooks/DamageRuleHook.h"
+#include "game/data/hooks/DamageValueHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/IdTestHookA.h"
+#include "game/data/hooks/IdTestHookB.h"
+#include "game/data/hooks/IdTestHookC.h"
 #include "game/data/hooks/ItemDisplayRules.h"
+#include "game/data/hooks/ItemNoteHook.h"
+#include "game/data/hooks/KeyBindingRowsHook.h"
+#include "game/data/hooks/ListModifyHook.h"
+#include "game/data/hooks/ListPagesHook.h"
+#include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/MemberPanelHook.h"
+#include "game/data/hooks/MenuEntryHook.h"
+#include "game/data/hooks/MenuSourceHook.h"
 #include "game/data/hooks/MessageKeyHook.h"
 #include "game/data/hooks/MessageModeHook.h"
+#include "game/data/hooks/MotionIdHook.h"
 #include "game/data/hooks/NameTableHook.h"
+#include "game/data/hooks/PairTestHook.h"
+#include "game/data/hooks/PartyListRemapHook.h"
+#include "game/data/hooks/PartySourceHook.h"
+#include "game/data/hooks/PartyValueHook.h"
 #include "game/data/hooks/PartyWideHook.h"
+#include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ProgressListHook.h"
+#include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/RestoreHook.h"
 #include "game/data/hooks/ResultFilterHook.h"
+#include "game/data/hooks/RewardValueHook.h"
+#include "game/data/hooks/SaveListHook.h"
 #include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/SelectRecordsHook.h"
+#include "game/data/hooks/SelectableHookA.h"
+#include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/StaticTableHook.h"
+#include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/ValueScaleHook.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/WeaponPairHook.h"
@@ -90,6 +124,72 @@ std::unique_ptr<OverrideHook> CreateHook(HubSlot slot) {
             return std::make_unique<MessageModeHook>();
         case HubSlot::QueryHook:
             return std::make_unique<ResultFilterHook>();
+        case HubSlot::PartyHookF:
+            return std::make_unique<PartyValueHook>();
+        case HubSlot::MenuHookA:
+            return std::make_unique<MenuSourceHook>();
+        case HubSlot::PartyHookH:
+            return std::make_unique<PartySourceHook>();
+        case HubSlot::PartyHookI:
+            return std::make_unique<SaveListHook>();
+        case HubSlot::MenuHookB:
+            return std::make_unique<PartyListRemapHook>();
+        case HubSlot::MenuHookC:
+            return std::make_unique<ItemNoteHook>();
+        case HubSlot::MenuHookD:
+            return std::make_unique<SelectableHookA>();
+        case HubSlot::BattleHookG:
+            return std::make_unique<SelectableHookB>();
+        case HubSlot::MenuHookE:
+            return std::make_unique<ListPagesHook>();
+        case HubSlot::MenuHookF:
+            return std::make_unique<MenuEntryHook>();
+        case HubSlot::MenuHookG:
+            return std::make_unique<MemberFilterHook>();
+        case HubSlot::MenuHookI:
+            return std::make_unique<RewardValueHook>();
+        case HubSlot::SystemHookC:
+            return std::make_unique<ListModifyHook>();
+        case HubSlot::SystemHookA:
+            return std::make_unique<CreateModifyHookA>();
+        case HubSlot::SystemHookB:
+            return std::make_unique<CreateModifyHookB>();
+        case HubSlot::BattleHookH:
+            return std::make_unique<CreateModifyHookC>();
+        case HubSlot::MenuHookJ:
+            return std::make_unique<PlainTextHook>();
+        case HubSlot::RulesHookB:
+            return std::make_unique<SelectRecordsHook>();
+        case HubSlot::MenuHookK:
+            return std::make_unique<IdTestHookA>();
+        case HubSlot::RulesHookC:
+            return std::make_unique<IdTestHookB>();
+        case HubSlot::MenuHookL:
+            return std::make_unique<IdTestHookC>();
+        case HubSlot::BattleHookB:
+            return std::make_unique<BattleResultHookA>();
+        case HubSlot::BattleHookC:
+            return std::make_unique<BattleResultHookB>();
+        case HubSlot::BattleHookD:
+            return std::make_unique<DamageRuleHook>();
+        case HubSlot::BattleHookE:
+            return std::make_unique<DamageValueHook>();
+        case HubSlot::BattleHookF:
+            return std::make_unique<MotionIdHook>();
+        case HubSlot::MenuHookN:
+            return std::make_unique<MemberPanelHook>();
+        case HubSlot::SystemHookD:
+            return std::make_unique<ProgressListHook>();
+        case HubSlot::RulesHookA:
+            return std::make_unique<RecordFilterHook>();
+        case HubSlot::MenuHookO:
+            return std::make_unique<CursorValueHook>();
+        case HubSlot::MenuHookP:
+            return std::make_unique<ConfigValueHook>();
+        case HubSlot::PanelHookA:
+            return std::make_unique<StatusViewHook>();
+        case HubSlot::MenuHookQ:
+            return std::make_unique<KeyBindingRowsHook>();
         default:
             return std::make_unique<OverrideHook>(slot);
     }
@@ -132,6 +232,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<NameTableHook>());
     sideHooks_.push_back(std::make_unique<EntryListRule>());
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
+    sideHooks_.push_back(std::make_unique<PairTestHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

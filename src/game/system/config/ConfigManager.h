@@ -32,6 +32,9 @@ public:
 
     std::int32_t GetBattleTimeMode() const { return battleTimeMode_; }
     void SetBattleTimeMode(std::int32_t value) { battleTimeMode_ = value; }
+    // The cursor-memory option: menus hand out remembered cursor positions only while it is on.
+    bool IsCursorMemoryOn() const { return cursorMemoryOn_; }
+    void SetCursorMemoryOn(bool on) { cursorMemoryOn_ = on; }
 
     std::int32_t GetLanguageId() const { return languageId_; }
     // Ids outside 1 to 12 (an options file from elsewhere, a bad platform answer) become English, with a
@@ -137,6 +140,7 @@ private:
     static const VariantRules& Rules();
 
     std::int32_t battleTimeMode_ = 0;
+    bool cursorMemoryOn_ = false;
     std::int32_t languageId_;
     std::int32_t displayMode_ = kWindowed;
     eng::Resolution resolution_;

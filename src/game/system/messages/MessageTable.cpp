@@ -8,6 +8,8 @@
 
 #include "engine/assets/TextAsset.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/PlainTextHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TextEntryRecord.h"
@@ -96,6 +98,11 @@ void MessageTable::Awake() {
     InputServiceHooks::Current().messageText = [self = eng::Ref<MessageTable>(this)](const std::string& key) {
         return self ? self->Get(key) : key;
     };
+    // The battle menu's message line shows a key's text without markup unless the variant says otherwise.
+    if (auto* plainText = ServiceHub::Instance().Hook<PlainTextHook>())
+        plainText->SetDefaultTextSource([self = eng::Ref<MessageTable>(this)](const std::string& key) {
+            return self ? TextMarkup::StripTags(self->Get(key)) : key;
+        });
 }
 
 // --- lookups ------------------------------------------------------------------------------------------

@@ -62,10 +62,12 @@ public:
     // can never arrive, which is written as an error naming the set and the scene (a wait must end then).
     static PreloadState CheckPreload(const SceneSetController& controller);
 
-protected:
     // Switches the game objects of camera entries on (true) or off, in the order given; an entry the camera
-    // manager holds no camera for is skipped. NullReferenceException without a camera manager.
+    // manager holds no camera for is skipped. NullReferenceException without a camera manager. (The sets'
+    // mode controllers switch theirs too.)
     static void SwitchCameras(std::initializer_list<std::pair<int, bool>> switches);
+
+protected:
     // Sets the background colours of camera entries, in the order given.
     static void SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours);
 

@@ -128,7 +128,7 @@ eng::Routine TransitionRoutines::SwitchSceneSet(std::int32_t target) {
         UiFader::Instance()->SetColorAndFade(0.0f, kBlack);
 }
 
-eng::Routine TransitionRoutines::FadeOutAndBootUi() {
+eng::Routine TransitionRoutines::FadeOutAndBootUi(std::int32_t destinationId) {
     if (UiFader::HasInstance()) {
         UiFader::Instance()->CrossFadeToColor(kLoadFadeSeconds);
         while (UiFader::HasInstance() && !UiFader::Instance()->IsAtTarget())
@@ -144,7 +144,7 @@ eng::Routine TransitionRoutines::FadeOutAndBootUi() {
             co_yield nullptr;
     }
     SceneRegistry& registry = SceneRegistry::Instance();
-    registry.LoadScene<SceneSetControllerE>(ParameterSet::CreateWithId(kBootUiDestinationId));
+    registry.LoadScene<SceneSetControllerE>(ParameterSet::CreateWithId(destinationId));
     while (!registry.IsIdle()) {
         if (!RegistryCanArrive(registry, "UI boot"))
             co_return;
@@ -366,7 +366,6 @@ eng::Routine TransitionRoutines::ShowAndFadeIn(FadeInOwner& owner) {
 }
 
 eng::Routine TransitionRoutines::PreloadThenAdvance(SceneSetHost& owner) {
-    const eng::Ref<SceneSetHost> host(&owner);
     const auto viewerSet = [] {
         const auto set = SceneRegistry::Instance().GetCurrentControllerAs<SceneSetControllerC>();
         if (set == nullptr)
@@ -374,22 +373,33 @@ eng::Routine TransitionRoutines::PreloadThenAdvance(SceneSetHost& owner) {
                 "TransitionRoutines: the current scene set is not the viewer set");
         return set;
     };
+    return PreloadThenAdvance(
+        owner, BringUpSteps{
+                   [viewerSet] { return viewerSet().get(); },
+                   [viewerSet] { viewerSet()->BuildRootTables(); },
+                   [viewerSet](std::uint32_t mask) { return viewerSet()->IsMaskComplete(mask); },
+                   [viewerSet](int state) { viewerSet()->ChangeState(state); },
+               });
+}
+
+eng::Routine TransitionRoutines::PreloadThenAdvance(SceneSetHost& owner, BringUpSteps steps) {
+    const eng::Ref<SceneSetHost> host(&owner);
     while (true) {
-        const SceneSetHost::PreloadState state = SceneSetHost::CheckPreload(*viewerSet());
+        const SceneSetHost::PreloadState state = SceneSetHost::CheckPreload(*steps.currentSet());
         if (state == SceneSetHost::PreloadState::Failed)
             co_return;
         if (state == SceneSetHost::PreloadState::Done)
             break;
         co_yield nullptr;
     }
-    viewerSet()->RunPreload();
+    steps.currentSet()->RunPreload();
     co_yield nullptr;
-    viewerSet()->BuildRootTables();
-    while (host && !viewerSet()->IsMaskComplete(host->GetReadyMask()))
+    steps.buildRootTables();
+    while (host && !steps.isMaskComplete(host->GetReadyMask()))
         co_yield nullptr;
     if (!host)
         co_return;
-    viewerSet()->ChangeState(1);
+    steps.changeState(1);
     host->SetStarted(true);
 }
 

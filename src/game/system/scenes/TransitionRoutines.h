@@ -17,6 +17,7 @@ namespace game {
 
 class MasterRecord;
 class SceneRootBase;
+class SceneSetController;
 class SceneSetHost;
 class TaskRunner;
 class ITask;
@@ -56,9 +57,9 @@ public:
     static eng::Routine SwitchSceneSetC();
 
     // Fade to black over 0.5 s, the common interface loads, the shared context's start-up task when there is
-    // one, then the switch to the loading set with destination 7, completed once the registry is idle; one
-    // more frame.
-    static eng::Routine FadeOutAndBootUi();
+    // one, then the switch to the loading set with the destination (7, the UI boot, unless given), completed
+    // once the registry is idle; one more frame.
+    static eng::Routine FadeOutAndBootUi(std::int32_t destinationId = kBootUiDestinationId);
 
     // Waits until the grouped preload list has loaded (an entry that cannot arrive ends it with its error).
     static eng::Routine WaitForPreloadListA();
@@ -135,6 +136,14 @@ public:
     // runs it, a frame, builds the set's roots, waits until every scene of the host is ready, then state 1
     // and the host is started.
     static eng::Routine PreloadThenAdvance(SceneSetHost& owner);
+    // The same bring-up for a set of another kind, reached through its steps.
+    struct BringUpSteps {
+        std::function<SceneSetController*()> currentSet;  // the set, checked each time it is reached
+        std::function<void()> buildRootTables;
+        std::function<bool(std::uint32_t readyMask)> isMaskComplete;
+        std::function<void(int state)> changeState;
+    };
+    static eng::Routine PreloadThenAdvance(SceneSetHost& owner, BringUpSteps steps);
 
     // Enqueues the task on the runner, waits for the current set's preload, then runs it.
     static eng::Routine EnqueueAndPreload(TaskRunner& runner, std::shared_ptr<ITask> task);

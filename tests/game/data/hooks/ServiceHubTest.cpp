@@ -102,11 +102,16 @@ TEST_F(ServiceHubTest, AFreshHubHasAHookInEveryHookedSlotAndNothingInTheDirectOn
     EXPECT_EQ(hooked, 53);
     EXPECT_EQ(game::HubSlotName(HubSlot::CommonHookD), "CommonHookD");
     EXPECT_EQ(static_cast<std::int32_t>(HubSlot::CommonHookD), 64);
-    // The slots whose hook class exists hold that class; the others a plain hook.
+    // Every hooked slot holds its own hook class.
     EXPECT_NE(hub().Hook<game::SceneHook>(), nullptr);
     EXPECT_NE(hub().Hook<game::CharacterRulesHook>(), nullptr);
-    const auto& menuHookG = *hub().GetHook(HubSlot::MenuHookG);
-    EXPECT_EQ(typeid(menuHookG), typeid(game::OverrideHook));
+    for (std::int32_t i = 1; i <= game::kHubSlotCount; ++i) {
+        const auto slot = static_cast<HubSlot>(i);
+        if (!game::IsHookedSlot(slot))
+            continue;
+        const auto& hook = *hub().GetHook(slot);
+        EXPECT_NE(typeid(hook), typeid(game::OverrideHook)) << game::HubSlotName(slot);
+    }
     // The configuration store's rules answer before any variant installs its own.
     EXPECT_EQ(hub().GetVariantRules().VariantId(), 0);
     EXPECT_EQ(game::ConfigManager::GetPartyLimit(), hub().GetVariantRules().GetPartyLimit());

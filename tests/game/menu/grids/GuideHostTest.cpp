@@ -44,8 +44,12 @@ protected:
             part = Child(root, "Part")->AddComponent<eng::Text>();
         host_->layout = layout;
         host_->commandList = Child(root, "Commands")->AddComponent<game::OptionListPanel>();
-        for (int id : {1, 4, 9, 11})
-            host_->commandList->rows.push_back({id, true, true});
+        for (int id : {1, 4, 9, 11}) {
+            auto* row = Child(root, "Row")->AddComponent<game::OptionRow>();
+            row->entry.id = id;
+            row->label = Child(row->gameObject(), "Label")->AddComponent<eng::Text>();
+            host_->commandList->rows.emplace_back(row);
+        }
         host_->keyGuide = Child(layout->guideSlot.get(), "Guide")->AddComponent<game::KeyGuideBar>();
         host_->rootController = Child(root, "Root")->AddComponent<game::SlotSaveConfirmPanel>();
         for (int page : {1, 4}) {
@@ -86,11 +90,11 @@ TEST_F(GuideHostTest, OpenGivesTheOpenerCommandItsFlagAndRestoreGivesExactlyThat
         host_->ShowOnlyCommand11();
         EXPECT_FALSE(host_->commandList->IsAvailable(9));
         EXPECT_FALSE(host_->commandList->IsAvailable(4));
-        EXPECT_EQ(host_->commandList->cursor(), 3);
+        EXPECT_EQ(host_->commandList->cursorIndex(), 3);
         host_->RestoreCommandList();
         EXPECT_EQ(host_->commandList->IsAvailable(9), opener);
         EXPECT_TRUE(host_->commandList->IsAvailable(4));
-        EXPECT_TRUE(host_->commandList->rows[0].flag);
+        EXPECT_TRUE(host_->commandList->rows[0]->label->raycastTarget());
         host_->Close();
     }
 }
@@ -135,7 +139,7 @@ TEST_F(GuideHostTest, TheCallbackOfOpenAtPageRunsOnceAfterTheClosedNotification)
     host_->OpenAtPage(4, [this] { log.push_back("callback"); });
     EXPECT_EQ(host_->state(), 4);
     EXPECT_FALSE(host_->commandList->IsAvailable(9));
-    EXPECT_FALSE(host_->commandList->rows[0].flag);
+    EXPECT_FALSE(host_->commandList->rows[0]->label->raycastTarget());
     EXPECT_TRUE(host_->pages[4]->isActive());
     host_->Close();
     EXPECT_EQ(log, (Log{"enter 4", "closed", "callback", "exit 4"}));
@@ -177,7 +181,7 @@ TEST_F(GuideHostTest, TheKeyGuideIsLentAndGivenBack) {
     for (const auto& part : layout->parts)
         EXPECT_FALSE(part->gameObject()->activeSelf());
     host_->SetFlag(false);
-    EXPECT_FALSE(host_->commandList->rows[2].flag);
+    EXPECT_FALSE(host_->commandList->rows[2]->label->raycastTarget());
 }
 
 }  // namespace

@@ -16,10 +16,16 @@
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/system/platform/WebCamCapture.h"
+#include "game/system/scenes/BackdropBattleModeController.h"
+#include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneSetBSeams.h"
+#include "game/system/scenes/SceneSetControllerB.h"
 #include "game/system/scenes/SceneSetControllerC.h"
 #include "game/system/scenes/SceneSetControllerD.h"
 #include "game/system/scenes/SceneSetControllerE.h"
+#include "game/system/scenes/SceneSetHostB.h"
 #include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/scenes/SceneSetHostD.h"
 #include "game/system/scenes/SceneTestSupport.h"
@@ -65,6 +71,11 @@ protected:
             }
             if (scene.name == SceneSetControllerC::Data().mainScene) {
                 root->AddComponent<SceneSetHostC>()->sceneNames = SceneSetControllerC::Data().sceneNames;
+                return true;
+            }
+            if (scene.name == game::SceneSetControllerB::Data().mainScene) {
+                root->AddComponent<game::SceneSetHostB>()->sceneNames =
+                    game::SceneSetControllerB::Data().sceneNames;
                 return true;
             }
             if (scene.name == "SetC0") {
@@ -260,6 +271,156 @@ TEST_F(SceneSetRootsTest, TheViewerSetsHostRefusesAnotherCurrentSet) {
     ChangeTo<SceneSetControllerE>();
     auto* loose = eng::GameObject::Create("Loose")->AddComponent<SceneSetHostC>();
     EXPECT_THROW(loose->ChangeSetState(1), eng::InvalidCastException);
+}
+
+TEST_F(SceneSetRootsTest, SetBReachesStateOneOnlyOnceEveryOneOfItsScenesIsReady) {
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    ASSERT_NE(set, nullptr);
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    ASSERT_NE(root, nullptr);
+    Frames(1);
+    EXPECT_EQ(CamerasOn(), On({0, 2, 3, 11, 12, 22}));
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 0 && Entered(names.back()) == 1; }, 60));
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        root->MarkSceneReady(names[i]);
+    Frames(5);
+    EXPECT_EQ(set->CurrentState(), 0) << "one scene is not ready yet";
+    root->MarkSceneReady(names.back());
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 3));
+    EXPECT_TRUE(root->IsStarted());
+}
+
+TEST_F(SceneSetRootsTest, StateSevenLeavesSetBForTheLoadingSetWithDestinationSix) {
+    auto built = std::make_shared<int>(0);
+    auto released = std::make_shared<int>(0);
+    game::SceneSetBSeams::Current().buildChart = [built] { ++*built; };
+    game::SceneSetBSeams::Current().releaseChart = [released] { ++*released; };
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
+    for (const std::string& name : names)
+        root->MarkSceneReady(name);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+
+    auto parameters = game::ParameterSet::CreateWithId(3);
+    root->ChangeSetState(game::SceneSetHostB::kLeaveState, parameters);
+    EXPECT_EQ(root->GetParameters(), parameters);
+    EXPECT_EQ(set->CurrentState(), 7);
+    ASSERT_TRUE(
+        host.RunUntil([&] { return Registry().GetCurrentName() == SceneSetControllerE::kSceneName; }, 120));
+    EXPECT_TRUE(fader->IsAtTarget()) << "left under the black cover";
+    ASSERT_NE(Registry().GetParameters(), nullptr);
+    EXPECT_EQ(Registry().GetParameters()->GetInt(game::ParameterSet::kIdKey, 0),
+              game::SceneSetHostB::kLoadingDestinationId);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    EXPECT_EQ(*built, 1) << "the chart is built once, when the set starts";
+    Frames(2);
+    EXPECT_EQ(*released, 1) << "and released when the set goes";
+}
+
+// The battle of a backdrop battle, recording what the controller asks.
+class BackdropBattle final : public game::BattleModeLink {
+public:
+    eng::Routine CreateStartRoutine(std::function<void()> onDone) override {
+        onDone();
+        co_return;
+    }
+    eng::Routine FormationRoutine() override { co_return; }
+    int CurrentKey() const override { return key; }
+    std::int32_t GetOutcome() const override { return 1; }
+    bool HasBattleFlag(std::int32_t) const override { return false; }
+    void PrepareSpawner(std::int32_t formation, std::int32_t stageId, bool reuseHeld) override {
+        prepared = {formation, stageId, reuseHeld ? 1 : 0};
+    }
+    bool IsSpawnerReady() override { return true; }
+    void ReleaseSpawner() override {}
+    void ApplyStage(std::int32_t stageId) override { appliedStage = stageId; }
+    void StartBattle(bool special, std::int32_t) override {
+        key = 1;
+        startedSpecial = special;
+    }
+    void UpdateBattle() override { ++updates; }
+    void EndBattle(bool destroyObjects) override { ended = destroyObjects ? 1 : 2; }
+    bool IsMenuBusy() const override { return false; }
+
+    int key = kIdle;
+    std::vector<std::int32_t> prepared;
+    bool startedSpecial = false;
+    int updates = 0;
+    int ended = 0;
+    std::int32_t appliedStage = 0;
+};
+
+TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackToStateFive) {
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
+    for (const std::string& name : names)
+        root->MarkSceneReady(name);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+
+    auto* controller =
+        eng::GameObject::Create("Backdrop")->AddComponent<game::BackdropBattleModeController>();
+    auto battle = std::make_shared<BackdropBattle>();
+    controller->battle = battle;
+    controller->Bind(names.back(), root);
+    root->ChangeSetState(6, game::BattleParameters::CreateBackdrop(4, 2, 1, 1, 33));
+    controller->OnStateEnter(3);  // another state: ignored
+    EXPECT_FALSE(controller->IsActive());
+    controller->OnStateEnter(6);
+    EXPECT_FALSE(controller->HasLiveBackdrop()) << "no camera device";
+    Frames(3);
+    EXPECT_EQ(battle->prepared, (std::vector<std::int32_t>{4, 2, 0})) << "always a spawner of its own";
+    EXPECT_TRUE(battle->startedSpecial);
+
+    battle->key = game::BattleModeLink::kRunning;
+    controller->OnStateUpdate(6);
+    EXPECT_EQ(battle->updates, 1);
+    controller->OnStateExit(6);
+    EXPECT_EQ(battle->ended, 0) << "an unfinished battle goes on";
+
+    controller->OnStateEnter(6);
+    battle->key = game::BattleModeLink::kFinished;
+    controller->OnStateUpdate(6);
+    EXPECT_EQ(set->CurrentState(), 5);
+    ASSERT_NE(root->GetParameters(), nullptr);
+    EXPECT_EQ(root->GetParameters()->GetInt(game::BattleParameters::kEntryId, 0), 33);
+    EXPECT_EQ(root->GetParameters()->GetInt(game::BattleParameters::kEntryMode, 0), 2);
+}
+
+TEST_F(SceneSetRootsTest, ALiveBackdropFallsBackToTheStageWhenItsCameraGoes) {
+    const auto set = ChangeTo<game::SceneSetControllerB>();
+    auto* root = HostOf<game::SceneSetHostB>(set);
+    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
+    for (const std::string& name : names)
+        root->MarkSceneReady(name);
+    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+
+    game::WebCamCapture::SetAvailableForTests(true);
+    auto* controller =
+        eng::GameObject::Create("Backdrop")->AddComponent<game::BackdropBattleModeController>();
+    auto battle = std::make_shared<BackdropBattle>();
+    controller->battle = battle;
+    controller->Bind(names.back(), root);
+    root->ChangeSetState(6, game::BattleParameters::CreateBackdrop(4, 9, 0, 1, 1));
+    controller->OnStateEnter(6);
+    EXPECT_TRUE(controller->HasLiveBackdrop());
+    Frames(3);
+    ASSERT_NE(root->GetCameraCapture(), nullptr);
+    EXPECT_TRUE(root->GetCameraCapture()->IsRunning());
+
+    controller->OnFocusChanged(false);  // the camera is still there: nothing changes
+    EXPECT_TRUE(controller->HasLiveBackdrop());
+    game::WebCamCapture::SetAvailableForTests(false);
+    controller->OnFocusChanged(false);
+    EXPECT_FALSE(controller->HasLiveBackdrop());
+    EXPECT_EQ(root->GetCameraCapture(), nullptr);
+    EXPECT_EQ(battle->appliedStage, 9);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "game/battle/core/BattleModeAdapter.h"
+
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/core/log/Log.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace game {
+
+namespace {
+// The host when there is one; the battle loop's menu calls answer as a battle without it otherwise.
+MenuWindowHost* Host() {
+    return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+}
+}  // namespace
+
+BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
+    : controller_(std::move(controller)) {}
+
+BattleModeAdapter::~BattleModeAdapter() = default;
+
+eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone) {
+    if (controller_ && !machineBuilt_) {
+        controller_->BuildStateMachine();
+        machineBuilt_ = true;
+    }
+    if (MenuWindowHost* host = Host())
+        host->battle.hasBattleFlag = [](std::int32_t flag) {
+            return BattleManager::Instance().HasBattleFlag(flag);
+        };
+    if (onDone)
+        onDone();
+    co_return;
+}
+
+eng::Routine BattleModeAdapter::FormationRoutine() {
+    co_return;
+}
+
+int BattleModeAdapter::CurrentKey() const {
+    return controller_ && machineBuilt_ ? controller_->CurrentKey() : kIdle;
+}
+
+std::int32_t BattleModeAdapter::GetOutcome() const {
+    return controller_ && machineBuilt_ ? controller_->GetOutcome() : 0;
+}
+
+bool BattleModeAdapter::HasBattleFlag(std::int32_t flag) const {
+    return BattleManager::Instance().HasBattleFlag(flag);
+}
+
+void BattleModeAdapter::PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool /*reuseHeld*/) {
+    // No battle entry holds a spawner yet, so every battle makes its own.
+    spawner_ = std::make_unique<BattleObjectSpawner>();
+    spawner_->Setup();
+    ++spawnerCount_;
+    Log::Instance().Write(LogLevel::General, "BattleModeAdapter: spawner for formation " +
+                                                 std::to_string(formationId) + ", stage " +
+                                                 std::to_string(stageId));
+}
+
+bool BattleModeAdapter::IsSpawnerReady() {
+    return spawner_ != nullptr && spawner_->IsReady();
+}
+
+void BattleModeAdapter::ReleaseSpawner() {
+    if (spawner_ != nullptr)
+        spawner_->Reset();
+    spawner_.reset();
+}
+
+void BattleModeAdapter::ApplyStage(std::int32_t /*stageId*/) {}
+
+void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
+    if (!controller_ || !machineBuilt_)
+        return;
+    BattleManager& battle = BattleManager::Instance();
+    battle.StartEncounter(spawner_.get(), special);
+    battle.SetCostRecordId(costRecordId);
+    controller_->specialBattle = special;
+    controller_->ChangeState(1);
+}
+
+void BattleModeAdapter::UpdateBattle() {
+    if (controller_ && machineBuilt_)
+        controller_->UpdateBattle();
+}
+
+void BattleModeAdapter::EndBattle(bool destroyObjects) {
+    BattleManager::Instance().Reset();
+    if (destroyObjects)
+        ReleaseSpawner();
+    if (controller_ && machineBuilt_)
+        controller_->ChangeState(kIdle);
+}
+
+bool BattleModeAdapter::IsMenuBusy() const {
+    const MenuWindowHost* host = Host();
+    return host != nullptr && host->IsBusy();
+}
+
+void BattleModeAdapter::InstallMenuHostLinks() {
+    BattleLoopSeams& seams = BattleLoopSeams::Current();
+    seams.menuHostExists = [] { return Host() != nullptr; };
+    seams.menuIsPaused = [] { return Host() != nullptr && Host()->IsPaused(); };
+    seams.menuIsLocked = [] { return Host() != nullptr && Host()->IsLocked(); };
+    seams.menuIsSpeedUpOn = [] { return Host() != nullptr && Host()->IsSpeedUpOn(); };
+    seams.menuSetPauseBlocked = [](bool blocked) {
+        if (MenuWindowHost* host = Host())
+            host->SetPauseDisabled(blocked);
+    };
+    seams.menuSetLists = [](const BattleLoopSeams::UnitList& party,
+                            const BattleLoopSeams::UnitList& enemiesIn,
+                            const BattleLoopSeams::UnitList& enemies) {
+        if (MenuWindowHost* host = Host())
+            host->SetLists(&party, &enemiesIn, &enemies);
+    };
+    seams.menuRequestRefresh = [] {
+        if (MenuWindowHost* host = Host())
+            host->refreshRequested = true;
+    };
+    seams.menuSetPanelActive = [](bool active) {
+        if (MenuWindowHost* host = Host())
+            host->SetPanelActive(active);
+    };
+    seams.showMessageText = [](const std::string& text) {
+        if (MenuWindowHost* host = Host())
+            host->ShowMessageText(text);
+    };
+    seams.menuCloseMenu = [] {
+        if (MenuWindowHost* host = Host())
+            host->CloseMenu();
+    };
+    seams.menuCurrentView = []() -> BattleUnit* {
+        return Host() != nullptr ? Host()->GetCurrentView() : nullptr;
+    };
+    seams.menuIsBusy = [] { return Host() != nullptr && Host()->IsBusy(); };
+    seams.menuSetUnitGauge = [](BattleUnit& unit, float gauge) {
+        if (MenuWindowHost* host = Host())
+            host->SetGaugeValue(&unit, gauge);
+    };
+}
+
+}  // namespace game

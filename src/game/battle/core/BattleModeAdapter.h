@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/system/scenes/BattleModeLink.h"
+
+namespace game {
+
+class BattleController;
+class BattleObjectSpawner;
+
+// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
+// each battle, the battle manager's flags and the battle menu host's busy state. Until the battle's start and
+// end sequences exist, starting a battle hands the manager the encounter and enters the controller's first
+// start state, and ending one resets the manager and returns the controller to idle. Main thread only.
+class BattleModeAdapter final : public BattleModeLink {
+public:
+    explicit BattleModeAdapter(eng::Ref<BattleController> controller);
+    ~BattleModeAdapter() override;
+
+    // Builds the controller's state machine once and gives the battle menu host its battle link.
+    eng::Routine CreateStartRoutine(std::function<void()> onDone) override;
+    eng::Routine FormationRoutine() override;
+    int CurrentKey() const override;
+    std::int32_t GetOutcome() const override;
+    bool HasBattleFlag(std::int32_t flag) const override;
+    void PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool reuseHeld) override;
+    bool IsSpawnerReady() override;
+    void ReleaseSpawner() override;
+    void ApplyStage(std::int32_t stageId) override;
+    void StartBattle(bool special, std::int32_t costRecordId) override;
+    void UpdateBattle() override;
+    void EndBattle(bool destroyObjects) override;
+    bool IsMenuBusy() const override;
+
+    // The spawner of the current battle; null before PrepareSpawner and after ReleaseSpawner.
+    BattleObjectSpawner* GetSpawner() const { return spawner_.get(); }
+    // How many spawners this adapter has made.
+    int GetSpawnerCount() const { return spawnerCount_; }
+
+    // The battle menu host's battle link and the battle loop's menu calls, from the host while it exists.
+    static void InstallMenuHostLinks();
+
+private:
+    eng::Ref<BattleController> controller_;
+    std::unique_ptr<BattleObjectSpawner> spawner_;
+    bool machineBuilt_ = false;
+    int spawnerCount_ = 0;
+};
+
+}  // namespace game

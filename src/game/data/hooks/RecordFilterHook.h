@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/hooks/OverrideHook.h"
+#include "game/data/hooks/RecordFilterProvider.h"
+
+namespace game {
+
+// The hook of hub slot RulesHookA: which records the rules' record selection and filter keep.
+class RecordFilterHook final : public HookOf<RecordFilterProvider> {
+public:
+    bool Accepts(const MasterRecord* a, const MasterRecord* b, const MasterRecord* c,
+                 const std::vector<std::int32_t>& ids) const {
+        return Provider() != nullptr ? Provider()->Accepts(a, b, c, ids) : true;
+    }
+    // Without a provider the rules' own match of the two records (DefaultMatch).
+    bool Matches(const MasterRecord* a, const MasterRecord* b) const {
+        return Provider() != nullptr ? Provider()->Matches(a, b) : RecordFilterProvider::DefaultMatch(a, b);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/hooks/SlotProvider.h"
+
+namespace game {
+
+class MasterRecord;
+
+// Provider base of RecordFilterHook (hub slot RulesHookA).
+class RecordFilterProvider : public SlotProvider<HubSlot::RulesHookA> {
+public:
+    // The rules' own match of two records, which the game rules install; without it two records match
+    // when they are the same record.
+    using MatchFunction = bool (*)(const MasterRecord* a, const MasterRecord* b);
+    static void SetDefaultMatch(MatchFunction match);
+    static bool DefaultMatch(const MasterRecord* a, const MasterRecord* b);
+
+    virtual bool Accepts(const MasterRecord* /*a*/, const MasterRecord* /*b*/, const MasterRecord* /*c*/,
+                         const std::vector<std::int32_t>& /*ids*/) const {
+        return true;
+    }
+    virtual bool Matches(const MasterRecord* a, const MasterRecord* b) const { return DefaultMatch(a, b); }
+};
+
+}  // namespace game

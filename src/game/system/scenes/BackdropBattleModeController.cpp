@@ -1,0 +1,198 @@
+#include "game/system/scenes/BackdropBattleModeController.h"
+
+#include "game/system/platform/WebCamCapture.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/scenes/SceneSetHostB.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+SceneSetHostB* BackdropBattleModeController::Owner() const {
+    return GetOwnerAs<SceneSetHostB>();
+}
+
+std::shared_ptr<ParameterSet> BackdropBattleModeController::OwnerParameters() const {
+    SceneSetHostB* owner = Owner();
+    return owner != nullptr ? owner->GetParameters() : nullptr;
+}
+
+// --- start-up -----------------------------------------------------------------------------------------
+
+void BackdropBattleModeController::Initialize() {
+    if (battle)
+        battle->InitializeRegistries();
+    auto startup = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    startup->Add(CoroutineTask::Create(PrepareBattle()));
+    startup->Add(ActionTask::Create(
+        [self = eng::Ref<BackdropBattleModeController>(this)] { return !self || self->MarkReady(); }));
+    if (SceneSetHostB* owner = Owner())
+        owner->EnqueueTask(RunnerTask::Create(startup));
+}
+
+bool BackdropBattleModeController::MarkReady() {
+    if (SceneSetHostB* owner = Owner())
+        owner->MarkSceneReady(GetSceneName());
+    return true;
+}
+
+eng::Routine BackdropBattleModeController::PrepareBattle() {
+    if (!battle)
+        co_return;
+    const std::shared_ptr<BattleModeLink> link = battle;
+    done_ = false;
+    // The owner's task runner steps this routine without the engine's scheduler: a routine it waits for is
+    // stepped here.
+    eng::Routine start = link->CreateStartRoutine([self = eng::Ref<BackdropBattleModeController>(this)] {
+        if (self)
+            self->done_ = true;
+    });
+    while (start.MoveNext())
+        co_yield nullptr;
+    while (!done_)
+        co_yield nullptr;
+    auto formation = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    formation->Add(CoroutineTask::Create(link->FormationRoutine()));
+    if (SceneSetHostB* owner = Owner())
+        owner->EnqueueTask(RunnerTask::Create(formation));
+    co_yield nullptr;
+}
+
+// --- state 6 ------------------------------------------------------------------------------------------
+
+void BackdropBattleModeController::OnStateEnter(int state) {
+    if (state != kBattleState)
+        return;
+    active_ = true;
+    const std::shared_ptr<ParameterSet> parameters = OwnerParameters();
+    const auto read = [&parameters](const char* key, std::int32_t fallback) {
+        return parameters != nullptr ? parameters->GetInt(key, fallback) : fallback;
+    };
+    formationId_ = read(BattleParameters::kFormationId, 1);
+    stageId_ = read(BattleParameters::kStageId, 1);
+    startKindFlag_ = read(BattleParameters::kStartKind, 0) == 1;
+    entryId_ = read(BattleParameters::kEntryId, 0);
+    liveBackdrop_ = read(BattleParameters::kLiveBackdrop, 0) == 1 && WebCamCapture::IsAvailable();
+    if (stage)
+        stage->ShowStageActor(!liveBackdrop_);
+    if (battle && Owner() != nullptr)
+        Owner()->EnqueueTask(CoroutineTask::Create(StartBattleIfIdle()));
+    SceneSetHost::SwitchCameras({{6, true}, {7, true}, {8, true}, {9, true}, {14, false}});
+}
+
+void BackdropBattleModeController::OnStateUpdate(int state) {
+    if (state != kBattleState || !battle)
+        return;
+    SceneSetHostB* owner = Owner();
+    if (liveBackdrop_ && owner != nullptr && owner->GetCameraCapture() != nullptr)
+        owner->GetCameraCapture()->UpdateDisplay(backdropPlacement, backdropOrder, nullptr);
+    if (battle->CurrentKey() == BattleModeLink::kFinished) {
+        if (owner != nullptr)
+            owner->ChangeSetState(
+                kPreviewState, BattleParameters::CreatePreview(entryId_, BattleParameters::kBackFromBattle));
+        return;
+    }
+    battle->UpdateBattle();
+}
+
+void BackdropBattleModeController::OnStateExit(int state) {
+    if (state != kBattleState)
+        return;
+    active_ = false;
+    if (liveBackdrop_)
+        ReleaseCapture();
+    // An unfinished battle goes on; a finished one keeps its objects for ReleaseSpawner.
+    if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
+        battle->EndBattle(false);
+    SceneSetHost::SwitchCameras(
+        {{4, false}, {5, false}, {6, false}, {7, false}, {8, false}, {9, false}, {14, false}});
+}
+
+void BackdropBattleModeController::OnFocusChanged(bool focused) {
+    if (focused || !active_ || !liveBackdrop_)
+        return;
+    SceneSetHostB* owner = Owner();
+    if (owner == nullptr || owner->GetCameraCapture() == nullptr)
+        return;
+    if (WebCamCapture::IsAvailable())
+        return;
+    liveBackdrop_ = false;
+    ApplyBackdrop();
+    if (battle)
+        battle->ApplyStage(stageId_);
+}
+
+// --- the battle ---------------------------------------------------------------------------------------
+
+eng::Routine BackdropBattleModeController::StartBattleIfIdle() {
+    if (!battle)
+        co_return;
+    if (battle->CurrentKey() != BattleModeLink::kIdle) {
+        co_yield nullptr;
+        co_return;
+    }
+    eng::Routine startBattle = CreateAndStartBattle();
+    while (startBattle.MoveNext())
+        co_yield nullptr;
+}
+
+eng::Routine BackdropBattleModeController::CreateAndStartBattle() {
+    std::shared_ptr<ParameterSet> parameters = OwnerParameters();
+    if (parameters == nullptr)
+        parameters = BattleParameters::CreateBackdrop(1, 1, 0, 0, 0);
+    const std::shared_ptr<BattleModeLink> link = battle;
+    link->PrepareSpawner(parameters->GetInt(BattleParameters::kFormationId, 1),
+                         parameters->GetInt(BattleParameters::kStageId, 1), false);
+    while (!link->IsSpawnerReady())
+        co_yield nullptr;
+    if (stage)
+        stage->CaptureOriginalTexture();
+    ApplyBackdrop();
+    link->StartBattle(parameters->GetInt(BattleParameters::kStartKind, 0) == 1, 0);
+}
+
+void BackdropBattleModeController::ReleaseSpawner() {
+    if (battle)
+        battle->ReleaseSpawner();
+}
+
+void BackdropBattleModeController::ApplyBackdrop() {
+    SceneSetHostB* owner = Owner();
+    if (liveBackdrop_) {
+        if (stage) {
+            stage->ClearBackdropAnchor();
+            stage->PrepareLiveBackdrop();
+        }
+        if (owner == nullptr)
+            return;
+        if (owner->GetCameraCapture() == nullptr)
+            owner->SetCameraCapture(std::make_shared<WebCamCapture>(
+                [self = eng::Ref<BackdropBattleModeController>(this)](eng::Texture* texture) {
+                    if (self)
+                        self->SetBackdropTexture(texture);
+                }));
+        owner->GetCameraCapture()->Start(this);
+        return;
+    }
+    if (stage)
+        stage->UseStagePicture();
+    ReleaseCapture();
+}
+
+void BackdropBattleModeController::ReleaseCapture() {
+    SceneSetHostB* owner = Owner();
+    if (owner == nullptr || owner->GetCameraCapture() == nullptr)
+        return;
+    owner->GetCameraCapture()->Release();
+    owner->SetCameraCapture(nullptr);
+}
+
+void BackdropBattleModeController::SetBackdropTexture(eng::Texture* texture) {
+    if (stage)
+        stage->SetBackdropTexture(texture);
+}
+
+}  // namespace game

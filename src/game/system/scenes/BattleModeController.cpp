@@ -1,0 +1,161 @@
+#include "game/system/scenes/BattleModeController.h"
+
+#include <string>
+
+#include "game/core/log/Log.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/SceneSetHost.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+#include "game/system/timers/TimerManager.h"
+
+namespace game {
+
+void BattleModeController::SetOwner(MainSceneOwner* owner, eng::Component* ownerComponent) {
+    owner_ = owner;
+    ownerComponent_ = ownerComponent;
+}
+
+MainSceneOwner* BattleModeController::GetSceneOwner() const {
+    if (owner_ != nullptr)
+        return ownerComponent_ ? owner_ : nullptr;
+    return MainSceneOwner::Current();
+}
+
+std::shared_ptr<ParameterSet> BattleModeController::OwnerParameters() const {
+    MainSceneOwner* owner = GetSceneOwner();
+    return owner != nullptr ? owner->GetStateParameters() : nullptr;
+}
+
+void BattleModeController::QueueOnOwner(TaskPtr task) {
+    if (MainSceneOwner* owner = GetSceneOwner())
+        owner->EnqueueTask(std::move(task));
+}
+
+// --- start-up -----------------------------------------------------------------------------------------
+
+void BattleModeController::Initialize() {
+    SetVisible(false);
+    if (battle)
+        battle->InitializeRegistries();
+    auto startup = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    startup->Add(CoroutineTask::Create(PrepareBattle()));
+    startup->Add(ActionTask::Create(
+        [self = eng::Ref<BattleModeController>(this)] { return !self || self->MarkReady(); }));
+    QueueOnOwner(RunnerTask::Create(startup));
+}
+
+bool BattleModeController::MarkReady() {
+    if (MainSceneOwner* owner = GetSceneOwner())
+        owner->RequestScene(GetSceneName());
+    return true;
+}
+
+eng::Routine BattleModeController::PrepareBattle() {
+    if (!battle)
+        co_return;
+    const std::shared_ptr<BattleModeLink> link = battle;
+    done_ = false;
+    // The owner's task runner steps this routine without the engine's scheduler, so a routine it waits for is
+    // stepped here, a step a frame.
+    eng::Routine start = link->CreateStartRoutine([self = eng::Ref<BattleModeController>(this)] {
+        if (self)
+            self->done_ = true;
+    });
+    while (start.MoveNext())
+        co_yield nullptr;
+    while (!done_)
+        co_yield nullptr;
+    auto formation = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    formation->Add(CoroutineTask::Create(link->FormationRoutine()));
+    QueueOnOwner(RunnerTask::Create(formation));
+    co_yield nullptr;
+}
+
+// --- the state ----------------------------------------------------------------------------------------
+
+void BattleModeController::Activate(int state) {
+    returnRequested_ = false;
+    Log::Instance().Write(LogLevel::General,
+                          "BattleModeController: main state " + std::to_string(state) +
+                              (battle ? " entered; the battle starts" : " entered without a battle"));
+    if (battle)
+        QueueOnOwner(CoroutineTask::Create(StartBattleIfIdle()));
+    SceneSetHost::SwitchCameras({{kBattleEffectCamera, false}});
+}
+
+void BattleModeController::Deactivate(int /*state*/) {
+    if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
+        battle->EndBattle(true);
+    SceneSetHost::SwitchCameras({{kBattleEffectCamera, false}});
+}
+
+eng::Routine BattleModeController::StartBattleIfIdle() {
+    if (!battle)
+        co_return;
+    if (battle->CurrentKey() != BattleModeLink::kIdle) {
+        co_yield nullptr;
+        co_return;
+    }
+    eng::Routine startBattle = CreateAndStartBattle();
+    while (startBattle.MoveNext())
+        co_yield nullptr;
+}
+
+eng::Routine BattleModeController::CreateAndStartBattle() {
+    std::shared_ptr<ParameterSet> parameters = OwnerParameters();
+    if (parameters == nullptr)
+        parameters = BattleParameters::Create(1, 1, 0, 0);
+    const std::shared_ptr<BattleModeLink> link = battle;
+    link->PrepareSpawner(parameters->GetInt(BattleParameters::kFormationId, 1),
+                         parameters->GetInt(BattleParameters::kStageId, 1), true);
+    while (!link->IsSpawnerReady())
+        co_yield nullptr;
+    link->StartBattle(false, parameters->GetInt(BattleParameters::kBattleFlag, 0));
+}
+
+std::shared_ptr<ParameterSet> BattleModeController::ReturnParametersFor(std::int32_t outcome,
+                                                                        bool defeatReturnFlag) {
+    switch (outcome) {
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+            return BattleParameters::CreateFieldReturn(1, 1);
+        case 2:
+            return BattleParameters::CreateFieldReturn(1, defeatReturnFlag ? 1 : 0);
+        default:
+            return nullptr;
+    }
+}
+
+void BattleModeController::Tick(int timerGroup) {
+    if (!battle)
+        return;
+    if (battle->CurrentKey() == BattleModeLink::kFinished) {
+        // Asked once: the main set leaves this state, and its exit ends the battle.
+        if (returnRequested_)
+            return;
+        returnRequested_ = true;
+        std::shared_ptr<ParameterSet> parameters =
+            ReturnParametersFor(battle->GetOutcome(), battle->HasBattleFlag(kDefeatReturnFlag));
+        if (MainSceneOwner* owner = GetSceneOwner())
+            owner->ChangeMainSceneState(kFieldState, std::move(parameters));
+        return;
+    }
+    if (battle->CurrentKey() == BattleModeLink::kRunning) {
+        const bool waitsForMenus = ConfigManager::Instance().GetBattleTimeMode() == 0;
+        if (!(waitsForMenus && battle->IsMenuBusy()))
+            TimerManager::Instance().Update(timerGroup);
+    }
+    battle->UpdateBattle();
+}
+
+bool BattleModeController::IsBattleRunning() const {
+    return battle && battle->CurrentKey() == BattleModeLink::kRunning;
+}
+
+}  // namespace game

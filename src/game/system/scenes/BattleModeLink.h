@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Coroutine.h"
+
+namespace game {
+
+// The battle as the battle mode controllers drive it: the battle controller, its object spawner and the
+// battle menu host, which all sit above the scene sets. The battle fills it in; tests give their own.
+class BattleModeLink {
+public:
+    // The battle controller's state keys the controllers read.
+    static constexpr int kIdle = 0;
+    static constexpr int kRunning = 5;
+    static constexpr int kFinished = 20;
+
+    virtual ~BattleModeLink() = default;
+
+    // Makes the shared rule registries ready (once per battle scene).
+    virtual void InitializeRegistries() {}
+    // The battle controller's start routine; it calls onDone when the controller is set up.
+    virtual eng::Routine CreateStartRoutine(std::function<void()> onDone) = 0;
+    // The battle formation's routine.
+    virtual eng::Routine FormationRoutine() = 0;
+
+    virtual int CurrentKey() const = 0;
+    virtual std::int32_t GetOutcome() const = 0;
+    virtual bool HasBattleFlag(std::int32_t flag) const = 0;
+
+    // Makes the battle's object spawner for the formation and stage and starts its loading; with reuseHeld,
+    // the spawner the battle entry already holds is taken instead when there is one.
+    virtual void PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool reuseHeld) = 0;
+    virtual bool IsSpawnerReady() = 0;
+    // Unloads the spawner's assets and drops it.
+    virtual void ReleaseSpawner() = 0;
+    virtual void ApplyStage(std::int32_t stageId) = 0;
+
+    // Starts the battle with the prepared spawner.
+    virtual void StartBattle(bool special, std::int32_t costRecordId) = 0;
+    virtual void UpdateBattle() = 0;
+    virtual void EndBattle(bool destroyObjects) = 0;
+
+    // A battle menu is busy (its command panel in one of states 2 to 8).
+    virtual bool IsMenuBusy() const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/system/tasks/ITask.h"
+
+namespace eng {
+class Component;
+}
+
+namespace game {
+
+class ParameterSet;
+
+// The main scene set's root as the roots of its sub-scenes reach it: its state with parameters, its task
+// queue and its scene requests. The main scene root implements it.
+class MainSceneOwner {
+public:
+    virtual ~MainSceneOwner() = default;
+    virtual void ChangeMainSceneState(int state, std::shared_ptr<ParameterSet> parameters) = 0;
+    virtual std::shared_ptr<ParameterSet> GetStateParameters() const = 0;
+    virtual void EnqueueTask(TaskPtr task) = 0;
+    // Marks the named scene as ready (requested) at the main set.
+    virtual bool RequestScene(const std::string& sceneName) = 0;
+
+    // The main set's root while it runs (the component tells whether it is still alive); null otherwise.
+    static MainSceneOwner* Current();
+    static void SetCurrent(MainSceneOwner* owner, eng::Component* component);
+};
+
+}  // namespace game

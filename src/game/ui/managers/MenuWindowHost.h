@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "game/core/MonoSingleton.h"
+#include "game/ui/managers/BattleMenuController.h"
+#include "game/ui/widgets/SwitchControl.h"
+
+namespace eng {
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace eng
+
+namespace game {
+
+class BattleGuidePanel;
+class TimeLimit;
+
+// The battle screen's command window host: loads the window controller and its two guide panels, starts them
+// in a known state, forwards the battle code's requests to the controller and mirrors the controller's paused
+// and locked flags each frame (a guide panel, a raised sorting order, the held time limit paused). It can
+// also hide the interface behind a button. Main thread only.
+class MenuWindowHost : public MonoSingleton<MenuWindowHost> {
+public:
+    using UnitList = BattleMenuController::UnitList;
+
+    // The asset-name group of the controller and the guide panels, and their keys in it.
+    static constexpr const char* kPrefabGroup = "P8";
+    static constexpr const char* kControllerKey = "1";
+    static constexpr const char* kHoldPanelKey = "8";
+    static constexpr const char* kPausePanelKey = "10";
+    // The input actions the guide panels show beside their extra entry: the pause toggle and the unlock.
+    static constexpr std::int32_t kPauseAction = 12;
+    static constexpr std::int32_t kUnlockAction = 2;
+    // The battle flag that hides the command root.
+    static constexpr std::int32_t kNoCommandsFlag = 17;
+
+    // Scene parts.
+    eng::Ref<eng::GameObject> controllerRoot;
+    eng::Ref<eng::GameObject> panelsRoot;
+    eng::Ref<eng::RectTransform> screenRect;
+    eng::Vector2 windowOffset{};
+    eng::Ref<eng::CanvasGroup> canvasGroup;
+    eng::Ref<eng::Canvas> canvas;
+    SwitchControl hideButton;
+    std::int32_t raisedSortingOrder = 7;
+    // Set by callers after they changed the lists; Refresh hands them to the controller.
+    bool refreshRequested = false;
+
+    // What the host asks of the battle, which sits above it; the battle fills these when it starts. Unset:
+    // no battle flag is set, the pause panel shows page 0, no overlay covers the battle, no time limit runs.
+    struct BattleLink {
+        std::function<bool(std::int32_t flag)> hasBattleFlag;
+        std::function<std::int32_t()> pauseGuidePage;
+        std::function<bool()> overlayActive;
+        std::function<std::shared_ptr<TimeLimit>()> heldTimer;
+    };
+    BattleLink battle;
+
+    // Where the prefabs come from: by default the asset-name table's name for the key and the asset loader's
+    // loaded object of that name. Tests give their own. Null: the group lacks it.
+    struct PrefabLookup {
+        std::string name;
+        eng::GameObject* prefab = nullptr;
+    };
+    std::function<PrefabLookup(const std::string& group, const std::string& key)> prefabSource;
+
+    // Loading and start (run by the caller). A prefab the registry lacks ends the load with an error that
+    // names the group and the name; onDone then never runs.
+    eng::Routine LoadController(std::function<void()> onDone);
+    eng::Routine LoadPanels(std::function<void()> onDone);
+    // Waits for the controller; ends with an error instead when its load failed.
+    eng::Routine Setup(bool hideButtonMode);
+    eng::Routine SetVisible(bool visible);
+
+    // Lists and refresh.
+    void ClearLists();
+    // Only once set up; a null list becomes an empty one.
+    void SetLists(const UnitList* a, const UnitList* b, const UnitList* c);
+    void SetExtraList(const std::vector<std::int32_t>& d);
+    void Refresh();
+
+    // Opening and closing. Open is ignored before set-up, without a controller and while a view is open.
+    void Open(BattleUnit* target, std::function<void(std::int32_t result)> onClosed, std::int32_t mode);
+    void OnControllerClosed(std::int32_t result);
+    void CloseMenu();
+
+    // Queries: false or null without a controller.
+    BattleUnit* GetCurrentView() const;
+    bool IsDualHoldActive() const;
+    bool AreSubPanelsActive() const;
+    // The battle loop's fast-forward switch.
+    bool IsSpeedUpOn() const { return AreSubPanelsActive(); }
+    bool IsPaused() const;
+    bool IsLocked() const;
+    // The command panel is in one of its states 2 to 8.
+    bool IsBusy() const;
+    bool IsPanelInStateNineOrTen() const;
+    // The interface is hidden behind the button (also the automatic battle's switch).
+    bool IsOpen() const { return hidden_; }
+    eng::Vector2 GetWindowOffset() const { return windowOffset; }
+    bool GetAspectChanged() const { return aspectChanged_; }
+    void SetAspectChanged(bool value) { aspectChanged_ = value; }
+
+    // Forwarders: nothing without a controller.
+    void SetLocked(bool value);
+    void SetPauseDisabled(bool value);
+    void SetSubPanelsActive(bool value);
+    void SetPanelActive(bool value);
+    // The key's plain text on the message line, in the special style when the variant says so.
+    void ShowMessage(const std::string& key);
+    void ShowMessageLine(const std::string& key) { ShowMessage(key); }
+    // Ready text on the message line, without the key lookup.
+    void ShowMessageText(const std::string& text);
+    void SetInfoVisible(bool value);
+    void SetInfoText(const std::string& text);
+    void SetPanelTarget(eng::Object* target);
+    void SetCommandRowActive(bool value);
+    void SetGaugeValue(BattleUnit* unit, float value);
+    void SetGaugeValueEx(BattleUnit* unit, float value, std::int32_t n);
+    void ResetPanelEntries();
+    void SetListActive(bool value);
+    void SetListValues(const std::vector<std::int32_t>& values);
+    void ShowListRange(std::int32_t start, std::int32_t count);
+    void ShowHoldEntries(const UnitList& units);
+
+    // Hiding the interface.
+    void InitHideButton();
+    void SetHideButtonMode(bool on);
+    void SetHidden(bool hide);
+
+    void SetOnAction(std::function<void()> action) { onAction_ = std::move(action); }
+    void InvokeOnAction();
+    float ComputeAspect();
+    void CheckAspect();
+    // The shift that keeps a window centred at position inside an area centred on the origin, corrected by
+    // the controller's rectangle. A window wider than the area ends with its left edge on the area's.
+    eng::Vector2 ClampToArea(eng::Vector2 position, eng::Vector2 size, eng::Vector2 area) const;
+
+    // Per frame, after Refresh.
+    void Step();
+
+    BattleMenuController* GetController() const { return controller_.get(); }
+    BattleGuidePanel* GetPausePanel() const { return pausePanel_.get(); }
+    BattleGuidePanel* GetHoldPanel() const { return holdPanel_.get(); }
+    bool IsReady() const { return ready_; }
+    bool IsHideButtonMode() const { return hideButtonMode_; }
+    std::int32_t GetBaseSortingOrder() const { return baseSortingOrder_; }
+    const UnitList& GetListA() const { return listA_; }
+    const UnitList& GetListB() const { return listB_; }
+    const UnitList& GetListC() const { return listC_; }
+
+    std::string TypeName() const override { return "MenuWindowHost"; }
+
+private:
+    PrefabLookup FindPrefab(const std::string& key) const;
+    // Copies the prefab under the parent; null (with the error logged) when the group lacks it.
+    eng::GameObject* CreateFromPrefab(const std::string& key, eng::GameObject* parent) const;
+    void ShowButton(bool shown);
+    void SetRootsActive(bool active);
+    void MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPage);
+    std::shared_ptr<TimeLimit> HeldTimer() const;
+
+    eng::Ref<BattleMenuController> controller_;
+    eng::Ref<BattleGuidePanel> pausePanel_;
+    eng::Ref<BattleGuidePanel> holdPanel_;
+    UnitList listA_;
+    UnitList listB_;
+    UnitList listC_;
+    std::vector<std::int32_t> listD_;
+    std::function<void(std::int32_t)> onClosed_;
+    std::function<void()> onAction_;
+    bool ready_ = false;
+    bool controllerLoadFailed_ = false;
+    std::int32_t baseSortingOrder_ = 0;
+    bool hideButtonMode_ = false;
+    bool hidden_ = false;
+    bool aspectChanged_ = false;
+    float aspect_ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class RectTransform;
+}
+
+namespace game {
+
+// Keeps its own rectangle's height equal to a source rectangle's (and its width too, unless told to keep its
+// own). Main thread only.
+class HeightFollower : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::RectTransform> source;
+    bool keepOwnWidth = false;
+
+    void Awake() override;
+    void LateUpdate() override;
+    void Apply();
+
+    std::string TypeName() const override { return "HeightFollower"; }
+
+private:
+    eng::Ref<eng::RectTransform> target_;
+};
+
+}  // namespace game

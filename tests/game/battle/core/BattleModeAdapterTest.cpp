@@ -1,0 +1,66 @@
+#include "game/battle/core/BattleModeAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/LoopTestSupport.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace {
+
+using game::BattleModeAdapter;
+
+class BattleModeAdapterTest : public loop_test::LoopTest {
+protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        controller = scene->AddComponent<game::BattleController>();
+    }
+    // Runs a routine to its end.
+    static void Run(eng::Routine routine) {
+        while (routine.MoveNext()) {
+        }
+    }
+
+    game::BattleController* controller = nullptr;
+};
+
+TEST_F(BattleModeAdapterTest, ABattleStartsWithItsOwnSpawnerAndEndsBackInIdle) {
+    BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+    EXPECT_EQ(adapter.CurrentKey(), BattleModeAdapter::kIdle) << "before the start routine";
+    bool done = false;
+    Run(adapter.CreateStartRoutine([&done] { done = true; }));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(adapter.CurrentKey(), BattleModeAdapter::kIdle);
+
+    adapter.PrepareSpawner(3, 2, true);
+    ASSERT_TRUE(adapter.IsSpawnerReady()) << "a spawner with nothing to load is ready at once";
+    adapter.StartBattle(true, 24);
+    EXPECT_EQ(adapter.CurrentKey(), 1);
+    EXPECT_TRUE(Battle().IsActive());
+    EXPECT_EQ(Battle().GetCostRecordId(), 24);
+    EXPECT_EQ(Battle().GetSpawner(), adapter.GetSpawner());
+    EXPECT_FALSE(adapter.IsMenuBusy()) << "no battle menu host";
+
+    adapter.EndBattle(true);
+    EXPECT_EQ(adapter.CurrentKey(), BattleModeAdapter::kIdle);
+    EXPECT_FALSE(Battle().IsActive());
+    EXPECT_EQ(adapter.GetSpawner(), nullptr);
+    EXPECT_EQ(adapter.GetSpawnerCount(), 1);
+}
+
+TEST_F(BattleModeAdapterTest, TheBattleLoopReachesTheMenuHostOnlyWhileItExists) {
+    BattleModeAdapter::InstallMenuHostLinks();
+    EXPECT_FALSE(game::BattleLoopSeams::MenuHostExists());
+    EXPECT_FALSE(game::BattleLoopSeams::MenuIsBusy());
+    auto* menuHost = eng::GameObject::Create("Host")->AddComponent<game::MenuWindowHost>();
+    EXPECT_TRUE(game::BattleLoopSeams::MenuHostExists());
+    EXPECT_FALSE(game::BattleLoopSeams::MenuIsSpeedUpOn()) << "no window controller yet";
+    game::BattleLoopSeams::MenuRequestRefresh();
+    EXPECT_TRUE(menuHost->refreshRequested);
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "game/ui/managers/MenuWindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/system/timers/TimeLimit.h"
+#include "game/ui/managers/BattleGuidePanel.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BattleMenuController;
+using game::BattleUnit;
+using game::MenuWindowHost;
+
+// A window controller that records what the host hands it; its panel state is set by the tests.
+class StandInController final : public BattleMenuController {
+public:
+    eng::Routine Load() override {
+        ++loads;
+        co_return;
+    }
+    void ResetWindow() override { ++resets; }
+    void Open(BattleUnit* target, const UnitList& list, std::int32_t mode) override {
+        SetCurrentView(target);
+        openedWith = list;
+        openMode = mode;
+    }
+    void Close() override { ClearCurrentView(); }
+    void Tick() override { ++ticks; }
+    bool IsPanelBusy() const override { return panelState >= 2 && panelState <= 8; }
+    bool IsPanelInStateNineOrTen() const override { return panelState == 9 || panelState == 10; }
+    eng::RectTransform* GetRect() const override { return rect; }
+    void SetCommandRootActive(bool active) override { commandRoot = active; }
+    void SetLists(const UnitList& a, const UnitList& b, const UnitList& c) override {
+        listsGiven = true;
+        sizes = {a.size(), b.size(), c.size()};
+    }
+    void SetExtraList(const std::vector<std::int32_t>&) override {}
+    void SetSubPanelsActive(bool active) override { subPanelsShown = active; }
+    void SetMessageLineActive(bool) override {}
+    void ShowMessage(const std::string& text, bool special) override {
+        message = text;
+        messageSpecial = special;
+    }
+    void SetInfoVisible(bool) override {}
+    void SetInfoText(const std::string&) override {}
+    void SetPanelTarget(eng::Object*) override {}
+    void SetCommandRowActive(bool) override {}
+    void SetGaugeValue(BattleUnit*, float) override {}
+    void SetGaugeValueEx(BattleUnit*, float, std::int32_t) override {}
+    void ResetPanelEntries() override {}
+    void SetListActive(bool) override {}
+    void SetListValues(const std::vector<std::int32_t>&) override {}
+    void ShowListRange(std::int32_t, std::int32_t) override {}
+    std::string TypeName() const override { return "StandInController"; }
+
+    void FinishWith(std::int32_t result) { Finish(result); }
+
+    int loads = 0;
+    int resets = 0;
+    int ticks = 0;
+    std::int32_t panelState = 0;
+    bool listsGiven = false;
+    std::vector<std::size_t> sizes;
+    UnitList openedWith;
+    std::int32_t openMode = -1;
+    bool commandRoot = true;
+    std::string message;
+    bool messageSpecial = false;
+    eng::RectTransform* rect = nullptr;
+};
+
+class PagePanel final : public game::BattleGuidePanel {
+public:
+    void ShowPage(std::int32_t page) override { shownPage = page; }
+    std::int32_t shownPage = -1;
+};
+
+// A host in a scene with a canvas, the controller and panel prefabs of its group, and a hide button.
+class MenuWindowHostTest : public EngineTest {
+protected:
+    MenuWindowHostTest() {
+        eng::PrefabCatalog::Register("test/battle_window",
+                                     [](eng::GameObject* root) { root->AddComponent<StandInController>(); });
+        eng::PrefabCatalog::Register("test/guide_panel",
+                                     [](eng::GameObject* root) { root->AddComponent<PagePanel>(); });
+        eng::GameObject* root = eng::GameObject::CreateUI("BattleUi");
+        canvas = root->AddComponent<eng::Canvas>();
+        canvas->set_sortingOrder(3);
+        group = root->AddComponent<eng::CanvasGroup>();
+        host = root->AddComponent<MenuWindowHost>();
+        host->canvas = canvas;
+        host->canvasGroup = group;
+        host->controllerRoot = eng::GameObject::CreateUI("ControllerRoot");
+        host->panelsRoot = eng::GameObject::CreateUI("PanelsRoot");
+        eng::GameObject* button = eng::GameObject::CreateUI("HideButton");
+        button->AddComponent<eng::Button>();
+        host->hideButton.view = button->AddComponent<game::SwitchView>();
+        host->hideButton.view->button = button->GetComponent<eng::Button>();
+        host->prefabSource = [this](const std::string& wantedGroup, const std::string& key) {
+            MenuWindowHost::PrefabLookup found;
+            if (wantedGroup != MenuWindowHost::kPrefabGroup || missingKey == key)
+                return found;
+            found.name = key == MenuWindowHost::kControllerKey ? "battle_window" : "guide_panel";
+            found.prefab = engine().assets().LoadPrefab("test/" + found.name);
+            return found;
+        };
+    }
+
+    // Loads the controller and the panels and sets the host up; false when it did not get there.
+    bool Bring(bool hideButtonMode = false) {
+        bool loaded = false;
+        host->StartCoroutine(host->LoadController([&loaded] { loaded = true; }));
+        bool panels = false;
+        host->StartCoroutine(host->LoadPanels([&panels] { panels = true; }));
+        Frames(3);
+        if (!loaded || !panels)
+            return false;
+        host->StartCoroutine(host->Setup(hideButtonMode));
+        Frames(1);
+        controller = static_cast<StandInController*>(host->GetController());
+        return host->IsReady();
+    }
+    bool Button() const { return host->hideButton.view->gameObject()->activeSelf(); }
+
+    eng::Canvas* canvas = nullptr;
+    eng::CanvasGroup* group = nullptr;
+    MenuWindowHost* host = nullptr;
+    StandInController* controller = nullptr;
+    std::string missingKey;
+};
+
+TEST_F(MenuWindowHostTest, SetUpTheControllerStartsResetAndTheListsPassOnEmptyForNull) {
+    // Before set-up the lists and the open request are ignored.
+    const MenuWindowHost::UnitList one{nullptr};
+    host->SetLists(&one, &one, &one);
+    host->Open(nullptr, nullptr, 1);
+    EXPECT_TRUE(host->GetListA().empty());
+
+    ASSERT_TRUE(Bring());
+    EXPECT_EQ(controller->loads, 1);
+    EXPECT_EQ(controller->resets, 1);
+    EXPECT_TRUE(controller->visible);
+    EXPECT_FALSE(host->GetHoldPanel()->gameObject()->activeSelf());
+    EXPECT_FALSE(host->GetPausePanel()->gameObject()->activeSelf());
+    EXPECT_EQ(host->GetBaseSortingOrder(), 3);
+
+    host->SetLists(&one, &one, &one);
+    host->SetLists(nullptr, nullptr, nullptr);
+    host->refreshRequested = true;
+    host->battle.hasBattleFlag = [](std::int32_t flag) { return flag == MenuWindowHost::kNoCommandsFlag; };
+    host->Refresh();
+    EXPECT_TRUE(controller->listsGiven);
+    EXPECT_EQ(controller->sizes, (std::vector<std::size_t>{0, 0, 0}));
+    EXPECT_FALSE(controller->commandRoot);
+    EXPECT_FALSE(host->refreshRequested);
+}
+
+TEST_F(MenuWindowHostTest, ASecondOpenWhileAViewIsOpenIsIgnoredAndTheCloseIsReportedOnce) {
+    ASSERT_TRUE(Bring());
+    auto* unitA = reinterpret_cast<BattleUnit*>(0x10);
+    auto* unitB = reinterpret_cast<BattleUnit*>(0x20);
+    std::vector<std::int32_t> results;
+    host->Open(
+        unitA, [&results](std::int32_t result) { results.push_back(result); }, 2);
+    host->Open(
+        unitB, [&results](std::int32_t result) { results.push_back(100 + result); }, 3);
+    EXPECT_EQ(host->GetCurrentView(), unitA);
+    EXPECT_EQ(controller->openMode, 2);
+    controller->FinishWith(7);
+    controller->FinishWith(8);
+    EXPECT_EQ(results, std::vector<std::int32_t>{7});
+
+    host->CloseMenu();
+    EXPECT_EQ(host->GetCurrentView(), nullptr);
+}
+
+TEST_F(MenuWindowHostTest, PausingOverTheHoldPanelRaisesTheOrderAndTheFirstPanelToCloseRestoresIt) {
+    ASSERT_TRUE(Bring());
+    auto timer = std::make_shared<game::TimeLimit>(60.0f);
+    host->battle.heldTimer = [timer] { return timer; };
+    host->battle.pauseGuidePage = [] { return 2; };
+
+    controller->locked = true;
+    host->Step();
+    EXPECT_EQ(canvas->sortingOrder(), 7);
+    EXPECT_TRUE(host->GetHoldPanel()->IsShowing());
+    EXPECT_TRUE(timer->IsPaused());
+
+    controller->paused = true;
+    host->Step();
+    EXPECT_EQ(canvas->sortingOrder(), 7);
+    EXPECT_EQ(static_cast<PagePanel*>(host->GetPausePanel())->shownPage, 2);
+
+    controller->locked = false;
+    host->Step();
+    EXPECT_EQ(canvas->sortingOrder(), 3) << "the first panel to close restores the base order";
+    EXPECT_TRUE(host->GetPausePanel()->IsShowing());
+    EXPECT_FALSE(host->GetHoldPanel()->IsShowing());
+    EXPECT_EQ(controller->ticks, 3);
+
+    // A battle overlay over the screen stops the host's step.
+    host->battle.overlayActive = [] { return true; };
+    host->Step();
+    EXPECT_EQ(controller->ticks, 3);
+}
+
+TEST_F(MenuWindowHostTest, QueriesAndForwardersAnswerFromTheController) {
+    EXPECT_FALSE(host->IsBusy());
+    host->ShowMessage("battle.start");  // no controller: nothing happens
+    ASSERT_TRUE(Bring());
+    struct Case {
+        std::int32_t state;
+        bool busy;
+        bool nineOrTen;
+    };
+    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{8, true, false},
+                          Case{9, false, true}, Case{10, false, true}, Case{11, false, false}}) {
+        controller->panelState = c.state;
+        EXPECT_EQ(host->IsBusy(), c.busy) << c.state;
+        EXPECT_EQ(host->IsPanelInStateNineOrTen(), c.nineOrTen) << c.state;
+    }
+    host->SetSubPanelsActive(true);
+    EXPECT_TRUE(host->IsSpeedUpOn());
+    host->ShowMessage("battle.start");
+    EXPECT_EQ(controller->message, "battle.start");  // no message tables: the key is its own text
+    EXPECT_FALSE(controller->messageSpecial);
+    host->ShowMessageText("Ready text");
+    EXPECT_EQ(controller->message, "Ready text");
+}
+
+TEST_F(MenuWindowHostTest, ClampKeepsWindowsInsideTheAreaAndAWideOneOnItsLeftEdge) {
+    ASSERT_TRUE(Bring());
+    struct Case {
+        eng::Vector2 position;
+        eng::Vector2 size;
+        eng::Vector2 shift;
+    };
+    const eng::Vector2 area{200.0f, 100.0f};
+    for (const Case& c : {
+             Case{{0, 0}, {50, 20}, {0, 0}},     // inside
+             Case{{90, 0}, {40, 20}, {-10, 0}},  // over the right edge
+             Case{{-95, 0}, {20, 20}, {5, 0}},   // over the left edge
+             Case{{0, 0}, {300, 20}, {50, 0}},   // wider than the area: left edge on the area's (-100)
+             Case{{0, -80}, {20, 20}, {0, 20}},  // wholly below
+             Case{{0, 80}, {20, 20}, {0, -20}},  // wholly above
+             Case{{0, 55}, {20, 20}, {0, 0}},    // overlapping the top: not moved
+         }) {
+        const eng::Vector2 shift = host->ClampToArea(c.position, c.size, area);
+        EXPECT_FLOAT_EQ(shift.x, c.shift.x) << c.position.x << "," << c.position.y;
+        EXPECT_FLOAT_EQ(shift.y, c.shift.y) << c.position.x << "," << c.position.y;
+    }
+}
+
+TEST_F(MenuWindowHostTest, HiddenThenAnyKeyShowsOnlyTheButtonAndShowingAgainRestoresTheAlpha) {
+    ASSERT_TRUE(Bring(true));
+    EXPECT_TRUE(Button());
+    host->SetHidden(true);
+    EXPECT_FALSE(host->controllerRoot->activeSelf());
+    EXPECT_FALSE(Button());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_TRUE(host->IsOpen());
+
+    eng::InputScript::Current().Tap(eng::KeyCode::Space, eng::Time::frameCount() + 1);
+    Frames(1);
+    host->Step();
+    EXPECT_TRUE(Button());
+    EXPECT_FALSE(host->controllerRoot->activeSelf());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+
+    host->hideButton.Toggle();  // the player switches the button: on then off again
+    host->hideButton.Toggle();
+    EXPECT_TRUE(host->controllerRoot->activeSelf());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_FALSE(host->IsOpen());
+
+    // Without the button mode hiding only hides the button.
+    host->SetHideButtonMode(false);
+    host->SetHidden(true);
+    EXPECT_TRUE(host->controllerRoot->activeSelf());
+    EXPECT_FALSE(Button());
+}
+
+TEST_F(MenuWindowHostTest, APrefabTheGroupLacksEndsTheLoadWithAnErrorNamingIt) {
+    missingKey = MenuWindowHost::kPausePanelKey;
+    bool panels = false;
+    host->StartCoroutine(host->LoadPanels([&panels] { panels = true; }));
+    Frames(5);
+    EXPECT_FALSE(panels);
+    bool named = false;
+    for (const auto& entry : console().entries())
+        named = named || (entry.text.find("'P8'") != std::string::npos &&
+                          entry.text.find("key 10") != std::string::npos);
+    EXPECT_TRUE(named);
+
+    // The default source: no name in the table names the group and the key too.
+    host->prefabSource = nullptr;
+    bool loaded = false;
+    host->StartCoroutine(host->LoadController([&loaded] { loaded = true; }));
+    Frames(2);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(host->GetController(), nullptr);
+    // The set-up waiting for that controller ends too, with an error, instead of waiting for ever.
+    bool setUpEnded = false;
+    host->StartCoroutine([](MenuWindowHost* h, bool* ended) -> eng::Routine {
+        co_yield h->Setup(false);
+        *ended = true;
+    }(host, &setUpEnded));
+    Frames(2);
+    EXPECT_TRUE(setUpEnded);
+    EXPECT_FALSE(host->IsReady());
+}
+
+}  // namespace
