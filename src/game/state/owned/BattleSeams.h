@@ -36,6 +36,9 @@ struct BattleSeams : Seam<BattleSeams> {
     // The formula rules the battle registered (the battle rules registry picks them at battle start); null
     // or empty: none.
     std::function<BattleFormulaRules*()> formulaRules;
+    // The count value (the number of targets a value is split over) of the calculation record the selected
+    // formula rules hold; empty or without formula rules: 0.
+    std::function<std::int32_t()> formulaTargetCount;
     // The time system's start test: it runs, the unit has a gauge, is able and is not already waiting.
     std::function<bool(BattleUnit& unit)> canStartAction;
     // Hands an action to the time system's waiting list.

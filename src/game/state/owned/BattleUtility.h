@@ -306,6 +306,12 @@ public:
     static bool IsAffectedByEffect1(const CharacterParameter* parameters, const MasterRecord* record) {
         return IsGuardedFrom(parameters, record);
     }
+    // The commands (by int 1) whose amount a split over several targets halves in battle mode 2.
+    static constexpr std::array<std::int32_t, 6> kHalvedCommandKeys{14, 15, 16, 19, 410, 412};
+    // Half the amount (integer division) when the formula rules' calculation record splits over more than
+    // one target, the battle mode is 2 and the command's int 1 is one of kHalvedCommandKeys; otherwise the
+    // amount. A null command keeps the amount.
+    static std::int32_t HalveForRule(const MasterRecord* command, std::int32_t amount);
 
     // --- rows, options and speeds ---------------------------------------------------------------------
     static std::int32_t OtherRow(std::int32_t row) { return row == 1 ? 2 : 1; }
