@@ -24,6 +24,8 @@
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
@@ -140,6 +142,16 @@ void BattleManager::InstallBattleSeams() {
     };
     seams.retargetUnitActions = [](BattleUnit& unit) {
         Instance().GetActionQueue().RetargetActionsOf(&unit);
+    };
+    seams.formationKind = []() { return Instance().GetFormationKind(); };
+    seams.layerSize = [](std::int32_t layer) {
+        const eng::Vector2 size = ScreenManager::Instance().GetLayerSize(layer);
+        return std::pair<std::int32_t, std::int32_t>(static_cast<std::int32_t>(size.x),
+                                                     static_cast<std::int32_t>(size.y));
+    };
+    // An empty camera entry is a NullReferenceException of its reference.
+    seams.cameraOrthographicSize = [](std::int32_t entry) {
+        return CameraManager::Instance()->GetCamera(entry)->orthographicSize;
     };
 }
 
