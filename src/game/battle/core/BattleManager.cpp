@@ -89,6 +89,7 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
     costRecordId_ = 0;
+    moneySpent_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
     if (const auto& hand = BattleStageSeams::Current().handToLogPanel)
