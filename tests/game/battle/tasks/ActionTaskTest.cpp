@@ -27,6 +27,7 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -531,4 +532,35 @@ TEST_F(ActionTaskTest, AForcedActionNeedsALiveUnitToAimAt) {
         member->GetParameters()->SetInactive(true);
     EXPECT_EQ(BattleActionTaskFactory::BuildForcedAction(*rat, 0), nullptr)
         << "nothing to aim at: no forced action, no draw among no units";
+}
+
+// A task whose effect player the test hands in.
+struct ResultTask : game::GenericCommandTask {
+    using BattleTaskBase::effectPlayer;
+};
+
+TEST_F(ActionTaskTest, TargetsAndExtraUnitsGatherAtTheGatheringPoint) {
+    std::vector<eng::GameObject*> views;
+    for (game::BattleUnit* unit :
+         std::vector<game::BattleUnit*>{foes[0].get(), party[1].get(), party[2].get()}) {
+        views.push_back(eng::GameObject::Create("view"));
+        unit->SetView(eng::Ref<eng::Object>(views.back()));
+    }
+    eng::GameObject* point = eng::GameObject::Create("gathering point");
+    point->transform()->set_position(eng::Vector3(100.0f, 50.0f, 2.0f));
+
+    auto action = Action(party[0].get(), Command(900, 10));
+    action->targets = {foes[0].get()};
+    action->extraUnits = {party[1].get(), party[2].get()};
+    action->gatheringPoint = eng::Ref<eng::Object>(point);
+    ResultTask task;
+    task.SetAction(action.get());
+    task.effectPlayer = std::make_shared<game::ActionEffectPlayer>(*action);
+    (*task.effectPlayer->Results())[foes[0].get()] = std::make_shared<game::BasicActionResult>();
+    task.ApplyResults();
+
+    EXPECT_EQ(views[0]->transform()->position(), eng::Vector3(100.0f, 50.0f, 2.0f))
+        << "the target stands on it";
+    EXPECT_EQ(views[1]->transform()->position(), eng::Vector3(108.0f, 42.0f, 2.0f));
+    EXPECT_EQ(views[2]->transform()->position(), eng::Vector3(108.0f, 58.0f, 2.0f));
 }
