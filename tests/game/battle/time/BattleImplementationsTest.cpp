@@ -15,6 +15,7 @@
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/state/owned/BattleSeams.h"
@@ -112,13 +113,16 @@ TEST_F(BattleImplementationsTest, TheBattleSystemRulePicksTheTimeSystem) {
     struct Case {
         std::int32_t rule;
         bool gauges;
+        bool turns;
     };
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
         game::ServiceHub::Instance().SetVariantRules(std::make_shared<BattleSystemRule>(c.rule));
         const std::shared_ptr<game::BattleSystemBase> system = rules.CreateTimeSystem();
         EXPECT_EQ(dynamic_cast<game::BattleTimeSystemA*>(system.get()) != nullptr, c.gauges)
             << "rule " << c.rule;
-        if (!c.gauges) {
+        EXPECT_EQ(dynamic_cast<game::TurnOrderSystem*>(system.get()) != nullptr, c.turns)
+            << "rule " << c.rule;
+        if (!c.gauges && !c.turns) {
             EXPECT_EQ(system, nullptr) << "rule " << c.rule;
         }
     }
