@@ -347,6 +347,29 @@ std::unique_ptr<BattleTaskBase> ReplaceRefusedCommand(BattleAction& action) {
     return Make<Command34Task>();
 }
 
+// The variant's hooks on the action and the task chosen for it: an ordinary action (kind 0 or 12, or a party
+// command of mode 0) that one of the variant's two tests accepts is adjusted; an action the variant does not
+// want to adjust gets its plain hook in modes 12 and 2, and so does a forced action of mode 12.
+void AskVariantToAdjust(BattleAction& action, const BattleTaskBase& task) {
+    constexpr std::int32_t kChainedMode = 12;
+    constexpr std::int32_t kSecondMode = 2;
+    const BattleRules& rules = BattleRules::Current();
+    if (rules.WantsToAdjust(action, task)) {
+        const bool testA = rules.AdjustTestA(action);
+        const bool testB = rules.AdjustTestB(action);
+        const bool ordinary =
+            action.kind == 0 || action.kind == 12 || (action.kind == 1 && action.modeValue == 0);
+        if (ordinary && (testA || testB)) {
+            rules.ApplyAdjustment(action, rules.ComputeAdjustment(action, task), testA, testB);
+            rules.AfterAdjust();
+        }
+    } else if (action.modeValue == kChainedMode || action.modeValue == kSecondMode) {
+        rules.OnUnadjustedAction();
+    }
+    if (action.forced && action.modeValue == kChainedMode)
+        rules.OnUnadjustedAction();
+}
+
 }  // namespace
 
 std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& action) {
@@ -385,6 +408,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
             EmptyGauge(*actor);
             actor = partner;
         }
+
+    AskVariantToAdjust(action, *task);
 
     const std::int32_t definition =
         action.commandSource == 1

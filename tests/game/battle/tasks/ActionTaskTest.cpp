@@ -564,3 +564,55 @@ TEST_F(ActionTaskTest, TargetsAndExtraUnitsGatherAtTheGatheringPoint) {
     EXPECT_EQ(views[1]->transform()->position(), eng::Vector3(108.0f, 42.0f, 2.0f));
     EXPECT_EQ(views[2]->transform()->position(), eng::Vector3(108.0f, 58.0f, 2.0f));
 }
+
+namespace {
+
+// Variant rules that count the factory's adjustment hooks.
+struct AdjustingRules : game::BattleRules {
+    bool wants = false;
+    mutable int adjusted = 0;
+    mutable int after = 0;
+    mutable int plain = 0;
+    bool WantsToAdjust(const game::BattleAction&, const game::BattleTaskBase&) const override {
+        return wants;
+    }
+    bool AdjustTestA(const game::BattleAction&) const override { return true; }
+    void ApplyAdjustment(game::BattleAction&, const ActionAdjustment&, bool testA,
+                         bool testB) const override {
+        adjusted += testA && !testB ? 1 : 100;
+    }
+    void AfterAdjust() const override { ++after; }
+    void OnUnadjustedAction() const override { ++plain; }
+};
+
+}  // namespace
+
+TEST_F(ActionTaskTest, TheVariantAdjustsOrdinaryActionsAndHooksTheOthers) {
+    struct Case {
+        bool wants;
+        int kind;
+        int mode;
+        bool forced;
+        int adjusted;
+        int plain;
+    };
+    const std::vector<Case> cases{{true, 0, 0, false, 1, 0},  {true, 12, 0, false, 1, 0},
+                                  {true, 1, 0, false, 1, 0},  {true, 1, 2, false, 0, 0},
+                                  {true, 5, 0, false, 0, 0},  {false, 0, 12, false, 0, 1},
+                                  {false, 0, 2, false, 0, 1}, {false, 0, 12, true, 0, 2},
+                                  {false, 0, 0, false, 0, 0}, {true, 0, 12, true, 1, 1}};
+    for (const Case& c : cases) {
+        AdjustingRules rules;
+        rules.wants = c.wants;
+        game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+        auto action = Action(party[0].get(), Command(965, 4), c.kind);
+        action->targets = {foes[0].get()};
+        action->modeValue = c.mode;
+        action->forced = c.forced;
+        factory.Create(*action);
+        EXPECT_EQ(rules.adjusted, c.adjusted) << c.wants << " kind " << c.kind << " mode " << c.mode;
+        EXPECT_EQ(rules.after, c.adjusted) << "the after-adjust hook follows each adjustment";
+        EXPECT_EQ(rules.plain, c.plain) << c.wants << " kind " << c.kind << " mode " << c.mode;
+    }
+    game::BattleSeams::Current().battleObject = nullptr;
+}
