@@ -116,6 +116,12 @@ TEST_F(BattleUtilityScreenTest, ThePanMapsCameraFourViewOntoPlusMinusAHalf) {
     const eng::Vector3 edge = BattleUtility::GetRightEdgeRowPosition(2);
     EXPECT_FLOAT_EQ(edge.x, 192.0f);
     EXPECT_FLOAT_EQ(edge.y, 3.0f);
+
+    // A layer or a view of no size gives the centre, not a division by zero.
+    seams.layerSize = [](std::int32_t) { return std::pair<std::int32_t, std::int32_t>(384, 0); };
+    EXPECT_FLOAT_EQ(BattleUtility::GetScreenPointOfCamera3(), 0.0f);
+    seams.cameraOrthographicSize = [](std::int32_t) { return 0.0f; };
+    EXPECT_FLOAT_EQ(BattleUtility::GetPan(eng::Vector3(16.0f, 0.0f, 0.0f)), 0.0f);
 }
 
 TEST_F(BattleUtilityScreenTest, LayersComeFromTheComponentElseTheName) {
