@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
+#include "game/battle/formulas/CalcInfo.h"
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/BattleWideEffects.h"
@@ -75,6 +76,12 @@ TEST_F(BattleImplementationsTest, VariantSixSelectsTheGameClassesAndTheLaterOfTw
     ASSERT_TRUE(game::BattleSeams::Current().formulaRules);
     EXPECT_EQ(game::BattleSeams::Current().formulaRules(), game::BattleRulesRegistry::Instance().Current())
         << "the damage rules read the selected formula rules";
+    game::CalcInfo info;
+    info.targetCount = 3;
+    game::BattleRulesRegistry::Instance().Current()->SetCalcInfo(info);
+    ASSERT_TRUE(game::BattleSeams::Current().formulaTargetCount);
+    EXPECT_EQ(game::BattleSeams::Current().formulaTargetCount(), 3)
+        << "the battle utility reads the count of the selected rules' calculation record";
 
     game::BattleImplementations::InitAtBattleStart();
     EXPECT_NE(&game::BattleEffectFactoryRegistry::Instance().Get(), &factory) << "a new instance";
