@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace game {
 
 // The holder of the battle's data record, which the battle's start reads from its data once the battle is
@@ -8,8 +12,23 @@ class BattleDataHolder {
 public:
     bool HasRecord() const { return hasRecord_; }
 
+    // A foe's command the variant refuses is replaced by the command this table names for it.
+    struct CommandReplacement {
+        std::int32_t commandId = 0;
+        std::int32_t replacementId = 0;
+    };
+    std::vector<CommandReplacement>& ReplacementTable() { return replacements_; }
+    // The replacement of the first entry of the command id; none when the table has no entry of it.
+    std::optional<std::int32_t> FindReplacement(std::int32_t commandId) const {
+        for (const CommandReplacement& entry : replacements_)
+            if (entry.commandId == commandId)
+                return entry.replacementId;
+        return std::nullopt;
+    }
+
 private:
     bool hasRecord_ = false;
+    std::vector<CommandReplacement> replacements_;
 };
 
 }  // namespace game

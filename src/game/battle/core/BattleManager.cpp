@@ -24,6 +24,8 @@
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
@@ -87,6 +89,7 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
     costRecordId_ = 0;
+    moneySpent_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
     if (const auto& hand = BattleStageSeams::Current().handToLogPanel)
@@ -140,6 +143,16 @@ void BattleManager::InstallBattleSeams() {
     };
     seams.retargetUnitActions = [](BattleUnit& unit) {
         Instance().GetActionQueue().RetargetActionsOf(&unit);
+    };
+    seams.formationKind = []() { return Instance().GetFormationKind(); };
+    seams.layerSize = [](std::int32_t layer) {
+        const eng::Vector2 size = ScreenManager::Instance().GetLayerSize(layer);
+        return std::pair<std::int32_t, std::int32_t>(static_cast<std::int32_t>(size.x),
+                                                     static_cast<std::int32_t>(size.y));
+    };
+    // An empty camera entry is a NullReferenceException of its reference.
+    seams.cameraOrthographicSize = [](std::int32_t entry) {
+        return CameraManager::Instance()->GetCamera(entry)->orthographicSize;
     };
 }
 

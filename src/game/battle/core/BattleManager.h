@@ -142,6 +142,9 @@ public:
     // The record whose thing the battle costs when it ends with outcome 1 or 2; 0 for none.
     std::int32_t GetCostRecordId() const { return costRecordId_; }
     void SetCostRecordId(std::int32_t id) { costRecordId_ = id; }
+    // The party's money spent in this battle (0 at each set-up): the money command may use only the rest.
+    std::int32_t GetMoneySpent() const { return moneySpent_; }
+    void AddMoneySpent(std::int32_t amount) { moneySpent_ += amount; }
     bool IsSpecialBattle() const { return specialBattle_; }
     std::int32_t GetFormationColumn11() const { return formationColumn11_; }
 
@@ -213,6 +216,7 @@ private:
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;
     std::int32_t costRecordId_ = 0;
+    std::int32_t moneySpent_ = 0;
     bool specialBattle_ = false;
     std::int32_t formationColumn11_ = 0;
     float speedFactor_ = 1.0f;

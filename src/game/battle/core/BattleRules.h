@@ -88,6 +88,26 @@ public:
     // Told, in build variant 6, of a command with a text key when its targets are settled. Nothing here.
     virtual void OnKeyedCommand(BattleAction& /*action*/) const {}
 
+    // The task factory's adjustment of an action by the task it chose: whether the variant adjusts it, its
+    // two tests of the action, the adjustment value it works out and applies (with the two tests' answers),
+    // and the hooks after an adjustment and for an action it does not adjust. No adjustment here.
+    struct ActionAdjustment {
+        std::int32_t value = 0;
+    };
+    virtual bool WantsToAdjust(const BattleAction& /*action*/, const BattleTaskBase& /*task*/) const {
+        return false;
+    }
+    virtual bool AdjustTestA(const BattleAction& /*action*/) const { return false; }
+    virtual bool AdjustTestB(const BattleAction& /*action*/) const { return false; }
+    virtual ActionAdjustment ComputeAdjustment(const BattleAction& /*action*/,
+                                               const BattleTaskBase& /*task*/) const {
+        return {};
+    }
+    virtual void ApplyAdjustment(BattleAction& /*action*/, const ActionAdjustment& /*value*/, bool /*testA*/,
+                                 bool /*testB*/) const {}
+    virtual void AfterAdjust() const {}
+    virtual void OnUnadjustedAction() const {}
+
     // --- what a party unit's busy counter asks when it rises while the unit acts in the executing action --
     // Whether the unit goes on with a command of kind 16. No here.
     virtual bool ContinuesKind16Command(const BattleUnit& /*unit*/) const { return false; }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -300,6 +302,32 @@ std::array<float, 2> BattleActionTask::GatheringOffset(std::int32_t index) {
     return {d, index % 2 == 0 ? -d : d};
 }
 
+namespace {
+
+// The unit's view object moved to the position; nothing for a unit without a view object.
+void PlaceView(const BattleUnit& unit, const eng::Vector3& at) {
+    if (auto* view = dynamic_cast<eng::GameObject*>(unit.GetView().get()))
+        view->transform()->set_position(at);
+}
+
+}  // namespace
+
+void BattleActionTask::PlaceGathering(const BattleAction& action, BattleUnit& target,
+                                      const eng::Vector3& at) {
+    PlaceView(target, at);
+    for (std::size_t j = 0; j < action.extraUnits.size(); ++j) {
+        BattleUnit* extra = action.extraUnits[j];
+        if (extra == nullptr)
+            continue;
+        const std::array<float, 2> offset = GatheringOffset(static_cast<std::int32_t>(j));
+        PlaceView(*extra, eng::Vector3(at.x + offset[0], at.y + offset[1], at.z));
+        if (extra->GetMotionControl() != nullptr) {
+            extra->SetMotionType(kGatheringMotion);
+            extra->GetMotionControl()->SetTypeMotion(true);
+        }
+    }
+}
+
 void BattleActionTask::ApplyResults() {
     BattleAction& action = RequireAction("BattleActionTask::ApplyResults");
     const MasterRecord* command = action.GetFirstCommand();
@@ -308,6 +336,7 @@ void BattleActionTask::ApplyResults() {
         return;
     const bool variantSix = ConfigManager::GetVariantId() == kVariantSix;
     const BattleSeams& seams = BattleSeams::Current();
+    const auto* gathering = dynamic_cast<const eng::GameObject*>(action.gatheringPoint.get());
     for (BattleUnit* target : action.targets) {
         if (target == nullptr)
             continue;
@@ -315,7 +344,10 @@ void BattleActionTask::ApplyResults() {
         const std::int32_t kind =
             found == results->end() || found->second == nullptr ? 0 : found->second->GetKind();
         std::int32_t motionType = 0;
-        if (kind == kUnaffectedResult) {
+        if (gathering != nullptr) {
+            PlaceGathering(action, *target, gathering->transform()->position());
+            motionType = kGatheringMotion;
+        } else if (kind == kUnaffectedResult) {
             if (ShouldSkipTarget(*target))
                 continue;
             if (variantSix && BattleUtility::IsAffectedByEffect1(target->GetParameters(), command)) {

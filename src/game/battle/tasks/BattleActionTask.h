@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/units/BattleResourceSet.h"
 #include "game/core/StateMachine.h"
@@ -65,6 +66,11 @@ public:
     // The offset of extra unit j around a gathering point: x + d and y - d (even j) or y + d (odd j), d being
     // 8 more for every pair.
     static std::array<float, 2> GatheringOffset(std::int32_t index);
+    // The motion type of a unit placed at a gathering point.
+    static constexpr std::int32_t kGatheringMotion = 4;
+    // The gathering layout: the target's view at the point, the action's extra units about it by
+    // GatheringOffset, each extra with the gathering motion.
+    static void PlaceGathering(const BattleAction& action, BattleUnit& target, const eng::Vector3& at);
 
     std::int32_t Phase1State() const { return phase1States.CurrentKey(); }
     std::int32_t Phase2State() const { return phase2States.CurrentKey(); }

@@ -1,11 +1,17 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
+#include "engine/core/StaticReset.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
@@ -13,10 +19,12 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -26,6 +34,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace game {
@@ -172,6 +181,39 @@ std::string& BattleActionTaskFactory::SpecialWeaponText() {
     return text;
 }
 
+std::string& BattleActionTaskFactory::MoneyCommandKey() {
+    static std::string key;
+    ENG_REGISTER_STATIC_RESET([] { key.clear(); });
+    return key;
+}
+
+std::shared_ptr<BattleAction> BattleActionTaskFactory::BuildForcedAction(BattleUnit& actor,
+                                                                         std::int32_t kind) {
+    constexpr std::int32_t kTurnedCondition = 515;
+    BattleUnitRoster& roster = BattleManager::Instance().GetRoster();
+    const auto& side = HasCondition(&actor, kTurnedCondition) ? roster.EnemyUnits() : roster.PartyUnits();
+    std::vector<BattleUnit*> candidates;
+    std::copy_if(side.begin(), side.end(), std::back_inserter(candidates), IsLiveTarget);
+    if (candidates.empty())
+        return nullptr;
+    BattleUnit* target =
+        candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))];
+    const AbilityRecord* command = RecordLookup::Find<AbilityRecord>(kForcedCommand);
+    if (command == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("BattleActionTaskFactory::BuildForcedAction: no command record {}", kForcedCommand));
+    const BattleAction::CommandList commands{command};
+    return std::make_shared<BattleAction>(&actor, BattleAction::UnitList{target},
+                                          RecordLookup::Find<CommandRecord>(kForcedSource), &commands, kind,
+                                          0, 0, 0, 1, false);
+}
+
+std::int32_t BattleActionTaskFactory::AvailableMoney(const BattleUnit& actor) {
+    if (const auto* foe = dynamic_cast<const EnemyBattleUnit*>(&actor))
+        return foe->GetRemainingMoney();
+    return UserDataManager::Instance().GetMoney() - BattleManager::Instance().GetMoneySpent();
+}
+
 BattleUnit* BattleActionTaskFactory::FindLinkedPartner(const BattleUnit& actor) {
     BattleUnit* linked = actor.GetLinkedUnit();
     if (linked == nullptr || linked->IsPartyUnit() == actor.IsPartyUnit())
@@ -283,7 +325,55 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateChainTask(BattleA
     return Make<NoTargetTask>();
 }
 
+namespace {
+
+// A command the variant refuses: a foe's is replaced by the command the battle's replacement table names,
+// used on itself; otherwise (and for a party member's) the refusal notice.
+std::unique_ptr<BattleTaskBase> ReplaceRefusedCommand(BattleAction& action) {
+    const MasterRecord* command = action.GetFirstCommand();
+    if (action.actor == nullptr || action.actor->IsPartyUnit() || command == nullptr)
+        return Make<NoticeTask>(NoticeTask::kRefusalText);
+    const std::optional<std::int32_t> replacement =
+        BattleManager::Instance().GetBattleData().FindReplacement(command->GetInt(kIdColumn));
+    if (!replacement)
+        return Make<NoticeTask>(NoticeTask::kRefusalText);
+    const AbilityRecord* record = RecordLookup::Find<AbilityRecord>(*replacement);
+    if (record == nullptr)
+        throw eng::NullReferenceException(
+            fmt::format("BattleActionTaskFactory: no command record {} replaces command {}", *replacement,
+                        command->GetInt(kIdColumn)));
+    action.commands = std::make_shared<BattleAction::CommandList>(BattleAction::CommandList{record});
+    action.SetTarget(action.actor);
+    return Make<Command34Task>();
+}
+
+// The variant's hooks on the action and the task chosen for it: an ordinary action (kind 0 or 12, or a party
+// command of mode 0) that one of the variant's two tests accepts is adjusted; an action the variant does not
+// want to adjust gets its plain hook in modes 12 and 2, and so does a forced action of mode 12.
+void AskVariantToAdjust(BattleAction& action, const BattleTaskBase& task) {
+    constexpr std::int32_t kChainedMode = 12;
+    constexpr std::int32_t kSecondMode = 2;
+    const BattleRules& rules = BattleRules::Current();
+    if (rules.WantsToAdjust(action, task)) {
+        const bool testA = rules.AdjustTestA(action);
+        const bool testB = rules.AdjustTestB(action);
+        const bool ordinary =
+            action.kind == 0 || action.kind == 12 || (action.kind == 1 && action.modeValue == 0);
+        if (ordinary && (testA || testB)) {
+            rules.ApplyAdjustment(action, rules.ComputeAdjustment(action, task), testA, testB);
+            rules.AfterAdjust();
+        }
+    } else if (action.modeValue == kChainedMode || action.modeValue == kSecondMode) {
+        rules.OnUnadjustedAction();
+    }
+    if (action.forced && action.modeValue == kChainedMode)
+        rules.OnUnadjustedAction();
+}
+
+}  // namespace
+
 std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& action) {
+    constexpr std::int32_t kForcingCondition = 601;
     constexpr std::int32_t kInterceptedCommand = 78;
     constexpr std::int32_t kInterceptMessage = 349;
     ApplyWeaponSpellRule(action);
@@ -319,6 +409,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
             actor = partner;
         }
 
+    AskVariantToAdjust(action, *task);
+
     const std::int32_t definition =
         action.commandSource == 1
             ? (command == nullptr ? 0 : command->GetInt(kEffectDefinitionColumn))
@@ -337,11 +429,25 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
                 if (command == nullptr)
                     task = Make<NoticeTask>();
                 else if (action.commandSource == 1 && !BattleRules::Current().AllowsCommand(actor, command))
-                    task = Make<NoticeTask>(actor->IsPartyUnit() ? NoticeTask::kRefusalText
-                                                                 : NoticeTask::kDefaultText);
+                    task = ReplaceRefusedCommand(action);
                 else
                     task = Make<NoticeTask>(commandKind == 615 ? NoticeTask::kKind615Text
                                                                : NoticeTask::kDefaultText);
+            }
+        } else if (!actor->IsPartyUnit() && BattleUtility::CheckActionCommand(&action) &&
+                   HasCondition(actor, kForcingCondition) && commandKind != 34 && commandKind != 35) {
+            // A foe held by condition 601 is made to attack in place of the command it may not use.
+            BattleUnit* onlyTarget = action.targets.size() == 1 ? action.targets.front() : nullptr;
+            if (std::shared_ptr<BattleAction> forced = BuildForcedAction(*actor, action.kind)) {
+                if (HasCondition(actor, 515) && onlyTarget != nullptr && !onlyTarget->IsPartyUnit())
+                    forced->SetTarget(onlyTarget);
+                // The queue's current action becomes the forced one: it is rewritten in place, so that the
+                // queue and its caller go on with the same object.
+                action = *forced;
+                command = action.GetFirstCommand();
+                task = Make<AttackTask>();
+            } else {
+                task = Make<NoticeTask>();
             }
         } else {
             task = Make<NoticeTask>();
@@ -359,7 +465,11 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
             candidates = BattleUtility::IsNotPartyUnit(action.targets.front()) ? roster.EnemyUnits()
                                                                                : roster.PartyUnits();
         }
-        if (std::none_of(candidates.begin(), candidates.end(), IsLiveTarget)) {
+        const bool anyCandidate = std::any_of(candidates.begin(), candidates.end(), IsLiveTarget);
+        if (anyCandidate && !MoneyCommandKey().empty() && command->GetString(0) == MoneyCommandKey() &&
+            AvailableMoney(*actor) < 1)
+            task = Make<NoticeTask>(NoticeTask::kNoFundsText);
+        if (!anyCandidate) {
             const RunContext* context = SharedContext::GetCurrent();
             const std::vector<std::int32_t> none;
             const auto& free = context == nullptr ? none : context->battle.freeCommandIds;

@@ -60,6 +60,20 @@ public:
     static const std::map<std::int32_t, std::int32_t>& RiderKindByItem();
     // The text a weapon's name key contains when it is a special weapon; an empty text marks none.
     static std::string& SpecialWeaponText();
+    // The name key (text 0) of the command that spends money: it needs money left; an empty text marks none.
+    static std::string& MoneyCommandKey();
+    // The command a foe held by condition 601 is made to use in place of one it may not, and the menu
+    // command (of the command table) the forced action comes from.
+    static constexpr std::int32_t kForcedCommand = 778;
+    static constexpr std::int32_t kForcedSource = 1;
+
+    // The forced action of a foe held by condition 601: command kForcedCommand from menu command
+    // kForcedSource, aimed at one unit drawn among the live units of the side it attacks (the party; the
+    // foes while it holds condition 515). Null when no such unit is left (nothing to aim at).
+    static std::shared_ptr<BattleAction> BuildForcedAction(BattleUnit& actor, std::int32_t kind);
+    // The money the actor may still spend: the party's money less what this battle spent for a party unit,
+    // a foe's remaining money for a foe's.
+    static std::int32_t AvailableMoney(const BattleUnit& actor);
 
     // The unit of the other side that the actor is linked with (its linked unit when that stands on the
     // other side); null when none.

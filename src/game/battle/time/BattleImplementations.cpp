@@ -27,6 +27,10 @@ void BattleImplementations::Register() {
 void BattleImplementations::InitAtBattleStart() {
     // The damage rules read the selected formula rules through the battle seam.
     BattleSeams::Current().formulaRules = [] { return BattleRulesRegistry::Instance().Current(); };
+    BattleSeams::Current().formulaTargetCount = [] {
+        const BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
+        return rules == nullptr ? 0 : rules->GetCalcInfo().targetCount;
+    };
     BattleRulesRegistry::Instance().Init();
     BattleVariantRegistry::Instance().Init();
     VariantImplSelector::InitC();

@@ -4,6 +4,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystemA.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/system/config/ConfigManager.h"
@@ -13,11 +14,15 @@ namespace game {
 namespace {
 // The battle-system rule (the configuration's battle-implementation rule) of the gauge time system.
 constexpr std::int32_t kGaugeSystemRule = 0;
+constexpr std::int32_t kTurnOrderRule = 1;
 }  // namespace
 
 std::shared_ptr<BattleSystemBase> DefaultBattleRules::CreateTimeSystem() const {
-    if (ConfigManager::GetRuleMode3() == kGaugeSystemRule)
+    const std::int32_t rule = ConfigManager::GetRuleMode3();
+    if (rule == kGaugeSystemRule)
         return std::make_shared<BattleTimeSystemA>();
+    if (rule == kTurnOrderRule)
+        return std::make_shared<TurnOrderSystem>();
     return nullptr;
 }
 

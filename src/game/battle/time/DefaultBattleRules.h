@@ -18,8 +18,8 @@ public:
     // The sprite group of a pair the asset path table does not name.
     static constexpr const char* kDefaultSpriteGroup = "unit_common";
 
-    // Battle-system rule 0: the gauge time system of the first kind; any other rule: none (the turn-order
-    // system of rule 1 is not part of this build).
+    // Battle-system rule 0: the gauge time system of the first kind; rule 1: the turn-order system; any other
+    // rule: none.
     std::shared_ptr<BattleSystemBase> CreateTimeSystem() const override;
     // The asset path table's group name for the pair; the default group when it names none, so never empty.
     virtual std::string GetSpriteGroupName(std::int32_t groupId, std::int32_t id) const;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace game {
 
 class BattleUnit;
@@ -133,6 +135,8 @@ public:
     // An array the action tasks set and read; they give it its type.
     std::shared_ptr<void> extraArray;
     UnitList extraUnits;
+    // Where the targets and the extra units gather (an object with a position); none for most actions.
+    eng::Ref<eng::Object> gatheringPoint;
     // The master record the command came from (its int 8 names a command record); may be null.
     const MasterRecord* sourceRecord = nullptr;
     // The command records; the first decides routing, target type, cost and success rate. Never null; a

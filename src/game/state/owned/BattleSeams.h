@@ -4,8 +4,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "game/core/Seam.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
 
 namespace game {
 
@@ -36,6 +42,9 @@ struct BattleSeams : Seam<BattleSeams> {
     // The formula rules the battle registered (the battle rules registry picks them at battle start); null
     // or empty: none.
     std::function<BattleFormulaRules*()> formulaRules;
+    // The count value (the number of targets a value is split over) of the calculation record the selected
+    // formula rules hold; empty or without formula rules: 0.
+    std::function<std::int32_t()> formulaTargetCount;
     // The time system's start test: it runs, the unit has a gauge, is able and is not already waiting.
     std::function<bool(BattleUnit& unit)> canStartAction;
     // Hands an action to the time system's waiting list.
@@ -68,6 +77,18 @@ struct BattleSeams : Seam<BattleSeams> {
     std::function<void(BattleUnit& unit)> retargetUnitActions;
     // The unit's block-chance behaviour (component 618) rolls against the command: true blocks the blow.
     std::function<bool(BattleUnit& unit, const MasterRecord* command)> rollBlockChance;
+    // The battle's formation kind (0 to 5); none without a battle.
+    std::function<std::int32_t()> formationKind;
+    // The screen manager's layer size (width, height) and the camera manager's orthographic size of a
+    // camera entry; reading either without them is a NullReferenceException.
+    std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t layer)> layerSize;
+    std::function<float(std::int32_t cameraEntry)> cameraOrthographicSize;
+    // The battle popup manager's value popup of the object over the target; nothing while none runs.
+    std::function<void(std::int32_t value, eng::GameObject* object, eng::GameObject* target)> showValuePopup;
+    // The battle menu host opens the menu a message key names, or shows the text in its text panel; nothing
+    // while no host runs.
+    std::function<void(const std::string& messageKey)> openMenuFromHook;
+    std::function<void(const std::string& messageKey)> showTextFromHook;
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
     // clears both; none otherwise.
     std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;

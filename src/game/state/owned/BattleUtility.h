@@ -9,9 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
 namespace eng {
+class Component;
+class GameObject;
 class Renderer;
-}
+class Sprite;
+}  // namespace eng
 
 namespace game {
 
@@ -19,6 +25,7 @@ class BattleAction;
 class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
+class FormationEntry;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -306,6 +313,12 @@ public:
     static bool IsAffectedByEffect1(const CharacterParameter* parameters, const MasterRecord* record) {
         return IsGuardedFrom(parameters, record);
     }
+    // The commands (by int 1) whose amount a split over several targets halves in battle mode 2.
+    static constexpr std::array<std::int32_t, 6> kHalvedCommandKeys{14, 15, 16, 19, 410, 412};
+    // Half the amount (integer division) when the formula rules' calculation record splits over more than
+    // one target, the battle mode is 2 and the command's int 1 is one of kHalvedCommandKeys; otherwise the
+    // amount. A null command keeps the amount.
+    static std::int32_t HalveForRule(const MasterRecord* command, std::int32_t amount);
 
     // --- rows, options and speeds ---------------------------------------------------------------------
     static std::int32_t OtherRow(std::int32_t row) { return row == 1 ? 2 : 1; }
@@ -351,6 +364,62 @@ public:
     static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
     // Plays the sound effect at the pan; id 0 plays nothing.
     static void PlaySe(std::int32_t id, float pan);
+    // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more;
+    // nothing otherwise, and nothing while no popup manager runs.
+    static void ShowValuePopup(eng::GameObject* object, eng::GameObject* target, std::int32_t value);
+
+    // --- screen positions, layers, colours and names ----------------------------------------------------
+    // Game-constant keys of the party formation: the x bases of rows 1 and 2, the x and y steps per member,
+    // the y base and the y shift of formation kind 5.
+    static constexpr const char* kFormationRow1XKey = "FormationRow1X";
+    static constexpr const char* kFormationRow2XKey = "FormationRow2X";
+    static constexpr const char* kFormationStepXKey = "FormationStepX";
+    static constexpr const char* kFormationStepYKey = "FormationStepY";
+    static constexpr const char* kFormationBaseYKey = "FormationBaseY";
+    static constexpr const char* kFormationKind5ShiftYKey = "FormationKind5ShiftY";
+    // A party member's place: x = the row's base (row 1, row 2, else 0) + x step x index, y = y base - y step
+    // x index (raised by the kind-5 shift while the battle's formation kind is 5), z = 0; whole numbers.
+    static eng::Vector3 GetFormationPosition(std::int32_t row, std::int32_t index);
+    // The same with x stepped by the column index and y by the row index.
+    static eng::Vector3 GetFormationPositionXY(std::int32_t row, std::int32_t columnIndex,
+                                               std::int32_t rowIndex);
+    // The two above with the row of the party member's formation entry (its placement, 1 or 2).
+    static eng::Vector3 GetLayoutValue(const FormationEntry& member, std::int32_t index);
+    static eng::Vector3 GetLayoutValueXY(const FormationEntry& member, std::int32_t columnIndex,
+                                         std::int32_t rowIndex);
+    // The offset of a sprite's anchor (1 to 9, in the order left-bottom, left, left-top, bottom, centre, top,
+    // right-bottom, right, right-top) from its centre, in halves of its bounds; (0, 0) for another anchor or
+    // no sprite.
+    static eng::Vector2 GetSpriteAlignOffset(const eng::Sprite* sprite, std::int32_t anchor);
+    // The reference view height the battle's screen points are measured against.
+    static constexpr float kReferenceViewHeight = 216.0f;
+    // Half the width of screen layer 3 at the reference height.
+    static float GetScreenPointOfCamera3();
+    // (GetScreenPointOfCamera3, 35 - 16 x row, 0): the right edge of the screen at a row.
+    static eng::Vector3 GetRightEdgeRowPosition(std::int32_t row);
+    // The stereo pan of a position: its x mapped from the half width of camera 4's view (its orthographic
+    // size times the screen's aspect) onto -0.5 to 0.5, not clamped.
+    static float GetPan(const eng::Vector3& position);
+    static float GetPanOfObject(const eng::Component& component);
+    // The one-character texts five places from the end of an object's name that give layers 1, 2 and 3 (a
+    // fourth text, and anything else, gives 4).
+    static constexpr std::array<char, 4> kLayerNameMarks{'a', 'b', 'c', 'd'};
+    // The object's layer number: its BattleLayerNumber component's, else read from its name.
+    static std::int32_t GetLayerNumber(const eng::GameObject& object);
+    // Whether a direct child of the object is on layer 1; false with an error line for no object.
+    static bool HasChildInLayer1(const eng::GameObject* object);
+    // The battle's colour texts: the default first, then those of indices 7 to 11.
+    static constexpr std::array<const char*, 6> kColourTexts{"#FFFFFF", "#FF4040", "#40FF40",
+                                                             "#4080FF", "#FFFF40", "#C0C0C0"};
+    // The colour of the index's text; an error line and the all-zero colour for a text that does not parse.
+    static eng::Color GetColour(std::int32_t index);
+    // Asset names of the current language: a fixed prefix and the configuration's language number.
+    static constexpr const char* kLocalisedPrefixA = "battle_text_a_";
+    static constexpr const char* kLocalisedPrefixB = "battle_text_b_";
+    static constexpr const char* kLocalisedPrefixC = "battle_text_c_";
+    static std::string GetLocalisedNameA();
+    static std::string GetLocalisedNameB();
+    static std::string GetLocalisedNameC();
     static std::string IntToText(std::int32_t value) { return std::to_string(value); }
 
     // --- action checks and clean-ups ------------------------------------------------------------------
@@ -366,6 +435,14 @@ public:
     static void RetargetActionsIfBusy(BattleUnit& unit);
     // The mean of int 12 over the records (integer division); 0 for none.
     static std::int32_t AverageColumn12(const std::vector<const MasterRecord*>& records);
+    // Of the units whose parameters have no base condition or one that does not disable, the one of the
+    // lowest slot index (the earlier in the list on a tie); null when none. A unit without parameters is a
+    // NullReferenceException.
+    static BattleUnit* FirstMatchingBySlot(const std::vector<BattleUnit*>& units);
+    // The battle menu host opens the menu, or shows in its text panel the text, that the message alias
+    // names (MessageTable::GetAlias; an unknown alias hands over the empty key).
+    static void OpenMenuByAlias(const std::string& aliasKey);
+    static void ShowTextByAlias(const std::string& aliasKey);
 
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).

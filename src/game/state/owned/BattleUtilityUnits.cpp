@@ -326,6 +326,22 @@ bool BattleUtility::PairRuleForUnits(const BattleUnit* a, const BattleUnit* b) {
     return PairRuleForParameters(a->GetParameters(), b->GetParameters());
 }
 
+std::int32_t BattleUtility::HalveForRule(const MasterRecord* command, std::int32_t amount) {
+    constexpr std::int32_t kSplitMode = 2;
+    if (command == nullptr)
+        return amount;
+    const BattleSeams& seams = BattleSeams::Current();
+    const std::int32_t count = seams.formulaTargetCount ? seams.formulaTargetCount() : 0;
+    if (count <= 1 || !seams.battleMode || seams.battleMode() != kSplitMode)
+        return amount;
+    const std::int32_t key = command->GetInt(1);
+    for (std::int32_t halved : kHalvedCommandKeys) {
+        if (key == halved)
+            return amount / 2;
+    }
+    return amount;
+}
+
 // --- speeds ----------------------------------------------------------------------------------------------
 
 float BattleUtility::GetBattleSpeedFactor(std::int32_t setting) {

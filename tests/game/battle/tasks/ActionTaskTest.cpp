@@ -12,13 +12,16 @@
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -26,11 +29,13 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -454,3 +459,169 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
 }
 
 }  // namespace
+
+namespace {
+
+// Variant rules that refuse every command.
+struct RefusingRules : game::BattleRules {
+    bool AllowsCommand(const game::BattleUnit*, const game::MasterRecord*) const override { return false; }
+};
+
+const std::string& NoticeText(const std::unique_ptr<game::BattleTaskBase>& task) {
+    static const std::string none = "(not a notice)";
+    const auto* notice = dynamic_cast<const game::NoticeTask*>(task.get());
+    return notice == nullptr ? none : notice->GetText();
+}
+
+}  // namespace
+
+TEST_F(ActionTaskTest, ARefusedFoeCommandTakesItsReplacementOnItself) {
+    RefusingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    Battle().GetBattleData().ReplacementTable().push_back({962, 2});
+    game::BattleUnit* rat = foes[0].get();
+
+    auto replaced = Action(rat, Command(962, 4));
+    replaced->commandSource = 1;
+    replaced->targets = {party[0].get()};
+    auto task = factory.Create(*replaced);
+    EXPECT_TRUE(Is<game::Command34Task>(task));
+    ASSERT_NE(replaced->GetFirstCommand(), nullptr);
+    EXPECT_EQ(replaced->GetFirstCommand()->GetId(), 2) << "the table's command replaces the refused one";
+    EXPECT_EQ(replaced->targets, std::vector<game::BattleUnit*>{rat}) << "aimed at the foe itself";
+
+    // A command the table does not list, and any party member's, get the refusal.
+    auto unlisted = Action(rat, Command(963, 4));
+    unlisted->commandSource = 1;
+    unlisted->targets = {party[0].get()};
+    EXPECT_EQ(NoticeText(factory.Create(*unlisted)), game::NoticeTask::kRefusalText);
+    auto member = Action(party[0].get(), Command(962, 4));
+    member->commandSource = 1;
+    member->targets = {foes[0].get()};
+    EXPECT_EQ(NoticeText(factory.Create(*member)), game::NoticeTask::kRefusalText);
+    EXPECT_EQ(member->GetFirstCommand()->GetId(), 962);
+}
+
+TEST_F(ActionTaskTest, TheMoneyCommandNeedsMoneyLeft) {
+    BattleActionTaskFactory::MoneyCommandKey() = "ability.toss_money";
+    auto command =
+        master_test::MakeRecord<game::AbilityRecord>({{0, 964}, {4, 4}}, {{0, "ability.toss_money"}});
+    auto toss = Action(party[0].get(), command.get());
+    toss->targets = {foes[0].get()};
+    game::UserDataManager::Instance().SetMoney(0);
+    EXPECT_EQ(NoticeText(factory.Create(*toss)), game::NoticeTask::kNoFundsText);
+    game::UserDataManager::Instance().SetMoney(50);
+    EXPECT_TRUE(Is<game::AttackTask>(factory.Create(*toss)));
+    Battle().AddMoneySpent(50);
+    EXPECT_EQ(NoticeText(factory.Create(*toss)), game::NoticeTask::kNoFundsText)
+        << "what this battle spent is not there to spend";
+
+    // A foe spends what it still holds: the Mire Rat's 12 until they are taken.
+    auto foeToss = Action(foes[0].get(), command.get());
+    foeToss->targets = {party[0].get()};
+    EXPECT_EQ(BattleActionTaskFactory::AvailableMoney(*foes[0]), 12);
+    EXPECT_TRUE(Is<game::AttackTask>(factory.Create(*foeToss)));
+    auto* rat = dynamic_cast<game::EnemyBattleUnit*>(foes[0].get());
+    ASSERT_NE(rat, nullptr);
+    rat->TakeMoney(12);
+    EXPECT_EQ(NoticeText(factory.Create(*foeToss)), game::NoticeTask::kNoFundsText);
+    BattleActionTaskFactory::MoneyCommandKey().clear();
+}
+
+TEST_F(ActionTaskTest, AForcedActionNeedsALiveUnitToAimAt) {
+    game::BattleUnit* rat = foes[0].get();
+    // The sample has no forced command record: a missing record is named.
+    try {
+        BattleActionTaskFactory::BuildForcedAction(*rat, 0);
+        ADD_FAILURE() << "a missing forced command is an error";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find("778"), std::string::npos) << error.what();
+    }
+    for (auto& member : party)
+        member->GetParameters()->SetInactive(true);
+    EXPECT_EQ(BattleActionTaskFactory::BuildForcedAction(*rat, 0), nullptr)
+        << "nothing to aim at: no forced action, no draw among no units";
+}
+
+// A task whose effect player the test hands in.
+struct ResultTask : game::GenericCommandTask {
+    using BattleTaskBase::effectPlayer;
+};
+
+TEST_F(ActionTaskTest, TargetsAndExtraUnitsGatherAtTheGatheringPoint) {
+    std::vector<eng::GameObject*> views;
+    for (game::BattleUnit* unit :
+         std::vector<game::BattleUnit*>{foes[0].get(), party[1].get(), party[2].get()}) {
+        views.push_back(eng::GameObject::Create("view"));
+        unit->SetView(eng::Ref<eng::Object>(views.back()));
+    }
+    eng::GameObject* point = eng::GameObject::Create("gathering point");
+    point->transform()->set_position(eng::Vector3(100.0f, 50.0f, 2.0f));
+
+    auto action = Action(party[0].get(), Command(900, 10));
+    action->targets = {foes[0].get()};
+    action->extraUnits = {party[1].get(), party[2].get()};
+    action->gatheringPoint = eng::Ref<eng::Object>(point);
+    ResultTask task;
+    task.SetAction(action.get());
+    task.effectPlayer = std::make_shared<game::ActionEffectPlayer>(*action);
+    (*task.effectPlayer->Results())[foes[0].get()] = std::make_shared<game::BasicActionResult>();
+    task.ApplyResults();
+
+    EXPECT_EQ(views[0]->transform()->position(), eng::Vector3(100.0f, 50.0f, 2.0f))
+        << "the target stands on it";
+    EXPECT_EQ(views[1]->transform()->position(), eng::Vector3(108.0f, 42.0f, 2.0f));
+    EXPECT_EQ(views[2]->transform()->position(), eng::Vector3(108.0f, 58.0f, 2.0f));
+}
+
+namespace {
+
+// Variant rules that count the factory's adjustment hooks.
+struct AdjustingRules : game::BattleRules {
+    bool wants = false;
+    mutable int adjusted = 0;
+    mutable int after = 0;
+    mutable int plain = 0;
+    bool WantsToAdjust(const game::BattleAction&, const game::BattleTaskBase&) const override {
+        return wants;
+    }
+    bool AdjustTestA(const game::BattleAction&) const override { return true; }
+    void ApplyAdjustment(game::BattleAction&, const ActionAdjustment&, bool testA,
+                         bool testB) const override {
+        adjusted += testA && !testB ? 1 : 100;
+    }
+    void AfterAdjust() const override { ++after; }
+    void OnUnadjustedAction() const override { ++plain; }
+};
+
+}  // namespace
+
+TEST_F(ActionTaskTest, TheVariantAdjustsOrdinaryActionsAndHooksTheOthers) {
+    struct Case {
+        bool wants;
+        int kind;
+        int mode;
+        bool forced;
+        int adjusted;
+        int plain;
+    };
+    const std::vector<Case> cases{{true, 0, 0, false, 1, 0},  {true, 12, 0, false, 1, 0},
+                                  {true, 1, 0, false, 1, 0},  {true, 1, 2, false, 0, 0},
+                                  {true, 5, 0, false, 0, 0},  {false, 0, 12, false, 0, 1},
+                                  {false, 0, 2, false, 0, 1}, {false, 0, 12, true, 0, 2},
+                                  {false, 0, 0, false, 0, 0}, {true, 0, 12, true, 1, 1}};
+    for (const Case& c : cases) {
+        AdjustingRules rules;
+        rules.wants = c.wants;
+        game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+        auto action = Action(party[0].get(), Command(965, 4), c.kind);
+        action->targets = {foes[0].get()};
+        action->modeValue = c.mode;
+        action->forced = c.forced;
+        factory.Create(*action);
+        EXPECT_EQ(rules.adjusted, c.adjusted) << c.wants << " kind " << c.kind << " mode " << c.mode;
+        EXPECT_EQ(rules.after, c.adjusted) << "the after-adjust hook follows each adjustment";
+        EXPECT_EQ(rules.plain, c.plain) << c.wants << " kind " << c.kind << " mode " << c.mode;
+    }
+    game::BattleSeams::Current().battleObject = nullptr;
+}

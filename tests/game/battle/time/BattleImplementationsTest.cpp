@@ -10,11 +10,13 @@
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
+#include "game/battle/formulas/CalcInfo.h"
 #include "game/battle/formulas/GameFormulaRules.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/state/owned/BattleSeams.h"
@@ -74,6 +76,12 @@ TEST_F(BattleImplementationsTest, VariantSixSelectsTheGameClassesAndTheLaterOfTw
     ASSERT_TRUE(game::BattleSeams::Current().formulaRules);
     EXPECT_EQ(game::BattleSeams::Current().formulaRules(), game::BattleRulesRegistry::Instance().Current())
         << "the damage rules read the selected formula rules";
+    game::CalcInfo info;
+    info.targetCount = 3;
+    game::BattleRulesRegistry::Instance().Current()->SetCalcInfo(info);
+    ASSERT_TRUE(game::BattleSeams::Current().formulaTargetCount);
+    EXPECT_EQ(game::BattleSeams::Current().formulaTargetCount(), 3)
+        << "the battle utility reads the count of the selected rules' calculation record";
 
     game::BattleImplementations::InitAtBattleStart();
     EXPECT_NE(&game::BattleEffectFactoryRegistry::Instance().Get(), &factory) << "a new instance";
@@ -112,13 +120,16 @@ TEST_F(BattleImplementationsTest, TheBattleSystemRulePicksTheTimeSystem) {
     struct Case {
         std::int32_t rule;
         bool gauges;
+        bool turns;
     };
-    for (const Case& c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
         game::ServiceHub::Instance().SetVariantRules(std::make_shared<BattleSystemRule>(c.rule));
         const std::shared_ptr<game::BattleSystemBase> system = rules.CreateTimeSystem();
         EXPECT_EQ(dynamic_cast<game::BattleTimeSystemA*>(system.get()) != nullptr, c.gauges)
             << "rule " << c.rule;
-        if (!c.gauges) {
+        EXPECT_EQ(dynamic_cast<game::TurnOrderSystem*>(system.get()) != nullptr, c.turns)
+            << "rule " << c.rule;
+        if (!c.gauges && !c.turns) {
             EXPECT_EQ(system, nullptr) << "rule " << c.rule;
         }
     }

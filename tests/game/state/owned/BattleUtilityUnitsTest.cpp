@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -164,3 +165,27 @@ TEST_F(BattleUtilityUnitsTest, ActionChecksAndCleanUps) {
 }
 
 }  // namespace
+
+TEST_F(BattleUtilityUnitsTest, ASplitAmountIsHalvedOnlyInModeTwoForTheListedCommands) {
+    std::int32_t count = 0;
+    std::int32_t mode = 0;
+    game::BattleSeams& seams = game::BattleSeams::Current();
+    seams.formulaTargetCount = [&count] { return count; };
+    seams.battleMode = [&mode] { return mode; };
+    // {targets, battle mode, command int 1, amount shown}
+    const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>> cases{
+        {2, 2, 14, 50},  {3, 2, 412, 50}, {2, 2, 19, 50},  {1, 2, 14, 101},
+        {2, 1, 14, 101}, {2, 2, 13, 101}, {0, 2, 410, 101}};
+    for (const auto& [targets, battleMode, key, expected] : cases) {
+        count = targets;
+        mode = battleMode;
+        const auto command = master_test::MakeRecord<game::AbilityRecord>({{1, key}});
+        EXPECT_EQ(BattleUtility::HalveForRule(command.get(), 101), expected)
+            << targets << " targets, mode " << battleMode << ", command " << key;
+    }
+    EXPECT_EQ(BattleUtility::HalveForRule(nullptr, 101), 101);
+    seams.formulaTargetCount = nullptr;
+    EXPECT_EQ(BattleUtility::HalveForRule(master_test::MakeRecord<game::AbilityRecord>({{1, 14}}).get(), 101),
+              101)
+        << "no formula rules: nothing is split";
+}

@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/system/messages/MessageTable.h"
+
+namespace game {
+
+BattleUnit* BattleUtility::FirstMatchingBySlot(const std::vector<BattleUnit*>& units) {
+    std::vector<BattleUnit*> matching;
+    for (BattleUnit* unit : units) {
+        if (unit == nullptr || unit->GetParameters() == nullptr)
+            throw eng::NullReferenceException(
+                "BattleUtility::FirstMatchingBySlot: a unit without parameters");
+        if (ConditionRules::HasNoneOrAnyNonDisabling(*unit->GetParameters()))
+            matching.push_back(unit);
+    }
+    std::stable_sort(matching.begin(), matching.end(), [](const BattleUnit* a, const BattleUnit* b) {
+        return a->GetSlotIndex() < b->GetSlotIndex();
+    });
+    return matching.empty() ? nullptr : matching.front();
+}
+
+void BattleUtility::OpenMenuByAlias(const std::string& aliasKey) {
+    const std::string key = MessageTable::Instance()->GetAlias(aliasKey);
+    if (const auto& seam = BattleSeams::Current().openMenuFromHook)
+        seam(key);
+}
+
+void BattleUtility::ShowTextByAlias(const std::string& aliasKey) {
+    const std::string key = MessageTable::Instance()->GetAlias(aliasKey);
+    if (const auto& seam = BattleSeams::Current().showTextFromHook)
+        seam(key);
+}
+
+}  // namespace game
