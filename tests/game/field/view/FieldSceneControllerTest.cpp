@@ -57,6 +57,7 @@ TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEvents
     ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
     ASSERT_EQ(scene->Map()->scripts.size(), 1u);
     EXPECT_FALSE(scene->Map()->scripts[0].has_value()) << "the fade-in arrival runs no script";
+    EXPECT_TRUE(owner->host.GetHostFlag()) << "the fade-in arrival tells the host the view is flat";
     EXPECT_TRUE(scene->fieldInput->IsInputEnabled());
 
     bool cleared = false;
