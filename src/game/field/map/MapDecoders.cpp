@@ -184,6 +184,10 @@ std::shared_ptr<MapObjectDef> MapDecoders::DecodeObject(const MapObjectRecord& r
     def->width = static_cast<std::int32_t>(record.width);
     def->height = static_cast<std::int32_t>(record.height);
     def->tilePosition = eng::Vector2(record.x, record.y);
+    for (const MapPointRecord& point : record.polyline)
+        def->polyline.emplace_back(point.x, point.y);
+    for (const MapPointRecord& point : record.polygon)
+        def->polygon.emplace_back(point.x, point.y);
     const float halfWidth = static_cast<float>(area.width) * kTilePixels * 0.5f;
     const float halfHeight = static_cast<float>(area.height) * kTilePixels * 0.5f;
     def->worldPosition = eng::Vector3(record.x + record.width * 0.5f - halfWidth,

@@ -11,6 +11,7 @@ void FieldEventHost::Dispose() {
     mapChangeRequest_ = nullptr;
     mapChangeFlag_ = false;
     secondFlag_ = false;
+    hostFlag_ = false;
 }
 
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     // Input is off while the host is busy.
     bool IsBusy() const { return busy_; }
     void SetBusy(bool value) { busy_ = value; }
+    // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
+    bool GetHostFlag() const { return hostFlag_; }
+    void SetHostFlag(bool value) { hostFlag_ = value; }
     // Drops what it holds.
     void Dispose();
 
@@ -32,6 +35,7 @@ private:
     bool mapChangeFlag_ = false;
     bool secondFlag_ = false;
     bool busy_ = false;
+    bool hostFlag_ = false;
 };
 
 }  // namespace game

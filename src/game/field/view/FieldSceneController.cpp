@@ -493,6 +493,12 @@ void FieldSceneController::StartArrival() {
     if (plainArrival_) {
         auto walk =
             Runner(TaskRunner::kSequential, {ControllerStep([this] { return ApplyPendingHandOver(); }),
+                                             // The host's flag follows the view where it can; the
+                                             // arrival never waits for it.
+                                             ControllerStep([this] {
+                                                 UpdateHostFlag();
+                                                 return true;
+                                             }),
                                              CoroutineTask::Create(FadeRoutine(0.2f, false)),
                                              ActionTask::Create([this] { return EnterWalkingStep(); })});
         arrival = Runner(TaskRunner::kSequential, {CoroutineTask::Create(ArrivalFadeRoutine()),
@@ -775,6 +781,17 @@ bool FieldSceneController::CloseFocusGuide() {
 
 bool FieldSceneController::ApplyPendingHandOver() {
     PendingHandOver::Instance().Apply();
+    return true;
+}
+
+bool FieldSceneController::UpdateHostFlag() {
+    if (!IsOperable())
+        return false;
+    const FieldActor* player = fieldCamera_ != nullptr ? fieldCamera_->GetPlayer() : nullptr;
+    if (player != nullptr && player->IsHeld())
+        return false;
+    if (host_ != nullptr)
+        host_->SetHostFlag(fieldCamera_ == nullptr || !fieldCamera_->IsViewMode(1));
     return true;
 }
 

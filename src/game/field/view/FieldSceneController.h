@@ -126,6 +126,9 @@ public:
     bool RequestOwnScene();
     bool CloseFocusGuide();
     bool ApplyPendingHandOver();
+    // When the field is operable and the player is not held by an event, tells the field host whether the
+    // view is not tilted (true); false otherwise, leaving the host's flag as it was.
+    bool UpdateHostFlag();
     // The map controller's step-ended callback: with abort the parked request is dropped (false); otherwise
     // it runs and the answer is the opposite of its answer (true when nothing was parked).
     bool StepEnded(bool abort);

@@ -314,10 +314,19 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 6u)
-        << "the area, the villager with a walk, the elder, a second villager, the entrance, the exit";
+    ASSERT_EQ(objects.size(), 8u) << "the area, the villager with a walk, the elder, a second villager, the "
+                                     "exit, the villager's wander area, the second villager's route and the "
+                                     "entrance";
     EXPECT_EQ(objects[1]->type, 6);
     EXPECT_TRUE(objects[1]->reuseView);
+    EXPECT_EQ(objects[1]->movementKind, 2);
+    EXPECT_EQ(objects[1]->moveAreaId, 6);
+    EXPECT_EQ(objects[1]->moveInterval, 0.5f);
+    EXPECT_EQ(objects[5]->type, 13);
+    // The route's line keeps its vertices relative to the object, as the file has them.
+    EXPECT_EQ(objects[6]->type, 14);
+    EXPECT_EQ(objects[6]->polyline, (std::vector<eng::Vector2>{{0.0f, 0.0f}, {48.0f, 0.0f}}));
+    EXPECT_TRUE(objects[6]->polygon.empty());
     ASSERT_EQ(view->routinesByNumber.count(1), 1u);
     EXPECT_EQ(view->routinesByNumber.at(1)->steps.size(), 4u);
 }

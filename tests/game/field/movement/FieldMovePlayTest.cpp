@@ -1,5 +1,6 @@
-// The move manager through the real frame loop on the built sample town: the map builder makes the map and
-// its villager, a driver component runs the manager every frame.
+// The move manager through the real frame loop on the built sample town: the map builder makes the map, its
+// walkers with their movement settings, the villager's area and Iola's route; a driver component runs the
+// manager every frame.
 
 #include <gtest/gtest.h>
 
@@ -80,12 +81,13 @@ protected:
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/play_root");
         builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/play_actor");
-        for (std::int32_t type : {0, 2, 3})
+        for (std::int32_t type : {0, 2, 3, 13, 14})
             builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/play_object");
     }
     ~FieldMovePlayTest() override { manager.Clear(); }
 
-    // Builds the town and finds its villager.
+    // Builds the town, hands its objects (the walkers with their map settings, the areas and the routes)
+    // to the manager and finds its walkers.
     void BuildTown() {
         game::MapLoadRequest request;
         request.SetDestination(1, 0, 0);
@@ -102,101 +104,120 @@ protected:
         ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
         town = builder->GetHeldMap("location.emberford");
         ASSERT_NE(town, nullptr);
-        const auto found = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
-                                        [](const auto& component) { return component->dataType == 6; });
-        ASSERT_NE(found, town->GetChildren()->end());
-        villager = (*found)->GetComponent<game::FieldProxyActor>();
+        for (const auto& component : *town->GetChildren())
+            townObjects.push_back({component->GetComponent<game::FieldProxyActor>(), component->data});
+        villager = ActorOf(kVillager);
+        iola = ActorOf(kIola);
+        elder = ActorOf(kElder);
         ASSERT_NE(villager, nullptr);
+        ASSERT_NE(iola, nullptr);
+        ASSERT_NE(elder, nullptr);
         map = std::make_unique<BuiltMap>(*town);
         manager.SetServices(map.get(), &objects);
         auto* driver = eng::GameObject::Create("Driver")->AddComponent<MoveDriver>();
         driver->manager = &manager;
     }
-    game::WalkerData& Record() {
-        return *std::dynamic_pointer_cast<game::WalkerData>(villager->GetEntityData());
+    game::FieldProxyActor* ActorOf(std::int32_t objectId) const {
+        for (const FieldMoveManager::MapObject& object : townObjects)
+            if (object.actor != nullptr && object.data != nullptr && object.data->id == objectId)
+                return static_cast<game::FieldProxyActor*>(object.actor);
+        return nullptr;
     }
-    eng::Vector3 Tile() const { return map->WorldToTile(villager->transform()->position()); }
-    eng::Vector3 At(int x, int y) const {
-        return map->TileToWorld({static_cast<float>(x), static_cast<float>(y), 0.0f});
+    template <class T>
+    std::shared_ptr<T> DataOf(std::int32_t objectId) const {
+        for (const FieldMoveManager::MapObject& object : townObjects)
+            if (object.data != nullptr && object.data->id == objectId)
+                return std::dynamic_pointer_cast<T>(object.data);
+        return nullptr;
     }
+    static game::WalkerData& Record(const game::FieldActor& actor) {
+        return *std::dynamic_pointer_cast<game::WalkerData>(actor.GetEntityData());
+    }
+    eng::Vector3 Tile(const game::FieldActor& actor) const {
+        return map->WorldToTile(actor.transform()->position());
+    }
+
+    static constexpr std::int32_t kVillager = 2;
+    static constexpr std::int32_t kElder = 4;
+    static constexpr std::int32_t kIola = 5;
 
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldEntity* town = nullptr;
+    std::vector<FieldMoveManager::MapObject> townObjects;
     game::FieldProxyActor* villager = nullptr;
+    game::FieldProxyActor* iola = nullptr;
+    game::FieldProxyActor* elder = nullptr;
     std::unique_ptr<BuiltMap> map;
     field_test::TestObjects objects;
     FieldMoveManager manager;
 };
 
-TEST_F(FieldMovePlayTest, TheVillagerWandersInsideItsAreaThenWalksItsRouteThenPlaysTheTownsRoutine) {
+TEST_F(FieldMovePlayTest, TheTownsWalkersWanderAndWalkTheirRoutesThenAVillagerPlaysTheTownsRoutine) {
     BuildTown();
     ASSERT_FALSE(HasFailure());
-    const eng::Vector3 home = Tile();
 
-    // Wandering: an area of five by five tiles around its place.
-    auto area = std::make_shared<game::RectObjectData>();
-    area->id = 50;
-    const eng::Vector3 low = At(static_cast<int>(home.x) - 2, static_cast<int>(home.y) + 2);
-    area->area = eng::Rect{low.x, low.y, 64, 64};
-    Record().movementKind = 2;
-    Record().areaOrRouteId = 50;
-    Record().interval = 0.5f;
-    Record().stepsPerMove = 2;
-    manager.Setup({{nullptr, area}, {villager, villager->GetEntityData()}}, nullptr);
+    // The movement comes from the map: the villager wanders its area, Iola walks her route, the elder stands.
+    ASSERT_EQ(Record(*villager).movementKind, 2);
+    ASSERT_EQ(Record(*iola).movementKind, 3);
+    EXPECT_EQ(Record(*elder).movementKind, 0);
+    EXPECT_EQ(Record(*villager).stepsPerMove, 2);
+    EXPECT_EQ(Record(*villager).interval, 0.5f);
+    const auto area = DataOf<game::RectObjectData>(Record(*villager).areaOrRouteId);
+    const auto route = DataOf<game::RouteData>(Record(*iola).areaOrRouteId);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(route, nullptr);
+    const eng::Vector3 low = map->WorldToTile({area->area.x, area->area.y + area->area.height, 0.0f});
+    const eng::Vector3 high = map->WorldToTile({area->area.x + area->area.width, area->area.y, 0.0f});
+    const eng::Vector3 home = Tile(*villager);
+    ASSERT_TRUE(home.x >= low.x && home.x <= high.x && home.y >= low.y && home.y <= high.y);
+    std::set<std::pair<float, float>> routeTiles;
+    for (const eng::Vector3& point : route->points) {
+        const eng::Vector3 tile = map->WorldToTile(point);
+        routeTiles.insert({tile.x, tile.y});
+    }
+    ASSERT_EQ(routeTiles.size(), 4u);
+    const eng::Vector3 elderHome = Tile(*elder);
+
+    manager.Setup(townObjects, nullptr);
     manager.ResumeAll();
-    int moves = 0;
+    int wanders = 0;
+    std::set<std::pair<float, float>> visited;
     for (int frame = 0; frame < 600; ++frame) {
         const bool was = villager->IsMoving();
         Frames(1);
-        moves += !was && villager->IsMoving() ? 1 : 0;
-        const eng::Vector3 tile = Tile();
-        ASSERT_TRUE(std::fabs(tile.x - home.x) <= 2 && std::fabs(tile.y - home.y) <= 2) << "frame " << frame;
+        wanders += !was && villager->IsMoving() ? 1 : 0;
+        const eng::Vector3 tile = Tile(*villager);
+        ASSERT_TRUE(tile.x >= low.x && tile.x <= high.x && tile.y >= low.y && tile.y <= high.y)
+            << "the villager left its area at frame " << frame;
+        const eng::Vector3 on = Tile(*iola);
+        ASSERT_TRUE(routeTiles.contains({on.x, on.y})) << "Iola left her route at frame " << frame;
+        if (!iola->IsMoving())
+            visited.insert({on.x, on.y});
     }
-    EXPECT_GE(moves, 5);
-
-    // Route walking: back and forth over four tiles of its row.
-    manager.Clear();
-    villager->ClearPath(true);
-    villager->transform()->set_position(At(8, 8));
-    auto route = std::make_shared<game::RouteData>();
-    route->id = 60;
-    for (int x = 8; x <= 11; ++x)
-        route->points.push_back(At(x, 8));
-    Record().movementKind = 3;
-    Record().areaOrRouteId = 60;
-    Record().stepsPerMove = 1;
-    manager.Setup({{nullptr, route}, {villager, villager->GetEntityData()}}, nullptr);
-    manager.ResumeAll();
-    std::set<float> visited;
-    for (int frame = 0; frame < 600; ++frame) {
-        Frames(1);
-        const eng::Vector3 tile = Tile();
-        ASSERT_EQ(tile.y, 8.0f);
-        ASSERT_TRUE(tile.x >= 8 && tile.x <= 11) << "frame " << frame;
-        if (!villager->IsMoving())
-            visited.insert(tile.x);
-    }
-    EXPECT_EQ(visited, (std::set<float>{8, 9, 10, 11}));
+    EXPECT_GE(wanders, 5);
+    EXPECT_EQ(visited, routeTiles) << "Iola walked her whole route";
+    EXPECT_EQ(Tile(*elder), elderHome);
 
     // The town's routine: to (11, 8), wait, to (13, 8), wait; then the villager stands.
     const auto townRoutine = town->GetMapView()->routinesByNumber.begin()->second;
     for (int i = 0; i < 120 && villager->IsMoving(); ++i)
         Frames(1);
     manager.StartCommandSequence(villager, townRoutine.get(), false, nullptr);
-    EXPECT_EQ(Record().movementKind, 102);
+    EXPECT_EQ(Record(*villager).movementKind, 102);
     manager.ResumeAll();
-    std::vector<float> stops;
+    std::vector<eng::Vector3> stops;
     for (int frame = 0; frame < 600; ++frame) {
         const bool was = villager->IsMoving();
         Frames(1);
         if (was && !villager->IsMoving())
-            stops.push_back(Tile().x);
+            stops.push_back(Tile(*villager));
     }
-    EXPECT_EQ(stops.front(), 11.0f);
-    EXPECT_EQ(Tile(), (eng::Vector3{13, 8, 0}));
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.front(), (eng::Vector3{11, 8, 0}));
+    EXPECT_EQ(Tile(*villager), (eng::Vector3{13, 8, 0}));
     EXPECT_FALSE(villager->IsMoving());
     manager.Remove(villager);
-    EXPECT_EQ(Record().movementKind, 3);
+    EXPECT_EQ(Record(*villager).movementKind, 2) << "the villager's own movement is back in its record";
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEvents
     ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
     ASSERT_EQ(scene->Map()->scripts.size(), 1u);
     EXPECT_FALSE(scene->Map()->scripts[0].has_value()) << "the fade-in arrival runs no script";
+    EXPECT_TRUE(owner->host.GetHostFlag()) << "the fade-in arrival tells the host the view is flat";
     EXPECT_TRUE(scene->fieldInput->IsInputEnabled());
 
     bool cleared = false;
@@ -236,6 +237,42 @@ TEST_F(FieldSceneTest, LoadingTakesTheHostsRequestShowsTheBannerAndEntersTheFiel
     EXPECT_EQ(scene->GetBanner()->GetMapName(), "") << "arrival kind 3 shows the area alone";
     EXPECT_EQ(scene->GetBanner()->GetAreaName(), "North Gate");
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+}
+
+TEST_F(FieldSceneTest, TheLoadingWaitTimesTheNoticeItselfUntilTheFieldWalks) {
+    SetUpScene();
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    owner->host.RequestMapChangeDefault(request);
+    scene->Map()->arrivalKind = 1;
+    scene->Map()->sequenceActive = true;
+    Enter(1, nullptr);
+    ASSERT_TRUE(RunField([&] { return owner->state == 3; }, 120));
+    ASSERT_NE(scene->GetBanner(), nullptr);
+    EXPECT_TRUE(scene->GetBanner()->IsShowing());
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForCamera);
+
+    // The camera's sequence keeps the field from walking, so only the loading wait advances the notice:
+    // it closes after its two seconds and the loading ends while the field still waits.
+    ASSERT_TRUE(RunField([&] { return owner->runner->GetActiveCount() == 0; }, 600));
+    EXPECT_FALSE(scene->GetBanner()->IsShowing());
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForCamera);
+}
+
+TEST_F(FieldSceneTest, AnIdleIndicatorTimerThatCannotStartLogsOneErrorAndTheFieldWalksOn) {
+    // The timer manager was never initialised, so the idle indicator's countdown cannot start.
+    console().Clear();
+    SetUpScene();
+    EXPECT_EQ(console().Count(eng::LogType::Error, "idle indicator cannot be timed"), 1u);
+    Enter(3, FieldSceneController::MakeArrivalParams(2, 1));
+    ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
+    auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+    scene->Map()->SetPlayer(player);
+    eng::Vector3 right{24.0f, 8.0f, 0.0f};
+    player->MoveTo(right, std::nullopt, "", false, std::nullopt, 0.0f);
+    EXPECT_FALSE(RunField([&] { return scene->GetFieldState() != FieldSceneController::kWalking; }, 30));
+    EXPECT_FALSE(player->IsMoving()) << "the player walked and stopped";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "idle indicator cannot be timed"), 1u) << "logged once";
 }
 
 TEST_F(FieldSceneTest, ReleaseDisposesTheBuilderAndForgetsWhatTheSceneInstalled) {

@@ -32,7 +32,9 @@ public:
     std::vector<std::optional<std::string>> scripts;
     int walkingRegistrations = 0;
     int stops = 0;
+    std::int32_t viewMode = 0;
 
+    bool IsViewMode(std::int32_t mode) const override { return viewMode == mode; }
     bool IsSequenceActive() const override { return sequenceActive; }
     std::int32_t GetArrivalKind() const override { return arrivalKind; }
     std::string GetAreaText() const override { return "North Gate"; }

@@ -6,6 +6,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -153,6 +154,52 @@ TEST_F(FieldWalkingDriverTest, TheOverviewCapturesTheWholeMapCentred) {
     EXPECT_EQ(capture.width, 854);
     EXPECT_EQ(capture.height, 480);
     EXPECT_EQ(capture.rect, (eng::Rect{107.0f, 0.0f, 640.0f, 480.0f}));
+}
+
+TEST_F(FieldWalkingDriverTest, TheHostFlagFollowsTheViewOnlyWhileTheFieldIsOperableAndThePlayerFree) {
+    struct Case {
+        const char* name;
+        std::int32_t viewMode;
+        bool busy;
+        bool held;
+        int state;
+        bool answer;
+        bool flag;
+    };
+    // The host's flag starts set, so a refusal that left it alone shows as true.
+    const Case cases[] = {
+        {"flat view", 0, false, false, 3, true, true},
+        {"tilted view", 1, false, false, 3, true, false},
+        {"tilted and zoomed view", 2, false, false, 3, true, true},
+        {"busy host", 1, true, false, 3, false, true},
+        {"player held by an event", 1, false, true, 3, false, true},
+        {"another main state", 1, false, false, 7, false, true},
+    };
+    Walk();
+    auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+    scene->Map()->SetPlayer(player);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (owner->state != c.state)
+            Enter(c.state, nullptr);
+        scene->Map()->viewMode = c.viewMode;
+        owner->host.SetBusy(c.busy);
+        player->SetHeld(c.held);
+        owner->host.SetHostFlag(true);
+        EXPECT_EQ(scene->UpdateHostFlag(), c.answer);
+        EXPECT_EQ(owner->host.GetHostFlag(), c.flag);
+    }
+}
+
+TEST_F(FieldWalkingDriverTest, TheOverlayOpensAfterTheMapPublishedItsData) {
+    int stateWhenPublished = -1;
+    game::FieldSceneSeams::Current().publishOverlayData = [&] { stateWhenPublished = owner->state; };
+    Walk();
+    Press(InputAction::Option1);
+    ASSERT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForStop);
+    ASSERT_TRUE(RunField([&] { return owner->state == 5; }));
+    EXPECT_EQ(stateWhenPublished, 3) << "published before main state 5 was entered";
+    EXPECT_EQ(owner->parameters, nullptr);
 }
 
 TEST_F(FieldWalkingDriverTest, TheQuitQuestionShowsOnceAndNoGoesBackToWalking) {
