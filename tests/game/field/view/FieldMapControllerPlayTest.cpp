@@ -24,7 +24,6 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldObjectSeams.h"
-#include "game/field/render/RectObjectData.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
@@ -79,7 +78,7 @@ protected:
         prefabs.mapRoot = engine().assets().LoadPrefab("test/controller_root");
         prefabs.actor = engine().assets().LoadPrefab("test/controller_actor");
         prefabs.cursorActor = engine().assets().LoadPrefab("test/controller_actor");
-        for (std::int32_t type : {0, 2, 3})
+        for (std::int32_t type : {0, 2, 3, 13, 14})
             prefabs.byType[type] = engine().assets().LoadPrefab("test/controller_object");
     }
     ~FieldMapControllerPlayTest() override { controller.Release(); }
@@ -102,7 +101,6 @@ protected:
         town = builder->GetHeldMap("location.emberford");
         ASSERT_NE(town, nullptr) << builder->GetBuildError();
         builder->ActivateMap("location.emberford");
-        GiveFirstVillagerAWanderArea();
 
         controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
@@ -111,24 +109,6 @@ protected:
         ASSERT_TRUE(controller.EnterMap());
         controller.ResumeFieldActivity();
         eng::GameObject::Create("Driver")->AddComponent<FieldFrameDriver>()->controller = &controller;
-    }
-    // The sample's map data gives no walker a movement kind yet: the first villager is made to wander an area
-    // of five by five tiles around its place, an area object of the town.
-    void GiveFirstVillagerAWanderArea() {
-        game::FieldProxyActor* villager = Villagers().front();
-        auto& record = *std::dynamic_pointer_cast<game::WalkerData>(villager->GetEntityData());
-        record.movementKind = 2;
-        record.areaOrRouteId = 50;
-        record.interval = 0.25f;
-        record.stepsPerMove = 2;
-        auto area = std::make_shared<game::RectObjectData>();
-        area->id = 50;
-        area->kind = 13;
-        const eng::Vector3 at = villager->transform()->position();
-        area->area = eng::Rect{at.x - 40.0f, at.y - 40.0f, 80.0f, 80.0f};
-        auto* object = eng::GameObject::Create("WanderArea")->AddComponent<game::MapObjectComponent>();
-        object->Setup(area);
-        town->GetChildren()->emplace_back(object);
     }
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
