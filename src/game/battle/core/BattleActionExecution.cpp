@@ -21,13 +21,16 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordValueSelector.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ChargeKind.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 
@@ -40,7 +43,6 @@ constexpr std::int32_t kReactionKind = 5;
 constexpr std::int32_t kKind6 = 6;
 constexpr int kIdColumn = 0;
 constexpr int kPoolColumn = 2;
-constexpr int kCostColumn = 8;
 constexpr std::int32_t kMarkingCommandKind = 9;
 constexpr std::int32_t kEquipmentCommandKind = 4;
 constexpr std::int32_t kSureUseKindA = 20;
@@ -384,14 +386,26 @@ void BattleActionQueue::PayCommandCost() {
     const MasterRecord* first = action.GetFirstCommand();
     if (first == nullptr)
         return;
-    const std::int32_t cost =
-        VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(), first->GetInt(kCostColumn));
+    // The record-value provider, where the variant installs one, prices the command in place of its int 8.
+    const std::int32_t cost = VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(),
+                                                                     RecordValueSelector::GetValue(first));
     BattleUnitStatus& parameters = action.GetActorParameter();
-    if (first->GetInt(kPoolColumn) != 0) {
-        // Another pool than MP: only a party member pays, from MP unless the variant counts uses (the use
-        // counts come with the party's battle status).
-        if (!action.actor->IsPartyUnit() || BattleRules::Current().IsUseCountMode())
+    const std::int32_t pool = first->GetInt(kPoolColumn);
+    if (pool != 0) {
+        // Another pool than MP: only a party member's status pays; under the variant's use-count mode from
+        // the member's use counts (the charges, one per pool), else from MP.
+        auto* member = dynamic_cast<PartyMemberStatus*>(&parameters);
+        if (member == nullptr)
             return;
+        if (BattleRules::Current().IsUseCountMode()) {
+            // A pool outside the charge kinds has no count to pay from.
+            if (pool < static_cast<std::int32_t>(kChargeKinds.front()) ||
+                pool > static_cast<std::int32_t>(kChargeKinds.back()))
+                return;
+            const auto kind = static_cast<ChargeKind>(pool);
+            member->SetCurrentCharges(kind, std::max(0, member->GetCurrentCharges(kind) - cost));
+            return;
+        }
     }
     parameters.SetCurrentMp(std::max(0, parameters.GetCurrentMp() - cost));
 }

@@ -10,7 +10,11 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/RecordValueSelectorProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace {
 
@@ -120,6 +124,85 @@ TEST_F(BattleActionExecutionTest, ACommandCostIsPaidOnceAndNeverBelowZero) {
     RunQueueUntilIdle();
     RunQueueUntilIdle();
     EXPECT_EQ(rich.GetParameters()->GetCurrentMp(), 20) << "the cost-free action pays nothing";
+}
+
+// Rules with the variant's use-count mode on or off.
+class UseCountRules : public game::BattleRules {
+public:
+    explicit UseCountRules(bool on) : on_(on) {}
+    bool IsUseCountMode() const override { return on_; }
+
+private:
+    bool on_;
+};
+
+// Prices every command at three times its stored cost and remembers the id it was asked for.
+class TripleCost final : public game::RecordValueSelectorProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t SelectValue(std::int32_t id, std::int32_t value) const override {
+        askedId = id;
+        return value * 3;
+    }
+    mutable std::int32_t askedId = 0;
+};
+
+// A party member's status with room for 99 MP whatever the game constants say.
+class RoomyStatus final : public game::PartyMemberStatus {
+public:
+    RoomyStatus() : PartyMemberStatus(nullptr, BaseValues{}) {}
+    std::int32_t GetEffectiveValue(game::ParameterKind kind, bool asValue = true) const override {
+        return kind == game::ParameterKind::MaxMp ? 99 : PartyMemberStatus::GetEffectiveValue(kind, asValue);
+    }
+};
+
+TEST_F(BattleActionExecutionTest, ACostFromAnotherPoolIsPaidFromTheMembersUseCountsOnlyUnderTheUseCountMode) {
+    struct Case {
+        const char* name;
+        bool partyStatus;
+        bool useCountMode;
+        int pool;
+        int expectedMp;
+        int expectedCharges;
+    };
+    const std::vector<Case> cases = {
+        {"MP pool, party", true, true, 0, 20, 5},
+        {"pool 2, use counts stop at 0", true, true, 2, 30, 0},
+        {"pool 2, no use counts: MP", true, false, 2, 20, 5},
+        {"pool 9 has no use count", true, true, 9, 30, 5},
+        {"pool 2, foe pays nothing", false, true, 2, 30, 5},
+        {"pool 2, foe without the mode", false, false, 2, 30, 5},
+    };
+    for (const Case& c : cases) {
+        UseCountRules rules(c.useCountMode);
+        game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+        // What pays is the kind of the actor's status: a party member's, or a foe's.
+        auto owned = std::make_unique<RoomyStatus>();
+        RoomyStatus& status = *owned;
+        status.SetCurrentMp(30);
+        status.SetCurrentCharges(game::ChargeKind::Charge2, 5);
+        game::EnemyBattleUnit member(nullptr, std::move(owned));
+        game::BattleUnit* actor = c.partyStatus ? static_cast<game::BattleUnit*>(&member) : &Enemy(1, 30);
+        commands.push_back(
+            master_test::MakeRecord<game::AbilityRecord>({{0, 10}, {2, c.pool}, {4, 1}, {8, 10}}));
+        Queue().Enqueue(Action(actor, 1, commands.back().get()));
+        RunQueueUntilIdle();
+        EXPECT_EQ(actor->GetParameters()->GetCurrentMp(), c.expectedMp) << c.name;
+        if (c.partyStatus) {
+            EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge2), c.expectedCharges) << c.name;
+        }
+        game::BattleSeams::Current().battleObject = nullptr;
+    }
+}
+
+TEST_F(BattleActionExecutionTest, TheVariantsRecordValueProviderPricesTheCommand) {
+    auto provider = std::make_shared<TripleCost>();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookE, provider);
+    game::EnemyBattleUnit& actor = Enemy(1, 50);
+    Queue().Enqueue(Action(&actor, 1, Command(14, 1, 10)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(provider->askedId, 14);
+    EXPECT_EQ(actor.GetParameters()->GetCurrentMp(), 20);
 }
 
 TEST_F(BattleActionExecutionTest,
