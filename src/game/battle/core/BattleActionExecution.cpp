@@ -236,7 +236,21 @@ void BattleActionQueue::ClearTargetSideHoldFlags() {
 }
 
 void BattleActionQueue::RecordTargetsHit() {
-    // The units' records of their latest targets and attackers come with the battle units.
+    if (currentAction_ == nullptr)
+        return;
+    BattleAction& action = *currentAction_;
+    if (action.actor != nullptr)
+        action.actor->SetRecentTargets(action.targets);
+    const MasterRecord* first = action.GetFirstCommand();
+    for (BattleUnit* target : action.targets) {
+        if (target == nullptr) {
+            // A hole in the target list is a fault of whoever built the action; the others still learn.
+            eng::Debug::LogError("BattleActionQueue::RecordTargetsHit: the action of command " +
+                                 std::to_string(GetCurrentCommandId()) + " has a null target");
+            continue;
+        }
+        target->SetRecentHit(action.actor, first);
+    }
 }
 
 void BattleActionQueue::ApplyItemUse(BattleAction& action) {

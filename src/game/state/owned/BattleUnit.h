@@ -155,6 +155,16 @@ public:
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
     std::int32_t rowValue = 0;
+    // What the unit's latest actions left on it: the targets of the latest action it played, the unit whose
+    // action hit it last and the first command of that action (none before the first).
+    const std::vector<BattleUnit*>& GetRecentTargets() const { return recentTargets_; }
+    void SetRecentTargets(std::vector<BattleUnit*> targets) { recentTargets_ = std::move(targets); }
+    BattleUnit* GetRecentAttacker() const { return recentAttacker_; }
+    const MasterRecord* GetRecentCommand() const { return recentCommand_; }
+    void SetRecentHit(BattleUnit* attacker, const MasterRecord* command) {
+        recentAttacker_ = attacker;
+        recentCommand_ = command;
+    }
     // Taken out of the battle, for good.
     void MarkRemoved() { removed_ = true; }
     // The bonuses and tables the unit's actions built up (created empty with the unit).
@@ -206,6 +216,9 @@ private:
     BattleUnit* linkedUnit_ = nullptr;
     bool conditionSwitch_ = false;
     std::vector<std::int32_t> conditionIds_;
+    std::vector<BattleUnit*> recentTargets_;
+    BattleUnit* recentAttacker_ = nullptr;
+    const MasterRecord* recentCommand_ = nullptr;
     UnitModifierTables modifierTables_;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;

@@ -236,6 +236,27 @@ TEST_F(BattleActionExecutionTest,
     EXPECT_EQ(Battle().GetCounterTable().GetUseCount(8), 2);
 }
 
+TEST_F(BattleActionExecutionTest, AnActionLeavesItsTargetsOnTheActorAndTheActorAndCommandOnEachTarget) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    game::EnemyBattleUnit& first = Enemy(2);
+    game::EnemyBattleUnit& second = Enemy(3);
+    game::EnemyBattleUnit& bystander = Enemy(4);
+    const game::MasterRecord* command = Command(20, 1);
+    auto action = Action(&actor, 1, command);
+    action->targets = {&first, nullptr, &second};
+    Queue().Enqueue(action);
+    Queue().Update();
+    EXPECT_EQ(actor.GetRecentTargets(), (std::vector<game::BattleUnit*>{&first, nullptr, &second}));
+    for (game::EnemyBattleUnit* target : {&first, &second}) {
+        EXPECT_EQ(target->GetRecentAttacker(), &actor);
+        EXPECT_EQ(target->GetRecentCommand(), command);
+    }
+    EXPECT_EQ(bystander.GetRecentAttacker(), nullptr);
+    EXPECT_TRUE(console().Contains("command 20 has a null target"));
+    RunQueueUntilIdle();
+    EXPECT_TRUE(Queue().IsIdle()) << "the hole in the list does not stall the queue";
+}
+
 TEST_F(BattleActionExecutionTest, WithTheNormalLineDisabledOnlyPriorityActionsStart) {
     game::EnemyBattleUnit& actor = Enemy(1);
     Queue().SetNormalQueueEnabled(false);
