@@ -19,6 +19,7 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -113,8 +114,16 @@ bool GameRules::PassesTargetFilter(const CharacterParameter& parameters) {
     return ConditionRules::HasNoneOrAnyNonDisabling(parameters);
 }
 
+GameRules::IdTable GameRules::GetGroupListB(std::int32_t group) {
+    return RecordGroups::GetMemberKinds(group);
+}
+
 GameRules::IdTable GameRules::GetGroupListC(std::int32_t group) {
     return RecordGroups::GetConditionValues(group);
+}
+
+GameRules::IdTable GameRules::GetBonusTable(std::int32_t group, const CharacterParameter* holder) {
+    return ParamRules::BuildParameterModifiers(group, holder);
 }
 
 GameRules::ConditionList GameRules::BuildLookup(std::int32_t group) {

@@ -63,8 +63,13 @@ public:
     static void RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record);
 
     // --- record groups (RecordGroups) ------------------------------------------------------------------
+    // Member id -> member kind of a set (RecordGroups::GetMemberKinds).
+    static IdTable GetGroupListB(std::int32_t group);
     // Condition id -> value of the conditions an owner group lists (RecordGroups::GetConditionValues).
     static IdTable GetGroupListC(std::int32_t group);
+    // The parameter modifiers of a modifier group worked out against the holder (none: the amounts as read):
+    // ParamRules::BuildParameterModifiers.
+    static IdTable GetBonusTable(std::int32_t group, const CharacterParameter* holder);
     // The condition records linked to an owner group (RecordGroups::GetLinkedConditions).
     static ConditionList BuildLookup(std::int32_t group);
     // The condition ids of a condition group's rows (RecordGroups::GetConditionGroupIds).
