@@ -210,6 +210,19 @@ std::string GameRules::GetEntryForType(std::int32_t parameterKind) {
     return kKeys[static_cast<std::size_t>(parameterKind) - 1];
 }
 
+GameRules::IdList GameRules::GetTraitList(std::int32_t group) {
+    IdList traits;
+    if (!MasterData::HasInstance())
+        return traits;
+    const RecordDictionary<TraitRecord>* records = MasterData::Instance()->GetAll<TraitRecord>();
+    if (records == nullptr)
+        return traits;
+    for (const TraitRecord& record : *records)
+        if (record.GetInt(1) == group)
+            traits.push_back(record.GetInt(2));
+    return traits;
+}
+
 std::int32_t GameRules::CountMatchingRecords(std::int32_t value, std::int32_t kind) {
     if (!MasterData::HasInstance())
         return 0;

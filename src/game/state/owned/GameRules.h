@@ -93,6 +93,9 @@ public:
     // The number of trait records of the group with the kind: nonzero when the group has the trait (kinds
     // 3, 9, 10, 15 and 18 are asked). 0 while the table is not loaded.
     static std::int32_t CountMatchingRecords(std::int32_t value, std::int32_t kind);
+    // The trait values (int 2) of the group's trait records, in table order; empty while the table is not
+    // loaded.
+    static IdList GetTraitList(std::int32_t group);
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
     // for a null record and when there is none.
     static const MasterRecord* GetKindOneRecord(const MasterRecord* record);

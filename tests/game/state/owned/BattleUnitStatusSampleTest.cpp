@@ -119,6 +119,26 @@ TEST_F(BattleUnitStatusSampleTest, ConditionsJoinOnceUnlessTheyStack) {
     EXPECT_TRUE(status.CanReceiveCondition(*stacking));
 }
 
+TEST_F(BattleUnitStatusSampleTest, AFoesTraitsComeFromItsCommandGroupsTraitRecords) {
+    struct Case {
+        int enemyId;
+        bool traitA;
+        bool traitB;
+        bool traitC;
+    };
+    // The sample gives the Hollow Warden's group (6) traits 4 and 5; the Mire Rat's group has none.
+    for (const Case& c : {Case{1, false, false, false}, Case{6, false, true, true}}) {
+        const auto* record = data->Get<game::EnemyRecord>(c.enemyId);
+        ASSERT_NE(record, nullptr) << c.enemyId;
+        game::BattleUnitStatus status;
+        status.SetTraitA(true);
+        status.InitFromMaster(*record);
+        EXPECT_EQ(status.GetTraitA(), c.traitA) << c.enemyId;
+        EXPECT_EQ(status.GetTraitB(), c.traitB) << c.enemyId;
+        EXPECT_EQ(status.GetTraitC(), c.traitC) << c.enemyId;
+    }
+}
+
 // The sample's parameter records: 1 attack, 2 defence, 30 maximum HP (the table's int 1 names the kind).
 constexpr int kAttackRecord = 1;
 constexpr int kMaxHpRecord = 30;
