@@ -222,6 +222,12 @@ public:
     std::shared_ptr<void> attachedObject;
     // Each action's own, created empty.
     std::vector<std::shared_ptr<void>> attachedList;
+    // The targets as they stood before a shield rule replaced them, and the targets so replaced; empty while
+    // no shield rule took part. A repeat aims at the targets before the shield.
+    UnitList targetsBeforeShield;
+    UnitList shieldedTargets;
+    // Carried over to a repeat of the action.
+    bool carriedFlag = false;
 
 private:
     // The sub-kind a source record gives in build variant 6 (sets the follow-up mode of a series).
