@@ -187,6 +187,13 @@ bool BattleLoopSeams::HasMatchedBehaviour(BattleUnit& unit) {
     return seam ? seam(unit) : false;
 }
 
+BattleLoopSeams::UnitList BattleLoopSeams::Scope16Targets(BattleUnit& actor, const UnitList& able) {
+    if (const auto& seam = Current().scope16Targets)
+        return seam(actor, able);
+    BattleUnit* chosen = BattleUtility::PickWeighted(able);
+    return chosen == nullptr ? UnitList{} : UnitList{chosen};
+}
+
 bool BattleLoopSeams::MayUseCommand(BattleAction& action) {
     const auto& seam = Current().mayUseCommand;
     if (seam)

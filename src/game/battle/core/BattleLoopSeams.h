@@ -92,6 +92,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     // not).
     std::function<bool(BattleUnit& unit)> hasMatchedBehaviour;
     std::function<bool(BattleAction& action)> mayUseCommand;
+    // The targets the behaviours' scope-16 routine chooses for the acting unit among the able units of its
+    // side (never called with none); the action-choosing behaviours install it.
+    std::function<UnitList(BattleUnit& actor, const UnitList& able)> scope16Targets;
 
     // The calls as the battle makes them, each with its answer while the member is empty.
     static bool MenuHostExists();
@@ -127,6 +130,8 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static std::vector<FlashColour> FlashColours();
     static bool HasMatchedBehaviour(BattleUnit& unit);
     static bool MayUseCommand(BattleAction& action);
+    // Without the routine, one of the able units by the battle's weighted draw.
+    static UnitList Scope16Targets(BattleUnit& actor, const UnitList& able);
 };
 
 }  // namespace game
