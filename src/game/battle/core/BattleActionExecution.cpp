@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -31,6 +32,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/DataQuery.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 
@@ -69,6 +71,21 @@ bool RunTask(BattleActionQueue& queue, const char* message, Operation operation,
         (queue.*report)(message, error);
         return false;
     }
+}
+
+// An equipped item used up in battle leaves its slot: the slot takes its empty item from the battle's item
+// stock (the item that stands for nothing equipped, when the stock has one), and the stock's first entry of
+// the item loses one.
+void TakeUsedEquipmentOff(OwnedCharacter& character, std::int32_t slot, std::int32_t itemId) {
+    BattleCounterTable::ItemList& stock = BattleManager::Instance().GetCounterTable().Items();
+    if (std::shared_ptr<OwnedItem> empty = DataQuery::Select3(stock, slot, character.GetClassKind(), false))
+        character.SetEquipment(slot, std::move(empty));
+    const auto entry =
+        std::find_if(stock.begin(), stock.end(), [itemId](const std::shared_ptr<OwnedItem>& item) {
+            return item != nullptr && item->GetId() == itemId;
+        });
+    if (entry != stock.end())
+        (*entry)->SetCount((*entry)->GetCount() - 1);
 }
 
 }  // namespace
@@ -274,6 +291,17 @@ void BattleActionQueue::ApplyItemUse(BattleAction& action) {
         commandKind == kSureUseKindA || commandKind == kSureUseKindB || RandomUtil::Chance(rate, 100);
     if (!succeeded)
         return;
+    BattleUnit* actor = action.actor;
+    OwnedCharacter* character = actor == nullptr || !actor->IsPartyUnit() ? nullptr : actor->GetCharacter();
+    if (item.GetFlag() && ConfigManager::GetVariantId() == kVariant6 && character != nullptr &&
+        !character->Equipment().empty()) {
+        // An equipped item used as an item: it leaves the slot that holds it.
+        for (const auto& [slot, held] : character->Equipment())
+            if (held != nullptr && held->GetId() == item.GetId()) {
+                TakeUsedEquipmentOff(*character, slot, item.GetId());
+                break;
+            }
+    }
     item.SetCount(item.GetCount() - 1);
     BattleManager::Instance().GetCounterTable().CountUse(item.GetId());
 }
@@ -442,6 +470,9 @@ void BattleActionQueue::ConsumeEquipment() {
     if (ConfigManager::GetVariantId() == kVariant6 && weapon->GetInt(kWeaponKeptColumn) == kKeptWeaponKind)
         return;
     if (RandomUtil::Range(100) < weapon->GetInt(kWeaponBreakColumn)) {
+        const std::shared_ptr<OwnedItem> broken = found->second;
+        TakeUsedEquipmentOff(*character, slot, broken->GetId());
+        item = broken.get();
         item->SetCount(item->GetCount() - 1);
         BattleManager::Instance().GetCounterTable().CountUse(item->GetId());
     } else {

@@ -9,11 +9,18 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantSource.h"
 #include "game/data/hooks/RecordValueSelectorProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 
 namespace {
@@ -23,6 +30,15 @@ using loop_test::LoopTest;
 using Trace = std::vector<std::string>;
 
 class BattleActionExecutionTest : public LoopTest {};
+
+class FixedVariant final : public game::BuildVariantSource {
+public:
+    explicit FixedVariant(std::int32_t id) : id_(id) {}
+    std::int32_t VariantId() const override { return id_; }
+
+private:
+    std::int32_t id_;
+};
 
 TEST_F(BattleActionExecutionTest, AnActionWalksItsTaskThroughThePhasesAndTheMachineBackToIdle) {
     game::EnemyBattleUnit& actor = Enemy(1);
@@ -255,6 +271,51 @@ TEST_F(BattleActionExecutionTest, AnActionLeavesItsTargetsOnTheActorAndTheActorA
     EXPECT_TRUE(console().Contains("command 20 has a null target"));
     RunQueueUntilIdle();
     EXPECT_TRUE(Queue().IsIdle()) << "the hole in the list does not stall the queue";
+}
+
+// A party member whose hand (slot 1) holds a weapon that breaks on every roll, and the battle's item stock
+// holding three of it.
+class EquipmentUseTest : public BattleActionExecutionTest {
+protected:
+    void SetUp() override {
+        BattleActionExecutionTest::SetUp();
+        character.SetParameters(game::PartyMemberStatus(&character, {}));
+        weaponRecord = master_test::MakeRecord<game::EquipmentRecord>({{0, 40}, {13, 100}});
+        weaponContent = master_test::MakeRecord<game::ContentRecord>({{0, 40}, {2, 2}});
+        weapon = std::make_shared<game::OwnedItem>(weaponContent.get(), weaponRecord.get(), 1, nullptr);
+        character.Equipment()[1] = weapon;
+        stocked = std::make_shared<game::OwnedItem>(weaponContent.get(), weaponRecord.get(), 3, nullptr);
+        Battle().GetCounterTable().Items() = {Item(8, 5), stocked};
+    }
+    std::unique_ptr<game::EquipmentRecord> weaponRecord;
+    std::unique_ptr<game::ContentRecord> weaponContent;
+    std::shared_ptr<game::OwnedItem> weapon;
+    std::shared_ptr<game::OwnedItem> stocked;
+    game::OwnedCharacter character;
+};
+
+TEST_F(EquipmentUseTest, ABrokenWeaponLowersItsBattleStockEntryAndCountsOneUse) {
+    game::PartyBattleUnit member(&character);
+    Queue().Enqueue(Action(&member, 1, Command(30, 4)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(weapon->GetCount(), 0);
+    EXPECT_EQ(stocked->GetCount(), 2) << "the stock's entry of the weapon";
+    EXPECT_EQ(Battle().GetCounterTable().Items().front()->GetCount(), 5) << "other stock entries stay";
+    EXPECT_EQ(Battle().GetCounterTable().GetUseCount(40), 1);
+}
+
+TEST_F(EquipmentUseTest, AnEquippedItemUsedAsAnItemLeavesTheStockOnlyInVariant6) {
+    for (const int variant : {1, 6}) {
+        game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>(variant));
+        stocked->SetCount(3);
+        weapon->SetCount(1);
+        weapon->SetFlag(true);
+        game::PartyBattleUnit member(&character);
+        auto action = Action(&member, 0, Command(31, 20), weapon);
+        Queue().ApplyItemUse(*action);
+        EXPECT_EQ(weapon->GetCount(), 0) << variant;
+        EXPECT_EQ(stocked->GetCount(), variant == 6 ? 2 : 3) << variant;
+    }
 }
 
 TEST_F(BattleActionExecutionTest, WithTheNormalLineDisabledOnlyPriorityActionsStart) {
