@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleCounterTable.h"
@@ -234,6 +235,8 @@ void BattleActionQueue::ExecuteNext() {
         action.marksCommand && actor->GetCharacter() != nullptr)
         BattleManager::Instance().SetCommandMark(actor->GetCharacter()->GetCharacterId());
 
+    if (BattleUnit::Reactions* reactions = actor == nullptr ? nullptr : actor->GetReactions())
+        reactions->OnActionStart(true);
     if (!RunTask(
             *this, "The action task failed to start", [this] { task_->SetupPhaseStates(); },
             &BattleActionQueue::ReportTaskError))
@@ -370,7 +373,17 @@ void BattleActionQueue::UpdateEndPhase() {
 // ----------------------------------------------------------------------------------------------
 
 void BattleActionQueue::CollectReactions() {
-    // The reaction scheduler collects the reactions to the action; it comes with the reactions.
+    if (currentAction_ != nullptr && task_ != nullptr)
+        reactionScheduler_.CollectReactions(currentAction_, *task_);
+}
+
+void BattleActionQueue::AddReactionsFor(BattleUnit& unit) {
+    if (task_ == nullptr)
+        return;
+    for (const auto& player : task_->GetAllEffectPlayers())
+        if (reactionScheduler_.AddDefeatReactionFor(unit, currentAction_,
+                                                    player == nullptr ? nullptr : player->Results().get()))
+            reactionScheduler_.RunNext();
 }
 
 void BattleActionQueue::ChooseAfterAction() {
@@ -382,12 +395,21 @@ void BattleActionQueue::ChooseAfterAction() {
 }
 
 void BattleActionQueue::EnterReaction() {
-    // The scheduler's next reaction; none is pending until the reactions exist.
+    reactionScheduler_.RunNext();
 }
 
 void BattleActionQueue::UpdateReaction() {
-    // No foe has a reaction component yet, so none keeps the machine waiting and no reaction is pending.
-    ChangeState(kWrapUp);
+    // A foe's reaction that still plays keeps the machine waiting (its main query only while it still
+    // fights).
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
+        const BattleUnit::Reactions* reactions = unit == nullptr ? nullptr : unit->GetReactions();
+        if (reactions == nullptr)
+            continue;
+        const bool disabled = unit->GetParameters() != nullptr && unit->GetParameters()->IsDisabled();
+        if ((reactions->IsReacting() && !disabled) || reactions->IsOtherwiseBusy())
+            return;
+    }
+    ChangeState(reactionScheduler_.HasPending() ? kReactions : kWrapUp);
 }
 
 // --- wrap-up
@@ -397,6 +419,9 @@ void BattleActionQueue::FinishAction() {
     firstFrameDone_ = false;
     BattleManager& battle = BattleManager::Instance();
     if (currentAction_ != nullptr) {
+        if (BattleUnit::Reactions* reactions =
+                currentAction_->actor == nullptr ? nullptr : currentAction_->actor->GetReactions())
+            reactions->OnActionEnd(true);
         ActionHistory::Add(currentAction_);
         PayCommandCost();
         ConsumeEquipment();
@@ -409,6 +434,7 @@ void BattleActionQueue::FinishAction() {
         throw eng::NullReferenceException(
             "BattleActionQueue::FinishAction: no after-action callback is installed");
     afterActionCallback_();
+    reactionScheduler_.ResetCounts();
     battle.GetConditionManager().AfterActionRefresh();
     std::vector<BattleUnit*> enemiesIn;
     for (BattleUnit* unit : battle.GetEnemyUnits())

@@ -105,6 +105,7 @@ void BattleActionQueue::Reset() {
     ChangeState(kIdle);
     auxiliaryList_.clear();
     submittedPartyActions_.clear();
+    reactionScheduler_ = BattleReactionScheduler();
 }
 
 // --- queuing

@@ -162,6 +162,16 @@ bool BattleLoopSeams::MainContextRunnable() {
     return seam ? seam() : true;
 }
 
+bool BattleLoopSeams::SlotContextRunnable(std::int32_t slot) {
+    const auto& seam = Current().slotContextRunnable;
+    return seam ? seam(slot) : true;
+}
+
+bool BattleLoopSeams::BusyUnitMayReact(const BattleUnit& unit) {
+    const auto& seam = Current().busyUnitMayReact;
+    return seam ? seam(unit) : false;
+}
+
 std::int32_t BattleLoopSeams::DesignatedCharacterId() {
     const auto& seam = Current().designatedCharacterId;
     return seam ? seam() : 0;

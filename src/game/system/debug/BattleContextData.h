@@ -48,6 +48,11 @@ struct BattleContextData {
     std::vector<std::string> timedEffectNames;
     // The command ids an action may use without a target that passes its target rule.
     std::vector<std::int32_t> freeCommandIds;
+    // The reactions one unit may play between two finished actions, the commands that never provoke a hit
+    // reaction, and the commands whose knock-out condition 659 turns into a knock-out hold.
+    std::int32_t reactionLimit = 0;
+    std::vector<std::int32_t> hitReactionExcludedCommands;
+    std::vector<std::int32_t> knockoutCommands;
 };
 
 }  // namespace game
