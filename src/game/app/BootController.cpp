@@ -15,6 +15,7 @@
 #include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
@@ -125,6 +126,7 @@ void BootController::Awake() {
     FieldLocationSaving::Install();
     CharacterJobs::InstallReset();
     PartyInputBehaviour::Register();
+    AiTargetRules::Register();
     BattleTimeSystemA::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();

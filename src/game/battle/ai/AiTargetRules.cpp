@@ -1,11 +1,14 @@
 #include "game/battle/ai/AiTargetRules.h"
 
+#include "game/battle/core/BattleLoopSeams.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/core/RandomUtil.h"
@@ -179,6 +182,12 @@ AiTargetRules::UnitList AiTargetRules::ResolveTargets(std::int32_t side, std::in
                                                                         : One(First(primary));
     return currentFirst != nullptr && !SameSide(currentFirst, &self) ? One(currentFirst)
                                                                      : One(First(primary));
+}
+
+void AiTargetRules::Register() {
+    BattleLoopSeams::Current().scope16Targets = [](BattleUnit& actor, const UnitList& able) {
+        return FilterByFormationRow(&actor, {}, able);
+    };
 }
 
 AiTargetRules::UnitList AiTargetRules::FilterByFormationRow(BattleUnit* user, const UnitList& preferred,

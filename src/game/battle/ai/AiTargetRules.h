@@ -56,6 +56,8 @@ public:
     // candidate); otherwise the candidates as they are.
     static UnitList FilterByFormationRow(BattleUnit* user, const UnitList& preferred,
                                          const UnitList& candidates);
+    // Installs the battle queue's scope-16 retargeting: FilterByFormationRow (actor, none, the able units).
+    static void Register();
     // The command a weapon (its int 19) or an armour piece (its int 14) uses as an item; 0 for other items.
     static std::int32_t GetSourceId(const OwnedItem& item);
 

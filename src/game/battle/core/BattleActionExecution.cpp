@@ -8,8 +8,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -21,13 +23,17 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordValueSelector.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ChargeKind.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/DataQuery.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 
@@ -40,7 +46,6 @@ constexpr std::int32_t kReactionKind = 5;
 constexpr std::int32_t kKind6 = 6;
 constexpr int kIdColumn = 0;
 constexpr int kPoolColumn = 2;
-constexpr int kCostColumn = 8;
 constexpr std::int32_t kMarkingCommandKind = 9;
 constexpr std::int32_t kEquipmentCommandKind = 4;
 constexpr std::int32_t kSureUseKindA = 20;
@@ -67,6 +72,21 @@ bool RunTask(BattleActionQueue& queue, const char* message, Operation operation,
         (queue.*report)(message, error);
         return false;
     }
+}
+
+// An equipped item used up in battle leaves its slot: the slot takes its empty item from the battle's item
+// stock (the item that stands for nothing equipped, when the stock has one), and the stock's first entry of
+// the item loses one.
+void TakeUsedEquipmentOff(OwnedCharacter& character, std::int32_t slot, std::int32_t itemId) {
+    BattleCounterTable::ItemList& stock = BattleManager::Instance().GetCounterTable().Items();
+    if (std::shared_ptr<OwnedItem> empty = DataQuery::Select3(stock, slot, character.GetClassKind(), false))
+        character.SetEquipment(slot, std::move(empty));
+    const auto entry =
+        std::find_if(stock.begin(), stock.end(), [itemId](const std::shared_ptr<OwnedItem>& item) {
+            return item != nullptr && item->GetId() == itemId;
+        });
+    if (entry != stock.end())
+        (*entry)->SetCount((*entry)->GetCount() - 1);
 }
 
 }  // namespace
@@ -215,6 +235,8 @@ void BattleActionQueue::ExecuteNext() {
         action.marksCommand && actor->GetCharacter() != nullptr)
         BattleManager::Instance().SetCommandMark(actor->GetCharacter()->GetCharacterId());
 
+    if (BattleUnit::Reactions* reactions = actor == nullptr ? nullptr : actor->GetReactions())
+        reactions->OnActionStart(true);
     if (!RunTask(
             *this, "The action task failed to start", [this] { task_->SetupPhaseStates(); },
             &BattleActionQueue::ReportTaskError))
@@ -234,7 +256,21 @@ void BattleActionQueue::ClearTargetSideHoldFlags() {
 }
 
 void BattleActionQueue::RecordTargetsHit() {
-    // The units' records of their latest targets and attackers come with the battle units.
+    if (currentAction_ == nullptr)
+        return;
+    BattleAction& action = *currentAction_;
+    if (action.actor != nullptr)
+        action.actor->SetRecentTargets(action.targets);
+    const MasterRecord* first = action.GetFirstCommand();
+    for (BattleUnit* target : action.targets) {
+        if (target == nullptr) {
+            // A hole in the target list is a fault of whoever built the action; the others still learn.
+            eng::Debug::LogError("BattleActionQueue::RecordTargetsHit: the action of command " +
+                                 std::to_string(GetCurrentCommandId()) + " has a null target");
+            continue;
+        }
+        target->SetRecentHit(action.actor, first);
+    }
 }
 
 void BattleActionQueue::ApplyItemUse(BattleAction& action) {
@@ -258,6 +294,17 @@ void BattleActionQueue::ApplyItemUse(BattleAction& action) {
         commandKind == kSureUseKindA || commandKind == kSureUseKindB || RandomUtil::Chance(rate, 100);
     if (!succeeded)
         return;
+    BattleUnit* actor = action.actor;
+    OwnedCharacter* character = actor == nullptr || !actor->IsPartyUnit() ? nullptr : actor->GetCharacter();
+    if (item.GetFlag() && ConfigManager::GetVariantId() == kVariant6 && character != nullptr &&
+        !character->Equipment().empty()) {
+        // An equipped item used as an item: it leaves the slot that holds it.
+        for (const auto& [slot, held] : character->Equipment())
+            if (held != nullptr && held->GetId() == item.GetId()) {
+                TakeUsedEquipmentOff(*character, slot, item.GetId());
+                break;
+            }
+    }
     item.SetCount(item.GetCount() - 1);
     BattleManager::Instance().GetCounterTable().CountUse(item.GetId());
 }
@@ -326,7 +373,17 @@ void BattleActionQueue::UpdateEndPhase() {
 // ----------------------------------------------------------------------------------------------
 
 void BattleActionQueue::CollectReactions() {
-    // The reaction scheduler collects the reactions to the action; it comes with the reactions.
+    if (currentAction_ != nullptr && task_ != nullptr)
+        reactionScheduler_.CollectReactions(currentAction_, *task_);
+}
+
+void BattleActionQueue::AddReactionsFor(BattleUnit& unit) {
+    if (task_ == nullptr)
+        return;
+    for (const auto& player : task_->GetAllEffectPlayers())
+        if (reactionScheduler_.AddDefeatReactionFor(unit, currentAction_,
+                                                    player == nullptr ? nullptr : player->Results().get()))
+            reactionScheduler_.RunNext();
 }
 
 void BattleActionQueue::ChooseAfterAction() {
@@ -338,12 +395,21 @@ void BattleActionQueue::ChooseAfterAction() {
 }
 
 void BattleActionQueue::EnterReaction() {
-    // The scheduler's next reaction; none is pending until the reactions exist.
+    reactionScheduler_.RunNext();
 }
 
 void BattleActionQueue::UpdateReaction() {
-    // No foe has a reaction component yet, so none keeps the machine waiting and no reaction is pending.
-    ChangeState(kWrapUp);
+    // A foe's reaction that still plays keeps the machine waiting (its main query only while it still
+    // fights).
+    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
+        const BattleUnit::Reactions* reactions = unit == nullptr ? nullptr : unit->GetReactions();
+        if (reactions == nullptr)
+            continue;
+        const bool disabled = unit->GetParameters() != nullptr && unit->GetParameters()->IsDisabled();
+        if ((reactions->IsReacting() && !disabled) || reactions->IsOtherwiseBusy())
+            return;
+    }
+    ChangeState(reactionScheduler_.HasPending() ? kReactions : kWrapUp);
 }
 
 // --- wrap-up
@@ -353,6 +419,9 @@ void BattleActionQueue::FinishAction() {
     firstFrameDone_ = false;
     BattleManager& battle = BattleManager::Instance();
     if (currentAction_ != nullptr) {
+        if (BattleUnit::Reactions* reactions =
+                currentAction_->actor == nullptr ? nullptr : currentAction_->actor->GetReactions())
+            reactions->OnActionEnd(true);
         ActionHistory::Add(currentAction_);
         PayCommandCost();
         ConsumeEquipment();
@@ -365,6 +434,7 @@ void BattleActionQueue::FinishAction() {
         throw eng::NullReferenceException(
             "BattleActionQueue::FinishAction: no after-action callback is installed");
     afterActionCallback_();
+    reactionScheduler_.ResetCounts();
     battle.GetConditionManager().AfterActionRefresh();
     std::vector<BattleUnit*> enemiesIn;
     for (BattleUnit* unit : battle.GetEnemyUnits())
@@ -384,14 +454,26 @@ void BattleActionQueue::PayCommandCost() {
     const MasterRecord* first = action.GetFirstCommand();
     if (first == nullptr)
         return;
-    const std::int32_t cost =
-        VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(), first->GetInt(kCostColumn));
+    // The record-value provider, where the variant installs one, prices the command in place of its int 8.
+    const std::int32_t cost = VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(),
+                                                                     RecordValueSelector::GetValue(first));
     BattleUnitStatus& parameters = action.GetActorParameter();
-    if (first->GetInt(kPoolColumn) != 0) {
-        // Another pool than MP: only a party member pays, from MP unless the variant counts uses (the use
-        // counts come with the party's battle status).
-        if (!action.actor->IsPartyUnit() || BattleRules::Current().IsUseCountMode())
+    const std::int32_t pool = first->GetInt(kPoolColumn);
+    if (pool != 0) {
+        // Another pool than MP: only a party member's status pays; under the variant's use-count mode from
+        // the member's use counts (the charges, one per pool), else from MP.
+        auto* member = dynamic_cast<PartyMemberStatus*>(&parameters);
+        if (member == nullptr)
             return;
+        if (BattleRules::Current().IsUseCountMode()) {
+            // A pool outside the charge kinds has no count to pay from.
+            if (pool < static_cast<std::int32_t>(kChargeKinds.front()) ||
+                pool > static_cast<std::int32_t>(kChargeKinds.back()))
+                return;
+            const auto kind = static_cast<ChargeKind>(pool);
+            member->SetCurrentCharges(kind, std::max(0, member->GetCurrentCharges(kind) - cost));
+            return;
+        }
     }
     parameters.SetCurrentMp(std::max(0, parameters.GetCurrentMp() - cost));
 }
@@ -414,6 +496,9 @@ void BattleActionQueue::ConsumeEquipment() {
     if (ConfigManager::GetVariantId() == kVariant6 && weapon->GetInt(kWeaponKeptColumn) == kKeptWeaponKind)
         return;
     if (RandomUtil::Range(100) < weapon->GetInt(kWeaponBreakColumn)) {
+        const std::shared_ptr<OwnedItem> broken = found->second;
+        TakeUsedEquipmentOff(*character, slot, broken->GetId());
+        item = broken.get();
         item->SetCount(item->GetCount() - 1);
         BattleManager::Instance().GetCounterTable().CountUse(item->GetId());
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleItemRules.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRules.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kIdColumn = 0;
 constexpr int kScopeColumn = 18;
+// The scope whose new targets the behaviours' own routine chooses.
+constexpr std::int32_t kBehaviourChosenScope = 16;
 constexpr std::int32_t kReplaceKind = 2;
 constexpr std::int32_t kKeptKind = 6;
 constexpr std::int32_t kHeadKeepsPriorityCommand = 356;
@@ -102,6 +105,7 @@ void BattleActionQueue::Reset() {
     ChangeState(kIdle);
     auxiliaryList_.clear();
     submittedPartyActions_.clear();
+    reactionScheduler_ = BattleReactionScheduler();
 }
 
 // --- queuing
@@ -305,7 +309,10 @@ void BattleActionQueue::RetargetActionsOf(BattleUnit* unit) {
         const std::vector<BattleUnit*> able = BattleAction::SelectAbleUnits(same);
         if (able.empty())
             return;
-        // Scope 16's own choice comes with its behaviour routine; until then it draws as the others do.
+        if (scope == kBehaviourChosenScope) {
+            action.targets = BattleLoopSeams::Scope16Targets(*unit, able);
+            return;
+        }
         if (BattleUnit* chosen = BattleUtility::PickWeighted(able))
             action.targets = {chosen};
     };

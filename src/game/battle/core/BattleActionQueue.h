@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/core/BattleReactionScheduler.h"
 #include "game/core/StateMachine.h"
 #include "game/state/owned/BattleAction.h"
 
@@ -117,6 +118,10 @@ public:
     const std::deque<ActionPtr>& GetPriorityQueue() const { return priorityQueue_; }
     const std::deque<ActionPtr>& GetNormalQueue() const { return normalQueue_; }
     const ActionList& GetSubmittedPartyActions() const { return submittedPartyActions_; }
+    BattleReactionScheduler& GetReactionScheduler() { return reactionScheduler_; }
+    // The unit's final reaction to the current action, from each of the task's result tables, each one
+    // added played at once.
+    void AddReactionsFor(BattleUnit& unit);
     BattleAction* GetRecentPartyAction() const { return recentPartyAction_.get(); }
     // The list other parts keep here: the actions the party's command input chose together.
     const ActionList& GetAuxiliaryList() const { return auxiliaryList_; }
@@ -193,6 +198,7 @@ private:
     std::string messageText_;
     bool holdFlag_ = false;
     std::unique_ptr<StateMachine<int>> stateMachine_;
+    BattleReactionScheduler reactionScheduler_;
     std::int32_t idleHold_ = 0;
     float resultWaitTimer_ = 0.0f;
     std::int32_t specialCommandId_ = 16;

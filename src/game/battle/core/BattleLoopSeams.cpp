@@ -162,6 +162,16 @@ bool BattleLoopSeams::MainContextRunnable() {
     return seam ? seam() : true;
 }
 
+bool BattleLoopSeams::SlotContextRunnable(std::int32_t slot) {
+    const auto& seam = Current().slotContextRunnable;
+    return seam ? seam(slot) : true;
+}
+
+bool BattleLoopSeams::BusyUnitMayReact(const BattleUnit& unit) {
+    const auto& seam = Current().busyUnitMayReact;
+    return seam ? seam(unit) : false;
+}
+
 std::int32_t BattleLoopSeams::DesignatedCharacterId() {
     const auto& seam = Current().designatedCharacterId;
     return seam ? seam() : 0;
@@ -185,6 +195,13 @@ std::string BattleLoopSeams::AssetPathName(std::int32_t groupId, std::int32_t id
 bool BattleLoopSeams::HasMatchedBehaviour(BattleUnit& unit) {
     const auto& seam = Current().hasMatchedBehaviour;
     return seam ? seam(unit) : false;
+}
+
+BattleLoopSeams::UnitList BattleLoopSeams::Scope16Targets(BattleUnit& actor, const UnitList& able) {
+    if (const auto& seam = Current().scope16Targets)
+        return seam(actor, able);
+    BattleUnit* chosen = BattleUtility::PickWeighted(able);
+    return chosen == nullptr ? UnitList{} : UnitList{chosen};
 }
 
 bool BattleLoopSeams::MayUseCommand(BattleAction& action) {

@@ -83,6 +83,10 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<std::string(BattleAction& action, std::int32_t slot)> equipmentMessage;
 
     std::function<bool()> mainContextRunnable;
+    // Whether the event script context of the foe's slot may run (a foe reacts only while it may); and the
+    // game rules' test whether a busy unit's parameters still let it answer a hit.
+    std::function<bool(std::int32_t slot)> slotContextRunnable;
+    std::function<bool(const BattleUnit& unit)> busyUnitMayReact;
     std::function<std::int32_t()> designatedCharacterId;
     // The game rules' battle flag list of a formation's flag list id (its int 12).
     std::function<std::vector<std::int32_t>(std::int32_t listId)> battleFlagList;
@@ -92,6 +96,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     // not).
     std::function<bool(BattleUnit& unit)> hasMatchedBehaviour;
     std::function<bool(BattleAction& action)> mayUseCommand;
+    // The targets the behaviours' scope-16 routine chooses for the acting unit among the able units of its
+    // side (never called with none); the action-choosing behaviours install it.
+    std::function<UnitList(BattleUnit& actor, const UnitList& able)> scope16Targets;
 
     // The calls as the battle makes them, each with its answer while the member is empty.
     static bool MenuHostExists();
@@ -121,12 +128,17 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static std::string ItemMessage(BattleAction& action);
     static std::string EquipmentMessage(BattleAction& action, std::int32_t slot);
     static bool MainContextRunnable();
+    // Runnable while empty; a busy unit does not answer a hit while empty.
+    static bool SlotContextRunnable(std::int32_t slot);
+    static bool BusyUnitMayReact(const BattleUnit& unit);
     static std::int32_t DesignatedCharacterId();
     static std::vector<std::int32_t> BattleFlagList(std::int32_t listId);
     static std::string AssetPathName(std::int32_t groupId, std::int32_t id);
     static std::vector<FlashColour> FlashColours();
     static bool HasMatchedBehaviour(BattleUnit& unit);
     static bool MayUseCommand(BattleAction& action);
+    // Without the routine, one of the able units by the battle's weighted draw.
+    static UnitList Scope16Targets(BattleUnit& actor, const UnitList& able);
 };
 
 }  // namespace game

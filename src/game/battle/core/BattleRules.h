@@ -37,6 +37,10 @@ public:
     virtual bool IsUseCountMode() const { return false; }
     // Whether a follow-up of the unit's series may replace its queued hit (ReplaceOrEnqueue). No here.
     virtual bool AcceptsReplacement(const BattleUnit* /*actor*/) const { return false; }
+    // Whether the unit may react to the action. Yes here.
+    virtual bool AcceptsReaction(const BattleUnit& /*unit*/, const BattleAction& /*action*/) const {
+        return true;
+    }
     // Told that an action ended.
     virtual void OnActionEnded(BattleAction& /*action*/) const {}
     // Asked to handle the end-of-action report of an action; answers whether it did. No here.

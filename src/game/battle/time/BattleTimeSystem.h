@@ -49,8 +49,10 @@ public:
     bool CanStartAction(BattleUnit& unit) override;
     // A party unit must be first in the ready queue; then CanStartAction.
     bool CanUnitAct(BattleUnit& unit);
-    // Schedules the action (ScheduleAction); BattleTimeSystemB expands and rewrites first.
-    void SubmitAction(ActionPtr action) override { ScheduleAction(std::move(action)); }
+    // Schedules the action (ScheduleAction; BattleTimeSystemB also rewrites each first); one that repeats the
+    // party's latest action (command kind 616) is replaced by the actions its expansion builds, each
+    // scheduled in turn.
+    void SubmitAction(ActionPtr action) override;
     std::vector<ActionPtr> CollectReadyActions() override;
     void ApplyQueueInput() override { readyQueue_.HandleInput(queueInputCode_, queueInputUnit_); }
     void AfterCollect() override { LimitEnemyActions(); }
@@ -136,6 +138,9 @@ public:
     void SetEnemyActionCount(std::int32_t count) { enemyActionCount_ = count; }
 
 protected:
+    // The action itself, or for a repeat of the party's latest action (command kind 616) the actions the
+    // repeat expansion builds for its actor (none when nothing may be repeated and no opponent is able).
+    static std::vector<ActionPtr> ExpandRepeat(ActionPtr action);
     virtual void OnGaugeReset(const BattleUnit& /*unit*/) {}
     virtual void OnGaugeAdvanced(const BattleUnit& /*unit*/) {}
     virtual void OnUnitRemoved(const BattleUnit& /*unit*/) {}

@@ -76,10 +76,10 @@ void BattleTimeSystemB::Tick() {
 void BattleTimeSystemB::OnActionChosen(ActionPtr action) {
     if (action == nullptr)
         throw eng::NullReferenceException("BattleTimeSystem::OnActionChosen: the action is null");
-    // A multi-action command (kind 616) is expanded by the unit manager's command expansion, which is not
-    // built yet: its action is scheduled as it stands.
-    BeforeSchedule(*action);
-    ScheduleAction(std::move(action));
+    for (ActionPtr& chosen : ExpandRepeat(std::move(action))) {
+        BeforeSchedule(*chosen);
+        ScheduleAction(std::move(chosen));
+    }
 }
 
 void BattleTimeSystemB::TrySwapLowHpCommand(BattleAction& action) {

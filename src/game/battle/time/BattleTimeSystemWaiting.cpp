@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
+#include "game/battle/time/RepeatCommandExpansion.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
@@ -56,6 +57,19 @@ bool IsFirstTarget(const BattleAction& action) {
 }
 
 }  // namespace
+
+std::vector<BattleTimeSystem::ActionPtr> BattleTimeSystem::ExpandRepeat(ActionPtr action) {
+    if (action == nullptr)
+        throw eng::NullReferenceException("BattleTimeSystem::OnActionChosen: the action is null");
+    if (!RepeatCommandExpansion::IsRepeatCommand(*action))
+        return {std::move(action)};
+    return RepeatCommandExpansion::BuildRepeatActions(action->actor);
+}
+
+void BattleTimeSystem::SubmitAction(ActionPtr action) {
+    for (ActionPtr& chosen : ExpandRepeat(std::move(action)))
+        ScheduleAction(std::move(chosen));
+}
 
 void BattleTimeSystem::ScheduleAction(ActionPtr action) {
     if (action == nullptr)

@@ -53,6 +53,34 @@ public:
         virtual std::int32_t GetActorStateKey() const = 0;
     };
 
+    // What the unit's reaction component (a foe's counters and answers) is to battle code below it: told
+    // when the unit's own action starts and ends, asked whether a reaction still plays, and given the
+    // reactions the reaction scheduler hands out (each with the action's targets, actor, the unit's result
+    // kind, the first command and the used item's record).
+    class Reactions {
+    public:
+        using UnitList = std::vector<BattleUnit*>;
+        virtual ~Reactions() = default;
+        virtual void OnActionStart(bool /*value*/) {}
+        virtual void OnActionEnd(bool /*value*/) {}
+        // The main query (waited on only while the unit is not disabled) and the other three together.
+        virtual bool IsReacting() const { return false; }
+        virtual bool IsOtherwiseBusy() const { return false; }
+        virtual void ReactToDefeat(const UnitList& /*targets*/, BattleUnit* /*actor*/, std::int32_t /*kind*/,
+                                   const MasterRecord* /*command*/, const MasterRecord* /*item*/) {}
+        virtual void ReactToHit(const UnitList& /*targets*/, BattleUnit* /*actor*/, std::int32_t /*kind*/,
+                                const MasterRecord* /*command*/, const MasterRecord* /*item*/) {}
+        virtual void ReactToMiss(const UnitList& /*targets*/, BattleUnit* /*actor*/, std::int32_t /*kind*/,
+                                 const MasterRecord* /*command*/, const MasterRecord* /*item*/) {}
+        virtual void ReactToAllyCommand(const UnitList& /*targets*/, BattleUnit* /*actor*/,
+                                        std::int32_t /*kind*/, const MasterRecord* /*command*/,
+                                        const MasterRecord* /*item*/) {}
+        // Set before a hit reaction: whether the hit's amount was below 0.
+        virtual void SetNegativeAmount(bool /*negative*/) {}
+        // The action had no effect on the unit.
+        virtual void NotifyNoEffect() {}
+    };
+
     // Side kinds: the side a unit stands on, or either for a unit that can face both.
     static constexpr std::int32_t kPartySide = 0;
     static constexpr std::int32_t kEnemySide = 1;
@@ -161,6 +189,16 @@ public:
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
     std::int32_t rowValue = 0;
+    // What the unit's latest actions left on it: the targets of the latest action it played, the unit whose
+    // action hit it last and the first command of that action (none before the first).
+    const std::vector<BattleUnit*>& GetRecentTargets() const { return recentTargets_; }
+    void SetRecentTargets(std::vector<BattleUnit*> targets) { recentTargets_ = std::move(targets); }
+    BattleUnit* GetRecentAttacker() const { return recentAttacker_; }
+    const MasterRecord* GetRecentCommand() const { return recentCommand_; }
+    void SetRecentHit(BattleUnit* attacker, const MasterRecord* command) {
+        recentAttacker_ = attacker;
+        recentCommand_ = command;
+    }
     // Taken out of the battle, for good.
     void MarkRemoved() { removed_ = true; }
     // The bonuses and tables the unit's actions built up (created empty with the unit).
@@ -181,6 +219,10 @@ public:
     void SetMotionKindForAction(const BattleAction& action);
 
     // Null until one is set; setting one drops the one before.
+    // The reaction component; null while the unit has none (the foes' reaction components come later).
+    Reactions* GetReactions() const { return reactions_.get(); }
+    void SetReactions(std::unique_ptr<Reactions> reactions) { reactions_ = std::move(reactions); }
+
     Controller* GetController() const { return controller_.get(); }
     void SetController(std::unique_ptr<Controller> controller);
 
@@ -213,10 +255,14 @@ private:
     bool conditionSwitch_ = false;
     std::vector<std::int32_t> conditionIds_;
     BehaviourList conditionBehaviours_;
+    std::vector<BattleUnit*> recentTargets_;
+    BattleUnit* recentAttacker_ = nullptr;
+    const MasterRecord* recentCommand_ = nullptr;
     UnitModifierTables modifierTables_;
     eng::Ref<eng::Object> view_;
     std::unique_ptr<Controller> controller_;
     std::unique_ptr<MotionControl> motion_;
+    std::unique_ptr<Reactions> reactions_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/UnitStatusSelectors.h"
@@ -70,10 +71,15 @@ namespace {
 constexpr int kP25Column = 28;
 constexpr int kP26Column = 30;
 constexpr int kFlag37Column = 37;
+// The foe's command group, whose trait records give its traits.
+constexpr int kTraitGroupColumn = 38;
+constexpr std::int32_t kTraitA = 2;
+constexpr std::int32_t kTraitB = 4;
+constexpr std::int32_t kTraitC = 5;
 
 // A short record fails before anything changes, naming the monster and the first column it lacks.
 void CheckColumns(const MasterRecord& record) {
-    for (int column = 0; column <= kFlag37Column; ++column) {
+    for (int column = 0; column <= kTraitGroupColumn; ++column) {
         try {
             (void)record.GetInt(column);
         } catch (const eng::IndexOutOfRangeException&) {
@@ -145,6 +151,13 @@ void BattleUnitStatus::InitFromMaster(const MasterRecord& record) {
     BaseTableA() = RecordGroups::GetMemberKinds(record.GetInt(kElementAffinitySetColumn));
     BaseTableB() = RecordGroups::GetConditionValues(record.GetInt(kStatusAffinityOwnerColumn));
     BaseListB() = RecordGroups::GetMemberIds(record.GetInt(kKindSetColumn));
+    const GameRules::IdList traits = GameRules::GetTraitList(record.GetInt(kTraitGroupColumn));
+    const auto holds = [&traits](std::int32_t trait) {
+        return std::find(traits.begin(), traits.end(), trait) != traits.end();
+    };
+    SetTraitA(holds(kTraitA));
+    SetTraitB(holds(kTraitB));
+    traitC_ = holds(kTraitC);
     if (const auto* condition = RecordLookup::Find<ConditionRecord>(record.GetInt(kStartingConditionColumn)))
         Conditions().push_back(condition);
     masterFlag37_ = record.GetInt(kFlag37Column);

@@ -19,6 +19,7 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -113,8 +114,16 @@ bool GameRules::PassesTargetFilter(const CharacterParameter& parameters) {
     return ConditionRules::HasNoneOrAnyNonDisabling(parameters);
 }
 
+GameRules::IdTable GameRules::GetGroupListB(std::int32_t group) {
+    return RecordGroups::GetMemberKinds(group);
+}
+
 GameRules::IdTable GameRules::GetGroupListC(std::int32_t group) {
     return RecordGroups::GetConditionValues(group);
+}
+
+GameRules::IdTable GameRules::GetBonusTable(std::int32_t group, const CharacterParameter* holder) {
+    return ParamRules::BuildParameterModifiers(group, holder);
 }
 
 GameRules::ConditionList GameRules::BuildLookup(std::int32_t group) {
@@ -199,6 +208,19 @@ std::string GameRules::GetEntryForType(std::int32_t parameterKind) {
     if (parameterKind < 1 || parameterKind > static_cast<std::int32_t>(kKeys.size()))
         return {};
     return kKeys[static_cast<std::size_t>(parameterKind) - 1];
+}
+
+GameRules::IdList GameRules::GetTraitList(std::int32_t group) {
+    IdList traits;
+    if (!MasterData::HasInstance())
+        return traits;
+    const RecordDictionary<TraitRecord>* records = MasterData::Instance()->GetAll<TraitRecord>();
+    if (records == nullptr)
+        return traits;
+    for (const TraitRecord& record : *records)
+        if (record.GetInt(1) == group)
+            traits.push_back(record.GetInt(2));
+    return traits;
 }
 
 std::int32_t GameRules::CountMatchingRecords(std::int32_t value, std::int32_t kind) {

@@ -63,8 +63,13 @@ public:
     static void RemoveGrantedEntry(CharacterParameter& status, const ConditionRecord* record);
 
     // --- record groups (RecordGroups) ------------------------------------------------------------------
+    // Member id -> member kind of a set (RecordGroups::GetMemberKinds).
+    static IdTable GetGroupListB(std::int32_t group);
     // Condition id -> value of the conditions an owner group lists (RecordGroups::GetConditionValues).
     static IdTable GetGroupListC(std::int32_t group);
+    // The parameter modifiers of a modifier group worked out against the holder (none: the amounts as read):
+    // ParamRules::BuildParameterModifiers.
+    static IdTable GetBonusTable(std::int32_t group, const CharacterParameter* holder);
     // The condition records linked to an owner group (RecordGroups::GetLinkedConditions).
     static ConditionList BuildLookup(std::int32_t group);
     // The condition ids of a condition group's rows (RecordGroups::GetConditionGroupIds).
@@ -88,6 +93,9 @@ public:
     // The number of trait records of the group with the kind: nonzero when the group has the trait (kinds
     // 3, 9, 10, 15 and 18 are asked). 0 while the table is not loaded.
     static std::int32_t CountMatchingRecords(std::int32_t value, std::int32_t kind);
+    // The trait values (int 2) of the group's trait records, in table order; empty while the table is not
+    // loaded.
+    static IdList GetTraitList(std::int32_t group);
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
     // for a null record and when there is none.
     static const MasterRecord* GetKindOneRecord(const MasterRecord* record);

@@ -56,6 +56,11 @@ struct BattleContextData {
     std::vector<std::int32_t> reactionItemEntryIds;
     std::vector<std::int32_t> reactionCommandEntryIds;
     std::vector<std::int32_t> reactionCommandIds;
+    // The reactions one unit may play between two finished actions, the commands that never provoke a hit
+    // reaction, and the commands whose knock-out condition 659 turns into a knock-out hold.
+    std::int32_t reactionLimit = 0;
+    std::vector<std::int32_t> hitReactionExcludedCommands;
+    std::vector<std::int32_t> knockoutCommands;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/state/owned/BattleUtility.h"
 
 namespace {
@@ -102,6 +103,11 @@ TEST_F(AiTargetRulesTest, TheSplitFormationsKeepTheCandidatesOfTheReferenceUnits
     EXPECT_EQ(AiTargetRules::FilterByFormationRow(&foe, {}, {&a, &b}), Units{&a})
         << "a foe holding 515 in kind 4";
     EXPECT_EQ(AiTargetRules::FilterByFormationRow(&foe, {}, {}), Units{});
+    // The queue's scope-16 retargeting asks this routine once it is registered.
+    battle.SetFormationKind(5);
+    AiTargetRules::Register();
+    EXPECT_EQ(game::BattleLoopSeams::Scope16Targets(ada, {&a, &b}), (Units{&a, &b}))
+        << "both, where the battle's own draw would give one";
 }
 
 TEST_F(AiTargetRulesTest, TheBasicCounterNeverComesAsNoUnitMayCounter) {

@@ -9,8 +9,19 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantSource.h"
+#include "game/data/hooks/RecordValueSelectorProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/ChargeKind.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 
 namespace {
 
@@ -19,6 +30,15 @@ using loop_test::LoopTest;
 using Trace = std::vector<std::string>;
 
 class BattleActionExecutionTest : public LoopTest {};
+
+class FixedVariant final : public game::BuildVariantSource {
+public:
+    explicit FixedVariant(std::int32_t id) : id_(id) {}
+    std::int32_t VariantId() const override { return id_; }
+
+private:
+    std::int32_t id_;
+};
 
 TEST_F(BattleActionExecutionTest, AnActionWalksItsTaskThroughThePhasesAndTheMachineBackToIdle) {
     game::EnemyBattleUnit& actor = Enemy(1);
@@ -122,6 +142,85 @@ TEST_F(BattleActionExecutionTest, ACommandCostIsPaidOnceAndNeverBelowZero) {
     EXPECT_EQ(rich.GetParameters()->GetCurrentMp(), 20) << "the cost-free action pays nothing";
 }
 
+// Rules with the variant's use-count mode on or off.
+class UseCountRules : public game::BattleRules {
+public:
+    explicit UseCountRules(bool on) : on_(on) {}
+    bool IsUseCountMode() const override { return on_; }
+
+private:
+    bool on_;
+};
+
+// Prices every command at three times its stored cost and remembers the id it was asked for.
+class TripleCost final : public game::RecordValueSelectorProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t SelectValue(std::int32_t id, std::int32_t value) const override {
+        askedId = id;
+        return value * 3;
+    }
+    mutable std::int32_t askedId = 0;
+};
+
+// A party member's status with room for 99 MP whatever the game constants say.
+class RoomyStatus final : public game::PartyMemberStatus {
+public:
+    RoomyStatus() : PartyMemberStatus(nullptr, BaseValues{}) {}
+    std::int32_t GetEffectiveValue(game::ParameterKind kind, bool asValue = true) const override {
+        return kind == game::ParameterKind::MaxMp ? 99 : PartyMemberStatus::GetEffectiveValue(kind, asValue);
+    }
+};
+
+TEST_F(BattleActionExecutionTest, ACostFromAnotherPoolIsPaidFromTheMembersUseCountsOnlyUnderTheUseCountMode) {
+    struct Case {
+        const char* name;
+        bool partyStatus;
+        bool useCountMode;
+        int pool;
+        int expectedMp;
+        int expectedCharges;
+    };
+    const std::vector<Case> cases = {
+        {"MP pool, party", true, true, 0, 20, 5},
+        {"pool 2, use counts stop at 0", true, true, 2, 30, 0},
+        {"pool 2, no use counts: MP", true, false, 2, 20, 5},
+        {"pool 9 has no use count", true, true, 9, 30, 5},
+        {"pool 2, foe pays nothing", false, true, 2, 30, 5},
+        {"pool 2, foe without the mode", false, false, 2, 30, 5},
+    };
+    for (const Case& c : cases) {
+        UseCountRules rules(c.useCountMode);
+        game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+        // What pays is the kind of the actor's status: a party member's, or a foe's.
+        auto owned = std::make_unique<RoomyStatus>();
+        RoomyStatus& status = *owned;
+        status.SetCurrentMp(30);
+        status.SetCurrentCharges(game::ChargeKind::Charge2, 5);
+        game::EnemyBattleUnit member(nullptr, std::move(owned));
+        game::BattleUnit* actor = c.partyStatus ? static_cast<game::BattleUnit*>(&member) : &Enemy(1, 30);
+        commands.push_back(
+            master_test::MakeRecord<game::AbilityRecord>({{0, 10}, {2, c.pool}, {4, 1}, {8, 10}}));
+        Queue().Enqueue(Action(actor, 1, commands.back().get()));
+        RunQueueUntilIdle();
+        EXPECT_EQ(actor->GetParameters()->GetCurrentMp(), c.expectedMp) << c.name;
+        if (c.partyStatus) {
+            EXPECT_EQ(status.GetCurrentCharges(game::ChargeKind::Charge2), c.expectedCharges) << c.name;
+        }
+        game::BattleSeams::Current().battleObject = nullptr;
+    }
+}
+
+TEST_F(BattleActionExecutionTest, TheVariantsRecordValueProviderPricesTheCommand) {
+    auto provider = std::make_shared<TripleCost>();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PartyHookE, provider);
+    game::EnemyBattleUnit& actor = Enemy(1, 50);
+    Queue().Enqueue(Action(&actor, 1, Command(14, 1, 10)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(provider->askedId, 14);
+    EXPECT_EQ(actor.GetParameters()->GetCurrentMp(), 20);
+}
+
 TEST_F(BattleActionExecutionTest,
        AnItemIsConsumedOnTheRollsBelowItsRateAndOtherwiseKeepsItsCountFromBeforeTheChoice) {
     game::EnemyBattleUnit& actor = Enemy(1);
@@ -151,6 +250,72 @@ TEST_F(BattleActionExecutionTest,
         EXPECT_EQ(item->GetCount(), 4) << "column 4 = " << sureKind << " always consumes";
     }
     EXPECT_EQ(Battle().GetCounterTable().GetUseCount(8), 2);
+}
+
+TEST_F(BattleActionExecutionTest, AnActionLeavesItsTargetsOnTheActorAndTheActorAndCommandOnEachTarget) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    game::EnemyBattleUnit& first = Enemy(2);
+    game::EnemyBattleUnit& second = Enemy(3);
+    game::EnemyBattleUnit& bystander = Enemy(4);
+    const game::MasterRecord* command = Command(20, 1);
+    auto action = Action(&actor, 1, command);
+    action->targets = {&first, nullptr, &second};
+    Queue().Enqueue(action);
+    Queue().Update();
+    EXPECT_EQ(actor.GetRecentTargets(), (std::vector<game::BattleUnit*>{&first, nullptr, &second}));
+    for (game::EnemyBattleUnit* target : {&first, &second}) {
+        EXPECT_EQ(target->GetRecentAttacker(), &actor);
+        EXPECT_EQ(target->GetRecentCommand(), command);
+    }
+    EXPECT_EQ(bystander.GetRecentAttacker(), nullptr);
+    EXPECT_TRUE(console().Contains("command 20 has a null target"));
+    RunQueueUntilIdle();
+    EXPECT_TRUE(Queue().IsIdle()) << "the hole in the list does not stall the queue";
+}
+
+// A party member whose hand (slot 1) holds a weapon that breaks on every roll, and the battle's item stock
+// holding three of it.
+class EquipmentUseTest : public BattleActionExecutionTest {
+protected:
+    void SetUp() override {
+        BattleActionExecutionTest::SetUp();
+        character.SetParameters(game::PartyMemberStatus(&character, {}));
+        weaponRecord = master_test::MakeRecord<game::EquipmentRecord>({{0, 40}, {13, 100}});
+        weaponContent = master_test::MakeRecord<game::ContentRecord>({{0, 40}, {2, 2}});
+        weapon = std::make_shared<game::OwnedItem>(weaponContent.get(), weaponRecord.get(), 1, nullptr);
+        character.Equipment()[1] = weapon;
+        stocked = std::make_shared<game::OwnedItem>(weaponContent.get(), weaponRecord.get(), 3, nullptr);
+        Battle().GetCounterTable().Items() = {Item(8, 5), stocked};
+    }
+    std::unique_ptr<game::EquipmentRecord> weaponRecord;
+    std::unique_ptr<game::ContentRecord> weaponContent;
+    std::shared_ptr<game::OwnedItem> weapon;
+    std::shared_ptr<game::OwnedItem> stocked;
+    game::OwnedCharacter character;
+};
+
+TEST_F(EquipmentUseTest, ABrokenWeaponLowersItsBattleStockEntryAndCountsOneUse) {
+    game::PartyBattleUnit member(&character);
+    Queue().Enqueue(Action(&member, 1, Command(30, 4)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(weapon->GetCount(), 0);
+    EXPECT_EQ(stocked->GetCount(), 2) << "the stock's entry of the weapon";
+    EXPECT_EQ(Battle().GetCounterTable().Items().front()->GetCount(), 5) << "other stock entries stay";
+    EXPECT_EQ(Battle().GetCounterTable().GetUseCount(40), 1);
+}
+
+TEST_F(EquipmentUseTest, AnEquippedItemUsedAsAnItemLeavesTheStockOnlyInVariant6) {
+    for (const int variant : {1, 6}) {
+        game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>(variant));
+        stocked->SetCount(3);
+        weapon->SetCount(1);
+        weapon->SetFlag(true);
+        game::PartyBattleUnit member(&character);
+        auto action = Action(&member, 0, Command(31, 20), weapon);
+        Queue().ApplyItemUse(*action);
+        EXPECT_EQ(weapon->GetCount(), 0) << variant;
+        EXPECT_EQ(stocked->GetCount(), variant == 6 ? 2 : 3) << variant;
+    }
 }
 
 TEST_F(BattleActionExecutionTest, WithTheNormalLineDisabledOnlyPriorityActionsStart) {

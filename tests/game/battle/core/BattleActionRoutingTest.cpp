@@ -139,4 +139,29 @@ TEST_F(BattleActionRoutingTest, RetargetingByScopeKeepsTheTargetsWhenTheOtherSid
     Battle().GetRoster().Clear();
 }
 
+TEST_F(BattleActionRoutingTest, Scope16AsksTheBehavioursRoutineAmongTheAbleUnitsOfTheActorsSide) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    game::EnemyBattleUnit& ally = Enemy(2);
+    game::EnemyBattleUnit& fallen = Enemy(3);
+    fallen.MarkRemoved();
+    for (game::EnemyBattleUnit* unit : {&actor, &ally, &fallen})
+        Battle().GetRoster().AddEnemyUnit(unit);
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 5}, {18, 16}}));
+    std::vector<game::BattleUnit*> offered;
+    game::BattleUnit* asker = nullptr;
+    game::BattleLoopSeams::Current().scope16Targets = [&](game::BattleUnit& unit,
+                                                          const std::vector<game::BattleUnit*>& able) {
+        asker = &unit;
+        offered = able;
+        return std::vector<game::BattleUnit*>{&ally, &actor};
+    };
+    auto action = Action(&actor, 1, commands.back().get());
+    Queue().Enqueue(action);
+    Queue().RetargetActionsOf(&actor);
+    EXPECT_EQ(asker, &actor);
+    EXPECT_EQ(offered, (std::vector<game::BattleUnit*>{&actor, &ally})) << "only the able units";
+    EXPECT_EQ(action->targets, (game::BattleAction::UnitList{&ally, &actor})) << "the routine's choice";
+    Battle().GetRoster().Clear();
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/party/PartyTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -164,6 +165,55 @@ TEST_F(BattleUnitBusyRulesTest, AFoeExecutingItsOwnActionOnlyCounts) {
     EXPECT_EQ(foe.GetBusyCount(), 1);
     EXPECT_TRUE(rules.asked.empty());
     EXPECT_TRUE(told.empty());
+}
+
+// The busy rules over data whose battle id list 19 lists command 77.
+class ListedCommandBusyTest : public PartyDataTest {
+protected:
+    ListedCommandBusyTest() {
+        WriteTable("table79", "id,int01,int02,int03,int04\n1,19,77,0,0\n");
+        Load();
+        game::BattleSeams::Current().battleObject = [this]() -> game::BattleRules* { return &rules; };
+    }
+    void Execute(game::BattleUnit& member, bool inPriorityLine) {
+        command = master_test::MakeRecord<game::AbilityRecord>({{0, 77}, {4, 3}});
+        auto action = std::make_shared<game::BattleAction>();
+        action->actor = &member;
+        action->commands =
+            std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command.get()});
+        game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+        queue.Reset();
+        queue.SetCurrentAction(action);
+        if (inPriorityLine) {
+            auto waiting = std::make_shared<game::BattleAction>(*action);
+            waiting->kind = 1;
+            queue.Enqueue(waiting);
+        }
+    }
+    BusyRules rules;
+    std::unique_ptr<game::AbilityRecord> command;
+};
+
+TEST_F(ListedCommandBusyTest, AListedCommandGoesOnOnlyInVariant6AndWithoutTheRepeatQuestions) {
+    struct Case {
+        int variant;
+        bool inPriorityLine;
+        int hooked;
+    };
+    for (const Case& c : std::vector<Case>{{6, true, 1}, {6, false, 0}, {1, true, 0}}) {
+        RunAsVariant(c.variant);
+        game::PartyBattleUnit member(nullptr);
+        Execute(member, c.inPriorityLine);
+        rules.doubles = true;
+        rules.continues = true;
+        rules.asked.clear();
+        rules.hooked = 0;
+        member.ChangeBusyCount(true);
+        EXPECT_TRUE(rules.asked.empty()) << "variant " << c.variant << ": the listed command asks nothing";
+        EXPECT_EQ(rules.hooked, c.hooked)
+            << "variant " << c.variant << ", priority line " << c.inPriorityLine;
+    }
+    game::BattleManager::Instance().GetActionQueue().Reset();
 }
 
 TEST_F(BattleUnitTest, TheThreeSideSwapTestsOverConditions12And630) {

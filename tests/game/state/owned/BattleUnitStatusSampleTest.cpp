@@ -11,6 +11,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/UnitModifierTables.h"
@@ -118,20 +119,44 @@ TEST_F(BattleUnitStatusSampleTest, ConditionsJoinOnceUnlessTheyStack) {
     EXPECT_TRUE(status.CanReceiveCondition(*stacking));
 }
 
+TEST_F(BattleUnitStatusSampleTest, AFoesTraitsComeFromItsCommandGroupsTraitRecords) {
+    struct Case {
+        int enemyId;
+        bool traitA;
+        bool traitB;
+        bool traitC;
+    };
+    // The sample gives the Hollow Warden's group (6) traits 4 and 5; the Mire Rat's group has none.
+    for (const Case& c : {Case{1, false, false, false}, Case{6, false, true, true}}) {
+        const auto* record = data->Get<game::EnemyRecord>(c.enemyId);
+        ASSERT_NE(record, nullptr) << c.enemyId;
+        game::BattleUnitStatus status;
+        status.SetTraitA(true);
+        status.InitFromMaster(*record);
+        EXPECT_EQ(status.GetTraitA(), c.traitA) << c.enemyId;
+        EXPECT_EQ(status.GetTraitB(), c.traitB) << c.enemyId;
+        EXPECT_EQ(status.GetTraitC(), c.traitC) << c.enemyId;
+    }
+}
+
+// The sample's parameter records: 1 attack, 2 defence, 30 maximum HP (the table's int 1 names the kind).
+constexpr int kAttackRecord = 1;
+constexpr int kMaxHpRecord = 30;
+
 TEST_F(BattleUnitStatusSampleTest, ApplyingTheModifierTablesTwiceGivesTheSameBonuses) {
     game::BattleUnitStatus status;
     status.InitFromMaster(*Numbered());
     game::UnitModifierTables tables;
-    tables.AddToTableA(game::ToInt(ParameterKind::Attack), 5);
+    tables.AddToTableA(kAttackRecord, 5);
+    tables.AddToTableA(kMaxHpRecord, 7);
     tables.SetTableBValue(3, 1);
-    game::UnitModifierTables::BehaviourModifiers first{
-        {{game::ToInt(ParameterKind::Attack), 2}}, {{3, 2}}, {}, {7}};
-    game::UnitModifierTables::BehaviourModifiers second{
-        {{game::ToInt(ParameterKind::Attack), 3}}, {{3, 4}}, {}, {8}};
+    game::UnitModifierTables::BehaviourModifiers first{{{kAttackRecord, 2}}, {{3, 2}}, {}, {7}};
+    game::UnitModifierTables::BehaviourModifiers second{{{kAttackRecord, 3}}, {{3, 4}}, {}, {8}};
     status.SetBattleModifier(ParameterKind::Defense, 40);
     for (int round = 0; round < 2; ++round) {
         tables.ApplyToParameters(status, {&first, &second});
         EXPECT_EQ(status.GetBattleModifier(ParameterKind::Attack), 10) << "round " << round;
+        EXPECT_EQ(status.GetBattleModifier(ParameterKind::MaxHp), 7) << "round " << round;
         EXPECT_EQ(status.GetBattleModifier(ParameterKind::Defense), 0)
             << "a kind no bonus names goes back to 0";
         EXPECT_EQ(status.ModifierTableA().at(3), 4) << "the later behaviour wins";
@@ -139,6 +164,28 @@ TEST_F(BattleUnitStatusSampleTest, ApplyingTheModifierTablesTwiceGivesTheSameBon
     }
     game::UnitModifierTables::BehaviourModifiers* none = nullptr;
     EXPECT_THROW(tables.ApplyToParameters(status, {none}), eng::NullReferenceException);
+}
+
+TEST_F(BattleUnitStatusSampleTest, GroupBonusesAddIntoTableAAndReplaceInTablesBAndC) {
+    game::BattleUnitStatus status;
+    status.InitFromMaster(*Numbered());
+    game::UnitModifierTables tables;
+    tables.AddToTableA(kAttackRecord, 8);
+    tables.SetTableBValue(1, 9);
+    // Modifier group 1 of the sample: maximum HP +20, attack -5.
+    tables.ApplyGroupA(1);
+    tables.ApplyGroupA(1);
+    EXPECT_EQ(tables.GetTableAValue(kMaxHpRecord), 40) << "group A adds up";
+    EXPECT_EQ(tables.GetTableAValue(kAttackRecord), -2);
+    // Set 201 of the sample's set members (as start-up groups them): member 2 of kind 1, member 1 of kind 4.
+    game::RecordGroups::FillMemberKinds();
+    tables.ApplyGroupB(201);
+    EXPECT_EQ(tables.CopyTableB(), (game::UnitModifierTables::Table{{1, 4}, {2, 1}})) << "group B replaces";
+    tables.ApplyGroupC(5);
+    EXPECT_TRUE(tables.CopyTableC().empty()) << "an owner the data does not list adds nothing";
+    tables.ApplyToParameters(status, {});
+    EXPECT_EQ(status.GetBattleModifier(ParameterKind::MaxHp), 40);
+    EXPECT_EQ(status.GetBattleModifier(ParameterKind::Attack), -2);
 }
 
 TEST_F(BattleUnitStatusSampleTest, ABattleAffinityReplacesABaseOneOnlyWhenItComesLaterInThePriority) {
