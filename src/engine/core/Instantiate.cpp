@@ -71,6 +71,7 @@ struct CopiedComponent {
 };
 void CopyPlacement(const Transform& from, Transform& to) {
     to.set_localPosition(from.localPosition());
+    to.set_localRotation(from.localRotation());
     to.set_localScale(from.localScale());
     const auto* rectFrom = dynamic_cast<const RectTransform*>(&from);
     auto* rectTo = dynamic_cast<RectTransform*>(&to);

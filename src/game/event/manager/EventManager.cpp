@@ -1,9 +1,11 @@
 #include "game/event/manager/EventManager.h"
 
 #include "engine/core/Errors.h"
+#include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
+#include "game/event/interpreter/ScriptClipList.h"
 #include "game/event/manager/ScriptContextSnapshot.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/state/save/SaveGameHooks.h"
@@ -56,6 +58,13 @@ void EventManager::Awake() {
     SceneRootHooks::Current().setMessageReady = [](bool ready) {
         if (HasInstance())
             Instance()->MessageReady = ready ? 1 : 0;
+    };
+    // Sprite animators fall back on the running event's own clips.
+    ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
+        const SpriteClip* none = nullptr;
+        if (!self || self->extraHolder_ == nullptr)
+            return none;
+        return self->extraHolder_->FindClip(name);
     };
 }
 
