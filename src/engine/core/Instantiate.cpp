@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,22 @@ void RegisterEngineCopiers(std::unordered_map<std::type_index, ComponentCopiers:
         copy->offset = original.offset;
         copy->isTrigger = original.isTrigger;
         copy->points = original.points;
+        copy->set_enabled(original.enabled());
+        return copy;
+    });
+    // The target texture is an asset or a run-time texture: shared, as a material is.
+    add(typeid(Camera), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Camera&>(c);
+        auto* copy = target.AddComponent<Camera>();
+        copy->orthographic = original.orthographic;
+        copy->orthographicSize = original.orthographicSize;
+        copy->fieldOfView = original.fieldOfView;
+        copy->depth = original.depth;
+        copy->cullingMask = original.cullingMask;
+        copy->clearFlags = original.clearFlags;
+        copy->backgroundColor = original.backgroundColor;
+        copy->rect = original.rect;
+        copy->set_targetTexture(original.targetTexture());
         copy->set_enabled(original.enabled());
         return copy;
     });
