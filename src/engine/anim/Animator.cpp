@@ -35,6 +35,15 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(static_cast<std::uint32_t>(crc));
 }
 
+void Animator::CopySetupFrom(const Animator& other) {
+    layers_.assign(other.layers_.size(), AnimatorStateInfo{});
+    loops_ = other.loops_;
+    transitions_ = other.transitions_;
+    controller_ = other.controller_;
+    speed = other.speed;
+    keepAnimatorStateOnDisable = other.keepAnimatorStateOnDisable;
+}
+
 void Animator::set_layerCount(int count) {
     if (count > layerCount())
         layers_.resize(static_cast<std::size_t>(count));

@@ -92,6 +92,9 @@ public:
     float speed = 1.0f;
     // Advances every layer's normalised time by dt x speed / the state's length (states of no length stay).
     void Update(float dt);
+    // Takes the other's set-up (layer count, states, transitions, controller, speed, keep flag), none of its
+    // play state: the copier of live copies uses it.
+    void CopySetupFrom(const Animator& other);
     // How many Update calls ran (an update of 0 seconds counts).
     int updateCount() const { return updateCount_; }
 

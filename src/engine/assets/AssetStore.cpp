@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -38,6 +39,13 @@ struct SpriteFile {
     float pixelsPerUnit = 100.0f;
 };
 FIELDS(SpriteFile, x, y, width, height, pivotX, pivotY, pixelsPerUnit);
+// The texture file's fields.
+struct TextureFile {
+    int width = 0;
+    int height = 0;
+    int filterMode = 1;
+};
+FIELDS(TextureFile, width, height, filterMode);
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -54,6 +62,8 @@ const char* KindName(AssetKind kind) {
             return "Sprite";
         case AssetKind::SpriteAtlas:
             return "SpriteAtlas";
+        case AssetKind::Texture:
+            return "Texture2D";
         default:
             return "asset";
     }
@@ -69,6 +79,8 @@ bool IsOfKind(Object* asset, AssetKind kind) {
             return dynamic_cast<Sprite*>(asset) != nullptr;
         case AssetKind::SpriteAtlas:
             return dynamic_cast<SpriteAtlas*>(asset) != nullptr;
+        case AssetKind::Texture:
+            return dynamic_cast<Texture2D*>(asset) != nullptr;
         default:
             return true;
     }
@@ -142,11 +154,15 @@ Object* AssetStore::Load(const std::string& address, AssetKind kind) {
             return LoadSprite(address);
         case AssetKind::SpriteAtlas:
             return LoadAtlas(address);
+        case AssetKind::Texture:
+            return LoadTexture(address);
         default:
             if (PrefabCatalog::Contains(address))
                 return LoadPrefab(address);
             if (Resolve(address + kSpriteExtension))
                 return LoadSprite(address);
+            if (Resolve(address + kTextureExtension))
+                return LoadTexture(address);
             return LoadText(address);
     }
 }
@@ -201,6 +217,36 @@ SpriteAtlas* AssetStore::LoadAtlas(const std::string& address) {
     SpriteAtlas* atlas = SpriteAtlas::Parse(file->stem().string(), ReadAll(*file));
     loaded_[address] = atlas;
     return atlas;
+}
+
+Texture2D* AssetStore::LoadTexture(const std::string& address) {
+    if (Object* asset = Loaded(address))
+        return dynamic_cast<Texture2D*>(asset);
+    const std::string fileAddress =
+        address.ends_with(kTextureExtension) ? address : address + kTextureExtension;
+    const auto file = Resolve(fileAddress);
+    if (!file)
+        return nullptr;
+    std::optional<TextureFile> read;
+    try {
+        read = Json::FromJson<TextureFile>(ReadAll(*file));
+    } catch (const std::exception& error) {
+        throw FormatException("The texture file '" + fileAddress + "' does not read: " + error.what());
+    }
+    if (!read)
+        throw FormatException("The texture file '" + fileAddress + "' is empty");
+    if (read->width <= 0 || read->height <= 0)
+        throw FormatException("The texture file '" + fileAddress + "' gives a size of " +
+                              std::to_string(read->width) + " x " + std::to_string(read->height));
+    if (read->filterMode < 0 || read->filterMode > 2)
+        throw FormatException("The texture file '" + fileAddress + "' gives an unknown filter mode " +
+                              std::to_string(read->filterMode));
+    std::string name = file->filename().string();
+    name.resize(name.size() - std::string(kTextureExtension).size());
+    Texture2D* texture = Texture2D::Create(read->width, read->height, name);
+    texture->filterMode = static_cast<FilterMode>(read->filterMode);
+    loaded_[address] = texture;
+    return texture;
 }
 
 TextAsset* AssetStore::LoadText(const std::string& address) {

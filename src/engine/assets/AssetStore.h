@@ -12,6 +12,7 @@ namespace eng {
 
 class GameObject;
 class Sprite;
+class Texture2D;
 class SpriteAtlas;
 class TextAsset;
 
@@ -19,7 +20,7 @@ class TextAsset;
 // catalogue, sprites from a sprite file ("ui/cursor" finds "ui/cursor.sprite.json"), sprite atlases from
 // their description file (SpriteAtlas::Parse). Any: a prefab when the catalogue has the address, else a
 // sprite when there is a sprite file, else a text asset (an atlas is only made when asked for).
-enum class AssetKind { Any, Text, GameObject, Sprite, SpriteAtlas };
+enum class AssetKind { Any, Text, GameObject, Sprite, SpriteAtlas, Texture };
 
 // The game's data folder as an asset store. An address is a path relative to the data folder, with or without
 // its extension ("master/item" finds "master/item.csv"). No address can reach outside the folder: absolute
@@ -46,6 +47,10 @@ public:
     // after the file. Null when there is no such file; FormatException naming the atlas for one that does
     // not read.
     SpriteAtlas* LoadAtlas(const std::string& address);
+    // Reads (once) the texture file of the address: a JSON object with width and height (pixels, both above
+    // 0) and filterMode (0 point, 1 bilinear, 2 trilinear; 1 when left out); its pixels start transparent
+    // black. Null when there is no such file; FormatException naming the file for one that does not read.
+    Texture2D* LoadTexture(const std::string& address);
     // The asset of the kind at the address; null when there is none. An address already holding an asset of
     // another kind answers InvalidCastException naming both kinds.
     Object* Load(const std::string& address, AssetKind kind);
@@ -60,6 +65,7 @@ public:
     // Extensions tried, in order, for an address without one.
     static const std::vector<std::string>& TextExtensions();
     static constexpr const char* kSpriteExtension = ".sprite.json";
+    static constexpr const char* kTextureExtension = ".texture.json";
 
 private:
     // The asset loaded at the address; null (and forgotten) when none is or it was destroyed meanwhile.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/PositionConstraint.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
@@ -11,8 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
@@ -54,12 +61,118 @@ void RegisterEngineCopiers(std::unordered_map<std::type_index, ComponentCopiers:
         copy->set_enabled(original.enabled());
         return copy;
     });
+    // The target texture is an asset or a run-time texture: shared, as a material is.
+    add(typeid(Camera), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Camera&>(c);
+        auto* copy = target.AddComponent<Camera>();
+        copy->orthographic = original.orthographic;
+        copy->orthographicSize = original.orthographicSize;
+        copy->fieldOfView = original.fieldOfView;
+        copy->depth = original.depth;
+        copy->cullingMask = original.cullingMask;
+        copy->clearFlags = original.clearFlags;
+        copy->backgroundColor = original.backgroundColor;
+        copy->rect = original.rect;
+        copy->set_targetTexture(original.targetTexture());
+        copy->set_enabled(original.enabled());
+        return copy;
+    });
+}
+
+template <class T>
+void CopyGraphic(const T& original, T& copy) {
+    copy.set_color(original.color());
+    copy.set_raycastTarget(original.raycastTarget());
+    copy.set_enabled(original.enabled());
+}
+
+// The interface and animation components the game's prefabs are built of.
+void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, ComponentCopiers::Entry>& table) {
+    const auto add = [&table](const std::type_index& type, ComponentCopiers::Create create,
+                              ComponentCopiers::Remap remap = {}) {
+        table.emplace(type, ComponentCopiers::Entry{std::move(create), std::move(remap)});
+    };
+    add(typeid(Image), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Image&>(c);
+        auto* copy = target.AddComponent<Image>();
+        CopyGraphic(original, *copy);
+        copy->set_sprite(original.sprite());
+        return copy;
+    });
+    add(typeid(Text), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Text&>(c);
+        auto* copy = target.AddComponent<Text>();
+        CopyGraphic(original, *copy);
+        copy->set_text(original.text());
+        copy->set_fontSize(original.fontSize());
+        copy->set_font(original.font());
+        copy->set_fontStyle(original.fontStyle());
+        copy->set_lineSpacing(original.lineSpacing());
+        copy->set_alignment(original.alignment());
+        copy->set_supportRichText(original.supportRichText());
+        copy->set_horizontalOverflow(original.horizontalOverflow());
+        copy->set_verticalOverflow(original.verticalOverflow());
+        return copy;
+    });
+    add(typeid(Shadow), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Shadow&>(c);
+        auto* copy = target.AddComponent<Shadow>();
+        copy->set_effectColor(original.effectColor());
+        copy->set_effectDistance(original.effectDistance());
+        copy->set_useGraphicAlpha(original.useGraphicAlpha());
+        copy->set_enabled(original.enabled());
+        return copy;
+    });
+    // A button's builder-wired listeners are functions: they are shared as they are, so a listener that
+    // holds a part of the original keeps calling that part (wire such buttons after copying).
+    add(typeid(Button), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Button&>(c);
+        auto* copy = target.AddComponent<Button>();
+        copy->set_interactable(original.interactable());
+        copy->onClick.CopyPersistentFrom(original.onClick);
+        copy->set_enabled(original.enabled());
+        return copy;
+    });
+    add(typeid(Animator), [](const Component& c, GameObject& target) -> Component* {
+        const auto& original = static_cast<const Animator&>(c);
+        auto* copy = target.AddComponent<Animator>();
+        copy->CopySetupFrom(original);
+        copy->set_enabled(original.enabled());
+        return copy;
+    });
+    add(
+        typeid(PositionConstraint),
+        [](const Component& c, GameObject& target) -> Component* {
+            const auto& original = static_cast<const PositionConstraint&>(c);
+            auto* copy = target.AddComponent<PositionConstraint>();
+            copy->translationAtRest = original.translationAtRest;
+            copy->translationOffset = original.translationOffset;
+            copy->constraintActive = original.constraintActive;
+            copy->weight = original.weight;
+            for (int i = 0; i < original.sourceCount(); ++i)
+                copy->AddSource(original.GetSource(i));
+            copy->set_enabled(original.enabled());
+            return copy;
+        },
+        [](Component& c, const CloneContext& context) {
+            auto& copy = static_cast<PositionConstraint&>(c);
+            std::vector<ConstraintSource> sources;
+            for (int i = 0; i < copy.sourceCount(); ++i)
+                sources.push_back(copy.GetSource(i));
+            while (copy.sourceCount() > 0)
+                copy.RemoveSource(copy.sourceCount() - 1);
+            for (ConstraintSource& source : sources) {
+                context.RemapRef(source.sourceTransform);
+                copy.AddSource(source);
+            }
+        });
 }
 
 std::unordered_map<std::type_index, ComponentCopiers::Entry>& Table() {
     static std::unordered_map<std::type_index, ComponentCopiers::Entry> table = [] {
         std::unordered_map<std::type_index, ComponentCopiers::Entry> t;
         RegisterEngineCopiers(t);
+        RegisterUiAndAnimationCopiers(t);
         return t;
     }();
     return table;
@@ -71,6 +184,7 @@ struct CopiedComponent {
 };
 void CopyPlacement(const Transform& from, Transform& to) {
     to.set_localPosition(from.localPosition());
+    to.set_localRotation(from.localRotation());
     to.set_localScale(from.localScale());
     const auto* rectFrom = dynamic_cast<const RectTransform*>(&from);
     auto* rectTo = dynamic_cast<RectTransform*>(&to);
@@ -138,8 +252,10 @@ bool ComponentCopiers::IsRegistered(const std::type_index& type) {
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
     if (original == nullptr)
         throw ArgumentNullException("Instantiate was given no object to copy");
-    if (Engine::Current().assets().AddressOf(original).has_value())
-        return PrefabCatalog::Instantiate(original, parent);
+    // The store keeps every prefab root inactive so that nothing of it wakes; its copies take the prefab's
+    // own flag instead.
+    const bool isPrefab = Engine::Current().assets().AddressOf(original).has_value();
+    const bool active = isPrefab ? PrefabCatalog::IsPrefabActive(original) : original->activeSelf();
     CloneContext context;
     std::vector<CopiedComponent> copied;
     GameObject* copy = CopyOne(*original, original->name() + "(Clone)", context, copied);
@@ -151,7 +267,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     for (const CopiedComponent& component : copied)
         if (component.entry->remap)
             component.entry->remap(*component.copy, context);
-    copy->SetActive(original->activeSelf());
+    copy->SetActive(active);
     return copy;
 }
 

@@ -35,8 +35,9 @@ private:
 
 // How each component class is copied when a live object is: `create` adds a copy with the original's set-up
 // values (not its run-time state) to the target; `remap`, run once the whole hierarchy is copied, points the
-// copy's references into the original's hierarchy at their copies. The engine's sprite renderer and 2-D
-// colliders are known; a game class registers itself (again registering replaces). Per process: the table
+// copy's references into the original's hierarchy at their copies. The engine's sprite renderer, camera,
+// 2-D colliders, interface parts (image, text, shadow, button) and animation parts (animator, position
+// constraint) are known; a game class registers itself (again registering replaces). Per process: the table
 // describes classes, not objects.
 class ComponentCopiers {
 public:
@@ -74,12 +75,14 @@ private:
 };
 
 // A copy of a game object and everything below it, put under the parent (its local placement kept, or its
-// world position with worldPositionStays; into the active scene without a parent). A prefab the store built
-// is copied by its builder (PrefabCatalog::Instantiate). A live object is copied object by object: names
-// (the root's with "(Clone)"), layers, tags, active flags, local positions and scales, and each component
-// whose class has a copier, its references into the hierarchy pointed at their copies; a component without
-// one is left out with a warning naming it. The copy wakes, parents before children, once it is complete.
-// ArgumentNullException for no original.
+// world position with worldPositionStays; into the active scene without a parent). The copy is made object
+// by object from the original as it is now, a prefab the store built included (so a change made to a loaded
+// prefab reaches its later copies; the copy takes the prefab's own active flag, PrefabCatalog::
+// SetPrefabActive, not the inactive flag the store keeps on its root). Copied are: names
+// (the root's with "(Clone)"), layers, tags, active flags, local positions, rotations and scales, and each
+// component whose class has a copier, its references into the hierarchy pointed at their copies; a component
+// without one is left out with a warning naming it. The copy wakes, parents before children, once it is
+// complete. ArgumentNullException for no original.
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
 
 }  // namespace eng

@@ -87,7 +87,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 Vector3 Transform::position() const {
     if (parent_ == nullptr)
         return localPosition_;
-    return parent_->position() + Vector3::Scale(parent_->lossyScale(), localPosition_);
+    return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::set_position(const Vector3& world) {
@@ -95,11 +95,30 @@ void Transform::set_position(const Vector3& world) {
         SetLocalPosition(world);
         return;
     }
-    const Vector3 scale = parent_->lossyScale();
-    const Vector3 offset = world - parent_->position();
+    SetLocalPosition(parent_->InverseTransformPoint(world));
+}
+
+Quaternion Transform::rotation() const {
+    if (parent_ == nullptr)
+        return localRotation_;
+    return parent_->rotation() * localRotation_;
+}
+
+void Transform::set_rotation(const Quaternion& world) {
+    localRotation_ = parent_ == nullptr ? world : Quaternion::Inverse(parent_->rotation()) * world;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ == nullptr ? inParent : parent_->TransformPoint(inParent);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
+    const Vector3 turned = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    SetLocalPosition(
-        Vector3(safeDiv(offset.x, scale.x), safeDiv(offset.y, scale.y), safeDiv(offset.z, scale.z)));
+    return Vector3(safeDiv(turned.x, localScale_.x), safeDiv(turned.y, localScale_.y),
+                   safeDiv(turned.z, localScale_.z));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -121,6 +140,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Engine& engine = Engine::Current();
     SceneSystem& scenes = engine.scenes();
     const Vector3 world = position();
+    const Quaternion worldRotation = rotation();
 
     GameObject* go = gameObject();
     if (parent_ != nullptr)
@@ -135,8 +155,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         scenes.AddRoot(go->scene().handle, go);
     }
-    if (worldPositionStays)
+    if (worldPositionStays) {
+        set_rotation(worldRotation);
         set_position(world);
+    }
     engine.RefreshActivation(go);
 }
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
 
-// Position and hierarchy of a game object. Rotation is not modelled yet: positions compose by the
-// parent's position and scale.
+// Position, rotation, scale and hierarchy of a game object. A child's world position is its local position
+// scaled, rotated and moved by each parent in turn; the lossy scale is the product of the local scales
+// (rotation does not mix its axes).
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -30,11 +32,19 @@ public:
 
     const Vector3& localPosition() const { return localPosition_; }
     void set_localPosition(const Vector3& v) { SetLocalPosition(v); }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void set_localRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Quaternion rotation() const;
+    void set_rotation(const Quaternion& world);
     const Vector3& localScale() const { return localScale_; }
     void set_localScale(const Vector3& v) { localScale_ = v; }
     Vector3 position() const;
     void set_position(const Vector3& world);
     Vector3 lossyScale() const;
+    // A point of this transform's local space in world space, and back (an axis of scale 0 reads as 0).
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
 
     std::string TypeName() const override { return "Transform"; }
 
@@ -48,6 +58,7 @@ protected:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
+    Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
 };
 

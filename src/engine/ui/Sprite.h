@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -21,6 +23,11 @@ public:
     // The texture the sprite is cut from; null when none was given.
     Texture* texture() const { return texture_.get(); }
     void set_texture(Texture* value) { texture_ = value; }
+    // The texture coordinates of the sprite's corners (bottom-left, bottom-right, top-left, top-right): its
+    // rectangle over the size of its 2-D texture, the whole texture (0 to 1) without one. A list set
+    // explicitly (a packed atlas's) replaces them.
+    std::vector<Vector2> uv() const;
+    void set_uv(std::vector<Vector2> value) { uv_ = std::move(value); }
     std::string TypeName() const override { return "Sprite"; }
 
 private:
@@ -28,6 +35,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
     Ref<Texture> texture_;
+    std::vector<Vector2> uv_;
 };
 
 }  // namespace eng

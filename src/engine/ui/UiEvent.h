@@ -18,6 +18,9 @@ public:
 
     void AddPersistentListener(Listener listener) { persistent_.push_back(std::move(listener)); }
     void AddListener(Listener listener) { runtime_.push_back(std::move(listener)); }
+    // The other event's builder-wired listeners in place of this one's (a copy of a button takes them; the
+    // listeners added at run time stay with their event).
+    void CopyPersistentFrom(const UiEvent& other) { persistent_ = other.persistent_; }
     void RemoveAllListeners() { runtime_.clear(); }
 
     std::size_t persistentListenerCount() const { return persistent_.size(); }

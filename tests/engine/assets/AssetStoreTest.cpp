@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -158,6 +159,50 @@ TEST_F(AssetStoreTest, ASpriteComesFromItsSpriteFileAndAKindMismatchIsAnError) {
         ADD_FAILURE() << "a sprite was taken for a text";
     } catch (const InvalidCastException& e) {
         EXPECT_NE(std::string(e.what()).find("Sprite"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(AssetStoreTest, ATextureComesFromItsTextureFileAndABadSizeOrFilterIsAnErrorNamingTheFile) {
+    WriteFile(root / "layers" / "water.texture.json", R"({"width":64,"height":32,"filterMode":0})");
+    WriteFile(root / "layers" / "plain.texture.json", R"({"width":8,"height":8})");
+    Texture2D* water = store.LoadTexture("layers/water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->name(), "water");
+    EXPECT_EQ(water->width(), 64);
+    EXPECT_EQ(water->height(), 32);
+    EXPECT_EQ(water->filterMode, FilterMode::Point);
+    EXPECT_EQ(water->GetPixel(3, 3), Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(store.Load("layers/water", AssetKind::Texture), water) << "read once";
+    EXPECT_EQ(store.Load("layers/plain", AssetKind::Any), store.LoadTexture("layers/plain"))
+        << "a texture file decides the kind";
+    EXPECT_EQ(store.LoadTexture("layers/plain")->filterMode, FilterMode::Bilinear);
+    EXPECT_EQ(store.LoadTexture("layers/none"), nullptr);
+
+    // A sprite cut from the texture answers its corners' texture coordinates.
+    Sprite* cell = Sprite::Create("cell", Rect(16, 8, 16, 8));
+    cell->set_texture(water);
+    const std::vector<Vector2> uv = cell->uv();
+    ASSERT_EQ(uv.size(), 4u);
+    EXPECT_EQ(uv.front(), Vector2(0.25f, 0.25f));
+    EXPECT_EQ(uv.back(), Vector2(0.5f, 0.5f));
+
+    const struct {
+        const char* file;
+        const char* text;
+    } bad[] = {{"zero", R"({"width":0,"height":4})"},
+               {"negative", R"({"width":4,"height":-1})"},
+               {"filter", R"({"width":4,"height":4,"filterMode":7})"},
+               {"broken", R"({"width":)"}};
+    for (const auto& c : bad) {
+        WriteFile(root / "layers" / (std::string(c.file) + ".texture.json"), c.text);
+        try {
+            store.LoadTexture(std::string("layers/") + c.file);
+            ADD_FAILURE() << c.file << " read";
+        } catch (const FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("layers/") + c.file + ".texture.json"),
+                      std::string::npos)
+                << e.what();
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/PositionConstraint.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,10 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -136,6 +143,67 @@ TEST_F(InstantiateTest, ACopiedColliderTakesPartInCasts) {
     const auto hits = eng::Physics2D::BoxCastAll({0.0f, 0.0f}, {2.0f, 2.0f}, 0.0f, {1.0f, 0.0f}, 64.0f);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[1].collider->gameObject(), copy);
+}
+
+// A row prefab of the interface kind: a label with its shadow, an icon, a click button wired by the builder,
+// an animator with one transition and a constraint that follows the icon.
+void BuildRow(GameObject* root) {
+    GameObject* label = GameObject::Create("Label");
+    label->transform()->SetParent(root->transform(), false);
+    auto* text = label->AddComponent<eng::Text>();
+    text->set_text("Start");
+    text->set_fontSize(22);
+    text->set_alignment(eng::TextAnchor::MiddleCenter);
+    label->AddComponent<eng::Shadow>()->set_effectDistance({2.0f, -2.0f});
+    GameObject* icon = GameObject::Create("Icon");
+    icon->transform()->SetParent(root->transform(), false);
+    icon->AddComponent<eng::Image>()->set_color({1.0f, 0.0f, 0.0f, 1.0f});
+    auto* button = root->AddComponent<eng::Button>();
+    button->set_interactable(false);
+    button->onClick.AddPersistentListener([] {});
+    root->AddComponent<eng::Animator>()->AddTransition("Pulse", "", "Pulsing");
+    auto* constraint = root->AddComponent<eng::PositionConstraint>();
+    constraint->weight = 0.5f;
+    constraint->AddSource({icon->transform(), 0.25f});
+}
+
+TEST_F(InstantiateTest, APrefabIsCopiedAsItIsNowWithItsInterfacePartsAndItsOwnActiveFlag) {
+    eng::PrefabCatalog::Register("ui/row", BuildRow);
+    GameObject* prefab = engine().assets().LoadPrefab("ui/row");
+    ASSERT_NE(prefab, nullptr);
+    prefab->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>()->set_text("Continue");
+    prefab->transform()->Find("Icon")->gameObject()->SetActive(false);
+    GameObject* parent = GameObject::Create("Panel");
+
+    GameObject* copy = eng::Instantiate(prefab, parent->transform());
+    EXPECT_EQ(copy->name(), "row(Clone)");
+    EXPECT_TRUE(copy->activeSelf()) << "the prefab's own flag, not the store's inactive root";
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "cannot be copied"), 0u);
+    const auto* text = copy->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Continue") << "a change to the loaded prefab reaches its copies";
+    EXPECT_EQ(text->fontSize(), 22);
+    EXPECT_EQ(text->alignment(), eng::TextAnchor::MiddleCenter);
+    EXPECT_EQ(copy->transform()->Find("Label")->gameObject()->GetComponent<eng::Shadow>()->effectDistance(),
+              (eng::Vector2{2.0f, -2.0f}));
+    GameObject* icon = copy->transform()->Find("Icon")->gameObject();
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_EQ(icon->GetComponent<eng::Image>()->color(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    const auto* button = copy->GetComponent<eng::Button>();
+    EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(button->onClick.persistentListenerCount(), 1u);
+    auto* animator = copy->GetComponent<eng::Animator>();
+    animator->SetTrigger("Pulse");
+    Frames(1);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, eng::Animator::StringToHash("Pulsing"));
+    const auto* constraint = copy->GetComponent<eng::PositionConstraint>();
+    EXPECT_FLOAT_EQ(constraint->weight, 0.5f);
+    ASSERT_EQ(constraint->sourceCount(), 1);
+    EXPECT_EQ(constraint->GetSource(0).sourceTransform.get(), icon->transform()) << "the copy's own icon";
+    EXPECT_FLOAT_EQ(constraint->GetSource(0).weight, 0.25f);
+
+    eng::PrefabCatalog::SetPrefabActive(prefab, false);
+    EXPECT_FALSE(eng::Instantiate(prefab, nullptr)->activeSelf()) << "a prefab marked inactive";
 }
 
 }  // namespace

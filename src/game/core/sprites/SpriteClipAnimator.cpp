@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "game/core/sprites/ScriptClipSeams.h"
 
 namespace game {
 
@@ -44,12 +45,26 @@ void SpriteClipAnimator::BuildList(const SpriteClip& clip) {
     AddAnimation(clip.name, std::move(sprites));
 }
 
+const SpriteClip* SpriteClipAnimator::FindScriptClip(const std::string& name) {
+    if (const auto cached = clipCache_.find(name); cached != clipCache_.end())
+        return &cached->second;
+    const SpriteClip* found = ScriptClipSeams::Current().findClip(name);
+    if (found == nullptr)
+        return nullptr;
+    // Kept by value: the script's list goes with its event, the animation it started may play on.
+    const SpriteClip& kept = clipCache_.emplace(name, *found).first->second;
+    BuildList(kept);
+    return &kept;
+}
+
 const SpriteClip* SpriteClipAnimator::ResolveClip(std::string& name, std::optional<std::int32_t> playMode,
                                                   std::optional<float> durationFactor,
                                                   std::optional<bool> flipOverride) {
     if (clipTable_ == nullptr)
         return nullptr;
     const SpriteClip* clip = clipTable_->FindClip(name);
+    if (clip == nullptr)
+        clip = FindScriptClip(name);
     if (clip == nullptr)
         return nullptr;
     const std::string current = currentClip_ ? currentClip_->name : std::string();

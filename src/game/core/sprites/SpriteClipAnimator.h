@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ public:
     // NullReferenceException.
     void Setup(std::shared_ptr<const SpriteClipTable> table, const AtlasSpriteIndex* source);
 
-    // The clip of that name, with the overrides, made current; null when the table lacks it. Asking again
+    // The clip of that name, with the overrides, made current; null when neither the table nor the running
+    // event's script clips (kept once found, see ScriptClipSeams) have it. Asking again
     // for the current clip when it has a follow-up moves on to the follow-up (`name` is changed).
     const SpriteClip* ResolveClip(std::string& name, std::optional<std::int32_t> playMode,
                                   std::optional<float> durationFactor, std::optional<bool> flipOverride);
@@ -74,10 +76,13 @@ private:
     void StartResolved(const std::string& name);
     void ApplyFrameDetails(std::int32_t index);
     void BuildList(const SpriteClip& clip);
+    // A clip of the running event's script, from the cache or found and cached now; null when none.
+    const SpriteClip* FindScriptClip(const std::string& name);
 
     std::shared_ptr<const SpriteClipTable> clipTable_;
     const AtlasSpriteIndex* spriteSource_ = nullptr;
     std::optional<SpriteClip> currentClip_;
+    std::map<std::string, SpriteClip> clipCache_;
     eng::Vector3 offsetScale_{0.0f, 0.0f, 0.0f};
 };
 

@@ -8,10 +8,12 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/core/log/Log.h"
+#include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
+#include "game/event/interpreter/ScriptClipList.h"
 #include "game/event/interpreter/ScriptProgram.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/DebugEventRunner.h"
@@ -71,6 +73,13 @@ void EventManager::Awake() {
             Instance()->MessageReady = ready ? 1 : 0;
     };
     FieldEventSeams::Current().manager = this;
+    // Sprite animators fall back on the running event's own clips.
+    ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
+        const SpriteClip* none = nullptr;
+        if (!self || self->extraHolder_ == nullptr)
+            return none;
+        return self->extraHolder_->FindClip(name);
+    };
 }
 
 void EventManager::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "game/core/sprites/SpriteAnimationPlayer.h"
 #include "game/field/actors/FieldActorRules.h"
 #include "game/field/actors/SharedLayerTextures.h"
+#include "game/field/actors/SpriteUvRange.h"
 
 namespace game {
 
@@ -238,8 +239,12 @@ void FieldActorOverlay::SyncTwin(bool copySprite, OverlayLayer& layer) {
         return;
     eng::SpriteRenderer& main = *layer.mainRenderer;
     eng::SpriteRenderer& twin = *layer.twinRenderer;
-    if (copySprite)
+    if (copySprite) {
         twin.set_sprite(main.sprite());
+        const SpriteVRange range = VRangeOf(main.sprite());
+        ApplyVRange(&main, range);
+        ApplyVRange(&twin, range);
+    }
     twin.transform()->set_localPosition(main.transform()->localPosition());
     twin.flipX = main.flipX;
     twin.set_color(main.color());

@@ -34,6 +34,10 @@ public:
     std::int32_t GetCategoryMask() const override { return 1; }
     std::string TypeName() const override { return "FieldActorView"; }
 
+    // Lets the engine copy the view (a copy of the view prefab): its set-up values, not the pool's
+    // callbacks. Once per process; again is harmless.
+    static void RegisterCopier();
+
     std::int32_t id = 0;
     std::string key;
     std::int32_t settingA = 0;

@@ -314,6 +314,7 @@ void FieldActorVisual::ResetRenderState() {
     material->SetTexture("_OverlayTexA", nullptr);
     material->SetTexture("_OverlayTexB", nullptr);
     material->SetFloat("_OverlayOn", 0.0f);
+    SetLocalRotation(eng::Quaternion::identity());
     SetLocalScale(eng::Vector3{1.0f, 1.0f, 1.0f});
     SetCompanionLocalPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
 }
@@ -324,6 +325,11 @@ void FieldActorVisual::SetLocalScale(const eng::Vector3& scale) {
     if (effectCompanion && effectCompanion->renderer)
         if (eng::Transform* parent = effectCompanion->renderer->transform()->parent())
             parent->set_localScale(scale);
+}
+
+void FieldActorVisual::SetLocalRotation(const eng::Quaternion& rotation) {
+    if (eng::Transform* parent = renderer->transform()->parent())
+        parent->set_localRotation(rotation);
 }
 
 eng::Vector3 FieldActorVisual::GetCompanionLocalPosition() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/field/actors/FieldActor.h"
@@ -94,6 +95,8 @@ public:
     virtual void SetOverlayTextures(eng::Texture* first, eng::Texture* second);
     virtual void ResetRenderState();
     virtual void SetLocalScale(const eng::Vector3& scale);
+    // On the renderer's parent transform.
+    virtual void SetLocalRotation(const eng::Quaternion& rotation);
     eng::Vector3 GetCompanionLocalPosition() const;
     void SetCompanionLocalPosition(const eng::Vector3& position);
 

@@ -14,6 +14,7 @@
 #include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/actors/SharedLayerTextures.h"
 #include "game/field/actors/SpriteSetting.h"
+#include "game/field/actors/SpriteUvRange.h"
 
 namespace game {
 
@@ -51,14 +52,18 @@ void FieldCharacter::Initialize() {
 
 void FieldCharacter::Setup(std::shared_ptr<FieldCharacterObject> newAppearance) {
     FieldActorVisual::Setup(std::move(newAppearance));
-    if (twinRenderer && renderer) {
-        eng::Material* bodyMaterial = renderer->material();
-        eng::Material* twin = twinRenderer->material();
-        for (const char* property : {"_ToneA", "_ToneB"})
-            if (bodyMaterial->HasProperty(property))
-                twin->SetFloat(property, bodyMaterial->GetFloat(property));
-    }
+    CopyToneParams();
     Refresh(true);
+}
+
+void FieldCharacter::CopyToneParams() {
+    if (!twinRenderer || !renderer)
+        return;
+    eng::Material* bodyMaterial = renderer->material();
+    eng::Material* twin = twinRenderer->material();
+    for (const char* property : {"_ToneA", "_ToneB"})
+        if (bodyMaterial->HasProperty(property))
+            twin->SetFloat(property, bodyMaterial->GetFloat(property));
 }
 
 void FieldCharacter::Place(const eng::Vector3& position, std::int32_t layer, std::int32_t directionBits) {
@@ -337,10 +342,15 @@ void FieldCharacter::SyncRenderers(bool copySprite) {
         return;
     eng::SpriteRenderer& main = *renderer;
     eng::SpriteRenderer& twin = *twinRenderer;
+    // The body's tone parameters may change every frame (darkness effects); the twin draws with the same.
+    CopyToneParams();
     if (copySprite) {
         twin.set_sprite(main.sprite());
         if (actorCopy != nullptr)
             actorCopy->Sync(true, &main);
+        const SpriteVRange range = VRangeOf(main.sprite());
+        ApplyVRange(&main, range);
+        ApplyVRange(&twin, range);
     }
     twin.transform()->set_localPosition(main.transform()->localPosition());
     twin.set_color(main.color());
@@ -456,6 +466,13 @@ void FieldCharacter::SetLocalScale(const eng::Vector3& scale) {
     if (twinRenderer)
         if (eng::Transform* parent = twinRenderer->transform()->parent())
             parent->set_localScale(scale);
+}
+
+void FieldCharacter::SetLocalRotation(const eng::Quaternion& rotation) {
+    FieldActorVisual::SetLocalRotation(rotation);
+    if (twinRenderer)
+        if (eng::Transform* parent = twinRenderer->transform()->parent())
+            parent->set_localRotation(rotation);
 }
 
 void FieldCharacter::PlayMotion(const std::string& name, std::optional<std::int32_t> mode,

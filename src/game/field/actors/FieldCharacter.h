@@ -64,10 +64,13 @@ public:
     void ShowEffect();
     void HideEffect();
     void OffsetPosition(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2, float z);
-    // The twin (and, when copySprite, the actor's copy) take the body's sprite, place, colour and flip; the
-    // effect companion its x and colour.
+    // The twin takes the body's tone parameters; with copySprite the twin (and the actor's copy) take the
+    // body's sprite and both materials its vertical texture range; then the twin takes the body's place,
+    // colour and flip, the effect companion its x and colour.
     virtual void SyncRenderers(bool copySprite);
     void UpdateShaderPosition();
+    // The body material's two tone parameters into the twin's.
+    void CopyToneParams();
     void ApplyAlpha(float alpha) override;
     void StartColorEffect(bool turnOn, float duration) override;
     void UpdateColorEffect() override;
@@ -77,6 +80,7 @@ public:
     void SetOverlayTextures(eng::Texture* first, eng::Texture* second) override;
     void ResetRenderState() override;
     void SetLocalScale(const eng::Vector3& scale) override;
+    void SetLocalRotation(const eng::Quaternion& rotation) override;
     void PlayMotion(const std::string& name, std::optional<std::int32_t> mode, std::optional<float> speed,
                     std::optional<std::int32_t> repeat, std::function<void()> onEnd) override;
     void ShowMotionPose(const std::string& name, float time) override;

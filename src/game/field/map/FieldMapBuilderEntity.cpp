@@ -6,7 +6,6 @@
 
 #include "game/field/map/MapPartRecord.h"
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -270,7 +270,7 @@ void FieldMapBuilder::ComputeVariantTable(std::int32_t mapId) {
 std::shared_ptr<FieldEntity> FieldMapBuilder::CreateMapEntity(const MapLoadRequest& request) {
     if (!holder_)
         throw eng::InvalidOperationException("FieldMapBuilder: maps are built only once a holder is set");
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(RequirePrefab("map_root"), holder_.get());
+    eng::GameObject* instance = CopyFieldPrefab(RequirePrefab("map_root"), holder_.get());
     auto* root = instance->GetComponent<MapRootComponent>();
     if (root == nullptr)
         root = instance->AddComponent<MapRootComponent>();

@@ -2,7 +2,6 @@
 // common objects every map has.
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -17,6 +16,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
 #include "game/field/movement/FieldActorViewPool.h"
@@ -128,13 +128,13 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     FieldActor* actor = nullptr;
     switch (recipe->made) {
         case Made::kLocal:
-            instance = eng::PrefabCatalog::Instantiate(RequireTypePrefab(type), parent->transform());
+            instance = CopyFieldPrefab(RequireTypePrefab(type), parent->transform());
             break;
         case Made::kViaHolder:
             if (!holder_)
                 throw eng::InvalidOperationException(
                     "FieldMapBuilder: objects are made only once a holder is set");
-            instance = eng::PrefabCatalog::Instantiate(RequireTypePrefab(type), holder_.get());
+            instance = CopyFieldPrefab(RequireTypePrefab(type), holder_.get());
             instance->transform()->SetParent(parent->transform(), true);
             break;
         case Made::kOwn:
@@ -147,7 +147,7 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
                 instance->transform()->SetParent(parent->transform(), false);
                 instance->transform()->set_localPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
             } else if (type == 19) {
-                instance = eng::PrefabCatalog::Instantiate(RequireTypePrefab(19), nullptr);
+                instance = CopyFieldPrefab(RequireTypePrefab(19), nullptr);
                 instance->transform()->SetParent(parent->transform(), false);
                 instance->transform()->set_localScale(eng::Vector3{1.0f, 1.0f, 1.0f});
             } else {

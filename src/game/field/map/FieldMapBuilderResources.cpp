@@ -2,13 +2,13 @@
 // groups, and the factories that make parked objects from them.
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/movement/FieldActorViewPool.h"
@@ -133,7 +133,7 @@ eng::GameObject* FieldMapBuilder::RequireTypePrefab(std::int32_t type) const {
 eng::GameObject* FieldMapBuilder::InstantiateParked(eng::GameObject* prefab) {
     if (!holder_)
         throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(prefab, holder_.get());
+    eng::GameObject* instance = CopyFieldPrefab(prefab, holder_.get());
     instance->transform()->set_position(kParkedPosition);
     return instance;
 }
@@ -170,7 +170,7 @@ FieldActor* FieldMapBuilder::CreateProxyActor() {
 FieldActor* FieldMapBuilder::CreateCursorActor() {
     if (!holder_)
         throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(RequirePrefab(kCursorActor), holder_.get());
+    eng::GameObject* instance = CopyFieldPrefab(RequirePrefab(kCursorActor), holder_.get());
     return RequireComponent<FieldActor>(instance, kCursorActor);
 }
 
@@ -190,7 +190,7 @@ MapObjectComponent* FieldMapBuilder::CreateMarkerObject(eng::GameObject* parent)
     record->height = 16;
     std::shared_ptr<FieldObjectData> data = FieldObjectData::Create<FieldObjectData>(*record);
     data->layer = 0;
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(RequirePrefab(kMarker), holder_.get());
+    eng::GameObject* instance = CopyFieldPrefab(RequirePrefab(kMarker), holder_.get());
     auto* component = RequireComponent<MapObjectComponent>(instance, kMarker);
     component->transform()->SetParent(parent->transform(), true);
     component->transform()->set_localPosition(eng::Vector3{0.0f, 0.0f, 0.0f});

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Instantiate.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
@@ -38,7 +38,8 @@ FieldActorView* FieldActorViewPool::Create(const std::string& key, bool shared, 
     if (source == sources_.end())
         throw eng::KeyNotFoundException("FieldActorViewPool: no source for the key '" + key + "'");
     const std::int32_t id = ++idCounter_;
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(prefab_.get(), root_.get());
+    FieldActorView::RegisterCopier();
+    eng::GameObject* instance = eng::Instantiate(prefab_.get(), root_.get());
     auto* view = instance->GetComponent<FieldActorView>();
     if (view == nullptr)
         throw eng::InvalidOperationException("FieldActorViewPool: the view prefab has no FieldActorView");

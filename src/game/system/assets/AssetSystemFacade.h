@@ -17,6 +17,7 @@ class Mesh;
 class Sprite;
 class TextAsset;
 class Texture;
+class Texture2D;
 }  // namespace eng
 
 namespace game {
@@ -66,13 +67,13 @@ public:
     static void Release(eng::TextAsset* asset);
     static void Release(eng::Font* asset);
 
-    // A load of T (a text asset, a prefab or a sprite); the operation fails when the address holds none or
-    // holds another kind.
+    // A load of T (a text asset, a prefab, a sprite, an atlas or a 2-D texture); the operation fails when the
+    // address holds none or holds another kind.
     template <class T>
     static AssetOperationHandle LoadAsync(const std::string& key) {
         return LoadAs(key, KindOf<T>());
     }
-    // A load of whatever the address holds: a prefab, else a sprite, else a text asset.
+    // A load of whatever the address holds: a prefab, else a sprite, else a texture, else a text asset.
     static AssetOperationHandle LoadAsync(const std::string& key) { return LoadAs(key, eng::AssetKind::Any); }
 
     // The asset system's kind of T; the types it cannot load do not compile.
@@ -86,8 +87,11 @@ public:
             return eng::AssetKind::Sprite;
         else if constexpr (std::is_same_v<T, eng::SpriteAtlas>)
             return eng::AssetKind::SpriteAtlas;
+        else if constexpr (std::is_same_v<T, eng::Texture2D>)
+            return eng::AssetKind::Texture;
         else
-            static_assert(sizeof(T) == 0, "the asset system loads text assets, prefabs, sprites and atlases");
+            static_assert(sizeof(T) == 0,
+                          "the asset system loads text assets, prefabs, sprites, atlases and textures");
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/core/sprites/ScriptClipSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -162,6 +163,39 @@ TEST_F(SpriteClipAnimatorTest, AnimatorsSharingATableNeverTurnEachOthersClipsRou
     EXPECT_EQ(fourth.currentName, "down") << "an unknown fallback falls back to the default clip";
     EXPECT_TRUE(fourth.finished);
     EXPECT_FALSE(fourth.playing);
+}
+
+TEST_F(SpriteClipAnimatorTest, ANameTheTableLacksIsTakenFromTheScriptsClipsOnceAndKept) {
+    auto table = std::make_shared<SpriteClipTable>();
+    table->clips = {Clip("walk", 4, 0.4f, 1)};
+    std::vector<SpriteClip> scriptClips = {Clip("bow", 3, 0.3f, 0), Clip("walk", 2, 9.0f, 0)};
+    int lookups = 0;
+    game::ScriptClipSeams::Current().findClip = [&](const std::string& name) -> const SpriteClip* {
+        ++lookups;
+        for (const SpriteClip& clip : scriptClips)
+            if (clip.name == name)
+                return &clip;
+        return nullptr;
+    };
+    auto animator = Animator(table);
+
+    animator->Play("walk", std::nullopt, std::nullopt);
+    EXPECT_FLOAT_EQ(animator->duration, 0.4f) << "the table's own clip comes first";
+    EXPECT_EQ(lookups, 0);
+
+    animator->Play("bow", std::nullopt, std::nullopt);
+    EXPECT_EQ(lookups, 1);
+    EXPECT_FLOAT_EQ(animator->duration, 0.3f);
+    animator->Tick(0.15f);
+    EXPECT_EQ(Shown(), "f1") << "its sprite list was built from the atlas";
+
+    scriptClips.clear();  // the event ended: its list is gone
+    animator->Play("bow", std::nullopt, std::nullopt);
+    EXPECT_EQ(lookups, 1) << "kept from the first time";
+    EXPECT_EQ(animator->GetCurrentClip()->frames.size(), 3u);
+
+    EXPECT_THROW(animator->Play("curtsy", std::nullopt, std::nullopt), eng::KeyNotFoundException);
+    EXPECT_EQ(lookups, 2);
 }
 
 }  // namespace

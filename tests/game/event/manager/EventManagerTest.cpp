@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -12,11 +13,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
+#include "game/event/interpreter/ScriptClipList.h"
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/field/events/IEventObjectProvider.h"
@@ -732,6 +735,19 @@ TEST_F(EventManagerTest, SlotScriptsLoadStartAndStopPerBattleSlot) {
     EXPECT_FALSE(manager->IsSlotRunnable(2));
     EXPECT_EQ(manager->GetSlotScriptAssets(), nullptr);
     EXPECT_EQ(manager->GetSlotScriptHost(), nullptr);
+}
+
+TEST_F(EventManagerTest, SpriteAnimatorsFindTheRunningEventsClipsThroughTheManager) {
+    const auto& find = game::ScriptClipSeams::Current().findClip;
+    EXPECT_EQ(find("bow"), nullptr) << "no event, no list";
+    auto list = std::make_shared<game::ScriptClipList>();
+    list->Clips.resize(1);
+    list->Clips[0].name = "bow";
+    manager->SetExtraHolder(list);
+    EXPECT_EQ(find("bow"), &list->Clips[0]);
+    EXPECT_EQ(find("wave"), nullptr);
+    eng::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(find("bow"), nullptr) << "a manager gone answers none";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "support/EngineTest.h"
@@ -242,6 +243,43 @@ TEST_F(FieldCharacterTest, ASyncThatCopiesTheSpriteKeepsTheActorsCopyInStepToo) 
     EXPECT_TRUE(copy->primarySprite->flipX);
     EXPECT_EQ(copy->primarySprite->transform()->localPosition(), eng::Vector3(2.0f, 6.0f, 0.0f));
     EXPECT_EQ(character->twinRenderer->sprite(), first);
+}
+
+TEST_F(FieldCharacterTest, ASyncCarriesTheToneParametersEveryFrameAndTheSpritesVerticalRangeWithTheSprite) {
+    FieldCharacter* character = MakeCharacter("Toned", 0, 0);
+    eng::Material* body = character->renderer->material();
+    eng::Material* twin = character->twinRenderer->material();
+    body->SetFloat("_ToneA", 0.25f);
+    body->SetFloat("_ToneB", 0.75f);
+    character->SyncRenderers(false);
+    EXPECT_FLOAT_EQ(twin->GetFloat("_ToneA"), 0.25f);
+    EXPECT_FLOAT_EQ(twin->GetFloat("_ToneB"), 0.75f);
+    EXPECT_FALSE(twin->HasProperty("_UvMin")) << "the range goes with the sprite only";
+
+    // A 16 x 24 cell at (32, 8) of a 64 x 64 sheet spans v 0.125 to 0.5.
+    eng::Sprite* cell = eng::Sprite::Create("cell", eng::Rect(32, 8, 16, 24));
+    cell->set_texture(eng::Texture2D::Create(64, 64, "Sheet"));
+    character->renderer->set_sprite(cell);
+    character->SyncRenderers(true);
+    for (eng::Material* material : {body, twin}) {
+        EXPECT_FLOAT_EQ(material->GetFloat("_UvMin"), 0.125f);
+        EXPECT_FLOAT_EQ(material->GetFloat("_UvMax"), 0.5f);
+    }
+    character->renderer->set_sprite(nullptr);
+    character->SyncRenderers(true);
+    EXPECT_FLOAT_EQ(twin->GetFloat("_UvMin"), 0.0f) << "no sprite: the whole height";
+    EXPECT_FLOAT_EQ(twin->GetFloat("_UvMax"), 1.0f);
+}
+
+TEST_F(FieldCharacterTest, ALocalRotationTurnsBothBodyHoldersAndAResetTurnsThemBack) {
+    FieldCharacter* character = MakeCharacter("Turned", 0, 0);
+    const eng::Quaternion tilt = eng::Quaternion::Euler(0.0f, 0.0f, 30.0f);
+    character->SetLocalRotation(tilt);
+    EXPECT_EQ(character->renderer->transform()->parent()->localRotation(), tilt);
+    EXPECT_EQ(character->twinRenderer->transform()->parent()->localRotation(), tilt);
+    character->ResetRenderState();
+    EXPECT_TRUE(character->renderer->transform()->parent()->localRotation().IsIdentity());
+    EXPECT_TRUE(character->twinRenderer->transform()->parent()->localRotation().IsIdentity());
 }
 
 }  // namespace

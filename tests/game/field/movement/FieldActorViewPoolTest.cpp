@@ -16,9 +16,6 @@ namespace {
 using game::FieldActorView;
 using game::FieldActorViewPool;
 
-// The size the view prefab's builder gives its camera (instances are built by the prefab's builder).
-float g_cameraSize = 5.0f;
-
 // The view prefab: a FieldActorView with its camera.
 class FieldActorViewPoolTest : public EngineTest {
 protected:
@@ -28,14 +25,13 @@ protected:
                 root->AddComponent<FieldActorView>();
                 auto* camera = root->AddComponent<eng::Camera>();
                 camera->orthographic = true;
-                camera->orthographicSize = g_cameraSize;
+                camera->orthographicSize = 5.0f;
             });
         eng::GameObject* parent = eng::GameObject::Create("Builder");
         pool.Init(engine().assets().LoadPrefab(kPrefab), parent->transform());
         pool.RegisterSource("hero", eng::TextAsset::Create("hero", "model"));
         pool.RegisterSource("boat", eng::TextAsset::Create("boat", "model"));
     }
-    ~FieldActorViewPoolTest() override { g_cameraSize = 5.0f; }
     static constexpr const char* kPrefab = "field/actor_view";
     FieldActorViewPool pool;
 };
@@ -49,11 +45,14 @@ TEST_F(FieldActorViewPoolTest, ViewsStackUpwardsWithAGapBetweenWhatTheirCamerasS
     eng::GameObject* parent = eng::GameObject::Create("Builder2");
     stacked.Init(engine().assets().LoadPrefab(kPrefab), parent->transform());
     stacked.RegisterSource("hero", eng::TextAsset::Create("hero", "model"));
-    // Sizes 32 and 48: the second sits at 32 + 32 + 100 + 48.
-    g_cameraSize = 32.0f;
+    // Sizes 32 and 48: the second sits at 32 + 32 + 100 + 48. Views are copies of the loaded prefab as it
+    // is when each is made.
+    eng::Camera* prefabCamera = engine().assets().LoadPrefab(kPrefab)->GetComponent<eng::Camera>();
+    prefabCamera->orthographicSize = 32.0f;
     FieldActorView* a = stacked.Create("hero", false, 0, 0);
-    g_cameraSize = 48.0f;
+    prefabCamera->orthographicSize = 48.0f;
     FieldActorView* b = stacked.Create("hero", false, 0, 0);
+    EXPECT_TRUE(a->GetCamera()->orthographic);
     EXPECT_EQ(a->transform()->localPosition().y, 32.0f);
     EXPECT_EQ(b->transform()->localPosition().y, 212.0f);
     EXPECT_THROW(stacked.Create("ship", false, 0, 0), eng::KeyNotFoundException);

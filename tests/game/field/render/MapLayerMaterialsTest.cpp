@@ -12,7 +12,10 @@
 #include "game/core/SolidColorTextures.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/MapLayerSettings.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -128,6 +131,43 @@ TEST_F(MapLayerMaterialsTest,
 
     eng::Material* noSource = eng::Material::Create("Sprites/Default");
     EXPECT_THROW(layers.BindMaterial(&settings, noSource, 0), eng::NullReferenceException);
+}
+
+TEST_F(MapLayerMaterialsTest, ALayerTextureFoundInTheGroupReplacesTheSolidColourWithTheSlotsStrength) {
+    auto* loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
+        {"key": "FieldLayers", "value": {"entries": [
+            {"key": "water_layer", "value": "field/layers/water_layer"}]}}]})"));
+    loader->LoadAs<eng::Texture2D>("field/layers/water_layer");
+    ASSERT_TRUE(host.RunUntil([&] { return loader->IsLoaded("field/layers/water_layer"); }, 10));
+    auto* water = loader->Get<eng::Texture2D>("field/layers/water_layer");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->width(), 64);
+    EXPECT_EQ(water->filterMode, eng::FilterMode::Point);
+
+    MapLayerMaterials layers;
+    layers.Setup("FieldLayers", 40, 30);
+    auto strength = std::make_shared<MapLayerMaterials::LayerSettings>();
+    strength->strength = 0.3f;
+    layers.SetEntrySettings(0, strength);
+    settings.slots[0] = std::make_shared<MapLayerSlot>();
+    eng::Material* material = eng::Material::Create("Field/FieldLayer");
+    material->SetTexture(MapLayerMaterials::kSourceTextureProperty, eng::Texture2D::Create(2, 2, "water"));
+    layers.BindMaterial(&settings, material, 0);
+
+    EXPECT_EQ(material->GetTexture(MapLayerMaterials::kMainTextureProperty), water);
+    EXPECT_FLOAT_EQ(material->GetFloat(MapLayerMaterials::kBlendProperty), 0.3f) << "the slot's strength";
+    EXPECT_EQ(layers.GetLoadedTexture(), water);
+    EXPECT_EQ(water->wrapModeU, eng::TextureWrapMode::Repeat);
+    EXPECT_EQ(water->wrapModeV, eng::TextureWrapMode::Clamp);
+
+    // Another source the group does not name keeps the solid colour and the last texture found.
+    eng::Material* grass = eng::Material::Create("Sprites/Default");
+    grass->SetTexture(MapLayerMaterials::kSourceTextureProperty, eng::Texture2D::Create(2, 2, "grass"));
+    layers.BindMaterial(&settings, grass, 0);
+    EXPECT_EQ(grass->GetTexture(MapLayerMaterials::kMainTextureProperty),
+              SolidColorTextures::Get(SolidColorTextures::Kind::White));
+    EXPECT_EQ(layers.GetLoadedTexture(), water);
 }
 
 TEST_F(MapLayerMaterialsTest, SpriteNameListsBindByPositionAndTheAssetPathChoosesTheBinding) {
