@@ -233,6 +233,16 @@ void CopyChildren(const GameObject& original, GameObject& copy, CloneContext& co
         childCopy->SetActive(child->gameObject()->activeSelf());
     }
 }
+// Whether every part of the tree has a copier.
+bool IsCopyable(const GameObject& original) {
+    for (Component* component : original.components())
+        if (component != original.transform() && ComponentCopiers::Find(typeid(*component)) == nullptr)
+            return false;
+    for (Transform* child : original.transform()->children())
+        if (!IsCopyable(*child->gameObject()))
+            return false;
+    return true;
+}
 }  // namespace
 
 void ComponentCopiers::Add(const std::type_index& type, Create create, Remap remap) {
@@ -255,6 +265,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     // The store keeps every prefab root inactive so that nothing of it wakes; its copies take the prefab's
     // own flag instead.
     const bool isPrefab = Engine::Current().assets().AddressOf(original).has_value();
+    // A prefab holding a part no copier knows is built again from its recipe, so that no copy goes without
+    // a part its prefab has.
+    if (isPrefab && !IsCopyable(*original))
+        return PrefabCatalog::Instantiate(original, parent);
     const bool active = isPrefab ? PrefabCatalog::IsPrefabActive(original) : original->activeSelf();
     CloneContext context;
     std::vector<CopiedComponent> copied;

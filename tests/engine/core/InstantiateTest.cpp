@@ -135,6 +135,24 @@ TEST_F(InstantiateTest, KeepingTheWorldPositionAndLeavingOutWhatCannotBeCopied) 
     EXPECT_THROW(eng::Instantiate(nullptr, nullptr), eng::ArgumentNullException);
 }
 
+TEST_F(InstantiateTest, APrefabWithAPartNoCopierKnowsIsBuiltAgainWhole) {
+    eng::PrefabCatalog::Register("test/plain_holder", [](GameObject* root) {
+        root->AddComponent<Plain>();
+        GameObject* label = GameObject::Create("Label");
+        label->transform()->SetParent(root->transform(), false);
+        label->AddComponent<eng::Text>()->set_text("Built");
+    });
+    GameObject* prefab = engine().assets().LoadPrefab("test/plain_holder");
+    ASSERT_NE(prefab, nullptr);
+    prefab->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>()->set_text("Changed");
+
+    GameObject* copy = eng::Instantiate(prefab, nullptr);
+    EXPECT_NE(copy->GetComponent<Plain>(), nullptr) << "no copy goes without a part of its prefab";
+    EXPECT_EQ(copy->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>()->text(), "Built")
+        << "built from the recipe, so a change to the loaded prefab does not reach it";
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "cannot be copied"), 0u);
+}
+
 TEST_F(InstantiateTest, ACopiedColliderTakesPartInCasts) {
     GameObject* body = GameObject::Create("Wall");
     body->AddComponent<eng::BoxCollider2D>()->size = {14.0f, 14.0f};
