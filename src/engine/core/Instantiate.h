@@ -82,8 +82,8 @@ private:
 // (the root's with "(Clone)"), layers, tags, active flags, local positions, rotations and scales, and each
 // component whose class has a copier, its references into the hierarchy pointed at their copies. A prefab
 // with a component no copier knows is built again from its recipe instead (PrefabCatalog::Instantiate), so no
-// copy lacks a part; any other object's such component is left out with a warning naming it. The copy wakes, parents before children, once it is
-// complete. ArgumentNullException for no original.
+// copy lacks a part; any other object's such component is left out with a warning naming it. The copy
+// wakes, parents before children, once it is complete. ArgumentNullException for no original.
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays = false);
 
 }  // namespace eng

@@ -141,8 +141,9 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 7u) << "the elder, two villagers, the entrance, the exit, a wander area "
-                                                  "and a route; the map's area object builds nothing";
+    EXPECT_EQ(town->GetChildren()->size(), 7u)
+        << "the elder, two villagers, the entrance, the exit, a wander area "
+           "and a route; the map's area object builds nothing";
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());
