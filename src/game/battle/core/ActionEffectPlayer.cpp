@@ -32,15 +32,7 @@ namespace {
 constexpr int kEffectDefinitionColumn = 29;
 constexpr std::int32_t kPlainEntryKind = 1;
 
-std::int32_t ColumnOrZero(const MasterRecord* record, int column) {
-    if (record == nullptr)
-        return 0;
-    try {
-        return record->GetInt(column);
-    } catch (const eng::IndexOutOfRangeException&) {
-        return 0;
-    }
-}
+constexpr auto ColumnOrZero = &MasterRecord::IntOrZero;
 
 std::string NameKeyOf(const MasterRecord* record) {
     if (record == nullptr)

@@ -32,13 +32,7 @@ bool HoldsMissOnRecovery(const CharacterParameter& target) {
 }  // namespace
 
 std::int32_t EffectHandler::ColumnOr0(const MasterRecord* record, int column) {
-    if (record == nullptr)
-        return 0;
-    try {
-        return record->GetInt(column);
-    } catch (const eng::IndexOutOfRangeException&) {
-        return 0;
-    }
+    return MasterRecord::IntOrZero(record, column);
 }
 
 void EffectHandler::Copy(const ActionResult& from, BasicActionResult& to) {

@@ -36,15 +36,7 @@ constexpr int kShieldExemptColumn = 22;
 constexpr int kItemShieldExemptColumn = 12;
 constexpr int kCondition20Column = 20;
 
-std::int32_t Column(const MasterRecord* record, int column) {
-    if (record == nullptr)
-        return 0;
-    try {
-        return record->GetInt(column);
-    } catch (const eng::IndexOutOfRangeException&) {
-        return 0;
-    }
-}
+constexpr auto Column = &MasterRecord::IntOrZero;
 
 bool IsParty(const BattleUnit* unit) {
     return unit != nullptr && unit->IsPartyUnit();

@@ -55,6 +55,13 @@ public:
             ThrowNoColumn("string", index, strings.size());
         return strings[static_cast<std::size_t>(index)];
     }
+    // The int column of a record that may be absent or shorter than the column: 0 for no record and for a
+    // position its class does not have.
+    static std::int32_t IntOrZero(const MasterRecord* record, int index) noexcept {
+        if (record == nullptr || index < 0 || static_cast<std::size_t>(index) >= record->ints.size())
+            return 0;
+        return record->ints[static_cast<std::size_t>(index)];
+    }
     // The column of that name; ArgumentException naming the class and the column for a name it does not have.
     std::int32_t GetInt(std::string_view columnName) const;
     const std::string& GetString(std::string_view columnName) const;
