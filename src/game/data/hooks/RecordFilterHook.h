@@ -11,6 +11,7 @@ namespace game {
 // The hook of hub slot RulesHookA: which records the rules' record selection and filter keep.
 class RecordFilterHook final : public HookOf<RecordFilterProvider> {
 public:
+    using HookOf<RecordFilterProvider>::Accepts;
     bool Accepts(const MasterRecord* a, const MasterRecord* b, const MasterRecord* c,
                  const std::vector<std::int32_t>& ids) const {
         return Provider() != nullptr ? Provider()->Accepts(a, b, c, ids) : true;

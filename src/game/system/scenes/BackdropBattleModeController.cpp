@@ -40,25 +40,13 @@ bool BackdropBattleModeController::MarkReady() {
 }
 
 eng::Routine BackdropBattleModeController::PrepareBattle() {
-    if (!battle)
-        co_return;
-    const std::shared_ptr<BattleModeLink> link = battle;
-    done_ = false;
-    // The owner's task runner steps this routine without the engine's scheduler: a routine it waits for is
-    // stepped here.
-    eng::Routine start = link->CreateStartRoutine([self = eng::Ref<BackdropBattleModeController>(this)] {
-        if (self)
-            self->done_ = true;
-    });
-    while (start.MoveNext())
-        co_yield nullptr;
-    while (!done_)
-        co_yield nullptr;
-    auto formation = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    formation->Add(CoroutineTask::Create(link->FormationRoutine()));
-    if (SceneSetHostB* owner = Owner())
-        owner->EnqueueTask(RunnerTask::Create(formation));
-    co_yield nullptr;
+    return BattleModeLink::StartThenQueueFormation(
+        battle, [self = eng::Ref<BackdropBattleModeController>(this)](TaskPtr task) {
+            if (!self)
+                return;
+            if (SceneSetHostB* owner = self->Owner())
+                owner->EnqueueTask(std::move(task));
+        });
 }
 
 // --- state 6 ------------------------------------------------------------------------------------------

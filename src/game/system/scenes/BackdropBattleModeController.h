@@ -71,7 +71,6 @@ private:
     bool liveBackdrop_ = false;
     bool active_ = false;
     std::int32_t entryId_ = 0;
-    bool done_ = false;
 };
 
 }  // namespace game

@@ -55,24 +55,11 @@ bool BattleModeController::MarkReady() {
 }
 
 eng::Routine BattleModeController::PrepareBattle() {
-    if (!battle)
-        co_return;
-    const std::shared_ptr<BattleModeLink> link = battle;
-    done_ = false;
-    // The owner's task runner steps this routine without the engine's scheduler, so a routine it waits for is
-    // stepped here, a step a frame.
-    eng::Routine start = link->CreateStartRoutine([self = eng::Ref<BattleModeController>(this)] {
-        if (self)
-            self->done_ = true;
-    });
-    while (start.MoveNext())
-        co_yield nullptr;
-    while (!done_)
-        co_yield nullptr;
-    auto formation = std::make_shared<TaskRunner>(TaskRunner::kSequential);
-    formation->Add(CoroutineTask::Create(link->FormationRoutine()));
-    QueueOnOwner(RunnerTask::Create(formation));
-    co_yield nullptr;
+    return BattleModeLink::StartThenQueueFormation(
+        battle, [self = eng::Ref<BattleModeController>(this)](TaskPtr task) {
+            if (self)
+                self->QueueOnOwner(std::move(task));
+        });
 }
 
 // --- the state ----------------------------------------------------------------------------------------

@@ -69,7 +69,6 @@ private:
     eng::Ref<eng::Component> ownerComponent_;
     bool returnRequested_ = false;
     // The battle controller's start routine has called back.
-    bool done_ = false;
 };
 
 }  // namespace game

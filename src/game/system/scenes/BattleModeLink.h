@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Coroutine.h"
+#include "game/system/tasks/ITask.h"
 
 namespace game {
 
@@ -44,6 +46,12 @@ public:
 
     // A battle menu is busy (its command panel in one of states 2 to 8).
     virtual bool IsMenuBusy() const = 0;
+
+    // The mode controllers' battle preparation: steps the link's start routine (the task runner that runs
+    // this steps it without the engine's scheduler) until the controller is set up, then hands queue the
+    // formation routine as a task. Ends at once without a link.
+    static eng::Routine StartThenQueueFormation(std::shared_ptr<BattleModeLink> link,
+                                                std::function<void(TaskPtr)> queue);
 };
 
 }  // namespace game

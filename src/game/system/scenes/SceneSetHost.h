@@ -70,6 +70,9 @@ public:
 protected:
     // Sets the background colours of camera entries, in the order given.
     static void SetCameraBackgrounds(std::initializer_list<std::pair<int, eng::Color>> colours);
+    // The cameras of the sets that show a stage of their own (sets B and C): entries 0, 2, 3, 11 and 12 on,
+    // the rest off, and a black background behind all but entry 15, which stays clear.
+    static void SetUpStageCameras();
 
     // The controller the host's state changes go to: the scene registry's current one (NullReferenceException
     // when there is none). Hosts of a given set check its type.

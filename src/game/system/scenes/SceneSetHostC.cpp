@@ -12,30 +12,9 @@
 
 namespace game {
 
-namespace {
-constexpr eng::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr eng::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-}  // namespace
-
 void SceneSetHostC::Start() {
     ClearReadyMask();
-    SwitchCameras({{0, true},
-                   {1, false},
-                   {2, true},
-                   {3, true},
-                   {4, false},
-                   {5, false},
-                   {6, false},
-                   {7, false},
-                   {8, false},
-                   {9, false},
-                   {10, false},
-                   {11, true},
-                   {13, false},
-                   {12, true},
-                   {15, false},
-                   {14, false}});
-    SetCameraBackgrounds({{12, kBlack}, {0, kBlack}, {10, kBlack}, {11, kBlack}, {13, kBlack}, {15, kClear}});
+    SetUpStageCameras();
     AssetNameListTableB::Instance().StartLoads();
     auto bringUp = std::make_shared<TaskRunner>(TaskRunner::kSequential);
     bringUp->Add(CoroutineTask::Create(SetStateRoutine()));

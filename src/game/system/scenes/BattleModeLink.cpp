@@ -1,0 +1,26 @@
+#include "game/system/scenes/BattleModeLink.h"
+
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+eng::Routine BattleModeLink::StartThenQueueFormation(std::shared_ptr<BattleModeLink> link,
+                                                     std::function<void(TaskPtr)> queue) {
+    if (!link)
+        co_return;
+    const auto done = std::make_shared<bool>(false);
+    eng::Routine start = link->CreateStartRoutine([done] { *done = true; });
+    while (start.MoveNext())
+        co_yield nullptr;
+    while (!*done)
+        co_yield nullptr;
+    auto formation = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    formation->Add(CoroutineTask::Create(link->FormationRoutine()));
+    if (queue)
+        queue(RunnerTask::Create(formation));
+    co_yield nullptr;
+}
+
+}  // namespace game
