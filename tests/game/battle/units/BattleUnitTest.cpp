@@ -52,6 +52,22 @@ TEST_F(BattleUnitTest, TheBusyCounterNeverGoesNegativeAndAPartyIncrementTellsThe
     EXPECT_EQ(told.size(), 1u) << "a foe's increment only counts";
 }
 
+// Makes an action of the member with the command the executing one, and puts another action of the member in
+// the priority line when asked.
+void MakeExecuting(game::BattleUnit& member, const game::AbilityRecord* command, bool inPriorityLine) {
+    auto action = std::make_shared<game::BattleAction>();
+    action->actor = &member;
+    action->commands =
+        std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command});
+    game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+    queue.SetCurrentAction(action);
+    if (inPriorityLine) {
+        auto waiting = std::make_shared<game::BattleAction>(*action);
+        waiting->kind = 1;
+        queue.Enqueue(waiting);
+    }
+}
+
 // Rules whose busy questions answer as set and count the busy hook.
 class BusyRules : public game::BattleRules {
 public:
@@ -88,17 +104,7 @@ protected:
     // action of the member in the priority line when asked.
     void Execute(game::BattleUnit& member, std::int32_t commandKind, bool inPriorityLine) {
         command = master_test::MakeRecord<game::AbilityRecord>({{0, 77}, {4, commandKind}});
-        auto action = std::make_shared<game::BattleAction>();
-        action->actor = &member;
-        action->commands =
-            std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command.get()});
-        game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
-        queue.SetCurrentAction(action);
-        if (inPriorityLine) {
-            auto waiting = std::make_shared<game::BattleAction>(*action);
-            waiting->kind = 1;
-            queue.Enqueue(waiting);
-        }
+        MakeExecuting(member, command.get(), inPriorityLine);
     }
     BusyRules rules;
     std::unique_ptr<game::AbilityRecord> command;
@@ -177,18 +183,8 @@ protected:
     }
     void Execute(game::BattleUnit& member, bool inPriorityLine) {
         command = master_test::MakeRecord<game::AbilityRecord>({{0, 77}, {4, 3}});
-        auto action = std::make_shared<game::BattleAction>();
-        action->actor = &member;
-        action->commands =
-            std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command.get()});
-        game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
-        queue.Reset();
-        queue.SetCurrentAction(action);
-        if (inPriorityLine) {
-            auto waiting = std::make_shared<game::BattleAction>(*action);
-            waiting->kind = 1;
-            queue.Enqueue(waiting);
-        }
+        game::BattleManager::Instance().GetActionQueue().Reset();
+        MakeExecuting(member, command.get(), inPriorityLine);
     }
     BusyRules rules;
     std::unique_ptr<game::AbilityRecord> command;

@@ -106,6 +106,18 @@ protected:
     Host* HostOf(const std::shared_ptr<game::SceneSetController>& set) const {
         return dynamic_cast<Host*>(set->GetMainEntry()->root.get());
     }
+    // Scene set B made current and brought to state 1 with every scene of it ready; the host, or null when
+    // it did not get there (the failure is recorded).
+    game::SceneSetHostB* BringUpSetB(std::shared_ptr<game::SceneSetControllerB>& set) {
+        set = ChangeTo<game::SceneSetControllerB>();
+        auto* root = HostOf<game::SceneSetHostB>(set);
+        const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
+        EXPECT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
+        for (const std::string& name : names)
+            root->MarkSceneReady(name);
+        EXPECT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+        return HasFailure() ? nullptr : root;
+    }
     std::size_t Entered(const std::string& scene) const {
         return static_cast<std::size_t>(std::count(Journal().begin(), Journal().end(), "enter " + scene));
     }
@@ -297,13 +309,9 @@ TEST_F(SceneSetRootsTest, StateSevenLeavesSetBForTheLoadingSetWithDestinationSix
     auto released = std::make_shared<int>(0);
     game::SceneSetBSeams::Current().buildChart = [built] { ++*built; };
     game::SceneSetBSeams::Current().releaseChart = [released] { ++*released; };
-    const auto set = ChangeTo<game::SceneSetControllerB>();
-    auto* root = HostOf<game::SceneSetHostB>(set);
-    const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
-    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
-    for (const std::string& name : names)
-        root->MarkSceneReady(name);
-    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
+    std::shared_ptr<game::SceneSetControllerB> set;
+    game::SceneSetHostB* root = BringUpSetB(set);
+    ASSERT_NE(root, nullptr);
 
     auto parameters = game::ParameterSet::CreateWithId(3);
     root->ChangeSetState(game::SceneSetHostB::kLeaveState, parameters);
@@ -355,13 +363,10 @@ public:
 };
 
 TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackToStateFive) {
-    const auto set = ChangeTo<game::SceneSetControllerB>();
-    auto* root = HostOf<game::SceneSetHostB>(set);
+    std::shared_ptr<game::SceneSetControllerB> set;
+    game::SceneSetHostB* root = BringUpSetB(set);
+    ASSERT_NE(root, nullptr);
     const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
-    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
-    for (const std::string& name : names)
-        root->MarkSceneReady(name);
-    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
 
     auto* controller =
         eng::GameObject::Create("Backdrop")->AddComponent<game::BackdropBattleModeController>();
@@ -393,13 +398,10 @@ TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackT
 }
 
 TEST_F(SceneSetRootsTest, ALiveBackdropFallsBackToTheStageWhenItsCameraGoes) {
-    const auto set = ChangeTo<game::SceneSetControllerB>();
-    auto* root = HostOf<game::SceneSetHostB>(set);
+    std::shared_ptr<game::SceneSetControllerB> set;
+    game::SceneSetHostB* root = BringUpSetB(set);
+    ASSERT_NE(root, nullptr);
     const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
-    ASSERT_TRUE(host.RunUntil([&] { return Entered(names.back()) == 1; }, 60));
-    for (const std::string& name : names)
-        root->MarkSceneReady(name);
-    ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 1; }, 10));
 
     game::WebCamCapture::SetAvailableForTests(true);
     auto* controller =
