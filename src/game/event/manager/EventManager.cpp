@@ -10,6 +10,7 @@
 #include "game/core/log/Log.h"
 #include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
@@ -73,6 +74,13 @@ void EventManager::Awake() {
             Instance()->MessageReady = ready ? 1 : 0;
     };
     FieldEventSeams::Current().manager = this;
+    EventCommandSeams& commands = EventCommandSeams::Current();
+    commands.isMessageReady = [self = eng::Ref<EventManager>(this)] {
+        return self && self->MessageReady != 0;
+    };
+    commands.isPartyManaged = [self = eng::Ref<EventManager>(this)] {
+        return self && self->GetManageParty();
+    };
     // Sprite animators fall back on the running event's own clips.
     ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
         const SpriteClip* none = nullptr;
@@ -87,6 +95,8 @@ void EventManager::OnDestroy() {
         SceneRootHooks::Current().setMessageReady = nullptr;
     if (FieldEventSeams::Current().manager == this)
         FieldEventSeams::Current().manager = nullptr;
+    if (HasInstance() && Instance() == this)
+        EventCommandSeams::Current() = EventCommandSeams{};
     ClearInstance();
 }
 
