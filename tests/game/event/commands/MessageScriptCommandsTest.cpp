@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,12 @@ protected:
         game::UserDataManager::Instance().GetSettings()->SetMessageSpeed(speed);
     }
     double Now() const { return static_cast<double>(eng::Time::fixedTime()); }
+    static std::string ReadSampleScript(const std::string& name) {
+        std::ifstream file(testing_support::SampleDataRoot() / "events" / name);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
     bool MessageMaskIsOpen() const {
         return ObjectGroupRegistry::Instance().GetMask() == game::MainSceneSetController::GetCategoryMask(8);
     }
@@ -315,6 +323,56 @@ TEST_F(MessageScriptCommandsTest, AReturnWithoutACallEndsTheEventWithAnError) {
     EXPECT_EQ(listener.ended, 0);
     EXPECT_FALSE(manager->IsRunning());
     EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, 0), 8);
+}
+
+TEST_F(MessageScriptCommandsTest, TheOpeningSceneRunsByItself) {
+    ASSERT_TRUE(manager->StartEvent(ReadSampleScript("opening.json"), &listener, false));
+    Frames(1);
+    EXPECT_EQ(presenter.GetCurrentKey(), "story.opening");
+    ASSERT_TRUE(RunUntilEnded(900)) << "no press is needed";
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_FALSE(presenter.IsOpen());
+}
+
+TEST_F(MessageScriptCommandsTest, TheEldersTalkSetsTheGateFlagAndItsLastMessageWaitsForThePlayer) {
+    const std::string talk = ReadSampleScript("elder_talk.json");
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    ASSERT_TRUE(manager->StartEvent(talk, &listener, false));
+    Frames(1);
+    EXPECT_EQ(presenter.GetCurrentKey(), "story.elder.greeting");
+    ASSERT_TRUE(RunUntil([this] { return presenter.GetCurrentKey() == "story.elder.road"; }, 600))
+        << "the greeting goes on by itself";
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 1);
+    // The player reads on through its key wait and its page end.
+    int presses = 0;
+    for (int frame = 0; frame < 600 && !presenter.IsInState8(); ++frame) {
+        const int state = window->CurrentState();
+        if (state == game::MessageWindow::kKeyWait || state == game::MessageWindow::kPageEnd) {
+            TapDecide();
+            ++presses;
+        } else {
+            Frames(1);
+        }
+    }
+    ASSERT_TRUE(presenter.IsInState8());
+    EXPECT_GE(presses, 2);
+    Frames(60);
+    EXPECT_EQ(listener.ended, 0) << "the last message waits for the confirm press";
+    TapDecide();
+    ASSERT_TRUE(RunUntilEnded(5));
+    EXPECT_TRUE(listener.errors.empty());
+    EXPECT_EQ(variables.GetByName("Local", 0), 1);
+
+    // The flag travels with the saved variables; a second talk skips the greeting.
+    const std::string saved = variables.ToJson();
+    variables.Clear();
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 0);
+    variables.FromJson(saved);
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 1);
+    listener = Listener{};
+    ASSERT_TRUE(manager->StartEvent(talk, &listener, false));
+    Frames(1);
+    EXPECT_EQ(presenter.GetCurrentKey(), "story.elder.road");
 }
 
 TEST(MessageOptionsTest, StyleAndPositionCodesGiveTheWindowsLook) {
