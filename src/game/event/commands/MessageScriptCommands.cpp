@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "game/core/log/Log.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
@@ -107,6 +108,13 @@ void MessageScriptCommands::OpenWindow(const std::string& key, const MessageOpti
                      0.0f);
     ObjectGroupRegistry::Instance().SetMask(MainSceneSetController::GetCategoryMask(kOpenCategoryState),
                                             false);
+    // The log shows what the player reads: the shown key's text and highlighted spans, without the tags.
+    const std::string& shown = Presenter().GetCurrentKey();
+    std::string read;
+    for (const MarkupSegmentPtr& segment : MarkupText::Parse(MessageTable::Instance()->Get(shown)))
+        if (segment != nullptr && (segment->Kind() == 0 || segment->Kind() == 7))
+            read += segment->text;
+    Log::Instance().Write(LogLevel::General, fmt::format("Message {}: {}", shown, read));
 }
 
 void MessageScriptCommands::CloseWindow() {

@@ -340,6 +340,7 @@ bool EventManager::StartEvent(const std::optional<std::string>& text, IEventList
     mainContext_->Resume();
     endKind_ = 0;
     manageParty_ = manageParty;
+    Log::Instance().Write(LogLevel::General, fmt::format("Event {} started", LoggedEventName()));
     // The event has started: a failure of the party's hand-over is logged and the event runs on.
     try {
         if (prepared.handsOverParty) {
@@ -552,6 +553,8 @@ void EventManager::EndFrame(bool errorReported) {
     }
     // Idle before the listener hears of the end, so that it may start the next event at once.
     running_ = false;
+    Log::Instance().Write(LogLevel::General, fmt::format("Event {} ended: end kind {}, {} frames, {} steps",
+                                                         LoggedEventName(), endKind_, FrameCount, StepCount));
     if (listener_ != nullptr)
         listener_->OnEnded(endKind_, FrameCount, StepCount);
 }

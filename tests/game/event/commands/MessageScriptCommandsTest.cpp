@@ -362,6 +362,12 @@ TEST_F(MessageScriptCommandsTest, TheEldersTalkSetsTheGateFlagAndItsLastMessageW
     ASSERT_TRUE(RunUntilEnded(5));
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_EQ(variables.GetByName("Local", 0), 1);
+    // The game's log lines (console entries of the error type) tell the event's start and end and each
+    // message as the player reads it.
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Event (from script text) started"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Event (from script text) ended: end kind 0, "), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Message story.elder.greeting: Ah, you came."), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "At its end stands the Lantern Shrine."), 1u);
 
     // The flag travels with the saved variables; a second talk skips the greeting.
     const std::string saved = variables.ToJson();
