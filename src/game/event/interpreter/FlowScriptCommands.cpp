@@ -102,11 +102,11 @@ std::int32_t FlowScriptCommands::EvaluateByIndex(std::int32_t lhs, std::int32_t 
 
 std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t rhs,
                                                 std::string_view operatorName) {
-    const auto& index = OperatorIndex();
-    const auto found = index.find(std::string(operatorName));
-    if (found == index.end())
-        throw eng::KeyNotFoundException(fmt::format("There is no script operator '{}'", operatorName));
-    return Operators()[static_cast<std::size_t>(found->second)](lhs, rhs);
+    // A scan of the twelve short names answers as OperatorIndex does, without hashing the text each time.
+    for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
+        if (kOperatorNames[n] == operatorName)
+            return Operators()[n](lhs, rhs);
+    throw eng::KeyNotFoundException(fmt::format("There is no script operator '{}'", operatorName));
 }
 
 std::int32_t FlowScriptCommands::Evaluate(const ScriptContext& context) {

@@ -136,18 +136,27 @@ void ScriptVariables::Set(ScriptVariableKind kind, std::int32_t index, std::int3
     }
 }
 
+std::optional<ScriptVariableKind> ScriptVariables::FindKind(std::string_view name) {
+    // A scan of the fourteen names: scripts look a kind up on every variable command, and comparing the
+    // short names in place is several times cheaper than a tree or hash look-up of the text.
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        if (std::string_view(kKindNames[kind]).substr(1) == name)
+            return static_cast<ScriptVariableKind>(kind);
+    return std::nullopt;
+}
+
 std::int32_t ScriptVariables::GetByName(const std::string& name, std::int32_t index) const {
-    auto it = Names().find(name);
-    if (it == Names().end())
+    const std::optional<ScriptVariableKind> kind = FindKind(name);
+    if (!kind)
         throw ScriptException(fmt::format("{} '{}' [{}]", kUnknownKind, name, index));
-    return Get(it->second, index);
+    return Get(*kind, index);
 }
 
 void ScriptVariables::SetByName(const std::string& name, std::int32_t index, std::int32_t value) {
-    auto it = Names().find(name);
-    if (it == Names().end())
+    const std::optional<ScriptVariableKind> kind = FindKind(name);
+    if (!kind)
         throw ScriptException(fmt::format("{} '{}' [{}]", kUnknownKind, name, index));
-    Set(it->second, index, value);
+    Set(*kind, index, value);
 }
 
 void ScriptVariables::Clear() {
