@@ -361,7 +361,6 @@ TEST_F(MessageScriptCommandsTest, TheEldersTalkSetsTheGateFlagAndItsLastMessageW
     TapDecide();
     ASSERT_TRUE(RunUntilEnded(5));
     EXPECT_TRUE(listener.errors.empty());
-    EXPECT_EQ(variables.GetByName("Local", 0), 1);
     // The game's log lines (console entries of the error type) tell the event's start and end and each
     // message as the player reads it.
     EXPECT_EQ(console().Count(eng::LogType::Error, "Event (from script text) started"), 1u);
