@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "HeapAllocations.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "game/event/interpreter/EventScriptContext.h"
@@ -27,10 +28,14 @@ std::atomic<std::int64_t> allocations{0};
 
 }  // namespace
 
+std::int64_t BenchHeapAllocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
 // The replaced new and delete are a matching malloc/free pair; GCC cannot see that once they are inlined.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-// Counts every heap allocation of the benchmark binary; only this benchmark reads the count.
+// Counts every heap allocation of the benchmark binary; the benchmarks read it through BenchHeapAllocations.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size))

@@ -12,11 +12,6 @@ const EventScriptCommands::CommandTable*& Shared() {
 }
 }  // namespace
 
-EventScriptCommands::CommandTable& EventScriptCommands::Table() {
-    static CommandTable table;
-    return table;
-}
-
 const EventScriptCommands::CommandTable* EventScriptCommands::SharedTable() {
     return Shared();
 }

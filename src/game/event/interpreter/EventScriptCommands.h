@@ -14,6 +14,8 @@ class EventScriptCommands {
 public:
     using CommandTable = std::unordered_map<std::string, EventCommandFunc>;
 
+    // Built once, family by family in a fixed order (event/commands/MainCommandTable.cpp); a name registered
+    // twice is an InvalidOperationException of the build.
     static CommandTable& Table();
 
     // Null until start-up installs it.

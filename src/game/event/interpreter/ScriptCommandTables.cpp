@@ -2,16 +2,6 @@
 
 namespace game {
 
-EventScriptCommands::CommandTable& BaseScriptCommands::Table() {
-    static EventScriptCommands::CommandTable table;
-    return table;
-}
-
-EventScriptCommands::CommandTable& FlowScriptCommands::Table() {
-    static EventScriptCommands::CommandTable table;
-    return table;
-}
-
 EventScriptCommands::CommandTable& ObjectScriptCommands::Table() {
     static EventScriptCommands::CommandTable table;
     return table;

@@ -79,6 +79,9 @@ public:
     eng::Ref<eng::Object> GetObject(int n) const { return Registers.GetObject(n); }
     void SetObject(int n, eng::Ref<eng::Object> value) { Registers.SetObject(n, value); }
 
+    // Expires when the context is destroyed: a callback that outlives a command checks it before writing.
+    std::weak_ptr<const void> GetLifetime() const { return lifetime_; }
+
     // The class name used in error texts.
     virtual const char* ClassName() const { return "ScriptContext"; }
 
@@ -100,6 +103,8 @@ protected:
 
 private:
     [[noreturn]] void ThrowNoHandler() const;
+
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 // The context of the spare sort: only the base commands, and two numbers for its owner.

@@ -10,6 +10,7 @@
 #include "game/core/log/Log.h"
 #include "game/core/sprites/ScriptClipSeams.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/interpreter/ObjectScriptContext.h"
@@ -73,6 +74,13 @@ void EventManager::Awake() {
             Instance()->MessageReady = ready ? 1 : 0;
     };
     FieldEventSeams::Current().manager = this;
+    EventCommandSeams& commands = EventCommandSeams::Current();
+    commands.isMessageReady = [self = eng::Ref<EventManager>(this)] {
+        return self && self->MessageReady != 0;
+    };
+    commands.isPartyManaged = [self = eng::Ref<EventManager>(this)] {
+        return self && self->GetManageParty();
+    };
     // Sprite animators fall back on the running event's own clips.
     ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
         const SpriteClip* none = nullptr;
@@ -87,6 +95,8 @@ void EventManager::OnDestroy() {
         SceneRootHooks::Current().setMessageReady = nullptr;
     if (FieldEventSeams::Current().manager == this)
         FieldEventSeams::Current().manager = nullptr;
+    if (HasInstance() && Instance() == this)
+        EventCommandSeams::Current() = EventCommandSeams{};
     ClearInstance();
 }
 
@@ -330,6 +340,7 @@ bool EventManager::StartEvent(const std::optional<std::string>& text, IEventList
     mainContext_->Resume();
     endKind_ = 0;
     manageParty_ = manageParty;
+    Log::Instance().Write(LogLevel::General, fmt::format("Event {} started", LoggedEventName()));
     // The event has started: a failure of the party's hand-over is logged and the event runs on.
     try {
         if (prepared.handsOverParty) {
@@ -542,6 +553,8 @@ void EventManager::EndFrame(bool errorReported) {
     }
     // Idle before the listener hears of the end, so that it may start the next event at once.
     running_ = false;
+    Log::Instance().Write(LogLevel::General, fmt::format("Event {} ended: end kind {}, {} frames, {} steps",
+                                                         LoggedEventName(), endKind_, FrameCount, StepCount));
     if (listener_ != nullptr)
         listener_->OnEnded(endKind_, FrameCount, StepCount);
 }

@@ -136,6 +136,10 @@ public:
     bool IsSlotRunnable(std::int32_t slot) const;
 
     const std::string& GetCurrentEventName() const { return currentEventName_; }
+    // The name as the log shows it: a script started from its text has none.
+    std::string LoggedEventName() const {
+        return currentEventName_.empty() ? std::string("(from script text)") : "'" + currentEventName_ + "'";
+    }
     // Also decides whether the name carries the prefix (false for an empty name).
     void SetCurrentEventName(std::string name);
     bool HasEventNamePrefix() const { return eventNameHasPrefix_; }

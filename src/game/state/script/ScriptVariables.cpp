@@ -58,14 +58,16 @@ const std::map<std::string, ScriptVariableKind>& ScriptVariables::Names() {
 std::int32_t ScriptVariables::GetBit(const FlagBank& bank, std::int32_t index, std::int32_t subBank) {
     const std::int32_t bit = index + kQuarterBits * subBank;
     if (!bank.IsValid(bit))
-        throw ScriptException("Script flag address is outside its bank");
+        throw ScriptException(
+            fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
     return bank.Get(bit) ? 1 : 0;
 }
 
 void ScriptVariables::SetBit(FlagBank& bank, std::int32_t index, std::int32_t subBank, std::int32_t value) {
     const std::int32_t bit = index + kQuarterBits * subBank;
     if (!bank.IsValid(bit))
-        throw ScriptException(fmt::format("Script flag {} is outside its bank", bit));
+        throw ScriptException(
+            fmt::format("Script flag {} (index {} of quarter {}) is outside its bank", bit, index, subBank));
     bank.Set(bit, value != 0);
 }
 
@@ -93,7 +95,7 @@ std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t ind
             values = Locals.get();
             break;
         default:
-            throw ScriptException(kUnknownKind);
+            throw ScriptException(fmt::format("{} {} [{}]", kUnknownKind, KindNumber(kind), index));
     }
     try {
         return At(*values, index);
@@ -101,7 +103,8 @@ std::int32_t& ScriptVariables::Element(ScriptVariableKind kind, std::int32_t ind
         if (std::string(operation) == "Get")
             throw ScriptException(fmt::format("Script variable {} [{}] cannot be read: {}. Check the script.",
                                               ScriptVariableKindName(kind), index, e.what()));
-        throw ScriptException(fmt::format("Script variable cannot be written: {}.", e.what()));
+        throw ScriptException(fmt::format("Script variable {} [{}] cannot be written: {}. Check the script.",
+                                          ScriptVariableKindName(kind), index, e.what()));
     }
 }
 
@@ -133,18 +136,27 @@ void ScriptVariables::Set(ScriptVariableKind kind, std::int32_t index, std::int3
     }
 }
 
+std::optional<ScriptVariableKind> ScriptVariables::FindKind(std::string_view name) {
+    // A scan of the fourteen names: scripts look a kind up on every variable command, and comparing the
+    // short names in place is several times cheaper than a tree or hash look-up of the text.
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        if (std::string_view(kKindNames[kind]).substr(1) == name)
+            return static_cast<ScriptVariableKind>(kind);
+    return std::nullopt;
+}
+
 std::int32_t ScriptVariables::GetByName(const std::string& name, std::int32_t index) const {
-    auto it = Names().find(name);
-    if (it == Names().end())
-        throw ScriptException(kUnknownKind);
-    return Get(it->second, index);
+    const std::optional<ScriptVariableKind> kind = FindKind(name);
+    if (!kind)
+        throw ScriptException(fmt::format("{} '{}' [{}]", kUnknownKind, name, index));
+    return Get(*kind, index);
 }
 
 void ScriptVariables::SetByName(const std::string& name, std::int32_t index, std::int32_t value) {
-    auto it = Names().find(name);
-    if (it == Names().end())
-        throw ScriptException(std::string(kUnknownKind) + " " + name);
-    Set(it->second, index, value);
+    const std::optional<ScriptVariableKind> kind = FindKind(name);
+    if (!kind)
+        throw ScriptException(fmt::format("{} '{}' [{}]", kUnknownKind, name, index));
+    Set(*kind, index, value);
 }
 
 void ScriptVariables::Clear() {

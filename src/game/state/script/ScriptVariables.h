@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/state/script/FlagBank.h"
@@ -32,6 +34,8 @@ public:
     static ScriptVariables& Instance();
     // Kind names as scripts write them, to kinds.
     static const std::map<std::string, ScriptVariableKind>& Names();
+    // The kind a script's kind name stands for (exact comparison); none for another name.
+    static std::optional<ScriptVariableKind> FindKind(std::string_view name);
 
     // Flags read 0 or 1; writing anything but 0 sets a flag. An unknown kind, an index outside its array or
     // a flag outside its bank is a ScriptException (stopping the script); so are locals while no event has

@@ -63,9 +63,12 @@ const std::vector<std::string>& MainSceneSetController::BaseScenes() {
 }
 
 std::int32_t MainSceneSetController::GetCategoryMask(int state) {
-    // The category of each state as the event commands read it.
+    // The category of each state as the event commands read it. Bit 1 is the field's actors, bit 2 the
+    // map's other group members. The message commands put state 8's mask in place while a message shows
+    // (the actors only: the speaker and the villagers go on standing and turning) and state 12's once it
+    // closes (everything on the map again).
     static const std::array<std::int32_t, kStateCount> masks{0, 1, 1, 3, 3, 1, 1, 1, 1,
-                                                             1, 0, 3, 1, 4, 0, 0, 1};
+                                                             1, 0, 3, 3, 4, 0, 0, 1};
     return state >= 0 && state < kStateCount ? masks[static_cast<std::size_t>(state)] : 0;
 }
 

@@ -1,0 +1,48 @@
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/event/commands/MessageScriptCommands.h"
+#include "game/event/interpreter/EventScriptCommands.h"
+
+namespace game {
+
+namespace {
+
+void Add(EventScriptCommands::CommandTable& table, std::string_view name, EventCommandFunc handler) {
+    if (!table.emplace(std::string(name), handler).second)
+        throw eng::InvalidOperationException(
+            fmt::format("The main event command table already holds the command '{}'", name));
+}
+
+// The message-window family.
+void AddMessageCommands(EventScriptCommands::CommandTable& table) {
+    using M = MessageScriptCommands;
+    Add(table, M::kShowMessageCommand, &M::ShowMessage);
+    Add(table, M::kCloseMessageCommand, &M::CloseMessage);
+    Add(table, M::kWaitMessageCallbackCommand, &M::WaitMessageCallback);
+    Add(table, M::kWaitMessageFinishedCommand, &M::WaitMessageFinished);
+    Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
+}
+
+EventScriptCommands::CommandTable Build() {
+    EventScriptCommands::CommandTable table;
+    // The families register in this fixed order; each new family takes its place in the sequence:
+    // screen fades, sound and music, object-script control, slot-script reload, the message variable,
+    // the message window, the choice window, items and field-object events, battle events, formations,
+    // stored locations and field providers, pictures and field features, field objects, party members,
+    // the rest of the stored-location family, field camera steps, and the general event commands.
+    AddMessageCommands(table);
+    return table;
+}
+
+}  // namespace
+
+EventScriptCommands::CommandTable& EventScriptCommands::Table() {
+    static CommandTable table = Build();
+    return table;
+}
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "game/event/interpreter/FlowScriptCommands.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/event/interpreter/EventScriptContext.h"
+#include "game/event/interpreter/ScriptErrorGuard.h"
+#include "game/state/script/ScriptException.h"
+#include "game/state/script/ScriptVariables.h"
+
+namespace game {
+
+namespace {
+
+// The 32-bit wrapping arithmetic scripts rely on.
+std::int32_t Wrap(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+
+std::int32_t OpAssign(std::int32_t, std::int32_t rhs) {
+    return rhs;
+}
+std::int32_t OpAdd(std::int32_t lhs, std::int32_t rhs) {
+    return Wrap(std::int64_t{lhs} + rhs);
+}
+std::int32_t OpSubtract(std::int32_t lhs, std::int32_t rhs) {
+    return Wrap(std::int64_t{lhs} - rhs);
+}
+std::int32_t OpMultiply(std::int32_t lhs, std::int32_t rhs) {
+    return Wrap(std::int64_t{lhs} * rhs);
+}
+// Division by 0 keeps the left side; the one quotient that overflows wraps as the addition does.
+std::int32_t OpDivide(std::int32_t lhs, std::int32_t rhs) {
+    return rhs == 0 ? lhs : Wrap(std::int64_t{lhs} / rhs);
+}
+std::int32_t OpRemainder(std::int32_t lhs, std::int32_t rhs) {
+    return rhs == 0 ? 0 : static_cast<std::int32_t>(std::int64_t{lhs} % rhs);
+}
+std::int32_t OpEqual(std::int32_t lhs, std::int32_t rhs) {
+    return lhs == rhs ? 1 : 0;
+}
+std::int32_t OpNotEqual(std::int32_t lhs, std::int32_t rhs) {
+    return lhs != rhs ? 1 : 0;
+}
+std::int32_t OpGreater(std::int32_t lhs, std::int32_t rhs) {
+    return lhs > rhs ? 1 : 0;
+}
+std::int32_t OpGreaterOrEqual(std::int32_t lhs, std::int32_t rhs) {
+    return lhs >= rhs ? 1 : 0;
+}
+std::int32_t OpLess(std::int32_t lhs, std::int32_t rhs) {
+    return lhs < rhs ? 1 : 0;
+}
+std::int32_t OpLessOrEqual(std::int32_t lhs, std::int32_t rhs) {
+    return lhs <= rhs ? 1 : 0;
+}
+
+EventScriptContext& MainContext(ScriptContext& context, const char* command) {
+    auto* main = dynamic_cast<EventScriptContext*>(&context);
+    if (main == nullptr)
+        throw ScriptException(fmt::format("{} runs only in the main event context, not in {} {}", command,
+                                          context.ClassName(), context.Index));
+    return *main;
+}
+
+}  // namespace
+
+EventScriptCommands::CommandTable& FlowScriptCommands::Table() {
+    static EventScriptCommands::CommandTable table{
+        {std::string(kCalculateCommand), &Calculate}, {std::string(kJumpIfCommand), &JumpIf},
+        {std::string(kGotoCommand), &Goto},           {std::string(kCallCommand), &Call},
+        {std::string(kReturnCommand), &Return},       {std::string(kSetFlagCommand), &SetFlag},
+        {std::string(kClearFlagCommand), &ClearFlag}, {std::string(kToggleVariableCommand), &ToggleVariable},
+    };
+    return table;
+}
+
+const std::unordered_map<std::string, std::int32_t>& FlowScriptCommands::OperatorIndex() {
+    static const std::unordered_map<std::string, std::int32_t> index = [] {
+        std::unordered_map<std::string, std::int32_t> built;
+        for (std::int32_t n = 0; n < kOperatorCount; ++n)
+            built.emplace(std::string(kOperatorNames[static_cast<std::size_t>(n)]), n);
+        return built;
+    }();
+    return index;
+}
+
+const std::array<FlowScriptCommands::Operator, FlowScriptCommands::kOperatorCount>&
+FlowScriptCommands::Operators() {
+    static constexpr std::array<Operator, kOperatorCount> operators{
+        &OpAssign, &OpAdd,      &OpSubtract, &OpMultiply,       &OpDivide, &OpRemainder,
+        &OpEqual,  &OpNotEqual, &OpGreater,  &OpGreaterOrEqual, &OpLess,   &OpLessOrEqual};
+    return operators;
+}
+
+std::int32_t FlowScriptCommands::EvaluateByIndex(std::int32_t lhs, std::int32_t rhs,
+                                                 std::int32_t operatorNumber) {
+    if (operatorNumber < 0 || operatorNumber >= kOperatorCount)
+        throw eng::KeyNotFoundException(fmt::format("There is no script operator number {}", operatorNumber));
+    return Operators()[static_cast<std::size_t>(operatorNumber)](lhs, rhs);
+}
+
+std::int32_t FlowScriptCommands::EvaluateByName(std::int32_t lhs, std::int32_t rhs,
+                                                std::string_view operatorName) {
+    // A scan of the twelve short names answers as OperatorIndex does, without hashing the text each time.
+    for (std::size_t n = 0; n < kOperatorNames.size(); ++n)
+        if (kOperatorNames[n] == operatorName)
+            return Operators()[n](lhs, rhs);
+    throw eng::KeyNotFoundException(fmt::format("There is no script operator '{}'", operatorName));
+}
+
+std::int32_t FlowScriptCommands::Evaluate(const ScriptContext& context) {
+    const ScriptOperands& operands = context.GetInstructionOperands();
+    const ScriptVariables& variables = ScriptVariables::Instance();
+    const std::int32_t lhs = variables.GetByName(operands.Text(0), operands.Int(0));
+    const std::string& rhsKind = operands.Text(2);
+    const std::int32_t rhs =
+        rhsKind == kLiteral ? operands.Int(1) : variables.GetByName(rhsKind, operands.Int(1));
+    return EvaluateByName(lhs, rhs, operands.Text(1));
+}
+
+void FlowScriptCommands::JumpTo(ScriptContext& context, std::int32_t target) {
+    if (!context.Cursor.Jump(target))
+        throw ScriptException(fmt::format("The jump target {} is outside the script ({} at instruction {})",
+                                          target, context.ClassName(), context.GetPc()));
+}
+
+std::int32_t FlowScriptCommands::Calculate(ScriptContext& context) {
+    return GuardScriptCommand(context, "Calculate", [&context] {
+        const std::int32_t result = Evaluate(context);
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), result);
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::JumpIf(ScriptContext& context) {
+    return GuardScriptCommand(context, "JumpIf", [&context] {
+        if (Evaluate(context) == 1)
+            JumpTo(context, context.GetInstructionOperands().Int(2));
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::Goto(ScriptContext& context) {
+    return GuardScriptCommand(context, "Goto", [&context] {
+        JumpTo(context, context.GetInstructionOperands().Int(0));
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::Call(ScriptContext& context) {
+    EventScriptContext& main = MainContext(context, "Call");
+    return GuardScriptCommand(context, "Call", [&main] {
+        const std::int32_t target = main.GetInstructionOperands().Int(0);
+        const std::int32_t here = main.GetPc();
+        JumpTo(main, target);
+        // Pushed only once the jump is taken, so a refused call leaves the stack as it was.
+        main.PushReturn(here);
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::Return(ScriptContext& context) {
+    EventScriptContext& main = MainContext(context, "Return");
+    const std::int32_t index = main.PopReturn();
+    JumpTo(main, index);
+    return 0;
+}
+
+std::int32_t FlowScriptCommands::SetFlag(ScriptContext& context) {
+    return GuardScriptCommand(context, "SetFlag", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), 1);
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::ClearFlag(ScriptContext& context) {
+    return GuardScriptCommand(context, "ClearFlag", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        ScriptVariables::Instance().SetByName(operands.Text(0), operands.Int(0), 0);
+        return 0;
+    });
+}
+
+std::int32_t FlowScriptCommands::ToggleVariable(ScriptContext& context) {
+    return GuardScriptCommand(context, "ToggleVariable", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        ScriptVariables& variables = ScriptVariables::Instance();
+        const std::int32_t value = variables.GetByName(operands.Text(0), operands.Int(0));
+        variables.SetByName(operands.Text(0), operands.Int(0), value == 0 ? 1 : 0);
+        return 0;
+    });
+}
+
+}  // namespace game
