@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/CharacterCursorMemory.h"

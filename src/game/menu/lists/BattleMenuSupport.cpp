@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
@@ -98,6 +100,13 @@ void BattleMenuRules::Reset() {
     commandSets = [] { return RecordList{}; };
     setOwner = [](std::int32_t) -> const MasterRecord* { return nullptr; };
     specialSetKey = [](const OwnedCharacter& character) { return character.GetCharacterId(); };
+    unitReady = [](const BattleUnit&) { return true; };
+    linkedLabel = [](const OwnedCharacter&) { return std::string(); };
+    firstMemberOnly = [] { return BattleManager::Instance().IsVariant6Flagged(); };
+    showsMp = [](const OwnedCharacter& character) {
+        const auto* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
+        return hook == nullptr || hook->ShowsMember(&character);
+    };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
     keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {

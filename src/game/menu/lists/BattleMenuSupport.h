@@ -10,6 +10,7 @@ class GameObject;
 }
 
 namespace game {
+class BattleUnit;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -62,6 +63,15 @@ struct BattleMenuRules {
     // Whether the character lists the entry that opens its special command list (an entry whose record has
     // int 1 = 501 among its learn entries).
     std::function<bool(const OwnedCharacter&)> listsSpecialEntry;
+
+    // A unit's ready flag (the status rows grey the second text while it is clear): every unit is ready.
+    std::function<bool(const BattleUnit&)> unitReady;
+    // The label of the object a character links to, markup removed: none is linked, so it is empty.
+    std::function<std::string(const OwnedCharacter&)> linkedLabel;
+    // The battle's context flag that lets the party panel show the first member only.
+    std::function<bool()> firstMemberOnly;
+    // Whether status rows show the character's MP (the member filter's answer; yes without a provider).
+    std::function<bool(const OwnedCharacter&)> showsMp;
 
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();

@@ -17,6 +17,8 @@
 #include "game/data/master/RecordDictionary.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/CommandRows.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/InputFixture.h"
@@ -44,6 +46,25 @@ inline game::lists::CommandListRow* MakeCommandRow(eng::GameObject* parent) {
     return row;
 }
 
+// A battle unit for the menus: a side, a slot (for foes the grid position), a member for party units, a
+// master record for foes, and its own status (conditions, HP and MP).
+class TestUnit : public game::BattleUnit {
+public:
+    TestUnit(std::int32_t side, std::int32_t slot, game::OwnedCharacter* member = nullptr)
+        : BattleUnit(side, &status), member_(member) {
+        SetSlotIndex(slot);
+    }
+    game::OwnedCharacter* GetCharacter() const override { return member_; }
+    const game::MasterRecord* GetUnitRecord() const override { return record; }
+    bool IsPartyUnit() const override { return member_ != nullptr; }
+
+    game::BattleUnitStatus status;
+    const game::MasterRecord* record = nullptr;
+
+private:
+    game::OwnedCharacter* member_ = nullptr;
+};
+
 // Records of class C made from (int column -> value) maps, kept for the test's life.
 template <class C>
 class Table {
@@ -59,7 +80,7 @@ public:
                 list.push_back(&record);
         return list;
     }
-    const game::MasterRecord* Find(std::int32_t id) const { return records_ ? records_->Find(id) : nullptr; }
+    const C* Find(std::int32_t id) const { return records_ ? records_->Find(id) : nullptr; }
 
 private:
     std::string text_ = "header\n";
