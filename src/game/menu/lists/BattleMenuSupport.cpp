@@ -15,7 +15,10 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/assets/AssetLoader.h"
@@ -107,6 +110,15 @@ void BattleMenuRules::Reset() {
         const auto* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
         return hook == nullptr || hook->ShowsMember(&character);
     };
+    unitNameKey = [](const BattleUnit& unit) {
+        const MasterRecord* record = unit.GetUnitRecord();
+        return record != nullptr ? record->GetString(0) : std::string();
+    };
+    hiddenFromGroups = [](const BattleUnit& unit) {
+        const BattleUnitStatus* parameters = unit.GetParameters();
+        return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
+    };
+    unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
     keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {

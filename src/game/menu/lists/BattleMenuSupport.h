@@ -73,6 +73,14 @@ struct BattleMenuRules {
     // Whether status rows show the character's MP (the member filter's answer; yes without a provider).
     std::function<bool(const OwnedCharacter&)> showsMp;
 
+    // The message key of a unit's display name: its record's name (text 0).
+    std::function<std::string(const BattleUnit&)> unitNameKey;
+    // Whether the enemy group panel leaves the unit out: the condition rules' disabled test on its
+    // parameters.
+    std::function<bool(const BattleUnit&)> hiddenFromGroups;
+    // Whether the unit is out of the fight (removed, or its parameters gone or out).
+    std::function<bool(const BattleUnit*)> unitOut;
+
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();
     // The defaults again.
