@@ -119,6 +119,7 @@ void BattleMenuRules::Reset() {
         return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
     };
     unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
+    gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
     keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {

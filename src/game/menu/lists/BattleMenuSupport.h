@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -80,6 +81,10 @@ struct BattleMenuRules {
     std::function<bool(const BattleUnit&)> hiddenFromGroups;
     // Whether the unit is out of the fight (removed, or its parameters gone or out).
     std::function<bool(const BattleUnit*)> unitOut;
+
+    // The per-battle grid values of the target selector: the step between the foes' grid columns and a
+    // second value (3 and 0: no rule provider gives others yet).
+    std::function<std::pair<std::int32_t, std::int32_t>()> gridValues;
 
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();
