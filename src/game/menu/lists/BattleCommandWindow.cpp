@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/core/MessageKeys.h"
@@ -150,8 +153,12 @@ BattleCommandWindow::RecordList BattleCommandWindow::BuildSpecialCommands(std::i
     for (const MasterRecord* row : rules.commandSets()) {
         if (MasterRecord::IntOrZero(row, kSetIdColumn) != set)
             continue;
-        if (const MasterRecord* command = rules.command(MasterRecord::IntOrZero(row, kSetCommandColumn)))
+        const std::int32_t id = MasterRecord::IntOrZero(row, kSetCommandColumn);
+        if (const MasterRecord* command = rules.command(id))
             list.push_back(command);
+        else
+            eng::Debug::LogError(fmt::format(
+                "BattleCommandWindow: command set {} lists command {}, which has no record", set, id));
     }
     return list;
 }

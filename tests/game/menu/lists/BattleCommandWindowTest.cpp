@@ -11,6 +11,7 @@
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -145,8 +146,10 @@ TEST_F(BattleCommandWindowTest, TheSpecialEntryOpensTheSetListWhateverThePagesHo
     rules.commandSets = [&] { return sets.All(); };
     rules.setOwner = [&](std::int32_t id) { return owners.Find(id); };
 
+    console().Clear();
     Open();
     EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kSpecial);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "command 99"), 1u) << "the missing command is named";
     EXPECT_EQ(Shown(window->specialCommands()), (Ids{4, 3}))
         << "the owner's set in table order, a missing command left out";
 
@@ -297,6 +300,39 @@ TEST_F(BattleCommandWindowTest, RowColoursFollowEnabledAndSelected) {
     }
     row->SetDataText(nullptr);
     EXPECT_EQ(row->label->text->text(), "");
+}
+
+class CommandRowPartsTest : public EngineTest {};
+
+TEST_F(CommandRowPartsTest, LabelResetShowsAndClearHidesAndTheContainerEndsActive) {
+    auto* row = battle_menu_test::MakeCommandRow(nullptr);
+    game::lists::CommandRowLabel* label = row->label.get();
+    label->SetText("Attack");
+    label->SetColor(game::UiColorTable::Get(game::UiColorTable::kHighlight));
+    label->Clear();
+    EXPECT_FALSE(label->text->gameObject()->activeSelf());
+    EXPECT_FALSE(label->firstAnchor->activeSelf());
+    label->ShowText();
+    EXPECT_EQ(label->text->text(), "");
+    EXPECT_EQ(label->text->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
+    label->Reset();
+    EXPECT_TRUE(label->firstAnchor->activeSelf() && label->secondAnchor->activeSelf());
+
+    auto* container = eng::GameObject::CreateUI("Rows")->AddComponent<game::lists::RowContainer>();
+    container->root = Child(container->gameObject(), "Root");
+    container->Hide();
+    container->Refresh();
+    EXPECT_TRUE(container->root->activeSelf());
+}
+
+TEST(TextMarkupTest, TheFirstTagKindIsRemovedEverywhereAndOthersStay) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"<b>Fi<b>re", "Fire"}, Case{"<b>Fire</b><i>!", "Fire</b><i>!"},
+                          Case{"Plain", "Plain"}, Case{"a < b", "a < b"}})
+        EXPECT_EQ(game::TextMarkup::RemoveFirstTagKind(c.text), c.expected) << c.text;
 }
 
 }  // namespace
