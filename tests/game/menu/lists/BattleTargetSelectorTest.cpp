@@ -260,3 +260,59 @@ TEST_F(BattleTargetSelectorTest, ACommandNamingAMissingAbilityIsReportedAndStart
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTargetSelectorTest, MarkersNumberTheCandidatesAndClicksMoveOrConfirm) {
+    TestUnit* actor = Member(0);
+    TestUnit* out = Member(1);
+    TestUnit* third = Member(2);
+    out->SetRemoved(true);
+    const Units foes{Foe(0), Foe(1)};
+    const Units party{actor, out, third};
+    Open(6, 3, actor, party, foes);
+    selector->RefreshUnits(party, foes, foes);
+    const auto& markers = selector->partyMarkers();
+    EXPECT_TRUE(markers[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(markers[1]->gameObject()->activeSelf()) << "a member out of the fight gets no marker";
+    EXPECT_TRUE(markers[2]->gameObject()->activeSelf());
+    EXPECT_EQ(markers[2]->index, 1) << "numbered among the shown markers";
+
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 3);
+    selector->played.clear();
+    selector->enemyMarkers()[1]->Click();
+    EXPECT_EQ(selector->cursor()->Index(), 1);
+    EXPECT_EQ(selector->played, (std::vector<std::int32_t>{CommonSe::Confirm}));
+    selector->enemyMarkers()[1]->Click();
+    ASSERT_EQ(reports.size(), 1u) << "the marker under the cursor confirms";
+    EXPECT_EQ(reports[0].units, (Units{foes[1]}));
+    EXPECT_EQ(reports[0].code, 3);
+
+    selector->partyMarkers()[2]->Click();
+    Step();
+    EXPECT_EQ(selector->CurrentState(), 1) << "a party marker in state 3 switches to the one-ally state";
+}
+
+TEST_F(BattleTargetSelectorTest, TheMirroredLayoutSwapsTheSideKeys) {
+    TestUnit* actor = Member(0);
+    struct Case {
+        std::int32_t openMode;
+        KeyCode key;
+        std::int32_t state;
+    };
+    for (const Case& c :
+         {Case{0, KeyCode::LeftArrow, 3}, Case{0, KeyCode::X, 2}, Case{2, KeyCode::RightArrow, 3},
+          Case{2, KeyCode::Z, 2}, Case{2, KeyCode::LeftArrow, 2}}) {
+        Open(6, 1, actor, {actor}, {Foe(0)}, c.openMode);
+        Step();
+        ASSERT_EQ(selector->CurrentState(), 1);
+        Step(15);
+        Tap(c.key);
+        Step();
+        EXPECT_EQ(selector->CurrentState(), c.state) << "open mode " << c.openMode;
+        selector->Reset();
+    }
+}
+
+}  // namespace
