@@ -26,6 +26,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -563,15 +564,19 @@ void BattleTargetSelector::OnEnemyMarkerClicked(const TargetMarker& marker) {
 }
 
 void BattleTargetSelector::PulseCursors(const std::vector<eng::Ref<MenuCursor>>& cursors) {
-    // Each cursor's second trigger, one a frame, on the selector's object.
-    std::vector<eng::Ref<MenuCursor>> list = cursors;
-    StartCoroutine([](std::vector<eng::Ref<MenuCursor>> pulsed) -> eng::Routine {
+    // Each cursor's second trigger, one a frame, run by the window host (so it goes on while the selector
+    // is hidden), or by the selector without a host.
+    auto pulse = [](std::vector<eng::Ref<MenuCursor>> pulsed) -> eng::Routine {
         for (const auto& cursor : pulsed) {
             if (cursor)
                 cursor->PlayTriggerB();
             co_yield nullptr;
         }
-    }(std::move(list)));
+    };
+    if (MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->isActiveAndEnabled())
+        MenuWindowHost::Instance()->StartCoroutine(pulse(cursors));
+    else
+        StartCoroutine(pulse(cursors));
 }
 
 void BattleTargetSelector::HideSideCursors(bool party, bool enemies) {
