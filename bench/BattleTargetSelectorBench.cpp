@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/lists/BattleTargetSelector.h"
+#include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
@@ -44,7 +45,8 @@ std::string ReadSample(const std::string& file) {
 
 eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* object = eng::GameObject::CreateUI(name);
-    object->transform()->SetParent(parent->transform(), false);
+    if (parent != nullptr)
+        object->transform()->SetParent(parent->transform(), false);
     return object;
 }
 
@@ -103,6 +105,8 @@ void BM_TargetSelectorOneEnemyFrame(benchmark::State& state) {
     };
     eng::GameObject* groupObject = Child(root, "Groups");
     auto* groups = groupObject->AddComponent<game::lists::TargetGroupPanel>();
+    groups->container = Child(groupObject, "Rows")->AddComponent<game::lists::RowContainer>();
+    groups->container->root = groups->container->gameObject();
     groups->rowMaker = [](eng::GameObject* parent) {
         eng::GameObject* object = Child(parent, "Group");
         auto* row = object->AddComponent<game::lists::TargetGroupRow>();
