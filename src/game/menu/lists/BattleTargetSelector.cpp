@@ -21,6 +21,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -253,6 +254,28 @@ void BattleTargetSelector::Begin(const MasterRecord* commandRecord, const Master
         requestedState_ = 6;
     else
         ChooseMode(targetKind_, targetScope_);
+}
+
+void BattleTargetSelector::BeginWithItem(const MasterRecord* commandRecord, const OwnedItem* item) {
+    BattleMenuRules& rules = BattleMenuRules::Current();
+    const auto [stride, second] = rules.gridValues();
+    gridStride = stride;
+    gridValue2 = second;
+    command = commandRecord;
+    const std::int32_t abilityId = MasterRecord::IntOrZero(commandRecord, kAbilityColumn);
+    const MasterRecord* linked = abilityId != 0 ? rules.ability(abilityId) : nullptr;
+    const std::int32_t abilityKind = MasterRecord::IntOrZero(linked, 4);
+    const bool itemOwn = linked == nullptr || ((abilityKind == 609 || abilityKind == 623) &&
+                                               item != nullptr && item->GetKind() == 1);
+    if (itemOwn) {
+        targetKind_ = item != nullptr ? item->GetStatA() : 0;
+        targetScope_ = item != nullptr ? item->GetStatC() : 0;
+    } else {
+        targetKind_ = MasterRecord::IntOrZero(linked, kKindColumn);
+        targetScope_ = MasterRecord::IntOrZero(linked, kScopeColumn);
+    }
+    linkedAbility = linked;
+    ChooseMode(targetKind_, targetScope_);
 }
 
 void BattleTargetSelector::ChooseMode(std::int32_t kind, std::int32_t scope) {

@@ -20,6 +20,7 @@ class BattleUnit;
 class KeyGuideEntry;
 class MasterRecord;
 class MenuCursor;
+class OwnedItem;
 }  // namespace game
 
 namespace game::lists {
@@ -93,6 +94,10 @@ public:
     void SetUnits(BattleUnit* actor, UnitList party, UnitList enemies, std::int32_t openMode);
     // No linked ability (none given, none in the command's int 8): the command is kept and nothing starts.
     void Begin(const MasterRecord* commandRecord, const MasterRecord* linked);
+    // For an item command: the kind and scope of the item (its detail record's ints 18 and 7) without a
+    // linked ability, or when the ability is of kind 609 or 623 and the item is of kind 1; else the
+    // ability's. Kind 15 is no random pick here.
+    void BeginWithItem(const MasterRecord* commandRecord, const OwnedItem* item);
     void ChooseMode(std::int32_t kind, std::int32_t scope);
     // The per-frame step the owner calls: the unavailable test, the state's update, the requested change.
     void Tick();

@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -312,6 +315,36 @@ TEST_F(BattleTargetSelectorTest, TheMirroredLayoutSwapsTheSideKeys) {
         Step();
         EXPECT_EQ(selector->CurrentState(), c.state) << "open mode " << c.openMode;
         selector->Reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTargetSelectorTest, AnItemCommandTakesTheItemsTargetsUnlessItsAbilityGivesThem) {
+    battle_menu_test::Table<game::ContentRecord> contents;
+    contents.Add({{0, 1}, {2, 1}});
+    battle_menu_test::Table<game::ItemRecord> details;
+    details.Add({{0, 1}});
+    game::OwnedItem item(contents.Find(1), details.Find(1), 1);
+    item.SetStatA(15);
+    item.SetStatC(1);
+    TestUnit* actor = Member(0);
+    selector->SetUnits(actor, {actor}, {Foe(0)}, 0);
+    abilities.Add({{0, 70}, {4, 609}, {18, 4}, {7, 3}});
+    abilities.Add({{0, 71}, {4, 1}, {18, 4}, {7, 3}});
+    AddCommand(80, 1);
+    AddCommand(81, 1, 70);
+    AddCommand(82, 1, 71);
+    struct Case {
+        std::int32_t command, kind, state;
+    };
+    // Kind 15 from the item is no random pick here: scope 1 gives the all-allies mode.
+    for (const Case& c : {Case{80, 15, 2}, Case{81, 15, 2}, Case{82, 4, 4}}) {
+        selector->BeginWithItem(commands.Find(c.command), &item);
+        EXPECT_EQ(selector->targetKind(), c.kind) << c.command;
+        EXPECT_EQ(selector->requestedState(), c.state) << c.command;
     }
 }
 
