@@ -300,6 +300,13 @@ TEST_F(BattleCommandWindowTest, RowColoursFollowEnabledAndSelected) {
     }
     row->SetDataText(nullptr);
     EXPECT_EQ(row->label->text->text(), "");
+
+    auto* option = Child(nullptr, "Option")->AddComponent<game::lists::OptionLabel>();
+    option->label = option->gameObject()->AddComponent<eng::Text>();
+    option->isEnabled = false;
+    option->SetHighlighted(true);
+    EXPECT_EQ(option->label->color(), game::UiColorTable::GetColor(game::UiColorTable::kDimmed))
+        << "a disabled option stays grey when selected";
 }
 
 class CommandRowPartsTest : public EngineTest {};
