@@ -349,3 +349,23 @@ TEST_F(BattleTargetSelectorTest, AnItemCommandTakesTheItemsTargetsUnlessItsAbili
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTargetSelectorTest, TheRandomPickOverNoCandidateRefusesTheDecide) {
+    TestUnit* actor = Member(0);
+    TestUnit* foe = Foe(0);
+    actor->SetRemoved(true);
+    foe->SetRemoved(true);
+    Open(15, 3, actor, {actor}, {foe});
+    Step(3);
+    ASSERT_EQ(selector->CurrentState(), 6);
+    selector->played.clear();
+    Tap(KeyCode::Return);
+    Step(40);
+    EXPECT_EQ(selector->CurrentState(), 6) << "nothing to draw from: no stop";
+    EXPECT_EQ(selector->played, (std::vector<std::int32_t>{CommonSe::Cursor}));
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
