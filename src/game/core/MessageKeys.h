@@ -59,6 +59,16 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
+    // The key-driven battle menu: the status rows' HP label, the target selector's four guides, the command
+    // window's page guide, the ability list's empty extra row and the fixed name of a target group.
+    static constexpr std::int32_t StatusHpLabel = 14;
+    static constexpr std::int32_t TargetAllAllies = 233;
+    static constexpr std::int32_t TargetOneAlly = 234;
+    static constexpr std::int32_t TargetAllEnemies = 235;
+    static constexpr std::int32_t TargetOneEnemy = 236;
+    static constexpr std::int32_t CommandPageGuide = 239;
+    static constexpr std::int32_t ExtraEntryNone = 473;
+    static constexpr std::int32_t TargetGroupFixedName = 670;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

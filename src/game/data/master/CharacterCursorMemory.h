@@ -43,6 +43,24 @@ public:
     void SetMemoryG(Memory memory) { memoryG_ = std::make_shared<Memory>(std::move(memory)); }
     void SetMemoryH(Memory memory) { memoryH_ = std::make_shared<Memory>(std::move(memory)); }
 
+    // What the battle menus remember, by name (both the key-driven and the button-driven windows use these):
+    // the most recently chosen command id is the first integer; per command id, the target state is
+    // memory A, the target ally (a character id) memory B, the target enemy (a grid position) memory C;
+    // per command category id, the ability list's most recently selected record id is memory D.
+    std::int32_t GetLastCommand() const { return value_; }
+    void SetLastCommand(std::int32_t commandId) { value_ = commandId; }
+    Memory& TargetStates() { return *memoryA_; }
+    Memory& TargetAllies() { return *memoryB_; }
+    Memory& TargetEnemies() { return *memoryC_; }
+    Memory& ListSelections() { return *memoryD_; }
+    void SetRememberedState(std::int32_t commandId, std::int32_t state) { RememberA(commandId, state); }
+    void SetRememberedAlly(std::int32_t commandId, std::int32_t characterId) {
+        RememberB(commandId, characterId);
+    }
+    void SetRememberedEnemy(std::int32_t commandId, std::int32_t gridPosition) {
+        RememberC(commandId, gridPosition);
+    }
+
     std::int32_t GetValue() const { return value_; }
     void SetValue(std::int32_t value) { value_ = value; }
     std::int32_t GetValueB() const { return valueB_; }

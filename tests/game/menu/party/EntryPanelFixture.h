@@ -90,8 +90,9 @@ protected:
         std::string commands =
             master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "command.csv");
         // Ember's command (7) becomes a category over the Magic link key; 17 is a second one.
-        const std::string ember = "7,0,command.ember,,,0,0,0,0,0,0,7";
-        commands.replace(commands.find(ember), ember.size(), "7,99,command.ember,,,0,0,0,0,0,2,7");
+        const std::string ember = "7,0,command.ember,command.ember,,0,1,0,0,0,0,7";
+        commands.replace(commands.find(ember), ember.size(),
+                         "7,99,command.ember,command.ember,,0,1,0,0,0,2,7");
         commands +=
             party_test::Line<game::CommandRecord>({{0, 17}, {1, 99}, {7, 2}}, {{0, "command.magic"}}) + "\n";
         WriteTable("command", commands);

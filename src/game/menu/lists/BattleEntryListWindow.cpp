@@ -1,0 +1,484 @@
+#include "game/menu/lists/BattleEntryListWindow.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/hooks/EntryListRule.h"
+#include "game/data/hooks/RecordValueRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/menu/lists/BattleMenuSupport.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/DataQuery.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game::lists {
+
+namespace {
+
+// The category whose list holds the extra row, the one that lists it too, and those that show costs.
+constexpr std::int32_t kExtraCategory = 7;
+constexpr std::int32_t kAliasCategory = 31;
+
+std::string Message(const std::string& key) {
+    return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->Get(key, true)
+                                                       : std::string();
+}
+
+std::int32_t FirstId(const BattleEntryListWindow::EntryPtr& entry) {
+    return entry != nullptr && entry->GetFirst() != nullptr ? entry->GetFirst()->GetId() : 0;
+}
+
+}  // namespace
+
+// --- the row ------------------------------------------------------------------------------------------
+
+void EntryRowWidget::SetData(const std::shared_ptr<IdPairRecord>& entry, const OwnedCharacter* /*character*/,
+                             bool showCost) {
+    entry_ = entry;
+    const MasterRecord* first = entry != nullptr ? entry->GetFirst() : nullptr;
+    UiExtensions::SetTextSafe(nameText.get(),
+                              first != nullptr ? Message(first->GetString(0)) : std::string());
+    UiExtensions::SetTextSafe(valueText.get(),
+                              entry != nullptr ? std::to_string(entry->GetValue()) : std::string());
+    SetValuePartsVisible(showCost);
+}
+
+void EntryRowWidget::Clear() {
+    entry_ = nullptr;
+    UiExtensions::SetTextSafe(nameText.get(), Message(MessageKeys::At(MessageKeys::ExtraEntryNone)));
+    SetValuePartsVisible(false);
+}
+
+void EntryRowWidget::SetValuePartsVisible(bool on) {
+    UiExtensions::SetComponentActive(valueText.get(), on);
+}
+
+void EntryRowWidget::SetHighlighted(bool on) {
+    SetTextColor(UiColorTable::Get(on ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
+void EntryRowWidget::SetTextColor(std::uint32_t packed) {
+    UiExtensions::SetColorSafe(nameText.get(), UiColorTable::Unpack(packed));
+    UiExtensions::SetColorSafe(valueText.get(), UiColorTable::Unpack(packed));
+}
+
+// --- the window ---------------------------------------------------------------------------------------
+
+void BattleEntryListWindow::PlaySe(std::int32_t id) {
+    PlayMenuSe(id);
+}
+
+void BattleEntryListWindow::Setup() {
+    states_.AddState(
+        0, [this] { Hide(); }, nullptr, [this] { Show(); });
+    states_.AddState(
+        1, [this] { EnterList(); }, [this] { UpdateState(true); });
+    states_.AddState(
+        4, [this] { EnterExtra(); }, [this] { UpdateState(false); });
+    cursor_ = MenuCursor::Create(rowParent ? rowParent.get() : gameObject(), false);
+    cursor_->gameObject()->SetActive(false);
+    eng::GameObject* anchor = extraRow ? extraRow->cursorAnchor.get() : nullptr;
+    extraCursor_ = MenuCursor::Create(anchor != nullptr ? anchor : gameObject(), false);
+    extraCursor_->gameObject()->SetActive(false);
+    if (extraRow)
+        extraRow->clickTarget.onClick = [this](std::int32_t) { DecideExtra(); };
+}
+
+void BattleEntryListWindow::Show() {
+    if (canvasGroup)
+        canvasGroup->set_alpha(1.0f);
+}
+
+void BattleEntryListWindow::Hide() {
+    if (canvasGroup)
+        canvasGroup->set_alpha(0.0f);
+}
+
+void BattleEntryListWindow::Open(BattleUnit* actor, const MasterRecord* category,
+                                 std::function<void(const RecordList&)> decided,
+                                 std::function<void()> cancelled) {
+    UiExtensions::SetObjectActive(root.get(), true);
+    actor_ = actor;
+    character_ = actor != nullptr ? actor->GetCharacter() : nullptr;
+    onDecide = std::move(decided);
+    onCancel = std::move(cancelled);
+    entries_.clear();
+    category_ = category;
+    if (category != nullptr && category->GetId() == kAliasCategory) {
+        category_ = BattleMenuRules::Current().command(kExtraCategory);
+        if (category_ == nullptr)
+            eng::Debug::LogError(
+                fmt::format("BattleEntryListWindow: category {} lists category {}, which has no record",
+                            kAliasCategory, kExtraCategory));
+    }
+    entries_ = GatherEntries();
+    extraMode_ = category_ != nullptr && category_->GetId() == kExtraCategory;
+    if (extraRow) {
+        // No extra entry rule gives the character an entry yet: the row shows its empty text.
+        extraRow->Clear();
+        extraRow->gameObject()->SetActive(true);
+    }
+    BuildRows();
+    states_.ChangeState(1);
+}
+
+BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
+    if (character_ == nullptr || category_ == nullptr)
+        return {};
+    const EntryListRule& rule = ServiceHub::Instance().GetSideHook<EntryListRule>();
+    if (rule.HasOwnList(character_->GetCharacterId()))
+        return rule.GetOwnList(category_);
+    auto& groups = character_->PairGroups();
+    const auto cached = groups.find(category_);
+    if (cached == groups.end() || cached->second.empty()) {
+        EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
+        groups[category_] = fresh;
+        return fresh;
+    }
+    const EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
+    EntryList& list = cached->second;
+    for (const EntryPtr& item : fresh) {
+        const auto same = std::find_if(
+            list.begin(), list.end(), [&](const EntryPtr& entry) { return FirstId(entry) == FirstId(item); });
+        if (same == list.end())
+            list.push_back(item);
+    }
+    const std::int32_t minimum = RecordValueRule::GetMinimumValue();
+    EntryList shown;
+    for (const EntryPtr& entry : list)
+        if (entry != nullptr && entry->GetValue() == minimum)
+            shown.push_back(entry);
+    return shown;
+}
+
+bool BattleEntryListWindow::CanUse(const EntryPtr& entry) const {
+    return GameRules::CanSelectEntry(character_, category_, entry.get(),
+                                     UserDataManager::Instance().ReservedIds());
+}
+
+void BattleEntryListWindow::Close() {
+    states_.ChangeState(0);
+}
+
+void BattleEntryListWindow::Tick() {
+    states_.Update();
+}
+
+void BattleEntryListWindow::BuildRows() {
+    if (entries_.empty()) {
+        for (const auto& row : rows_)
+            if (row)
+                row->gameObject()->SetActive(false);
+        UiExtensions::SetComponentActive(emptyIndicator.get(), true);
+        return;
+    }
+    UiExtensions::SetComponentActive(emptyIndicator.get(), false);
+    const bool showCost = category_ != nullptr &&
+                          (category_->GetId() == 7 || category_->GetId() == 17 || category_->GetId() == 31);
+    for (std::size_t i = 0; i < std::max(entries_.size(), rows_.size()); ++i) {
+        if (i >= rows_.size()) {
+            EntryRowWidget* made = nullptr;
+            eng::GameObject* parent = rowParent ? rowParent.get() : gameObject();
+            if (rowMaker) {
+                made = rowMaker(parent);
+            } else if (eng::GameObject* copy = CopyNamedPrefab(kRowGroup, kRowKey, parent)) {
+                made = copy->GetComponent<EntryRowWidget>();
+            }
+            if (made == nullptr) {
+                eng::Debug::LogError("BattleEntryListWindow: the entry row prefab gave no row");
+                return;
+            }
+            made->clickTarget.onClick = [this](std::int32_t index) { OnRowClicked(index); };
+            rows_.emplace_back(made);
+        }
+        EntryRowWidget* row = rows_[i].get();
+        const bool shown = i < entries_.size();
+        if (shown)
+            row->SetData(entries_[i], character_, showCost);
+        UiExtensions::SetObjectActive(row->gameObject(), shown);
+    }
+    std::int32_t counter = 0;
+    for (const auto& row : rows_)
+        if (row && row->gameObject()->activeSelf())
+            row->clickTarget.SetIntValue(counter++);
+}
+
+std::int32_t BattleEntryListWindow::ActiveRowCount() const {
+    return static_cast<std::int32_t>(std::count_if(
+        rows_.begin(), rows_.end(), [](const auto& row) { return row && row->gameObject()->activeSelf(); }));
+}
+
+void BattleEntryListWindow::EnterList() {
+    UiExtensions::SetComponentActive(extraPanel.get(), false);
+    UiExtensions::SetObjectActive(listPanel.get(), true);
+    extraCursor_->gameObject()->SetActive(false);
+    inputDelay_ = 0.0f;
+    cursor_->gameObject()->SetActive(false);
+    std::int32_t index = 0;
+    if (!rows_.empty() && character_ != nullptr && category_ != nullptr &&
+        BattleMenuRules::Current().cursorMemoryOn()) {
+        auto& memory = character_->GetCursorMemory().ListSelections();
+        if (const auto found = memory.find(category_->GetId()); found != memory.end())
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (FirstId(entries_[i]) == found->second) {
+                    index = static_cast<std::int32_t>(i);
+                    break;
+                }
+    }
+    cursor_->SetIndex(index);
+    if (!rows_.empty()) {
+        cursor_->gameObject()->SetActive(true);
+        SelectCursor();
+    }
+    if (entries_.empty()) {
+        UiExtensions::SetComponentActive(emptyIndicator.get(), true);
+        UiExtensions::SetTextSafe(descriptionText.get(), "");
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), true);
+    } else {
+        UiExtensions::SetComponentActive(emptyIndicator.get(), false);
+    }
+    UiExtensions::SetObjectActive(descriptionPanel.get(), true);
+}
+
+void BattleEntryListWindow::EnterExtra() {
+    UiExtensions::SetComponentActive(extraPanel.get(), true);
+    UiExtensions::SetObjectActive(listPanel.get(), false);
+    extraCursor_->gameObject()->SetActive(true);
+    inputDelay_ = 0.0f;
+    cursor_->gameObject()->SetActive(false);
+    UiExtensions::SetObjectActive(descriptionPanel.get(), true);
+    UiExtensions::SetComponentActive(emptyIndicator.get(), false);
+    if (extraRow)
+        extraRow->SetHighlighted(true);
+}
+
+void BattleEntryListWindow::UpdateState(bool list) {
+    if (inputDelay_ <= kInputDelay) {
+        inputDelay_ += FrameDelta();
+        return;
+    }
+    float start = RepeatTimer::kStartInterval;
+    if (AnyDirectionPressed() || IsPressed(10) || IsPressed(11)) {
+        repeat_.Reset();
+        start = 0.0f;
+    }
+    repeat_.Tick([this, list] { list ? OnListRepeat() : OnExtraRepeat(); }, start, RepeatTimer::kShrinkStep,
+                 RepeatTimer::kFloor);
+    if (IsPressed(0)) {
+        list ? DecideList() : DecideExtra();
+        return;
+    }
+    if (IsPressed(1)) {
+        if (onCancel)
+            onCancel();
+        PlaySe(CommonSe::Cancel);
+    }
+}
+
+void BattleEntryListWindow::OnListRepeat() {
+    const std::int32_t n = ActiveRowCount();
+    if (entries_.empty()) {
+        if (IsHeld(4) && extraMode_) {
+            states_.ChangeState(4);
+            PlaySe(CommonSe::Confirm);
+        }
+        return;
+    }
+    const auto none = [](std::int32_t) {};
+    const std::int32_t before = cursor_->Index();
+    if (IsHeld(4)) {
+        cursor_->PageUp(none, n, kLineStep, false, false);
+        if (cursor_->Index() == before && extraMode_) {
+            states_.ChangeState(4);
+        } else {
+            SelectCursor();
+        }
+    } else if (IsHeld(5)) {
+        cursor_->PageDown(none, n, kLineStep, false, false);
+        SelectCursor();
+    } else if (IsHeld(6)) {
+        cursor_->Prev(none, n, false);
+        SelectCursor();
+    } else if (IsHeld(7)) {
+        cursor_->Next(none, n, false);
+        SelectCursor();
+    } else if (IsHeld(10)) {
+        cursor_->PageUp(none, n, kPageStep, true, false);
+        AdjustPage(static_cast<std::int32_t>(rows_.size()));
+    } else if (IsHeld(11)) {
+        cursor_->PageDown(none, n, kPageStep, true, false);
+        AdjustPage(static_cast<std::int32_t>(rows_.size()));
+    } else {
+        return;
+    }
+    PlaySe(CommonSe::Confirm);
+}
+
+void BattleEntryListWindow::OnExtraRepeat() {
+    if (!IsHeld(5))
+        return;
+    const std::int32_t before = cursor_->Index();
+    cursor_->PageUp([](std::int32_t) {}, ActiveRowCount(), kLineStep, false, false);
+    if (cursor_->Index() == before)
+        states_.ChangeState(1);
+    PlaySe(CommonSe::Confirm);
+}
+
+void BattleEntryListWindow::AdjustPage(std::int32_t count) {
+    std::int32_t index = cursor_->Index();
+    if (index + kPageStep > count)
+        index = count <= kPageStep ? 0 : count - kPageStep;
+    if (index % 2 != 0)
+        index -= 1;
+    cursor_->SetIndex(index);
+    SelectCursor();
+}
+
+void BattleEntryListWindow::SelectCursor() {
+    const std::int32_t index = cursor_->Index();
+    if (index >= 0 && static_cast<std::size_t>(index) < rows_.size() &&
+        rows_[static_cast<std::size_t>(index)]) {
+        if (eng::GameObject* anchor = rows_[static_cast<std::size_t>(index)]->cursorAnchor.get())
+            cursor_->Follow(anchor);
+    } else {
+        cursor_->gameObject()->SetActive(false);
+    }
+    UpdateScrollArrows();
+    ShowDescription(index);
+    RecolourRows(index);
+    if (character_ != nullptr && category_ != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < entries_.size())
+        character_->GetCursorMemory().ListSelections()[category_->GetId()] =
+            FirstId(entries_[static_cast<std::size_t>(index)]);
+}
+
+void BattleEntryListWindow::ShowDescription(std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) {
+        UiExtensions::SetTextSafe(descriptionText.get(), "");
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), false);
+        return;
+    }
+    if (static_cast<std::size_t>(index) >= entries_.size())
+        return;
+    const EntryPtr& entry = entries_[static_cast<std::size_t>(index)];
+    const std::string text = entry != nullptr ? Message(entry->GetSecondDescriptionKey()) : std::string();
+    if (!text.empty()) {
+        UiExtensions::SetObjectActive(descriptionPanel.get(), true);
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), false);
+        SetDescriptionLines(text);
+    } else {
+        UiExtensions::SetTextSafe(descriptionText.get(), "");
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), true);
+    }
+}
+
+void BattleEntryListWindow::SetDescriptionLines(const std::string& text) {
+    lines_.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines_.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    lineIndex_ = 0;
+    UiExtensions::SetTextSafe(descriptionText.get(), lines_.empty() ? std::string() : lines_.front());
+    if (isActiveAndEnabled()) {
+        if (linesRunning_)
+            StopCoroutine(linesRoutine_);
+        linesRoutine_ = StartCoroutine(CycleLines());
+        linesRunning_ = true;
+    }
+}
+
+eng::Routine BattleEntryListWindow::CycleLines() {
+    if (lines_.empty())
+        co_return;
+    const std::size_t count = lines_.size();
+    while (true) {
+        co_yield eng::WaitForSeconds(kLineSeconds);
+        lineIndex_ = lineIndex_ + 1 >= static_cast<std::int32_t>(count) ? 0 : lineIndex_ + 1;
+        if (static_cast<std::size_t>(lineIndex_) < lines_.size() &&
+            !lines_[static_cast<std::size_t>(lineIndex_)].empty())
+            UiExtensions::SetTextSafe(descriptionText.get(), lines_[static_cast<std::size_t>(lineIndex_)]);
+    }
+}
+
+void BattleEntryListWindow::RecolourRows(std::int32_t index) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        EntryRowWidget* row = rows_[i].get();
+        if (row == nullptr)
+            continue;
+        if (CanUse(row->entry()))
+            row->SetHighlighted(static_cast<std::int32_t>(i) == index);
+        else
+            row->SetTextColor(UiColorTable::Get(UiColorTable::kDimmed));
+    }
+}
+
+void BattleEntryListWindow::DecideList() {
+    result_.clear();
+    const std::int32_t index = cursor_->Index();
+    // A place past the entries decides nothing: refused.
+    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) {
+        PlaySe(CommonSe::Cursor);
+        return;
+    }
+    const EntryPtr& entry = entries_[static_cast<std::size_t>(index)];
+    if (!CanUse(entry)) {
+        PlaySe(CommonSe::Cursor);
+        return;
+    }
+    result_.push_back(entry->GetFirst());
+    if (onDecide)
+        onDecide(result_);
+    PlaySe(CommonSe::Confirm);
+}
+
+void BattleEntryListWindow::DecideExtra() {
+    // No extra entry is given to any character yet: the extra row refuses.
+    result_.clear();
+    PlaySe(CommonSe::Cursor);
+}
+
+void BattleEntryListWindow::OnRowClicked(std::int32_t index) {
+    if (index == cursor_->Index()) {
+        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size() &&
+            rows_[static_cast<std::size_t>(index)] &&
+            rows_[static_cast<std::size_t>(index)]->isActiveAndEnabled())
+            DecideList();
+        else
+            PlaySe(CommonSe::Cursor);
+        return;
+    }
+    PlaySe(CommonSe::Confirm);
+    cursor_->SetIndex(index);
+    SelectCursor();
+}
+
+void BattleEntryListWindow::UpdateScrollArrows() {
+    const bool inList = states_.CurrentKey() == 1;
+    UiExtensions::SetComponentActive(upArrow.get(), inList && (extraMode_ || cursor_->Index() > 0));
+    UiExtensions::SetComponentActive(downArrow.get(),
+                                     states_.CurrentKey() == 4 || cursor_->Index() + 1 < ActiveRowCount());
+}
+
+}  // namespace game::lists

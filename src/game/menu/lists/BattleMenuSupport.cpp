@@ -1,0 +1,149 @@
+#include "game/menu/lists/BattleMenuSupport.h"
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/RecordFilterHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game::lists {
+
+namespace {
+
+// The entry that opens a character's special command list.
+constexpr std::int32_t kSpecialListEntry = 501;
+
+template <class C>
+BattleMenuRules::RecordList WholeTable() {
+    BattleMenuRules::RecordList records;
+    if (!MasterData::HasInstance())
+        return records;
+    if (const auto* table = MasterData::Instance()->GetAll<C>())
+        for (const C& record : *table)
+            records.push_back(&record);
+    return records;
+}
+
+template <class C>
+const MasterRecord* OneRecord(std::int32_t id) {
+    return MasterData::HasInstance() ? MasterData::Instance()->Get<C>(id) : nullptr;
+}
+
+}  // namespace
+
+bool IsPressed(std::int32_t actionId, int mode) {
+    return InputManager::HasInstance() &&
+           InputManager::Instance()->IsInput(InputAction::FromId(actionId), mode);
+}
+
+bool IsHeld(std::int32_t actionId) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromId(actionId));
+}
+
+bool AnyDirectionPressed() {
+    return IsPressed(4) || IsPressed(5) || IsPressed(6) || IsPressed(7);
+}
+
+void PlayMenuSe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+float FrameDelta() {
+    return eng::Time::deltaTime();
+}
+
+eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent) {
+    if (!AssetLoader::HasInstance())
+        return nullptr;
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
+    if (name.empty())
+        return nullptr;
+    const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
+    if (prefab == nullptr)
+        return nullptr;
+    return eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
+}
+
+BattleMenuRules& BattleMenuRules::Current() {
+    auto& rules = eng::Engine::Current().Service<BattleMenuRules>();
+    if (!rules.commands)
+        rules.Reset();
+    return rules;
+}
+
+void BattleMenuRules::Reset() {
+    commands = [] { return WholeTable<CommandRecord>(); };
+    abilities = [] { return WholeTable<AbilityRecord>(); };
+    command = [](std::int32_t id) { return OneRecord<CommandRecord>(id); };
+    ability = [](std::int32_t id) { return OneRecord<AbilityRecord>(id); };
+    condition = [](std::int32_t id) { return OneRecord<ConditionRecord>(id); };
+    commandSets = [] { return RecordList{}; };
+    setOwner = [](std::int32_t) -> const MasterRecord* { return nullptr; };
+    specialSetKey = [](const OwnedCharacter& character) { return character.GetCharacterId(); };
+    unitReady = [](const BattleUnit&) { return true; };
+    linkedLabel = [](const OwnedCharacter&) { return std::string(); };
+    firstMemberOnly = [] { return BattleManager::Instance().IsVariant6Flagged(); };
+    showsMp = [](const OwnedCharacter& character) {
+        const auto* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
+        return hook == nullptr || hook->ShowsMember(&character);
+    };
+    unitNameKey = [](const BattleUnit& unit) {
+        const MasterRecord* record = unit.GetUnitRecord();
+        return record != nullptr ? record->GetString(0) : std::string();
+    };
+    hiddenFromGroups = [](const BattleUnit& unit) {
+        const BattleUnitStatus* parameters = unit.GetParameters();
+        return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
+    };
+    unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
+    gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
+    battleRule = [] { return ConfigManager::GetRuleMode3(); };
+    cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
+    keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {
+        const auto* hook = ServiceHub::Instance().Hook<RecordFilterHook>();
+        if (hook == nullptr || hook->Provider() == nullptr)
+            return true;
+        return hook->Provider()->Matches(character.GetCharacterRecord(), record);
+    };
+    commandUsable = [this](const OwnedCharacter& character, const MasterRecord* record, const CharacterList&,
+                           const ItemList&) {
+        if (record == nullptr)
+            return false;
+        PartyMemberStatus* parameters = character.GetParameters();
+        if (parameters == nullptr)
+            return true;
+        const MasterRecord* linked = ability ? ability(MasterRecord::IntOrZero(record, 8)) : nullptr;
+        return BattleUtility::CanExecuteCommand(*parameters, record, linked);
+    };
+    listsSpecialEntry = [](const OwnedCharacter& character) {
+        for (const auto& pair : character.Pairs())
+            if (pair != nullptr && MasterRecord::IntOrZero(pair->GetFirst(), 1) == kSpecialListEntry)
+                return true;
+        return false;
+    };
+}
+
+}  // namespace game::lists

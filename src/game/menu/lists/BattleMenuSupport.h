@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+class BattleUnit;
+class MasterRecord;
+class OwnedCharacter;
+class OwnedItem;
+}  // namespace game
+
+namespace game::lists {
+
+// Input, sound and prefab helpers shared by the key-driven battle menu's windows. Actions are named by their
+// id (0 decide, 1 cancel, 4-7 up, down, left, right, 10 and 11 the two further buttons); every query asks
+// all devices unless a mode is given. Without an input or sound manager nothing is pressed or played.
+bool IsPressed(std::int32_t actionId, int mode = 3);
+bool IsHeld(std::int32_t actionId);
+// Any of the four directions (actions 4 to 7) pressed this frame.
+bool AnyDirectionPressed();
+void PlayMenuSe(std::int32_t id);
+// The frame's scaled delta time.
+float FrameDelta();
+// A copy of the prefab the asset-name table names for the group and key, under the parent (world position
+// not kept); null when the table, the loader or the prefab lacks it.
+eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent);
+
+// The battle menus' reads of the master data and the rules, one set per engine. Each defaults to the game's
+// own answer; tests replace single entries. Unset entries are never called.
+struct BattleMenuRules {
+    using RecordList = std::vector<const MasterRecord*>;
+    using CharacterList = std::vector<OwnedCharacter*>;
+    using ItemList = std::vector<const OwnedItem*>;
+
+    // Whole tables in stored order, and one record by id (null when none).
+    std::function<RecordList()> commands;
+    std::function<RecordList()> abilities;
+    std::function<const MasterRecord*(std::int32_t)> command;
+    std::function<const MasterRecord*(std::int32_t)> ability;
+    std::function<const MasterRecord*(std::int32_t)> condition;
+    // The command sets of the special list (int 1 set id, int 2 command id) and the set owners (int 64 the
+    // set id), which the sample does not hold: empty and null unless a caller gives them.
+    std::function<RecordList()> commandSets;
+    std::function<const MasterRecord*(std::int32_t)> setOwner;
+    // The id of the set owner of a character's special list: its character id.
+    std::function<std::int32_t(const OwnedCharacter&)> specialSetKey;
+    // The battle rule (0 or 1) and the configuration's cursor-memory option, read each time.
+    std::function<std::int32_t()> battleRule;
+    std::function<bool()> cursorMemoryOn;
+    // Whether the character keeps the command on its pages; with no record-filter provider installed,
+    // every command is kept.
+    std::function<bool(const OwnedCharacter&, const MasterRecord*)> keepsCommand;
+    // Whether the character can use the command now: its conditions allow the command and its ability.
+    std::function<bool(const OwnedCharacter&, const MasterRecord*, const CharacterList&, const ItemList&)>
+        commandUsable;
+    // Whether the character lists the entry that opens its special command list (an entry whose record has
+    // int 1 = 501 among its learn entries).
+    std::function<bool(const OwnedCharacter&)> listsSpecialEntry;
+
+    // A unit's ready flag (the status rows grey the second text while it is clear): every unit is ready.
+    std::function<bool(const BattleUnit&)> unitReady;
+    // The label of the object a character links to, markup removed: none is linked, so it is empty.
+    std::function<std::string(const OwnedCharacter&)> linkedLabel;
+    // The battle's context flag that lets the party panel show the first member only.
+    std::function<bool()> firstMemberOnly;
+    // Whether status rows show the character's MP (the member filter's answer; yes without a provider).
+    std::function<bool(const OwnedCharacter&)> showsMp;
+
+    // The message key of a unit's display name: its record's name (text 0).
+    std::function<std::string(const BattleUnit&)> unitNameKey;
+    // Whether the enemy group panel leaves the unit out: the condition rules' disabled test on its
+    // parameters.
+    std::function<bool(const BattleUnit&)> hiddenFromGroups;
+    // Whether the unit is out of the fight (removed, or its parameters gone or out).
+    std::function<bool(const BattleUnit*)> unitOut;
+
+    // The per-battle grid values of the target selector: the step between the foes' grid columns and a
+    // second value (3 and 0: no rule provider gives others yet).
+    std::function<std::pair<std::int32_t, std::int32_t>()> gridValues;
+
+    // The per-engine set (every entry filled with its default on first use).
+    static BattleMenuRules& Current();
+    // The defaults again.
+    void Reset();
+};
+
+}  // namespace game::lists

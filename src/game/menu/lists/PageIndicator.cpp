@@ -1,0 +1,23 @@
+#include "game/menu/lists/PageIndicator.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+
+namespace game::lists {
+
+void PageIndicator::SetPages(std::int32_t current, std::int32_t total) {
+    UiExtensions::SetTextSafe(currentText.get(), std::to_string(current));
+    UiExtensions::SetTextSafe(totalText.get(), std::to_string(total));
+    UiExtensions::SetComponentActive(currentText.get(), true);
+    UiExtensions::SetComponentActive(totalText.get(), true);
+}
+
+void PageIndicator::Reset() {
+    for (eng::Text* text : {currentText.get(), totalText.get()}) {
+        UiExtensions::SetComponentActive(text, false);
+        UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
+    }
+}
+
+}  // namespace game::lists

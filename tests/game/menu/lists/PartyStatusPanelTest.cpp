@@ -1,0 +1,223 @@
+#include "game/menu/lists/PartyStatusPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/PartyStatusRows.h"
+#include "game/menu/lists/StatusParts.h"
+
+namespace {
+
+using battle_menu_test::Child;
+using battle_menu_test::TestUnit;
+using game::UiColorTable;
+using game::lists::CompactStatusRow;
+using game::lists::GaugeView;
+using game::lists::PartyStatusPanel;
+using game::lists::PartyStatusRow;
+
+eng::Text* TextUnder(eng::GameObject* parent, const char* name) {
+    return Child(parent, name)->AddComponent<eng::Text>();
+}
+
+template <class View>
+void FillTexts(View* view, eng::GameObject* object) {
+    view->nameText = TextUnder(object, "Name");
+    view->hpText = TextUnder(object, "Hp");
+    view->maxHpText = TextUnder(object, "MaxHp");
+    view->hpLabel = TextUnder(object, "HpLabel");
+    view->mpText = TextUnder(object, "Mp");
+    view->timeGauge = Child(object, "Gauge")->AddComponent<GaugeView>();
+    view->gaugeFullMark = Child(object, "Full")->AddComponent<eng::Image>();
+    view->gaugeLayout = Child(object, "GaugeLayout");
+    view->altLayout = Child(object, "AltLayout");
+    view->plainLayout = Child(object, "PlainLayout");
+    view->marker = Child(object, "Marker")->AddComponent<eng::Image>();
+    view->subText = TextUnder(object, "Sub");
+}
+
+PartyStatusRow* MakeFullRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "StatusRow");
+    auto* row = object->AddComponent<PartyStatusRow>();
+    auto* view = object->AddComponent<game::lists::PartyStatusRowView>();
+    FillTexts(view, object);
+    view->chargeGauge = Child(object, "Charge")->AddComponent<GaugeView>();
+    view->chargeFullMark = Child(object, "ChargeFull")->AddComponent<eng::Image>();
+    row->view = view;
+    row->conditionLine = Child(object, "Conditions")->AddComponent<game::lists::SubtitleLine>();
+    return row;
+}
+
+CompactStatusRow* MakeCompactRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "CompactRow");
+    auto* row = object->AddComponent<CompactStatusRow>();
+    auto* view = object->AddComponent<game::lists::CompactStatusRowView>();
+    FillTexts(view, object);
+    row->view = view;
+    row->conditionLine = Child(object, "Conditions")->AddComponent<game::lists::SubtitleLine>();
+    return row;
+}
+
+class PartyStatusPanelTest : public battle_menu_test::BattleMenuFixture {
+protected:
+    PartyStatusPanelTest() {
+        eng::GameObject* object = eng::GameObject::CreateUI("Panel");
+        panel = object->AddComponent<PartyStatusPanel>();
+        auto* view = object->AddComponent<game::lists::PartyStatusPanelView>();
+        view->firstContainer = Child(object, "Full");
+        view->secondContainer = Child(object, "Compact");
+        panel->view = view;
+        panel->fullRowMaker = MakeFullRow;
+        panel->compactRowMaker = MakeCompactRow;
+        game::lists::BattleMenuRules::Current().firstMemberOnly = [this] { return firstOnly; };
+        for (int i = 0; i < 5; ++i) {
+            members.push_back(std::make_unique<game::OwnedCharacter>());
+            members.back()->SetId(100 + i);
+            members.back()->SetName("Member" + std::to_string(i));
+        }
+        // Conditions by key (int 1) and display kind (int 2).
+        conditions.Add({{0, 1}, {1, 4}, {2, 7}});
+        conditions.Add({{0, 2}, {1, 511}, {2, 0}});
+        conditions.Add({{0, 3}, {1, 5}, {2, 4}});
+        conditions.Add({{0, 4}, {1, 60}, {2, 7}});
+    }
+
+    void Build(std::int32_t count) {
+        const eng::Coroutine build = panel->StartCoroutine(panel->BuildRows(count));
+        ASSERT_TRUE(host.RunUntil([&] { return build.IsFinished(); }, 2 * count + 5));
+    }
+    TestUnit* Unit(std::int32_t member, std::int32_t slot) {
+        units.push_back(std::make_unique<TestUnit>(0, slot, members[static_cast<std::size_t>(member)].get()));
+        return units.back().get();
+    }
+    static eng::Color Entry(std::int32_t entry) { return UiColorTable::GetColor(entry); }
+
+    PartyStatusPanel* panel = nullptr;
+    std::vector<std::unique_ptr<game::OwnedCharacter>> members;
+    std::vector<std::unique_ptr<TestUnit>> units;
+    bool firstOnly = false;
+};
+
+TEST_F(PartyStatusPanelTest, RowsAreBuiltOnceAndBoundBySlot) {
+    Build(4);
+    panel->Clear();
+    Build(4);
+    EXPECT_EQ(panel->rows().size(), 4u) << "a second build keeps one set of rows";
+    EXPECT_EQ(panel->compactRows().size(), 4u);
+    EXPECT_EQ(panel->view->GetFirstContainer()->transform()->childCount(), 4);
+
+    const PartyStatusPanel::UnitList bound{Unit(0, 3), Unit(1, 1), Unit(2, 0), Unit(3, 2)};
+    panel->SetUnits(bound, false);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        ASSERT_NE(panel->rows()[i]->Data(), nullptr);
+        EXPECT_EQ(panel->rows()[i]->Data()->GetSlotIndex(), i);
+        EXPECT_EQ(panel->compactRows()[i]->unit()->GetSlotIndex(), i);
+    }
+    EXPECT_EQ(panel->rows()[3]->view->nameText->text(), "Member0");
+
+    console().Clear();
+    panel->SetUnits({Unit(0, 0), Unit(1, 1), Unit(2, 2), Unit(3, 3), Unit(4, 4)}, false);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 1u);
+    EXPECT_EQ(panel->Units(), bound) << "five units on four rows change nothing";
+    EXPECT_EQ(panel->rows()[0]->Data(), bound[2]);
+
+    panel->SetUnits({bound[2], bound[3]}, true);
+    EXPECT_EQ(panel->rows()[1]->Data(), nullptr) << "a slot without a unit is cleared";
+    EXPECT_EQ(panel->rows()[1]->view->nameText->text(), "");
+
+    firstOnly = true;
+    panel->SetUnits(bound, true);
+    EXPECT_EQ(panel->rows()[0]->Data(), bound[0]) << "the first unit with a member, on row 0 only";
+    EXPECT_EQ(panel->rows()[3]->Data(), nullptr);
+}
+
+TEST_F(PartyStatusPanelTest, ConditionsColourTheNumbersAndFillTheConditionLine) {
+    Build(1);
+    struct Case {
+        std::vector<std::int32_t> ids;
+        std::int32_t fullHp, fullOthers, compactHp, compactOthers;
+    };
+    const std::int32_t normal = UiColorTable::kNormalText;
+    const std::int32_t grey = UiColorTable::kDimmed;
+    const std::int32_t warning = UiColorTable::kWarning;
+    for (const Case& c :
+         {Case{{1}, warning, normal, warning, normal}, Case{{1, 2}, grey, grey, warning, normal},
+          Case{{3, 1}, grey, grey, grey, grey}, Case{{4}, normal, normal, normal, normal}}) {
+        TestUnit* unit = Unit(0, 0);
+        for (std::int32_t id : c.ids)
+            unit->status.Conditions().push_back(conditions.Find(id));
+        panel->SetUnits({unit}, false);
+        const auto* full = panel->rows()[0]->view.get();
+        const auto* compact = panel->compactRows()[0]->view.get();
+        EXPECT_EQ(full->hpText->color(), Entry(c.fullHp)) << c.ids.size() << " " << c.ids[0];
+        for (const eng::Text* text : {full->maxHpText.get(), full->mpText.get(), full->hpLabel.get()})
+            EXPECT_EQ(text->color(), Entry(c.fullOthers)) << c.ids[0];
+        EXPECT_EQ(compact->hpText->color(), Entry(c.compactHp)) << c.ids[0];
+        EXPECT_EQ(compact->maxHpText->color(), Entry(c.compactOthers)) << c.ids[0];
+    }
+    TestUnit* unit = Unit(0, 0);
+    for (std::int32_t id : {1, 2, 3, 4})
+        unit->status.Conditions().push_back(conditions.Find(id));
+    panel->SetUnits({unit}, false);
+    const std::vector<const game::ConditionRecord*> line{conditions.Find(1), conditions.Find(4)};
+    EXPECT_EQ(panel->rows()[0]->conditionLine->shown(), line) << "display kinds 0 and 4 stay off the line";
+    EXPECT_EQ(panel->compactRows()[0]->conditionLine->shown(), line);
+}
+
+TEST_F(PartyStatusPanelTest, GaugesTakePercentAsAFractionAndShowTheFullMarkFromOne) {
+    Build(2);
+    TestUnit* unit = Unit(1, 1);
+    panel->SetUnits({unit}, false);
+    const auto* full = panel->rows()[1]->view.get();
+    const auto* compact = panel->compactRows()[1]->view.get();
+    struct Case {
+        float percent, value;
+        bool mark;
+    };
+    for (const Case& c :
+         {Case{0, 0, false}, Case{50, 0.5f, false}, Case{100, 1, true}, Case{250, 2.5f, true}}) {
+        panel->SetTimeGauge(unit, c.percent);
+        EXPECT_FLOAT_EQ(full->timeGauge->value(), c.value) << c.percent;
+        EXPECT_EQ(full->gaugeFullMark->gameObject()->activeSelf(), c.mark) << c.percent;
+        EXPECT_FLOAT_EQ(compact->timeGauge->value(), c.value) << c.percent;
+        EXPECT_EQ(compact->gaugeFullMark->gameObject()->activeSelf(), c.mark) << c.percent;
+    }
+    panel->SetChargeGauge(unit, 0, true);
+    EXPECT_TRUE(panel->rows()[1]->ChargeActive()) << "the flag is kept although the gauge empties";
+    EXPECT_FLOAT_EQ(full->chargeGauge->value(), 0.0f);
+    panel->SetTimeGauge(Unit(2, 0), 80);
+    EXPECT_FLOAT_EQ(panel->rows()[0]->view->timeGauge->value(), 0.0f)
+        << "a member without a row changes nothing";
+}
+
+TEST_F(PartyStatusPanelTest, HighlightsAndMarkersFollowTheMember) {
+    Build(3);
+    const PartyStatusPanel::UnitList bound{Unit(0, 0), Unit(1, 1), Unit(2, 2)};
+    panel->SetUnits(bound, false);
+    panel->SetCompactHighlight(bound[0], true);
+    panel->SetCompactHighlight(bound[2], true);
+    std::vector<bool> lit;
+    for (const auto& row : panel->compactRows())
+        lit.push_back(row->highlighted());
+    EXPECT_EQ(lit, (std::vector<bool>{false, false, true})) << "exactly one compact row";
+    panel->SetHighlight(bound[0], true);
+    panel->SetHighlight(bound[1], true);
+    EXPECT_TRUE(panel->rows()[0]->highlighted()) << "full-row highlights add up";
+    EXPECT_EQ(panel->rows()[1]->view->nameText->color(), Entry(UiColorTable::kHighlight));
+
+    panel->SetMarkers({bound[1]}, true);
+    EXPECT_TRUE(panel->rows()[1]->view->marker->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->rows()[0]->view->marker->gameObject()->activeSelf());
+    panel->SetMarkers({}, true);
+    EXPECT_FALSE(panel->rows()[1]->view->marker->gameObject()->activeSelf());
+}
+
+}  // namespace
