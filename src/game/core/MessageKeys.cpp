@@ -51,6 +51,13 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldQuitQuestion, "field.quit.question"},
         {FieldQuitNote, "field.quit.note"},
         {HideInterface, "battle.hide_interface"},
+        {ItemCountMark, "battle.window.count_mark"},
+        {ValueSeparator, "battle.window.separator"},
+        {CostCaption, "battle.window.cost"},
+        {ItemRowCaption, "battle.window.item_caption"},
+        {BattleListCaption, "battle.window.list_caption"},
+        {EmptyEntryName, "battle.window.empty_entry"},
+        {CountCaption, "battle.window.count"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -59,6 +59,16 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
+    // The button-driven battle windows: the count mark and caption of an item row, the separator between
+    // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
+    // the count caption of a cost entry row.
+    static constexpr std::int32_t ItemCountMark = 13;
+    static constexpr std::int32_t ValueSeparator = 14;
+    static constexpr std::int32_t CostCaption = 21;
+    static constexpr std::int32_t ItemRowCaption = 46;
+    static constexpr std::int32_t BattleListCaption = 321;
+    static constexpr std::int32_t EmptyEntryName = 473;
+    static constexpr std::int32_t CountCaption = 590;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
