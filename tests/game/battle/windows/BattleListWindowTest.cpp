@@ -180,6 +180,26 @@ TEST_F(BattleListWindowTest, ASlotRowPastTheEntriesShowsNothingAndIsRefused) {
     EXPECT_EQ(Sounds(4), 1u);
 }
 
+TEST_F(BattleListWindowTest, TheListOnlyOpenDecidesWithoutTestsAndWithoutEntriesDoesNothing) {
+    const Entry spent = Item(1, 1);
+    spent->SetPendingCount(1);
+    window->SetEntries({spent}, false);
+    window->OpenListOnly(
+        party[0].get(), Command(1), [this](const Entry& entry) { decided.push_back(entry); }, nullptr);
+    EXPECT_EQ(window->CurrentState(), 2);
+    EXPECT_FALSE(window->view->listOnlyPart->activeSelf());
+    window->Decide();
+    ASSERT_EQ(decided.size(), 1u);
+    EXPECT_EQ(decided[0], spent);
+
+    window->Close();
+    window->SetEntries({}, false);
+    window->OpenListOnly(
+        party[0].get(), Command(1), [this](const Entry& entry) { decided.push_back(entry); }, nullptr);
+    window->Decide();
+    EXPECT_EQ(decided.size(), 1u);
+}
+
 TEST_F(BattleListWindowTest, WithCursorMemoryTheWindowReopensOnTheRememberedEntry) {
     game::ConfigManager::Instance().SetCursorMemoryOn(true);
     Open({Item(1, 1), Item(2, 1), Item(3, 1)});

@@ -127,6 +127,22 @@ TEST(ProgressRulesListFlag, AFlagOutsideTheListOrWithoutARecordAnswersFalse) {
     EXPECT_FALSE(ProgressRules::IsListFlagSet(nullptr, 0));
 }
 
+TEST(SystemRecordPacking, ARecordWrittenBeforeTheFlagsExistedReadsAs1024ClearedFlags) {
+    const auto record = game::SystemRecord::FromJson(R"({"countersText":"","runningTotal":2})");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->flags, std::vector<bool>(1024, false));
+    EXPECT_TRUE(record->counters.empty());
+
+    game::SystemRecord packed;
+    packed.counters = {{3, 7}};
+    packed.flags = std::vector<bool>(1024, false);
+    packed.flags[44] = true;
+    const auto back = game::SystemRecord::FromJson(packed.ToJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->counters, packed.counters);
+    EXPECT_EQ(back->flags, packed.flags);
+}
+
 TEST(GameRulesOrderByIds, NamedObjectsComeFirstThenTheRestOncePerMasterId) {
     const std::vector<std::int32_t> objects{1, 3, 5, 3};
     const auto id = [](std::int32_t object) { return object; };
