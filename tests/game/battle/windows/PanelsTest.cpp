@@ -11,6 +11,7 @@
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/ui/widgets/GaugeView.h"
 
@@ -179,6 +180,28 @@ TEST_F(EnemyGroupPanelTest, DefeatedFoesAreLeftOutAndMoreGroupsThanRowsChangeNot
     panel->Refresh(Foes(), Foes());
     EXPECT_TRUE(console().Contains("groups do not fit 3 rows"));
     EXPECT_EQ(Texts(1).nameLabel->text(), "");
+}
+
+TEST_F(EnemyGroupPanelTest, AFoeCarryingCondition437FormsItsOwnRowUnderTheNegatedKey) {
+    // Condition 437 as the data would hold it: the sample's condition 51 (not disabling) under id 99, as 437.
+    const std::string table =
+        master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "condition.csv");
+    const std::size_t header = table.find('\n') + 1;
+    const std::size_t line = table.find("\n2,") + 1;
+    const std::string two = table.substr(line, table.find('\n', line) - line);
+    const std::string rest = two.substr(two.find(',', two.find(',') + 1));
+    const auto records =
+        game::MasterRecord::Parse<game::ConditionRecord>(table.substr(0, header) + "99,437" + rest + "\n");
+    AddFoe(1, 1);
+    game::BattleUnit* apart = AddFoe(1, 2);
+    StatusOf(apart).Conditions().push_back(records->Find(99));
+    panel->Refresh(Foes(), Foes());
+    EXPECT_EQ(panel->rows[0]->groupKey, 1);
+    EXPECT_EQ(panel->rows[1]->groupKey, -1);
+    EXPECT_FALSE(Texts(0).countLabel->gameObject()->activeSelf());
+    panel->HighlightTargets({apart}, true);
+    EXPECT_EQ(Texts(0).nameLabel->color(), Entry(UiColorTable::kNormalText));
+    EXPECT_EQ(Texts(1).nameLabel->color(), Entry(UiColorTable::kHighlight));
 }
 
 TEST_F(EnemyGroupPanelTest, ATargetHighlightsTheRowOfItsOwnRecordId) {
