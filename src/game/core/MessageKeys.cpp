@@ -51,14 +51,19 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldQuitQuestion, "field.quit.question"},
         {FieldQuitNote, "field.quit.note"},
         {HideInterface, "battle.hide_interface"},
-        {StatusHpLabel, "battle.status.hp"},
         {TargetAllAllies, "battle.target.all_allies"},
         {TargetOneAlly, "battle.target.one_ally"},
         {TargetAllEnemies, "battle.target.all_enemies"},
         {TargetOneEnemy, "battle.target.one_enemy"},
         {CommandPageGuide, "battle.command.page"},
-        {ExtraEntryNone, "battle.list.no_extra"},
         {TargetGroupFixedName, "battle.target.group_fixed"},
+        {ItemCountMark, "battle.window.count_mark"},
+        {ValueSeparator, "battle.window.separator"},
+        {CostCaption, "battle.window.cost"},
+        {ItemRowCaption, "battle.window.item_caption"},
+        {BattleListCaption, "battle.window.list_caption"},
+        {EmptyEntryName, "battle.window.empty_entry"},
+        {CountCaption, "battle.window.count"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -59,16 +59,25 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
-    // The key-driven battle menu: the status rows' HP label, the target selector's four guides, the command
-    // window's page guide, the ability list's empty extra row and the fixed name of a target group.
-    static constexpr std::int32_t StatusHpLabel = 14;
+    // The key-driven battle menu: the target selector's four guides, the command window's page guide and the
+    // fixed name of a target group (the status rows' HP separator is ValueSeparator, the ability list's empty
+    // extra row EmptyEntryName).
     static constexpr std::int32_t TargetAllAllies = 233;
     static constexpr std::int32_t TargetOneAlly = 234;
     static constexpr std::int32_t TargetAllEnemies = 235;
     static constexpr std::int32_t TargetOneEnemy = 236;
     static constexpr std::int32_t CommandPageGuide = 239;
-    static constexpr std::int32_t ExtraEntryNone = 473;
     static constexpr std::int32_t TargetGroupFixedName = 670;
+    // The battle windows: the count mark and caption of an item row, the separator between
+    // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
+    // the count caption of a cost entry row.
+    static constexpr std::int32_t ItemCountMark = 13;
+    static constexpr std::int32_t ValueSeparator = 14;
+    static constexpr std::int32_t CostCaption = 21;
+    static constexpr std::int32_t ItemRowCaption = 46;
+    static constexpr std::int32_t BattleListCaption = 321;
+    static constexpr std::int32_t EmptyEntryName = 473;
+    static constexpr std::int32_t CountCaption = 590;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

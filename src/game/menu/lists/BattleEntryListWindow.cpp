@@ -62,7 +62,7 @@ void EntryRowWidget::SetData(const std::shared_ptr<IdPairRecord>& entry, const O
 
 void EntryRowWidget::Clear() {
     entry_ = nullptr;
-    UiExtensions::SetTextSafe(nameText.get(), Message(MessageKeys::At(MessageKeys::ExtraEntryNone)));
+    UiExtensions::SetTextSafe(nameText.get(), Message(MessageKeys::At(MessageKeys::EmptyEntryName)));
     SetValuePartsVisible(false);
 }
 

@@ -76,7 +76,7 @@ std::vector<const ConditionRecord*> LineConditions(const std::vector<const Condi
 
 std::string HpLabelText() {
     return MessageTable::HasInstance()
-               ? MessageTable::Instance()->GetText(MessageKeys::At(MessageKeys::StatusHpLabel))
+               ? MessageTable::Instance()->GetText(MessageKeys::At(MessageKeys::ValueSeparator))
                : std::string();
 }
 

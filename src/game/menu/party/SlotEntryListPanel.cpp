@@ -45,12 +45,6 @@ std::int32_t CountOf(const std::shared_ptr<IdPairRecord>& entry) {
     return entry != nullptr ? entry->GetValue() : 0;
 }
 
-// The list under the command in an evaluation; empty when it has none.
-OwnedCharacter::PairList ListOf(const OwnedCharacter::PairGroupTable& evaluated,
-                                const MasterRecord* command) {
-    const auto found = evaluated.find(command);
-    return found != evaluated.end() ? found->second : OwnedCharacter::PairList{};
-}
 }  // namespace
 
 void SlotEntryListPanel::PrepareRow(SlotEntryRow* row) {
@@ -90,35 +84,7 @@ void SlotEntryListPanel::SetData(std::shared_ptr<OwnedCharacter> character, cons
         return;
     }
     const std::int32_t threshold = RecordValueRule::GetMinimumValue();
-    if (EntryList* cached = GetCachedEntries()) {
-        const EntryList fresh = DataQuery::Query(category, owner->Pairs(), true);
-        // The cached list itself takes the counts and the first new entry; an evaluation then stands in
-        // for it.
-        EntryList* working = cached;
-        EntryList evaluated;
-        for (const EntryPtr& item : fresh) {
-            if (item == nullptr)
-                continue;
-            const auto same = std::find_if(working->begin(), working->end(), [&item](const EntryPtr& entry) {
-                return entry != nullptr && Rows::IdOf(entry) == Rows::IdOf(item);
-            });
-            if (same != working->end()) {
-                (*same)->SetValue(item->GetValue());
-                continue;
-            }
-            working->push_back(item);
-            evaluated =
-                ListOf(CharacterLearning::Evaluate(owner->GetId(), category, *working, kBuildMode), category);
-            working = &evaluated;
-        }
-        entries.clear();
-        for (const EntryPtr& entry : *working)
-            if (entry != nullptr && entry->GetValue() == threshold)
-                entries.push_back(entry);
-    } else {
-        const EntryList fresh = DataQuery::Query(category, owner->Pairs(), true);
-        entries = ListOf(CharacterLearning::Evaluate(owner->GetId(), category, fresh, kBuildMode), category);
-    }
+    entries = CharacterLearning::CompleteEntries(*owner, category);
     for (const EntryPtr& entry : entries)
         if (entry != nullptr && !selectable.contains(Rows::IdOf(entry)))
             selectable.emplace(

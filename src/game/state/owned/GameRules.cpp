@@ -243,3 +243,12 @@ const MasterRecord* GameRules::GetKindOneRecord(const MasterRecord* record) {
 }
 
 }  // namespace game
+
+namespace game {
+
+bool GameRules::HasFlagLink(std::int32_t key, std::int32_t id) {
+    const RecordGroups::IdList ids = RecordGroups::CollectPairIdsC(key);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace game

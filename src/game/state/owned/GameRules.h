@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -156,6 +157,30 @@ public:
     static void RemoveEquipConditions(CharacterParameter* parameters, std::int32_t itemId);
     // Game data that the rules fill; empty until then.
     static std::vector<ItemConditions>& GetItemConditionTable();
+    // Whether a record of the flag-link table (RecordGroups::IdPairRecordC) pairs the key with the id.
+    static bool HasFlagLink(std::int32_t key, std::int32_t id);
+    // The objects named by the ids first, in id order (the first object of each id's master id, once per
+    // id, so a repeated id repeats it), then every other object in order, at most one per master id.
+    // `masterIdOf` gives an object's master id (int 0 of its master record).
+    template <class T, class MasterIdOf>
+    static std::vector<T> OrderByIds(const std::vector<T>& objects, const std::vector<std::int32_t>& ids,
+                                     MasterIdOf&& masterIdOf) {
+        std::vector<T> ordered;
+        for (std::int32_t id : ids) {
+            const auto found = std::find_if(objects.begin(), objects.end(),
+                                            [&](const T& object) { return masterIdOf(object) == id; });
+            if (found != objects.end())
+                ordered.push_back(*found);
+        }
+        for (const T& object : objects) {
+            const std::int32_t id = masterIdOf(object);
+            const bool held = std::any_of(ordered.begin(), ordered.end(),
+                                          [&](const T& kept) { return masterIdOf(kept) == id; });
+            if (!held)
+                ordered.push_back(object);
+        }
+        return ordered;
+    }
 };
 
 }  // namespace game

@@ -123,6 +123,15 @@ public:
     void SetTag(std::shared_ptr<void> tag) { tag_ = std::move(tag); }
     // The number of ids in all id lists together.
     std::int32_t CountIdListEntries() const;
+    // The battle list window's readings: units promised to actions not yet run, whether the entry is set in
+    // one of the member's slots (not 0), and the pane it was last chosen from (0 the main list, 1 the slot
+    // pane). None is copied or saved.
+    std::int32_t GetPendingCount() const { return pendingCount_; }
+    void SetPendingCount(std::int32_t value) { pendingCount_ = value; }
+    std::int32_t GetSlottedFlag() const { return slottedFlag_; }
+    void SetSlottedFlag(std::int32_t value) { slottedFlag_ = value; }
+    std::int32_t GetFromSlotPane() const { return fromSlotPane_; }
+    void SetFromSlotPane(std::int32_t value) { fromSlotPane_ = value; }
 
     // --- targeting ------------------------------------------------------------------------------------
     // The use record's (the kind-1 detail record's) battle scope (int 18), field scope (int 19) and side
@@ -145,6 +154,9 @@ public:
     bool IsColumnSetByKind() const;
 
 private:
+    std::int32_t pendingCount_ = 0;
+    std::int32_t slottedFlag_ = 0;
+    std::int32_t fromSlotPane_ = 0;
     // Checks the record's kind; false (with the warning) for another kind.
     static bool HasKind(const ContentRecord* itemRecord, std::int32_t kind);
     void LinkItemRecord(const ContentRecord* itemRecord, std::int32_t count, std::int32_t detailId,

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/RecordValueRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -20,6 +21,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -495,6 +497,46 @@ OwnedCharacter::PairGroupTable CharacterLearning::Evaluate(std::int32_t /*charac
             learned.push_back(entry);
     result.emplace(command, std::move(learned));
     return result;
+}
+
+OwnedCharacter::PairList CharacterLearning::CompleteEntries(OwnedCharacter& owner,
+                                                            const MasterRecord* command) {
+    constexpr std::int32_t kBuildMode = 1;
+    const auto idOf = [](const std::shared_ptr<IdPairRecord>& entry) {
+        return entry != nullptr ? entry->GetIntA() : 0;
+    };
+    const auto listOf = [command](const OwnedCharacter::PairGroupTable& evaluated) {
+        const auto found = evaluated.find(command);
+        return found != evaluated.end() ? found->second : OwnedCharacter::PairList{};
+    };
+    const OwnedCharacter::PairList fresh = DataQuery::Query(command, owner.Pairs(), true);
+    const auto cached = owner.PairGroups().find(command);
+    if (cached == owner.PairGroups().end())
+        return listOf(Evaluate(owner.GetId(), command, fresh, kBuildMode));
+    // The cached list itself takes the counts and the first new entry; an evaluation then stands in for it.
+    OwnedCharacter::PairList* working = &cached->second;
+    OwnedCharacter::PairList evaluated;
+    for (const std::shared_ptr<IdPairRecord>& item : fresh) {
+        if (item == nullptr)
+            continue;
+        const auto same =
+            std::find_if(working->begin(), working->end(), [&](const std::shared_ptr<IdPairRecord>& entry) {
+                return entry != nullptr && idOf(entry) == idOf(item);
+            });
+        if (same != working->end()) {
+            (*same)->SetValue(item->GetValue());
+            continue;
+        }
+        working->push_back(item);
+        evaluated = listOf(Evaluate(owner.GetId(), command, *working, kBuildMode));
+        working = &evaluated;
+    }
+    const std::int32_t threshold = RecordValueRule::GetMinimumValue();
+    OwnedCharacter::PairList complete;
+    for (const std::shared_ptr<IdPairRecord>& entry : *working)
+        if (entry != nullptr && entry->GetValue() == threshold)
+            complete.push_back(entry);
+    return complete;
 }
 
 }  // namespace game

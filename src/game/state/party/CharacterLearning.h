@@ -92,6 +92,11 @@ public:
     // command.
     static OwnedCharacter::PairGroupTable Evaluate(std::int32_t characterId, const MasterRecord* command,
                                                    const OwnedCharacter::PairList& list, std::int32_t mode);
+    // The command's entries a list shows for the character: with a cached list for the command, that list
+    // takes the counts of the command's query results and each new result (evaluated anew), and the list's
+    // complete entries (count at CharacterListHook::LimitValue) are answered; without one, the evaluation of
+    // the query results.
+    static OwnedCharacter::PairList CompleteEntries(OwnedCharacter& owner, const MasterRecord* command);
 };
 
 }  // namespace game

@@ -11,6 +11,13 @@ void IconLabelView::SetText(const std::string& text) {
     UiExtensions::SetTextSafe(label.get(), text);
 }
 
+void IconLabelView::Clear() {
+    UiExtensions::SetComponentActive(icon.get(), false);
+    UiExtensions::SetObjectActive(iconFrame.get(), false);
+    UiExtensions::SetComponentActive(label.get(), false);
+    UiExtensions::SetTextSafe(label.get(), "");
+}
+
 void IconLabelView::SetIcon(eng::Sprite* sprite) {
     const bool shown = sprite != nullptr;
     UiExtensions::SetComponentActive(icon.get(), shown);

@@ -27,6 +27,8 @@ public:
 
     // Shows the label and sets its text.
     void SetText(const std::string& text);
+    // Hides the icon (with its frame) and the label, and empties the text.
+    void Clear();
     // Shows the icon and its frame exactly when a sprite is given (hides both for none); the image takes the
     // sprite only when it differs.
     void SetIcon(eng::Sprite* sprite);
