@@ -69,6 +69,8 @@ public:
     // Advances the sprite's frame animation; the battle sprites have none yet.
     void AdvanceAnimation() {}
 
+    // A second renderer that moves with this one; null for none.
+    eng::Ref<BattleSpriteRenderer> companion;
     bool raised = false;
     eng::Vector2 customAnchorA;
     eng::Vector2 customAnchorB;
