@@ -62,15 +62,18 @@ void EffectStage::StartPlayRoutine(eng::Vector3 startPosition) {
 }
 
 eng::Routine EffectStage::PlayRoutine(eng::Vector3 startPosition) {
-    eng::GameObject* parent = parent_.get();
-    if (parent == nullptr) {
+    eng::GameObject* effect = parent_.get();
+    if (effect == nullptr) {
         playing = 0;
         co_return;
     }
-    parent->transform()->set_localPosition(startPosition);
-    for (EffectRoot* root : RootsUnder(*parent->transform()))
+    // The effect plays under the stage, at the start position.
+    if (effect->transform()->parent() != transform())
+        effect->transform()->SetParent(transform(), false);
+    effect->transform()->set_localPosition(startPosition);
+    for (EffectRoot* root : effect->GetComponentsInChildren<EffectRoot>(true))
         root->Setup(actor_, targets_, spriteTargets_, option, sound_);
-    while (parent_ != nullptr && !AllRootsDone(*parent_->transform()))
+    while (!AllRootsDone(*this))
         co_yield nullptr;
     playing = 0;
 }

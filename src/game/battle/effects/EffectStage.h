@@ -10,9 +10,10 @@
 
 namespace game {
 
-// Where an action's effects play: the effect objects under its parent object are set up with the actor,
-// the targets (the actor alone without targets) and the sound callback, and ticked by their roots until
-// every root is done; the playing flag is cleared then. A delayed start waits 0.3 s of frame time.
+// Where an action's effects play: a played effect object is put under the stage at the start position, its
+// roots are set up with the actor, the targets (the actor alone without targets) and the sound callback, and
+// the stage plays until every root under it is done; the playing flag is cleared then. A delayed start
+// waits 0.3 s of frame time.
 class EffectStage : public eng::MonoBehaviour {
 public:
     static constexpr float kDelayedStartWait = 0.3f;
