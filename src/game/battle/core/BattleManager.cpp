@@ -47,6 +47,10 @@ BattleManager& BattleManager::Instance() {
     return *instance;
 }
 
+BattleAction* BattleManager::FindCurrentAction() const {
+    return actionQueue_ != nullptr ? actionQueue_->GetCurrentAction() : nullptr;
+}
+
 BattleManager::BattleManager() {
     // The time system comes with the first set-up: the rules object that makes it is the running engine's.
     CreateSubManagers(false, nullptr);

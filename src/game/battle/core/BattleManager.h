@@ -112,6 +112,8 @@ public:
     // The units' list keeper; its party and foe lists are the two above.
     BattleUnitRoster& GetRoster() { return roster_; }
     BattleActionQueue& GetActionQueue() { return *actionQueue_; }
+    // The action the queue is running; null before the set-up made a queue and while none runs.
+    BattleAction* FindCurrentAction() const;
     BattleConditionManager& GetConditionManager() { return *conditionManager_; }
     BattleCounterTable& GetCounterTable() { return *counterTable_; }
     BattleOutcomeJudge& GetOutcomeJudge() { return *outcomeJudge_; }

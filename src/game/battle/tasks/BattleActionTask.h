@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/core/BattleTaskBase.h"
-#include "game/battle/units/BattleResourceSet.h"
 #include "game/core/StateMachine.h"
 
 namespace game {

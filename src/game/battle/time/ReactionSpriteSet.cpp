@@ -90,6 +90,12 @@ eng::Sprite* ReactionSpriteSet::GetSprite(std::int32_t index) const {
     return AssetLoader::Instance()->GetByName<eng::Sprite>(group, GetSpriteName(index));
 }
 
+eng::Sprite* ReactionSpriteSet::GetSpriteByName(const std::string& name) const {
+    if (!IsLoaded() || name.empty())
+        return nullptr;
+    return AssetLoader::Instance()->GetByName<eng::Sprite>(group, name);
+}
+
 ReactionPlacement ReactionSpriteSet::GetPlacement(std::int32_t number) const {
     const MasterRecord* entry = nullptr;
     if (entries.size() == 1) {
@@ -110,6 +116,14 @@ ReactionPlacement ReactionSpriteSet::GetPlacement(std::int32_t number) const {
     placement.rotation = entry->GetInt(kRotationColumn);
     placement.anchor = AnchorOffset(GetSprite(number - 1), entry->GetInt(kAnchorColumn));
     return placement;
+}
+
+std::int32_t ReactionSpriteSet::GetFrameGroup() const {
+    return setRecord == nullptr ? 0 : setRecord->GetInt(kSetKeyColumn);
+}
+
+std::int32_t ReactionSpriteSet::GetLookKind() const {
+    return setRecord == nullptr ? 0 : setRecord->GetInt(2);
 }
 
 std::int32_t ReactionSpriteSet::GetSoundId() const {

@@ -28,6 +28,8 @@ struct ReactionPlacement {
 // int 1 the set key, int 3 the sound id) and its entry records (table52 rows of the same set key, in table
 // order: int 2 placement number, int 3 anchor kind, int 4 sprite number, int 5 and 6 the offset, int 7 the
 // rotation). Load starts one sprite load per entry; the sprites are read once every load has finished.
+// The weapon looks of the party's hands are sets of the same tables (BattleWeaponSprite): the set record is
+// the look, its entries the look's frames, a placement the layout of a frame number.
 class ReactionSpriteSet {
 public:
     // A sprite's asset name is this prefix followed by the entry's sprite number.
@@ -49,11 +51,16 @@ public:
     // Null until every load has finished; then the sprite of that name in the set's group (null when the
     // group holds none).
     eng::Sprite* GetSprite(std::int32_t index) const;
+    // Null until every load has finished; then the sprite of that name in the set's group.
+    eng::Sprite* GetSpriteByName(const std::string& name) const;
     // The only entry's placement, else that of the first entry of the placement number. A set with several
     // entries none of which has the number has no placement: NullReferenceException naming the mark.
     ReactionPlacement GetPlacement(std::int32_t number) const;
     // The sound id of the set record; 0 without one.
     std::int32_t GetSoundId() const;
+    // A weapon look's frame group (int 1) and look kind (int 2); 0 without a set record.
+    std::int32_t GetFrameGroup() const;
+    std::int32_t GetLookKind() const;
 
     const MasterRecord* setRecord = nullptr;
     std::vector<const MasterRecord*> entries;

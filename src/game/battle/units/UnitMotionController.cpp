@@ -41,6 +41,9 @@ void UnitMotionController::Start() {
                                                             : selector.CreatePartyActor();
     else
         actor_ = selector.CreateEnemyActor();
+    // The actor's states are built (and state 0 entered) before the first motion asks for one.
+    if (actor_ != nullptr)
+        actor_->Initialize();
 }
 
 void UnitMotionController::Update() {

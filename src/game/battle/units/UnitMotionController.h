@@ -25,7 +25,7 @@ public:
     ~UnitMotionController() override;
 
     // Nothing when the actor state machine exists; otherwise the selector's party machine (its variant-6 one
-    // in build variant 6) or its foes' machine.
+    // in build variant 6) or its foes' machine, initialised (in state 0).
     void Start();
     // The per-frame update of the actor state machine.
     void Update();

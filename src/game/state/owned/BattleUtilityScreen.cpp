@@ -15,6 +15,7 @@
 #include "game/state/owned/BattleLayerNumber.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/EffectObjectInfo.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -112,16 +113,7 @@ float BattleUtility::GetPanOfObject(const eng::Component& component) {
 std::int32_t BattleUtility::GetLayerNumber(const eng::GameObject& object) {
     if (const BattleLayerNumber* layer = object.GetComponent<BattleLayerNumber>())
         return layer->number;
-    const std::string& name = object.name();
-    constexpr std::size_t kFromEnd = 5;
-    if (name.size() < kFromEnd)
-        return 4;
-    const char mark = name[name.size() - kFromEnd];
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (mark == kLayerNameMarks[i])
-            return static_cast<std::int32_t>(i) + 1;
-    }
-    return 4;
+    return EffectObjectInfo::GetSideCode(object);
 }
 
 bool BattleUtility::HasChildInLayer1(const eng::GameObject* object) {

@@ -19,6 +19,8 @@ public:
     void PlaySecondEffect() {}
     void PlayKindEffect() {}
     void PlayTailEffect() {}
+    // The formation test of a mirrored action; nothing is loaded, so never.
+    static bool IsMirrored(const BattleAction& /*action*/) { return false; }
     // The battle's effect playback has nothing running.
     static bool IsPlaybackIdle() { return true; }
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/battle/effects/EffectActionContext.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class BattleUnit;
+class BattleUnitView;
+class EffectStage;
+
+// The battle's answer to what an effect's players ask: units are named by their body sprite (the first
+// unit, party then foes, whose view's body it is) and most operations work on the running battle. The
+// launcher sets the source view at every set-up and hands the target to the stage.
+class BattleEffectEventTarget : public EffectActionContext {
+public:
+    void SetSourceView(BattleUnitView* view) { sourceView_ = view; }
+    BattleUnitView* GetSourceView() const { return sourceView_.get(); }
+    // The stage whose roots a retarget points at the fallen foe.
+    void SetStage(EffectStage* stage) { stage_ = stage; }
+
+    // The condition manager's post-hit check for the unit of the sprite (nothing yet).
+    void CheckUnit(BattleSpriteRenderer* sprite) override;
+    // The unit's reaction motion (the source's, or the single party target's), then the source faces left
+    // (flag) or right. A single target that is not a party member changes nothing.
+    void ReactToHit(const std::string& motion, bool faceLeft,
+                    const std::vector<BattleSpriteRenderer*>& sprites) override;
+    void ReactToHit(std::int32_t motion, bool faceLeft, const std::vector<BattleSpriteRenderer*>& sprites);
+    // The source's animator, a foe's, goes to state 20 (true) or 0.
+    void SetSourceAnimState(bool state) override;
+    // A random fallen foe becomes the action's single target and the stage's sprite target.
+    void RetargetToFallenEnemy() override;
+    // Raises (true) or lowers every party member's motion lock.
+    void LockPartyMotions(bool lock) override;
+    // The current action's results: built, run and handed over.
+    void ApplyCurrentAction() override;
+    void SetVariationList(const std::vector<std::int32_t>& list) override { variationList_ = list; }
+    std::vector<std::int32_t> GetVariationList() override { return variationList_; }
+    // The object's sprite switcher shows the index; a negative or too large index changes nothing.
+    void ShowSpriteIndex(BattleSpriteRenderer* actor, std::int32_t index) override;
+    void ShowSpriteIndex(eng::GameObject* object, std::int32_t index);
+    // The current actor's character key when it is a party member; 0 otherwise.
+    std::int32_t GetActorSaveValue() override;
+    // By the actor's conditions (a side-swap condition, not both), else by its condition behaviours:
+    // exactly one of 12 and 630.
+    bool IsActorSideSwapped() override;
+
+    // The action kind whose hit reaction stays on the source view even for a single party target; the queue
+    // names no such kind yet (-1: none).
+    std::int32_t keepsSourceReactionKind = -1;
+
+    // The unit of a body sprite; null when none.
+    static BattleUnit* UnitOfSprite(const BattleSpriteRenderer* sprite);
+
+private:
+    eng::Ref<BattleUnitView> sourceView_;
+    EffectStage* stage_ = nullptr;
+    std::vector<std::int32_t> variationList_;
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+
+namespace eng {
+class GameObject;
+class Material;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+class BattleSpriteRenderer;
+class EffectActionContext;
+
+// The settings record of an effect track, one flat record for every player kind: the head and tail the
+// track reads, the anchor codes ReplaceAnchor rewrites, and the two flags the effect player reads.
+struct EffectTrackSettings {
+    bool loop = false;
+    bool skippable = false;
+    bool keepAtEnd = false;
+    bool commandOption = false;
+    float startTime = 0.0f;
+    float duration = 0.0f;
+    eng::AnimationCurve timeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    // 0 the sprite list, 1 the sprite actor, 2 targetObject, 3 the single target sprite.
+    std::int32_t targetKind = 0;
+    eng::Ref<eng::GameObject> targetObject;
+    bool mirrorTarget = false;
+    std::string command;
+    bool manualTime = false;
+    bool startAtOnce = false;
+    // The anchor codes of the move-object, arc-move, move-to-point, orbit and path sub-records.
+    std::int32_t moveEndAnchorCode = 0;
+    std::int32_t arcAnchorCode = 0;
+    std::int32_t pointEndAnchorCode = 0;
+    std::int32_t orbitAnchorCode = 0;
+    std::vector<std::int32_t> pathAnchorCodes;
+    bool keepsFacing = false;
+    bool holdsObject = false;
+};
+
+// The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,
+// ApplyLate and End call per target by the settings' target kind. Every hook does nothing here; a kind
+// without a player class of its own is this base and applies nothing.
+class EffectPlayer {
+public:
+    // The command word that keeps the hooks off companion sprites.
+    static constexpr const char* kApplyActionCommand = "apply";
+
+    EffectPlayer() = default;
+    explicit EffectPlayer(std::int32_t kind) : kind_(kind) {}
+    virtual ~EffectPlayer() = default;
+
+    virtual void OnPrepare() {}
+    virtual void OnBeginMaterial(eng::Material* /*material*/) {}
+    virtual void OnBeginTransform(eng::Transform* /*transform*/) {}
+    virtual void OnApplyTransform(eng::Transform* /*transform*/, float /*value*/, float /*time*/) {}
+    virtual void OnApplyMaterial(eng::Material* /*material*/, float /*value*/, float /*time*/) {}
+    virtual void OnLateTransform(eng::Transform* /*transform*/, float /*value*/, float /*time*/) {}
+    virtual void OnLateMaterial(eng::Material* /*material*/, float /*value*/, float /*time*/) {}
+    virtual void OnEndMaterial(eng::Material* /*material*/) {}
+    virtual void OnEndTransform(eng::Transform* /*transform*/) {}
+    virtual void OnBeginSprite(BattleSpriteRenderer* /*sprite*/) {}
+    virtual void OnEndSprite(BattleSpriteRenderer* /*sprite*/) {}
+    virtual bool QueryFlip() { return false; }
+    virtual void OnNotify(bool /*flag*/) {}
+    // Whether the hooks also run on a target's companion sprite: never for the kinds that move the unit
+    // itself, nor for the apply-action command.
+    virtual bool AffectsCompanion() const;
+
+    // Stores the three and keeps the single target's local scale.
+    void Bind(BattleSpriteRenderer* sprite, std::vector<BattleSpriteRenderer*> sprites,
+              std::vector<BattleSpriteRenderer*> units);
+    void Begin();
+    void Apply(float value, float time);
+    void ApplyLate(float value, float time);
+    void End();
+
+    std::int32_t GetKind() const { return kind_; }
+
+    bool playSkippable = false;
+    bool mirrored = false;
+    bool alsoCompanion = true;
+    bool flagB = false;
+    std::int32_t valueA = 0;
+    EffectTrackSettings settings;
+    EffectActionContext* context = nullptr;
+    BattleSpriteRenderer* targetSprite = nullptr;
+    std::vector<BattleSpriteRenderer*> targetSprites;
+    std::vector<BattleSpriteRenderer*> targetUnits;
+    BattleSpriteRenderer* targetActor = nullptr;
+    eng::Transform* parent = nullptr;
+    eng::Vector3 savedScale{1.0f, 1.0f, 1.0f};
+
+private:
+    enum class Pass { Begin, Apply, Late, End };
+    void Walk(Pass pass, float value, float time);
+    void WalkSprite(Pass pass, BattleSpriteRenderer* sprite, float value, float time);
+    void MirrorStep(bool flipped);
+
+    std::int32_t kind_ = 0;
+};
+
+}  // namespace game

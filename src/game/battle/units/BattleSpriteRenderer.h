@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+// The quad renderer of a battle unit's sprite: the current sprite and its bounds, the quad's size, the
+// raised flag and the two custom anchor points the effect placement reads, the anchor and offset pairs the
+// view's set-up stores, and its material (main) with the properties the battle effects change. An override
+// store keeps material values under a key until ApplyOverrides writes them back. The quad itself is not
+// drawn (drawing is not modelled).
+class BattleSpriteRenderer : public eng::Renderer {
+public:
+    // The sprite shader's properties by role; the names are the shader's.
+    static constexpr const char* kTintColorProperty = "_TintColor";
+    static constexpr const char* kBodyColorProperty = "_BodyColor";
+    static constexpr const char* kFadeSwitchProperty = "_FadeSwitch";
+    static constexpr const char* kBlendSwitchProperty = "_BlendSwitch";
+    static constexpr const char* kFadeLevelProperty = "_FadeLevel";
+    static constexpr const char* kFadeKeyword = "FADE_ON";
+
+    void BuildQuad(std::int32_t width, std::int32_t height) {
+        quadWidth_ = width;
+        quadHeight_ = height;
+    }
+    std::int32_t GetQuadWidth() const { return quadWidth_; }
+    std::int32_t GetQuadHeight() const { return quadHeight_; }
+    // Shows the sprite with the renderer enabled; null disables the renderer.
+    void SetSprite(eng::Sprite* sprite) {
+        sprite_ = sprite;
+        set_enabled(sprite != nullptr);
+    }
+    eng::Sprite* GetSprite() const { return sprite_.get(); }
+    // The bounds of the current sprite, scaled by the renderer's world scale; empty without a sprite.
+    eng::Bounds GetSpriteBounds() const;
+
+    eng::Material* GetMaterial() { return material(); }
+    float GetFloat(const std::string& property);
+    void SetFloat(const std::string& property, float value) { material()->SetFloat(property, value); }
+    void SetFloatB(const std::string& property, std::int32_t value) {
+        material()->SetFloat(property, static_cast<float>(value));
+    }
+    eng::Color GetColor(const std::string& property) { return material()->GetColor(property); }
+    void SetColor(const std::string& property, const eng::Color& value) {
+        material()->SetColor(property, value);
+    }
+    void EnableKeyword(const std::string& keyword) { material()->EnableKeyword(keyword); }
+    void DisableKeyword(const std::string& keyword) { material()->DisableKeyword(keyword); }
+    // The main material shows the sprite fully transparent: no blend and a tint of alpha 0, or no fade level
+    // and a body colour of alpha 0.
+    bool IsFullyTransparent();
+
+    // Keeps a material value under the key (a later value of the same property replaces it).
+    void SetOverride(const std::string& key, const std::string& property,
+                     std::variant<eng::Color, std::int32_t, float> value);
+    bool HasOverride(const std::string& key) const { return overrides_.contains(key); }
+    // Writes the values kept under the key to the material and forgets the key; nothing for an unknown key.
+    void ApplyOverrides(const std::string& key);
+
+    // Advances the sprite's frame animation; the battle sprites have none yet.
+    void AdvanceAnimation() {}
+
+    // A second renderer that moves with this one; null for none.
+    eng::Ref<BattleSpriteRenderer> companion;
+    bool raised = false;
+    eng::Vector2 customAnchorA;
+    eng::Vector2 customAnchorB;
+    eng::Vector2 anchorPair;
+    eng::Vector2 offsetPair;
+    std::string TypeName() const override { return "BattleSpriteRenderer"; }
+
+private:
+    eng::Ref<eng::Sprite> sprite_;
+    std::int32_t quadWidth_ = 0;
+    std::int32_t quadHeight_ = 0;
+    std::map<std::string, std::map<std::string, std::variant<eng::Color, std::int32_t, float>>> overrides_;
+};
+
+}  // namespace game

@@ -1,0 +1,242 @@
+#include "game/battle/units/BattleUnitView.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/StatusMarker.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/core/MathUtil.h"
+
+namespace game {
+
+BattleUnitView::BattleUnitView() = default;
+BattleUnitView::~BattleUnitView() = default;
+
+void BattleUnitView::Setup(std::int32_t width, std::int32_t height, eng::Vector2 anchor,
+                           eng::Vector2 offset) {
+    OnBeforeSetup();
+    SetupQuad(width, height, anchor, offset);
+    HideStatusMarker();
+}
+
+void BattleUnitView::SetupQuad(std::int32_t width, std::int32_t height, eng::Vector2 anchor,
+                               eng::Vector2 offset) {
+    body->BuildQuad(width, height);
+    body->anchorPair = anchor;
+    body->offsetPair = offset;
+}
+
+void BattleUnitView::SetSprite(eng::Sprite* sprite) {
+    body->SetSprite(sprite);
+}
+
+ActorStateMachineBase* BattleUnitView::GetAnimator() const {
+    return motion != nullptr ? motion->GetActorStateMachine() : nullptr;
+}
+
+void BattleUnitView::FadeOut(float duration) {
+    if (duration != 0.0f) {
+        fadeDuration = duration;
+        alpha = 1.0f;
+        fadeStart = eng::Time::time();
+        fadeProgress = 0.0f;
+        fadeMode = kFadingOut;
+    } else {
+        alpha = 0.0f;
+        fadeMode = kNoFade;
+    }
+    body->SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 1.0f);
+    body->SetFloat(BattleSpriteRenderer::kBlendSwitchProperty, 0.0f);
+    body->DisableKeyword(BattleSpriteRenderer::kFadeKeyword);
+    ApplyAlpha(alpha);
+}
+
+void BattleUnitView::FadeIn(float duration) {
+    if (duration != 0.0f) {
+        fadeDuration = duration;
+        alpha = 0.0f;
+        fadeStart = eng::Time::time();
+        fadeProgress = 0.0f;
+        fadeMode = kFadingIn;
+        ApplyAlpha(alpha);
+        return;
+    }
+    alpha = 1.0f;
+    fadeMode = kNoFade;
+    ApplyAlpha(1.0f);
+}
+
+void BattleUnitView::UpdateFade() {
+    if (fadeMode == kNoFade)
+        return;
+    const float from = fadeMode == kFadingOut ? 1.0f : 0.0f;
+    const float to = 1.0f - from;
+    float t;
+    if (fadeProgress > 1.0f) {
+        fadeProgress = 1.0f;
+        fadeDuration = 0.0f;
+        if (fadeMode == kFadingIn)
+            body->SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.0f);
+        fadeMode = kNoFade;
+        t = 1.0f;
+    } else {
+        // A fade's duration is never 0 here: FadeIn and FadeOut act at once for 0.
+        t = (eng::Time::time() - fadeStart) / fadeDuration;
+        fadeProgress = t;
+    }
+    alpha = std::clamp(eng::Mathf::LerpUnclamped(from, to, t), 0.0f, 1.0f);
+}
+
+void BattleUnitView::StopFade() {
+    if (fadeMode == kFadingIn)
+        body->SetFloat(BattleSpriteRenderer::kFadeSwitchProperty, 0.0f);
+    fadeMode = kNoFade;
+}
+
+void BattleUnitView::ApplyAlpha(float value) {
+    body->SetColor(BattleSpriteRenderer::kTintColorProperty, eng::Color(1.0f, 1.0f, 1.0f, value));
+    eng::Color shade = body->GetColor(BattleSpriteRenderer::kTintColorProperty);
+    shade.a = value * 0.5f;
+    shadow->SetColor(BattleSpriteRenderer::kTintColorProperty, shade);
+}
+
+bool BattleUnitView::IsBusy() const {
+    return IsFading() || (motion != nullptr && motion->IsSpecialType());
+}
+
+void BattleUnitView::SetStatusMarkerShown(bool shown) {
+    if (shown == statusMarkerShown)
+        return;
+    if (shown) {
+        statusMarkerText.clear();
+        statusMarkerId = -1;
+    }
+    statusMarkerShown = shown;
+    if (statusMarker != nullptr)
+        statusMarker->gameObject()->SetActive(shown);
+}
+
+void BattleUnitView::HideStatusMarker() {
+    statusMarkerShown = false;
+    if (statusMarker != nullptr) {
+        statusMarker->ResetSprite();
+        statusMarker->gameObject()->SetActive(false);
+    }
+    statusMarkerText.clear();
+    statusMarkerId = -1;
+}
+
+void BattleUnitView::CreateStatusMarkerAnimator() {
+    if (statusMarker == nullptr)
+        return;
+    statusMarkerAnimator = std::make_unique<StatusMarkerAnimator>();
+    statusMarkerAnimator->Bind(statusMarker->renderer.get(), 1);
+}
+
+void BattleUnitView::SetStatusMarkerTarget(eng::Object* target) {
+    if (statusMarkerAnimator == nullptr)
+        return;
+    statusMarkerAnimator->SetTarget(target);
+    statusMarkerAnimator->Refresh();
+}
+
+void BattleUnitView::AddMarker(eng::Component* marker) {
+    markers.emplace_back(marker);
+    RefreshMarkers();
+}
+
+void BattleUnitView::RefreshMarkers() {
+    if (!markers.empty() && markers.front() == nullptr)
+        markers.erase(markers.begin());
+    for (std::size_t i = 0; i < markers.size(); ++i)
+        if (eng::Component* marker = markers[i].get())
+            marker->gameObject()->SetActive(i == 0);
+}
+
+eng::Vector3 BattleUnitView::GetOffset(std::int32_t key) const {
+    auto it = offsets.find(key);
+    return it != offsets.end() ? it->second : eng::Vector3::zero();
+}
+
+eng::Vector3 BattleUnitView::GetTotalOffset() const {
+    eng::Vector3 total = eng::Vector3::zero();
+    for (const auto& [key, offset] : offsets)
+        total += offset;
+    return total;
+}
+
+void BattleUnitView::UpdateDepth() {
+    if (!depthFromHeight)
+        return;
+    eng::Vector3 position = transform()->localPosition();
+    position.z = MathUtil::Remap(position.y, -depthRangeY, depthRangeY, -depthRangeZ, depthRangeZ);
+    transform()->set_localPosition(position);
+}
+
+void BattleUnitView::Update() {
+    const bool locked = motion != nullptr && motion->IsSpecialType();
+    if (!alwaysAnimate && fadeMode == kNoFade && !locked) {
+        if (!markers.empty())
+            RefreshMarkers();
+        if (body->IsFullyTransparent())
+            shadow->gameObject()->SetActive(false);
+        return;
+    }
+    if (motion != nullptr)
+        motion->Update();
+    body->AdvanceAnimation();
+    if (TakeTransformChange())
+        OnTransformChanged();
+    bool shadowShown = !body->IsFullyTransparent();
+    const eng::Vector3 bodyPosition = body->transform()->localPosition();
+    if (bodyPosition.x != 0.0f || bodyPosition.y != 0.0f)
+        shadowShown = false;
+    shadow->gameObject()->SetActive(shadowShown);
+    if (offsetRoot != nullptr)
+        offsetRoot->transform()->set_localPosition(GetTotalOffset());
+    if (fadeMode != kNoFade) {
+        UpdateFade();
+        ApplyAlpha(alpha);
+    }
+    RefreshMarkers();
+    if (statusMarkerShown && statusMarkerAnimator != nullptr)
+        statusMarkerAnimator->Update();
+}
+
+bool BattleUnitView::TakeTransformChange() {
+    const eng::Transform* own = transform();
+    const bool changed = !seenTransform_ || own->localPosition() != seenPosition_ ||
+                         own->localRotation() != seenRotation_ || own->localScale() != seenScale_;
+    seenTransform_ = true;
+    seenPosition_ = own->localPosition();
+    seenRotation_ = own->localRotation();
+    seenScale_ = own->localScale();
+    return changed;
+}
+
+eng::Vector3 BattleUnitView::GetActorLocalPosition() const {
+    return transform()->localPosition();
+}
+
+void BattleUnitView::SetActorLocalPosition(const eng::Vector3& position) {
+    transform()->set_localPosition(position);
+}
+
+float BattleUnitView::GetBodyWidth() const {
+    return body != nullptr ? body->GetSpriteBounds().size.x : 0.0f;
+}
+
+eng::Renderer* BattleUnitView::GetBodyRenderer() const {
+    return body.get();
+}
+
+void BattleUnitView::RequestIdleMotion() {
+    if (motion != nullptr)
+        motion->SetMotion(0);
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+
+namespace eng {
+class GameObject;
+class Sprite;
+}  // namespace eng
+
+namespace game {
+
+class BattleSpriteRenderer;
+class ConditionRecord;
+class ShakeWidget;
+class StatusMarker;
+class StatusMarkerAnimator;
+class UnitMotionController;
+
+// The scene component of one battle unit: its body sprite and shadow, the stack of markers (only the first
+// shows), the status marker, keyed position offsets summed onto the offset root, and a fade of the unit's
+// opacity on the engine clock. The frame update does the full work only while a fade runs, the motion is in
+// a locked kind (8 or 9) or alwaysAnimate is set. It is the ActorView its actor moves. The subclasses add
+// what one kind of unit needs (PartyUnitView, EnemyUnitView).
+class BattleUnitView : public eng::MonoBehaviour, public ActorView {
+public:
+    enum FadeMode : std::int32_t { kNoFade = 0, kFadingIn = 1, kFadingOut = 2 };
+
+    BattleUnitView();
+    ~BattleUnitView() override;
+
+    // The pre-set-up hook, the quad of the body with its anchor and offset pairs, then the status marker
+    // hidden.
+    void Setup(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
+    void SetupQuad(std::int32_t width, std::int32_t height, eng::Vector2 anchor, eng::Vector2 offset);
+    void SetSprite(eng::Sprite* sprite);
+    // The motion controller's actor; null without a controller or actor.
+    ActorStateMachineBase* GetAnimator() const;
+
+    // A duration of 0 acts at once and leaves no fade running.
+    void FadeOut(float duration);
+    void FadeIn(float duration);
+    void StopFade();
+    void UpdateFade();
+    void ApplyAlpha(float value);
+    bool IsFading() const { return fadeMode != kNoFade; }
+    bool IsBusy() const;
+
+    void SetStatusMarkerShown(bool shown);
+    void HideStatusMarker();
+    void CreateStatusMarkerAnimator();
+    void SetStatusMarkerTarget(eng::Object* target);
+    StatusMarkerAnimator* GetStatusMarkerAnimator() const { return statusMarkerAnimator.get(); }
+
+    void AddMarker(eng::Component* marker);
+    // Drops one destroyed marker at the head, then shows exactly the first.
+    void RefreshMarkers();
+
+    void SetOffset(std::int32_t key, const eng::Vector3& offset) { offsets[key] = offset; }
+    eng::Vector3 GetOffset(std::int32_t key) const;
+    eng::Vector3 GetTotalOffset() const;
+    // With depthFromHeight, z follows y: y in -depthRangeY..depthRangeY maps to -depthRangeZ..depthRangeZ.
+    void UpdateDepth();
+
+    // Shows a unit's condition state; 0 clears. Nothing here.
+    virtual void ShowConditionState(const std::vector<const ConditionRecord*>& /*conditions*/,
+                                    std::int32_t /*id*/) {}
+
+    void Update() override;
+
+    // --- ActorView ---------------------------------------------------------------------------------------
+    eng::Vector3 GetActorLocalPosition() const override;
+    void SetActorLocalPosition(const eng::Vector3& position) override;
+    float GetBodyWidth() const override;
+    bool IsEnemyView() const override { return false; }
+    eng::Renderer* GetBodyRenderer() const override;
+    void RequestIdleMotion() override;
+
+    float depthRangeY = 0.0f;
+    float depthRangeZ = 0.0f;
+    bool alwaysAnimate = false;
+    eng::Ref<BattleSpriteRenderer> body;
+    eng::Ref<ShakeWidget> shaker;
+    // The unit's motion controller (the unit owns it).
+    UnitMotionController* motion = nullptr;
+    eng::Ref<BattleSpriteRenderer> shadow;
+    std::vector<eng::Ref<eng::Component>> markers;
+    eng::Ref<eng::GameObject> offsetRoot;
+    eng::Ref<StatusMarker> statusMarker;
+    std::map<std::int32_t, eng::Vector3> offsets;
+    float fadeStart = 0.0f;
+    float fadeDuration = 0.0f;
+    float alpha = 1.0f;
+    float fadeProgress = 0.0f;
+    std::int32_t fadeMode = kNoFade;
+    bool statusMarkerShown = false;
+    std::unique_ptr<StatusMarkerAnimator> statusMarkerAnimator;
+    std::string statusMarkerText;
+    std::int32_t statusMarkerId = -1;
+    bool depthFromHeight = false;
+    std::string TypeName() const override { return "BattleUnitView"; }
+
+protected:
+    // Called by the frame update when the view's local position, rotation or scale changed since the
+    // previous full update (and on the first).
+    virtual void OnTransformChanged() {}
+    virtual void OnBeforeSetup() {}
+
+private:
+    bool TakeTransformChange();
+
+    bool seenTransform_ = false;
+    eng::Vector3 seenPosition_;
+    eng::Quaternion seenRotation_;
+    eng::Vector3 seenScale_;
+};
+
+}  // namespace game

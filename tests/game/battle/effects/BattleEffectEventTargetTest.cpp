@@ -1,0 +1,104 @@
+#include "game/battle/effects/BattleEffectEventTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/SpriteIndexSwitcher.h"
+#include "game/state/owned/BattleAction.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BattleEffectEventTarget;
+
+// A party member's view as the source and a foe with its own view, both with body sprites.
+class BattleEffectEventTargetTest : public EngineTest {
+protected:
+    BattleEffectEventTargetTest() {
+        source = MakeView<game::PartyUnitView>("member");
+        foeView = MakeView<game::EnemyUnitView>("foe");
+        foe.SetView(eng::Ref<eng::Object>(foeView->gameObject()));
+        game::BattleManager::Instance().GetRoster().EnemyUnits().push_back(&foe);
+        target.SetSourceView(source);
+    }
+    ~BattleEffectEventTargetTest() override {
+        game::BattleManager::Instance().GetRoster().EnemyUnits().clear();
+    }
+    template <class View>
+    View* MakeView(const char* name) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        auto* view = object->AddComponent<View>();
+        eng::GameObject* body = eng::GameObject::Create("body");
+        body->transform()->SetParent(object->transform());
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        return view;
+    }
+    void ActWith(game::BattleUnit* actor) {
+        auto action = std::make_shared<game::BattleAction>();
+        action->actor = actor;
+        game::BattleManager::Instance().GetActionQueue().SetCurrentAction(action);
+    }
+    game::PartyUnitView* source = nullptr;
+    game::EnemyUnitView* foeView = nullptr;
+    game::EnemyBattleUnit foe{nullptr, std::make_unique<game::BattleUnitStatus>()};
+    BattleEffectEventTarget target;
+};
+
+TEST_F(BattleEffectEventTargetTest, AHitOnOneFoeDoesNotTurnTheSource) {
+    EXPECT_EQ(BattleEffectEventTarget::UnitOfSprite(foeView->body.get()), &foe);
+    target.ReactToHit(0, true, {foeView->body.get()});
+    EXPECT_EQ(source->body->transform()->localScale().x, 1.0f);
+    target.ReactToHit(0, true, {});
+    EXPECT_EQ(source->body->transform()->localScale().x, -1.0f) << "without targets the source faces left";
+    target.ReactToHit(0, false, {foeView->body.get(), foeView->body.get()});
+    EXPECT_EQ(source->body->transform()->localScale().x, 1.0f) << "two targets: the source turns";
+}
+
+TEST_F(BattleEffectEventTargetTest, TheSideSwapFollowsTheBehavioursWhenNoConditionSaysIt) {
+    struct Case {
+        std::vector<int> behaviourConditions;
+        bool swapped;
+    };
+    const std::vector<Case> cases{{{}, false}, {{12}, true}, {{630}, true}, {{12, 630}, false}, {{7}, false}};
+    for (const Case& c : cases) {
+        foe.ConditionBehaviours().clear();
+        for (int id : c.behaviourConditions) {
+            auto behaviour = std::make_shared<game::IdBehaviourBase>();
+            behaviour->SetConditionId(id);
+            foe.ConditionBehaviours().push_back(behaviour);
+        }
+        ActWith(&foe);
+        EXPECT_EQ(target.IsActorSideSwapped(), c.swapped) << c.behaviourConditions.size() << " behaviours";
+    }
+    game::BattleManager::Instance().GetActionQueue().SetCurrentAction(nullptr);
+    EXPECT_FALSE(target.IsActorSideSwapped()) << "no action";
+    EXPECT_EQ(target.GetActorSaveValue(), 0);
+}
+
+TEST_F(BattleEffectEventTargetTest, ASpriteIndexOutsideTheListChangesNothing) {
+    auto* switcher = source->gameObject()->AddComponent<game::SpriteIndexSwitcher>();
+    switcher->renderer = source->gameObject()->AddComponent<eng::SpriteRenderer>();
+    switcher->sprites = {eng::Sprite::Create("a"), eng::Sprite::Create("b")};
+    target.ShowSpriteIndex(source->gameObject(), 1);
+    EXPECT_EQ(switcher->renderer->sprite()->name(), "b");
+    for (int index : {-1, 2}) {
+        target.ShowSpriteIndex(source->gameObject(), index);
+        EXPECT_EQ(switcher->renderer->sprite()->name(), "b") << "index " << index;
+    }
+    target.ShowSpriteIndex(static_cast<eng::GameObject*>(nullptr), 0);
+    target.SetVariationList({3, 4});
+    EXPECT_EQ(target.GetVariationList(), (std::vector<std::int32_t>{3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "game/battle/effects/BattleEffectLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectStage.h"
+#include "game/battle/effects/EffectTrack.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/BasicActionResult.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BattleEffectLauncher;
+
+// A stage and a launcher; a member (the actor) and two foes of monster 5 with views; effect 40 (sounds 11
+// for the first hit, 12 for the others, 13 for status 1) whose loaded object holds one root and a track.
+class BattleEffectLauncherTest : public EngineTest {
+protected:
+    BattleEffectLauncherTest() {
+        stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
+        launcher = std::make_unique<BattleEffectLauncher>(*stage);
+        launcher->playSe = [this](std::int32_t id, float /*pan*/) { played.push_back(id); };
+        game::BattleSeams::Current().cameraOrthographicSize = [](std::int32_t) { return 108.0f; };
+        monster = master_test::MakeRecord<game::EnemyRecord>({{0, 5}});
+        effectRecord = master_test::MakeRecord<game::EnemyRecord>({{0, 40}, {3, 11}, {4, 12}, {5, 13}});
+        for (auto& foe : foes) {
+            foe = std::make_unique<game::EnemyBattleUnit>(monster.get(),
+                                                          std::make_unique<game::BattleUnitStatus>());
+            Attach(*foe, MakeView<game::EnemyUnitView>("foe"));
+        }
+        Attach(member, MakeView<game::PartyUnitView>("member"));
+        eng::GameObject* effect = eng::GameObject::Create("slash_a_x_0");
+        effect->AddComponent<game::EffectRoot>();
+        auto* track = effect->AddComponent<game::EffectTrack>();
+        track->settings.duration = 0.1f;
+        track->settings.targetKind = 3;
+        data.record = effectRecord.get();
+        data.effect = effect;
+    }
+    template <class View>
+    View* MakeView(const char* name) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        auto* view = object->AddComponent<View>();
+        eng::GameObject* body = eng::GameObject::Create("body");
+        body->transform()->SetParent(object->transform());
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        return view;
+    }
+    void Attach(game::BattleUnit& unit, game::BattleUnitView* view) {
+        unit.SetView(eng::Ref<eng::Object>(view->gameObject()));
+    }
+    game::BattleUnitView* ViewOf(game::BattleUnit& unit) {
+        return static_cast<eng::GameObject*>(unit.GetView().get())->GetComponent<game::BattleUnitView>();
+    }
+    game::BattleAction& Action(std::vector<game::BattleUnit*> targets) {
+        action = std::make_shared<game::BattleAction>();
+        action->actor = &member;
+        action->targets = std::move(targets);
+        return *action;
+    }
+    const game::ActionResult* Result(int status) {
+        results.push_back(std::make_unique<game::BasicActionResult>());
+        results.back()->Set(10, status, 0, nullptr, false);
+        return results.back().get();
+    }
+
+    game::EffectStage* stage = nullptr;
+    std::unique_ptr<BattleEffectLauncher> launcher;
+    std::unique_ptr<game::EnemyRecord> monster;
+    std::unique_ptr<game::EnemyRecord> effectRecord;
+    std::unique_ptr<game::EnemyBattleUnit> foes[2];
+    game::PartyBattleUnit member{nullptr};
+    BattleEffectLauncher::EffectData data;
+    std::shared_ptr<game::BattleAction> action;
+    std::vector<std::unique_ptr<game::BasicActionResult>> results;
+    std::vector<std::int32_t> played;
+};
+
+TEST_F(BattleEffectLauncherTest, OneFoeTakesItsMonstersLastOffsetAndTwoTakeNone) {
+    launcher->monsterOffsets = {{5, 1.0f, 2.0f}, {6, 9.0f, 9.0f}, {5, 3.0f, 4.0f}};
+    launcher->SetupFromAction(&Action({foes[0].get()}), &data);
+    EXPECT_EQ(launcher->GetPositionOffset(), eng::Vector3(3.0f, 4.0f, 0.0f));
+    launcher->SetupFromAction(&Action({foes[0].get()}), &data, eng::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(launcher->GetPositionOffset(), eng::Vector3(4.0f, 5.0f, 1.0f));
+    launcher->SetupFromAction(&Action({foes[0].get(), foes[1].get()}), &data);
+    EXPECT_EQ(launcher->GetPositionOffset(), eng::Vector3::zero());
+    launcher->Play();
+    EXPECT_FALSE(launcher->GetPositionOffset().has_value()) << "a play uses the offset up";
+    launcher->SetupFromAction(&Action({foes[0].get()}), nullptr);
+    EXPECT_EQ(launcher->GetTargetViews().size(), 2u) << "no effect data: nothing is set up";
+}
+
+TEST_F(BattleEffectLauncherTest, AMissGetsNoEffectFromThePlayByResults) {
+    launcher->SetupFromAction(&Action({foes[0].get()}), &data);
+    launcher->results = {{foes[0].get(), Result(2)}};
+    launcher->PlayOnResultsFiltered(false, 0);
+    EXPECT_FALSE(stage->IsPlaying());
+    launcher->results = {{foes[0].get(), Result(0)}};
+    launcher->PlayOnResultsFiltered(false, 0);
+    EXPECT_TRUE(stage->IsPlaying());
+    EXPECT_EQ(stage->GetTargets(), std::vector<game::BattleSpriteRenderer*>{ViewOf(*foes[0])->body.get()});
+}
+
+TEST_F(BattleEffectLauncherTest, FromExtraWithoutExtraViewsPlaysFromTheSource) {
+    launcher->SetupFromAction(&Action({foes[0].get()}), &data);
+    launcher->PlayOn(launcher->GetTargetViews(), true);
+    EXPECT_EQ(stage->GetActor(), ViewOf(member)->body.get());
+    launcher->extraViewsA = {ViewOf(*foes[1])};
+    launcher->PlayOn(launcher->GetTargetViews(), true);
+    EXPECT_EQ(stage->GetActor(), ViewOf(*foes[1])->body.get());
+}
+
+TEST_F(BattleEffectLauncherTest, ResultSoundsFollowTheStatusAfterTheTimingDelay) {
+    launcher->SetupFromAction(&Action({foes[0].get(), foes[1].get()}), &data);
+    game::BattleSpriteRenderer* first = ViewOf(*foes[0])->body.get();
+    game::BattleSpriteRenderer* second = ViewOf(*foes[1])->body.get();
+    launcher->results = {{foes[0].get(), Result(2)}, {foes[1].get(), Result(1)}};
+    launcher->PlayResultSoundDelayed(nullptr, first, 0, true);
+    EXPECT_TRUE(played.empty()) << "a miss plays no sound";
+    launcher->PlayResultSoundDelayed(nullptr, second, 0, true);
+    EXPECT_EQ(played, std::vector<std::int32_t>{13}) << "status 1 prefers int 5";
+    launcher->PlayResultSoundDelayed(nullptr, nullptr, 0, false);
+    EXPECT_EQ(played.back(), 12) << "no result: the others' sound";
+
+    played.clear();
+    launcher->soundTimings[40] = {0.25f, 0.5f};
+    launcher->PlayResultSoundDelayed(nullptr, second, 0, true);
+    Frames(14);
+    EXPECT_TRUE(played.empty()) << "the first hit's sound waits 0.25 s";
+    Frames(2);
+    EXPECT_EQ(played, std::vector<std::int32_t>{13});
+}
+
+}  // namespace

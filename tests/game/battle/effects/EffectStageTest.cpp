@@ -1,0 +1,96 @@
+#include "game/battle/effects/EffectStage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectTrack.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::BattleSpriteRenderer;
+using game::EffectStage;
+
+// A stage, a parent for the effects and an actor sprite; MakeEffect puts an effect of one root and a track
+// of the given duration (target kind 3: the one sprite) under the parent.
+class EffectStageTest : public EngineTest {
+protected:
+    EffectStageTest() {
+        stage = eng::GameObject::Create("stage")->AddComponent<EffectStage>();
+        parent = eng::GameObject::Create("effects");
+        actor = eng::GameObject::Create("actor")->AddComponent<BattleSpriteRenderer>();
+    }
+    game::EffectRoot* MakeEffect(float duration) {
+        eng::GameObject* effect = eng::GameObject::Create("slash_a_x_0");
+        effect->transform()->SetParent(parent->transform());
+        auto* root = effect->AddComponent<game::EffectRoot>();
+        eng::GameObject* part = eng::GameObject::Create("part_a_x_0");
+        part->transform()->SetParent(effect->transform());
+        auto* track = part->AddComponent<game::EffectTrack>();
+        track->settings.duration = duration;
+        track->settings.targetKind = 3;
+        return root;
+    }
+    EffectStage* stage = nullptr;
+    eng::GameObject* parent = nullptr;
+    BattleSpriteRenderer* actor = nullptr;
+};
+
+TEST_F(EffectStageTest, WithoutTargetsTheStagePlaysOnTheActorUntilEveryRootIsDone) {
+    game::EffectRoot* root = MakeEffect(0.1f);
+    stage->Play(actor, nullptr, {}, parent, 1, nullptr);
+    EXPECT_EQ(stage->GetTargets(), std::vector<BattleSpriteRenderer*>{actor});
+    EXPECT_TRUE(stage->IsPlaying());
+    EXPECT_TRUE(root->IsSetUp());
+    EXPECT_EQ(root->GetTracks().front()->GetPlayer()->targetSprite, actor);
+    Frames(10);
+    EXPECT_TRUE(root->IsDone());
+    Frames(1);
+    EXPECT_FALSE(stage->IsPlaying());
+}
+
+TEST_F(EffectStageTest, AStageWithoutRootsIsDoneAndHasNoActiveRoots) {
+    EXPECT_TRUE(EffectStage::AllRootsDone(*parent->transform()));
+    EXPECT_FALSE(EffectStage::HasActiveRoots(*parent->transform(), *parent->transform()));
+    MakeEffect(1.0f);
+    EXPECT_FALSE(EffectStage::AllRootsDone(*parent->transform()));
+    EXPECT_TRUE(EffectStage::HasActiveRoots(*parent->transform(), *parent->transform()));
+    EffectStage::DestroyAllChildren(*parent->transform());
+    Frames(1);
+    EXPECT_TRUE(EffectStage::AllRootsDone(*parent->transform()));
+}
+
+TEST_F(EffectStageTest, TheDelayedStartBeginsOnTheFirstFrameAfterItsWait) {
+    float sum = 0.0f;
+    int expected = 0;
+    while (sum < EffectStage::kDelayedStartWait) {
+        sum += 1.0f / 60.0f;
+        ++expected;
+    }
+    int frames = 0;
+    while (stage->GetRoutineStarts() == 0 && frames < 60) {
+        Frames(1);
+        stage->TickDelayedStart();
+        ++frames;
+    }
+    EXPECT_EQ(frames, expected);
+}
+
+TEST_F(EffectStageTest, ASuppressedTrackDestroysItsEffect) {
+    game::EffectTrack::SuppressionRule() = [](const game::EffectTrack&) { return true; };
+    game::EffectRoot* root = MakeEffect(1.0f);
+    const eng::Ref<eng::GameObject> effect(root->gameObject());
+    stage->Play(actor, nullptr, {}, parent, 1, nullptr);
+    Frames(2);
+    EXPECT_EQ(effect, nullptr);
+    Frames(1);
+    EXPECT_FALSE(stage->IsPlaying());
+}
+
+}  // namespace
