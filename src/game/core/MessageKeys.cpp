@@ -51,6 +51,21 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldQuitQuestion, "field.quit.question"},
         {FieldQuitNote, "field.quit.note"},
         {HideInterface, "battle.hide_interface"},
+        {SlotPlayTimeCaption, "save.slot.play_time"},
+        {SlotTimeSeparator, "save.slot.time_separator"},
+        {SlotValueCaption, "save.slot.value"},
+        {SlotSpecialA, "save.slot.special_a"},
+        {SlotSpecialB, "save.slot.special_b"},
+        {SlotCaption, "save.slot.caption"},
+        {SlotEmpty, "save.slot.empty"},
+        {SlotDateSplitter, "save.slot.date_splitter"},
+        {SlotLocationBoth, "caption.location.both"},
+        {SlotLocationArea, "caption.location.area"},
+        {SlotLocationNone, "caption.location.none"},
+        {SlotDatePattern, "save.slot.date_pattern"},
+        {SlotDamagedSpecial, "save.slot.damaged_special"},
+        {SlotDamaged, "save.slot.damaged"},
+        {SaveResultSeparator, "save.result.separator"},
     };
     static const std::string none;
     const auto found = keys.find(place);

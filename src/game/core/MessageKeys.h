@@ -59,6 +59,26 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
+    // The save slot rows: the play-time caption, the hours-minutes separator and the leader's value caption,
+    // the captions of the two special slots and of a numbered one, the empty and the two damaged texts, the
+    // character the date and time are split at, the date pattern, and the three location templates (both
+    // keys, the first only, none).
+    static constexpr std::int32_t SlotPlayTimeCaption = 10;
+    static constexpr std::int32_t SlotTimeSeparator = 13;
+    static constexpr std::int32_t SlotValueCaption = 15;
+    static constexpr std::int32_t SlotSpecialA = 145;
+    static constexpr std::int32_t SlotSpecialB = 146;
+    static constexpr std::int32_t SlotCaption = 147;
+    static constexpr std::int32_t SlotEmpty = 148;
+    static constexpr std::int32_t SlotDateSplitter = 305;
+    static constexpr std::int32_t SlotLocationBoth = 392;
+    static constexpr std::int32_t SlotLocationArea = 393;
+    static constexpr std::int32_t SlotLocationNone = 394;
+    static constexpr std::int32_t SlotDatePattern = 497;
+    static constexpr std::int32_t SlotDamagedSpecial = 573;
+    static constexpr std::int32_t SlotDamaged = 575;
+    // The text between the failure and the full-disk lines of a save result.
+    static constexpr std::int32_t SaveResultSeparator = 690;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
