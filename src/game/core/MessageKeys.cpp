@@ -31,6 +31,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {OverwriteNo, "save.overwrite.no"},
         {LoadQuestion, "load.question"},
         {GuideSwitchPage, "guide.switch_page"},
+        {GuideClose, "guide.close"},
         {GuideDecide, "guide.decide"},
         {GuideSelect, "guide.select"},
         {ResultOk, "menu.ok"},

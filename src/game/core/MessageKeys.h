@@ -35,6 +35,7 @@ public:
     static constexpr std::int32_t OverwriteNo = 178;
     static constexpr std::int32_t LoadQuestion = 182;
     static constexpr std::int32_t GuideSwitchPage = 211;
+    static constexpr std::int32_t GuideClose = 214;
     static constexpr std::int32_t GuideDecide = 215;
     static constexpr std::int32_t GuideSelect = 225;
     static constexpr std::int32_t ResultOk = 226;
