@@ -218,7 +218,8 @@ bool PartyRules::UseItem(std::int32_t itemId, std::span<const std::int32_t> char
     }
     if (set->GetEffectKindId(0) == kLearnType) {
         for (OwnedCharacter* target : targets)
-            CharacterLearning::AddLearnEntry(target->GetId(), set->GetEffectParameter(0, 1));
+            if (!Knows(*target, set->GetEffectParameter(0, 1)))
+                CharacterLearning::AddLearnEntry(target->GetId(), set->GetEffectParameter(0, 1));
     } else {
         HandlerList handlers = GetEffectHandlers(set->GetId());
         if (handlers.empty())
@@ -262,8 +263,10 @@ void PartyRules::UseLearnItem(std::int32_t itemId, const std::function<void(bool
             answer(false);
             return;
         }
+        // A member who knows the ability already is passed over.
         for (OwnedCharacter* learner : learners)
-            CharacterLearning::AddLearnEntry(learner->GetId(), ability);
+            if (!Knows(*learner, ability))
+                CharacterLearning::AddLearnEntry(learner->GetId(), ability);
         if (MessageTable::HasInstance())
             if (const ContentRecord* teaching = CharacterLearning::TeachingItem(ability))
                 MessageTable::Instance()->SetVariable(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -43,12 +44,24 @@ private:
     std::int32_t outcome_ = kNoChange;
 };
 
-// The sample with an item whose effect set is missing (content 90, item 90, set 99).
+// The sample with an item whose effect set is missing (content 90, item 90, set 99) and three learning
+// items: 91 teaches ability 9 to every member and is consumed (column 7 is 100), 92 teaches it to character
+// record 1 and is kept, 93 is for character record 5, which nobody in the party has.
 class PartyItemUseTest : public CopiedDataTest {
 protected:
     void SetUp() override {
-        Append("content", "90,item.broken,,,0,1,90\n");
-        Append("item", "90,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99,0,10,0,0\n");
+        Append("content",
+               "90,item.broken,,,0,1,90\n91,item.learn,,,0,1,91\n92,item.learn,,,0,1,92\n"
+               "93,item.learn,,,0,1,93\n");
+        Append("item",
+               "90,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99,0,10,0,0\n"
+               "91,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,47,0,10,0,0\n"
+               "92,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,48,0,10,0,0\n"
+               "93,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,49,0,10,0,0\n");
+        Append("effect_kind", "47,0,0\n");
+        Append("effect_set",
+               "47,47,0,9,0,0,0,0,0,0,0,0,0\n48,47,1,9,0,0,0,0,0,0,0,0,0\n"
+               "49,47,5,9,0,0,0,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
         ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
         UserDataManager::Instance().Clear();
@@ -138,6 +151,33 @@ TEST_F(PartyItemUseTest, AnItemWhoseEffectSetIsMissingIsNeitherOfferedNorUsedNor
     EXPECT_FALSE(heard);
     EXPECT_EQ(Count(90), 1);
     EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(PartyItemUseTest, LearningItemsTeachTheirAbilityAndAreConsumedOnlyWhenMarked) {
+    game::UserDataManager& user = UserDataManager::Instance();
+    user.Formation().clear();
+    for (const std::int32_t id : ids) {
+        auto entry = std::make_shared<game::FormationEntry>();
+        entry->SetCharacterId(id);
+        user.Formation().push_back(entry);
+    }
+    for (const std::int32_t item : {91, 92, 93})
+        PartyRules::AddItemById(item, 1);
+    EXPECT_TRUE(PartyRules::IsUsableInField(Owned(91).get())) << "every member may learn it";
+    EXPECT_TRUE(PartyRules::IsUsableInField(Owned(92).get()));
+    EXPECT_FALSE(PartyRules::IsUsableInField(Owned(93).get())) << "no member of character record 5";
+
+    std::vector<bool> heard;
+    PartyRules::UseLearnItem(92, [&](bool used) { heard.push_back(used); });
+    EXPECT_EQ(Count(92), 1) << "column 7 is not 100: the copy stays";
+    EXPECT_FALSE(PartyRules::IsUsableInField(Owned(92).get())) << "the first learner knows it now";
+    const std::size_t errors = console().Count(eng::LogType::Error);
+    PartyRules::UseLearnItem(91, [&](bool used) { heard.push_back(used); });
+    EXPECT_EQ(Count(91), 0) << "marked 100: consumed";
+    EXPECT_EQ(console().Count(eng::LogType::Error), errors) << "a member who knows it is passed over";
+    PartyRules::UseLearnItem(93, [&](bool used) { heard.push_back(used); });
+    EXPECT_EQ(heard, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Count(93), 1) << "nobody to teach: nothing consumed";
 }
 
 }  // namespace
