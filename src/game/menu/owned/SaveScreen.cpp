@@ -1,10 +1,11 @@
 #include "game/menu/owned/SaveScreen.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/GuideHost.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -38,8 +39,12 @@ void SaveScreen::OnDestroy() {
     states_.ClearStates();
 }
 
-eng::Routine SaveScreen::SetupRoutine(GuideHost* host) {
-    guideHost_ = host;
+MenuGuideHost* SaveScreen::Host() const {
+    return dynamic_cast<MenuGuideHost*>(guideHost_.get());
+}
+
+eng::Routine SaveScreen::SetupRoutine(MenuGuideHost* host) {
+    guideHost_ = dynamic_cast<eng::Component*>(host);
     if (list) {
         co_yield list->InitRoutine(0);
         list->SetActive(true, true, false);
@@ -70,7 +75,7 @@ void SaveScreen::BuildStates() {
 
 void SaveScreen::SetActive(bool active) {
     UiExtensions::SetObjectActive(root ? root.get() : gameObject(), active);
-    GuideHost* host = guideHost_.get();
+    MenuGuideHost* host = Host();
     if (active) {
         placeList_ = true;
         if (host != nullptr)
@@ -111,7 +116,7 @@ void SaveScreen::RemoveCloseRequestedHandler(int token) {
 }
 
 void SaveScreen::ShowListKeyGuide() {
-    if (GuideHost* host = guideHost_.get())
+    if (MenuGuideHost* host = Host())
         host->SetKeyGuide(
             {Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
              Guide(MessageKeys::GuideSwitchPage, {&InputAction::PageUp, &InputAction::PageDown}),
@@ -189,7 +194,7 @@ void SaveScreen::LiftPopup() {
 }
 
 void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
-    GuideHost* host = guideHost_.get();
+    MenuGuideHost* host = Host();
     if (host == nullptr)
         return;
     PrefabFactory* layers = Layers();
@@ -212,7 +217,7 @@ void SaveScreen::EnterConfirm() {
     const SaveSlotList* slots = list.get();
     LiftPopup();
     PlaceKeyGuide(true);
-    if (GuideHost* host = guideHost_.get())
+    if (MenuGuideHost* host = Host())
         host->SetKeyGuide(slotPopup != nullptr ? SaveSlotPopup::BuildKeyGuide()
                                                : std::vector<MessageRequest>{});
     SetPopupVisible(true);
@@ -263,7 +268,7 @@ void SaveScreen::EnterSave() {
     }
     PlaySe(sound);
     PlaceKeyGuide(true);
-    if (GuideHost* host = guideHost_.get())
+    if (MenuGuideHost* host = Host())
         host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
                            Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
                            Guide(MessageKeys::Back, {&InputAction::Cancel})});

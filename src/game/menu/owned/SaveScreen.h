@@ -16,7 +16,7 @@ class GameObject;
 }
 
 namespace game {
-class GuideHost;
+class MenuGuideHost;
 class SaveSlotPopup;
 }  // namespace game
 
@@ -53,7 +53,7 @@ public:
 
     // Set up once after the screen is made: the list's rows (one a frame), placed on the newest save, then
     // the popup prepared and hidden. The screen is ready when it ends.
-    eng::Routine SetupRoutine(GuideHost* host);
+    eng::Routine SetupRoutine(MenuGuideHost* host);
     void SetActive(bool active);
     void SetRequestedState(int state) { requestedState_ = state; }
     // False from the question until the result is closed.
@@ -95,7 +95,10 @@ private:
 
     StateMachine<int> states_;
     std::vector<std::pair<int, Handler>> closeHandlers_;
-    eng::Ref<GuideHost> guideHost_;
+    MenuGuideHost* Host() const;
+
+    // The frame is a component; the reference reads as null once it is gone.
+    eng::Ref<eng::Component> guideHost_;
     int nextToken_ = 1;
     int requestedState_ = kClosed;
     bool placeList_ = true;

@@ -64,7 +64,7 @@ protected:
         screen->list = list;
         screen->popup = popup;
         bool done = false;
-        screen->StartCoroutine([](SaveScreen* s, game::GuideHost* h, bool* flag) -> eng::Routine {
+        screen->StartCoroutine([](SaveScreen* s, game::MenuGuideHost* h, bool* flag) -> eng::Routine {
             co_yield s->SetupRoutine(h);
             *flag = true;
         }(screen, host, &done));
