@@ -67,6 +67,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SlotDamagedSpecial, "save.slot.damaged_special"},
         {SlotDamaged, "save.slot.damaged"},
         {SaveResultSeparator, "save.result.separator"},
+        {ItemListEmpty, "item.list.empty"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -78,6 +78,8 @@ public:
     static constexpr std::int32_t SlotDatePattern = 497;
     static constexpr std::int32_t SlotDamagedSpecial = 573;
     static constexpr std::int32_t SlotDamaged = 575;
+    // The item list's text while it holds nothing.
+    static constexpr std::int32_t ItemListEmpty = 320;
     // The text between the failure and the full-disk lines of a save result.
     static constexpr std::int32_t SaveResultSeparator = 690;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/state/owned/OwnedItem.h"
@@ -111,6 +112,8 @@ void OwnedItemListPanel::BuildRows() {
                          PartyRules::IsUsableInField(item.get()), false});
     }
     UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
+    if (rows_.empty())
+        UiExtensions::SetTextSafe(emptyMessage.get(), Text(MessageKeys::At(MessageKeys::ItemListEmpty)));
 }
 
 void OwnedItemListPanel::EnterIdle() {

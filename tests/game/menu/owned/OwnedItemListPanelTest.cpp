@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -85,6 +87,17 @@ protected:
     RecordingPanel* panel = nullptr;
     Ids decided;
 };
+
+TEST_F(OwnedItemListPanelTest, AnEmptyListSaysSo) {
+    for (std::int32_t id : {1, 2, 3})
+        game::PartyRules::RemoveItemById(id, 2);
+    panel->emptyMessage = popup_test::Child(panel->gameObject(), "Empty")->AddComponent<eng::Text>();
+    panel->StartSelect(false);
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_EQ(panel->emptyMessage->text(), Text(game::MessageKeys::ItemListEmpty));
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(decided.empty());
+}
 
 TEST_F(OwnedItemListPanelTest, SelectReportsAUsableItemAndRefusesOneThatIsNot) {
     game::UserDataManager::Instance().AddToIntListA(2);  // item 2 is blocked
