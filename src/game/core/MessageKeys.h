@@ -35,6 +35,7 @@ public:
     static constexpr std::int32_t OverwriteNo = 178;
     static constexpr std::int32_t LoadQuestion = 182;
     static constexpr std::int32_t GuideSwitchPage = 211;
+    static constexpr std::int32_t GuideClose = 214;
     static constexpr std::int32_t GuideDecide = 215;
     static constexpr std::int32_t GuideSelect = 225;
     static constexpr std::int32_t ResultOk = 226;
@@ -68,16 +69,38 @@ public:
     static constexpr std::int32_t TargetOneEnemy = 236;
     static constexpr std::int32_t CommandPageGuide = 239;
     static constexpr std::int32_t TargetGroupFixedName = 670;
-    // The battle windows: the count mark and caption of an item row, the separator between
+    // The battle windows: the caption of an item row, the separator between
     // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
     // the count caption of a cost entry row.
-    static constexpr std::int32_t ItemCountMark = 13;
     static constexpr std::int32_t ValueSeparator = 14;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
     static constexpr std::int32_t BattleListCaption = 321;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;
+    // The save slot rows: the play-time caption and the leader's value caption,
+    // the captions of the two special slots and of a numbered one, the empty and the two damaged texts, the
+    // character the date and time are split at, the date pattern, and the three location templates (both
+    // keys, the first only, none).
+    static constexpr std::int32_t SlotPlayTimeCaption = 10;
+    static constexpr std::int32_t SlotValueCaption = 15;
+    static constexpr std::int32_t SlotSpecialA = 145;
+    static constexpr std::int32_t SlotSpecialB = 146;
+    static constexpr std::int32_t SlotCaption = 147;
+    static constexpr std::int32_t SlotEmpty = 148;
+    static constexpr std::int32_t SlotDateSplitter = 305;
+    static constexpr std::int32_t SlotLocationBoth = 392;
+    static constexpr std::int32_t SlotLocationArea = 393;
+    static constexpr std::int32_t SlotLocationNone = 394;
+    static constexpr std::int32_t SlotDatePattern = 497;
+    static constexpr std::int32_t SlotDamagedSpecial = 573;
+    static constexpr std::int32_t SlotDamaged = 575;
+    // The item list's text while it holds nothing.
+    static constexpr std::int32_t ItemListEmpty = 320;
+    // The text between the failure and the full-disk lines of a save result.
+    static constexpr std::int32_t SaveResultSeparator = 690;
+    // The mark between an item's name and its count, and between the hours and minutes of a play time.
+    static constexpr std::int32_t ColonMark = 13;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

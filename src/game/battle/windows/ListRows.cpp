@@ -128,7 +128,7 @@ void ItemRowView::ShowLabelA() {
 void ItemRowView::ShowLabelB() {
     UiExtensions::SetComponentActive(countLabel.get(), true);
     UiExtensions::SetComponentActive(labelB.get(), true);
-    UiExtensions::SetTextSafe(labelB.get(), WindowText::Place(MessageKeys::ItemCountMark));
+    UiExtensions::SetTextSafe(labelB.get(), WindowText::Place(MessageKeys::ColonMark));
 }
 
 void ItemRowView::ShowOtherKindMarker() {

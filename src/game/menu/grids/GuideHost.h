@@ -11,6 +11,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/system/input/MessageRequest.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ class StatusSummaryPanel;
 // with the location caption, and the key guide every menu screen writes into (and may lift above its popups
 // and give back). The state is the page on show, 0 the command column; pages ask for another page by
 // writing the requested state, which takes effect at the end of the frame's step. Main thread only.
-class GuideHost : public eng::MonoBehaviour {
+class GuideHost : public eng::MonoBehaviour, public MenuGuideHost {
 public:
     using Handler = std::function<void()>;
     using Callbacks = StateMachine<int>::Callback;
@@ -59,12 +60,12 @@ public:
     // The state of a page, with its enter, update and exit (the page builders add them).
     void AddState(int page, Callbacks enter = nullptr, Callbacks update = nullptr, Callbacks exit = nullptr);
 
-    void SetKeyGuide(std::vector<MessageRequest> requests);
-    eng::GameObject* GetKeyGuideObject() const;
+    void SetKeyGuide(std::vector<MessageRequest> requests) override;
+    eng::GameObject* GetKeyGuideObject() const override;
     // The key guide back under its slot, at (0, 0).
-    void AttachGuide();
+    void AttachGuide() override;
     void SetPartsVisible(bool visible);
-    void SetFlag(bool flag);
+    void SetFlag(bool flag) override;
 
     void Open(bool openerCommand);
     // Opens on the page; the callback runs once when the frame next closes.

@@ -1,10 +1,20 @@
 #include "game/menu/owned/SaveSlotList.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotRow.h"
+#include "game/state/party/CharacterNames.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace game::owned {
 
@@ -15,10 +25,254 @@ void Run(const SaveSlotList::Action& action) {
         copy();
     }
 }
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+bool IsSpecial(std::int32_t slot) {
+    return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
+}
+std::string Message(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
+                                       : std::string();
+}
 }  // namespace
+
+void SaveSlotList::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void SaveSlotList::Reset(std::int32_t mode) {
+    mode_ = mode;
+    const std::int32_t count = mode == 1 ? kLoadRows : kSaveRows;
+    records_.assign(static_cast<std::size_t>(count), SaveSlotRecord{});
+    for (std::int32_t row = 0; row < count; ++row)
+        records_[static_cast<std::size_t>(row)].slotId =
+            mode == 1 ? (row < 2 ? SaveManager::kSpecialSlotA + row : row - 1) : row + 1;
+    chosen_.reset();
+    cursorRow_ = 0;
+    UiExtensions::SetObjectActive(frame.get(), true);
+}
+
+void SaveSlotList::AddRow() {
+    SaveSlotRow* row = rowBuilder ? rowBuilder(rowParent ? rowParent.get() : gameObject()) : nullptr;
+    if (row != nullptr) {
+        row->index = static_cast<std::int32_t>(rowViews_.size());
+        row->Reset();
+    }
+    rowViews_.emplace_back(row);
+}
+
+void SaveSlotList::Init(std::int32_t mode) {
+    Reset(mode);
+    while (rowViews_.size() < records_.size())
+        AddRow();
+    UiExtensions::SetObjectActive(upIndicator.get(), false);
+    UiExtensions::SetObjectActive(downIndicator.get(), false);
+    ShowCursor(false);
+}
+
+eng::Routine SaveSlotList::InitRoutine(std::int32_t mode) {
+    Reset(mode);
+    while (rowViews_.size() < records_.size()) {
+        AddRow();
+        co_yield nullptr;
+    }
+    UiExtensions::SetObjectActive(upIndicator.get(), false);
+    UiExtensions::SetObjectActive(downIndicator.get(), false);
+    ShowCursor(false);
+}
+
+void SaveSlotList::LoadRecords() {
+    const SaveManager& saves = SaveManager::Instance();
+    records_ = saves.GetSlots();
+    if (mode_ == 1) {
+        records_.insert(records_.begin(), saves.GetSpecialRecordB());
+        records_.insert(records_.begin(), saves.GetSpecialRecordA());
+        // A special slot that holds no save still names its slot.
+        records_[0].slotId = SaveManager::kSpecialSlotA;
+        records_[1].slotId = SaveManager::kSpecialSlotB;
+    }
+    const std::size_t count = mode_ == 1 ? kLoadRows : kSaveRows;
+    records_.resize(std::max(count, records_.size()));
+}
+
+void SaveSlotList::Refresh() {
+    LoadRecords();
+    for (std::size_t i = 0; i < records_.size() && i < rowViews_.size(); ++i) {
+        SaveSlotRow* row = rowViews_[i].get();
+        if (row == nullptr)
+            continue;
+        const SaveSlotRecord& record = records_[i];
+        FillRow(*row, record, static_cast<std::int32_t>(i));
+        if (record.IsUnreadable()) {
+            row->SetDataVisible(false);
+            row->SetEmpty(false);
+            if (record.slotId == SaveManager::kSpecialSlotB)
+                row->SetDamagedSpecial(true);
+            else
+                row->SetDamaged(true);
+        } else {
+            const bool hasData = !record.party.empty();
+            row->SetDataVisible(hasData);
+            row->SetEmpty(!hasData);
+        }
+    }
+    // The rows set the name variables to each slot's saved names while building their location texts.
+    if (!rowViews_.empty())
+        CharacterNames::RefreshNameVariables();
+}
+
+void SaveSlotList::FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index) {
+    row.SetRecord(record);
+    if (IsSpecial(record.slotId)) {
+        row.SetCaption(Message(record.slotId == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
+                                                                           : MessageKeys::SlotSpecialB));
+        row.SetNumberVisible(false);
+        row.SetColors(mode_ == 0 || row.isBlank(), false);
+    } else {
+        row.SetCaption(Message(MessageKeys::SlotCaption));
+        if (mode_ == 0) {
+            row.SetNumber(std::to_string(index + 1));
+            row.SetColors(false, index == cursorRow_);
+        } else {
+            row.SetNumber(std::to_string(index - 1));
+            row.SetColors(row.isBlank(), false);
+        }
+        row.SetNumberVisible(true);
+    }
+    row.SetSlotMarks(record);
+}
+
+void SaveSlotList::UpdateHighlights() {
+    for (std::size_t i = 0; i < rowViews_.size() && i < records_.size(); ++i) {
+        SaveSlotRow* row = rowViews_[i].get();
+        if (row == nullptr || (mode_ == 0 && IsSpecial(records_[i].slotId)))
+            continue;
+        row->SetHighlight(static_cast<std::int32_t>(i) == cursorRow_, mode_);
+    }
+}
+
+void SaveSlotList::UpdateScrollIndicators() {
+    // The rows are laid out by the prefab without a scroll view of their own: nothing is ever out of view.
+    UiExtensions::SetObjectActive(upIndicator.get(), false);
+    UiExtensions::SetObjectActive(downIndicator.get(), false);
+}
+
+void SaveSlotList::SetActive(bool active, bool place, bool forceLatest) {
+    open_ = active;
+    if (active && place && !records_.empty()) {
+        if (forceLatest || !ConfigManager::Instance().IsCursorMemoryOn())
+            SelectMostRecent();
+        SetCursorRow(cursorRow_);
+    }
+    UiExtensions::SetObjectActive(gameObject(), active);
+}
+
+void SaveSlotList::UpdateInput() {
+    if (!open_ || records_.empty())
+        return;
+    UpdateHighlights();
+    UpdateScrollIndicators();
+    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
+                       Pressed(InputAction::PageUp) || Pressed(InputAction::PageDown);
+    if (fresh)
+        repeatTimer_.Reset();
+    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
+                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    if (Pressed(InputAction::Decide)) {
+        Decide();
+    } else if (Pressed(InputAction::Cancel)) {
+        Run(onBack);
+        PlaySe(kCancelSound);
+    }
+}
+
+void SaveSlotList::StepCursor() {
+    const std::int32_t count = RowCount();
+    // Only the first step of a press wraps; a held key stops at the ends.
+    const bool wrap = repeatTimer_.shrink() == 0.0f;
+    std::int32_t row = cursorRow_;
+    if (Held(InputAction::Up))
+        row = row > 0 ? row - 1 : (wrap ? count - 1 : 0);
+    else if (Held(InputAction::Down))
+        row = row < count - 1 ? row + 1 : (wrap ? 0 : count - 1);
+    else if (Held(InputAction::PageUp))
+        row = std::max(row - kPageStep, 0);
+    else if (Held(InputAction::PageDown))
+        row = std::min(row + kPageStep, count - 1);
+    else
+        return;
+    SetCursorRow(row);
+    PlaySe(kMoveSound);
+}
+
+void SaveSlotList::Decide() {
+    const SaveSlotRecord* record = SelectedRecord();
+    if (record == nullptr)
+        return;
+    chosen_ = *record;
+    // The save list never saves into a special slot.
+    if (mode_ == 0 && IsSpecial(record->slotId))
+        return;
+    const SaveSlotRow* row = static_cast<std::size_t>(cursorRow_) < rowViews_.size()
+                                 ? rowViews_[static_cast<std::size_t>(cursorRow_)].get()
+                                 : nullptr;
+    selectedTitle_ = row != nullptr ? row->GetTitle() : std::string();
+    Run(onSelect);
+}
+
+void SaveSlotList::Click(std::int32_t row) {
+    if (row < 0 || row >= RowCount())
+        return;
+    if (row == cursorRow_) {
+        Decide();
+        return;
+    }
+    SetCursorRow(row);
+    UpdateHighlights();
+    PlaySe(kMoveSound);
+}
+
+void SaveSlotList::Choose(std::int32_t row) {
+    if (row < 0 || row >= RowCount())
+        return;
+    SetCursorRow(row);
+    Decide();
+}
+
+void SaveSlotList::Back() {
+    Run(onBack);
+}
+
+void SaveSlotList::SetCursorRow(std::int32_t row) {
+    if (records_.empty())
+        return;
+    cursorRow_ = std::clamp(row, 0, RowCount() - 1);
+    ShowCursor(cursorShown_);
+}
 
 void SaveSlotList::MarkCursorRow(bool chosen) {
     cursorMarked_ = chosen;
+    ShowCursor(cursorShown_);
+}
+
+void SaveSlotList::ShowCursor(bool shown) {
+    cursorShown_ = shown;
+    eng::GameObject* mark = cursorMark.get();
+    if (mark == nullptr)
+        return;
+    UiExtensions::SetObjectActive(mark, shown);
+    const SaveSlotRow* row = static_cast<std::size_t>(cursorRow_) < rowViews_.size()
+                                 ? rowViews_[static_cast<std::size_t>(cursorRow_)].get()
+                                 : nullptr;
+    eng::GameObject* anchor =
+        row == nullptr ? nullptr : (cursorMarked_ ? row->GetActiveCursorAnchor() : row->GetCursorAnchor());
+    if (anchor != nullptr)
+        mark->transform()->SetParent(anchor->transform(), false);
 }
 
 void SaveSlotList::Open(bool open, bool resetCursor) {
@@ -27,83 +281,44 @@ void SaveSlotList::Open(bool open, bool resetCursor) {
         cursorRow_ = 0;
 }
 
-void SaveSlotList::Refresh() {
-    const SaveManager& saves = SaveManager::Instance();
-    std::vector<SaveSlotRecord> records = saves.GetSlots();
-    if (mode_ == 1) {
-        records.push_back(saves.GetSpecialRecordA());
-        records.push_back(saves.GetSpecialRecordB());
-    }
-    for (std::size_t row = 0; row < rows_.size() && row < records.size(); ++row)
-        rows_[row] = records[row];
-}
-
-void SaveSlotList::Reset(std::int32_t mode) {
-    mode_ = mode;
-    const std::size_t count = mode == 1 ? 22 : 20;
-    rows_.assign(count, SaveSlotRecord{});
-    for (std::size_t row = 0; row < count; ++row)
-        rows_[row].slotId = static_cast<std::int32_t>(row) + 1;
-    chosen_.reset();
-    cursorRow_ = 0;
-    UiExtensions::SetObjectActive(frame.get(), true);
-}
-
-int SaveSlotList::SaveSelected(bool flag) {
-    const std::int32_t slot = chosen_ ? chosen_->slotId : 0;
-    const int result = game::SaveSlotList::SaveCounted(slot, flag);
-    if (result == 1)
-        for (const SaveSlotRecord& record : SaveManager::Instance().GetSlots())
-            if (record.slotId == slot)
-                chosen_ = record;
-    return result;
-}
-
-void SaveSlotList::ShowCursor(bool shown) {
-    cursorShown_ = shown;
-}
-
-void SaveSlotList::UpdateInput() {
-    if (!open_ || rows_.empty() || !InputManager::HasInstance())
-        return;
-    InputManager& input = *InputManager::Instance();
-    const auto count = static_cast<std::int32_t>(rows_.size());
-    if (input.IsInput(InputAction::Up))
-        cursorRow_ = (cursorRow_ + count - 1) % count;
-    else if (input.IsInput(InputAction::Down))
-        cursorRow_ = (cursorRow_ + 1) % count;
-    if (input.IsInput(InputAction::Decide))
-        Choose(cursorRow_);
-    else if (input.IsInput(InputAction::Cancel))
-        Back();
-}
-
-void SaveSlotList::Choose(std::int32_t row) {
-    if (row < 0 || row >= static_cast<std::int32_t>(rows_.size()))
-        return;
-    cursorRow_ = row;
-    chosen_ = rows_[static_cast<std::size_t>(row)];
-    Run(onSelect);
-}
-
-void SaveSlotList::Back() {
-    Run(onBack);
+std::int32_t SaveSlotList::RowOfSlot(std::int32_t slot) const {
+    for (std::size_t row = 0; row < records_.size(); ++row)
+        if (records_[row].slotId == slot)
+            return static_cast<std::int32_t>(row);
+    return -1;
 }
 
 void SaveSlotList::SelectMostRecent() {
-    const std::optional<SaveSlotRecord> latest =
-        SaveManager::Instance().GetLatestSlot(mode_ != 1, mode_ != 1);
-    if (!latest)
-        return;
-    for (std::size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row].slotId == latest->slotId)
-            cursorRow_ = static_cast<std::int32_t>(row);
+    const SaveManager& saves = SaveManager::Instance();
+    std::int32_t row = -1;
+    if (const std::optional<SaveSlotRecord> latest = saves.GetLatestSlot(true, false))
+        row = RowOfSlot(latest->slotId);
+    // Slot 22 is not listed for saving: the newest numbered save then.
+    if (row < 0)
+        if (const std::optional<SaveSlotRecord> numbered = saves.GetLatestSlot(true, true))
+            row = RowOfSlot(numbered->slotId);
+    SetCursorRow(std::max(row, 0));
 }
 
 const SaveSlotRecord* SaveSlotList::SelectedRecord() const {
-    if (cursorRow_ < 0 || static_cast<std::size_t>(cursorRow_) >= rows_.size())
+    if (cursorRow_ < 0 || cursorRow_ >= RowCount())
         return nullptr;
-    return &rows_[static_cast<std::size_t>(cursorRow_)];
+    return &records_[static_cast<std::size_t>(cursorRow_)];
+}
+
+int SaveSlotList::SaveSelected(bool blankThumbnail) {
+    const std::int32_t slot = chosen_ ? chosen_->slotId : 0;
+    const int result = game::SaveSlotList::SaveCounted(slot, blankThumbnail);
+    if (result != 1)
+        return result;
+    for (const SaveSlotRecord& record : SaveManager::Instance().GetSlots())
+        if (record.slotId == slot) {
+            chosen_ = record;
+            if (static_cast<std::size_t>(cursorRow_) < rowViews_.size())
+                if (SaveSlotRow* row = rowViews_[static_cast<std::size_t>(cursorRow_)].get())
+                    row->SetThumbnail(record.thumbnail);
+        }
+    return result;
 }
 
 eng::Routine SaveSlotList::LoadRoutine(std::int32_t slot, std::function<void(bool)> done) {
@@ -117,6 +332,12 @@ eng::Routine SaveSlotList::LoadRoutine(std::int32_t slot, std::function<void(boo
     });
     if (done)
         done(called && restored);
+}
+
+eng::Routine SaveSlotList::LoadSelectedRoutine(std::function<void(bool)> done) {
+    const std::int32_t slot = chosen_ ? chosen_->slotId : 0;
+    co_yield LoadRoutine(slot, std::move(done));
+    CharacterNames::RefreshNameVariables();
 }
 
 }  // namespace game::owned

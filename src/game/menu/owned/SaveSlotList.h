@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/state/save/SaveSlotRecord.h"
+#include "game/system/input/RepeatTimer.h"
 
 namespace eng {
 class GameObject;
@@ -16,58 +18,111 @@ class GameObject;
 
 namespace game::owned {
 
-// The key-driven list of save slots of the save and load screens: 20 rows (22 in mode 1, with the two
-// special slots), a cursor moved by keys, select and back actions, and the chosen slot's record. So far what
-// the save dialog calls; its screens complete it. Main thread only.
+class SaveSlotRow;
+
+// The key-driven list of save slots of the save and load screens. Mode 0 (save) lists the 20 numbered slots,
+// row i numbered i + 1; mode 1 (load) lists 22, the two special slots 21 and 22 first (captioned, without a
+// number) and row i numbered i - 1. A cursor moves over the rows with key repeat (a fresh press wraps at the
+// ends, a held key stops there) and pages by three rows, stopping at the ends; Decide chooses the row under
+// it (in mode 0 never a special slot), Cancel backs out. It saves into and loads the chosen slot; the owner
+// asks the questions and shows the outcome. Main thread only.
 class SaveSlotList : public eng::MonoBehaviour {
 public:
     using Action = std::function<void()>;
+    using RowBuilder = std::function<SaveSlotRow*(eng::GameObject* parent)>;
 
-    // Prefab settings.
+    static constexpr std::int32_t kSaveRows = 20;
+    static constexpr std::int32_t kLoadRows = 22;
+    static constexpr std::int32_t kPageStep = 3;
+    static constexpr std::int32_t kMoveSound = 2;
+    static constexpr std::int32_t kCancelSound = 902;
+
+    // Prefab settings: the frame shown with the list, where rows go and how one is made (the row prefab's
+    // builder), the two scroll indicators and where the cursor rests.
     eng::Ref<eng::GameObject> frame;
+    eng::Ref<eng::GameObject> rowParent;
+    RowBuilder rowBuilder;
+    eng::Ref<eng::GameObject> upIndicator;
+    eng::Ref<eng::GameObject> downIndicator;
+    eng::Ref<eng::GameObject> cursorMark;
 
     // Run when the player decides on a row (the chosen record is the row's) and when the player backs out.
     Action onSelect;
     Action onBack;
 
-    const std::vector<SaveSlotRecord>& rows() const { return rows_; }
+    const std::vector<SaveSlotRecord>& rows() const { return records_; }
+    const std::vector<eng::Ref<SaveSlotRow>>& rowViews() const { return rowViews_; }
     const std::optional<SaveSlotRecord>& chosenRecord() const { return chosen_; }
+    const std::string& selectedTitle() const { return selectedTitle_; }
     std::int32_t cursorRow() const { return cursorRow_; }
+    std::int32_t mode() const { return mode_; }
     bool cursorShown() const { return cursorShown_; }
     bool cursorMarked() const { return cursorMarked_; }
     bool isOpen() const { return open_; }
 
+    // Sets the mode and builds its rows (once per list: rows are never rebuilt), the indicators hidden.
+    void Init(std::int32_t mode);
+    // The same, one row per frame.
+    eng::Routine InitRoutine(std::int32_t mode);
+    // The records for a mode without rows of their own (22 in mode 1, 20 in any other); shows the frame.
+    void Reset(std::int32_t mode);
+    // Reloads the records from the save manager and fills every row: a slot with data, an empty one, or one
+    // whose file is there but does not read (the damaged text). The character-name variables, which the rows
+    // set to each slot's saved names, are then set back from the running game.
+    void Refresh();
+    // Shows or hides the list; active with place puts the cursor on the newest save (forced, or while the
+    // cursor-memory option is off; otherwise it stays) and shows the final page full for slots 18 to 20.
+    void SetActive(bool active, bool place, bool forceLatest);
+    // The per-frame input the owner calls while its list state is current (nothing while closed):
+    // highlights, key repeat and paging, Decide and Cancel.
+    void UpdateInput();
     // The cursor on the current row, marked as chosen (true) or in its normal form.
     void MarkCursorRow(bool chosen);
+    void ShowCursor(bool shown);
     // Opens the list; with resetCursor the cursor goes back to the first row.
     void Open(bool open, bool resetCursor);
-    // Refills the rows from the save manager's slots (slots 1 to 20, then 21 and 22 in mode 1).
-    void Refresh();
-    // Resets the list for a mode: 22 empty rows in mode 1, 20 in any other; shows the frame.
-    void Reset(std::int32_t mode);
-    // Saves into the chosen slot as the pointer list does (SaveSlotList::SaveCounted); a save refreshes the
-    // chosen record.
-    int SaveSelected(bool flag);
-    void ShowCursor(bool shown);
-    // The per-frame input: up and down move the cursor (wrapping), decide chooses the row, cancel backs out.
-    void UpdateInput();
+    // A click on a row: the cursor row decides, another row takes the cursor (with the move sound).
+    void Click(std::int32_t row);
     // Moves the cursor to the row and decides on it (the decide key's work).
     void Choose(std::int32_t row);
     void Back();
-    // The cursor on the row of the most recently saved slot (the two special slots count in mode 1); the
-    // cursor stays where it is when no slot holds a save.
+    // The cursor on the row of the newest save among the numbered slots and slot 22 (slot 21 never counts);
+    // when the list does not hold that slot, the newest numbered one; with no save, row 0.
     void SelectMostRecent();
     // The record under the cursor; null when the list has no rows.
     const SaveSlotRecord* SelectedRecord() const;
+    // Saves into the chosen slot as the pointer list does (SaveSlotList::SaveCounted: slot 0 answers 0 and
+    // writes nothing; the save counter comes back down unless the answer is 1); a save gives the cursor row
+    // the new thumbnail and refreshes the chosen record.
+    int SaveSelected(bool blankThumbnail);
     // Loads the slot into the running game and calls back exactly once: true when the game was restored,
     // false when the slot did not read, in which case the running game is as it was.
     eng::Routine LoadRoutine(std::int32_t slot, std::function<void(bool)> done);
+    // LoadRoutine for the chosen record, then the name variables from the restored game.
+    eng::Routine LoadSelectedRoutine(std::function<void(bool)> done);
+    void SetCursorRow(std::int32_t row);
 
     std::string TypeName() const override { return "owned::SaveSlotList"; }
 
+protected:
+    virtual void PlaySe(std::int32_t id);
+
 private:
-    std::vector<SaveSlotRecord> rows_;
+    void LoadRecords();
+    void AddRow();
+    void FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index);
+    void UpdateHighlights();
+    void UpdateScrollIndicators();
+    void StepCursor();
+    void Decide();
+    std::int32_t RowCount() const { return static_cast<std::int32_t>(records_.size()); }
+    std::int32_t RowOfSlot(std::int32_t slot) const;
+
+    std::vector<SaveSlotRecord> records_;
+    std::vector<eng::Ref<SaveSlotRow>> rowViews_;
     std::optional<SaveSlotRecord> chosen_;
+    std::string selectedTitle_;
+    RepeatTimer repeatTimer_;
     std::int32_t mode_ = 0;
     std::int32_t cursorRow_ = 0;
     bool cursorShown_ = false;

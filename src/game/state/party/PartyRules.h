@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,7 +11,10 @@
 namespace game {
 
 class ContentRecord;
+class EffectSetRecord;
 class EquipmentRecord;
+class ItemEffectHandler;
+class OwnedCharacter;
 class OwnedItem;
 class PartyDataAccess;
 class Table11Record;
@@ -98,6 +102,44 @@ public:
     // (a copy is free, or more copies are worn than owned). False when the list has no such item.
     static bool HasSpareItemAlt(std::int32_t itemId);
 
+    // --- item use outside battle
+    // ----------------------------------------------------------------------------- An item's use is its
+    // effect set (the item record's int 21): up to three effects, each an effect kind (whose int 1 is the
+    // handler kind) and three parameters. The first effect's kind chooses the path: 47 teaches an ability
+    // (parameter A the character record that may learn it, 0 every member; B the ability), 28 is always
+    // usable, others go through effect handlers (ItemUseSeams).
+    static constexpr std::int32_t kLearnType = 47;
+    static constexpr std::int32_t kAlwaysUsableType = 28;
+    // The handler kind that restores a parameter, and the item record column holding the consumption mark of
+    // a learning use (100: a copy is consumed).
+    static constexpr std::int32_t kRestoringHandler = 1;
+    static constexpr int kConsumeMarkColumn = 7;
+    static constexpr std::int32_t kConsumeMark = 100;
+
+    using HandlerList = std::vector<std::unique_ptr<ItemEffectHandler>>;
+
+    // Whether the entry may be chosen at all: no entry, an item without effect set, a blocked item (its id in
+    // the registered-id list) or one whose effect set is missing is not; a learning item only while a party
+    // member of its character may learn it and the first such character does not know it yet.
+    static bool IsUsableInField(const OwnedItem* entry);
+    // Whether using the owned item on the character would do something: a missing effect set, a learning
+    // item (the item-use hook decides, no by default) and an item none of whose handlers would change the
+    // character are not.
+    static bool IsUsableOn(std::int32_t itemId, std::int32_t characterId);
+    static bool IsEffectApplicable(OwnedCharacter& character, const OwnedItem& entry,
+                                   const EffectSetRecord& set);
+    // One handler per effect of the set whose kind has a handler kind, in effect order.
+    static HandlerList GetEffectHandlers(std::int32_t setId);
+    // Applies every handler to the first character, then to the second and so on, and consumes one copy.
+    // Nothing is used or consumed for an item not owned, an id that names no character (an error line naming
+    // it), a missing effect set or an item without handlers; answers whether the item was used.
+    static bool UseItem(std::int32_t itemId, std::span<const std::int32_t> characterIds);
+    // A learning use: the ability to the first character of the item's character record (every party member
+    // for 0), its name into the message variable "item", and one copy consumed when the item record's
+    // column 7 is 100. The callback hears whether anything was learned; no learner, an item not owned or one
+    // without its effect set answer false and consume nothing.
+    static void UseLearnItem(std::int32_t itemId, const std::function<void(bool)>& callback);
+
     // --- the party state -----------------------------------------------------------------------------------
     // Re-checks the party state after a character was stored back, after the event party commands and after
     // a battle's write-back. No rule asks anything of it yet, so it changes nothing and answers nothing.
@@ -127,6 +169,7 @@ public:
 
 private:
     static PartyDataAccess& Access();
+    static void ConsumeOne(std::int32_t itemId);
 };
 
 }  // namespace game

@@ -119,14 +119,14 @@ TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirm
 
     OpenPanel();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
-    EXPECT_EQ(panel->slotList->cursorRow(), 2) << "slot 3 is the newest";
+    EXPECT_EQ(panel->slotList->cursorRow(), 4) << "slot 3 is the newest, after the two special slots";
     EXPECT_EQ(panel->keyGuide->requests().size(), 3u) << "page, decide and back; the move keys are left out";
 
     Decide(0);  // an empty slot
     EXPECT_EQ(panel->played, std::vector<std::int32_t>{CommonSe::Cursor});
     EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
 
-    Decide(6);
+    Decide(8);  // slot 7
     EXPECT_EQ(panel->state(), TitleLoadPanel::kConfirm);
     EXPECT_EQ(panel->played.back(), CommonSe::Confirm);
     EXPECT_TRUE(PopupShown());
@@ -137,7 +137,7 @@ TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirm
 
     panel->OnConfirmNo();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
-    EXPECT_EQ(panel->slotList->cursorRow(), 6) << "No keeps the cursor";
+    EXPECT_EQ(panel->slotList->cursorRow(), 8) << "No keeps the cursor";
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion)) << "the texts stay";
     EXPECT_EQ(panel->keyGuide->transform()->parent(), panel->guideHome->transform());
@@ -157,7 +157,7 @@ TEST_F(TitleLoadPanelTest, YesFadesOutLoadsTheSlotAndStartsTheField) {
     SaveAt(2, 0);
     game::UserDataManager::Instance().SetMoney(5);
     OpenPanel();
-    Decide(1);
+    Decide(3);  // slot 2
     panel->OnConfirmYes();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kLoading);
     EXPECT_TRUE(panel->isLoading());
@@ -202,7 +202,7 @@ TEST_F(TitleLoadPanelTest, ASlotThatDoesNotReadLeavesTheGameAsItWasAndReturnsToT
         SaveAt(slot, 0);
         game::UserDataManager::Instance().SetMoney(42);
         OpenPanel();
-        Decide(slot - 1);
+        Decide(slot + 1);
         ASSERT_EQ(panel->state(), TitleLoadPanel::kConfirm);
         c.damage(SlotPath(slot));
         panel->OnConfirmYes();
@@ -270,7 +270,7 @@ TEST_F(TitleLoadPanelTest, ASavedPlaceTheTablesLackLeavesTheGameAndTheFileAsThey
         console().Clear();
 
         OpenPanel();
-        Decide(slot - 1);
+        Decide(slot + 1);
         ASSERT_EQ(panel->state(), TitleLoadPanel::kConfirm);
         panel->OnConfirmYes();
         WaitWhileLoading();

@@ -1,0 +1,24 @@
+#include "game/menu/owned/ChoiceRow.h"
+
+#include "game/core/UiColorTable.h"
+#include "game/menu/owned/ChoiceLabel.h"
+
+namespace game::owned {
+
+void ChoiceRow::Reset() {
+    if (label)
+        label->ClearAndShow();
+}
+
+void ChoiceRow::SetText(std::int32_t rowIndex, const std::string& text) {
+    index = rowIndex;
+    if (label)
+        label->SetText(text);
+}
+
+void ChoiceRow::SetSelected(bool selected) {
+    if (label)
+        label->SetColor(selected ? UiColorTable::kHighlight : UiColorTable::kNormalText);
+}
+
+}  // namespace game::owned

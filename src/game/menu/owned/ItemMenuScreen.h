@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/StateMachine.h"
+#include "game/menu/owned/IFocusPanel.h"
+
+namespace eng {
+class Text;
+}
+
+namespace game::owned {
+
+class ItemTargetPicker;
+class OwnedItemListPanel;
+struct OwnedItemRow;
+
+// The item screen of the field menu: a command bar (1 use items, 2 arrange, 3 key items), the owned item
+// list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items, 4 arrange list,
+// 5 target picker. A list with nothing in it falls back to the command bar at once; after the final copy of
+// an item is used the screen goes back to the use list when another item can be used, else to the bar.
+// A learning item is used directly, its help text pinned for three seconds. Cancelling the bar raises the
+// closed event for the menu. Main thread only.
+class ItemMenuScreen : public eng::MonoBehaviour, public IFocusPanel {
+public:
+    static constexpr int kIdle = 0;
+    static constexpr int kCommandBar = 1;
+    static constexpr int kUseList = 2;
+    static constexpr int kKeyItems = 3;
+    static constexpr int kArrangeList = 4;
+    static constexpr int kPicker = 5;
+    static constexpr std::int32_t kCommandCount = 3;
+    // How long a learning use's text stays pinned.
+    static constexpr float kPinSeconds = 3.0f;
+    static constexpr std::int32_t kMoveSound = 2;
+    static constexpr std::int32_t kRefuseSound = 4;
+    static constexpr std::int32_t kCancelSound = 902;
+
+    // Prefab settings.
+    eng::Ref<OwnedItemListPanel> itemList;
+    eng::Ref<ItemTargetPicker> picker;
+    eng::Ref<eng::Text> helpText;
+
+    ItemMenuScreen();
+
+    // Shows the screen on the command bar (with the list back on its first rows) or hides it.
+    void SetShown(bool shown);
+    void Tick();
+    void ChangeState(int state);
+    // The command bar's decision: command 1, 2 or 3 with its value (2 with value 1 arranges).
+    void OnCommandDecided(std::int32_t command, std::int32_t value);
+    void OnItemChosen(const OwnedItemRow& row);
+    // Whether some owned item can be listed for use.
+    static bool AnyItemQualifies();
+
+    int state() const { return states_.CurrentKey(); }
+    std::int32_t commandCursor() const { return commandCursor_; }
+    // The command shown as chosen (0 none) and every command marked since the screen was shown, in order.
+    std::int32_t markedCommand() const { return markedCommand_; }
+    const std::vector<std::int32_t>& markHistory() const { return markHistory_; }
+    void SetClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+
+    // IFocusPanel: the page's action is the closed handler; ready while the picker asks nothing.
+    void SetAction(std::function<void()> action) override { closed_ = std::move(action); }
+    void SetRequests(Request, Request) override {}
+    bool IsReady() const override { return true; }
+    void SetActive(bool active) override { SetShown(active); }
+    void OnFocused() override {}
+    std::int32_t GetValue() const override { return state(); }
+    void Reset() override { ChangeState(kIdle); }
+    void SetPage(std::int32_t) override {}
+    void Enter(const EquipMemberArgs&) override {}
+    void OnFocusedAfter() override {}
+    std::int32_t Step() override {
+        Tick();
+        return state();
+    }
+
+    std::string TypeName() const override { return "owned::ItemMenuScreen"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+    void OnDestroy() override;
+
+private:
+    void SelectCommand(std::int32_t command, bool marked);
+    void EnterCommandBar();
+    void EnterUseList();
+    void EnterKeyItems();
+    void EnterArrangeList();
+    void EnterPicker();
+    void UpdateCommandBar();
+    void UpdateList();
+    void OnPickerClosed();
+    void BackToBar(std::int32_t command);
+    void PinHelp(const std::string& text);
+
+    StateMachine<int> states_;
+    std::function<void()> closed_;
+    std::vector<std::int32_t> markHistory_;
+    eng::Coroutine waitRoutine_;
+    std::int32_t commandCursor_ = 0;
+    std::int32_t markedCommand_ = 0;
+    std::int32_t chosenItem_ = 0;
+    int wantedState_ = kIdle;
+};
+
+}  // namespace game::owned

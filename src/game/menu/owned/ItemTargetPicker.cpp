@@ -1,0 +1,175 @@
+#include "game/menu/owned/ItemTargetPicker.h"
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game::owned {
+
+namespace {
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
+            return item;
+    return nullptr;
+}
+const ItemRecord* DetailOf(const OwnedItem& item) {
+    const ContentRecord* content = item.GetItemRecord();
+    return content != nullptr ? RecordLookup::Find<ItemRecord>(content->GetTargetId()) : nullptr;
+}
+}  // namespace
+
+ItemTargetPicker::ItemTargetPicker() {
+    states_.AddState(kClosed);
+    states_.AddState(
+        kChooseOne, [this] { cursor_ = 0; }, [this] { UpdateChooseOne(); });
+    states_.AddState(kChooseAll, nullptr, [this] { UpdateChooseAll(); });
+}
+
+void ItemTargetPicker::OnDestroy() {
+    states_.ClearStates();
+}
+
+void ItemTargetPicker::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+bool ItemTargetPicker::AffectsAll(std::int32_t targetKind) {
+    return targetKind == 2 || targetKind == 6 || targetKind == 8 || targetKind == 20;
+}
+
+void ItemTargetPicker::RefreshPanels() {
+    const UserDataManager& user = UserDataManager::Instance();
+    selectable_.clear();
+    party_.clear();
+    for (std::size_t slot = 0; slot < memberPanels.size(); ++slot) {
+        const auto character = user.GetPartyCharacterAt(static_cast<std::int32_t>(slot));
+        eng::Text* panel = memberPanels[slot].get();
+        UiExtensions::SetComponentActive(panel, character != nullptr);
+        UiExtensions::SetTextSafe(panel, character != nullptr ? character->GetName() : std::string());
+        if (character != nullptr) {
+            selectable_.push_back(character->GetId());
+            party_.push_back(character->GetId());
+        }
+    }
+    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const ContentRecord* content = item ? item->GetItemRecord() : nullptr;
+    std::string name = content != nullptr && MessageTable::HasInstance()
+                           ? MessageTable::Instance()->Get(content->GetNameKey(), true)
+                           : std::string();
+    if (item)
+        name += "  " + std::to_string(item->GetCount());
+    UiExtensions::SetTextSafe(header.get(), name);
+}
+
+void ItemTargetPicker::Open(std::int32_t itemId) {
+    itemId_ = itemId;
+    UiExtensions::SetObjectActive(gameObject(), true);
+    RefreshPanels();
+    if (states_.CurrentKey() != kClosed)
+        return;
+    const std::shared_ptr<OwnedItem> item = Owned(itemId);
+    const ItemRecord* detail = item ? DetailOf(*item) : nullptr;
+    wantedState_ =
+        detail != nullptr && AffectsAll(detail->GetInt(kTargetKindColumn)) ? kChooseAll : kChooseOne;
+}
+
+void ItemTargetPicker::Close() {
+    itemId_ = 0;
+    UiExtensions::SetObjectActive(gameObject(), false);
+    states_.ChangeState(kClosed);
+    wantedState_ = kClosed;
+}
+
+void ItemTargetPicker::Tick() {
+    states_.Update();
+    if (states_.CurrentKey() != wantedState_)
+        states_.ChangeState(wantedState_);
+}
+
+void ItemTargetPicker::UpdateChooseOne() {
+    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
+                       Pressed(InputAction::Right);
+    if (fresh)
+        repeatTimer_.Reset();
+    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
+                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    if (Pressed(InputAction::Decide)) {
+        if (cursor_ < selectableCount())
+            UseOn({selectable_[static_cast<std::size_t>(cursor_)]});
+    } else if (Pressed(InputAction::Cancel)) {
+        if (closeAction)
+            closeAction();
+        PlaySe(kCancelSound);
+    }
+}
+
+void ItemTargetPicker::UpdateChooseAll() {
+    if (Pressed(InputAction::Decide)) {
+        UseOn(party_);
+    } else if (Pressed(InputAction::Cancel)) {
+        if (closeAction)
+            closeAction();
+        PlaySe(kCancelSound);
+    }
+}
+
+void ItemTargetPicker::StepCursor() {
+    const std::int32_t count = selectableCount();
+    if (count == 0)
+        return;
+    // Only the first step of a press wraps; Left and Right restart the timer without a step.
+    const bool wrap = repeatTimer_.shrink() == 0.0f;
+    if (Held(InputAction::Up))
+        cursor_ = cursor_ > 0 ? cursor_ - 1 : (wrap ? count - 1 : 0);
+    else if (Held(InputAction::Down))
+        cursor_ = cursor_ < count - 1 ? cursor_ + 1 : (wrap ? 0 : count - 1);
+    else
+        return;
+    PlaySe(kMoveSound);
+}
+
+void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
+    const bool anyUsable = std::any_of(targets.begin(), targets.end(), [this](std::int32_t id) {
+        return PartyRules::IsUsableOn(itemId_, id);
+    });
+    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    if (!anyUsable || item == nullptr) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    const ItemRecord* detail = DetailOf(*item);
+    if (!PartyRules::UseItem(itemId_, targets)) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    PlaySe(detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0);
+    if (Owned(itemId_) == nullptr) {
+        // The final copy is gone: the owner closes the picker.
+        if (closeAction)
+            closeAction();
+        return;
+    }
+    RefreshPanels();
+}
+
+}  // namespace game::owned

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/StateMachine.h"
+#include "game/system/input/RepeatTimer.h"
+
+namespace eng {
+class Text;
+}
+
+namespace game {
+class OwnedCharacter;
+}
+
+namespace game::owned {
+
+// The item screen's panel on which the player picks the party member an item is used on, or confirms every
+// member for an item that affects all (target kinds 2, 6, 8 and 20). One member panel per party slot; the
+// cursor counts only the panels that hold a character. A use goes through the party rules: nobody the item
+// would help refuses with sound 4 and changes nothing; after the final copy is used the close action runs.
+// States: 0 closed, 1 choose one member, 2 all members. Main thread only.
+class ItemTargetPicker : public eng::MonoBehaviour {
+public:
+    static constexpr int kClosed = 0;
+    static constexpr int kChooseOne = 1;
+    static constexpr int kChooseAll = 2;
+    // The item detail columns of the target kind and of the use sound.
+    static constexpr int kTargetKindColumn = 10;
+    static constexpr int kUseSoundColumn = 20;
+    static constexpr std::int32_t kMoveSound = 2;
+    static constexpr std::int32_t kRefuseSound = 4;
+    static constexpr std::int32_t kCancelSound = 902;
+
+    // Prefab settings: the item's header label and one member label per party slot.
+    eng::Ref<eng::Text> header;
+    std::vector<eng::Ref<eng::Text>> memberPanels;
+
+    // Run on Cancel and when the final copy of the item has been used.
+    std::function<void()> closeAction;
+
+    ItemTargetPicker();
+
+    // Shows the picker for the owned item: the members by party slot, then (from the closed state) the state
+    // its target kind asks for, taken on the next Tick.
+    void Open(std::int32_t itemId);
+    void Close();
+    void Tick();
+    // Whether an item of the target kind is used on every member at once.
+    static bool AffectsAll(std::int32_t targetKind);
+
+    int state() const { return states_.CurrentKey(); }
+    std::int32_t cursorIndex() const { return cursor_; }
+    std::int32_t selectableCount() const { return static_cast<std::int32_t>(selectable_.size()); }
+    std::int32_t itemId() const { return itemId_; }
+
+    std::string TypeName() const override { return "owned::ItemTargetPicker"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+    void OnDestroy() override;
+
+private:
+    void RefreshPanels();
+    void UpdateChooseOne();
+    void UpdateChooseAll();
+    void StepCursor();
+    // The direct use on the targets (by character id): refused when it would help none of them.
+    void UseOn(const std::vector<std::int32_t>& targets);
+
+    StateMachine<int> states_;
+    RepeatTimer repeatTimer_;
+    std::vector<std::int32_t> selectable_;
+    std::vector<std::int32_t> party_;
+    std::int32_t itemId_ = 0;
+    std::int32_t cursor_ = 0;
+    int wantedState_ = kClosed;
+};
+
+}  // namespace game::owned

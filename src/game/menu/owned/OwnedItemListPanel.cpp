@@ -1,0 +1,316 @@
+#include "game/menu/owned/OwnedItemListPanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game::owned {
+
+namespace {
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+std::string Text(const std::string& key) {
+    return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->Get(key, true)
+                                                       : std::string();
+}
+// The entry kind of items that are not listed.
+constexpr std::int32_t kUnlistedKind = 2;
+}  // namespace
+
+OwnedItemListPanel::OwnedItemListPanel() {
+    modes_.AddState(kIdle, [this] { EnterIdle(); });
+    modes_.AddState(kView, [this] { EnterView(); });
+    modes_.AddState(
+        kSelect, [this] { EnterCursorMode(kSelect); }, [this] { HandleInput(); });
+    modes_.AddState(
+        kArrange, [this] { EnterCursorMode(kArrange); }, [this] { HandleInput(); });
+    modes_.AddState(
+        kPartner, [this] { EnterCursorMode(kPartner); }, [this] { HandleInput(); });
+    modes_.AddState(kSwap, [this] { EnterSwap(); });
+}
+
+void OwnedItemListPanel::OnDestroy() {
+    modes_.ClearStates();
+}
+
+void OwnedItemListPanel::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void OwnedItemListPanel::ChangeMode(int mode) {
+    requestedMode_ = mode;
+    modes_.ChangeState(mode);
+}
+
+void OwnedItemListPanel::ShowList() {
+    restoreOnEnter_ = false;
+    ChangeMode(kView);
+}
+
+void OwnedItemListPanel::StartSelect(bool forceRestore) {
+    forceRestore_ = forceRestore;
+    restoreOnEnter_ = true;
+    ChangeMode(kSelect);
+}
+
+void OwnedItemListPanel::StartArrange() {
+    cursor_ = 0;
+    restoreOnEnter_ = false;
+    ChangeMode(kArrange);
+}
+
+void OwnedItemListPanel::Close() {
+    ChangeMode(kIdle);
+}
+
+void OwnedItemListPanel::Refresh() {
+    if (modes_.CurrentKey() != kSwap)
+        ShowList();
+}
+
+void OwnedItemListPanel::Tick() {
+    modes_.Update();
+    if (modes_.CurrentKey() != requestedMode_)
+        modes_.ChangeState(requestedMode_);
+}
+
+void OwnedItemListPanel::BuildRows() {
+    order_ = UserDataManager::Instance().GetTrackedIds();
+    std::vector<std::shared_ptr<OwnedItem>> items;
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr && item->GetKind() != kUnlistedKind && item->GetCount() != 0)
+            items.push_back(item);
+    // The saved order first (ids no longer owned are skipped), then the rest in item order.
+    std::stable_sort(items.begin(), items.end(), [this](const auto& a, const auto& b) {
+        const auto rank = [this](std::int32_t id) {
+            const auto at = std::find(order_.begin(), order_.end(), id);
+            return at == order_.end() ? order_.size() : static_cast<std::size_t>(at - order_.begin());
+        };
+        return rank(a->GetId()) < rank(b->GetId());
+    });
+    rows_.clear();
+    for (const auto& item : items) {
+        const ContentRecord* record = item->GetItemRecord();
+        rows_.push_back({item->GetId(), record ? Text(record->GetNameKey()) : std::string(),
+                         record ? Text(record->GetDetailKey()) : std::string(), item->GetCount(),
+                         PartyRules::IsUsableInField(item.get()), false});
+    }
+    UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
+    if (rows_.empty())
+        UiExtensions::SetTextSafe(emptyMessage.get(), Text(MessageKeys::At(MessageKeys::ItemListEmpty)));
+}
+
+void OwnedItemListPanel::EnterIdle() {
+    rows_.clear();
+}
+
+void OwnedItemListPanel::EnterView() {
+    BuildRows();
+}
+
+void OwnedItemListPanel::EnterCursorMode(int mode) {
+    BuildRows();
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    if (mode == kPartner) {
+        partner_ = cursor_;
+        MarkRows();
+        return;
+    }
+    if (restoreOnEnter_) {
+        const bool memory = ConfigManager::Instance().IsCursorMemoryOn() || forceRestore_;
+        cursor_ = memory && rememberedSelect_ >= 0 ? rememberedSelect_ : 0;
+        restoreOnEnter_ = false;
+        forceRestore_ = false;
+    }
+    if (cursor_ >= count)
+        cursor_ = std::max(count - 1, 0);
+    MarkRows();
+    if (mode == kSelect)
+        ShowInfo();
+    if (onSelectionChanged)
+        onSelectionChanged(cursor_ < count ? &rows_[static_cast<std::size_t>(cursor_)] : nullptr);
+}
+
+void OwnedItemListPanel::EnterSwap() {
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    if (cursor_ < count && partner_ < count)
+        std::swap(rows_[static_cast<std::size_t>(cursor_)], rows_[static_cast<std::size_t>(partner_)]);
+    std::vector<std::int32_t> shown;
+    for (const OwnedItemRow& row : rows_)
+        shown.push_back(row.id);
+    const std::vector<std::int32_t> order = MergeOrder(shown, UserDataManager::Instance().GetTrackedIds());
+    PartyRules::SetTrackedIds(order);
+    cursor_ = partner_;
+    requestedMode_ = kArrange;
+}
+
+std::vector<std::int32_t> OwnedItemListPanel::MergeOrder(const std::vector<std::int32_t>& shownIds,
+                                                         const std::vector<std::int32_t>& previousOrder) {
+    std::vector<std::int32_t> order = shownIds;
+    for (const std::int32_t id : previousOrder)
+        if (std::find(shownIds.begin(), shownIds.end(), id) == shownIds.end() &&
+            std::find(order.begin(), order.end(), id) == order.end())
+            order.push_back(id);
+    return order;
+}
+
+void OwnedItemListPanel::MarkRows() {
+    const int current = modes_.CurrentKey();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        rows_[i].highlighted = index == cursor_ || (current == kPartner && index == partner_);
+    }
+}
+
+void OwnedItemListPanel::ShowInfo() {
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    UiExtensions::SetTextSafe(description.get(),
+                              cursor_ < count ? rows_[static_cast<std::size_t>(cursor_)].description : "");
+}
+
+void OwnedItemListPanel::HandleInput() {
+    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
+                       Pressed(InputAction::Right) || Pressed(InputAction::PageUp) ||
+                       Pressed(InputAction::PageDown);
+    if (fresh)
+        repeatTimer_.Reset();
+    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
+                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    if (Pressed(InputAction::Decide))
+        Decide();
+    else if (Pressed(InputAction::Cancel))
+        Cancel();
+}
+
+std::int32_t OwnedItemListPanel::StepIndex(Step step, std::int32_t index, std::int32_t count, bool fresh) {
+    if (count <= 0)
+        return 0;
+    switch (step) {
+        case Step::Up:
+            if (index >= 2)
+                return index - 2;
+            if (!fresh)
+                return index;
+            return std::max((count - 1) % 2 == index % 2 ? count - 1 : count - 2, 0);
+        case Step::Down:
+            if (index + 2 < count)
+                return index + 2;
+            if (index % 2 == 0)
+                return fresh ? 0 : index;
+            if (index == count - 1)
+                return fresh ? 1 : index;
+            // The final row holds one entry, in the first column.
+            return count - 1;
+        case Step::Left:
+            if (index - 1 >= 0)
+                return index - 1;
+            return fresh ? count - 1 : 0;
+        case Step::Right:
+            if (index + 1 < count)
+                return index + 1;
+            return fresh ? 0 : count - 1;
+        case Step::PageUp: {
+            const std::int32_t to = std::max(index - kPageStep, 0);
+            return to == 0 && to != index && index % 2 == 1 ? 1 : to;
+        }
+        case Step::PageDown: {
+            const std::int32_t to = std::min(index + kPageStep, count - 1);
+            // From the first column onto the final entry of an even list: back into the first column.
+            return to != index && index % 2 == 0 && count % 2 == 0 && to == count - 1 ? count - 2 : to;
+        }
+    }
+    return index;
+}
+
+void OwnedItemListPanel::StepCursor() {
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    if (count == 0)
+        return;
+    const bool fresh = repeatTimer_.shrink() == 0.0f;
+    std::int32_t& index = ActiveIndex();
+    Step step;
+    if (Held(InputAction::Up))
+        step = Step::Up;
+    else if (Held(InputAction::Down))
+        step = Step::Down;
+    else if (Held(InputAction::Left))
+        step = Step::Left;
+    else if (Held(InputAction::Right))
+        step = Step::Right;
+    else if (Held(InputAction::PageUp))
+        step = Step::PageUp;
+    else if (Held(InputAction::PageDown))
+        step = Step::PageDown;
+    else
+        return;
+    const std::int32_t to = StepIndex(step, index, count, fresh);
+    // A page step that stays put is silent; the other steps sound at an edge too.
+    if ((step == Step::PageUp || step == Step::PageDown) && to == index)
+        return;
+    Moved(to);
+}
+
+void OwnedItemListPanel::Moved(std::int32_t index) {
+    PlaySe(kMoveSound);
+    ActiveIndex() = index;
+    if (modes_.CurrentKey() == kSelect)
+        rememberedSelect_ = index;
+    MarkRows();
+    if (modes_.CurrentKey() == kSelect)
+        ShowInfo();
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    if (onSelectionChanged)
+        onSelectionChanged(index < count ? &rows_[static_cast<std::size_t>(index)] : nullptr);
+}
+
+void OwnedItemListPanel::Decide() {
+    const int current = modes_.CurrentKey();
+    const std::int32_t index = ActiveIndex();
+    if (index < 0 || index >= static_cast<std::int32_t>(rows_.size()))
+        return;
+    if (current == kSelect) {
+        const OwnedItemRow& row = rows_[static_cast<std::size_t>(index)];
+        if (!row.enabled) {
+            PlaySe(kRefuseSound);
+            return;
+        }
+        if (onItemDecided)
+            onItemDecided(&row);
+    } else if (current == kArrange) {
+        PlaySe(kMoveSound);
+        requestedMode_ = kPartner;
+    } else if (current == kPartner) {
+        PlaySe(kMoveSound);
+        requestedMode_ = kSwap;
+    }
+}
+
+void OwnedItemListPanel::Cancel() {
+    PlaySe(kCancelSound);
+    if (modes_.CurrentKey() == kPartner) {
+        requestedMode_ = kArrange;
+        return;
+    }
+    for (OwnedItemRow& row : rows_)
+        row.highlighted = false;
+    if (onClosed)
+        onClosed();
+}
+
+}  // namespace game::owned

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/StateMachine.h"
+#include "game/system/input/RepeatTimer.h"
+
+namespace eng {
+class Text;
+}
+
+namespace game::owned {
+
+// One row of the owned item list: the item's catalogue id, its name and description, the copies owned,
+// whether it can be used here, and whether it is marked (the arrange mode's two rows).
+struct OwnedItemRow {
+    std::int32_t id = 0;
+    std::string name;
+    std::string description;
+    std::int32_t count = 0;
+    bool enabled = true;
+    bool highlighted = false;
+};
+
+// The item menu's two-column list of owned items, in the player's saved order (then the rest). Modes: 0 idle,
+// 1 view (no cursor), 2 select (choose an item; an item that cannot be used here refuses with sound 4),
+// 4 arrange (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the
+// order). The cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key
+// stops there; page keys move ten rows. Main thread only.
+class OwnedItemListPanel : public eng::MonoBehaviour {
+public:
+    using RowAction = std::function<void(const OwnedItemRow*)>;
+
+    static constexpr int kIdle = 0;
+    static constexpr int kView = 1;
+    static constexpr int kSelect = 2;
+    static constexpr int kArrange = 4;
+    static constexpr int kPartner = 5;
+    static constexpr int kSwap = 6;
+    // A page step: ten rows of two.
+    static constexpr std::int32_t kPageStep = 20;
+    static constexpr std::int32_t kMoveSound = 2;
+    static constexpr std::int32_t kRefuseSound = 4;
+    static constexpr std::int32_t kCancelSound = 902;
+
+    // The cursor steps, by direction.
+    enum class Step { Up, Down, Left, Right, PageUp, PageDown };
+
+    // Prefab settings: where the highlighted item's description goes, and the empty-list message.
+    eng::Ref<eng::Text> description;
+    eng::Ref<eng::Text> emptyMessage;
+
+    // The owner's callbacks: the highlighted row changed, an item was chosen (select mode), the player backed
+    // out of a cursor mode.
+    RowAction onSelectionChanged;
+    RowAction onItemDecided;
+    std::function<void()> onClosed;
+
+    OwnedItemListPanel();
+
+    void ShowList();
+    // Select mode, the cursor on the remembered row when the cursor-memory option is on (or forced).
+    void StartSelect(bool forceRestore);
+    // Arrange mode, the cursor on the first row.
+    void StartArrange();
+    void Close();
+    // Rebuilds the rows of the view and cursor modes (back to the view).
+    void Refresh();
+    // The owner's per-frame call: the mode's input, then the requested mode.
+    void Tick();
+
+    // The index one step takes from `index` in a two-column list of `count` entries; `fresh` is the first
+    // step of a press, the only one that wraps.
+    static std::int32_t StepIndex(Step step, std::int32_t index, std::int32_t count, bool fresh);
+    // The player's order after a rearrangement: the ids shown, in their new order, then the ids of the
+    // previous order that are not shown at the moment (items left out of the list keep their place after the
+    // shown ones instead of losing it).
+    static std::vector<std::int32_t> MergeOrder(const std::vector<std::int32_t>& shownIds,
+                                                const std::vector<std::int32_t>& previousOrder);
+
+    int mode() const { return modes_.CurrentKey(); }
+    const std::vector<OwnedItemRow>& rows() const { return rows_; }
+    std::int32_t cursorIndex() const { return cursor_; }
+    std::int32_t partnerIndex() const { return partner_; }
+    void SetCursorIndex(std::int32_t index) { cursor_ = index; }
+
+    std::string TypeName() const override { return "owned::OwnedItemListPanel"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+    void OnDestroy() override;
+
+private:
+    void ChangeMode(int mode);
+    void BuildRows();
+    void EnterIdle();
+    void EnterView();
+    void EnterCursorMode(int mode);
+    void EnterSwap();
+    void HandleInput();
+    void StepCursor();
+    void Moved(std::int32_t index);
+    void Decide();
+    void Cancel();
+    void ShowInfo();
+    void MarkRows();
+    std::int32_t& ActiveIndex() { return modes_.CurrentKey() == kPartner ? partner_ : cursor_; }
+
+    StateMachine<int> modes_;
+    std::vector<OwnedItemRow> rows_;
+    std::vector<std::int32_t> order_;
+    RepeatTimer repeatTimer_;
+    std::int32_t cursor_ = 0;
+    std::int32_t partner_ = 0;
+    std::int32_t rememberedSelect_ = -1;
+    int requestedMode_ = kIdle;
+    bool restoreOnEnter_ = false;
+    bool forceRestore_ = false;
+};
+
+}  // namespace game::owned

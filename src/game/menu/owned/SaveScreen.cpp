@@ -1,0 +1,295 @@
+#include "game/menu/owned/SaveScreen.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/owned/MenuGuideHost.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/state/save/SaveSlotRecord.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/MessageRequest.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+
+namespace game::owned {
+
+namespace {
+std::string Message(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
+                                       : std::string();
+}
+MessageRequest Guide(std::int32_t place, std::initializer_list<const InputAction*> actions) {
+    return MessageRequest(MessageKeys::At(place), 0, actions);
+}
+PrefabFactory* Layers() {
+    return PrefabFactory::HasInstance() ? PrefabFactory::Instance().get() : nullptr;
+}
+}  // namespace
+
+void SaveScreen::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void SaveScreen::OnDestroy() {
+    states_.ClearStates();
+}
+
+MenuGuideHost* SaveScreen::Host() const {
+    return dynamic_cast<MenuGuideHost*>(guideHost_.get());
+}
+
+eng::Routine SaveScreen::SetupRoutine(MenuGuideHost* host) {
+    guideHost_ = dynamic_cast<eng::Component*>(host);
+    if (list) {
+        co_yield list->InitRoutine(0);
+        list->SetActive(true, true, false);
+    }
+    co_yield nullptr;
+    if (SaveSlotPopup* slotPopup = popup.get()) {
+        slotPopup->CacheSecondOptionWidget();
+        slotPopup->Reset();
+    }
+    SetPopupVisible(false);
+    co_yield nullptr;
+    BuildStates();
+    requestedState_ = kClosed;
+    ready_ = true;
+}
+
+void SaveScreen::BuildStates() {
+    states_.AddState(kClosed);
+    states_.AddState(
+        kList, [this] { EnterList(); }, [this] { UpdateList(); }, [this] { ExitList(); });
+    states_.AddState(
+        kRefresh, [this] { EnterRefresh(); }, [this] { UpdateList(); }, [this] { UpdateList(); });
+    states_.AddState(
+        kConfirm, [this] { EnterConfirm(); }, [this] { UpdatePopup(); });
+    states_.AddState(
+        kSave, [this] { EnterSave(); }, [this] { UpdatePopup(); });
+}
+
+void SaveScreen::SetActive(bool active) {
+    UiExtensions::SetObjectActive(root ? root.get() : gameObject(), active);
+    MenuGuideHost* host = Host();
+    if (active) {
+        placeList_ = true;
+        if (host != nullptr)
+            host->SetFlag(false);
+        states_.ChangeState(kList);
+        requestedState_ = kList;
+    } else {
+        if (host != nullptr)
+            host->SetFlag(true);
+        requestedState_ = kClosed;
+    }
+}
+
+bool SaveScreen::CanLeave() const {
+    const int current = states_.CurrentKey();
+    return current != kConfirm && current != kSave;
+}
+
+void SaveScreen::Refresh() {
+    if (list)
+        list->Refresh();
+}
+
+void SaveScreen::Tick() {
+    states_.Update();
+    if (states_.CurrentKey() != requestedState_)
+        states_.ChangeState(requestedState_);
+}
+
+int SaveScreen::AddCloseRequestedHandler(Handler handler) {
+    const int token = nextToken_++;
+    closeHandlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void SaveScreen::RemoveCloseRequestedHandler(int token) {
+    std::erase_if(closeHandlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void SaveScreen::ShowListKeyGuide() {
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide(
+            {Guide(MessageKeys::GuideClose, {&InputAction::Option1}),
+             Guide(MessageKeys::GuideSwitchPage, {&InputAction::PageUp, &InputAction::PageDown}),
+             Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+             Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             Guide(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void SaveScreen::EnterList() {
+    ShowListKeyGuide();
+    SaveSlotList* slots = list.get();
+    if (slots == nullptr)
+        return;
+    slots->Refresh();
+    slots->SetActive(true, placeList_, false);
+    slots->ShowCursor(true);
+    ready_ = false;
+    slots->onSelect = [this] { OnSlotDecided(); };
+    slots->onBack = [this] { OnListCancelled(); };
+    slots->MarkCursorRow(false);
+}
+
+void SaveScreen::ExitList() {
+    if (list)
+        list->onSelect = nullptr;
+}
+
+void SaveScreen::UpdateList() {
+    if (list)
+        list->UpdateInput();
+}
+
+void SaveScreen::UpdatePopup() {
+    if (popup)
+        popup->Refresh();
+}
+
+void SaveScreen::OnSlotDecided() {
+    PlaySe(kDecideSound);
+    SaveSlotList* slots = list.get();
+    if (slots == nullptr)
+        return;
+    slots->MarkCursorRow(true);
+    const auto& chosen = slots->chosenRecord();
+    // A slot whose file does not read holds no data to lose: it is saved without a question.
+    if (chosen && !chosen->party.empty()) {
+        requestedState_ = kConfirm;
+    } else {
+        placeList_ = false;
+        requestedState_ = kSave;
+    }
+}
+
+void SaveScreen::OnListCancelled() {
+    const auto handlers = closeHandlers_;
+    for (const auto& [token, handler] : handlers)
+        if (handler)
+            handler();
+}
+
+void SaveScreen::EnterRefresh() {
+    SetPopupVisible(false);
+    Refresh();
+    requestedState_ = kList;
+}
+
+void SaveScreen::LiftPopup() {
+    PrefabFactory* layers = Layers();
+    if (layers == nullptr || !layers->PanelLayer || !popup)
+        return;
+    eng::Transform* transform = popup->transform();
+    const float y = transform->localPosition().y;
+    transform->SetParent(layers->PanelLayer->transform(), false);
+    transform->set_localPosition({0.0f, y, 0.0f});
+}
+
+void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
+    MenuGuideHost* host = Host();
+    if (host == nullptr)
+        return;
+    PrefabFactory* layers = Layers();
+    eng::GameObject* guide = host->GetKeyGuideObject();
+    if (onLayerRoot && guide != nullptr && layers != nullptr && layers->OverlayLayer)
+        guide->transform()->SetParent(layers->OverlayLayer->transform(), false);
+    else if (!onLayerRoot)
+        host->AttachGuide();
+}
+
+void SaveScreen::SetPopupVisible(bool visible) {
+    if (popup)
+        UiExtensions::SetObjectActive(popup->gameObject(), visible);
+    if (PrefabFactory* layers = Layers())
+        UiExtensions::SetObjectActive(layers->Blocker.get(), visible);
+}
+
+void SaveScreen::EnterConfirm() {
+    SaveSlotPopup* slotPopup = popup.get();
+    const SaveSlotList* slots = list.get();
+    LiftPopup();
+    PlaceKeyGuide(true);
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide(slotPopup != nullptr ? SaveSlotPopup::BuildKeyGuide()
+                                               : std::vector<MessageRequest>{});
+    SetPopupVisible(true);
+    if (slotPopup == nullptr || slots == nullptr || !slots->chosenRecord())
+        return;
+    const SaveSlotRecord& chosen = *slots->chosenRecord();
+    slotPopup->SetSlotKind(chosen.slotId);
+    slotPopup->ShowRecord(chosen);
+    slotPopup->SetFirstOptionVisible(true);
+    slotPopup->SelectSecond();
+    slotPopup->SetQuestionVisible(true);
+    slotPopup->SetNoteVisible(false);
+    slotPopup->SetRowVisible(true);
+    slotPopup->SetMessageText("");
+    slotPopup->SetQuestionText(Message(MessageKeys::OverwriteQuestion));
+    slotPopup->SetFirstOption(Message(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
+    slotPopup->SetSecondOption(Message(MessageKeys::OverwriteNo), [this] { OnConfirmNo(); });
+}
+
+void SaveScreen::OnConfirmYes() {
+    placeList_ = false;
+    requestedState_ = kSave;
+}
+
+void SaveScreen::OnConfirmNo() {
+    PlaceKeyGuide(false);
+    SetPopupVisible(false);
+    placeList_ = false;
+    requestedState_ = kList;
+}
+
+void SaveScreen::EnterSave() {
+    LiftPopup();
+    if (PrefabFactory* layers = Layers())
+        UiExtensions::SetObjectActive(layers->Blocker.get(), true);
+    const int result = list ? list->SaveSelected(false) : 0;
+    std::string message;
+    std::int32_t sound = kBuzzerSound;
+    if (result == kSaved) {
+        Refresh();
+        message = Message(MessageKeys::SaveDone);
+        sound = kSavedSound;
+    } else if (result == kDiskFull) {
+        message = Message(MessageKeys::SaveFailed) + Message(MessageKeys::SaveResultSeparator) +
+                  Message(MessageKeys::DiskFull);
+    } else {
+        message = Message(MessageKeys::SaveFailed);
+    }
+    PlaySe(sound);
+    PlaceKeyGuide(true);
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+    SetPopupVisible(true);
+    SaveSlotPopup* slotPopup = popup.get();
+    if (slotPopup == nullptr)
+        return;
+    slotPopup->SetQuestionVisible(true);
+    slotPopup->SetNoteVisible(false);
+    slotPopup->SetFirstOptionVisible(false);
+    slotPopup->SetRowVisible(false);
+    slotPopup->SetMessageText(message);
+    slotPopup->SetQuestionText("");
+    slotPopup->SetNoteText("");
+    slotPopup->SetSecondOption(Message(MessageKeys::ResultOk), [this] { OnResultClosed(); });
+}
+
+void SaveScreen::OnResultClosed() {
+    PlaceKeyGuide(false);
+    SetPopupVisible(false);
+    requestedState_ = kList;
+}
+
+}  // namespace game::owned

@@ -1,0 +1,140 @@
+#include "game/menu/owned/SaveSlotRowView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+#include "game/ui/widgets/UiViewUtil.h"
+
+namespace game::owned {
+
+namespace {
+constexpr std::int32_t kDateColour = 9;
+
+void Empty(eng::Text* label) {
+    UiExtensions::SetTextSafe(label, "");
+}
+void Colour(eng::Text* label, std::int32_t entry) {
+    UiExtensions::SetColorSafe(label, UiColorTable::GetColor(entry));
+}
+void ShowLabel(eng::Text* label, bool visible) {
+    UiExtensions::SetComponentActive(label, visible);
+}
+void ShowKey(eng::Text* label, std::int32_t place) {
+    ShowLabel(label, true);
+    UiViewUtil::SetTextByKeyFormatted(label, MessageKeys::At(place));
+}
+}  // namespace
+
+void SaveSlotRowView::Clear() {
+    SetThumbnailVisible(false);
+    for (eng::Text* label : {captionLabel.get(), numberLabel.get(), leaderNameLabel.get(), valueLabel.get(),
+                             locationLabel.get(), extraLabel.get()})
+        Empty(label);
+    for (eng::Text* caption : {playTimeCaptionLabel.get(), valueCaptionLabel.get()}) {
+        ShowLabel(caption, false);
+        Empty(caption);
+        Colour(caption, UiColorTable::kCaption);
+    }
+    for (eng::Text* label : {hoursLabel.get(), separatorLabel.get(), minutesLabel.get()}) {
+        Empty(label);
+        Colour(label, UiColorTable::kNormalText);
+    }
+    Empty(statusLabel.get());
+    Colour(statusLabel.get(), UiColorTable::kDimmed);
+    UiExtensions::SetObjectActive(dataPartB.get(), false);
+    UiExtensions::SetObjectActive(completionMark.get(), false);
+    UiViewUtil::ResetLabel(dateLabel.get(), UiColorTable::Get(kDateColour));
+    UiViewUtil::ResetLabel(timeLabel.get(), UiColorTable::Get(kDateColour));
+}
+
+void SaveSlotRowView::Reset() {
+    Clear();
+    for (eng::Text* label : {captionLabel.get(), numberLabel.get(), leaderNameLabel.get(), valueLabel.get(),
+                             locationLabel.get(), extraLabel.get(), hoursLabel.get(), minutesLabel.get()})
+        ShowLabel(label, true);
+    ShowKey(valueCaptionLabel.get(), MessageKeys::SlotValueCaption);
+    ShowKey(playTimeCaptionLabel.get(), MessageKeys::SlotPlayTimeCaption);
+    ShowKey(separatorLabel.get(), MessageKeys::ColonMark);
+    ShowKey(statusLabel.get(), MessageKeys::SlotEmpty);
+    SetEmptyVisible(true);
+    SetDataVisible(false);
+    ShowDate(true);
+}
+
+void SaveSlotRowView::SetThumbnailVisible(bool visible) {
+    UiExtensions::SetComponentActive(thumbnail.get(), visible);
+}
+
+void SaveSlotRowView::SetThumbnailTexture(eng::Texture2D* texture) {
+    DestroyThumbnail();
+    if (texture == nullptr) {
+        UiExtensions::SetSpriteSafe(thumbnail.get(), nullptr);
+        return;
+    }
+    texture_ = texture;
+    const auto width = static_cast<float>(texture->width());
+    const auto height = static_cast<float>(texture->height());
+    eng::Sprite* sprite = eng::Sprite::Create("SlotThumbnail", eng::Rect(0, 0, width, height));
+    sprite->set_texture(texture);
+    sprite_ = sprite;
+    if (eng::Image* image = thumbnail.get()) {
+        image->set_sprite(sprite);
+        if (auto* rect = image->gameObject()->GetComponent<eng::RectTransform>()) {
+            rect->set_sizeDelta(eng::Vector2(kThumbnailWidth, kThumbnailWidth * height / width));
+            rect->set_pivot(eng::Vector2(1.0f, 0.5f));
+        }
+    }
+}
+
+void SaveSlotRowView::SetPlayTime(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    UiExtensions::SetTextSafe(hoursLabel.get(), text.substr(0, colon));
+    UiExtensions::SetTextSafe(minutesLabel.get(),
+                              colon == std::string::npos
+                                  ? std::string()
+                                  : text.substr(colon + 1, text.find(':', colon + 1) - colon - 1));
+}
+
+void SaveSlotRowView::SetEmptyVisible(bool visible) {
+    UiExtensions::SetObjectActive(emptyPart.get(), visible);
+}
+
+void SaveSlotRowView::SetDataVisible(bool visible) {
+    UiExtensions::SetObjectActive(dataPartA.get(), visible);
+    UiExtensions::SetObjectActive(dataPartB.get(), visible);
+}
+
+void SaveSlotRowView::SetSpecialBadgeVisible(bool visible) {
+    UiExtensions::SetObjectActive(specialBadge.get(), visible);
+}
+
+void SaveSlotRowView::ShowValueCaption(bool visible) {
+    ShowLabel(valueCaptionLabel.get(), visible);
+    ShowLabel(valueLabel.get(), visible);
+}
+
+void SaveSlotRowView::ShowDate(bool visible) {
+    ShowLabel(dateLabel.get(), visible);
+    ShowLabel(timeLabel.get(), visible);
+}
+
+void SaveSlotRowView::DestroyThumbnail() {
+    if (eng::Sprite* sprite = sprite_.get())
+        eng::Object::Destroy(sprite);
+    if (eng::Texture2D* texture = texture_.get())
+        eng::Object::Destroy(texture);
+    sprite_ = nullptr;
+    texture_ = nullptr;
+}
+
+void SaveSlotRowView::OnDestroy() {
+    DestroyThumbnail();
+}
+
+}  // namespace game::owned

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/menu/owned/ListScreenBase.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game::owned {
+
+// The two fixed answers (yes and no) of an event script's question, with the answer panels' input; the
+// controller opens it on the answer the script names and steps it only while it is open. Main thread only.
+class YesNoPanel : public ListScreenBase {
+public:
+    // Prefab settings.
+    eng::Ref<eng::GameObject> panelObject;
+
+    // The two answers' texts into the rows, then the cursor beside the first.
+    void Initialize() override;
+    void Open(std::int32_t index);
+    void HidePanel();
+
+    std::string TypeName() const override { return "owned::YesNoPanel"; }
+
+protected:
+    bool AcceptsInput() const override { return true; }
+};
+
+}  // namespace game::owned

@@ -1,0 +1,132 @@
+#include "game/menu/owned/ItemMenuScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/SlotListFixture.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/ItemUseSeams.h"
+#include "game/state/party/PartyRules.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::owned::ItemMenuScreen;
+using Ids = std::vector<std::int32_t>;
+
+class Restore : public game::ItemEffectHandler {
+public:
+    explicit Restore(std::int32_t amount) : amount_(amount) {}
+    void Prepare(game::OwnedCharacter& character, const game::OwnedItem&) override {
+        status_ = character.GetParameters();
+        outcome_ = status_->GetCurrentHp() < status_->GetMaxHp() ? 0 : kNoChange;
+    }
+    void Finish() override {
+        status_->SetCurrentHp(std::min(status_->GetMaxHp(), status_->GetCurrentHp() + amount_));
+    }
+    std::int32_t GetOutcome() const override { return outcome_; }
+
+private:
+    std::int32_t amount_;
+    game::PartyMemberStatus* status_ = nullptr;
+    std::int32_t outcome_ = kNoChange;
+};
+
+class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
+protected:
+    void SetUp() override {
+        SlotListFixture::SetUp();
+        game::ItemUseSeams::Current().createHandler = [](std::int32_t kind, std::int32_t a, std::int32_t,
+                                                         std::int32_t, std::int32_t) {
+            return kind == 1 ? std::make_unique<Restore>(a) : std::unique_ptr<game::ItemEffectHandler>();
+        };
+        eng::GameObject* root = eng::GameObject::CreateUI("ItemScreen");
+        screen = root->AddComponent<ItemMenuScreen>();
+        screen->itemList = popup_test::Child(root, "List")->AddComponent<game::owned::OwnedItemListPanel>();
+        eng::GameObject* pickerObject = popup_test::Child(root, "Picker");
+        auto* picker = pickerObject->AddComponent<game::owned::ItemTargetPicker>();
+        for (int i = 0; i < 4; ++i)
+            picker->memberPanels.emplace_back(
+                popup_test::Child(pickerObject, "Member")->AddComponent<eng::Text>());
+        screen->picker = picker;
+        screen->helpText = popup_test::Child(root, "Help")->AddComponent<eng::Text>();
+        screen->SetClosedHandler([this] { ++closed; });
+    }
+    void Step() {
+        Frames(1);
+        screen->Tick();
+    }
+    void Tap(KeyCode key) {
+        Step();
+        script->Tap(key, Next());
+        Step();
+    }
+    game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
+
+    ItemMenuScreen* screen = nullptr;
+    int closed = 0;
+};
+
+TEST_F(ItemMenuScreenTest, CommandsOpenTheirStatesAndAnEmptyUseListReturnsToTheBarInTheSameFrame) {
+    screen->SetShown(true);
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kCommandBar);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar) << "no item: back on the bar";
+    EXPECT_EQ(screen->markHistory(), Ids{1}) << "command 1 was marked on the way";
+    EXPECT_EQ(screen->markedCommand(), 0);
+
+    game::PartyRules::AddItemById(1, 1);
+    screen->OnCommandDecided(1, 0);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    Tap(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar);
+    screen->OnCommandDecided(2, 1);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kArrangeList);
+    screen->ChangeState(ItemMenuScreen::kCommandBar);
+    screen->OnCommandDecided(3, 0);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar) << "no key item";
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemMenuScreenTest, AHerbTonicUsedOnAHurtMemberAndTheFinalCopyLeadsBackToTheListOrTheBar) {
+    game::PartyRules::AddItemById(1, 1);
+    game::PartyRules::AddItemById(3, 1);
+    Ada().GetParameters()->SetCurrentHp(40);
+    screen->SetShown(true);
+    Tap(KeyCode::Return);  // use items
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    Tap(KeyCode::Return);  // the tonic, first in the list
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kPicker);
+    Step();
+    Tap(KeyCode::Return);  // on Ada
+    Step();
+    EXPECT_EQ(Ada().GetParameters()->GetCurrentHp(), 90);
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList) << "another item can still be used";
+    EXPECT_EQ(screen->itemList->rows().size(), 1u);
+
+    game::PartyRules::RemoveItemById(3, 1);
+    game::PartyRules::AddItemById(1, 1);
+    screen->ChangeState(ItemMenuScreen::kUseList);
+    Tap(KeyCode::Return);
+    Step();
+    Step();
+    Tap(KeyCode::Return);
+    Step();
+    EXPECT_EQ(Ada().GetParameters()->GetCurrentHp(), 120);
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar) << "nothing left: the bar";
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "game/menu/owned/ItemTargetPicker.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/menu/owned/SlotListFixture.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/ItemUseSeams.h"
+#include "game/state/party/PartyRules.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::owned::ItemTargetPicker;
+
+// Restores parameter A hit points, as the battle's restoring handler does; no change at the top.
+class Restore : public game::ItemEffectHandler {
+public:
+    explicit Restore(std::int32_t amount) : amount_(amount) {}
+    void Prepare(game::OwnedCharacter& character, const game::OwnedItem&) override {
+        status_ = character.GetParameters();
+        outcome_ = status_->GetCurrentHp() < status_->GetMaxHp() ? 0 : kNoChange;
+    }
+    void Finish() override {
+        status_->SetCurrentHp(std::min(status_->GetMaxHp(), status_->GetCurrentHp() + amount_));
+    }
+    std::int32_t GetOutcome() const override { return outcome_; }
+
+private:
+    std::int32_t amount_;
+    game::PartyMemberStatus* status_ = nullptr;
+    std::int32_t outcome_ = kNoChange;
+};
+
+class RecordingPicker : public ItemTargetPicker {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+class ItemTargetPickerTest : public slot_list_test::SlotListFixture {
+protected:
+    void SetUp() override {
+        SlotListFixture::SetUp();
+        game::ItemUseSeams::Current().createHandler = [](std::int32_t kind, std::int32_t a, std::int32_t,
+                                                         std::int32_t, std::int32_t) {
+            return kind == 1 ? std::make_unique<Restore>(a) : std::unique_ptr<game::ItemEffectHandler>();
+        };
+        eng::GameObject* root = eng::GameObject::CreateUI("Picker");
+        picker = root->AddComponent<RecordingPicker>();
+        picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
+        for (int i = 0; i < 4; ++i)
+            picker->memberPanels.emplace_back(popup_test::Child(root, "Member")->AddComponent<eng::Text>());
+        picker->closeAction = [this] { ++closed; };
+    }
+    game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
+    std::int32_t Hp() { return Ada().GetParameters()->GetCurrentHp(); }
+    static std::int32_t Tonics() {
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item->GetId() == 1)
+                return item->GetCount();
+        return 0;
+    }
+    void Step() {
+        Frames(1);
+        picker->Tick();
+    }
+    void Tap(KeyCode key) {
+        Step();
+        script->Tap(key, Next());
+        Step();
+    }
+
+    RecordingPicker* picker = nullptr;
+    int closed = 0;
+};
+
+TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCopyClosesThePicker) {
+    game::PartyRules::AddItemById(1, 2);
+    picker->Open(1);
+    Step();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    EXPECT_EQ(picker->selectableCount(), 1) << "only the panels holding a character count";
+    EXPECT_FALSE(picker->memberPanels[1]->gameObject()->activeSelf() && picker->memberPanels[1]->enabled());
+
+    Tap(KeyCode::Return);
+    EXPECT_EQ(picker->played.back(), 4) << "full hit points: refused";
+    EXPECT_EQ(Tonics(), 2);
+
+    Ada().GetParameters()->SetCurrentHp(Ada().GetParameters()->GetMaxHp() - 70);
+    const std::int32_t before = Hp();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Hp(), before + 50);
+    EXPECT_EQ(Tonics(), 1);
+    EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
+    Tap(KeyCode::Return);
+    EXPECT_EQ(Hp(), Ada().GetParameters()->GetMaxHp());
+    EXPECT_EQ(Tonics(), 0);
+    EXPECT_EQ(closed, 1) << "the final copy closes it";
+
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(picker->played.back(), 902);
+}
+
+TEST_F(ItemTargetPickerTest, TargetKindsThatAffectEveryMemberOpenTheAllMembersState) {
+    for (std::int32_t kind : {2, 6, 8, 20})
+        EXPECT_TRUE(ItemTargetPicker::AffectsAll(kind)) << kind;
+    for (std::int32_t kind : {0, 1, 3, 7, 21})
+        EXPECT_FALSE(ItemTargetPicker::AffectsAll(kind)) << kind;
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "game/menu/owned/OwnedItemListPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/menu/owned/SlotListFixture.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::owned::OwnedItemListPanel;
+using Step = OwnedItemListPanel::Step;
+using Ids = std::vector<std::int32_t>;
+
+TEST(OwnedItemListStepTest, TwoColumnsOfNineEntriesWrapOnlyOnAFreshPress) {
+    struct Case {
+        Step step;
+        std::int32_t from;
+        bool fresh;
+        std::int32_t to;
+    };
+    const Case cases[] = {
+        {Step::Down, 7, false, 8},  // the final row holds one entry, in the first column
+        {Step::Down, 8, true, 0},      {Step::Down, 8, false, 8},   {Step::Down, 6, false, 8},
+        {Step::Up, 1, true, 7},        {Step::Up, 0, true, 8},      {Step::Up, 1, false, 1},
+        {Step::Right, 8, true, 0},     {Step::Right, 8, false, 8},  {Step::Left, 0, true, 8},
+        {Step::PageDown, 1, false, 8}, {Step::PageUp, 7, false, 1}, {Step::PageUp, 6, false, 0},
+        {Step::PageDown, 8, false, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.step) << " from " << c.from);
+        EXPECT_EQ(OwnedItemListPanel::StepIndex(c.step, c.from, 9, c.fresh), c.to);
+    }
+    // Ten entries: a page down from the first column stays in it; a page up into the first row keeps the
+    // second column.
+    EXPECT_EQ(OwnedItemListPanel::StepIndex(Step::PageDown, 2, 10, false), 8);
+    EXPECT_EQ(OwnedItemListPanel::StepIndex(Step::PageUp, 5, 30, false), 1);
+    EXPECT_EQ(OwnedItemListPanel::StepIndex(Step::Down, 0, 0, true), 0) << "an empty list does not move";
+}
+
+TEST(OwnedItemListStepTest, ARearrangedOrderKeepsTheItemsNotShownAfterTheShownOnes) {
+    EXPECT_EQ(OwnedItemListPanel::MergeOrder({3, 1, 2}, {1, 9, 2, 3, 7}), (Ids{3, 1, 2, 9, 7}));
+    EXPECT_EQ(OwnedItemListPanel::MergeOrder({2, 1}, {}), (Ids{2, 1}));
+}
+
+class RecordingPanel : public OwnedItemListPanel {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+class OwnedItemListPanelTest : public slot_list_test::SlotListFixture {
+protected:
+    void SetUp() override {
+        SlotListFixture::SetUp();
+        for (std::int32_t id : {1, 2, 3})
+            game::PartyRules::AddItemById(id, 2);
+        panel = eng::GameObject::CreateUI("Items")->AddComponent<RecordingPanel>();
+        panel->onItemDecided = [this](const game::owned::OwnedItemRow* row) { decided.push_back(row->id); };
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            panel->Tick();
+        }
+    }
+    void Tap(KeyCode key) {
+        Step();
+        script->Tap(key, Next());
+        Step();
+    }
+    Ids Shown() const {
+        Ids ids;
+        for (const auto& row : panel->rows())
+            ids.push_back(row.id);
+        return ids;
+    }
+
+    RecordingPanel* panel = nullptr;
+    Ids decided;
+};
+
+TEST_F(OwnedItemListPanelTest, AnEmptyListSaysSo) {
+    for (std::int32_t id : {1, 2, 3})
+        game::PartyRules::RemoveItemById(id, 2);
+    panel->emptyMessage = popup_test::Child(panel->gameObject(), "Empty")->AddComponent<eng::Text>();
+    panel->StartSelect(false);
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_EQ(panel->emptyMessage->text(), Text(game::MessageKeys::ItemListEmpty));
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(decided.empty());
+}
+
+TEST_F(OwnedItemListPanelTest, SelectReportsAUsableItemAndRefusesOneThatIsNot) {
+    game::UserDataManager::Instance().AddToIntListA(2);  // item 2 is blocked
+    panel->StartSelect(false);
+    ASSERT_EQ(Shown(), (Ids{1, 2, 3}));
+    EXPECT_FALSE(panel->rows()[1].enabled);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(decided, Ids{1});
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(panel->cursorIndex(), 1);
+    panel->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(decided, Ids{1}) << "nothing reported";
+    EXPECT_EQ(panel->played, Ids{4});
+}
+
+TEST_F(OwnedItemListPanelTest, ArrangingSwapsTwoItemsSavesTheOrderAndKeepsHiddenOnesAfterThem) {
+    game::PartyRules::SetTrackedIds(Ids{4, 3});  // item 4 is not owned now
+    panel->StartArrange();
+    ASSERT_EQ(Shown(), (Ids{3, 1, 2}));
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->mode(), OwnedItemListPanel::kPartner);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->partnerIndex(), 2);
+    Tap(KeyCode::Return);
+    Step(2);
+    EXPECT_EQ(panel->mode(), OwnedItemListPanel::kArrange);
+    EXPECT_EQ(Shown(), (Ids{2, 1, 3}));
+    EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), (Ids{2, 1, 3, 4}));
+    EXPECT_EQ(panel->cursorIndex(), 2) << "the cursor stays on the moved item";
+
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(panel->mode(), OwnedItemListPanel::kArrange) << "Cancel in the partner mode saves nothing";
+    EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), (Ids{2, 1, 3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "game/menu/owned/SaveSlotList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/owned/SlotListFixture.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::KeyCode;
+using game::MessageKeys;
+
+class SaveSlotListTest : public slot_list_test::SlotListFixture {
+protected:
+    static const game::owned::SaveSlotRowView& View(const game::owned::SaveSlotList* list, int row) {
+        return *list->rowViews()[static_cast<std::size_t>(row)]->view;
+    }
+};
+
+TEST_F(SaveSlotListTest, SaveModeListsTwentyNumberedSlotsAndLoadModePutsTheSpecialSlotsFirst) {
+    SaveAt(3, 1);
+    auto* save = MakeList(0);
+    save->Refresh();
+    ASSERT_EQ(save->rowViews().size(), 20u);
+    EXPECT_EQ(View(save, 0).numberLabel->text(), "1");
+    EXPECT_EQ(View(save, 19).numberLabel->text(), "20");
+    EXPECT_EQ(View(save, 2).leaderNameLabel->text(), "Ada");
+    EXPECT_TRUE(View(save, 2).dataPartA->activeSelf());
+    EXPECT_EQ(View(save, 4).statusLabel->text(), Text(MessageKeys::SlotEmpty));
+    EXPECT_TRUE(View(save, 4).emptyPart->activeSelf());
+
+    auto* load = MakeList(1);
+    load->Refresh();
+    load->SetActive(true, true, true);
+    load->UpdateInput();
+    ASSERT_EQ(load->rowViews().size(), 22u);
+    EXPECT_EQ(load->rows()[0].slotId, game::SaveManager::kSpecialSlotA);
+    EXPECT_EQ(load->rows()[1].slotId, game::SaveManager::kSpecialSlotB);
+    EXPECT_EQ(View(load, 0).captionLabel->text(), Text(MessageKeys::SlotSpecialA));
+    EXPECT_EQ(View(load, 1).captionLabel->text(), Text(MessageKeys::SlotSpecialB));
+    EXPECT_FALSE(View(load, 0).numberLabel->gameObject()->activeSelf()) << "the special slots have no number";
+    EXPECT_EQ(View(load, 0).captionLabel->color(),
+              game::UiColorTable::GetColor(game::UiColorTable::kCaption));
+    EXPECT_EQ(View(load, 2).numberLabel->text(), "1");
+    EXPECT_EQ(View(load, 21).numberLabel->text(), "20");
+    EXPECT_EQ(load->cursorRow(), 4) << "slot 3, the newest save";
+    EXPECT_EQ(View(load, 4).leaderNameLabel->text(), "Ada");
+}
+
+TEST_F(SaveSlotListTest, ASlotWhoseFileDoesNotReadShowsTheDamagedTextAndChangesNothing) {
+    SaveAt(6, 1);
+    {
+        const fs::path path = SlotPath(6);
+        fs::resize_file(path, fs::file_size(path) / 2);
+    }
+    const std::uintmax_t size = fs::file_size(SlotPath(6));
+    Run(game::SaveManager::Instance().LoadAll());
+    auto* list = MakeList(0);
+    list->Refresh();
+    EXPECT_EQ(View(list, 5).statusLabel->text(), Text(MessageKeys::SlotDamaged));
+    EXPECT_TRUE(View(list, 5).emptyPart->activeSelf());
+    EXPECT_FALSE(View(list, 5).dataPartA->activeSelf());
+    EXPECT_EQ(fs::file_size(SlotPath(6)), size) << "showing the slot leaves its file alone";
+}
+
+TEST_F(SaveSlotListTest, KeysWrapOnAFreshPressStopWhenHeldAndPageByThreeToTheEnds) {
+    auto* list = MakeList(0);
+    list->Refresh();
+    list->SetActive(true, true, false);
+    ASSERT_EQ(list->cursorRow(), 0) << "no save: the first row";
+
+    Tap(list, KeyCode::UpArrow);
+    EXPECT_EQ(list->cursorRow(), 19) << "a fresh Up on the first row wraps";
+    Tap(list, KeyCode::DownArrow);
+    EXPECT_EQ(list->cursorRow(), 0) << "a fresh Down on the final row wraps";
+
+    list->SetCursorRow(17);
+    const std::int64_t from = Next();
+    script->Hold(KeyCode::DownArrow, from, from + 90);
+    Step(list, 90);
+    EXPECT_EQ(list->cursorRow(), 19) << "a held key stops at the final row";
+
+    struct Case {
+        int from;
+        KeyCode key;
+        int to;
+    };
+    const Case cases[] = {
+        {18, KeyCode::X, 19}, {10, KeyCode::X, 13}, {1, KeyCode::Z, 0}, {19, KeyCode::Z, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        list->SetCursorRow(c.from);
+        list->played.clear();
+        Tap(list, c.key);
+        EXPECT_EQ(list->cursorRow(), c.to);
+        EXPECT_EQ(list->played, std::vector<std::int32_t>{2}) << "the move sound, also when clamped";
+    }
+}
+
+TEST_F(SaveSlotListTest, DecideNamesTheRowCancelBacksOutAndTheCursorFollowsTheNewestSaveUnlessRemembered) {
+    SaveAt(5, 1);
+    SaveAt(2, 2);
+    auto* list = MakeList(0);
+    int decided = 0;
+    int backed = 0;
+    list->onSelect = [&] { ++decided; };
+    list->onBack = [&] { ++backed; };
+    list->Refresh();
+    list->SetActive(true, true, false);
+    EXPECT_EQ(list->cursorRow(), 1) << "slot 2 is the newest";
+
+    Tap(list, KeyCode::Return);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(list->chosenRecord().has_value());
+    EXPECT_EQ(list->chosenRecord()->slotId, 2);
+    EXPECT_EQ(list->selectedTitle(), Text(MessageKeys::SlotCaption) + "2");
+    list->played.clear();
+    Tap(list, KeyCode::Backspace);
+    EXPECT_EQ(backed, 1);
+    EXPECT_EQ(list->played, std::vector<std::int32_t>{902});
+
+    list->Click(6);
+    EXPECT_EQ(list->cursorRow(), 6) << "a click on another row moves the cursor";
+    EXPECT_EQ(decided, 1);
+    list->Click(6);
+    EXPECT_EQ(decided, 2) << "a second click decides";
+
+    game::ConfigManager::Instance().SetCursorMemoryOn(true);
+    list->SetActive(true, true, false);
+    EXPECT_EQ(list->cursorRow(), 6) << "cursor memory keeps the row";
+    game::ConfigManager::Instance().SetCursorMemoryOn(false);
+    list->SetActive(true, true, false);
+    EXPECT_EQ(list->cursorRow(), 1);
+}
+
+}  // namespace
