@@ -15,6 +15,7 @@
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
@@ -61,6 +62,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     activeRequests_.clear();
     finishedRequests_.clear();
     SetUpCameras();
+    mapIdLists_ = std::make_unique<MapRecordIdLists>();
     if (moveController_ == nullptr)
         moveController_ = std::make_unique<FieldMoveManager>();
     moveController_->SetServices(this, this);
@@ -199,6 +201,9 @@ void FieldMapController::Release() {
     deferredRequest_ = nullptr;
     boundToPlayer_.clear();
     actorsByKey_.clear();
+    if (mapIdLists_ != nullptr)
+        mapIdLists_->Clear();
+    mapIdLists_ = nullptr;
     mapState_ = nullptr;
     currentMapKey_ = 0;
     mapKeySet_.clear();

@@ -32,6 +32,7 @@ class FieldEntity;
 class FieldEventHost;
 class FieldMoveManager;
 class MapCameraRig;
+class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
 class TalkTargetTracker;
@@ -100,6 +101,15 @@ public:
     void PrepareMapEntry();
     // The map's captions, views, cameras, camera rig, objects and movement, then the player's place.
     void SetUpMap();
+    // The id list the overlay offers: the given one, or (none) list C of the map's id lists while the current
+    // area is not of kind 1 (also while no area is current), else list B when the movement context holds a
+    // boarded kind-9 object, else list A; stored as the user data's active id list.
+    void SelectIdList(const std::vector<std::int32_t>* list);
+    // The map's id lists after the extra-id rule, then the list of the field's state chosen again.
+    void RefreshIdLists();
+    // Before the overlay opens: the id list of the field's state goes to the user data.
+    virtual void PublishOverlayData() { SelectIdList(nullptr); }
+    MapRecordIdLists* GetMapIdLists() const { return mapIdLists_.get(); }
     // The map graphics shown or hidden by the current map's perspective flag; true (a step done at once).
     bool ShowMapHud();
     // Shows the vehicle while the saved location holds a ride (id above 0), else hides it; answers whether
@@ -302,6 +312,8 @@ public:
     std::function<void(std::int32_t)> onInputTableSource;
     std::function<bool()> isWalking;
     std::function<void()> onMapReady;
+    // Called with each map object, in order, at the very end of a map entry; none by default.
+    std::function<void(eng::Component&)> mapObjectEntered;
 
     // Names given to the made objects.
     static constexpr const char* kRidingVehicleName = "RidingVehicle";
@@ -333,6 +345,8 @@ private:
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
                      const std::string& previousSecond);
     void EnableCameraPairs(const FieldEntity& map);
+    // Hides the first of the objects that is an actor placed with the id.
+    static void HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children, std::int32_t id);
     void RegisterObject(eng::Component* object);
     // Registers the three roles with the event manager and the four with the field event host; Release
     // clears them.
@@ -365,6 +379,7 @@ private:
     std::unique_ptr<FieldMoveManager> moveController_;
     std::unique_ptr<TalkTargetTracker> directionMover_;
     std::unique_ptr<AreaAnimationMap> tileMarkers_;
+    std::unique_ptr<MapRecordIdLists> mapIdLists_;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;
     std::vector<std::function<void(FieldActor*)>> stepListeners_;

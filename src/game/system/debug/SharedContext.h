@@ -52,6 +52,8 @@ struct RunContext {
     // The order in which the field counts the formation's slots when it numbers the present members (the
     // party actors' object ids); empty: slot order.
     std::vector<std::int32_t> partySlotOrder;
+    // Record ids the field adds to (or, by its rules, takes from) each map's record-id lists.
+    std::vector<std::int32_t> extraRecordIds;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.
