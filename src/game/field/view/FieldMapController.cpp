@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldViewUtil.h"
@@ -20,9 +22,11 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -163,6 +167,7 @@ void FieldMapController::CreateActors() {
         !builder_->GetPrefabs().actor)
         return;
     player_ = builder_->CreateCursorActor();
+    CreateKeyedActors();
     vehicle_ = builder_->CreateActorObject();
     ridingVehicle_ = MakeObjectActor(kRidingVehicleName, true);
     extraActors_.clear();
@@ -174,6 +179,23 @@ void FieldMapController::CreateActors() {
     FieldActor* leader = builder_->CreateProxyActor();
     leader->gameObject()->set_name(kLeaderName);
     leaderObject_ = leader;
+    BindConditionLooks();
+}
+
+void FieldMapController::CreateKeyedActors() {
+    actorsByKey_.clear();
+    if (builder_ == nullptr || builder_->GetHolder() == nullptr || !builder_->GetPrefabs().actor ||
+        !MasterData::HasInstance())
+        return;
+    if (const RecordDictionary<CharacterRecord>* rows = MasterData::Instance()->GetAll<CharacterRecord>())
+        for (const CharacterRecord& row : *rows)
+            actorsByKey_[row.GetInt(0)] = MakeObjectActor(kKeyedActorName, false);
+}
+
+void FieldMapController::BindConditionLooks() {
+    conditionLooks_ = std::make_unique<ConditionLookTable>();
+    if (const RunContext* context = SharedContext::GetCurrent())
+        conditionLooks_->Build(actorsByKey_, context->conditionLooks);
 }
 
 void FieldMapController::ReleaseCameras() {
@@ -203,6 +225,9 @@ void FieldMapController::Release() {
     actorsByKey_.clear();
     if (mapIdLists_ != nullptr)
         mapIdLists_->Clear();
+    if (conditionLooks_ != nullptr)
+        conditionLooks_->Clear();
+    conditionLooks_ = nullptr;
     mapIdLists_ = nullptr;
     mapState_ = nullptr;
     currentMapKey_ = 0;

@@ -28,6 +28,7 @@
 namespace game {
 
 class AreaAnimationMap;
+class ConditionLookTable;
 class FieldEntity;
 class FieldEventHost;
 class FieldMoveManager;
@@ -76,9 +77,15 @@ public:
     // of screen layer 1), the tilt view a square of twice the flat view's diagonal, the point view of size 0
     // and the fixed view of the constants' view size.
     virtual void CreateMapViews(eng::Transform* parent);
-    // The player, the vehicle, the riding vehicle, the extra actors, the party actors and the leader object,
-    // all made by the map builder; nothing without a builder that has a holder and its actor prefabs.
+    // The player, the keyed actors, the vehicle, the riding vehicle, the extra actors, the party actors and
+    // the leader object, all made by the map builder, then the condition looks bound to the keyed actors;
+    // nothing without a builder that has a holder and its actor prefabs.
     virtual void CreateActors();
+    // One actor per character row, keyed by the character's id (those not in the party show through them).
+    void CreateKeyedActors();
+    // The condition looks from the run's look pairs and the keyed actors.
+    void BindConditionLooks();
+    ConditionLookTable* GetConditionLooks() const { return conditionLooks_.get(); }
     virtual void Release();
 
     // --- every frame ---
@@ -238,8 +245,8 @@ public:
     // actor when it is in the party, else its keyed actor); above 0 the first map object of that id. Null
     // otherwise (an id below -1032 is written to the debug log).
     FieldActor* FindActor(std::int32_t id) const;
-    // -1010 resolved to the keyed actor that shows the leader in its condition's look (its id negated),
-    // when there is one; any other id unchanged.
+    // -1010 resolved to the keyed actor that shows the leader character (at the saved leader slot) in its
+    // condition's look (its id negated), when there is one; any other id unchanged.
     std::int32_t ResolveScriptId(std::int32_t id) const;
     // The party actor of the n-th present member: the formation's slots in the shared slot order, counting
     // only those that hold a member; null when there is no such member or actor.
@@ -317,6 +324,7 @@ public:
 
     // Names given to the made objects.
     static constexpr const char* kRidingVehicleName = "RidingVehicle";
+    static constexpr const char* kKeyedActorName = "KeyedActor";
     static constexpr const char* kExtraActorNameFormat = "ExtraActor{}";
     static constexpr const char* kPartyActorName = "PartyActor";
     static constexpr const char* kLeaderName = "Leader";
@@ -380,6 +388,7 @@ private:
     std::unique_ptr<TalkTargetTracker> directionMover_;
     std::unique_ptr<AreaAnimationMap> tileMarkers_;
     std::unique_ptr<MapRecordIdLists> mapIdLists_;
+    std::unique_ptr<ConditionLookTable> conditionLooks_;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;
     std::vector<std::function<void(FieldActor*)>> stepListeners_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -54,6 +55,9 @@ struct RunContext {
     std::vector<std::int32_t> partySlotOrder;
     // Record ids the field adds to (or, by its rules, takes from) each map's record-id lists.
     std::vector<std::int32_t> extraRecordIds;
+    // The looks conditions give on the field: (condition kind, id of the character whose field actor shows
+    // it), in order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> conditionLooks;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -16,8 +16,10 @@
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterSaveBlock.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/StartOverlapReceiver.h"
@@ -223,6 +225,35 @@ TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPar
     EXPECT_EQ(controller.FindActor(-1020), controller.GetRidingVehicle()) << "while a ride is saved";
     EXPECT_EQ(static_cast<game::IEventObjectProvider&>(controller).GetObject(5), walker->gameObject());
     EXPECT_EQ(static_cast<const game::FieldMapContext&>(controller).GetObject(5), walker);
+}
+
+TEST_F(FieldMapControllerRolesTest, EveryCharacterHasAKeyedActorAndALookMayShowThePlayer) {
+    // The sample's characters each have a keyed actor.
+    const auto& keyed = controller.GetKeyedActors();
+    ASSERT_GE(keyed.size(), 2u);
+    EXPECT_NE(keyed.find(1), keyed.end());
+    EXPECT_NE(keyed.find(2), keyed.end());
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -1010) << "no look: the player";
+
+    // Condition kind 5 shows through character 2's actor; the leader (slot 0, character 1) has it.
+    auto context = std::make_shared<game::RunContext>();
+    context->conditionLooks = {{5, 2}};
+    game::SharedContext::Instance().SetCurrent(context);
+    controller.BindConditionLooks();
+    game::CharacterSaveBlock block;
+    block.Id = 1;
+    block.Active = true;
+    auto leader = std::make_shared<game::OwnedCharacter>(std::move(block));
+    leader->SetParameters(game::PartyMemberStatus(leader.get(), {}));
+    auto condition = master_test::MakeRecord<game::ConditionRecord>({{0, 50}, {1, 5}});
+    leader->GetParameters()->Conditions().push_back(condition.get());
+    game::UserDataManager::Instance().Characters().push_back(leader);
+    SetFormation({1});
+    game::FieldLocationState::Instance().SetLeaderSlot(0);
+
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -2);
+    EXPECT_EQ(controller.FindActor(-1010), keyed.at(2).get()) << "character 2 is not in the party";
+    EXPECT_EQ(controller.ResolveScriptId(-1030), -1030);
 }
 
 TEST_F(FieldMapControllerRolesTest, TheTalkTargetTrackerGetsTheInteractiveObjectsThatCollide) {
