@@ -131,6 +131,9 @@ public:
     eng::Rect GetLoopRect() const override;
     // x < W and y < H; no lower bound is tested.
     bool IsTileInMap(const eng::Vector2& tile) const;
+    // 0 in view mode 0; otherwise the roll of the tilted view: the z Euler angle of camera 11's local
+    // rotation, in degrees from 0 up to 360 (0 without the camera).
+    float GetPerspectiveRoll() const;
     // The current map's perspective flag (its group is of kind 0); false without a builder or map.
     bool IsMapFlagSet() const;
     FieldEntity* GetCurrentMap() const;

@@ -253,6 +253,8 @@ void FieldMapController::SetUpMap() {
     }
     moveController_->Setup(moving, nullptr);
 
+    for (const auto& [key, actor] : actorsByKey_)
+        RegisterObject(actor.get());
     RegisterObject(ridingVehicle_.get());
     for (const auto& actor : partyActors_) {
         SetVisible(actor.get(), false);

@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterSaveBlock.h"
@@ -20,6 +22,7 @@
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/IFieldObject.h"
 #include "game/field/actors/StartOverlapReceiver.h"
@@ -309,6 +312,28 @@ TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatT
     EXPECT_EQ(mats[2]->overlaps, 0) << "elsewhere";
     EXPECT_EQ(visited.size(), controller.GetMapObjects().size());
     EXPECT_NE(std::find(visited.begin(), visited.end(), "Placed12"), visited.end());
+}
+
+// A controller whose view mode a test sets.
+class TiltableController : public FieldMapController {
+public:
+    void SetMode(std::int32_t mode) { viewMode_ = mode; }
+};
+
+TEST_F(FieldMapControllerRolesTest, ThePerspectiveRollIsTheTiltedCamerasZAngleOutsideTheFlatView) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    TiltableController tilted;
+    manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, 30.0f));
+    EXPECT_EQ(tilted.GetPerspectiveRoll(), 0.0f) << "flat view";
+    for (const auto& [mode, angle, roll] : {std::tuple{1, 30.0f, 30.0f}, std::tuple{2, -45.0f, 315.0f}}) {
+        SCOPED_TRACE(mode);
+        tilted.SetMode(mode);
+        manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, angle));
+        EXPECT_NEAR(tilted.GetPerspectiveRoll(), roll, 1e-3f);
+    }
 }
 
 TEST_F(FieldMapControllerRolesTest, ARequestParkedDuringAStepRunsOnceWhenTheStepEnds) {
