@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/FieldMoveContext.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace {
@@ -86,6 +92,33 @@ TEST_F(MapRecordIdListsTest, TheRulesAddIdsAsTheyComeAndMayTakeTheExtraIdsAway) 
     EXPECT_EQ(lists.GetListA(), (Ids{1, 40}));
     EXPECT_EQ(lists.GetListB(), (Ids{40}));
     EXPECT_EQ(lists.GetListC(), (Ids{1, 10, 11, 20, 40}));
+}
+
+TEST_F(MapRecordIdListsTest, TheOverlayOffersListCOutsideAKindOneAreaElseBWhileRidingElseA) {
+    game::FieldMapController controller;
+    controller.Initialize(nullptr, nullptr, nullptr);
+    controller.GetMapIdLists()->Refresh(1);
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    auto* ride = eng::GameObject::Create("Ride")->AddComponent<game::FieldProxyActor>();
+    auto rideData = std::make_shared<game::FieldObjectData>();
+    rideData->kind = 9;
+    ride->SetEntityData(rideData);
+
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11, 20})) << "no area is current: list C";
+    auto area = std::make_shared<game::MapStateRecord>();
+    area->kind = 1;
+    controller.SetMapStateRecord(area);
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11})) << "list A";
+    game::FieldMoveContext::Instance().AddBoarded(ride);
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{10, 11})) << "riding a kind-9 object: list B";
+    area->kind = 2;
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11, 20}));
+    game::FieldMoveContext::Instance().ClearBoarded();
+    controller.Release();
 }
 
 }  // namespace
