@@ -20,6 +20,7 @@
 #include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
@@ -67,6 +68,8 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     finishedRequests_.clear();
     SetUpCameras();
     mapIdLists_ = std::make_unique<MapRecordIdLists>();
+    areaEffectDriver_ = std::make_unique<AltitudeSequence>();
+    areaEffectDriver_->Initialize([this](float altitude) { mainAltitude_ = altitude; });
     if (moveController_ == nullptr)
         moveController_ = std::make_unique<FieldMoveManager>();
     moveController_->SetServices(this, this);
@@ -225,6 +228,9 @@ void FieldMapController::Release() {
     actorsByKey_.clear();
     if (mapIdLists_ != nullptr)
         mapIdLists_->Clear();
+    if (areaEffectDriver_ != nullptr)
+        areaEffectDriver_->Clear();
+    areaEffectDriver_ = nullptr;
     if (conditionLooks_ != nullptr)
         conditionLooks_->Clear();
     conditionLooks_ = nullptr;

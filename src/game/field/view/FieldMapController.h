@@ -27,6 +27,7 @@
 
 namespace game {
 
+class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
 class FieldEntity;
@@ -131,6 +132,11 @@ public:
     eng::Rect GetLoopRect() const override;
     // x < W and y < H; no lower bound is tested.
     bool IsTileInMap(const eng::Vector2& tile) const;
+    // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
+    // it is not idle. Its altitude is kept as the tilted view's main altitude.
+    AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
+    bool IsAreaEffectActive() const;
+    float GetMainAltitude() const { return mainAltitude_; }
     // 0 in view mode 0; otherwise the roll of the tilted view: the z Euler angle of camera 11's local
     // rotation, in degrees from 0 up to 360 (0 without the camera).
     float GetPerspectiveRoll() const;
@@ -392,6 +398,8 @@ private:
     std::unique_ptr<AreaAnimationMap> tileMarkers_;
     std::unique_ptr<MapRecordIdLists> mapIdLists_;
     std::unique_ptr<ConditionLookTable> conditionLooks_;
+    std::unique_ptr<AltitudeSequence> areaEffectDriver_;
+    float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;
     std::vector<std::function<void(FieldActor*)>> stepListeners_;

@@ -12,6 +12,7 @@
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/system/tasks/TaskQueue.h"
@@ -29,6 +30,8 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 }
 
 void FieldMapController::UpdateView() {
+    if (areaEffectDriver_ != nullptr)
+        areaEffectDriver_->Update();
     if (scrollDuration_ > 0.0f) {
         scrollElapsed_ += eng::Time::deltaTime();
         const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;
@@ -135,6 +138,10 @@ std::vector<RouteGrid> FieldMapController::GetRouteGrids(const eng::Vector3& /*s
     constexpr std::int32_t kOpen = 0x3FF;
     const eng::Vector2Int size = GetMapSize();
     return std::vector<RouteGrid>(3, RouteGrid(size.x, size.y, kOpen));
+}
+
+bool FieldMapController::IsAreaEffectActive() const {
+    return areaEffectDriver_ != nullptr && !areaEffectDriver_->IsIdle();
 }
 
 float FieldMapController::GetPerspectiveRoll() const {
