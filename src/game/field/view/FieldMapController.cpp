@@ -22,6 +22,7 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/MapCameraRig.h"
@@ -68,6 +69,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     finishedRequests_.clear();
     SetUpCameras();
     mapIdLists_ = std::make_unique<MapRecordIdLists>();
+    mapListState_ = std::make_unique<MapHistoryStack>();
     areaEffectDriver_ = std::make_unique<AltitudeSequence>();
     areaEffectDriver_->Initialize([this](float altitude) { mainAltitude_ = altitude; });
     if (moveController_ == nullptr)
@@ -228,6 +230,9 @@ void FieldMapController::Release() {
     actorsByKey_.clear();
     if (mapIdLists_ != nullptr)
         mapIdLists_->Clear();
+    if (mapListState_ != nullptr)
+        mapListState_->Dispose();
+    mapListState_ = nullptr;
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Clear();
     areaEffectDriver_ = nullptr;

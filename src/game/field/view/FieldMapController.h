@@ -34,6 +34,7 @@ class FieldEntity;
 class FieldEventHost;
 class FieldMoveManager;
 class MapCameraRig;
+class MapHistoryStack;
 class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
@@ -137,6 +138,9 @@ public:
     AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
     bool IsAreaEffectActive() const;
     float GetMainAltitude() const { return mainAltitude_; }
+    // The map history (its text form is the saved location's list state, put back on a return to saved
+    // coordinates).
+    MapHistoryStack* GetMapListState() const { return mapListState_.get(); }
     // 0 in view mode 0; otherwise the roll of the tilted view: the z Euler angle of camera 11's local
     // rotation, in degrees from 0 up to 360 (0 without the camera).
     float GetPerspectiveRoll() const;
@@ -399,6 +403,7 @@ private:
     std::unique_ptr<MapRecordIdLists> mapIdLists_;
     std::unique_ptr<ConditionLookTable> conditionLooks_;
     std::unique_ptr<AltitudeSequence> areaEffectDriver_;
+    std::unique_ptr<MapHistoryStack> mapListState_;
     float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;

@@ -2,9 +2,11 @@
 // cameras, camera rig, objects and movement) and where the player stands on it.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -23,6 +25,7 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
 #include "game/field/view/MapCameraRig.h"
@@ -333,6 +336,17 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         vehicleLayer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(saved.positionB.z));
         vehiclePosition = TileToWorld({saved.positionB.x, saved.positionB.y, 0.0f});
         vehicleDirection = saved.facingB;
+        // The map history the saved game carried comes back.
+        if (mapListState_ != nullptr) {
+            try {
+                mapListState_->FromText(saved.viewText);
+            } catch (const std::out_of_range& e) {
+                // A damaged history keeps what was read before the damage; the entry goes on.
+                eng::Debug::LogError(
+                    fmt::format("FieldMapController: the saved map history of map {} is damaged: {}",
+                                map->GetId(), e.what()));
+            }
+        }
         // A running countdown the saved game carried goes on.
         const FieldLocationState& location = FieldLocationState::Instance();
         if (location.timeLimit.has_value())

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
@@ -32,8 +34,10 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapPlacement.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -134,7 +138,7 @@ protected:
     }
     // Called before the map is held: extra objects for the map.
     std::function<void(game::FieldEntity&)> furnish;
-    void EnterMap(int entrance = 0) {
+    void EnterMap(int entrance = 0, std::optional<game::MapPlacement> placement = std::nullopt) {
         auto view = std::make_shared<game::FieldMapView>("roles");
         auto tileMap = std::make_shared<game::TileMapDocument>();
         tileMap->width = 20;
@@ -158,6 +162,8 @@ protected:
         builder->ActivateMap("roles");
         auto request = std::make_shared<game::MapLoadRequest>();
         request->SetDestination(1, entrance, 0);
+        if (placement)
+            request->SetPlacement(*placement);
         controller.SetLoadRequest(request);
         controller.EnterMap();
     }
@@ -312,6 +318,21 @@ TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatT
     EXPECT_EQ(mats[2]->overlaps, 0) << "elsewhere";
     EXPECT_EQ(visited.size(), controller.GetMapObjects().size());
     EXPECT_NE(std::find(visited.begin(), visited.end(), "Placed12"), visited.end());
+}
+
+TEST_F(FieldMapControllerRolesTest, AReturnToSavedCoordinatesBringsTheMapHistoryBackAndADamagedOneIsNamed) {
+    game::MapPlacement saved;
+    saved.positionA = {3.0f, 4.0f, 349.0f};
+    saved.viewText = "12-3/40-1";
+    EnterMap(-1, saved);
+    EXPECT_EQ(controller.GetMapListState()->ToText(), "12-3/40-1");
+
+    saved.viewText = "12-3/99999999999-1";
+    EnterMap(-1, saved);
+    EXPECT_EQ(controller.GetMapListState()->ToText(), "12-3") << "what was read before the damage stays";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "saved map history"), 1u);
+    EXPECT_EQ(controller.GetPlayer()->transform()->position(), controller.TileToWorld({3.0f, 4.0f, 0.0f}))
+        << "the entry went on";
 }
 
 // A controller whose view mode a test sets.
