@@ -12,6 +12,10 @@ void FieldEventHost::Dispose() {
     mapChangeFlag_ = false;
     secondFlag_ = false;
     hostFlag_ = false;
+    mapQueries_ = nullptr;
+    mapContext_ = nullptr;
+    encounterAreaSource_ = nullptr;
+    interactionGuard_ = nullptr;
 }
 
 }  // namespace game

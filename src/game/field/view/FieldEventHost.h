@@ -6,6 +6,11 @@
 
 namespace game {
 
+class EncounterAreaSource;
+class FieldMapContext;
+class FieldMapQueries;
+class InteractionGuard;
+
 // The field's dispatcher of interactions, as far as the field scene controller reaches it so far: the
 // pending map change request, the map change flag and the second flag. Events, triggers, battles and the
 // move sequencer come with the field event host.
@@ -27,6 +32,16 @@ public:
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }
     void SetHostFlag(bool value) { hostFlag_ = value; }
+    // The four collaborators the field map controller gives it (all four are the controller); each is held
+    // until Dispose and may be null.
+    void SetMapQueries(FieldMapQueries* queries) { mapQueries_ = queries; }
+    void SetMapContext(FieldMapContext* context) { mapContext_ = context; }
+    void SetEncounterAreaSource(EncounterAreaSource* source) { encounterAreaSource_ = source; }
+    void SetInteractionGuard(InteractionGuard* guard) { interactionGuard_ = guard; }
+    FieldMapQueries* GetMapQueries() const { return mapQueries_; }
+    FieldMapContext* GetMapContext() const { return mapContext_; }
+    EncounterAreaSource* GetEncounterAreaSource() const { return encounterAreaSource_; }
+    InteractionGuard* GetInteractionGuard() const { return interactionGuard_; }
     // Drops what it holds.
     void Dispose();
 
@@ -36,6 +51,10 @@ private:
     bool secondFlag_ = false;
     bool busy_ = false;
     bool hostFlag_ = false;
+    FieldMapQueries* mapQueries_ = nullptr;
+    FieldMapContext* mapContext_ = nullptr;
+    EncounterAreaSource* encounterAreaSource_ = nullptr;
+    InteractionGuard* interactionGuard_ = nullptr;
 };
 
 }  // namespace game
