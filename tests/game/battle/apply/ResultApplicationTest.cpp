@@ -19,6 +19,7 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectKindRecord.h"
@@ -30,6 +31,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/OwnedCharacter.h"
 
 namespace {
 
@@ -424,6 +426,41 @@ TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPic
     wide->targets = {party[0].get(), party[3].get()};
     game::BattleActionFactory::ApplyCover(*wide);
     EXPECT_EQ(wide->targets, (game::BattleAction::UnitList{party[0].get(), party[3].get()}));
+}
+
+TEST_F(ResultApplicationTest, ACharacterWithTheCoverTraitCoversAWeakenedMember) {
+    // The cover trait: condition 433 linked to the group that the character record of a member's progress
+    // id names in its int 6.
+    const game::OwnedCharacter* coverer = party[2]->GetCharacter();
+    const auto* record = game::RecordLookup::Find<game::CharacterRecord>(coverer->GetProgressId());
+    ASSERT_NE(record, nullptr);
+    const std::int32_t traitGroup = game::MasterRecord::IntOrZero(record, 6);
+    Put<game::ConditionRecord>({{0, 950}, {1, 433}});
+    Put<game::Table46Record>({{0, 1}, {1, traitGroup}, {2, 950}});
+    auto lowHp = master_test::MakeRecord<game::ConditionRecord>({{0, 94}, {1, 4}});
+    auto sealed = master_test::MakeRecord<game::ConditionRecord>({{0, 96}, {1, 96}, {20, 1}});
+    const auto* command = Command(631, 4);
+    const auto blowOn = [&](game::BattleUnit* target) {
+        auto blow = Action(foes[0].get(), command);
+        blow->targets = {target};
+        game::BattleActionFactory::ApplyCover(*blow);
+        return blow;
+    };
+
+    EXPECT_TRUE(game::BattleActionFactory::HasCoverTraitAlly({party[2].get()}));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({party[1].get(), foes[0].get()}));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({}));
+    // A target at full strength is not covered, a weakened one is, by the member with the trait.
+    EXPECT_EQ(blowOn(party[0].get())->targets, (game::BattleAction::UnitList{party[0].get()}));
+    party[0]->GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(lowHp.get()));
+    auto covered = blowOn(party[0].get());
+    EXPECT_EQ(covered->targets, (game::BattleAction::UnitList{party[2].get()}));
+    EXPECT_EQ(covered->linkedUnit, party[0].get());
+    // A coverer held by a column-20 condition has no trait to offer.
+    party[2]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(sealed.get()));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({party[2].get()}));
+    EXPECT_EQ(blowOn(party[0].get())->targets, (game::BattleAction::UnitList{party[0].get()}));
 }
 
 TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
