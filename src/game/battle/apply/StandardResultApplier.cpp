@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
@@ -404,6 +406,8 @@ void StandardResultApplier::ShowAllResults() {
     if (GetSecondaryResults() != nullptr)
         for (const auto& [unit, result] : *GetSecondaryResults())
             ShowNumber(unit, result->GetValue(true), result->GetKind(), false);
+    // Every unit's numbers are up: the battle-wide effects take the pass over the units in.
+    BattleManager::Instance().GetEffectRegistry().NotifyUnitsProcessed();
 }
 
 void StandardResultApplier::ShowSecondaryResult(BattleUnit* unit, bool /*flag*/) {
@@ -444,6 +448,48 @@ std::shared_ptr<StandardResultApplier::Popup> StandardResultApplier::CreatePopup
                                                                                  bool heal, bool miss) {
     BattleUtility::ShowHpPopup(unit, value, heal, miss);
     return std::make_shared<Popup>(Popup{unit, value, heal, miss, false});
+}
+
+namespace {
+
+eng::GameObject* ViewObjectOf(const BattleUnit* unit) {
+    if (unit == nullptr || !unit->GetView())
+        return nullptr;
+    eng::Object* view = unit->GetView().get();
+    if (auto* object = dynamic_cast<eng::GameObject*>(view))
+        return object;
+    if (auto* component = dynamic_cast<eng::Component*>(view))
+        return component->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void StandardResultApplier::SpawnHitEffect() {
+    constexpr std::int32_t kHitEffectRule = 1;
+    constexpr std::int32_t kBlowCategory = 4;
+    const BattleAction& action = RequireAction("StandardResultApplier::SpawnHitEffect");
+    if (ConfigManager::GetRuleMode3() != kHitEffectRule ||
+        Column(action.GetFirstCommand(), kCategoryColumn) != kBlowCategory)
+        return;
+    const ResultMap* table = GetResults().get();
+    if (table == nullptr || table->empty())
+        return;
+    // The first target's result is the one entered first; a table without it (the targets changed since)
+    // gives its first entry.
+    BattleUnit* first = action.targets.empty() ? nullptr : action.targets.front();
+    auto entry = table->find(first);
+    if (entry == table->end())
+        entry = table->begin();
+    eng::GameObject* spawned = BattleUtility::ShowValuePopup(ViewObjectOf(action.actor), ViewObjectOf(first),
+                                                             entry->second->GetSubValue());
+    hitEffect_ = spawned;
+}
+
+void StandardResultApplier::DestroyHitEffect() {
+    if (hitEffect_)
+        eng::Object::Destroy(hitEffect_.get());
+    hitEffect_ = nullptr;
 }
 
 bool StandardResultApplier::IsDisplayFinished() {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/battle/core/ActionResultHandler.h"
 
 namespace game {
@@ -80,8 +82,13 @@ public:
     virtual void ShowAllResults();
     void ShowSecondaryResult(BattleUnit* unit, bool flag);
     void ShowNumber(BattleUnit* unit, std::int32_t value, std::int32_t status, bool healFlag);
-    virtual void StartHitEffect() {}
-    virtual void DestroyHitEffect() {}
+    // The hit effect of a blow: under battle-system rule 1, a command of category (int 4) 4 spawns the value
+    // popup of the first target's result sub value between the actor's view and the first target's view
+    // (none for a sub value below 1); it goes once the applier has finished.
+    virtual void StartHitEffect() { SpawnHitEffect(); }
+    void SpawnHitEffect();
+    virtual void DestroyHitEffect();
+    eng::GameObject* GetHitEffect() const { return hitEffect_.get(); }
     bool IsDisplayFinished();
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
     float GetDisplayTimer() const { return displayTimer_; }
@@ -101,6 +108,7 @@ private:
     void StoreResult(ResultMap& table, BattleUnit* unit, std::unique_ptr<BasicActionResult> result);
 
     PopupList popups_;
+    eng::Ref<eng::GameObject> hitEffect_;
     float displayTimer_ = kDisplaySeconds;
 };
 

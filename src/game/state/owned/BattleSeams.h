@@ -83,8 +83,10 @@ struct BattleSeams : Seam<BattleSeams> {
     // camera entry; reading either without them is a NullReferenceException.
     std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t layer)> layerSize;
     std::function<float(std::int32_t cameraEntry)> cameraOrthographicSize;
-    // The battle popup manager's value popup of the object over the target; nothing while none runs.
-    std::function<void(std::int32_t value, eng::GameObject* object, eng::GameObject* target)> showValuePopup;
+    // The battle popup manager's value popup of the object over the target, answering the object it spawned
+    // (null for none); nothing while none runs.
+    std::function<eng::GameObject*(std::int32_t value, eng::GameObject* object, eng::GameObject* target)>
+        showValuePopup;
     // The battle menu host opens the menu a message key names, or shows the text in its text panel; nothing
     // while no host runs.
     std::function<void(const std::string& messageKey)> openMenuFromHook;

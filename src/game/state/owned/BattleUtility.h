@@ -364,9 +364,11 @@ public:
     static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
     // Plays the sound effect at the pan; id 0 plays nothing.
     static void PlaySe(std::int32_t id, float pan);
-    // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more;
-    // nothing otherwise, and nothing while no popup manager runs.
-    static void ShowValuePopup(eng::GameObject* object, eng::GameObject* target, std::int32_t value);
+    // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more,
+    // answering the object spawned (the hit effect of a blow); nothing (null) otherwise, and while no popup
+    // manager runs.
+    static eng::GameObject* ShowValuePopup(eng::GameObject* object, eng::GameObject* target,
+                                           std::int32_t value);
 
     // --- screen positions, layers, colours and names ----------------------------------------------------
     // Game-constant keys of the party formation: the x bases of rows 1 and 2, the x and y steps per member,

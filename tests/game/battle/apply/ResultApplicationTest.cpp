@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -9,7 +10,10 @@
 #include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleDamageTracker.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
@@ -17,6 +21,8 @@
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
@@ -28,6 +34,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/CharacterParameter.h"
@@ -585,6 +592,99 @@ TEST_F(ResultApplicationTest, NumbersShowByKindAndTheDisplayEndsWithThePopups) {
     EXPECT_TRUE(applier.IsDisplayFinished()) << "a timer never reset has run its time already";
     applier.ResetDisplayTimer();
     EXPECT_FALSE(applier.IsDisplayFinished()) << "after a caption not before 2 s";
+}
+
+// Variant rules whose battle-system rule the test picks.
+class BattleSystemRule final : public game::VariantRules {
+public:
+    explicit BattleSystemRule(std::int32_t rule) : rule_(rule) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetRuleMode3() const override { return rule_; }
+
+private:
+    std::int32_t rule_;
+};
+
+// A battle-wide effect that counts the passes over the units it is told of.
+struct CountingEffect : game::BattleWideEffect {
+    explicit CountingEffect(int& passes) : passes_(passes) {}
+    void OnUnitsProcessed() override { ++passes_; }
+    int& passes_;
+};
+
+class CountingEffects final : public game::BattleEffectFactoryProvider {
+public:
+    explicit CountingEffects(int& passes) : passes_(passes) {}
+    std::int32_t GetVariantId() const override { return 6; }
+    std::unique_ptr<game::BattleWideEffect> Create(std::int32_t) const override {
+        return std::make_unique<CountingEffect>(passes_);
+    }
+
+private:
+    int& passes_;
+};
+
+TEST_F(ResultApplicationTest, BlowsSpawnTheirHitEffectAndTheEffectsSeeTheNumbersShown) {
+    int passes = 0;
+    game::VariantTypes<game::BattleEffectFactoryProvider>::Register(
+        [&passes] { return std::make_unique<CountingEffects>(passes); });
+    game::BattleEffectFactoryRegistry::Instance().Init();
+    ASSERT_TRUE(Battle().GetEffectRegistry().Add(2, nullptr));
+
+    eng::GameObject* actorView = eng::GameObject::Create("actor view");
+    eng::GameObject* targetView = eng::GameObject::Create("target view");
+    party[0]->SetView(eng::Ref<eng::Object>(actorView));
+    foes[0]->SetView(eng::Ref<eng::Object>(targetView));
+    struct Spawn {
+        std::int32_t value;
+        eng::GameObject* from;
+        eng::GameObject* to;
+    };
+    std::vector<Spawn> spawned;
+    game::BattleSeams::Current().showValuePopup = [&spawned](std::int32_t value, eng::GameObject* from,
+                                                             eng::GameObject* to) {
+        spawned.push_back({value, from, to});
+        return eng::GameObject::Create("hit effect");
+    };
+
+    struct Case {
+        int rule;
+        int category;
+        int subValue;
+        bool spawns;
+    };
+    const Case cases[] = {{1, 4, 7, true}, {0, 4, 7, false}, {1, 3, 7, false}, {1, 4, 0, false}};
+    for (const Case& c : cases) {
+        game::ServiceHub::Instance().SetVariantRules(std::make_shared<BattleSystemRule>(c.rule));
+        auto action = Action(party[0].get(), Command(640 + c.category, c.category));
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        BasicActionResult hit;
+        const game::ActionResult::Records* none = nullptr;
+        hit.Set(25, BasicActionResult::Hit, c.subValue, none, false);
+        applier.queued = {hit};
+        applier.ComputeAllResults();
+        spawned.clear();
+        const int passesBefore = passes;
+        applier.ShowFirst();
+        EXPECT_EQ(passes, passesBefore + 1) << "the effects hear of every pass over the units";
+        applier.ShowSecond();
+        ASSERT_EQ(applier.GetHitEffect() != nullptr, c.spawns)
+            << c.rule << " " << c.category << " " << c.subValue;
+        if (!c.spawns)
+            continue;
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0].value, 7);
+        EXPECT_EQ(spawned[0].from, actorView);
+        EXPECT_EQ(spawned[0].to, targetView);
+        const eng::Ref<eng::GameObject> effect(applier.GetHitEffect());
+        for (const auto& popup : applier.GetPopups())
+            popup->alive = false;
+        EXPECT_TRUE(applier.IsDone());
+        Frames(1);
+        EXPECT_FALSE(effect) << "the hit effect goes once the applier has finished";
+    }
 }
 
 struct Watching : game::IdBehaviourBase {
