@@ -30,6 +30,7 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -122,6 +123,9 @@ void BattleManager::InstallBattleSeams() {
                Instance().GetActionQueue().IsUnitActing(&unit);
     };
     seams.currentAction = []() { return Instance().GetActionQueue().GetCurrentAction(); };
+    seams.textHost = []() -> BattleTextHost* {
+        return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+    };
     seams.speedFactor = []() { return Instance().GetSpeedFactor(); };
     seams.enemyMemberIndex = [](std::int32_t slot) {
         return BattleRules::Current().GetEnemyMemberIndex(slot);

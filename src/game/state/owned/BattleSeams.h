@@ -18,6 +18,7 @@ namespace game {
 class BattleAction;
 class BattleFormulaRules;
 class BattleRules;
+class BattleTextHost;
 class BattleUnit;
 class CharacterParameter;
 class MasterRecord;
@@ -87,10 +88,8 @@ struct BattleSeams : Seam<BattleSeams> {
     // (null for none); nothing while none runs.
     std::function<eng::GameObject*(std::int32_t value, eng::GameObject* object, eng::GameObject* target)>
         showValuePopup;
-    // The battle menu host opens the menu a message key names, or shows the text in its text panel; nothing
-    // while no host runs.
-    std::function<void(const std::string& messageKey)> openMenuFromHook;
-    std::function<void(const std::string& messageKey)> showTextFromHook;
+    // The battle's command window host; null while none runs.
+    std::function<BattleTextHost*()> textHost;
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
     // clears both; none otherwise.
     std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;

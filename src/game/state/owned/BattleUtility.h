@@ -22,11 +22,13 @@ class Sprite;
 namespace game {
 
 class BattleAction;
+class BattleTextHost;
 class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
 class FormationEntry;
 class MasterRecord;
+class MessageTable;
 class OwnedCharacter;
 class OwnedItem;
 
@@ -441,10 +443,16 @@ public:
     // lowest slot index (the earlier in the list on a tie); null when none. A unit without parameters is a
     // NullReferenceException.
     static BattleUnit* FirstMatchingBySlot(const std::vector<BattleUnit*>& units);
-    // The battle menu host opens the menu, or shows in its text panel the text, that the message alias
-    // names (MessageTable::GetAlias; an unknown alias hands over the empty key).
+    // The battle's command window host shows on its message line the message the alias names
+    // (MessageTable::GetAlias; an unknown alias hands over the empty key), or in its text panel that
+    // message's text (empty for an unknown alias). Nothing while no host runs. The With forms take the host
+    // and the message tables given.
     static void OpenMenuByAlias(const std::string& aliasKey);
+    static void OpenMenuByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                    const std::string& aliasKey);
     static void ShowTextByAlias(const std::string& aliasKey);
+    static void ShowTextByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                    const std::string& aliasKey);
 
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).
