@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleActionRules.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleActionFactory.h"
@@ -17,6 +18,7 @@
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -26,6 +28,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -350,8 +353,40 @@ void StandardResultApplier::TriggerReactions(BattleUnit* unit) {
                 continue;
         }
         behaviour->SetReacting(true);
-        behaviour->ReactWith(GetCommandConditionIds(command));
+        behaviour->ReactWith(ReactionConditionIds());
     }
+}
+
+const MasterRecord* StandardResultApplier::ActorClassRecord(const BattleAction& action) {
+    constexpr std::int32_t kSecondClassOrigin = 12;
+    if (BattleUtility::IsNotPartyUnit(action.actor))
+        return nullptr;
+    const OwnedCharacter* character = action.actor->GetCharacter();
+    if (character == nullptr)
+        return nullptr;
+    std::int32_t entry = 2;
+    if (action.subKind != kSecondClassOrigin) {
+        entry = character->GetClassKind();
+        if (!BattleActionRules::UsesOwnClass(action) && (entry == 1 || entry == 2))
+            entry = entry == 1 ? 2 : 1;
+    }
+    const auto& slots = character->Equipment();
+    if (!slots.contains(entry) || slots.at(entry) == nullptr)
+        return nullptr;
+    const OwnedItem& item = *slots.at(entry);
+    if (item.GetKindTwoDetail() != nullptr)
+        return item.GetKindTwoDetail();
+    return item.GetKindThreeDetail();
+}
+
+std::vector<std::int32_t> StandardResultApplier::ReactionConditionIds() const {
+    const BattleAction& action = RequireAction("StandardResultApplier::ReactionConditionIds");
+    std::vector<std::int32_t> ids = GetCommandConditionIds(action.GetFirstCommand());
+    if (const MasterRecord* classRecord = ActorClassRecord(action)) {
+        const std::vector<std::int32_t> classIds = GetClassConditionIds(classRecord);
+        ids.insert(ids.end(), classIds.begin(), classIds.end());
+    }
+    return ids;
 }
 
 void StandardResultApplier::FeedReactions(BattleUnit* unit) {

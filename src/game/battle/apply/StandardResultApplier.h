@@ -71,6 +71,13 @@ public:
     static bool IsReactionCommand(const MasterRecord* command);
     static std::vector<std::int32_t> GetCommandConditionIds(const MasterRecord* command);
     static std::vector<std::int32_t> GetClassConditionIds(const MasterRecord* classRecord);
+    // The record of a party actor's class entry: the equipment in the hand its class kind names (the second
+    // hand for an action of sub kind 12; the class kind swapped between hands 1 and 2 when the action does
+    // not use the actor's own class). Null for a foe, an empty hand and an item without an equipment record.
+    static const MasterRecord* ActorClassRecord(const BattleAction& action);
+    // The ids a reacting behaviour receives: the command's condition ids, then those of the actor's class
+    // entry.
+    std::vector<std::int32_t> ReactionConditionIds() const;
     bool BehaviourAcceptsCommand(const IdBehaviourBase& behaviour) const;
     // The command's kind class (`table87`: the row whose int 1 is the command's int 4, its int 2); -1 when
     // there is none.

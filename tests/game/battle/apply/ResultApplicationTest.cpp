@@ -30,6 +30,7 @@
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -39,6 +40,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -738,6 +740,63 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
         reacting.ApplyHandlerEffects();
         EXPECT_FALSE(watcher->IsReacting()) << c.id;
     }
+}
+
+TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClassEntry) {
+    // Command kind 4 is of kind class 1, so behaviours react; the command names condition 70, the weapon in
+    // hand 1 condition 71, the one in hand 2 the conditions of group 905 (72 and 73).
+    Put<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
+    Put<game::Table45Record>({{0, 901}, {1, 905}, {2, 72}});
+    Put<game::Table45Record>({{0, 902}, {1, 905}, {2, 73}});
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 650}, {4, 4}, {5, 70}}));
+    const game::MasterRecord* command = commands.back().get();
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    const auto weapon = [&records](int id, std::map<int, std::int32_t> columns) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, id}, {2, 2}}));
+        const auto* item = static_cast<const game::ContentRecord*>(records.back().get());
+        columns[0] = id;
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>(columns));
+        return std::make_shared<game::OwnedItem>(
+            item, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    };
+    game::OwnedCharacter& actor = *party[0]->GetCharacter();
+    ASSERT_EQ(actor.GetClassKind(), 1);
+    actor.Equipment()[1] = weapon(801, {{4, 71}});
+    actor.Equipment()[2] = weapon(802, {{5, 905}});
+
+    struct Case {
+        const char* what;
+        game::BattleUnit* actor;
+        int kind;
+        int subKind;
+        std::vector<std::int32_t> ids;
+    };
+    const Case cases[] = {
+        {"own class entry: hand 1", party[0].get(), 0, 0, {70, 71}},
+        {"kind 1 takes the other entry", party[0].get(), 1, 0, {70, 72, 73}},
+        {"sub kind 12 takes hand 2", party[0].get(), 0, 12, {70, 72, 73}},
+        {"a foe has no class entry", foes[1].get(), 0, 0, {70}},
+    };
+    for (const Case& c : cases) {
+        auto action = Action(c.actor, command, c.kind);
+        action->subKind = c.subKind;
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        applier.queued = {Result(10, BasicActionResult::Hit)};
+        foes[0]->ConditionBehaviours().clear();
+        applier.ComputeAllResults();
+        auto watcher = std::make_shared<Watching>();
+        foes[0]->ConditionBehaviours() = {watcher};
+        RunAsVariant(1);
+        applier.ApplyHandlerEffects();
+        RunAsVariant(6);
+        EXPECT_TRUE(watcher->IsReacting()) << c.what;
+        EXPECT_EQ(watcher->GetReactionIds(), c.ids) << c.what;
+    }
+    actor.Equipment()[1] = nullptr;
+    auto bare = Action(party[0].get(), command);
+    EXPECT_EQ(game::StandardResultApplier::ActorClassRecord(*bare), nullptr) << "an empty hand";
 }
 
 }  // namespace
