@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/ActionTaskFactory.h"
+#include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -89,6 +90,8 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     CreateSubManagers(true, sceneObject.get());
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
+    // So are the party's HP and MP losses.
+    BattleDamageTracker::Instance().Reset();
     costRecordId_ = 0;
     moneySpent_ = 0;
     specialBattle_ = false;

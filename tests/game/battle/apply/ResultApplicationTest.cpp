@@ -9,9 +9,12 @@
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleModeAdapter.h"
+#include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/effects/BattleActionFactory.h"
@@ -243,6 +246,36 @@ TEST_F(ResultApplicationTest, DamageTrackerAddsDropsOnlyForPartyUnits) {
     tracker.TrackHp(foes[0].get());
     tracker.TrackHp(nullptr);
     EXPECT_EQ(tracker.GetHpLost(0), 0) << "a foe and no unit change nothing";
+}
+
+TEST_F(ResultApplicationTest, ThePartyTickFeedsTheDamageTrackerAndANewBattleStartsItEmpty) {
+    auto& tracker = game::BattleDamageTracker::Instance();
+    game::BattleUnit& ada = *party[0];
+    const int id = ada.GetCharacter()->GetCharacterId();
+    ada.GetParameters()->SetBaseValue(game::ParameterKind::MaxHp, 200);
+    ada.GetParameters()->SetBaseValue(game::ParameterKind::MaxMp, 50);
+    ada.GetParameters()->SetCurrentHp(150);
+    ada.GetParameters()->SetCurrentMp(40);
+    game::BattleUnitManager& units = Battle().GetUnitManager();
+    units.TickParty();
+    ada.GetParameters()->SetCurrentHp(110);
+    ada.GetParameters()->SetCurrentMp(25);
+    foes[0]->GetParameters()->SetCurrentHp(1);
+    units.TickParty();
+    EXPECT_EQ(tracker.GetHpLost(id), 40);
+    EXPECT_EQ(tracker.GetMpLost(id), 15);
+
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_EQ(tracker.GetHpLost(id), 0) << "the next battle starts with nothing lost";
+
+    tracker.TrackHp(&ada);
+    ada.GetParameters()->SetCurrentHp(100);
+    tracker.TrackHp(&ada);
+    ASSERT_EQ(tracker.GetHpLost(id), 10);
+    game::BattleModeAdapter adapter{
+        eng::Ref<game::BattleController>(scene->AddComponent<game::BattleController>())};
+    adapter.EndBattle(false);
+    EXPECT_EQ(tracker.GetHpLost(id), 0) << "the battle's clean-up empties the tracker";
 }
 
 // A factory whose kind-1 handler misses and whose kind-5 handler counts its set-ups.
