@@ -182,15 +182,37 @@ void StandardResultApplier::RetargetIfEmpty() {
         action.SetTarget(candidate);
 }
 
-CalcInfo StandardResultApplier::BuildCalcInfo(BattleUnit* /*target*/) {
+CalcInfo StandardResultApplier::BuildCalcInfo(BattleUnit* target) {
     const BattleAction& action = RequireAction("StandardResultApplier::BuildCalcInfo");
+    const OwnedCharacter* character = action.actor == nullptr ? nullptr : action.actor->GetCharacter();
+    const OwnedCharacter* extra = target == nullptr ? nullptr : target->GetCharacter();
+    const std::int32_t actorRow = BattleUtility::GetUnitMemberIndex(action.actor);
+    const std::int32_t targetRow = BattleUtility::GetUnitMemberIndex(target);
+    const auto targetCount = static_cast<std::int32_t>(action.targets.size());
     CalcInfo info;
-    const bool itemOnly = action.commandSource == 2 && action.GetFirstCommand() == nullptr;
-    info.command = itemOnly ? UsedRecordOf(action) : action.GetFirstCommand();
-    info.record = action.sourceRecord;
-    info.targetCount = static_cast<std::int32_t>(
-        itemOnly || action.extraUnits.empty() ? action.targets.size() : action.extraUnits.size());
+    if (action.commandSource != 2 || action.GetFirstCommand() != nullptr) {
+        const std::int32_t count =
+            action.extraUnits.empty() ? targetCount : static_cast<std::int32_t>(action.extraUnits.size());
+        const MasterRecord* monster =
+            target == nullptr || target->IsPartyUnit() ? nullptr : target->GetUnitRecord();
+        info = BattleUtility::BuildCommandCalcInfo(character, extra, count, action.GetFirstCommand(),
+                                                   action.sourceRecord, actorRow, targetRow, monster);
+    } else {
+        info = BattleUtility::BuildItemCalcInfo(character, extra, targetCount, action.GetFirstItem(),
+                                                action.sourceRecord, actorRow, targetRow);
+    }
+    info.certainHitBonus = info.certainHitBonus || IsFlankHit(action.actor, target);
     return info;
+}
+
+bool StandardResultApplier::IsFlankHit(const BattleUnit* actor, const BattleUnit* target) {
+    constexpr std::int32_t kSurrounded = 2;
+    if (ConfigManager::GetVariantId() != kVariantSix || actor == nullptr || target == nullptr ||
+        target->GetFormationGroup() != kSurrounded)
+        return false;
+    const std::int32_t facing = target->GetFacing();
+    const std::int32_t group = actor->GetFormationGroup();
+    return (facing == 1 && group == 0) || (facing == 0 && group == 1);
 }
 
 bool StandardResultApplier::IsImmuneTarget(const BattleAction& action, const BattleUnit* target) {

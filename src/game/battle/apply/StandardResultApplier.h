@@ -51,10 +51,14 @@ public:
         return handler.GetResult();
     }
     void RetargetIfEmpty();
-    // The least calculation input of a target: the command (the first used item's record for an item-only
-    // action), the number of targets and the flank flag (left to the calculation input builder of the
-    // battle utilities, which comes later).
+    // The calculation input of a target (BattleUtility's command form, or its item form for an item-only
+    // action): the actor's and the target's characters, the number of targets (of the extra units when the
+    // action has some), the first command, the action's source record, both rows and a foe target's monster
+    // record; in build variant 6 a blow from behind sets the flank flag.
     virtual CalcInfo BuildCalcInfo(BattleUnit* target);
+    // A blow from behind (build variant 6): the target stands between both sides (formation group 2) and
+    // faces away from the actor's side (facing 1 with an actor of group 0, facing 0 with one of group 1).
+    static bool IsFlankHit(const BattleUnit* actor, const BattleUnit* target);
     virtual bool IsEvaded(const EffectHandler& handler, BattleUnit* target);
     static bool IsImmuneTarget(const BattleAction& action, const BattleUnit* target);
     static bool HasEvasionState(const BattleUnit* target);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/core/Seam.h"
+#include "game/state/owned/CalcInfo.h"
 
 namespace eng {
 class GameObject;
@@ -46,6 +47,9 @@ struct BattleSeams : Seam<BattleSeams> {
     // The count value (the number of targets a value is split over) of the calculation record the selected
     // formula rules hold; empty or without formula rules: 0.
     std::function<std::int32_t()> formulaTargetCount;
+    // The selected formula rules complete a calculation record (they are handed it and answer it back);
+    // empty or without formula rules: the record as filled.
+    std::function<CalcInfo(const CalcInfo& info)> completeCalcInfo;
     // The time system's start test: it runs, the unit has a gauge, is able and is not already waiting.
     std::function<bool(BattleUnit& unit)> canStartAction;
     // Hands an action to the time system's waiting list.

@@ -11,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/state/owned/CalcInfo.h"
 
 namespace eng {
 class Component;
@@ -437,6 +438,37 @@ public:
     static void CancelUnitActions(BattleUnit& unit, std::int32_t mode);
     // The queue re-aims the actions of a unit that acts or waits; nothing otherwise.
     static void RetargetActionsIfBusy(BattleUnit& unit);
+    // --- calculation records ----------------------------------------------------------------------------
+    // Fills a calculation record and has the selected formula rules complete it (BattleSeams): the command,
+    // the record in the character's equipment slot 1, the amount, the kind value, the character's job level
+    // twice (GetCharacterRuleValue), its table values of keys 10 and 11, the two caller values, a copy of the
+    // character and the two extra objects. The command columns are the ones `base` carries.
+    static CalcInfo BuildCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                  std::int32_t amount, std::int32_t kindValue, const MasterRecord* command,
+                                  std::int32_t value5, std::int32_t value6, const MasterRecord* secondExtra,
+                                  CalcInfo base = {});
+    // BuildCalcInfo with the first command's ints 34 to 36 as the command columns and its int 18 as the kind
+    // value.
+    static CalcInfo BuildCommandCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                         std::int32_t amount, const MasterRecord* firstCommand,
+                                         const MasterRecord* command, std::int32_t value5,
+                                         std::int32_t value6, const MasterRecord* secondExtra);
+    // BuildCalcInfo with the kind value of the item's use record (its int 9; 0 for no item or record) and no
+    // second extra object.
+    static CalcInfo BuildItemCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                      std::int32_t amount, const OwnedItem* item, const MasterRecord* command,
+                                      std::int32_t value5, std::int32_t value6);
+    // The record of an action as a whole: the actor's character, its first target's character, the secondary
+    // command record, amount 1 and caller values 1; the command form for an action with commands, else the
+    // item form with its first item. An action without a target is a NullReferenceException.
+    static CalcInfo BuildActionCalcInfo(const BattleAction& action);
+    // The level of the character's current job: its progress entry of its progress id read on the job curve
+    // (GameRules::ResolveValue (1, the entry's counter, 101)); 0 without the entry or the character.
+    static std::int32_t GetCharacterRuleValue(const OwnedCharacter* character);
+    // A value of the character's table of values: characters keep no such table, so every key reads as
+    // absent: keys 10 and 11 give GameRules::ResolveValue (1, 0, 201), the others 0.
+    static std::int32_t GetCharacterTableValue(const OwnedCharacter* character, std::int32_t key);
+
     // The mean of int 12 over the records (integer division); 0 for none.
     static std::int32_t AverageColumn12(const std::vector<const MasterRecord*>& records);
     // Of the units whose parameters have no base condition or one that does not disable, the one of the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/math/Random.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/apply/StandardResultApplier.h"
@@ -18,6 +19,8 @@
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/formulas/BattleFormulaRules.h"
+#include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -30,10 +33,13 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -41,7 +47,9 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/CalcInfo.h"
 #include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 
@@ -830,6 +838,107 @@ TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClas
     actor.Equipment()[1] = nullptr;
     auto bare = Action(party[0].get(), command);
     EXPECT_EQ(game::StandardResultApplier::ActorClassRecord(*bare), nullptr) << "an empty hand";
+}
+
+// --- calculation records --------------------------------------------------------------------------------
+
+TEST_F(ResultApplicationTest, CalculationRecordsCarryTheCommandTheHandsAndTheCallersValues) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 811}, {2, 2}}));
+    const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 811}}));
+    const auto* sword = static_cast<const game::EquipmentRecord*>(records.back().get());
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.Equipment()[1] = std::make_shared<game::OwnedItem>(content, sword, 1, nullptr);
+    commands.push_back(
+        master_test::MakeRecord<game::AbilityRecord>({{0, 660}, {18, 7}, {34, 3}, {35, 4}, {36, 5}}));
+    const game::MasterRecord* first = commands.back().get();
+    const game::MasterRecord* source = Command(661, 4);
+
+    const game::CalcInfo info = game::BattleUtility::BuildCommandCalcInfo(
+        &ada, foes[0]->GetCharacter(), 3, first, source, 2, 1, foes[0]->GetUnitRecord());
+    EXPECT_EQ(info.command, source);
+    EXPECT_EQ(info.record, sword) << "the record in equipment slot 1";
+    EXPECT_EQ(info.targetCount, 3);
+    EXPECT_EQ(info.attackKind, 7);
+    EXPECT_EQ(info.values[game::CalcInfo::kCallerValueA], 2);
+    EXPECT_EQ(info.values[game::CalcInfo::kCallerValueB], 1);
+    EXPECT_EQ((std::vector<std::int32_t>{info.values[6], info.values[7], info.values[8]}),
+              (std::vector<std::int32_t>{3, 4, 5}));
+    ASSERT_NE(info.character, nullptr);
+    EXPECT_NE(info.character.get(), &ada) << "a copy of the character";
+    EXPECT_EQ(info.character->GetCharacterId(), ada.GetCharacterId());
+    EXPECT_EQ(info.secondExtra, foes[0]->GetUnitRecord());
+    const game::BattleFormulaRules* rules = game::BattleRulesRegistry::Instance().Current();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->GetCalcInfo().targetCount, 3) << "the formula rules were handed the record";
+
+    // The item form takes the kind from the item's use record; without an item it is 0.
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 812}, {2, 1}}));
+    const auto* potion = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::ItemRecord>({{0, 812}, {9, 6}}));
+    const game::OwnedItem item(potion, static_cast<const game::ItemRecord*>(records.back().get()), 1);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(&ada, nullptr, 1, &item, nullptr, 0, 0).attackKind, 6);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(nullptr, nullptr, 1, nullptr, nullptr, 0, 0).attackKind,
+              0);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(nullptr, nullptr, 1, nullptr, nullptr, 0, 0).record,
+              nullptr);
+
+    // A whole action: the source record, amount 1, values 1; an action without a target is an error.
+    auto action = Action(party[0].get(), first);
+    action->sourceRecord = source;
+    EXPECT_THROW(game::BattleUtility::BuildActionCalcInfo(*action), eng::NullReferenceException);
+    action->targets = {foes[1].get()};
+    const game::CalcInfo whole = game::BattleUtility::BuildActionCalcInfo(*action);
+    EXPECT_EQ(whole.command, source);
+    EXPECT_EQ(whole.targetCount, 1);
+    EXPECT_EQ(whole.attackKind, 7);
+    EXPECT_EQ(whole.values[game::CalcInfo::kCallerValueA], 1);
+}
+
+TEST_F(ResultApplicationTest, TheJobLevelIsReadFromTheEntryOfTheCurrentJob) {
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(nullptr), 0);
+    ada.ProgressEntries().clear();
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(&ada), 0) << "no entry of the current job";
+    auto other = std::make_shared<game::ProgressEntry>();
+    other->GetDataRecord()->ProgressId = ada.GetProgressId() + 1;
+    other->GetDataRecord()->CounterB = 5000;
+    auto current = std::make_shared<game::ProgressEntry>();
+    current->GetDataRecord()->ProgressId = ada.GetProgressId();
+    current->GetDataRecord()->CounterB = 0;
+    ada.ProgressEntries() = {other, current};
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(&ada), game::GameRules::ResolveValue(1, 0, 101))
+        << "the current job's entry, not the first";
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(&ada, 10),
+              game::GameRules::ResolveValue(1, 0, 201));
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(nullptr, 11),
+              game::GameRules::ResolveValue(1, 0, 201));
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(&ada, 8), 0);
+}
+
+TEST_F(ResultApplicationTest, ABlowFromBehindSetsTheFlankFlagInVariantSix) {
+    struct Case {
+        int variant;
+        int targetGroup;
+        int facing;
+        int actorGroup;
+        bool flank;
+    };
+    const Case cases[] = {{6, 2, 1, 0, true},  {6, 2, 0, 1, true},  {6, 2, 1, 1, false},
+                          {6, 2, 0, 0, false}, {6, 1, 1, 0, false}, {1, 2, 1, 0, false}};
+    for (const Case& c : cases) {
+        RunAsVariant(c.variant);
+        foes[0]->SetFormationGroup(c.targetGroup);
+        foes[0]->SetFacing(c.facing);
+        party[0]->SetFormationGroup(c.actorGroup);
+        auto action = Action(party[0].get(), Command(670, 4));
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        EXPECT_EQ(applier.BuildCalcInfo(foes[0].get()).certainHitBonus, c.flank)
+            << c.variant << " " << c.targetGroup << " " << c.facing << " " << c.actorGroup;
+    }
 }
 
 }  // namespace
