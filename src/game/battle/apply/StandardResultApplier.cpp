@@ -14,6 +14,7 @@
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/CalcInfo.h"
+#include "game/battle/formulas/CalcTables.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
@@ -148,8 +149,21 @@ void StandardResultApplier::ComputeResults(ResultMap& table) {
         } else if (stored->second->GetKind() != BasicActionResult::Miss) {
             handler->Setup(&actorParameters, target->GetParameters(), command, item);
             Accumulate(stored->second, *handler->GetResult());
+            if (KeepsOwnResultOnRepeat(*handler))
+                stored->second = handler->GetResult();
         }
     }
+}
+
+bool StandardResultApplier::KeepsOwnResultOnRepeat(const EffectHandler& handler) const {
+    constexpr std::int32_t kDrainWeaponKind = 77;
+    const BattleAction& action = RequireAction("StandardResultApplier::KeepsOwnResultOnRepeat");
+    if (ConfigManager::GetVariantId() != kVariantSix || handler.GetKind() != kDrainWeaponKind ||
+        BattleUtility::IsNotPartyUnit(action.actor))
+        return false;
+    const std::int32_t category = Column(action.GetFirstCommand(), kCategoryColumn);
+    return (category == 4 || category == 16) &&
+           CalcTables::HoldsFixedItemInHand(action.actor->GetCharacter(), action.GetAttackHand());
 }
 
 void StandardResultApplier::SetupHandlersForResults() {

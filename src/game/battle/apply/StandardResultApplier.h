@@ -45,6 +45,10 @@ public:
 
     virtual void ComputeAllResults();
     void ComputeResults(ResultMap& table);
+    // Build variant 6: a repeated hit of the kind-77 handler whose party actor holds the MP-draining weapon
+    // in the acting hand, with a command of category 4 or 16, stores the handler's own result in place of the
+    // sum.
+    bool KeepsOwnResultOnRepeat(const EffectHandler& handler) const;
     void SetupHandlersForResults();
     virtual std::unique_ptr<EffectHandler> CreateEffectHandler();
     static std::unique_ptr<BasicActionResult> GetHandlerResult(const EffectHandler& handler) {

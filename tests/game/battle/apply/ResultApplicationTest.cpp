@@ -541,10 +541,12 @@ TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
 struct ScriptedApplier : game::StandardResultApplier {
     std::vector<BasicActionResult> queued;
     int share = 0;
+    int handlerKind = 0;
     std::unique_ptr<game::EffectHandler> CreateEffectHandler() override {
         auto handler = std::make_unique<FixedHandler>();
         handler->next = queued.at(next++);
         handler->share = share;
+        handler->SetKind(handlerKind);
         return handler;
     }
     std::shared_ptr<Popup> CreatePopup(const game::BattleUnit* unit, std::int32_t value, bool heal,
@@ -605,6 +607,44 @@ TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
     EXPECT_EQ((*missTable)[foes[1].get()]->GetValue(true), 0);
     evaded.ApplyHandlerEffects();
     EXPECT_EQ(foes[1]->GetParameters()->GetCurrentHp(), hpBefore) << "a miss changes nothing";
+}
+
+TEST_F(ResultApplicationTest, TheDrainingWeaponKeepsItsOwnResultOnARepeatedHitInVariantSix) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 116}, {2, 2}}));
+    const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 116}}));
+    party[0]->GetCharacter()->Equipment()[1] = std::make_shared<game::OwnedItem>(
+        content, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    struct Case {
+        const char* what;
+        int variant;
+        int handlerKind;
+        int category;
+        game::BattleUnit* actor;
+        int stored;
+    };
+    const Case cases[] = {
+        {"the weapon's own result", 6, 77, 4, party[0].get(), 12},
+        {"category 16 too", 6, 77, 16, party[0].get(), 12},
+        {"another category adds up", 6, 77, 3, party[0].get(), 42},
+        {"another handler adds up", 6, 5, 4, party[0].get(), 42},
+        {"another variant adds up", 1, 77, 4, party[0].get(), 42},
+        {"a foe holds no weapon", 6, 77, 4, foes[1].get(), 42},
+    };
+    for (const Case& c : cases) {
+        RunAsVariant(c.variant);
+        auto action = Action(c.actor, Command(680 + c.category, c.category));
+        action->attackHand = 1;
+        action->targets = {foes[0].get(), foes[0].get()};
+        auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+        ScriptedApplier applier;
+        applier.Setup(*action, table, nullptr);
+        applier.handlerKind = c.handlerKind;
+        applier.queued = {Result(30, 0), Result(12, 0)};
+        applier.ComputeAllResults();
+        EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), c.stored) << c.what;
+    }
 }
 
 TEST_F(ResultApplicationTest, NumbersShowByKindAndTheDisplayEndsWithThePopups) {
