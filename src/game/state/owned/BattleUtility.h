@@ -18,6 +18,7 @@ class Component;
 class GameObject;
 class Renderer;
 class Sprite;
+class Transform;
 }  // namespace eng
 
 namespace game {
@@ -356,6 +357,9 @@ public:
     // manager; the record is what it is handed.
     struct NumberPopup {
         const BattleUnit* unit = nullptr;
+        // The object a popup of ShowObjectNumber stands for, and the transform it goes under.
+        const eng::GameObject* object = nullptr;
+        const eng::Transform* parent = nullptr;
         std::int32_t shownValue = 0;
         bool healing = false;
         bool alternate = false;
@@ -365,6 +369,12 @@ public:
     // The popup of a unit's HP change, and its sound: none for healing, the alternate sound for an alternate
     // popup, the zero sound for a value of 0.
     static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
+    // The popup of a number over an object, put under the parent: the value as it is (no -9999 floor), at
+    // (0, 0) (the enemy position table and the battle's sprite objects come with the unit views); the sound
+    // as ShowHpPopup's, except that healing does not silence it, played at the pan of the object's position
+    // (0 without an object).
+    static NumberPopup ShowObjectNumber(const eng::GameObject* object, const eng::Transform* parent,
+                                        std::int32_t value, bool healing, bool alternate);
     // Plays the sound effect at the pan; id 0 plays nothing.
     static void PlaySe(std::int32_t id, float pan);
     // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more,
