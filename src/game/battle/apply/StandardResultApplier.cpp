@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleActionRules.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/CalcInfo.h"
+#include "game/battle/formulas/CalcTables.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -24,6 +29,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -143,8 +149,21 @@ void StandardResultApplier::ComputeResults(ResultMap& table) {
         } else if (stored->second->GetKind() != BasicActionResult::Miss) {
             handler->Setup(&actorParameters, target->GetParameters(), command, item);
             Accumulate(stored->second, *handler->GetResult());
+            if (KeepsOwnResultOnRepeat(*handler))
+                stored->second = handler->GetResult();
         }
     }
+}
+
+bool StandardResultApplier::KeepsOwnResultOnRepeat(const EffectHandler& handler) const {
+    constexpr std::int32_t kDrainWeaponKind = 77;
+    const BattleAction& action = RequireAction("StandardResultApplier::KeepsOwnResultOnRepeat");
+    if (ConfigManager::GetVariantId() != kVariantSix || handler.GetKind() != kDrainWeaponKind ||
+        BattleUtility::IsNotPartyUnit(action.actor))
+        return false;
+    const std::int32_t category = Column(action.GetFirstCommand(), kCategoryColumn);
+    return (category == 4 || category == 16) &&
+           CalcTables::HoldsFixedItemInHand(action.actor->GetCharacter(), action.GetAttackHand());
 }
 
 void StandardResultApplier::SetupHandlersForResults() {
@@ -177,15 +196,37 @@ void StandardResultApplier::RetargetIfEmpty() {
         action.SetTarget(candidate);
 }
 
-CalcInfo StandardResultApplier::BuildCalcInfo(BattleUnit* /*target*/) {
+CalcInfo StandardResultApplier::BuildCalcInfo(BattleUnit* target) {
     const BattleAction& action = RequireAction("StandardResultApplier::BuildCalcInfo");
+    const OwnedCharacter* character = action.actor == nullptr ? nullptr : action.actor->GetCharacter();
+    const OwnedCharacter* extra = target == nullptr ? nullptr : target->GetCharacter();
+    const std::int32_t actorRow = BattleUtility::GetUnitMemberIndex(action.actor);
+    const std::int32_t targetRow = BattleUtility::GetUnitMemberIndex(target);
+    const auto targetCount = static_cast<std::int32_t>(action.targets.size());
     CalcInfo info;
-    const bool itemOnly = action.commandSource == 2 && action.GetFirstCommand() == nullptr;
-    info.command = itemOnly ? UsedRecordOf(action) : action.GetFirstCommand();
-    info.record = action.sourceRecord;
-    info.targetCount = static_cast<std::int32_t>(
-        itemOnly || action.extraUnits.empty() ? action.targets.size() : action.extraUnits.size());
+    if (action.commandSource != 2 || action.GetFirstCommand() != nullptr) {
+        const std::int32_t count =
+            action.extraUnits.empty() ? targetCount : static_cast<std::int32_t>(action.extraUnits.size());
+        const MasterRecord* monster =
+            target == nullptr || target->IsPartyUnit() ? nullptr : target->GetUnitRecord();
+        info = BattleUtility::BuildCommandCalcInfo(character, extra, count, action.GetFirstCommand(),
+                                                   action.sourceRecord, actorRow, targetRow, monster);
+    } else {
+        info = BattleUtility::BuildItemCalcInfo(character, extra, targetCount, action.GetFirstItem(),
+                                                action.sourceRecord, actorRow, targetRow);
+    }
+    info.certainHitBonus = info.certainHitBonus || IsFlankHit(action.actor, target);
     return info;
+}
+
+bool StandardResultApplier::IsFlankHit(const BattleUnit* actor, const BattleUnit* target) {
+    constexpr std::int32_t kSurrounded = 2;
+    if (ConfigManager::GetVariantId() != kVariantSix || actor == nullptr || target == nullptr ||
+        target->GetFormationGroup() != kSurrounded)
+        return false;
+    const std::int32_t facing = target->GetFacing();
+    const std::int32_t group = actor->GetFormationGroup();
+    return (facing == 1 && group == 0) || (facing == 0 && group == 1);
 }
 
 bool StandardResultApplier::IsImmuneTarget(const BattleAction& action, const BattleUnit* target) {
@@ -348,8 +389,40 @@ void StandardResultApplier::TriggerReactions(BattleUnit* unit) {
                 continue;
         }
         behaviour->SetReacting(true);
-        behaviour->ReactWith(GetCommandConditionIds(command));
+        behaviour->ReactWith(ReactionConditionIds());
     }
+}
+
+const MasterRecord* StandardResultApplier::ActorClassRecord(const BattleAction& action) {
+    constexpr std::int32_t kSecondClassOrigin = 12;
+    if (BattleUtility::IsNotPartyUnit(action.actor))
+        return nullptr;
+    const OwnedCharacter* character = action.actor->GetCharacter();
+    if (character == nullptr)
+        return nullptr;
+    std::int32_t entry = 2;
+    if (action.subKind != kSecondClassOrigin) {
+        entry = character->GetClassKind();
+        if (!BattleActionRules::UsesOwnClass(action) && (entry == 1 || entry == 2))
+            entry = entry == 1 ? 2 : 1;
+    }
+    const auto& slots = character->Equipment();
+    if (!slots.contains(entry) || slots.at(entry) == nullptr)
+        return nullptr;
+    const OwnedItem& item = *slots.at(entry);
+    if (item.GetKindTwoDetail() != nullptr)
+        return item.GetKindTwoDetail();
+    return item.GetKindThreeDetail();
+}
+
+std::vector<std::int32_t> StandardResultApplier::ReactionConditionIds() const {
+    const BattleAction& action = RequireAction("StandardResultApplier::ReactionConditionIds");
+    std::vector<std::int32_t> ids = GetCommandConditionIds(action.GetFirstCommand());
+    if (const MasterRecord* classRecord = ActorClassRecord(action)) {
+        const std::vector<std::int32_t> classIds = GetClassConditionIds(classRecord);
+        ids.insert(ids.end(), classIds.begin(), classIds.end());
+    }
+    return ids;
 }
 
 void StandardResultApplier::FeedReactions(BattleUnit* unit) {
@@ -404,6 +477,8 @@ void StandardResultApplier::ShowAllResults() {
     if (GetSecondaryResults() != nullptr)
         for (const auto& [unit, result] : *GetSecondaryResults())
             ShowNumber(unit, result->GetValue(true), result->GetKind(), false);
+    // Every unit's numbers are up: the battle-wide effects take the pass over the units in.
+    BattleManager::Instance().GetEffectRegistry().NotifyUnitsProcessed();
 }
 
 void StandardResultApplier::ShowSecondaryResult(BattleUnit* unit, bool /*flag*/) {
@@ -444,6 +519,48 @@ std::shared_ptr<StandardResultApplier::Popup> StandardResultApplier::CreatePopup
                                                                                  bool heal, bool miss) {
     BattleUtility::ShowHpPopup(unit, value, heal, miss);
     return std::make_shared<Popup>(Popup{unit, value, heal, miss, false});
+}
+
+namespace {
+
+eng::GameObject* ViewObjectOf(const BattleUnit* unit) {
+    if (unit == nullptr || !unit->GetView())
+        return nullptr;
+    eng::Object* view = unit->GetView().get();
+    if (auto* object = dynamic_cast<eng::GameObject*>(view))
+        return object;
+    if (auto* component = dynamic_cast<eng::Component*>(view))
+        return component->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void StandardResultApplier::SpawnHitEffect() {
+    constexpr std::int32_t kHitEffectRule = 1;
+    constexpr std::int32_t kBlowCategory = 4;
+    const BattleAction& action = RequireAction("StandardResultApplier::SpawnHitEffect");
+    if (ConfigManager::GetRuleMode3() != kHitEffectRule ||
+        Column(action.GetFirstCommand(), kCategoryColumn) != kBlowCategory)
+        return;
+    const ResultMap* table = GetResults().get();
+    if (table == nullptr || table->empty())
+        return;
+    // The first target's result is the one entered first; a table without it (the targets changed since)
+    // gives its first entry.
+    BattleUnit* first = action.targets.empty() ? nullptr : action.targets.front();
+    auto entry = table->find(first);
+    if (entry == table->end())
+        entry = table->begin();
+    eng::GameObject* spawned = BattleUtility::ShowValuePopup(ViewObjectOf(action.actor), ViewObjectOf(first),
+                                                             entry->second->GetSubValue());
+    hitEffect_ = spawned;
+}
+
+void StandardResultApplier::DestroyHitEffect() {
+    if (hitEffect_)
+        eng::Object::Destroy(hitEffect_.get());
+    hitEffect_ = nullptr;
 }
 
 bool StandardResultApplier::IsDisplayFinished() {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/battle/core/ActionResultHandler.h"
 
 namespace game {
@@ -43,16 +45,24 @@ public:
 
     virtual void ComputeAllResults();
     void ComputeResults(ResultMap& table);
+    // Build variant 6: a repeated hit of the kind-77 handler whose party actor holds the MP-draining weapon
+    // in the acting hand, with a command of category 4 or 16, stores the handler's own result in place of the
+    // sum.
+    bool KeepsOwnResultOnRepeat(const EffectHandler& handler) const;
     void SetupHandlersForResults();
     virtual std::unique_ptr<EffectHandler> CreateEffectHandler();
     static std::unique_ptr<BasicActionResult> GetHandlerResult(const EffectHandler& handler) {
         return handler.GetResult();
     }
     void RetargetIfEmpty();
-    // The least calculation input of a target: the command (the first used item's record for an item-only
-    // action), the number of targets and the flank flag (left to the calculation input builder of the
-    // battle utilities, which comes later).
+    // The calculation input of a target (BattleUtility's command form, or its item form for an item-only
+    // action): the actor's and the target's characters, the number of targets (of the extra units when the
+    // action has some), the first command, the action's source record, both rows and a foe target's monster
+    // record; in build variant 6 a blow from behind sets the flank flag.
     virtual CalcInfo BuildCalcInfo(BattleUnit* target);
+    // A blow from behind (build variant 6): the target stands between both sides (formation group 2) and
+    // faces away from the actor's side (facing 1 with an actor of group 0, facing 0 with one of group 1).
+    static bool IsFlankHit(const BattleUnit* actor, const BattleUnit* target);
     virtual bool IsEvaded(const EffectHandler& handler, BattleUnit* target);
     static bool IsImmuneTarget(const BattleAction& action, const BattleUnit* target);
     static bool HasEvasionState(const BattleUnit* target);
@@ -69,6 +79,13 @@ public:
     static bool IsReactionCommand(const MasterRecord* command);
     static std::vector<std::int32_t> GetCommandConditionIds(const MasterRecord* command);
     static std::vector<std::int32_t> GetClassConditionIds(const MasterRecord* classRecord);
+    // The record of a party actor's class entry: the equipment in the hand its class kind names (the second
+    // hand for an action of sub kind 12; the class kind swapped between hands 1 and 2 when the action does
+    // not use the actor's own class). Null for a foe, an empty hand and an item without an equipment record.
+    static const MasterRecord* ActorClassRecord(const BattleAction& action);
+    // The ids a reacting behaviour receives: the command's condition ids, then those of the actor's class
+    // entry.
+    std::vector<std::int32_t> ReactionConditionIds() const;
     bool BehaviourAcceptsCommand(const IdBehaviourBase& behaviour) const;
     // The command's kind class (`table87`: the row whose int 1 is the command's int 4, its int 2); -1 when
     // there is none.
@@ -80,8 +97,13 @@ public:
     virtual void ShowAllResults();
     void ShowSecondaryResult(BattleUnit* unit, bool flag);
     void ShowNumber(BattleUnit* unit, std::int32_t value, std::int32_t status, bool healFlag);
-    virtual void StartHitEffect() {}
-    virtual void DestroyHitEffect() {}
+    // The hit effect of a blow: under battle-system rule 1, a command of category (int 4) 4 spawns the value
+    // popup of the first target's result sub value between the actor's view and the first target's view
+    // (none for a sub value below 1); it goes once the applier has finished.
+    virtual void StartHitEffect() { SpawnHitEffect(); }
+    void SpawnHitEffect();
+    virtual void DestroyHitEffect();
+    eng::GameObject* GetHitEffect() const { return hitEffect_.get(); }
     bool IsDisplayFinished();
     void ResetDisplayTimer() { displayTimer_ = 0.0f; }
     float GetDisplayTimer() const { return displayTimer_; }
@@ -101,6 +123,7 @@ private:
     void StoreResult(ResultMap& table, BattleUnit* unit, std::unique_ptr<BasicActionResult> result);
 
     PopupList popups_;
+    eng::Ref<eng::GameObject> hitEffect_;
     float displayTimer_ = kDisplaySeconds;
 };
 

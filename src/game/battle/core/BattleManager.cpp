@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/ActionTaskFactory.h"
+#include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -30,6 +31,7 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -92,6 +94,8 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     CreateSubManagers(true, sceneObject.get());
     // A new battle starts with an empty history: the previous battle's victory summary is done with it.
     ActionHistory::Clear();
+    // So are the party's HP and MP losses.
+    BattleDamageTracker::Instance().Reset();
     costRecordId_ = 0;
     moneySpent_ = 0;
     specialBattle_ = false;
@@ -126,6 +130,9 @@ void BattleManager::InstallBattleSeams() {
                Instance().GetActionQueue().IsUnitActing(&unit);
     };
     seams.currentAction = []() { return Instance().GetActionQueue().GetCurrentAction(); };
+    seams.textHost = []() -> BattleTextHost* {
+        return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+    };
     seams.speedFactor = []() { return Instance().GetSpeedFactor(); };
     seams.enemyMemberIndex = [](std::int32_t slot) {
         return BattleRules::Current().GetEnemyMemberIndex(slot);

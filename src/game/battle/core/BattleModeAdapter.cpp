@@ -1,6 +1,7 @@
 #include "game/battle/core/BattleModeAdapter.h"
 
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -90,6 +91,7 @@ void BattleModeAdapter::UpdateBattle() {
 
 void BattleModeAdapter::EndBattle(bool destroyObjects) {
     BattleManager::Instance().Reset();
+    BattleDamageTracker::Instance().Clear();
     if (destroyObjects)
         ReleaseSpawner();
     if (controller_ && machineBuilt_)

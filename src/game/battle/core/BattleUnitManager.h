@@ -11,7 +11,7 @@ class OwnedCharacter;
 // The battle's unit manager, as the battle loop calls it: its kind and the unit roster it holds, the
 // party's per-frame tick, the menu's speed-up toggle passed on to the party's behaviours, and the units'
 // modifiers summed again. The unit creation and the result application come with the unit manager; until
-// then the three calls change nothing.
+// then the party tick only feeds the damage tracker and the other two calls change nothing.
 class BattleUnitManager {
 public:
     BattleUnitManager(std::int32_t kind, BattleUnitRoster& roster) : kind_(kind), roster_(&roster) {}
@@ -19,7 +19,8 @@ public:
     std::int32_t GetKind() const { return kind_; }
     BattleUnitRoster& GetRoster() const { return *roster_; }
 
-    void TickParty() {}
+    // The party's per-frame tick: every party unit's HP and MP go to the battle damage tracker.
+    void TickParty();
     void SyncSpeedUpToggle() {}
     void RecomputeAllModifiers() {}
 

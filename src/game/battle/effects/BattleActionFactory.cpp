@@ -10,6 +10,7 @@
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -20,6 +21,8 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 
@@ -420,9 +423,21 @@ UnitList BattleActionFactory::PickRandomAbleEnemy() {
     return {PickUniform(present)};
 }
 
-bool BattleActionFactory::HasCoverTraitAlly(const UnitList& /*allies*/) {
-    // The characters' cover trait is read from a trait list the game data does not carry yet: no ally has
-    // it.
+bool BattleActionFactory::HasCoverTraitAlly(const UnitList& allies) {
+    constexpr std::int32_t kCoverTrait = 433;
+    constexpr int kTraitGroupColumn = 6;
+    for (const BattleUnit* ally : allies) {
+        const OwnedCharacter* character = ally == nullptr ? nullptr : ally->GetCharacter();
+        if (character == nullptr || !FreeOfColumn20(ally))
+            continue;
+        // The character record of the member's progress id names the condition group its traits come from.
+        const CharacterRecord* record = RecordLookup::Find<CharacterRecord>(character->GetProgressId());
+        if (record == nullptr)
+            continue;
+        const GameRules::ConditionList traits = GameRules::BuildLookup(Column(record, kTraitGroupColumn));
+        if (BattleUtility::HasCondition(traits, kCoverTrait))
+            return true;
+    }
     return false;
 }
 

@@ -52,6 +52,9 @@ public:
     static void PickRandomWhenEmpty(BattleAction& action, const UnitList& ownSide, const UnitList& otherSide);
     static BattleAction& ReplaceUnableTarget(BattleAction& action);
     static UnitList FilterAble(const UnitList& units);
+    // Whether an ally free of column-20 conditions has the cover trait: the character record of its
+    // progress id names, in its int 6, a group of linked conditions that holds condition 433. False for no
+    // allies and for foes.
     static bool HasCoverTraitAlly(const UnitList& allies);
     static BattleAction& CoverByTrait(BattleAction& action, const UnitList& allies, BattleUnit* target);
     static BattleAction& ApplyVariantCommandHook(BattleAction& action);

@@ -20,6 +20,7 @@
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/VariantTypes.h"
@@ -372,6 +373,21 @@ void AskVariantToAdjust(BattleAction& action, const BattleTaskBase& task) {
 
 }  // namespace
 
+bool BattleActionTaskFactory::IsIntercepted(const BattleAction& action) {
+    const BattleManager& battle = BattleManager::Instance();
+    const std::vector<BattleUnit*> party = battle.GetPartyUnits();
+    const std::vector<BattleUnit*> foes = battle.GetEnemyUnits();
+    for (const auto* side : {&party, &foes})
+        for (const BattleUnit* unit : *side) {
+            if (unit == nullptr)
+                continue;
+            for (const auto& behaviour : unit->GetConditionBehaviours())
+                if (behaviour != nullptr && behaviour->GetConditionId() == GuardBehaviour::kConditionId)
+                    return !behaviour->GetInterceptingUnits(action).empty();
+        }
+    return false;
+}
+
 std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& action) {
     constexpr std::int32_t kForcingCondition = 601;
     constexpr std::int32_t kInterceptedCommand = 78;
@@ -382,9 +398,11 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     std::int32_t kind = hasKind ? command->GetInt(kKindColumn) : 0;
     const std::int32_t throwValue = hasKind ? command->GetInt(kThrowColumn) : 0;
     ApplyWeaponEffectRule(action);
-    // No condition behaviour intercepts actions yet: an action keeps the intercepted flag it was given.
-    if (action.intercepted && hasKind && command->GetInt(kIdColumn) == kInterceptedCommand)
-        action.messageId = kInterceptMessage;
+    if (IsIntercepted(action)) {
+        action.intercepted = true;
+        if (hasKind && command->GetInt(kIdColumn) == kInterceptedCommand)
+            action.messageId = kInterceptMessage;
+    }
     if (action.modeValue == kReplayed && hasKind)
         kind = RemapReplayedKind(kind);
 

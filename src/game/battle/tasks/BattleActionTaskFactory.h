@@ -75,6 +75,11 @@ public:
     // a foe's remaining money for a foe's.
     static std::int32_t AvailableMoney(const BattleUnit& actor);
 
+    // Whether a guard (a condition-612 behaviour) takes the action: the first party unit carrying one answers
+    // through its first such behaviour (GetInterceptingUnits not empty); when no party unit carries one, the
+    // first foe that does.
+    static bool IsIntercepted(const BattleAction& action);
+
     // The unit of the other side that the actor is linked with (its linked unit when that stands on the
     // other side); null when none.
     static BattleUnit* FindLinkedPartner(const BattleUnit& actor);

@@ -31,6 +31,13 @@ void BattleImplementations::InitAtBattleStart() {
         const BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
         return rules == nullptr ? 0 : rules->GetCalcInfo().targetCount;
     };
+    BattleSeams::Current().completeCalcInfo = [](const CalcInfo& info) {
+        BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
+        if (rules == nullptr)
+            return info;
+        rules->SetCalcInfo(info);
+        return rules->GetCalcInfo();
+    };
     BattleRulesRegistry::Instance().Init();
     BattleVariantRegistry::Instance().Init();
     VariantImplSelector::InitC();

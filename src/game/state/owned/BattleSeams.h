@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/core/Seam.h"
+#include "game/state/owned/CalcInfo.h"
 
 namespace eng {
 class GameObject;
@@ -18,6 +19,7 @@ namespace game {
 class BattleAction;
 class BattleFormulaRules;
 class BattleRules;
+class BattleTextHost;
 class BattleUnit;
 class CharacterParameter;
 class MasterRecord;
@@ -45,6 +47,9 @@ struct BattleSeams : Seam<BattleSeams> {
     // The count value (the number of targets a value is split over) of the calculation record the selected
     // formula rules hold; empty or without formula rules: 0.
     std::function<std::int32_t()> formulaTargetCount;
+    // The selected formula rules complete a calculation record (they are handed it and answer it back);
+    // empty or without formula rules: the record as filled.
+    std::function<CalcInfo(const CalcInfo& info)> completeCalcInfo;
     // The time system's start test: it runs, the unit has a gauge, is able and is not already waiting.
     std::function<bool(BattleUnit& unit)> canStartAction;
     // Hands an action to the time system's waiting list.
@@ -83,12 +88,12 @@ struct BattleSeams : Seam<BattleSeams> {
     // camera entry; reading either without them is a NullReferenceException.
     std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t layer)> layerSize;
     std::function<float(std::int32_t cameraEntry)> cameraOrthographicSize;
-    // The battle popup manager's value popup of the object over the target; nothing while none runs.
-    std::function<void(std::int32_t value, eng::GameObject* object, eng::GameObject* target)> showValuePopup;
-    // The battle menu host opens the menu a message key names, or shows the text in its text panel; nothing
-    // while no host runs.
-    std::function<void(const std::string& messageKey)> openMenuFromHook;
-    std::function<void(const std::string& messageKey)> showTextFromHook;
+    // The battle popup manager's value popup of the object over the target, answering the object it spawned
+    // (null for none); nothing while none runs.
+    std::function<eng::GameObject*(std::int32_t value, eng::GameObject* object, eng::GameObject* target)>
+        showValuePopup;
+    // The battle's command window host; null while none runs.
+    std::function<BattleTextHost*()> textHost;
     // The unit's stored-amount behaviour (component 612): its amount when its stored flag is set, which
     // clears both; none otherwise.
     std::function<std::optional<std::int32_t>(BattleUnit& unit)> takeStoredAmount;

@@ -11,22 +11,26 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/state/owned/CalcInfo.h"
 
 namespace eng {
 class Component;
 class GameObject;
 class Renderer;
 class Sprite;
+class Transform;
 }  // namespace eng
 
 namespace game {
 
 class BattleAction;
+class BattleTextHost;
 class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
 class FormationEntry;
 class MasterRecord;
+class MessageTable;
 class OwnedCharacter;
 class OwnedItem;
 
@@ -353,6 +357,9 @@ public:
     // manager; the record is what it is handed.
     struct NumberPopup {
         const BattleUnit* unit = nullptr;
+        // The object a popup of ShowObjectNumber stands for, and the transform it goes under.
+        const eng::GameObject* object = nullptr;
+        const eng::Transform* parent = nullptr;
         std::int32_t shownValue = 0;
         bool healing = false;
         bool alternate = false;
@@ -362,11 +369,19 @@ public:
     // The popup of a unit's HP change, and its sound: none for healing, the alternate sound for an alternate
     // popup, the zero sound for a value of 0.
     static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
+    // The popup of a number over an object, put under the parent: the value as it is (no -9999 floor), at
+    // (0, 0) (the enemy position table and the battle's sprite objects come with the unit views); the sound
+    // as ShowHpPopup's, except that healing does not silence it, played at the pan of the object's position
+    // (0 without an object).
+    static NumberPopup ShowObjectNumber(const eng::GameObject* object, const eng::Transform* parent,
+                                        std::int32_t value, bool healing, bool alternate);
     // Plays the sound effect at the pan; id 0 plays nothing.
     static void PlaySe(std::int32_t id, float pan);
-    // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more;
-    // nothing otherwise, and nothing while no popup manager runs.
-    static void ShowValuePopup(eng::GameObject* object, eng::GameObject* target, std::int32_t value);
+    // A value popup of the object over the target (the battle's popup manager) for a value of 1 or more,
+    // answering the object spawned (the hit effect of a blow); nothing (null) otherwise, and while no popup
+    // manager runs.
+    static eng::GameObject* ShowValuePopup(eng::GameObject* object, eng::GameObject* target,
+                                           std::int32_t value);
 
     // --- screen positions, layers, colours and names ----------------------------------------------------
     // Game-constant keys of the party formation: the x bases of rows 1 and 2, the x and y steps per member,
@@ -433,16 +448,53 @@ public:
     static void CancelUnitActions(BattleUnit& unit, std::int32_t mode);
     // The queue re-aims the actions of a unit that acts or waits; nothing otherwise.
     static void RetargetActionsIfBusy(BattleUnit& unit);
+    // --- calculation records ----------------------------------------------------------------------------
+    // Fills a calculation record and has the selected formula rules complete it (BattleSeams): the command,
+    // the record in the character's equipment slot 1, the amount, the kind value, the character's job level
+    // twice (GetCharacterRuleValue), its table values of keys 10 and 11, the two caller values, a copy of the
+    // character and the two extra objects. The command columns are the ones `base` carries.
+    static CalcInfo BuildCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                  std::int32_t amount, std::int32_t kindValue, const MasterRecord* command,
+                                  std::int32_t value5, std::int32_t value6, const MasterRecord* secondExtra,
+                                  CalcInfo base = {});
+    // BuildCalcInfo with the first command's ints 34 to 36 as the command columns and its int 18 as the kind
+    // value.
+    static CalcInfo BuildCommandCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                         std::int32_t amount, const MasterRecord* firstCommand,
+                                         const MasterRecord* command, std::int32_t value5,
+                                         std::int32_t value6, const MasterRecord* secondExtra);
+    // BuildCalcInfo with the kind value of the item's use record (its int 9; 0 for no item or record) and no
+    // second extra object.
+    static CalcInfo BuildItemCalcInfo(const OwnedCharacter* character, const OwnedCharacter* extra,
+                                      std::int32_t amount, const OwnedItem* item, const MasterRecord* command,
+                                      std::int32_t value5, std::int32_t value6);
+    // The record of an action as a whole: the actor's character, its first target's character, the secondary
+    // command record, amount 1 and caller values 1; the command form for an action with commands, else the
+    // item form with its first item. An action without a target is a NullReferenceException.
+    static CalcInfo BuildActionCalcInfo(const BattleAction& action);
+    // The level of the character's current job: its progress entry of its progress id read on the job curve
+    // (GameRules::ResolveValue (1, the entry's counter, 101)); 0 without the entry or the character.
+    static std::int32_t GetCharacterRuleValue(const OwnedCharacter* character);
+    // A value of the character's table of values: characters keep no such table, so every key reads as
+    // absent: keys 10 and 11 give GameRules::ResolveValue (1, 0, 201), the others 0.
+    static std::int32_t GetCharacterTableValue(const OwnedCharacter* character, std::int32_t key);
+
     // The mean of int 12 over the records (integer division); 0 for none.
     static std::int32_t AverageColumn12(const std::vector<const MasterRecord*>& records);
     // Of the units whose parameters have no base condition or one that does not disable, the one of the
     // lowest slot index (the earlier in the list on a tie); null when none. A unit without parameters is a
     // NullReferenceException.
     static BattleUnit* FirstMatchingBySlot(const std::vector<BattleUnit*>& units);
-    // The battle menu host opens the menu, or shows in its text panel the text, that the message alias
-    // names (MessageTable::GetAlias; an unknown alias hands over the empty key).
+    // The battle's command window host shows on its message line the message the alias names
+    // (MessageTable::GetAlias; an unknown alias hands over the empty key), or in its text panel that
+    // message's text (empty for an unknown alias). Nothing while no host runs. The With forms take the host
+    // and the message tables given.
     static void OpenMenuByAlias(const std::string& aliasKey);
+    static void OpenMenuByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                    const std::string& aliasKey);
     static void ShowTextByAlias(const std::string& aliasKey);
+    static void ShowTextByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                    const std::string& aliasKey);
 
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).

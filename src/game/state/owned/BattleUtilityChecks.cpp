@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleTextHost.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -28,15 +29,25 @@ BattleUnit* BattleUtility::FirstMatchingBySlot(const std::vector<BattleUnit*>& u
 }
 
 void BattleUtility::OpenMenuByAlias(const std::string& aliasKey) {
-    const std::string key = MessageTable::Instance()->GetAlias(aliasKey);
-    if (const auto& seam = BattleSeams::Current().openMenuFromHook)
-        seam(key);
+    const auto& seam = BattleSeams::Current().textHost;
+    if (BattleTextHost* host = seam ? seam() : nullptr)
+        OpenMenuByAliasWith(*host, *MessageTable::Instance(), aliasKey);
+}
+
+void BattleUtility::OpenMenuByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                        const std::string& aliasKey) {
+    host.ShowMessage(messages.GetAlias(aliasKey));
 }
 
 void BattleUtility::ShowTextByAlias(const std::string& aliasKey) {
-    const std::string key = MessageTable::Instance()->GetAlias(aliasKey);
-    if (const auto& seam = BattleSeams::Current().showTextFromHook)
-        seam(key);
+    const auto& seam = BattleSeams::Current().textHost;
+    if (BattleTextHost* host = seam ? seam() : nullptr)
+        ShowTextByAliasWith(*host, *MessageTable::Instance(), aliasKey);
+}
+
+void BattleUtility::ShowTextByAliasWith(BattleTextHost& host, const MessageTable& messages,
+                                        const std::string& aliasKey) {
+    host.SetInfoText(messages.GetText(aliasKey));
 }
 
 }  // namespace game

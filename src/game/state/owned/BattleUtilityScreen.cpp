@@ -150,11 +150,13 @@ std::string BattleUtility::GetLocalisedNameC() {
     return kLocalisedPrefixC + std::to_string(ConfigManager::Instance().GetLanguageId());
 }
 
-void BattleUtility::ShowValuePopup(eng::GameObject* object, eng::GameObject* target, std::int32_t value) {
+eng::GameObject* BattleUtility::ShowValuePopup(eng::GameObject* object, eng::GameObject* target,
+                                               std::int32_t value) {
     if (value < 1)
-        return;
+        return nullptr;
     if (const auto& seam = BattleSeams::Current().showValuePopup)
-        seam(value, object, target);
+        return seam(value, object, target);
+    return nullptr;
 }
 
 }  // namespace game

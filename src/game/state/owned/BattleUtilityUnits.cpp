@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
@@ -442,6 +444,25 @@ BattleUtility::NumberPopup BattleUtility::ShowHpPopup(const BattleUnit* unit, st
         else if (value == 0)
             PlaySe(GameConstants::GetInt(kZeroPopupSeKey), 0.0f);
     }
+    return popup;
+}
+
+BattleUtility::NumberPopup BattleUtility::ShowObjectNumber(const eng::GameObject* object,
+                                                           const eng::Transform* parent, std::int32_t value,
+                                                           bool healing, bool alternate) {
+    NumberPopup popup;
+    popup.object = object;
+    popup.parent = parent;
+    popup.shownValue = value;
+    popup.healing = healing;
+    popup.alternate = alternate;
+    std::int32_t sound = 0;
+    if (alternate)
+        sound = GameConstants::GetInt(kAlternatePopupSeKey);
+    else if (value == 0)
+        sound = GameConstants::GetInt(kZeroPopupSeKey);
+    if (sound != 0)
+        PlaySe(sound, object == nullptr ? 0.0f : GetPan(object->transform()->position()));
     return popup;
 }
 

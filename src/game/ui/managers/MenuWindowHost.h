@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/MonoSingleton.h"
+#include "game/state/owned/BattleTextHost.h"
 #include "game/ui/managers/BattleMenuController.h"
 #include "game/ui/widgets/SwitchControl.h"
 
@@ -29,7 +30,7 @@ class TimeLimit;
 // in a known state, forwards the battle code's requests to the controller and mirrors the controller's paused
 // and locked flags each frame (a guide panel, a raised sorting order, the held time limit paused). It can
 // also hide the interface behind a button. Main thread only.
-class MenuWindowHost : public MonoSingleton<MenuWindowHost> {
+class MenuWindowHost : public MonoSingleton<MenuWindowHost>, public BattleTextHost {
 public:
     using UnitList = BattleMenuController::UnitList;
 
@@ -117,12 +118,12 @@ public:
     void SetSubPanelsActive(bool value);
     void SetPanelActive(bool value);
     // The key's plain text on the message line, in the special style when the variant says so.
-    void ShowMessage(const std::string& key);
+    void ShowMessage(const std::string& key) override;
     void ShowMessageLine(const std::string& key) { ShowMessage(key); }
     // Ready text on the message line, without the key lookup.
     void ShowMessageText(const std::string& text);
     void SetInfoVisible(bool value);
-    void SetInfoText(const std::string& text);
+    void SetInfoText(const std::string& text) override;
     void SetPanelTarget(eng::Object* target);
     void SetCommandRowActive(bool value);
     void SetGaugeValue(BattleUnit* unit, float value);

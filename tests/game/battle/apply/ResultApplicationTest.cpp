@@ -2,34 +2,56 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/math/Random.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleDamageTracker.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleModeAdapter.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleVariantRegistries.h"
+#include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/formulas/BattleFormulaRules.h"
+#include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/battle/units/IdBehaviourBase.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/CalcInfo.h"
 #include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -234,6 +256,36 @@ TEST_F(ResultApplicationTest, DamageTrackerAddsDropsOnlyForPartyUnits) {
     EXPECT_EQ(tracker.GetHpLost(0), 0) << "a foe and no unit change nothing";
 }
 
+TEST_F(ResultApplicationTest, ThePartyTickFeedsTheDamageTrackerAndANewBattleStartsItEmpty) {
+    auto& tracker = game::BattleDamageTracker::Instance();
+    game::BattleUnit& ada = *party[0];
+    const int id = ada.GetCharacter()->GetCharacterId();
+    ada.GetParameters()->SetBaseValue(game::ParameterKind::MaxHp, 200);
+    ada.GetParameters()->SetBaseValue(game::ParameterKind::MaxMp, 50);
+    ada.GetParameters()->SetCurrentHp(150);
+    ada.GetParameters()->SetCurrentMp(40);
+    game::BattleUnitManager& units = Battle().GetUnitManager();
+    units.TickParty();
+    ada.GetParameters()->SetCurrentHp(110);
+    ada.GetParameters()->SetCurrentMp(25);
+    foes[0]->GetParameters()->SetCurrentHp(1);
+    units.TickParty();
+    EXPECT_EQ(tracker.GetHpLost(id), 40);
+    EXPECT_EQ(tracker.GetMpLost(id), 15);
+
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_EQ(tracker.GetHpLost(id), 0) << "the next battle starts with nothing lost";
+
+    tracker.TrackHp(&ada);
+    ada.GetParameters()->SetCurrentHp(100);
+    tracker.TrackHp(&ada);
+    ASSERT_EQ(tracker.GetHpLost(id), 10);
+    game::BattleModeAdapter adapter{
+        eng::Ref<game::BattleController>(scene->AddComponent<game::BattleController>())};
+    adapter.EndBattle(false);
+    EXPECT_EQ(tracker.GetHpLost(id), 0) << "the battle's clean-up empties the tracker";
+}
+
 // A factory whose kind-1 handler misses and whose kind-5 handler counts its set-ups.
 int g_secondSetups = 0;
 struct CountingHandler : game::EffectHandler {
@@ -426,6 +478,41 @@ TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPic
     EXPECT_EQ(wide->targets, (game::BattleAction::UnitList{party[0].get(), party[3].get()}));
 }
 
+TEST_F(ResultApplicationTest, ACharacterWithTheCoverTraitCoversAWeakenedMember) {
+    // The cover trait: condition 433 linked to the group that the character record of a member's progress
+    // id names in its int 6.
+    const game::OwnedCharacter* coverer = party[2]->GetCharacter();
+    const auto* record = game::RecordLookup::Find<game::CharacterRecord>(coverer->GetProgressId());
+    ASSERT_NE(record, nullptr);
+    const std::int32_t traitGroup = game::MasterRecord::IntOrZero(record, 6);
+    Put<game::ConditionRecord>({{0, 950}, {1, 433}});
+    Put<game::Table46Record>({{0, 1}, {1, traitGroup}, {2, 950}});
+    auto lowHp = master_test::MakeRecord<game::ConditionRecord>({{0, 94}, {1, 4}});
+    auto sealed = master_test::MakeRecord<game::ConditionRecord>({{0, 96}, {1, 96}, {20, 1}});
+    const auto* command = Command(631, 4);
+    const auto blowOn = [&](game::BattleUnit* target) {
+        auto blow = Action(foes[0].get(), command);
+        blow->targets = {target};
+        game::BattleActionFactory::ApplyCover(*blow);
+        return blow;
+    };
+
+    EXPECT_TRUE(game::BattleActionFactory::HasCoverTraitAlly({party[2].get()}));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({party[1].get(), foes[0].get()}));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({}));
+    // A target at full strength is not covered, a weakened one is, by the member with the trait.
+    EXPECT_EQ(blowOn(party[0].get())->targets, (game::BattleAction::UnitList{party[0].get()}));
+    party[0]->GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(lowHp.get()));
+    auto covered = blowOn(party[0].get());
+    EXPECT_EQ(covered->targets, (game::BattleAction::UnitList{party[2].get()}));
+    EXPECT_EQ(covered->linkedUnit, party[0].get());
+    // A coverer held by a column-20 condition has no trait to offer.
+    party[2]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(sealed.get()));
+    EXPECT_FALSE(game::BattleActionFactory::HasCoverTraitAlly({party[2].get()}));
+    EXPECT_EQ(blowOn(party[0].get())->targets, (game::BattleAction::UnitList{party[0].get()}));
+}
+
 TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
     commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {8, 100}}));
     const game::MasterRecord* strong = commands.back().get();
@@ -454,10 +541,12 @@ TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
 struct ScriptedApplier : game::StandardResultApplier {
     std::vector<BasicActionResult> queued;
     int share = 0;
+    int handlerKind = 0;
     std::unique_ptr<game::EffectHandler> CreateEffectHandler() override {
         auto handler = std::make_unique<FixedHandler>();
         handler->next = queued.at(next++);
         handler->share = share;
+        handler->SetKind(handlerKind);
         return handler;
     }
     std::shared_ptr<Popup> CreatePopup(const game::BattleUnit* unit, std::int32_t value, bool heal,
@@ -520,6 +609,44 @@ TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
     EXPECT_EQ(foes[1]->GetParameters()->GetCurrentHp(), hpBefore) << "a miss changes nothing";
 }
 
+TEST_F(ResultApplicationTest, TheDrainingWeaponKeepsItsOwnResultOnARepeatedHitInVariantSix) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 116}, {2, 2}}));
+    const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 116}}));
+    party[0]->GetCharacter()->Equipment()[1] = std::make_shared<game::OwnedItem>(
+        content, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    struct Case {
+        const char* what;
+        int variant;
+        int handlerKind;
+        int category;
+        game::BattleUnit* actor;
+        int stored;
+    };
+    const Case cases[] = {
+        {"the weapon's own result", 6, 77, 4, party[0].get(), 12},
+        {"category 16 too", 6, 77, 16, party[0].get(), 12},
+        {"another category adds up", 6, 77, 3, party[0].get(), 42},
+        {"another handler adds up", 6, 5, 4, party[0].get(), 42},
+        {"another variant adds up", 1, 77, 4, party[0].get(), 42},
+        {"a foe holds no weapon", 6, 77, 4, foes[1].get(), 42},
+    };
+    for (const Case& c : cases) {
+        RunAsVariant(c.variant);
+        auto action = Action(c.actor, Command(680 + c.category, c.category));
+        action->attackHand = 1;
+        action->targets = {foes[0].get(), foes[0].get()};
+        auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+        ScriptedApplier applier;
+        applier.Setup(*action, table, nullptr);
+        applier.handlerKind = c.handlerKind;
+        applier.queued = {Result(30, 0), Result(12, 0)};
+        applier.ComputeAllResults();
+        EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), c.stored) << c.what;
+    }
+}
+
 TEST_F(ResultApplicationTest, NumbersShowByKindAndTheDisplayEndsWithThePopups) {
     auto action = Action(party[0].get(), Command(622, 4));
     ScriptedApplier applier;
@@ -548,6 +675,99 @@ TEST_F(ResultApplicationTest, NumbersShowByKindAndTheDisplayEndsWithThePopups) {
     EXPECT_TRUE(applier.IsDisplayFinished()) << "a timer never reset has run its time already";
     applier.ResetDisplayTimer();
     EXPECT_FALSE(applier.IsDisplayFinished()) << "after a caption not before 2 s";
+}
+
+// Variant rules whose battle-system rule the test picks.
+class BattleSystemRule final : public game::VariantRules {
+public:
+    explicit BattleSystemRule(std::int32_t rule) : rule_(rule) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetRuleMode3() const override { return rule_; }
+
+private:
+    std::int32_t rule_;
+};
+
+// A battle-wide effect that counts the passes over the units it is told of.
+struct CountingEffect : game::BattleWideEffect {
+    explicit CountingEffect(int& passes) : passes_(passes) {}
+    void OnUnitsProcessed() override { ++passes_; }
+    int& passes_;
+};
+
+class CountingEffects final : public game::BattleEffectFactoryProvider {
+public:
+    explicit CountingEffects(int& passes) : passes_(passes) {}
+    std::int32_t GetVariantId() const override { return 6; }
+    std::unique_ptr<game::BattleWideEffect> Create(std::int32_t) const override {
+        return std::make_unique<CountingEffect>(passes_);
+    }
+
+private:
+    int& passes_;
+};
+
+TEST_F(ResultApplicationTest, BlowsSpawnTheirHitEffectAndTheEffectsSeeTheNumbersShown) {
+    int passes = 0;
+    game::VariantTypes<game::BattleEffectFactoryProvider>::Register(
+        [&passes] { return std::make_unique<CountingEffects>(passes); });
+    game::BattleEffectFactoryRegistry::Instance().Init();
+    ASSERT_TRUE(Battle().GetEffectRegistry().Add(2, nullptr));
+
+    eng::GameObject* actorView = eng::GameObject::Create("actor view");
+    eng::GameObject* targetView = eng::GameObject::Create("target view");
+    party[0]->SetView(eng::Ref<eng::Object>(actorView));
+    foes[0]->SetView(eng::Ref<eng::Object>(targetView));
+    struct Spawn {
+        std::int32_t value;
+        eng::GameObject* from;
+        eng::GameObject* to;
+    };
+    std::vector<Spawn> spawned;
+    game::BattleSeams::Current().showValuePopup = [&spawned](std::int32_t value, eng::GameObject* from,
+                                                             eng::GameObject* to) {
+        spawned.push_back({value, from, to});
+        return eng::GameObject::Create("hit effect");
+    };
+
+    struct Case {
+        int rule;
+        int category;
+        int subValue;
+        bool spawns;
+    };
+    const Case cases[] = {{1, 4, 7, true}, {0, 4, 7, false}, {1, 3, 7, false}, {1, 4, 0, false}};
+    for (const Case& c : cases) {
+        game::ServiceHub::Instance().SetVariantRules(std::make_shared<BattleSystemRule>(c.rule));
+        auto action = Action(party[0].get(), Command(640 + c.category, c.category));
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        BasicActionResult hit;
+        const game::ActionResult::Records* none = nullptr;
+        hit.Set(25, BasicActionResult::Hit, c.subValue, none, false);
+        applier.queued = {hit};
+        applier.ComputeAllResults();
+        spawned.clear();
+        const int passesBefore = passes;
+        applier.ShowFirst();
+        EXPECT_EQ(passes, passesBefore + 1) << "the effects hear of every pass over the units";
+        applier.ShowSecond();
+        ASSERT_EQ(applier.GetHitEffect() != nullptr, c.spawns)
+            << c.rule << " " << c.category << " " << c.subValue;
+        if (!c.spawns)
+            continue;
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0].value, 7);
+        EXPECT_EQ(spawned[0].from, actorView);
+        EXPECT_EQ(spawned[0].to, targetView);
+        const eng::Ref<eng::GameObject> effect(applier.GetHitEffect());
+        for (const auto& popup : applier.GetPopups())
+            popup->alive = false;
+        EXPECT_TRUE(applier.IsDone());
+        Frames(1);
+        EXPECT_FALSE(effect) << "the hit effect goes once the applier has finished";
+    }
 }
 
 struct Watching : game::IdBehaviourBase {
@@ -600,6 +820,164 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
         foes[1]->ConditionBehaviours() = {watcher};
         reacting.ApplyHandlerEffects();
         EXPECT_FALSE(watcher->IsReacting()) << c.id;
+    }
+}
+
+TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClassEntry) {
+    // Command kind 4 is of kind class 1, so behaviours react; the command names condition 70, the weapon in
+    // hand 1 condition 71, the one in hand 2 the conditions of group 905 (72 and 73).
+    Put<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
+    Put<game::Table45Record>({{0, 901}, {1, 905}, {2, 72}});
+    Put<game::Table45Record>({{0, 902}, {1, 905}, {2, 73}});
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 650}, {4, 4}, {5, 70}}));
+    const game::MasterRecord* command = commands.back().get();
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    const auto weapon = [&records](int id, std::map<int, std::int32_t> columns) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, id}, {2, 2}}));
+        const auto* item = static_cast<const game::ContentRecord*>(records.back().get());
+        columns[0] = id;
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>(columns));
+        return std::make_shared<game::OwnedItem>(
+            item, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    };
+    game::OwnedCharacter& actor = *party[0]->GetCharacter();
+    ASSERT_EQ(actor.GetClassKind(), 1);
+    actor.Equipment()[1] = weapon(801, {{4, 71}});
+    actor.Equipment()[2] = weapon(802, {{5, 905}});
+
+    struct Case {
+        const char* what;
+        game::BattleUnit* actor;
+        int kind;
+        int subKind;
+        std::vector<std::int32_t> ids;
+    };
+    const Case cases[] = {
+        {"own class entry: hand 1", party[0].get(), 0, 0, {70, 71}},
+        {"kind 1 takes the other entry", party[0].get(), 1, 0, {70, 72, 73}},
+        {"sub kind 12 takes hand 2", party[0].get(), 0, 12, {70, 72, 73}},
+        {"a foe has no class entry", foes[1].get(), 0, 0, {70}},
+    };
+    for (const Case& c : cases) {
+        auto action = Action(c.actor, command, c.kind);
+        action->subKind = c.subKind;
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        applier.queued = {Result(10, BasicActionResult::Hit)};
+        foes[0]->ConditionBehaviours().clear();
+        applier.ComputeAllResults();
+        auto watcher = std::make_shared<Watching>();
+        foes[0]->ConditionBehaviours() = {watcher};
+        RunAsVariant(1);
+        applier.ApplyHandlerEffects();
+        RunAsVariant(6);
+        EXPECT_TRUE(watcher->IsReacting()) << c.what;
+        EXPECT_EQ(watcher->GetReactionIds(), c.ids) << c.what;
+    }
+    actor.Equipment()[1] = nullptr;
+    auto bare = Action(party[0].get(), command);
+    EXPECT_EQ(game::StandardResultApplier::ActorClassRecord(*bare), nullptr) << "an empty hand";
+}
+
+// --- calculation records --------------------------------------------------------------------------------
+
+TEST_F(ResultApplicationTest, CalculationRecordsCarryTheCommandTheHandsAndTheCallersValues) {
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 811}, {2, 2}}));
+    const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 811}}));
+    const auto* sword = static_cast<const game::EquipmentRecord*>(records.back().get());
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.Equipment()[1] = std::make_shared<game::OwnedItem>(content, sword, 1, nullptr);
+    commands.push_back(
+        master_test::MakeRecord<game::AbilityRecord>({{0, 660}, {18, 7}, {34, 3}, {35, 4}, {36, 5}}));
+    const game::MasterRecord* first = commands.back().get();
+    const game::MasterRecord* source = Command(661, 4);
+
+    const game::CalcInfo info = game::BattleUtility::BuildCommandCalcInfo(
+        &ada, foes[0]->GetCharacter(), 3, first, source, 2, 1, foes[0]->GetUnitRecord());
+    EXPECT_EQ(info.command, source);
+    EXPECT_EQ(info.record, sword) << "the record in equipment slot 1";
+    EXPECT_EQ(info.targetCount, 3);
+    EXPECT_EQ(info.attackKind, 7);
+    EXPECT_EQ(info.values[game::CalcInfo::kCallerValueA], 2);
+    EXPECT_EQ(info.values[game::CalcInfo::kCallerValueB], 1);
+    EXPECT_EQ((std::vector<std::int32_t>{info.values[6], info.values[7], info.values[8]}),
+              (std::vector<std::int32_t>{3, 4, 5}));
+    ASSERT_NE(info.character, nullptr);
+    EXPECT_NE(info.character.get(), &ada) << "a copy of the character";
+    EXPECT_EQ(info.character->GetCharacterId(), ada.GetCharacterId());
+    EXPECT_EQ(info.secondExtra, foes[0]->GetUnitRecord());
+    const game::BattleFormulaRules* rules = game::BattleRulesRegistry::Instance().Current();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->GetCalcInfo().targetCount, 3) << "the formula rules were handed the record";
+
+    // The item form takes the kind from the item's use record; without an item it is 0.
+    records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 812}, {2, 1}}));
+    const auto* potion = static_cast<const game::ContentRecord*>(records.back().get());
+    records.push_back(master_test::MakeRecord<game::ItemRecord>({{0, 812}, {9, 6}}));
+    const game::OwnedItem item(potion, static_cast<const game::ItemRecord*>(records.back().get()), 1);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(&ada, nullptr, 1, &item, nullptr, 0, 0).attackKind, 6);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(nullptr, nullptr, 1, nullptr, nullptr, 0, 0).attackKind,
+              0);
+    EXPECT_EQ(game::BattleUtility::BuildItemCalcInfo(nullptr, nullptr, 1, nullptr, nullptr, 0, 0).record,
+              nullptr);
+
+    // A whole action: the source record, amount 1, values 1; an action without a target is an error.
+    auto action = Action(party[0].get(), first);
+    action->sourceRecord = source;
+    EXPECT_THROW(game::BattleUtility::BuildActionCalcInfo(*action), eng::NullReferenceException);
+    action->targets = {foes[1].get()};
+    const game::CalcInfo whole = game::BattleUtility::BuildActionCalcInfo(*action);
+    EXPECT_EQ(whole.command, source);
+    EXPECT_EQ(whole.targetCount, 1);
+    EXPECT_EQ(whole.attackKind, 7);
+    EXPECT_EQ(whole.values[game::CalcInfo::kCallerValueA], 1);
+}
+
+TEST_F(ResultApplicationTest, TheJobLevelIsReadFromTheEntryOfTheCurrentJob) {
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(nullptr), 0);
+    ada.ProgressEntries().clear();
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(&ada), 0) << "no entry of the current job";
+    auto other = std::make_shared<game::ProgressEntry>();
+    other->GetDataRecord()->ProgressId = ada.GetProgressId() + 1;
+    other->GetDataRecord()->CounterB = 5000;
+    auto current = std::make_shared<game::ProgressEntry>();
+    current->GetDataRecord()->ProgressId = ada.GetProgressId();
+    current->GetDataRecord()->CounterB = 0;
+    ada.ProgressEntries() = {other, current};
+    EXPECT_EQ(game::BattleUtility::GetCharacterRuleValue(&ada), game::GameRules::ResolveValue(1, 0, 101))
+        << "the current job's entry, not the first";
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(&ada, 10),
+              game::GameRules::ResolveValue(1, 0, 201));
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(nullptr, 11),
+              game::GameRules::ResolveValue(1, 0, 201));
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(&ada, 8), 0);
+}
+
+TEST_F(ResultApplicationTest, ABlowFromBehindSetsTheFlankFlagInVariantSix) {
+    struct Case {
+        int variant;
+        int targetGroup;
+        int facing;
+        int actorGroup;
+        bool flank;
+    };
+    const Case cases[] = {{6, 2, 1, 0, true},  {6, 2, 0, 1, true},  {6, 2, 1, 1, false},
+                          {6, 2, 0, 0, false}, {6, 1, 1, 0, false}, {1, 2, 1, 0, false}};
+    for (const Case& c : cases) {
+        RunAsVariant(c.variant);
+        foes[0]->SetFormationGroup(c.targetGroup);
+        foes[0]->SetFacing(c.facing);
+        party[0]->SetFormationGroup(c.actorGroup);
+        auto action = Action(party[0].get(), Command(670, 4));
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        EXPECT_EQ(applier.BuildCalcInfo(foes[0].get()).certainHitBonus, c.flank)
+            << c.variant << " " << c.targetGroup << " " << c.facing << " " << c.actorGroup;
     }
 }
 

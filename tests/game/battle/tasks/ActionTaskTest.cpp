@@ -22,6 +22,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -389,6 +390,41 @@ TEST_F(ActionTaskTest, EffectEntriesByKind) {
         EXPECT_NE(dynamic_cast<game::PlainEffectEntry*>(factory.CreateEffectEntry(kind).get()), nullptr)
             << kind;
     Battle().GetActionQueue().SetCurrentAction(nullptr);
+}
+
+// A guard that steps in front of every action for the unit it names (none: it lets them pass).
+struct Guarding : game::GuardBehaviour {
+    game::BattleUnit* by = nullptr;
+    UnitList GetInterceptingUnits(const game::BattleAction&) const override {
+        return by == nullptr ? UnitList{} : UnitList{by};
+    }
+};
+
+TEST_F(ActionTaskTest, AGuardThatStepsInInterceptsTheActionAndThePartysGuardAnswersFirst) {
+    const auto* command = Command(78, 4);
+    auto plain = Action(foes[0].get(), command);
+    plain->targets = {party[1].get()};
+    factory.Create(*plain);
+    EXPECT_FALSE(plain->intercepted) << "no guard anywhere";
+
+    auto foeGuard = std::make_shared<Guarding>();
+    foeGuard->by = foes[1].get();
+    foes[1]->ConditionBehaviours() = {foeGuard};
+    auto blow = Action(party[0].get(), command);
+    blow->targets = {foes[0].get()};
+    factory.Create(*blow);
+    EXPECT_TRUE(blow->intercepted) << "with no guard in the party, the foes' guard answers";
+    EXPECT_EQ(blow->messageId, 349);
+
+    // A party guard that lets the action pass answers first, so the foe's guard is not asked.
+    auto partyGuard = std::make_shared<Guarding>();
+    party[2]->ConditionBehaviours() = {partyGuard};
+    auto passing = Action(party[0].get(), command);
+    passing->targets = {foes[0].get()};
+    factory.Create(*passing);
+    EXPECT_FALSE(passing->intercepted);
+    party[2]->ConditionBehaviours().clear();
+    foes[1]->ConditionBehaviours().clear();
 }
 
 TEST_F(ActionTaskTest, ARegistryWithoutAnImplementationNamesItselfAndTheVariant) {

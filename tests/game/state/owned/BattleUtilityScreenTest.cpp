@@ -150,7 +150,10 @@ TEST_F(BattleUtilityScreenTest, ColoursNamesAndPopups) {
 
     std::vector<std::int32_t> shown;
     game::BattleSeams::Current().showValuePopup = [&shown](std::int32_t value, eng::GameObject*,
-                                                           eng::GameObject*) { shown.push_back(value); };
+                                                           eng::GameObject*) -> eng::GameObject* {
+        shown.push_back(value);
+        return nullptr;
+    };
     BattleUtility::ShowValuePopup(nullptr, nullptr, 0);
     BattleUtility::ShowValuePopup(nullptr, nullptr, -4);
     BattleUtility::ShowValuePopup(nullptr, nullptr, 12);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -20,6 +22,9 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundKind.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace {
 
@@ -47,7 +52,11 @@ protected:
                                      "\n" + Line<game::AssetPathRecord>({{0, 2}, {1, 7}, {2, 3}, {4, 41}}) +
                                      "\n" + Line<game::AssetPathRecord>({{0, 3}, {1, 3}, {2, 7}, {4, 42}}) +
                                      "\n");
-        Load({{"StrikeBoundary1", 2}, {"StrikeBoundary2", 4}, {"StrikeBoundary3", 8}});
+        Load({{"StrikeBoundary1", 2},
+              {"StrikeBoundary2", 4},
+              {"StrikeBoundary3", 8},
+              {BattleUtility::kZeroPopupSeKey, 7},
+              {BattleUtility::kAlternatePopupSeKey, 8}});
         foe = std::make_unique<Foe>(&status);
         foe->SetSlotIndex(0);
         game::BattleActivity::Instance().EnemyUnits().push_back(foe.get());
@@ -138,6 +147,42 @@ TEST_F(BattleUtilityUnitsTest, AHealingPopupStopsAtMinus9999AndPlaysNoSound) {
     EXPECT_TRUE(healing.healing);
     EXPECT_EQ(BattleUtility::ShowHpPopup(foe.get(), -12000, false, false).shownValue, -12000);
     EXPECT_NO_THROW(BattleUtility::PlaySe(0, 0.0f));
+}
+
+TEST_F(BattleUtilityUnitsTest, AnObjectsNumberKeepsItsValueAndHealingDoesNotSilenceIt) {
+    auto* sound = eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
+    // A sound asked for: a playback of the effect, or the warning that the effect could not be played.
+    const auto played = [this, sound](int id) {
+        std::size_t count =
+            console().Count(eng::LogType::Warning, "sound effect " + std::to_string(id) + " was not played");
+        for (const auto& [handle, playback] : sound->playbacks.entries)
+            if (playback->Entry() != nullptr && playback->Entry()->Kind() == game::SoundKind::Effect &&
+                playback->Entry()->Id() == id)
+                ++count;
+        return count;
+    };
+    game::BattleSeams::Current().cameraOrthographicSize = [](std::int32_t) { return 5.0f; };
+    eng::GameObject* source = eng::GameObject::Create("number source");
+    eng::GameObject* parent = eng::GameObject::Create("numbers");
+    struct Case {
+        int value;
+        bool healing;
+        bool alternate;
+        int sound;
+    };
+    const Case cases[] = {
+        {0, true, false, 7}, {0, false, true, 8}, {-12000, true, false, 0}, {12, false, false, 0}};
+    for (const Case& c : cases) {
+        const std::size_t zeroBefore = played(7);
+        const std::size_t alternateBefore = played(8);
+        const auto popup =
+            BattleUtility::ShowObjectNumber(source, parent->transform(), c.value, c.healing, c.alternate);
+        EXPECT_EQ(popup.shownValue, c.value) << "no floor at -9999";
+        EXPECT_EQ(popup.object, source);
+        EXPECT_EQ(popup.parent, parent->transform());
+        EXPECT_EQ(played(7) - zeroBefore, c.sound == 7 ? 1u : 0u) << c.value << " " << c.healing;
+        EXPECT_EQ(played(8) - alternateBefore, c.sound == 8 ? 1u : 0u) << c.value << " " << c.alternate;
+    }
 }
 
 TEST_F(BattleUtilityUnitsTest, ActionChecksAndCleanUps) {
