@@ -73,6 +73,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     currentMapKey_ = 0;
     mapKeySet_.clear();
     builder_ = std::move(builder);
+    RegisterRoles();
 }
 
 namespace {
@@ -191,6 +192,14 @@ void FieldMapController::ReleaseCameras() {
 void FieldMapController::Release() {
     // The builder keeps its current map: the scene controller hands it back to a previous builder after this
     // release, and disposes of the builder itself.
+    UnregisterRoles();
+    if (deferListener_ != nullptr && player_)
+        player_->RemoveListener(deferListener_);
+    deferListener_ = nullptr;
+    deferredRequest_ = nullptr;
+    boundToPlayer_.clear();
+    actorsByKey_.clear();
+    mapState_ = nullptr;
     currentMapKey_ = 0;
     mapKeySet_.clear();
     activeRequests_.clear();

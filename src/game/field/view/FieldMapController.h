@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
+#include "game/field/events/MapTransferHandler.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/movement/FieldObjectServices.h"
+#include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldMapQueries.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
@@ -41,7 +47,17 @@ class TalkTargetTracker;
 // camera rig, the objects handed to the move manager and the talk target tracker, then the player's place
 // (an entrance of the load request, or saved coordinates). The loading steps and routines the scene
 // controller runs around it are still done at once; the scene controller's tests use a double.
-class FieldMapController : public FieldMapServices, public FieldObjectServices {
+//
+// It plays the map's roles for its neighbours: map queries and map context for the field event host (which
+// it hands itself in Initialize) and the step and encounter users, and the event manager's script provider,
+// object provider and map transfer handler (registered while it is initialised, cleared on release).
+class FieldMapController : public FieldMapServices,
+                           public FieldObjectServices,
+                           public FieldMapQueries,
+                           public FieldMapContext,
+                           public IEventScriptProvider,
+                           public IEventObjectProvider,
+                           public MapTransferHandler {
 public:
     // A queued field request: begun when taken from the queue, updated every frame until it is done.
     using Request = TaskPtr;
@@ -168,7 +184,7 @@ public:
     void SetLoadRequest(std::shared_ptr<MapLoadRequest> request) { loadRequest_ = std::move(request); }
     const std::shared_ptr<FieldMapBuilder>& GetBuilder() const { return builder_; }
     void SetBuilder(std::shared_ptr<FieldMapBuilder> builder) { builder_ = std::move(builder); }
-    FieldActor* GetPlayer() const { return player_.get(); }
+    FieldActor* GetPlayer() const override { return player_.get(); }
     void SetPlayer(FieldActor* player) { player_ = player; }
     FieldEventHost* GetHost() const { return host_; }
     eng::Transform* GetRootTransform() const { return rootTransform_.get(); }
@@ -205,6 +221,78 @@ public:
     bool IsInputLocked() const { return inputLocked_; }
     bool IsStepLocked() const { return stepLocked_; }
 
+    // --- script ids and the roles of the map (FieldMapControllerRoles.cpp) ---
+    // The actor of a script id: 0 the leader object; -1010 the player; -1020 the riding vehicle while the
+    // saved location holds a ride (else a map object of that id); -1030 to -1032 the extra actors; -1001 to
+    // -1029 the party actor of a present-member index (-1001 - n); -1 to -1000 a character by id (its party
+    // actor when it is in the party, else its keyed actor); above 0 the first map object of that id. Null
+    // otherwise (an id below -1032 is written to the debug log).
+    FieldActor* FindActor(std::int32_t id) const;
+    // -1010 resolved to the keyed actor that shows the leader in its condition's look (its id negated),
+    // when there is one; any other id unchanged.
+    std::int32_t ResolveScriptId(std::int32_t id) const;
+    // The party actor of the n-th present member: the formation's slots in the shared slot order, counting
+    // only those that hold a member; null when there is no such member or actor.
+    FieldActor* GetPartyActor(std::int32_t presentIndex) const;
+    // The present-member index of a character by the id its formation entry holds; -1 when it is not in the
+    // party.
+    std::int32_t GetPresentIndexOfCharacter(std::int32_t characterId) const;
+    FieldActor* GetExtraActor(std::int32_t index) const;
+    // The keyed actors by their row key.
+    const std::map<std::int32_t, eng::Ref<FieldActor>>& GetKeyedActors() const { return actorsByKey_; }
+    std::map<std::int32_t, eng::Ref<FieldActor>>& KeyedActors() { return actorsByKey_; }
+    // The text of the current map's text entry of that name; none without a map or such an entry.
+    std::optional<std::string> GetMapText(const std::string& name) const;
+    // The current area's record, set by the area's owner; null while no area is current.
+    void SetMapStateRecord(std::shared_ptr<MapStateRecord> record) { mapState_ = std::move(record); }
+    // The value the running event set (none when cleared) and whether the event host parked a request.
+    const std::optional<std::int32_t>& GetEventValue() const { return eventValue_; }
+    bool HasDeferredRequest() const { return deferredRequest_ != nullptr; }
+
+    // FieldMapQueries
+    eng::Vector2 WorldToCell(const eng::Vector3& world) const override;
+    eng::Vector3 CellToWorld(const eng::Vector2& cell) const override;
+    void OnObjectTouched(eng::Component* /*object*/) override {}
+    void OnTargetTouched(std::int32_t /*targetId*/) override {}
+    void OnSpecialAreaChanged() override {}
+    void OnAreaMusicMismatch() override {}
+    void SetEventValue(std::optional<std::int32_t> value) override { eventValue_ = value; }
+    void OnEventEnded() override {}
+    void OnEventResult(bool /*success*/, std::int32_t /*resultType*/) override {}
+    void OnPositionAction() override {}
+    std::optional<std::string> GetScriptText(const std::string& eventName) override;
+    // Parks the callback until the player's step ends (the latest replaces an earlier one); false, running
+    // nothing, while the player is not stepping.
+    bool DeferUntilStepEnd(std::function<void()> callback) override;
+    std::int32_t GetDefaultTransitionId() const override { return kDefaultTransitionId; }
+    // The map rendered into a texture (RenderToTexture at scale 1, all layers); the callback runs after it.
+    eng::Texture* CaptureTransitionTexture(float duration, bool entryFlag,
+                                           std::function<void()> onCaptured) override;
+
+    // FieldMapContext (the const GetObject; the event manager's GetObject below gives the game object)
+    eng::Component* GetObject(std::int32_t id) const override;
+    void NotifyInteraction(FieldActor* /*actor*/) override {}
+    const MapStateRecord* GetMapStateRecord() const override { return mapState_.get(); }
+    eng::GameObject* GetSceneObject(std::int32_t number) const override;
+    FieldActor* GetAreaObject(std::int32_t id) const override;
+    void ApplyMemberRecord(std::int32_t memberId, std::int32_t recordId) override;
+    void ApplyMemberLoss(std::int32_t memberId, std::int32_t amount, bool mayKnockOut) override;
+    void ApplyMemberValue(std::int32_t memberId, std::int32_t amount) override;
+
+    // IEventScriptProvider
+    bool IsPrefixFlagSet() const override { return false; }
+
+    // IEventObjectProvider
+    eng::GameObject* GetObject(std::int32_t id) override;
+    eng::GameObject* GetPlayerObject() override;
+    std::int32_t ResolveObjectId(std::int32_t id) override { return ResolveScriptId(id); }
+    std::int32_t GetPartyObjectId(std::int32_t characterNumber) override;
+    void Show(std::int32_t id, float seconds) override;
+    void Hide(std::int32_t id, float seconds) override;
+    void RefreshDrawOrder(eng::GameObject& object) override;
+    void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) override;
+    void BindToPlayer(std::int32_t id) override;
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -227,6 +315,8 @@ public:
     // Where a map without the entrance object puts the player (map pixels, layer, direction bits).
     static constexpr float kDefaultEntranceX = 512.0f;
     static constexpr float kDefaultEntranceY = 688.0f;
+    // The battle transition used when a battle names none.
+    static constexpr std::int32_t kDefaultTransitionId = 1;
 
 protected:
     static TaskPtr DoneStep();
@@ -244,6 +334,11 @@ private:
                      const std::string& previousSecond);
     void EnableCameraPairs(const FieldEntity& map);
     void RegisterObject(eng::Component* object);
+    // Registers the three roles with the event manager and the four with the field event host; Release
+    // clears them.
+    void RegisterRoles();
+    void UnregisterRoles();
+    void RunDeferredRequest(FieldActor& player);
 
     std::vector<Request> activeRequests_;
     std::vector<Request> finishedRequests_;
@@ -287,6 +382,12 @@ private:
     float scrollDuration_ = 0.0f;
     float scrollElapsed_ = 0.0f;
     std::function<eng::Vector2(float)> scrollCurve_;
+    std::map<std::int32_t, eng::Ref<FieldActor>> actorsByKey_;
+    std::shared_ptr<MapStateRecord> mapState_;
+    std::optional<std::int32_t> eventValue_;
+    std::function<void()> deferredRequest_;
+    std::shared_ptr<FieldActor::Listener> deferListener_;
+    std::vector<eng::Ref<FieldActor>> boundToPlayer_;
 };
 
 }  // namespace game

@@ -153,6 +153,7 @@ void FieldMapController::SetUpMap() {
     user.SetLocationKeyB(map->GetLabel());
     inputLocked_ = false;
     stepLocked_ = false;
+    boundToPlayer_.clear();
 
     tileMarkers_->Build(*map);
     if (pointMapView_)

@@ -39,6 +39,11 @@ void FieldMapController::UpdateView() {
         cameraFollow_->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))
         listener(player_.get());
+    // Actors an event bound to the player go where it goes.
+    if (const FieldActor* player = player_.get())
+        for (const eng::Ref<FieldActor>& bound : boundToPlayer_)
+            if (FieldActor* actor = bound.get())
+                actor->CopyPositionFrom(*player);
     UpdateRequests();
 }
 

@@ -1,0 +1,238 @@
+// The field map controller's roles: the actors behind the scripts' object ids, its registration with the
+// field event host and the event manager, the request parked until the player's step ends and the party
+// effects of a step.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/CharacterSaveBlock.h"
+#include "game/data/master/FormationEntry.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// The event manager as the field sees it: it records which roles are held.
+class RoleRecorder : public game::IFieldEventManager {
+public:
+    bool StartEvent(const std::optional<std::string>&, game::IEventListener*, bool) override { return false; }
+    bool IsEventRunning() const override { return false; }
+    void SetPendingEvent(std::string) override {}
+    void ClearPendingEvent() override {}
+    bool HasPendingEvent() const override { return false; }
+    void SetMapReady(bool ready) override { mapReady = ready; }
+    void SetScriptProvider(game::IEventScriptProvider* provider) override { scripts = provider; }
+    void ClearScriptProvider(const game::IEventScriptProvider* provider) override {
+        if (scripts == provider)
+            scripts = nullptr;
+    }
+    void SetObjectProvider(game::IEventObjectProvider* provider) override { objects = provider; }
+    void ClearObjectProvider(const game::IEventObjectProvider* provider) override {
+        if (objects == provider)
+            objects = nullptr;
+    }
+    void SetMapTransferHandler(game::MapTransferHandler* handler) override { transfers = handler; }
+    void ClearMapTransferHandler(const game::MapTransferHandler* handler) override {
+        if (transfers == handler)
+            transfers = nullptr;
+    }
+    void SetFieldHost(game::FieldEventHost*) override {}
+
+    game::IEventScriptProvider* scripts = nullptr;
+    game::IEventObjectProvider* objects = nullptr;
+    game::MapTransferHandler* transfers = nullptr;
+    bool mapReady = false;
+};
+
+// A controller with its actors made by a map builder and a 20 x 15 map entered; the map holds a walker
+// placed with id 5 and one placed with id -1020.
+class FieldMapControllerRolesTest : public CopiedDataTest {
+protected:
+    FieldMapControllerRolesTest() {
+        EXPECT_TRUE(LoadAll());
+        game::FieldEventSeams::Current().manager = &events;
+        if (!eng::PrefabCatalog::Contains("test/roles_actor"))
+            eng::PrefabCatalog::Register("test/roles_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+        builder = std::make_shared<game::FieldMapBuilder>();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/roles_actor");
+        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/roles_actor");
+        controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
+        controller.CreateActors();
+        game::UserDataManager::Instance().Clear();
+        game::FieldLocationState::Instance().ClearRide();
+    }
+    ~FieldMapControllerRolesTest() override {
+        controller.Release();
+        game::FieldEventSeams::Current().manager = nullptr;
+        game::SharedContext::Instance().SetCurrent(nullptr);
+    }
+
+    game::FieldProxyActor* AddPlaced(game::FieldEntity& map, int id) {
+        auto* actor =
+            eng::GameObject::Create("Placed" + std::to_string(id))->AddComponent<game::FieldProxyActor>();
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->id = id;
+        actor->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
+        map.GetChildren()->emplace_back(actor->gameObject()->GetComponent<game::MapObjectComponent>());
+        return actor;
+    }
+    void EnterMap() {
+        auto view = std::make_shared<game::FieldMapView>("roles");
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = 20;
+        tileMap->height = 15;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, 20, 15);
+        auto map = std::make_shared<game::FieldEntity>(1, view);
+        map->AddChildren(game::FieldEntity::kDefaultKey,
+                         std::make_shared<game::FieldEntity::ComponentList>());
+        walker = AddPlaced(*map, 5);
+        placedAtVehicleId = AddPlaced(*map, -1020);
+        builder->HoldMap(map);
+        builder->ActivateMap("roles");
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(1, 0, 0);
+        controller.SetLoadRequest(request);
+        controller.EnterMap();
+    }
+    // Formation slots by the id each entry holds (0: empty).
+    static void SetFormation(const std::vector<int>& ids) {
+        auto& formation = game::UserDataManager::Instance().Formation();
+        formation.clear();
+        for (int id : ids)
+            formation.push_back(std::make_shared<game::FormationEntry>(
+                std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, id})));
+    }
+
+    RoleRecorder events;
+    game::FieldEventHost eventHost;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+    game::FieldProxyActor* walker = nullptr;
+    game::FieldProxyActor* placedAtVehicleId = nullptr;
+};
+
+TEST_F(FieldMapControllerRolesTest, InitializeHandsTheControllerToTheHostAndTheEventManagerUntilRelease) {
+    EXPECT_EQ(eventHost.GetMapQueries(), &controller);
+    EXPECT_EQ(eventHost.GetMapContext(), &controller);
+    EXPECT_EQ(events.scripts, &controller);
+    EXPECT_EQ(events.objects, &controller);
+    EXPECT_EQ(events.transfers, &controller);
+
+    controller.Release();
+    EXPECT_EQ(eventHost.GetMapQueries(), nullptr);
+    EXPECT_EQ(eventHost.GetMapContext(), nullptr);
+    EXPECT_EQ(events.scripts, nullptr);
+    EXPECT_EQ(events.objects, nullptr);
+    EXPECT_EQ(events.transfers, nullptr);
+}
+
+TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPartyKeyedAndPlacedActors) {
+    EnterMap();
+    // Slots 0 and 2 hold characters 11 and 13; the shared order counts slot 2 first.
+    SetFormation({11, 0, 13, 0});
+    auto context = std::make_shared<game::RunContext>();
+    context->partySlotOrder = {2, 1, 0, 3};
+    game::SharedContext::Instance().SetCurrent(context);
+    auto* keyed = eng::GameObject::Create("Keyed")->AddComponent<game::FieldProxyActor>();
+    controller.KeyedActors()[40] = keyed;
+
+    const auto& extras = controller.GetExtraActors();
+    const auto& party = controller.GetPartyActors();
+    struct Case {
+        int id;
+        game::FieldActor* actor;
+    };
+    for (const Case& c :
+         {Case{0, controller.FindActor(0)}, Case{-1010, controller.GetPlayer()}, Case{-1030, extras[0].get()},
+          Case{-1032, extras[2].get()}, Case{-1033, nullptr}, Case{-1001, party[2].get()},
+          Case{-1002, party[0].get()}, Case{-1003, nullptr}, Case{-13, party[2].get()},
+          Case{-11, party[0].get()}, Case{-40, keyed}, Case{-41, nullptr}, Case{5, walker}, Case{6, nullptr},
+          Case{-1020, placedAtVehicleId}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(controller.FindActor(c.id), c.actor);
+    }
+    EXPECT_NE(controller.FindActor(0), nullptr) << "the leader object";
+    EXPECT_EQ(controller.GetPartyObjectId(13), -1001);
+    EXPECT_EQ(controller.GetPartyObjectId(11), -1002);
+    EXPECT_EQ(controller.GetPartyObjectId(40), -1) << "not in the party";
+
+    game::FieldLocationState::Instance().SetRide(3, 0);
+    EXPECT_EQ(controller.FindActor(-1020), controller.GetRidingVehicle()) << "while a ride is saved";
+    EXPECT_EQ(static_cast<game::IEventObjectProvider&>(controller).GetObject(5), walker->gameObject());
+    EXPECT_EQ(static_cast<const game::FieldMapContext&>(controller).GetObject(5), walker);
+}
+
+TEST_F(FieldMapControllerRolesTest, ARequestParkedDuringAStepRunsOnceWhenTheStepEnds) {
+    EnterMap();
+    game::FieldActor& player = *controller.GetPlayer();
+    int first = 0;
+    int second = 0;
+    EXPECT_FALSE(controller.DeferUntilStepEnd([&] { ++first; })) << "the player is not stepping";
+    EXPECT_EQ(first, 0);
+
+    eng::Vector3 target = player.transform()->position() + eng::Vector3{16.0f, 0.0f, 0.0f};
+    player.MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    ASSERT_TRUE(player.IsStepping());
+    EXPECT_TRUE(controller.DeferUntilStepEnd([&] { ++first; }));
+    EXPECT_TRUE(controller.DeferUntilStepEnd([&] { ++second; })) << "the newer request replaces it";
+    ASSERT_TRUE(host.RunUntil([&] { return !player.IsStepping(); }, 200));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    target = player.transform()->position() + eng::Vector3{16.0f, 0.0f, 0.0f};
+    player.MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    ASSERT_TRUE(host.RunUntil([&] { return !player.IsStepping(); }, 200));
+    EXPECT_EQ(second, 1) << "run once";
+}
+
+TEST_F(FieldMapControllerRolesTest, AStepsLossLeavesOneHpUnlessItMayKnockOut) {
+    game::CharacterSaveBlock block;
+    block.Id = 7;
+    block.Active = true;
+    auto character = std::make_shared<game::OwnedCharacter>(std::move(block));
+    character->SetParameters(game::PartyMemberStatus(character.get(), {}));
+    game::UserDataManager::Instance().Characters().push_back(character);
+    game::PartyMemberStatus& status = *character->GetParameters();
+    status.SetBaseValue(game::ParameterKind::MaxHp, 10);
+    status.SetCurrentHp(10);
+    const int start = status.GetCurrentHp();
+    ASSERT_GT(start, 2) << "the test needs a maximum above 2";
+
+    controller.ApplyMemberLoss(7, start + 50, false);
+    EXPECT_EQ(status.GetCurrentHp(), 1);
+    controller.ApplyMemberValue(7, 1);
+    EXPECT_EQ(status.GetCurrentHp(), 2);
+    controller.ApplyMemberLoss(7, 50, true);
+    EXPECT_EQ(status.GetCurrentHp(), 0);
+    controller.ApplyMemberValue(7, 5);
+    EXPECT_EQ(status.GetCurrentHp(), 0) << "a knocked-out member is not restored by a step";
+    controller.ApplyMemberLoss(99, 5, true);  // no such member: nothing
+}
+
+}  // namespace
