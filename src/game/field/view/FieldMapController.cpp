@@ -19,6 +19,10 @@
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
@@ -74,6 +78,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     mapKeySet_.clear();
     builder_ = std::move(builder);
     RegisterRoles();
+    CreateControlHandlers();
 }
 
 namespace {
@@ -193,6 +198,7 @@ void FieldMapController::Release() {
     // The builder keeps its current map: the scene controller hands it back to a previous builder after this
     // release, and disposes of the builder itself.
     UnregisterRoles();
+    ReleaseSteps();
     if (deferListener_ != nullptr && player_)
         player_->RemoveListener(deferListener_);
     deferListener_ = nullptr;
@@ -258,6 +264,8 @@ void FieldMapController::UpdateMovers() {
 void FieldMapController::UpdateTriggers() {
     if (directionMover_ != nullptr && directionMover_->GetPlayer() != nullptr)
         directionMover_->Update();
+    if (host_ != nullptr)
+        host_->UpdateCurrentTrigger();
 }
 
 void FieldMapController::StopFieldActivity() {

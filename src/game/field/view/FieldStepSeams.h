@@ -17,6 +17,9 @@ class OwnedCharacter;
 struct FieldStepSeams : Seam<FieldStepSeams> {
     // Starts loading the battle of the formation on the background while the step runs (nothing yet).
     std::function<void(std::int32_t formationId, std::int32_t background)> prepareEncounter;
+    // Starts the battle the step committed (the field event host's encounter battle, not built yet): the
+    // formation id and background. Unset, the field logs the encounter.
+    std::function<void(std::int32_t formationId, std::int32_t background)> startEncounterBattle;
     // Drops a prepared battle (nothing yet).
     std::function<void()> clearPrepared;
     // Whether this party may meet random encounters; unset, it may.
