@@ -72,7 +72,7 @@ public:
     bool IsAcceptingInput() const override { return active_; }
 
 protected:
-    eng::Rect LoopRect() const;
+    virtual eng::Rect LoopRect() const;
     bool ControlAllowed() const;
 
     eng::Ref<FieldActor> actor_;
