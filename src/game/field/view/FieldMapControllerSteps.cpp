@@ -1,7 +1,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/field/actors/FieldPlayerActor.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/view/EncounterChecker.h"
@@ -74,11 +74,10 @@ void FieldMapController::SetUpSteps() {
         steppingPlayer_->RemoveListener(stepEndListener_);
     steppingPlayer_ = player;
     if (player != nullptr) {
-        if (auto* walker = dynamic_cast<FieldPlayerActor*>(player))
-            walker->onMoveAccepted = [this](FieldActor& actor) {
-                if (stepController_ != nullptr)
-                    stepController_->CheckEncounter(actor);
-            };
+        player->stepStarted = [this](FieldActor& actor) {
+            if (stepController_ != nullptr)
+                stepController_->CheckEncounter(actor);
+        };
         stepEndListener_ = std::make_shared<FieldActor::Listener>([this](FieldActor& actor) {
             if (stepController_ == nullptr)
                 return;
@@ -121,8 +120,8 @@ void FieldMapController::CreateControlHandlers() {
 void FieldMapController::ReleaseSteps() {
     if (steppingPlayer_ && stepEndListener_ != nullptr)
         steppingPlayer_->RemoveListener(stepEndListener_);
-    if (auto* walker = dynamic_cast<FieldPlayerActor*>(steppingPlayer_.get()))
-        walker->onMoveAccepted = nullptr;
+    if (steppingPlayer_)
+        steppingPlayer_->stepStarted = nullptr;
     stepEndListener_ = nullptr;
     steppingPlayer_ = nullptr;
     if (stepController_ != nullptr)
