@@ -47,7 +47,9 @@ eng::Routine ShowRoutine(eng::Ref<eng::GameObject> object, bool active) {
     co_return;
 }
 
-eng::Routine EventRoutine(FieldEventHost* host, FieldEventTrigger* trigger, std::string name) {
+// Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
+eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
+                          std::string name) {
     if (host == nullptr)
         co_return;
     host->EnterEventState();
@@ -94,8 +96,8 @@ void FieldEventHost::InstallLeastRoutines() {
         return Action([this] { return ReturnToWalk(); });
     };
     routines.eventRoutine = [this](FieldEventTrigger& trigger, const FieldObjectData& data) {
-        // The trigger is kept alive by the host while it is the current one.
-        return CoroutineTask::Create(EventRoutine(this, &trigger, data.scriptName));
+        auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
+        return CoroutineTask::Create(EventRoutine(this, std::move(held), data.scriptName));
     };
 }
 
@@ -162,8 +164,7 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
     }
     std::shared_ptr<FieldTrigger> trigger = FieldTrigger::Create(kind, sceneHost_, this, mapQueries_);
     FieldTrigger::Setup(*trigger, actor, kind, extra);
-    if (currentTrigger_ != nullptr && currentTrigger_ != trigger)
-        currentTrigger_->Dispose();
+    // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
     if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
         RunTask(routines.delay(trigger->GetDelay()));

@@ -26,7 +26,7 @@ class MapLinkData;
 // FieldConstants' trigger kinds), the field's collaborators and the task that carries it out, which the
 // field event host runs on the scene host and releases once it is done. Setup chooses the task by kind; a
 // kind outside the table, and the layer kind (which acts at once), get no task.
-class FieldTrigger {
+class FieldTrigger : public std::enable_shared_from_this<FieldTrigger> {
 public:
     FieldTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner, FieldMapQueries* mapQueries)
         : sceneHost_(sceneHost), eventRunner_(eventRunner), mapQueries_(mapQueries) {}
