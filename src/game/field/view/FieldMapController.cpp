@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldViewUtil.h"
@@ -15,10 +17,14 @@
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
@@ -26,6 +32,7 @@
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -65,6 +72,10 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     activeRequests_.clear();
     finishedRequests_.clear();
     SetUpCameras();
+    mapIdLists_ = std::make_unique<MapRecordIdLists>();
+    mapListState_ = std::make_unique<MapHistoryStack>();
+    areaEffectDriver_ = std::make_unique<AltitudeSequence>();
+    areaEffectDriver_->Initialize([this](float altitude) { mainAltitude_ = altitude; });
     if (moveController_ == nullptr)
         moveController_ = std::make_unique<FieldMoveManager>();
     moveController_->SetServices(this, this);
@@ -166,6 +177,7 @@ void FieldMapController::CreateActors() {
         !builder_->GetPrefabs().actor)
         return;
     player_ = builder_->CreateCursorActor();
+    CreateKeyedActors();
     vehicle_ = builder_->CreateActorObject();
     ridingVehicle_ = MakeObjectActor(kRidingVehicleName, true);
     extraActors_.clear();
@@ -177,6 +189,23 @@ void FieldMapController::CreateActors() {
     FieldActor* leader = builder_->CreateProxyActor();
     leader->gameObject()->set_name(kLeaderName);
     leaderObject_ = leader;
+    BindConditionLooks();
+}
+
+void FieldMapController::CreateKeyedActors() {
+    actorsByKey_.clear();
+    if (builder_ == nullptr || builder_->GetHolder() == nullptr || !builder_->GetPrefabs().actor ||
+        !MasterData::HasInstance())
+        return;
+    if (const RecordDictionary<CharacterRecord>* rows = MasterData::Instance()->GetAll<CharacterRecord>())
+        for (const CharacterRecord& row : *rows)
+            actorsByKey_[row.GetInt(0)] = MakeObjectActor(kKeyedActorName, false);
+}
+
+void FieldMapController::BindConditionLooks() {
+    conditionLooks_ = std::make_unique<ConditionLookTable>();
+    if (const RunContext* context = SharedContext::GetCurrent())
+        conditionLooks_->Build(actorsByKey_, context->conditionLooks);
 }
 
 void FieldMapController::ReleaseCameras() {
@@ -205,6 +234,18 @@ void FieldMapController::Release() {
     deferredRequest_ = nullptr;
     boundToPlayer_.clear();
     actorsByKey_.clear();
+    if (mapIdLists_ != nullptr)
+        mapIdLists_->Clear();
+    if (mapListState_ != nullptr)
+        mapListState_->Dispose();
+    mapListState_ = nullptr;
+    if (areaEffectDriver_ != nullptr)
+        areaEffectDriver_->Clear();
+    areaEffectDriver_ = nullptr;
+    if (conditionLooks_ != nullptr)
+        conditionLooks_->Clear();
+    conditionLooks_ = nullptr;
+    mapIdLists_ = nullptr;
     mapState_ = nullptr;
     currentMapKey_ = 0;
     mapKeySet_.clear();

@@ -29,15 +29,19 @@
 
 namespace game {
 
+class AltitudeSequence;
 class AreaAnimationMap;
+class ConditionLookTable;
 class EncounterChecker;
 class FieldControlHandler;
-class IFieldInputListener;
 class FieldStepController;
+class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
 class FieldMoveManager;
 class MapCameraRig;
+class MapHistoryStack;
+class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
 class TalkTargetTracker;
@@ -84,9 +88,15 @@ public:
     // of screen layer 1), the tilt view a square of twice the flat view's diagonal, the point view of size 0
     // and the fixed view of the constants' view size.
     virtual void CreateMapViews(eng::Transform* parent);
-    // The player, the vehicle, the riding vehicle, the extra actors, the party actors and the leader object,
-    // all made by the map builder; nothing without a builder that has a holder and its actor prefabs.
+    // The player, the keyed actors, the vehicle, the riding vehicle, the extra actors, the party actors and
+    // the leader object, all made by the map builder, then the condition looks bound to the keyed actors;
+    // nothing without a builder that has a holder and its actor prefabs.
     virtual void CreateActors();
+    // One actor per character row, keyed by the character's id (those not in the party show through them).
+    void CreateKeyedActors();
+    // The condition looks from the run's look pairs and the keyed actors.
+    void BindConditionLooks();
+    ConditionLookTable* GetConditionLooks() const { return conditionLooks_.get(); }
     virtual void Release();
 
     // --- every frame ---
@@ -109,6 +119,15 @@ public:
     void PrepareMapEntry();
     // The map's captions, views, cameras, camera rig, objects and movement, then the player's place.
     void SetUpMap();
+    // The id list the overlay offers: the given one, or (none) list C of the map's id lists while the current
+    // area is not of kind 1 (also while no area is current), else list B when the movement context holds a
+    // boarded kind-9 object, else list A; stored as the user data's active id list.
+    void SelectIdList(const std::vector<std::int32_t>* list);
+    // The map's id lists after the extra-id rule, then the list of the field's state chosen again.
+    void RefreshIdLists();
+    // Before the overlay opens: the id list of the field's state goes to the user data.
+    virtual void PublishOverlayData() { SelectIdList(nullptr); }
+    MapRecordIdLists* GetMapIdLists() const { return mapIdLists_.get(); }
     // The map graphics shown or hidden by the current map's perspective flag; true (a step done at once).
     bool ShowMapHud();
     // Shows the vehicle while the saved location holds a ride (id above 0), else hides it; answers whether
@@ -123,6 +142,17 @@ public:
     eng::Rect GetLoopRect() const override;
     // x < W and y < H; no lower bound is tested.
     bool IsTileInMap(const eng::Vector2& tile) const;
+    // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
+    // it is not idle. Its altitude is kept as the tilted view's main altitude.
+    AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
+    bool IsAreaEffectActive() const;
+    float GetMainAltitude() const { return mainAltitude_; }
+    // The map history (its text form is the saved location's list state, put back on a return to saved
+    // coordinates).
+    MapHistoryStack* GetMapListState() const { return mapListState_.get(); }
+    // 0 in view mode 0; otherwise the roll of the tilted view: the z Euler angle of camera 11's local
+    // rotation, in degrees from 0 up to 360 (0 without the camera).
+    float GetPerspectiveRoll() const;
     // The current map's perspective flag (its group is of kind 0); false without a builder or map.
     bool IsMapFlagSet() const;
     FieldEntity* GetCurrentMap() const;
@@ -237,8 +267,8 @@ public:
     // actor when it is in the party, else its keyed actor); above 0 the first map object of that id. Null
     // otherwise (an id below -1032 is written to the debug log).
     FieldActor* FindActor(std::int32_t id) const;
-    // -1010 resolved to the keyed actor that shows the leader in its condition's look (its id negated),
-    // when there is one; any other id unchanged.
+    // -1010 resolved to the keyed actor that shows the leader character (at the saved leader slot) in its
+    // condition's look (its id negated), when there is one; any other id unchanged.
     std::int32_t ResolveScriptId(std::int32_t id) const;
     // The party actor of the n-th present member: the formation's slots in the shared slot order, counting
     // only those that hold a member; null when there is no such member or actor.
@@ -343,9 +373,12 @@ public:
     std::function<void(std::int32_t)> onInputTableSource;
     std::function<bool()> isWalking;
     std::function<void()> onMapReady;
+    // Called with each map object, in order, at the very end of a map entry; none by default.
+    std::function<void(eng::Component&)> mapObjectEntered;
 
     // Names given to the made objects.
     static constexpr const char* kRidingVehicleName = "RidingVehicle";
+    static constexpr const char* kKeyedActorName = "KeyedActor";
     static constexpr const char* kExtraActorNameFormat = "ExtraActor{}";
     static constexpr const char* kPartyActorName = "PartyActor";
     static constexpr const char* kLeaderName = "Leader";
@@ -374,6 +407,8 @@ private:
     void PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children, const std::string& previousFirst,
                      const std::string& previousSecond);
     void EnableCameraPairs(const FieldEntity& map);
+    // Hides the first of the objects that is an actor placed with the id.
+    static void HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children, std::int32_t id);
     void RegisterObject(eng::Component* object);
     // Registers the three roles with the event manager and the four with the field event host; Release
     // clears them.
@@ -406,6 +441,11 @@ private:
     std::unique_ptr<FieldMoveManager> moveController_;
     std::unique_ptr<TalkTargetTracker> directionMover_;
     std::unique_ptr<AreaAnimationMap> tileMarkers_;
+    std::unique_ptr<MapRecordIdLists> mapIdLists_;
+    std::unique_ptr<ConditionLookTable> conditionLooks_;
+    std::unique_ptr<AltitudeSequence> areaEffectDriver_;
+    std::unique_ptr<MapHistoryStack> mapListState_;
+    float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;
     std::vector<std::function<void(FieldActor*)>> stepListeners_;

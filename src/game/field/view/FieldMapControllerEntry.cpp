@@ -2,9 +2,11 @@
 // cameras, camera rig, objects and movement) and where the player stands on it.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -12,16 +14,20 @@
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRecordIdLists.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldObjectTalkTarget.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
@@ -37,6 +43,8 @@ namespace {
 
 // The object kind of the map's area objects.
 constexpr std::int32_t kAreaObjectKind = 29;
+// Objects of this kind are not told that the player starts on them.
+constexpr std::int32_t kStartOverlapSkippedKind = 21;
 
 std::int32_t KindOf(const eng::Component& object) {
     const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
@@ -82,6 +90,25 @@ bool FieldMapController::ShowParkedVehicle() {
     return true;
 }
 
+void FieldMapController::SelectIdList(const std::vector<std::int32_t>* list) {
+    if (list == nullptr && mapIdLists_ != nullptr) {
+        const bool kindOne = mapState_ != nullptr && mapState_->kind == 1;
+        if (!kindOne)
+            list = &mapIdLists_->GetListC();
+        else if (FieldMoveContext::Instance().HasBoardedType9())
+            list = &mapIdLists_->GetListB();
+        else
+            list = &mapIdLists_->GetListA();
+    }
+    UserDataManager::Instance().SetActiveIdList(list != nullptr ? *list : std::vector<std::int32_t>());
+}
+
+void FieldMapController::RefreshIdLists() {
+    if (mapIdLists_ != nullptr)
+        mapIdLists_->ApplyExtraIds();
+    SelectIdList(nullptr);
+}
+
 bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
@@ -105,6 +132,10 @@ void FieldMapController::PrepareMapEntry() {
                 ScriptVariables::Instance().EnterMapGroup(mapId);
             currentMapKey_ = group;
         }
+    }
+    if (mapIdLists_ != nullptr) {
+        mapIdLists_->Refresh(map != nullptr ? map->GetId() : 0);
+        SelectIdList(nullptr);
     }
     if (SoundManager::HasInstance() && SoundManager::Instance())
         SoundManager::Instance()->SetEffectPreset(map != nullptr ? map->GetInt3() : 0);
@@ -225,6 +256,8 @@ void FieldMapController::SetUpMap() {
     }
     moveController_->Setup(moving, nullptr);
 
+    for (const auto& [key, actor] : actorsByKey_)
+        RegisterObject(actor.get());
     RegisterObject(ridingVehicle_.get());
     for (const auto& actor : partyActors_) {
         SetVisible(actor.get(), false);
@@ -249,7 +282,26 @@ void FieldMapController::SetUpMap() {
         if (KindOf(*child) == kAreaObjectKind)
             areaObjects_.push_back(child);
 
-    directionMover_->Setup(player_.get(), {}, {}, true, wrap);
+    // The talk target tracker's actors: the interactive objects that collide, then the vehicle and the extra
+    // actors when they are interactive and not in the list yet.
+    std::vector<TalkTargetActorPtr> talkTargets;
+    const auto holds = [&talkTargets](const FieldActor* actor) {
+        return std::any_of(talkTargets.begin(), talkTargets.end(), [actor](const TalkTargetActorPtr& target) {
+            return static_cast<const FieldObjectTalkTarget&>(*target).GetActor() == actor;
+        });
+    };
+    for (const auto& child : children)
+        if (auto target = FieldObjectTalkTarget::Wrap(child.get()))
+            if (target->GetActor()->GetCollisionEnabled())
+                talkTargets.push_back(std::move(target));
+    std::vector<eng::Component*> others{vehicle_.get()};
+    for (const auto& actor : extraActors_)
+        others.push_back(actor.get());
+    for (eng::Component* other : others)
+        if (auto target = FieldObjectTalkTarget::Wrap(other))
+            if (!holds(target->GetActor()))
+                talkTargets.push_back(std::move(target));
+    directionMover_->Setup(player_.get(), talkTargets, {}, true, wrap);
     if (flatMapView_)
         flatMapView_->ActivateMarkers();
     PlacePlayer(children, previousFirst, previousSecond);
@@ -285,6 +337,21 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         vehicleLayer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(saved.positionB.z));
         vehiclePosition = TileToWorld({saved.positionB.x, saved.positionB.y, 0.0f});
         vehicleDirection = saved.facingB;
+        // The map history the saved game carried comes back.
+        if (mapListState_ != nullptr) {
+            try {
+                mapListState_->FromText(saved.viewText);
+            } catch (const std::out_of_range& e) {
+                // A damaged history keeps what was read before the damage; the entry goes on.
+                eng::Debug::LogError(
+                    fmt::format("FieldMapController: the saved map history of map {} is damaged: {}",
+                                map->GetId(), e.what()));
+            }
+        }
+        // A running countdown the saved game carried goes on.
+        const FieldLocationState& location = FieldLocationState::Instance();
+        if (location.timeLimit.has_value())
+            FieldLocationState::RestoreTimeLimit(*location.timeLimit);
     } else {
         FieldMapBuilder::ComponentList objects;
         for (const auto& child : children)
@@ -317,6 +384,10 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
                         user.SetLocationKeyA(std::string());
                     break;
             }
+            // The entrance's target (a door the player came through, say) is hidden.
+            const std::int32_t targetId = found->record != nullptr ? found->record->linkId : 0;
+            if (targetId > 0)
+                HideFirstObjectWithId(children, targetId);
         }
         for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
             if (view)
@@ -351,8 +422,32 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
     tileMarkers_->EnterArea(static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y), layer);
 
     FieldMoveContext::Instance().Fill(map, player);
+    // The objects the player starts on (but those of kind 21) are told so.
+    for (const auto& child : children) {
+        auto* receiver = child ? child->gameObject()->GetComponent<StartOverlapReceiver>() : nullptr;
+        if (receiver != nullptr && KindOf(*child) != kStartOverlapSkippedKind &&
+            child->transform()->position() == playerAt)
+            receiver->OnStartOverlap();
+    }
     if (onMapReady)
         onMapReady();
+    if (mapObjectEntered)
+        for (const auto& object : std::vector<eng::Ref<eng::Component>>(mapObjects_))
+            if (object)
+                mapObjectEntered(*object);
+}
+
+void FieldMapController::HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children,
+                                               std::int32_t id) {
+    for (const auto& child : children) {
+        const auto* mapObject = child ? child->gameObject()->GetComponent<MapObjectComponent>() : nullptr;
+        auto* actor = child ? child->gameObject()->GetComponent<FieldActor>() : nullptr;
+        if (actor == nullptr || mapObject == nullptr || mapObject->data == nullptr ||
+            mapObject->data->id != id)
+            continue;
+        actor->gameObject()->SetActive(false);
+        return;
+    }
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/field/map/LazyTextPart.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -117,7 +118,12 @@ std::int32_t FieldMapController::GetPresentIndexOfCharacter(std::int32_t charact
 
 std::int32_t FieldMapController::ResolveScriptId(std::int32_t id) const {
     // The look of a condition is shown by a keyed actor; without one the player shows the leader.
-    return id;
+    if (id != kPlayerId || conditionLooks_ == nullptr)
+        return id;
+    const std::int32_t slot = FieldLocationState::Instance().location.leaderSlot;
+    const auto leader = slot >= 0 ? UserDataManager::Instance().GetPartyCharacterAt(slot) : nullptr;
+    const std::int32_t entity = leader != nullptr ? conditionLooks_->GetEntityId(*leader) : -1;
+    return entity > 0 ? -entity : id;
 }
 
 FieldActor* FieldMapController::FindActor(std::int32_t id) const {

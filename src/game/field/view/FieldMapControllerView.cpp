@@ -2,12 +2,17 @@
 // geometry every field feature uses.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/system/tasks/TaskQueue.h"
@@ -25,6 +30,8 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 }
 
 void FieldMapController::UpdateView() {
+    if (areaEffectDriver_ != nullptr)
+        areaEffectDriver_->Update();
     if (scrollDuration_ > 0.0f) {
         scrollElapsed_ += eng::Time::deltaTime();
         const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;
@@ -131,6 +138,23 @@ std::vector<RouteGrid> FieldMapController::GetRouteGrids(const eng::Vector3& /*s
     constexpr std::int32_t kOpen = 0x3FF;
     const eng::Vector2Int size = GetMapSize();
     return std::vector<RouteGrid>(3, RouteGrid(size.x, size.y, kOpen));
+}
+
+bool FieldMapController::IsAreaEffectActive() const {
+    return areaEffectDriver_ != nullptr && !areaEffectDriver_->IsIdle();
+}
+
+float FieldMapController::GetPerspectiveRoll() const {
+    if (viewMode_ == 0 || !CameraManager::HasInstance() || !CameraManager::Instance())
+        return 0.0f;
+    const eng::Camera* tilted = CameraManager::Instance()->GetCamera11().get();
+    if (tilted == nullptr)
+        return 0.0f;
+    // The z angle of a rotation applied z, then x, then y.
+    const eng::Quaternion& q = tilted->transform()->localRotation();
+    const float roll = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
+                       eng::Mathf::Rad2Deg;
+    return roll < 0.0f ? roll + 360.0f : roll;
 }
 
 }  // namespace game

@@ -57,10 +57,6 @@ struct FieldSceneSeams : Seam<FieldSceneSeams> {
     // the shared context's event id; nothing by default.
     std::function<void(std::int32_t value)> runMapAction;
     std::function<void()> runFieldEvent;
-    // The map controller publishes the overlay's data (the list it prepared for the current map's state and
-    // the movement context) in the user data store before the overlay (main state 5) opens; nothing by
-    // default.
-    std::function<void()> publishOverlayData;
     // The overview screen's data: the captured map, the player (position and facing).
     std::function<void(eng::Texture2D*, FieldActor*)> setOverviewData;
     // The field's music settles after an arrival or a return.

@@ -224,8 +224,8 @@ void FieldSceneController::RequestFieldEvent() {
 }
 
 void FieldSceneController::OpenSceneState5() {
-    if (const auto& publish = Seams().publishOverlayData)
-        publish();
+    if (FieldMapController* map = GetMapController())
+        map->PublishOverlayData();
     if (FieldSceneOwner* owner = GetSceneOwner())
         owner->ChangeMainSceneState(5, nullptr);
 }

@@ -60,6 +60,7 @@ void UserDataManager::Clear() {
     knownAbilityIds_.clear();
     intListA_.clear();
     reservedIds_.clear();
+    activeIdList_.clear();
     record_.money = 0;
     record_.moneyEarnedTotal = 0;
     record_.playTime = 0.0;

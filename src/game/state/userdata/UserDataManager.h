@@ -202,6 +202,10 @@ public:
     // Clear, and not saved.
     IdList& ReservedIds() { return reservedIds_; }
     const IdList& ReservedIds() const { return reservedIds_; }
+    // The record ids the field's overlay offers on the current map (the map controller publishes them before
+    // the overlay opens); empty after Clear, and not saved.
+    void SetActiveIdList(IdList ids) { activeIdList_ = std::move(ids); }
+    const IdList& GetActiveIdList() const { return activeIdList_; }
     std::vector<const MasterRecord*>& KnownJobs() { return knownJobs_; }
     std::vector<StatePtr>& FieldObjects() { return fieldObjects_; }
     std::map<std::int32_t, bool>& Switches() { return switches_; }
@@ -246,6 +250,7 @@ private:
     IdList knownAbilityIds_;
     LearnEntryList sharedLearnEntries_;
     IdList reservedIds_;
+    IdList activeIdList_;
     UserRecord record_;
     std::shared_ptr<UserSettingsBlock> settingsRecord_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -52,6 +53,11 @@ struct RunContext {
     // The order in which the field counts the formation's slots when it numbers the present members (the
     // party actors' object ids); empty: slot order.
     std::vector<std::int32_t> partySlotOrder;
+    // Record ids the field adds to (or, by its rules, takes from) each map's record-id lists.
+    std::vector<std::int32_t> extraRecordIds;
+    // The looks conditions give on the field: (condition kind, id of the character whose field actor shows
+    // it), in order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> conditionLooks;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

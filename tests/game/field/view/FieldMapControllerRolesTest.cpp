@@ -4,23 +4,40 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterSaveBlock.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActorMarker.h"
+#include "game/field/actors/IFieldObject.h"
+#include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapPlacement.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -66,6 +83,22 @@ public:
     bool mapReady = false;
 };
 
+// A map object the player may talk to: an interactive object with its actor and marker.
+class Townsperson : public game::FieldActor, public game::IFieldObject {
+public:
+    game::FieldActor* GetActor() override { return this; }
+    game::FieldActorMarker* GetMarker() override { return marker; }
+    bool IsMarkerHighlightRequested() const override { return false; }
+    game::FieldActorMarker* marker = nullptr;
+};
+
+// A touch object that counts the map entries that start the player on it.
+class Mat : public game::FieldActor, public game::StartOverlapReceiver {
+public:
+    void OnStartOverlap() override { ++overlaps; }
+    int overlaps = 0;
+};
+
 // A controller with its actors made by a map builder and a 20 x 15 map entered; the map holds a walker
 // placed with id 5 and one placed with id -1020.
 class FieldMapControllerRolesTest : public CopiedDataTest {
@@ -92,16 +125,20 @@ protected:
         game::SharedContext::Instance().SetCurrent(nullptr);
     }
 
-    game::FieldProxyActor* AddPlaced(game::FieldEntity& map, int id) {
-        auto* actor =
-            eng::GameObject::Create("Placed" + std::to_string(id))->AddComponent<game::FieldProxyActor>();
+    template <class Actor = game::FieldProxyActor>
+    Actor* AddPlaced(game::FieldEntity& map, int id) {
+        auto* actor = eng::GameObject::Create("Placed" + std::to_string(id))->AddComponent<Actor>();
         auto record = std::make_shared<game::FieldObjectData>();
         record->id = id;
-        actor->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
-        map.GetChildren()->emplace_back(actor->gameObject()->GetComponent<game::MapObjectComponent>());
+        eng::GameObject* object = actor->gameObject();
+        auto* mapObject = object->AddComponent<game::MapObjectComponent>();
+        mapObject->Setup(record);
+        map.GetChildren()->emplace_back(mapObject);
         return actor;
     }
-    void EnterMap() {
+    // Called before the map is held: extra objects for the map.
+    std::function<void(game::FieldEntity&)> furnish;
+    void EnterMap(int entrance = 0, std::optional<game::MapPlacement> placement = std::nullopt) {
         auto view = std::make_shared<game::FieldMapView>("roles");
         auto tileMap = std::make_shared<game::TileMapDocument>();
         tileMap->width = 20;
@@ -113,10 +150,20 @@ protected:
                          std::make_shared<game::FieldEntity::ComponentList>());
         walker = AddPlaced(*map, 5);
         placedAtVehicleId = AddPlaced(*map, -1020);
+        for (const bool collides : {true, false}) {
+            auto* person = AddPlaced<Townsperson>(*map, collides ? 8 : 9);
+            person->marker = eng::GameObject::Create("Marker")->AddComponent<game::FieldActorMarker>();
+            person->SetCollisionEnabled(collides);
+            townspeople.push_back(person);
+        }
+        if (furnish)
+            furnish(*map);
         builder->HoldMap(map);
         builder->ActivateMap("roles");
         auto request = std::make_shared<game::MapLoadRequest>();
-        request->SetDestination(1, 0, 0);
+        request->SetDestination(1, entrance, 0);
+        if (placement)
+            request->SetPlacement(*placement);
         controller.SetLoadRequest(request);
         controller.EnterMap();
     }
@@ -135,6 +182,7 @@ protected:
     FieldMapController controller;
     game::FieldProxyActor* walker = nullptr;
     game::FieldProxyActor* placedAtVehicleId = nullptr;
+    std::vector<Townsperson*> townspeople;
 };
 
 TEST_F(FieldMapControllerRolesTest, InitializeHandsTheControllerToTheHostAndTheEventManagerUntilRelease) {
@@ -186,6 +234,127 @@ TEST_F(FieldMapControllerRolesTest, ScriptIdsNameTheLeaderPlayerVehiclesExtraPar
     EXPECT_EQ(controller.FindActor(-1020), controller.GetRidingVehicle()) << "while a ride is saved";
     EXPECT_EQ(static_cast<game::IEventObjectProvider&>(controller).GetObject(5), walker->gameObject());
     EXPECT_EQ(static_cast<const game::FieldMapContext&>(controller).GetObject(5), walker);
+}
+
+TEST_F(FieldMapControllerRolesTest, EveryCharacterHasAKeyedActorAndALookMayShowThePlayer) {
+    // The sample's characters each have a keyed actor.
+    const auto& keyed = controller.GetKeyedActors();
+    ASSERT_GE(keyed.size(), 2u);
+    EXPECT_NE(keyed.find(1), keyed.end());
+    EXPECT_NE(keyed.find(2), keyed.end());
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -1010) << "no look: the player";
+
+    // Condition kind 5 shows through character 2's actor; the leader (slot 0, character 1) has it.
+    auto context = std::make_shared<game::RunContext>();
+    context->conditionLooks = {{5, 2}};
+    game::SharedContext::Instance().SetCurrent(context);
+    controller.BindConditionLooks();
+    game::CharacterSaveBlock block;
+    block.Id = 1;
+    block.Active = true;
+    auto leader = std::make_shared<game::OwnedCharacter>(std::move(block));
+    leader->SetParameters(game::PartyMemberStatus(leader.get(), {}));
+    auto condition = master_test::MakeRecord<game::ConditionRecord>({{0, 50}, {1, 5}});
+    leader->GetParameters()->Conditions().push_back(condition.get());
+    game::UserDataManager::Instance().Characters().push_back(leader);
+    SetFormation({1});
+    game::FieldLocationState::Instance().SetLeaderSlot(0);
+
+    EXPECT_EQ(controller.ResolveScriptId(-1010), -2);
+    EXPECT_EQ(controller.FindActor(-1010), keyed.at(2).get()) << "character 2 is not in the party";
+    EXPECT_EQ(controller.ResolveScriptId(-1030), -1030);
+}
+
+TEST_F(FieldMapControllerRolesTest, TheTalkTargetTrackerGetsTheInteractiveObjectsThatCollide) {
+    EnterMap();
+    const auto& actors = controller.GetTalkTracker()->GetActors();
+    ASSERT_EQ(actors.size(), 1u) << "the walkers are not interactive; the second townsperson lets pass";
+    EXPECT_EQ(actors[0]->GetWorldPosition(), townspeople[0]->transform()->position());
+    EXPECT_EQ(actors[0]->GetRecord()->id, 8);
+    EXPECT_EQ(actors[0]->GetMarker(), townspeople[0]->marker);
+    EXPECT_TRUE(actors[0]->TurnToDirection({-1.0f, 0.0f}));
+    EXPECT_EQ(townspeople[0]->GetFacing(), (eng::Vector3{-1.0f, 0.0f, 0.0f}));
+
+    eng::Object::Destroy(townspeople[0]->gameObject());
+    Frames(1);
+    EXPECT_FALSE(actors[0]->IsViewActive()) << "a destroyed object reads inactive";
+    EXPECT_EQ(actors[0]->GetRecord(), nullptr);
+}
+
+TEST_F(FieldMapControllerRolesTest, MapEntryHidesTheEntrancesTargetAndTellsWhatThePlayerStartsOn) {
+    // Entrance 3 at pixel (64, 48) of the 20 x 15 map is world (-88, 80) on layer 9 (z 349); its target is
+    // the door placed with id 12. Two mats lie there, one of the skipped kind 21, and one lies elsewhere.
+    std::vector<Mat*> mats;
+    game::FieldProxyActor* door = nullptr;
+    furnish = [&](game::FieldEntity& map) {
+        auto record = std::make_shared<game::MapObjectDef>(0);
+        record->tilePosition = {64.0f, 48.0f};
+        record->linkId = 12;
+        auto entrance = std::make_shared<game::FieldObjectData>();
+        entrance->extraValue = 3;
+        auto* object = eng::GameObject::Create("Entrance")->AddComponent<game::MapObjectComponent>();
+        object->Setup(entrance);
+        object->record = record;
+        map.GetChildren()->emplace_back(object);
+        door = AddPlaced(map, 12);
+        for (const auto& [kind, at] : {std::pair{0, eng::Vector3{-88.0f, 80.0f, 349.0f}},
+                                       std::pair{21, eng::Vector3{-88.0f, 80.0f, 349.0f}},
+                                       std::pair{0, eng::Vector3{-72.0f, 80.0f, 349.0f}}}) {
+            mats.push_back(AddPlaced<Mat>(map, 30 + static_cast<int>(mats.size())));
+            mats.back()->gameObject()->GetComponent<game::MapObjectComponent>()->data->kind = kind;
+            mats.back()->transform()->set_position(at);
+        }
+    };
+    std::vector<std::string> visited;
+    controller.mapObjectEntered = [&](eng::Component& object) {
+        visited.push_back(object.gameObject()->name());
+    };
+    EnterMap(3);
+
+    ASSERT_EQ(controller.GetPlayer()->transform()->position(), (eng::Vector3{-88.0f, 80.0f, 349.0f}));
+    EXPECT_FALSE(door->gameObject()->activeSelf());
+    EXPECT_EQ(mats[0]->overlaps, 1);
+    EXPECT_EQ(mats[1]->overlaps, 0) << "kind 21 is not told";
+    EXPECT_EQ(mats[2]->overlaps, 0) << "elsewhere";
+    EXPECT_EQ(visited.size(), controller.GetMapObjects().size());
+    EXPECT_NE(std::find(visited.begin(), visited.end(), "Placed12"), visited.end());
+}
+
+TEST_F(FieldMapControllerRolesTest, AReturnToSavedCoordinatesBringsTheMapHistoryBackAndADamagedOneIsNamed) {
+    game::MapPlacement saved;
+    saved.positionA = {3.0f, 4.0f, 349.0f};
+    saved.viewText = "12-3/40-1";
+    EnterMap(-1, saved);
+    EXPECT_EQ(controller.GetMapListState()->ToText(), "12-3/40-1");
+
+    saved.viewText = "12-3/99999999999-1";
+    EnterMap(-1, saved);
+    EXPECT_EQ(controller.GetMapListState()->ToText(), "12-3") << "what was read before the damage stays";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "saved map history"), 1u);
+    EXPECT_EQ(controller.GetPlayer()->transform()->position(), controller.TileToWorld({3.0f, 4.0f, 0.0f}))
+        << "the entry went on";
+}
+
+// A controller whose view mode a test sets.
+class TiltableController : public FieldMapController {
+public:
+    void SetMode(std::int32_t mode) { viewMode_ = mode; }
+};
+
+TEST_F(FieldMapControllerRolesTest, ThePerspectiveRollIsTheTiltedCamerasZAngleOutsideTheFlatView) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    TiltableController tilted;
+    manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, 30.0f));
+    EXPECT_EQ(tilted.GetPerspectiveRoll(), 0.0f) << "flat view";
+    for (const auto& [mode, angle, roll] : {std::tuple{1, 30.0f, 30.0f}, std::tuple{2, -45.0f, 315.0f}}) {
+        SCOPED_TRACE(mode);
+        tilted.SetMode(mode);
+        manager->cameras[11]->transform()->set_localRotation(eng::Quaternion::Euler(20.0f, 0.0f, angle));
+        EXPECT_NEAR(tilted.GetPerspectiveRoll(), roll, 1e-3f);
+    }
 }
 
 TEST_F(FieldMapControllerRolesTest, ARequestParkedDuringAStepRunsOnceWhenTheStepEnds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ public:
     std::string GetAreaText() const override { return "North Gate"; }
     void RegisterWalkingServices() override { ++walkingRegistrations; }
     void StopFieldActivity() override { ++stops; }
+    void PublishOverlayData() override {
+        if (onPublish)
+            onPublish();
+        game::FieldMapController::PublishOverlayData();
+    }
+    std::function<void()> onPublish;
     game::TaskPtr TransitionRoutine(std::shared_ptr<game::TaskRunner> runner,
                                     std::optional<std::string> scriptName) override {
         scripts.push_back(scriptName);

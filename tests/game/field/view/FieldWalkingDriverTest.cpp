@@ -8,6 +8,7 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/input/InputAction.h"
@@ -193,12 +194,15 @@ TEST_F(FieldWalkingDriverTest, TheHostFlagFollowsTheViewOnlyWhileTheFieldIsOpera
 
 TEST_F(FieldWalkingDriverTest, TheOverlayOpensAfterTheMapPublishedItsData) {
     int stateWhenPublished = -1;
-    game::FieldSceneSeams::Current().publishOverlayData = [&] { stateWhenPublished = owner->state; };
     Walk();
+    scene->Map()->onPublish = [&] { stateWhenPublished = owner->state; };
+    game::UserDataManager::Instance().SetActiveIdList({99});
     Press(InputAction::Option1);
     ASSERT_EQ(scene->GetFieldState(), FieldSceneController::kWaitForStop);
     ASSERT_TRUE(RunField([&] { return owner->state == 5; }));
     EXPECT_EQ(stateWhenPublished, 3) << "published before main state 5 was entered";
+    EXPECT_TRUE(game::UserDataManager::Instance().GetActiveIdList().empty())
+        << "no area is current: the map's list C, empty without named rows";
     EXPECT_EQ(owner->parameters, nullptr);
 }
 

@@ -1,0 +1,124 @@
+#include "game/field/map/MapRecordIdLists.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/FieldMoveContext.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace {
+
+using game::MapRecordIdLists;
+using Ids = std::vector<std::int32_t>;
+
+// Named rows: set A has ids 1 and 2 (its third name is missing, so A_4 is never read); set B has 10 (flag 0),
+// 11 (flag 1), 0 and 10 again; set C has 20. Locations: 1 shows set A and every set-B id (ints 13 and 14 0),
+// 2 hides set A and takes the set-B ids of flag 0, 3 takes no set-B id.
+class MapRecordIdListsTest : public CopiedDataTest {
+protected:
+    MapRecordIdListsTest() {
+        WriteTable("table54",
+                   "id,text0,int01,int02\n"
+                   "1,field_list_a_1,1,0\n"
+                   "2,field_list_a_2,2,0\n"
+                   "3,field_list_a_4,3,0\n"
+                   "4,field_list_b_1,10,0\n"
+                   "5,field_list_b_2,11,1\n"
+                   "6,field_list_b_3,0,0\n"
+                   "7,field_list_b_4,10,0\n"
+                   "8,field_list_c_1,20,0\n");
+        WriteTable("location",
+                   "id,text0,text1,text2,int01,int02,int03,int04,int05,int06,int07,int08,int09,int10,"
+                   "mapId,int12,int13,int14,int15,int16\n"
+                   "1,location.one,one,,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\n"
+                   "2,location.two,two,,0,0,0,0,0,0,0,0,0,0,1,0,2,1,0,0\n"
+                   "3,location.three,three,,0,0,0,0,0,0,0,0,0,0,1,0,7,0,0,0\n");
+        EXPECT_TRUE(LoadAll());
+    }
+    ~MapRecordIdListsTest() override { game::SharedContext::Instance().SetCurrent(nullptr); }
+};
+
+TEST_F(MapRecordIdListsTest, TheMapsRowChoosesWhichSetIdsEachListHolds) {
+    MapRecordIdLists lists;
+    struct Case {
+        int map;
+        Ids a, b, c;
+    };
+    for (const Case& c :
+         {Case{1, {1, 2, 10, 11}, {10, 11}, {1, 2, 10, 11, 20}}, Case{2, {10}, {10}, {1, 2, 10, 11, 20}},
+          Case{3, {1, 2}, {}, {1, 2, 10, 11, 20}}, Case{99, {}, {}, {20}}}) {
+        SCOPED_TRACE(c.map);
+        lists.Refresh(c.map);
+        EXPECT_EQ(lists.GetListA(), c.a);
+        EXPECT_EQ(lists.GetListB(), c.b);
+        EXPECT_EQ(lists.GetListC(), c.c) << "set C's ids come also without a map row";
+    }
+
+    lists.Clear();
+    lists.Load();
+    lists.FillForMode(2);
+    EXPECT_EQ(lists.GetListA(), (Ids{10}));
+    EXPECT_EQ(lists.GetListB(), (Ids{10}));
+    lists.FillForMode(5);
+    EXPECT_EQ(lists.GetListA(), (Ids{10})) << "another mode adds nothing";
+}
+
+TEST_F(MapRecordIdListsTest, TheRulesAddIdsAsTheyComeAndMayTakeTheExtraIdsAway) {
+    auto context = std::make_shared<game::RunContext>();
+    context->extraRecordIds = {2, 30};
+    game::SharedContext::Instance().SetCurrent(context);
+    MapRecordIdLists lists;
+    lists.additionalIds = [](std::int32_t map) {
+        return map == 3 ? std::optional<Ids>(Ids{2, 40}) : std::nullopt;
+    };
+    lists.Refresh(3);
+    EXPECT_EQ(lists.GetListA(), (Ids{1, 2, 2, 40})) << "the rules' ids are appended even when present";
+    EXPECT_EQ(lists.GetListB(), (Ids{2, 40}));
+
+    lists.ApplyExtraIds();
+    EXPECT_EQ(lists.GetListB(), (Ids{2, 40, 30})) << "the extra ids missing are added";
+    bool remove = true;
+    lists.removeExtraIds = [&remove] { return remove; };
+    lists.ApplyExtraIds();
+    EXPECT_EQ(lists.GetListA(), (Ids{1, 40}));
+    EXPECT_EQ(lists.GetListB(), (Ids{40}));
+    EXPECT_EQ(lists.GetListC(), (Ids{1, 10, 11, 20, 40}));
+}
+
+TEST_F(MapRecordIdListsTest, TheOverlayOffersListCOutsideAKindOneAreaElseBWhileRidingElseA) {
+    game::FieldMapController controller;
+    controller.Initialize(nullptr, nullptr, nullptr);
+    controller.GetMapIdLists()->Refresh(1);
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    auto* ride = eng::GameObject::Create("Ride")->AddComponent<game::FieldProxyActor>();
+    auto rideData = std::make_shared<game::FieldObjectData>();
+    rideData->kind = 9;
+    ride->SetEntityData(rideData);
+
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11, 20})) << "no area is current: list C";
+    auto area = std::make_shared<game::MapStateRecord>();
+    area->kind = 1;
+    controller.SetMapStateRecord(area);
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11})) << "list A";
+    game::FieldMoveContext::Instance().AddBoarded(ride);
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{10, 11})) << "riding a kind-9 object: list B";
+    area->kind = 2;
+    controller.PublishOverlayData();
+    EXPECT_EQ(user.GetActiveIdList(), (Ids{1, 2, 10, 11, 20}));
+    game::FieldMoveContext::Instance().ClearBoarded();
+    controller.Release();
+}
+
+}  // namespace
