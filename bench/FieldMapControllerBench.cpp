@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,14 @@
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepSeams.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -38,94 +42,163 @@ std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void BM_FieldMapControllerFrame(benchmark::State& state) {
-    const std::filesystem::path root = std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
-    eng::EngineConfig config;
-    config.dataRoot = root;
-    eng::EngineHost host(config);
-    eng::GameObject* managers = eng::GameObject::Create("Managers");
-    managers->AddComponent<game::AssetLoader>();
-    auto* data = managers->AddComponent<game::MasterData>();
-    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(ReadText(root / "registry.json")));
-    data->Initialize();
-    eng::Coroutine loading = data->StartCoroutine(data->LoadRoutine());
-    if (!host.RunUntil([&loading] { return loading.IsFinished(); }, 120) || !data->IsLoaded()) {
-        state.SkipWithError("the master data did not load");
-        return;
+// A field on a sample map: master data, the map loaded, built and entered through its entrance 0 by a map
+// controller, the engine frame at hand.
+struct BenchField {
+    ~BenchField() {
+        if (builder != nullptr) {
+            controller.Release();
+            builder->DestroyAllMaps();
+        }
     }
-    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-        return std::optional<std::string>("Villager");
-    };
-    if (!eng::PrefabCatalog::Contains("bench/controller_root")) {
-        eng::PrefabCatalog::Register("bench/controller_root", [](eng::GameObject*) {});
-        eng::PrefabCatalog::Register("bench/controller_actor", [](eng::GameObject* object) {
-            object->AddComponent<game::FieldProxyActor>();
-        });
-        eng::PrefabCatalog::Register("bench/controller_object", [](eng::GameObject* object) {
-            object->AddComponent<game::MapObjectComponent>();
-        });
+    // `prepare` runs once the engine exists, before the map loads.
+    bool SetUp(benchmark::State& state, std::int32_t mapId, const std::string& mapName,
+               const std::function<void()>& prepare = nullptr) {
+        const std::filesystem::path root = std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
+        eng::EngineConfig config;
+        config.dataRoot = root;
+        host = std::make_unique<eng::EngineHost>(config);
+        if (prepare)
+            prepare();
+        eng::GameObject* managers = eng::GameObject::Create("Managers");
+        managers->AddComponent<game::AssetLoader>();
+        auto* data = managers->AddComponent<game::MasterData>();
+        game::ObjectRegistry::Instance().SetStore(
+            game::RegistryTable::Parse(ReadText(root / "registry.json")));
+        data->Initialize();
+        eng::Coroutine loading = data->StartCoroutine(data->LoadRoutine());
+        if (!host->RunUntil([&loading] { return loading.IsFinished(); }, 120) || !data->IsLoaded()) {
+            state.SkipWithError("the master data did not load");
+            return false;
+        }
+        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+            return std::optional<std::string>("Villager");
+        };
+        if (!eng::PrefabCatalog::Contains("bench/controller_root")) {
+            eng::PrefabCatalog::Register("bench/controller_root", [](eng::GameObject*) {});
+            eng::PrefabCatalog::Register("bench/controller_actor", [](eng::GameObject* object) {
+                object->AddComponent<game::FieldProxyActor>();
+            });
+            eng::PrefabCatalog::Register("bench/controller_object", [](eng::GameObject* object) {
+                object->AddComponent<game::MapObjectComponent>();
+            });
+        }
+        eng::Screen::SetDisplay(1920, 1080, {});
+        game::ScreenManager::Instance().UpdateReferenceSize();
+        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+        for (int i = 0; i < 27; ++i)
+            cameras->cameras.emplace_back(
+                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+
+        builder = game::FieldMapLoader::GetBuilder();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        auto& prefabs = builder->GetPrefabs();
+        prefabs.mapRoot = host->engine().assets().LoadPrefab("bench/controller_root");
+        prefabs.actor = host->engine().assets().LoadPrefab("bench/controller_actor");
+        prefabs.cursorActor = host->engine().assets().LoadPrefab("bench/controller_actor");
+        for (std::int32_t type : {0, 2, 3, 13, 14})
+            prefabs.byType[type] = host->engine().assets().LoadPrefab("bench/controller_object");
+
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(mapId, 0, 0);
+        game::FieldMapLoader& loader = game::FieldMapLoader::Instance();
+        loader.Load(*request, false);
+        if (!host->RunUntil(
+                [&loader] {
+                    loader.Update();
+                    return loader.IsLoadDone();
+                },
+                2000) ||
+            loader.HasFailed()) {
+            state.SkipWithError("the map did not load");
+            return false;
+        }
+        eng::Routine build = builder->BuildMapCoroutine(loader.GetRequest());
+        loader.Finish();
+        if (!host->RunUntil([&build] { return !build.MoveNext(); }, 200) ||
+            builder->GetHeldMap(mapName) == nullptr) {
+            state.SkipWithError("the map did not build");
+            return false;
+        }
+        builder->ActivateMap(mapName);
+
+        controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
+        controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+        controller.CreateActors();
+        controller.SetLoadRequest(request);
+        controller.EnterMap();
+        controller.ResumeFieldActivity();
+        return true;
     }
-    eng::Screen::SetDisplay(1920, 1080, {});
-    game::ScreenManager::Instance().UpdateReferenceSize();
-    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
-    for (int i = 0; i < 27; ++i)
-        cameras->cameras.emplace_back(
-            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
-
-    auto builder = game::FieldMapLoader::GetBuilder();
-    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-    auto& prefabs = builder->GetPrefabs();
-    prefabs.mapRoot = host.engine().assets().LoadPrefab("bench/controller_root");
-    prefabs.actor = host.engine().assets().LoadPrefab("bench/controller_actor");
-    prefabs.cursorActor = host.engine().assets().LoadPrefab("bench/controller_actor");
-    for (std::int32_t type : {0, 2, 3})
-        prefabs.byType[type] = host.engine().assets().LoadPrefab("bench/controller_object");
-
-    auto request = std::make_shared<game::MapLoadRequest>();
-    request->SetDestination(1, 0, 0);
-    game::FieldMapLoader& loader = game::FieldMapLoader::Instance();
-    loader.Load(*request, false);
-    if (!host.RunUntil(
-            [&loader] {
-                loader.Update();
-                return loader.IsLoadDone();
-            },
-            2000) ||
-        loader.HasFailed()) {
-        state.SkipWithError("the town did not load");
-        return;
-    }
-    eng::Routine build = builder->BuildMapCoroutine(loader.GetRequest());
-    loader.Finish();
-    if (!host.RunUntil([&build] { return !build.MoveNext(); }, 200) ||
-        builder->GetHeldMap("location.emberford") == nullptr) {
-        state.SkipWithError("the town did not build");
-        return;
-    }
-    builder->ActivateMap("location.emberford");
-
-    game::FieldMapController controller;
-    controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
-    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
-    controller.CreateActors();
-    controller.SetLoadRequest(request);
-    controller.EnterMap();
-    controller.ResumeFieldActivity();
-
-    for (auto _ : state) {
+    // The controller's per-frame contract.
+    void Frame() {
         controller.StepMovement();
         controller.UpdateMovers();
         controller.UpdateTriggers();
         controller.UpdateView();
+    }
+
+    std::unique_ptr<eng::EngineHost> host;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    game::FieldMapController controller;
+};
+
+void BM_FieldMapControllerFrame(benchmark::State& state) {
+    BenchField field;
+    if (!field.SetUp(state, 1, "location.emberford"))
+        return;
+    for (auto _ : state) {
+        field.Frame();
         state.PauseTiming();
-        host.RunFrames(1);
+        field.host->RunFrames(1);
         state.ResumeTiming();
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    controller.Release();
-    builder->DestroyAllMaps();
 }
 BENCHMARK(BM_FieldMapControllerFrame)->Unit(benchmark::kMicrosecond);
+
+// The walking field on the road: the pad handler steps the player along the road and back, every step is
+// counted by the encounter checker and ends in the end-of-step task, and every committed encounter starts
+// the count again; the triggers are updated. Read against the 16.7 ms frame.
+void BM_FieldWalkingFrame(benchmark::State& state) {
+    BenchField field;
+    const auto roadPalettes = [] {
+        game::FieldMapSeams::Current().encounterPalettes = [] {
+            return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
+        };
+    };
+    if (!field.SetUp(state, 2, "location.mistwood_road", roadPalettes))
+        return;
+    game::FieldMapController& controller = field.controller;
+    std::int64_t battles = 0;
+    game::FieldStepSeams::Current().startEncounterBattle = [&](std::int32_t, std::int32_t) {
+        ++battles;
+        controller.OnEncounterBattleStarted();
+    };
+    game::FieldControlHandler* pad = controller.GetControlHandler(0);
+    game::FieldActor* player = controller.GetPlayer();
+    if (pad == nullptr || player == nullptr) {
+        state.SkipWithError("no player to walk");
+        return;
+    }
+    float direction = 1.0f;
+    for (auto _ : state) {
+        const float x = player->transform()->position().x;
+        if (x > 200.0f)
+            direction = -1.0f;
+        else if (x < -200.0f)
+            direction = 1.0f;
+        pad->OnMove({direction, 0.0f});
+        field.Frame();
+        state.PauseTiming();
+        field.host->RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["battles"] = static_cast<double>(battles);
+}
+BENCHMARK(BM_FieldWalkingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

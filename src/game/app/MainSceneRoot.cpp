@@ -74,6 +74,7 @@ void MainSceneRoot::Initialize() {
     mapObjects = std::make_shared<MapObjectHost>(this);
     spriteEffects = FieldSpriteEffectManager::Instance();
     fieldHost = std::make_unique<FieldEventHost>();
+    fieldHost->Init(this);
 
     TimerManager::Instance().SetHost(mapObjects);
 

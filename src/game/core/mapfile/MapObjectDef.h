@@ -118,6 +118,13 @@ struct MapObjectDef {
     std::int32_t slice4 = 0;
     std::int32_t slice5 = 0;
     std::int32_t slice6 = 0;
+    // What confirming in front of the object (or touching it) starts: the trigger kind (one of the field's
+    // trigger kind names; empty: nothing), its script names, the frames it waits first and a layer mode.
+    std::string triggerKind;
+    std::string scriptName;
+    std::string secondScriptName;
+    std::int32_t triggerDelay = 0;
+    std::int32_t layerMode = 0;
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;

@@ -190,6 +190,8 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     if (v.x != 0.0f && v.y != 0.0f)
         stepDuration_ *= kDiagonalFactor;
     stepElapsed_ = 0.0f;
+    if (accepted && stepStarted)
+        stepStarted(*this);
 }
 
 eng::Vector3 FieldActor::ResolveStepTarget(const eng::Vector3& /*from*/, const eng::Vector3& target) {

@@ -131,6 +131,8 @@ public:
     // Asked before every step while collisions are on; false refuses it.
     std::function<bool(FieldActor&, const eng::Vector3&)> stepPermission;
     std::function<void(FieldActor&)> positionChanged;
+    // Called when a step is accepted (the actor has begun moving to GetStepTo).
+    std::function<void(FieldActor&)> stepStarted;
 
     // --- facing ---
     // A zero direction changes nothing; otherwise the most recent direction and the four-way facing.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/data/master/EncounterGroupRecord.h"
+#include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterData.h"
 
 namespace game {
@@ -13,6 +14,33 @@ std::shared_ptr<EncounterGroup> EncounterGroup::Build(const EncounterGroupRecord
     for (int pair = 1; pair <= kSlotCount; ++pair)
         group->slots[static_cast<std::size_t>(pair - 1)] = {record.GetFormation(pair), record.GetRate(pair)};
     return group;
+}
+
+std::int32_t EncounterGroup::PickSlot(std::int32_t value) const {
+    std::int64_t cumulative = 0;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const std::int32_t rate = slots[static_cast<std::size_t>(slot - 1)].rate;
+        if (rate <= 0)
+            continue;
+        cumulative += rate;
+        if (cumulative >= value)
+            return slot;
+    }
+    return -1;
+}
+
+const FormationRecord* EncounterGroup::GetFormation(std::int32_t slot) const {
+    if (slot < 1 || slot > kSlotCount || !MasterData::HasInstance())
+        return nullptr;
+    const std::int32_t formation = slots[static_cast<std::size_t>(slot - 1)].formation;
+    return formation != 0 ? MasterData::Instance()->Get<FormationRecord>(formation) : nullptr;
+}
+
+bool EncounterGroup::HasFormations() const {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        if (GetFormation(slot) != nullptr)
+            return true;
+    return false;
 }
 
 void EncounterAreaSet::Dispose() {

@@ -17,7 +17,12 @@ namespace game {
 
 class EncounterGroupRecord;
 
+class FormationRecord;
+
 // One encounter group row: its id and the formation and rate (in thousandths) of each of its 16 slots.
+// Rolls run from 1 to 1000: the slots with a rate above 0 take the rolls up to their running sum in slot
+// order, so rates 300, 0 and 200 give slot 1 for 1-300 and slot 3 for 301-500. A slot's rate and its
+// formation are independent: a slot may have a rate and no formation.
 class EncounterGroup {
 public:
     static constexpr int kSlotCount = 16;
@@ -28,6 +33,13 @@ public:
 
     static std::shared_ptr<EncounterGroup> Build(const EncounterGroupRecord& record);
     void Clear() { slots = {}; }
+    // The slot (1-16) of the first running sum at or above the value; -1 when every sum lies below it.
+    std::int32_t PickSlot(std::int32_t value) const;
+    // The formation record of the slot's formation id; null for slot -1, a formation id of 0 or one the
+    // formation table lacks.
+    const FormationRecord* GetFormation(std::int32_t slot) const;
+    // Some slot has a formation in the table.
+    bool HasFormations() const;
 
     std::int32_t id = 0;
     std::array<Slot, kSlotCount> slots{};

@@ -24,6 +24,11 @@ void FieldObjectData::Setup(const MapObjectDef& settings) {
     flagB = settings.reuseView;
     flagC = settings.cellLayerFlag.value_or(false);
     isEnabled = settings.initialSwitch.value_or(false);
+    triggerKind = settings.triggerKind;
+    scriptName = settings.scriptName;
+    secondScriptName = settings.secondScriptName;
+    triggerDelay = settings.triggerDelay;
+    layerMode = settings.layerMode;
 }
 
 bool FieldObjectData::AcceptsId(std::int32_t value) const {

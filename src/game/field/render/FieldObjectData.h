@@ -63,6 +63,13 @@ public:
     bool flagD = false;
     // The sorting layer of the object layer the map builder built it from (set after Setup).
     std::int32_t layer = 0;
+    // The interaction the object starts (see FieldTrigger): its kind name, script names, the frames it waits
+    // first and the layer mode of a layer trigger.
+    std::string triggerKind;
+    std::string scriptName;
+    std::string secondScriptName;
+    std::int32_t triggerDelay = 0;
+    std::int32_t layerMode = 0;
 };
 
 }  // namespace game

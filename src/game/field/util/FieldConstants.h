@@ -25,6 +25,20 @@ public:
     using CellKindBools = std::array<bool, kCellKindCount>;
     using ObjectKindTable = std::array<std::int32_t, kObjectKindCount>;
 
+    // The trigger kind names of the map files (a map object's triggerKind): the two event kinds (talk and
+    // script event), the three position kinds (a script at the object's place, two scripts, a rest), a map
+    // exit, a layer switch, an actor routine and the two object-routine kinds.
+    static constexpr const char* kTriggerTalk = "talk";
+    static constexpr const char* kTriggerEvent = "event";
+    static constexpr const char* kTriggerScript = "script";
+    static constexpr const char* kTriggerTwoScripts = "twoScripts";
+    static constexpr const char* kTriggerRest = "rest";
+    static constexpr const char* kTriggerExit = "exit";
+    static constexpr const char* kTriggerLayer = "layer";
+    static constexpr const char* kTriggerRoutine = "routine";
+    static constexpr const char* kTriggerObjectRoutine = "objectRoutine";
+    static constexpr const char* kTriggerObjectRoutineAt = "objectRoutineAt";
+
     static const eng::Vector2 kReferenceSize;
     static const eng::Vector2 kScreenSize;
     // The size of the fixed map view (and of the view a map is laid out in).

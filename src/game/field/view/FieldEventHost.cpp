@@ -1,13 +1,315 @@
 #include "game/field/view/FieldEventHost.h"
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldControlGate.h"
+#include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/FieldTrigger.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
 namespace game {
 
-void FieldEventHost::RequestMapChangeDefault(std::shared_ptr<MapLoadRequest> request) {
+namespace {
+
+IFieldEventManager* EventManager() {
+    return FieldEventSeams::Current().manager;
+}
+
+eng::Routine DelayRoutine(std::int32_t frames) {
+    for (std::int32_t i = 0; i < frames; ++i)
+        co_yield nullptr;
+}
+
+eng::Routine OneFrameRoutine() {
+    co_yield nullptr;
+}
+
+eng::Routine PositionScriptRoutine(FieldEventHost* host, std::string name) {
+    if (host == nullptr || !host->StartScriptEvent(name, nullptr))
+        co_return;
+    while (EventManager() != nullptr && EventManager()->IsEventRunning())
+        co_yield nullptr;
+}
+
+eng::Routine ShowRoutine(eng::Ref<eng::GameObject> object, bool active) {
+    if (object != nullptr)
+        object->SetActive(active);
+    co_return;
+}
+
+// Holds the trigger until the event has reported its end, so the event manager's listener stays valid.
+eng::Routine EventRoutine(FieldEventHost* host, std::shared_ptr<FieldEventTrigger> trigger,
+                          std::string name) {
+    if (host == nullptr)
+        co_return;
+    host->EnterEventState();
+    if (!trigger->Fire(name, false, true)) {
+        host->ReturnToWalk();
+        co_return;
+    }
+    while (!trigger->IsDone())
+        co_yield nullptr;
+}
+
+TaskPtr Sequence(std::vector<TaskPtr> tasks) {
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->AddRange(tasks);
+    return RunnerTask::Create(runner);
+}
+
+TaskPtr Action(std::function<bool()> action) {
+    return ActionTask::Create(std::move(action));
+}
+
+}  // namespace
+
+FieldEventHost::FieldEventHost() {
+    InstallLeastRoutines();
+}
+
+FieldEventHost::~FieldEventHost() = default;
+
+void FieldEventHost::InstallLeastRoutines() {
+    routines.delay = [](std::int32_t frames) { return CoroutineTask::Create(DelayRoutine(frames)); };
+    routines.positionScript = [this](const std::string& name, const eng::Vector3&, std::int32_t) {
+        return CoroutineTask::Create(PositionScriptRoutine(this, name));
+    };
+    routines.wrapIn = [](eng::GameObject* object) {
+        return CoroutineTask::Create(ShowRoutine(object, false));
+    };
+    routines.wrapOut = [](eng::GameObject* object) {
+        return CoroutineTask::Create(ShowRoutine(object, true));
+    };
+    routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
+    routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
+    routines.objectRoutine = [this](eng::Object*, FieldActor*) {
+        return Action([this] { return ReturnToWalk(); });
+    };
+    routines.eventRoutine = [this](FieldEventTrigger& trigger, const FieldObjectData& data) {
+        auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
+        return CoroutineTask::Create(EventRoutine(this, std::move(held), data.scriptName));
+    };
+}
+
+void FieldEventHost::Init(FieldSceneOwner* sceneHost) {
+    sceneHost_ = sceneHost;
+    mapChangeRequest_ = nullptr;
+    mapChangeFlag_ = false;
+    if (IFieldEventManager* manager = EventManager())
+        manager->SetFieldHost(this);
+}
+
+void FieldEventHost::ChangeState(int state) {
+    if (sceneHost_ != nullptr)
+        sceneHost_->ChangeMainSceneState(state, nullptr);
+}
+
+int FieldEventHost::GetState() const {
+    return sceneHost_ != nullptr ? sceneHost_->GetMainSceneStateTyped() : 0;
+}
+
+void FieldEventHost::RunTask(TaskPtr task) {
+    if (sceneHost_ != nullptr && task != nullptr)
+        sceneHost_->EnqueueTask(std::move(task));
+}
+
+void FieldEventHost::RequestMapChange(std::shared_ptr<MapLoadRequest> request, bool flag,
+                                      std::int32_t value) {
     mapChangeRequest_ = std::move(request);
-    mapChangeFlag_ = true;
+    postChangeValue_ = value;
+    mapChangeFlag_ = flag;
+    ChangeState(kStateMapChange);
+}
+
+void FieldEventHost::RequestMapChangeDefault(std::shared_ptr<MapLoadRequest> request) {
+    RequestMapChange(std::move(request), true, 0);
+}
+
+void FieldEventHost::UpdateCurrentTrigger() {
+    if (currentTrigger_ == nullptr)
+        return;
+    const TaskPtr& task = currentTrigger_->GetTask();
+    // A trigger without a task has done all it does when it was started.
+    if (task != nullptr && !task->IsDone())
+        return;
+    std::shared_ptr<FieldTrigger> done = std::move(currentTrigger_);
+    done->Dispose();
+}
+
+std::shared_ptr<FieldEventTrigger> FieldEventHost::CreateEventTrigger() {
+    return std::make_shared<FieldEventTrigger>(sceneHost_, this, mapQueries_);
+}
+
+FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
+    if (actor == nullptr || !eng::Alive(actor) || actor->GetEntityData() == nullptr)
+        return nullptr;
+    return StartTrigger(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
+}
+
+FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string& kind,
+                                           eng::GameObject* extra) {
+    if (kind.empty()) {
+        eng::Debug::LogWarning("FieldEventHost: a trigger without a kind starts nothing");
+        return nullptr;
+    }
+    std::shared_ptr<FieldTrigger> trigger = FieldTrigger::Create(kind, sceneHost_, this, mapQueries_);
+    FieldTrigger::Setup(*trigger, actor, kind, extra);
+    // A newer trigger only replaces the reference: the older one's task runs on to its end.
+    currentTrigger_ = trigger;
+    if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)
+        RunTask(routines.delay(trigger->GetDelay()));
+    if (sceneHost_ != nullptr && trigger->GetTask() != nullptr)
+        RunTask(trigger->GetTask());
+    FieldTrigger* started = trigger.get();
+    // A trigger without a task has acted already: it is released at once, so it does not block the step
+    // controller's questions until the next trigger.
+    if (trigger->GetTask() == nullptr)
+        UpdateCurrentTrigger();
+    return started;
+}
+
+FieldTrigger* FieldEventHost::StartTriggerThen(
+    FieldActor* actor, const std::string& kind, eng::GameObject* extra,
+    const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback) {
+    FieldTrigger* trigger = StartTrigger(actor, kind, extra);
+    return callback ? callback(trigger, actor) : trigger;
+}
+
+bool FieldEventHost::StartScriptEvent(const std::string& name, IEventListener* listener) {
+    std::optional<std::string> text;
+    if (!name.empty() && mapQueries_ != nullptr)
+        text = mapQueries_->GetScriptText(name);
+    IFieldEventManager* manager = EventManager();
+    return manager != nullptr && manager->StartEvent(text, listener, true);
+}
+
+bool FieldEventHost::StartEvent(const std::string& name, std::optional<std::int32_t> argument) {
+    const bool walking = GetState() == kStateWalking;
+    FieldActor* player = mapContext_ != nullptr ? mapContext_->GetPlayer() : nullptr;
+    if (walking && player != nullptr && player->IsStepping() &&
+        (interactionGuard_ == nullptr || interactionGuard_->CanDefer()) && mapQueries_ != nullptr)
+        return mapQueries_->DeferUntilStepEnd([this, name, argument] { StartEvent(name, argument); });
+    if (walking && mapQueries_ != nullptr)
+        mapQueries_->OnPositionAction();
+    return CreateEventTrigger()->Fire(name, true, true);
+}
+
+bool FieldEventHost::FireEvent(const std::string& name) {
+    return CreateEventTrigger()->Fire(name, true, true);
+}
+
+void FieldEventHost::RunScriptAtPosition(const std::string& name, const eng::Vector3& position,
+                                         std::int32_t number) {
+    ChangeState(kStateEvent);
+    TaskPtr task = WrapForObject(CreatePositionScript(name, position, 1), number);
+    RunTask(Sequence({task, Action([this] { return ReturnToWalk(); })}));
+}
+
+TaskPtr FieldEventHost::WrapForObject(TaskPtr task, std::int32_t number) {
+    if (number == 0)
+        return task;
+    eng::GameObject* object = mapContext_ != nullptr ? mapContext_->GetSceneObject(number) : nullptr;
+    return Sequence({routines.wrapIn(object), std::move(task), routines.wrapOut(object)});
+}
+
+TaskPtr FieldEventHost::CreatePositionScript(const std::string& name, const eng::Vector3& position,
+                                             std::int32_t flag) {
+    return routines.positionScript(name, position, flag);
+}
+
+void FieldEventHost::RunTwoScripts(const std::string& first, const std::string& second,
+                                   const eng::Vector3& position) {
+    std::vector<TaskPtr> tasks;
+    if (!first.empty()) {
+        ChangeState(kStateEvent);
+        tasks.push_back(CreatePositionScript(first, position, 1));
+    }
+    if (!second.empty()) {
+        tasks.push_back(Action([this] { return EnterEventState(); }));
+        tasks.push_back(CreatePositionScript(second, position, 1));
+    }
+    tasks.push_back(Action([this] { return ReturnToWalk(); }));
+    tasks.push_back(routines.closing());
+    RunTask(Sequence(std::move(tasks)));
+}
+
+void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
+                                     const eng::Vector3& position, std::int32_t mode) {
+    std::vector<TaskPtr> tasks;
+    auto callback = [this, mode] {
+        (void)mode;
+        return EnterEventState();
+    };
+    if (!first.empty()) {
+        ChangeState(kStateEvent);
+        tasks.push_back(CreatePositionScript(first, position, 1));
+        tasks.push_back(Action(callback));
+    } else {
+        ChangeState(kStateSequence);
+    }
+    const auto& seams = FieldSceneSeams::Current();
+    auto focus = [&seams](std::int32_t m) { return seams.focusWait ? seams.focusWait(m) : nullptr; };
+    tasks.push_back(routines.rest(0, 0));
+    tasks.push_back(focus(0));
+    tasks.push_back(routines.rest(1, value));
+    tasks.push_back(focus(1));
+    tasks.push_back(
+        seams.focusWaitWithData
+            ? seams.focusWaitWithData(kRestTextPrefix + std::to_string(value) + kRestTextSuffix, 3)
+            : nullptr);
+    tasks.push_back(routines.rest(2, 0));
+    tasks.push_back(focus(-1));
+    tasks.push_back(focus(2));
+    tasks.push_back(routines.rest(3, 0));
+    tasks.push_back(focus(3));
+    tasks.push_back(Action([] { return true; }));
+    if (!second.empty()) {
+        tasks.push_back(Action(callback));
+        tasks.push_back(CreatePositionScript(second, position, 1));
+    }
+    tasks.push_back(Action([this] { return ReturnToWalk(); }));
+    std::erase(tasks, nullptr);
+    RunTask(Sequence(std::move(tasks)));
+}
+
+void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay) {
+    (void)id;
+    if (GetState() != kStateWalking)
+        return;
+    ChangeState(kStateObjectRoutine);
+    if (actor == nullptr)
+        return;
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
+    runner->Add(routines.delay(delay));
+    runner->Add(routines.objectRoutine(actor, actor));
+    RunTask(RunnerTask::Create(runner));
+}
+
+bool FieldEventHost::EnterEventState() {
+    ChangeState(kStateEvent);
+    return true;
+}
+
+bool FieldEventHost::ReturnToWalk() {
+    ChangeState(kStateWalking);
+    return true;
 }
 
 void FieldEventHost::Dispose() {
+    if (currentTrigger_ != nullptr)
+        currentTrigger_->Dispose();
+    currentTrigger_ = nullptr;
+    sceneHost_ = nullptr;
     mapChangeRequest_ = nullptr;
     mapChangeFlag_ = false;
     secondFlag_ = false;

@@ -1,27 +1,90 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/math/Vector.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/FieldEventRunner.h"
+#include "game/system/tasks/ITask.h"
+
+namespace eng {
+class GameObject;
+class Object;
+}  // namespace eng
 
 namespace game {
 
 class EncounterAreaSource;
+class FieldEventTrigger;
 class FieldMapContext;
 class FieldMapQueries;
+class FieldObjectData;
+class FieldSceneOwner;
+class FieldTrigger;
+class IEventListener;
 class InteractionGuard;
 
-// The field's dispatcher of interactions, as far as the field scene controller reaches it so far: the
-// pending map change request, the map change flag and the second flag. Events, triggers, battles and the
-// move sequencer come with the field event host.
-class FieldEventHost {
+// The routine bodies the host runs as tasks. Each starts as its least form; the scene and event sides
+// replace them with their own when they are built.
+struct FieldRoutines {
+    // Waits the frame count.
+    std::function<TaskPtr(std::int32_t frames)> delay;
+    // Starts the script event by name and waits while the event manager runs it.
+    std::function<TaskPtr(const std::string& name, const eng::Vector3& position, std::int32_t flag)>
+        positionScript;
+    // Hide (in) and show (out) the scene object around a wrapped task.
+    std::function<TaskPtr(eng::GameObject* object)> wrapIn;
+    std::function<TaskPtr(eng::GameObject* object)> wrapOut;
+    // The four rest steps (0 to 3 for A to D; B gets the value) and the closing step: one frame each.
+    std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
+    std::function<TaskPtr()> closing;
+    // An object's routine with the acting actor; ends at once.
+    std::function<TaskPtr(eng::Object* object, FieldActor* actor)> objectRoutine;
+    // The event of a map object for its event trigger: enters the event state, fires the object's script
+    // event and waits until the event has reported its end (or was refused).
+    std::function<TaskPtr(FieldEventTrigger& trigger, const FieldObjectData& data)> eventRoutine;
+};
+
+// The field's dispatcher of interactions. The step controller, the control handlers and the triggers ask it
+// to start script events, map objects' interactions, map changes and scripted sequences; it turns each into
+// tasks that it hands the scene host (the main scene root: its state and its queue runner, which starts each
+// task at its next update and runs them side by side), keeps the trigger it started most recently until that
+// trigger's task is done, and the pending map change. A trigger without a task (the layer kind, kinds the
+// set-up does not know) is released as soon as it has acted, so it never holds up encounters and
+// interactions. Main thread only.
+class FieldEventHost : public FieldEventRunner {
 public:
+    // The scene host's states the host uses.
+    static constexpr int kStateMapChange = 1;
+    static constexpr int kStateWalking = 3;
+    static constexpr int kStateEvent = 8;
+    static constexpr int kStateSequence = 9;
+    static constexpr int kStateObjectRoutine = 11;
+    static constexpr int kStateBattleEntry = 12;
+    // The rest sequence's text around its value.
+    static constexpr const char* kRestTextPrefix = "rest_";
+    static constexpr const char* kRestTextSuffix = "";
+
+    FieldEventHost();
+    ~FieldEventHost() override;
+
+    // Takes the scene host, forgets a pending map change and registers with the event manager.
+    void Init(FieldSceneOwner* sceneHost);
+    FieldSceneOwner* GetSceneHost() const { return sceneHost_; }
+
     // The pending map change request, or null (the field scene controller takes it to load the next map).
     const std::shared_ptr<MapLoadRequest>& GetMapChangeRequest() const { return mapChangeRequest_; }
-    // Makes the request the pending map change and sets the map change flag.
+    // The request becomes the pending map change with its post-change value; the map change flag takes the
+    // flag and the scene host goes to the map change state.
+    void RequestMapChange(std::shared_ptr<MapLoadRequest> request, bool flag, std::int32_t value);
     void RequestMapChangeDefault(std::shared_ptr<MapLoadRequest> request);
     void ClearMapChangeRequest() { mapChangeRequest_ = nullptr; }
     bool GetMapChangeFlag() const { return mapChangeFlag_; }
+    void SetMapChangeFlag(bool value) { mapChangeFlag_ = value; }
     void ClearMapChangeFlag() { mapChangeFlag_ = false; }
     bool GetSecondFlag() const { return secondFlag_; }
     void SetSecondFlag(bool value) { secondFlag_ = value; }
@@ -42,11 +105,63 @@ public:
     FieldMapContext* GetMapContext() const { return mapContext_; }
     EncounterAreaSource* GetEncounterAreaSource() const { return encounterAreaSource_; }
     InteractionGuard* GetInteractionGuard() const { return interactionGuard_; }
+
+    // --- triggers ---
+    // FieldEventRunner: a trigger is held; the move sequencer is busy (never, until it is built).
+    bool HasCurrent() const override { return currentTrigger_ != nullptr; }
+    bool IsMoveBusy() const override { return false; }
+    FieldTrigger* GetCurrentTrigger() const { return currentTrigger_.get(); }
+    // Releases the current trigger once its task is done.
+    void UpdateCurrentTrigger();
+    // A new event trigger over this host, neither fired nor kept.
+    std::shared_ptr<FieldEventTrigger> CreateEventTrigger();
+    // The actor's interaction by its object data's trigger kind; null when the actor is gone, has no data
+    // or nothing started.
+    FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
+    // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
+    // scene host. An empty kind warns and starts nothing.
+    FieldTrigger* StartTrigger(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
+    FieldTrigger* StartTriggerThen(FieldActor* actor, const std::string& kind, eng::GameObject* extra,
+                                   const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback);
+
+    // --- events ---
+    // The map's script text of the name (none for an empty name: the manager's pending event) started on
+    // the event manager with the listener, the party managed.
+    bool StartScriptEvent(const std::string& name, IEventListener* listener);
+    // While the player is mid-step in the walking state (and the guard lets it), the event is parked until
+    // the step ends; otherwise an event trigger fires it.
+    bool StartEvent(const std::string& name, std::optional<std::int32_t> argument);
+    bool FireEvent(const std::string& name);
+
+    // --- sequences ---
+    void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
+    // The task itself for number 0, else [wrap-in, task, wrap-out] around scene object n.
+    TaskPtr WrapForObject(TaskPtr task, std::int32_t number);
+    TaskPtr CreatePositionScript(const std::string& name, const eng::Vector3& position, std::int32_t flag);
+    void RunTwoScripts(const std::string& first, const std::string& second, const eng::Vector3& position);
+    void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
+                         const eng::Vector3& position, std::int32_t mode);
+    void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
+    void RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay);
+    // State callbacks (each true): the event state; walking again.
+    bool EnterEventState();
+    bool ReturnToWalk();
+
+    // The routine bodies (least forms until their owners replace them).
+    FieldRoutines routines;
+
     // Drops what it holds.
     void Dispose();
 
 private:
+    void ChangeState(int state);
+    int GetState() const;
+    void RunTask(TaskPtr task);
+    void InstallLeastRoutines();
+
+    FieldSceneOwner* sceneHost_ = nullptr;
     std::shared_ptr<MapLoadRequest> mapChangeRequest_;
+    std::int32_t postChangeValue_ = 0;
     bool mapChangeFlag_ = false;
     bool secondFlag_ = false;
     bool busy_ = false;
@@ -55,6 +170,7 @@ private:
     FieldMapContext* mapContext_ = nullptr;
     EncounterAreaSource* encounterAreaSource_ = nullptr;
     InteractionGuard* interactionGuard_ = nullptr;
+    std::shared_ptr<FieldTrigger> currentTrigger_;
 };
 
 }  // namespace game

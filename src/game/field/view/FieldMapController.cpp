@@ -25,6 +25,10 @@
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
@@ -85,6 +89,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     mapKeySet_.clear();
     builder_ = std::move(builder);
     RegisterRoles();
+    CreateControlHandlers();
 }
 
 namespace {
@@ -222,6 +227,7 @@ void FieldMapController::Release() {
     // The builder keeps its current map: the scene controller hands it back to a previous builder after this
     // release, and disposes of the builder itself.
     UnregisterRoles();
+    ReleaseSteps();
     if (deferListener_ != nullptr && player_)
         player_->RemoveListener(deferListener_);
     deferListener_ = nullptr;
@@ -299,6 +305,8 @@ void FieldMapController::UpdateMovers() {
 void FieldMapController::UpdateTriggers() {
     if (directionMover_ != nullptr && directionMover_->GetPlayer() != nullptr)
         directionMover_->Update();
+    if (host_ != nullptr)
+        host_->UpdateCurrentTrigger();
 }
 
 void FieldMapController::StopFieldActivity() {

@@ -20,6 +20,8 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/movement/FieldObjectServices.h"
+#include "game/field/view/EncounterAreaSource.h"
+#include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/system/tasks/ITask.h"
@@ -30,6 +32,10 @@ namespace game {
 class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
+class EncounterChecker;
+class FieldControlHandler;
+class FieldStepController;
+class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
 class FieldMoveManager;
@@ -61,7 +67,10 @@ class FieldMapController : public FieldMapServices,
                            public FieldMapContext,
                            public IEventScriptProvider,
                            public IEventObjectProvider,
-                           public MapTransferHandler {
+                           public MapTransferHandler,
+                           public EncounterAreaSource,
+                           public FieldControlGate,
+                           public InteractionGuard {
 public:
     // A queued field request: begun when taken from the queue, updated every frame until it is done.
     using Request = TaskPtr;
@@ -323,6 +332,38 @@ public:
     void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) override;
     void BindToPlayer(std::int32_t id) override;
 
+    // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
+    // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
+    // base behaviour until their handlers come).
+    static constexpr std::int32_t kControlHandlerCount = 4;
+    // Per map, at the end of SetUpMap: the step controller and the encounter checker wired to this map (its
+    // step range, a default area record when the area's owner gave none), the player's step start and end
+    // hooked, the control handlers given the player.
+    void SetUpSteps();
+    void ReleaseSteps();
+    // The four control handlers (made once, in Initialize), the pad walking one active.
+    void CreateControlHandlers();
+    EncounterChecker* GetEncounterChecker() const { return encounterChecker_.get(); }
+    FieldStepController* GetStepController() const { return stepController_.get(); }
+    FieldControlHandler* GetControlHandler(std::int32_t slot) const;
+    // The handlers, for the input relay's listener list.
+    std::vector<IFieldInputListener*> GetControlHandlers() const;
+    // Which handler takes input (the others are switched off).
+    void SwitchControlHandler(std::int32_t slot);
+    // Every step's end runs the step controller's end-of-step task; a battle it started is reported here.
+    void RedrawEncounterThreshold();
+    // EncounterAreaSource: the encounter map of the current map, none inside a no-encounter zone.
+    std::optional<EncounterAreaEntry> GetEncounterAt(const eng::Vector2& position, bool flag) const override;
+    void BeginEncounterBattle(const MasterRecord* formation, std::int32_t background) override;
+    void OnEncounterBattleStarted() override { RedrawEncounterThreshold(); }
+    // FieldControlGate: control while the field walks (isWalking, when installed) and input is not locked.
+    bool IsControlAllowed() const override;
+    void AddChangeListener(std::function<void()> listener) override {
+        controlListeners_.push_back(std::move(listener));
+    }
+    // InteractionGuard: a request made mid-step may wait for the step's end.
+    bool CanDefer() const override { return true; }
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -427,6 +468,13 @@ private:
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;
+    // Steps, encounters and control (FieldMapControllerSteps.cpp).
+    std::unique_ptr<EncounterChecker> encounterChecker_;
+    std::unique_ptr<FieldStepController> stepController_;
+    std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;
+    std::vector<std::function<void()>> controlListeners_;
+    std::shared_ptr<FieldActor::Listener> stepEndListener_;
+    eng::Ref<FieldActor> steppingPlayer_;
     std::vector<eng::Ref<FieldActor>> boundToPlayer_;
 };
 

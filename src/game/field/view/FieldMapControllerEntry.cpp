@@ -305,6 +305,7 @@ void FieldMapController::SetUpMap() {
     if (flatMapView_)
         flatMapView_->ActivateMarkers();
     PlacePlayer(children, previousFirst, previousSecond);
+    SetUpSteps();
 }
 
 void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children,

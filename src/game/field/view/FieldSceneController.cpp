@@ -189,6 +189,11 @@ bool FieldSceneController::SetUpMapView() {
     FieldSpriteEffectManager::Instance();
     fieldCamera_->CreateMapViews(viewRoot.get());
     fieldCamera_->CreateActors();
+    // The map's control handlers hear the field's input.
+    if (fieldInput != nullptr) {
+        const std::vector<IFieldInputListener*> handlers = fieldCamera_->GetControlHandlers();
+        fieldInput->AddListeners(handlers);
+    }
 
     fieldCamera_->onMenuRequest = [this] { QueueSceneState5(); };
     fieldCamera_->onSceneState6Request = [this](std::int32_t value, bool flag) {

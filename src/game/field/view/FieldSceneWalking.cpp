@@ -124,7 +124,7 @@ void FieldSceneController::UpdateWalking() {
         const bool interacted =
             IsSlotPressed(kCheckSlot) && fieldCamera_->IsLinkedValueZero() && fieldCamera_->TryInteract();
         if (!interacted && fieldInput != nullptr)
-            fieldInput->UpdateMovementInput();
+            fieldInput->UpdateInput();
     }
     TimerManager::Instance().Update(kFieldTimerContext);
 

@@ -116,7 +116,7 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 2u) << "its two type-2 objects";
+    EXPECT_EQ(road->GetChildren()->size(), 3u) << "its two type-2 objects and its entrance";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
 

@@ -12,6 +12,9 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/input/InputActionSet.h"
+#include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -20,15 +23,22 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/WalkerData.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/PadConfig.h"
 
 namespace {
 
@@ -38,12 +48,17 @@ using game::FieldMapController;
 class FieldFrameDriver : public eng::MonoBehaviour {
 public:
     void Update() override {
+        if (relay != nullptr) {
+            relay->SetEnabled(true);
+            relay->UpdateInput();
+        }
         controller->StepMovement();
         controller->UpdateMovers();
         controller->UpdateTriggers();
         controller->UpdateView();
     }
     FieldMapController* controller = nullptr;
+    game::FieldInputRelay* relay = nullptr;
 };
 
 class FieldMapControllerPlayTest : public CopiedDataTest {
@@ -84,9 +99,10 @@ protected:
     ~FieldMapControllerPlayTest() override { controller.Release(); }
 
     // The new game's start: Emberford at entrance 0.
-    void LoadAndEnterTown() {
+    void LoadAndEnterTown() { LoadAndEnter(1, "location.emberford"); }
+    void LoadAndEnter(std::int32_t mapId, const std::string& name) {
         auto request = std::make_shared<game::MapLoadRequest>();
-        request->SetDestination(1, 0, 0);
+        request->SetDestination(mapId, 0, 0);
         game::FieldMapLoader::Instance().Load(*request, false);
         ASSERT_TRUE(host.RunUntil(
             [] {
@@ -98,9 +114,9 @@ protected:
         eng::Routine build = builder->BuildMapCoroutine(game::FieldMapLoader::Instance().GetRequest());
         game::FieldMapLoader::Instance().Finish();
         ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
-        town = builder->GetHeldMap("location.emberford");
+        town = builder->GetHeldMap(name);
         ASSERT_NE(town, nullptr) << builder->GetBuildError();
-        builder->ActivateMap("location.emberford");
+        builder->ActivateMap(name);
 
         controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
@@ -108,7 +124,8 @@ protected:
         controller.SetLoadRequest(request);
         ASSERT_TRUE(controller.EnterMap());
         controller.ResumeFieldActivity();
-        eng::GameObject::Create("Driver")->AddComponent<FieldFrameDriver>()->controller = &controller;
+        driver = eng::GameObject::Create("Driver")->AddComponent<FieldFrameDriver>();
+        driver->controller = &controller;
     }
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
@@ -120,6 +137,7 @@ protected:
 
     std::shared_ptr<game::FieldMapBuilder> builder;
     game::FieldEntity* town = nullptr;
+    FieldFrameDriver* driver = nullptr;
     FieldMapController controller;
 };
 
@@ -167,6 +185,78 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(vehicle->transform()->position(), player->transform()->position());
     ASSERT_NE(vehicle->GetEntityData(), nullptr);
     EXPECT_EQ(vehicle->GetEntityData()->kind, 6);
+}
+
+TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounterAtTheThreshold) {
+    // The game's input as it starts, the right key held by the input script.
+    eng::GameObject* input = eng::GameObject::Create("Input");
+    auto* actions = input->AddComponent<eng::InputActionSet>();
+    game::PadConfig::AddDefaultActions(*actions);
+    input->AddComponent<game::PadConfig>()->inputActions = actions;
+    input->AddComponent<game::InputManager>();
+    Frames(1);
+    game::KeyBindingSetup::ResetToDefaults();
+
+    // The encounter rules give the road's path (palette 1) group 1 on its zone 1.
+    game::FieldMapSeams::Current().encounterPalettes = [] {
+        return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
+    };
+    LoadAndEnter(2, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    game::EncounterChecker* checker = controller.GetEncounterChecker();
+    ASSERT_NE(checker, nullptr);
+    eng::Random::InitState(1234);
+    checker->RedrawThreshold();
+    const std::int32_t threshold = checker->GetThreshold();
+    EXPECT_GE(threshold, 3) << "the road's step range is 3 to 6";
+    EXPECT_LE(threshold, 6);
+
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    int stepsEnded = 0;
+    auto counter =
+        std::make_shared<game::FieldActor::Listener>([&stepsEnded](game::FieldActor&) { ++stepsEnded; });
+    player->AddListener(counter);
+    std::vector<std::int32_t> counts;
+    player->stepStarted = [&, previous = player->stepStarted](game::FieldActor& actor) {
+        previous(actor);
+        counts.push_back(checker->GetCounter());
+    };
+    struct Battle {
+        std::int32_t formation;
+        std::int32_t stepsEnded;
+        std::int32_t counter;
+    };
+    std::vector<Battle> battles;
+    game::FieldStepSeams::Current().startEncounterBattle = [&](std::int32_t formation, std::int32_t) {
+        battles.push_back({formation, stepsEnded + 1, checker->GetCounter()});
+    };
+
+    auto* relay = eng::GameObject::Create("Relay")->AddComponent<game::FieldInputRelay>();
+    relay->AddListeners(controller.GetControlHandlers());
+    driver->relay = relay;
+    const float startX = player->transform()->position().x;
+    eng::InputScript::Current().SetKey(eng::KeyCode::D, true);
+    const bool met = host.RunUntil([&] { return !battles.empty(); }, 600);
+    ASSERT_TRUE(met) << "steps ended: " << stepsEnded;
+    eng::InputScript::Current().SetKey(eng::KeyCode::D, false);
+
+    // Tile by tile, each step adding the area's weight of 1; the battle comes at the end of the step that
+    // reached the threshold, with one of the road's four formations.
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(counts[i], static_cast<std::int32_t>(i) + 1);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].stepsEnded, threshold);
+    EXPECT_EQ(battles[0].counter, threshold);
+    EXPECT_GE(battles[0].formation, 1);
+    EXPECT_LE(battles[0].formation, 4);
+    EXPECT_EQ(player->transform()->position().x, startX + 16.0f * static_cast<float>(threshold));
+
+    // Once the battle has started, the count begins again towards a new threshold.
+    controller.OnEncounterBattleStarted();
+    EXPECT_EQ(checker->GetCounter(), 0);
+    EXPECT_GE(checker->GetThreshold(), 3);
+    EXPECT_LE(checker->GetThreshold(), 6);
 }
 
 }  // namespace

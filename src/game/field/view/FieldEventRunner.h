@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+class FieldActor;
+class FieldTrigger;
+
+// The field event host as the step controller, the control handlers and the step handlers reach it: its two
+// blocking questions and the start of a map object's interaction. FieldEventHost implements it.
+class FieldEventRunner {
+public:
+    virtual ~FieldEventRunner() = default;
+    // A trigger is running (the first blocking question).
+    virtual bool HasCurrent() const = 0;
+    // The move sequencer is busy (the second blocking question).
+    virtual bool IsMoveBusy() const = 0;
+    // The actor's interaction as a trigger run on the scene host; null when nothing started.
+    virtual FieldTrigger* StartObjectInteraction(FieldActor* actor) = 0;
+};
+
+}  // namespace game

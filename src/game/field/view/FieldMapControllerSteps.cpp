@@ -1,0 +1,174 @@
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
+#include "game/field/view/FieldStepSeams.h"
+
+namespace game {
+
+namespace {
+
+// The names of the handler objects, by slot.
+constexpr const char* kHandlerNames[FieldMapController::kControlHandlerCount] = {
+    "PadWalkHandler", "TouchWalkHandler", "SteerHandler", "TapMoveHandler"};
+
+}  // namespace
+
+FieldControlHandler* FieldMapController::GetControlHandler(std::int32_t slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= controlHandlers_.size())
+        return nullptr;
+    return controlHandlers_[static_cast<std::size_t>(slot)].get();
+}
+
+std::vector<IFieldInputListener*> FieldMapController::GetControlHandlers() const {
+    std::vector<IFieldInputListener*> list;
+    for (const auto& handler : controlHandlers_)
+        if (handler)
+            list.push_back(handler.get());
+    return list;
+}
+
+void FieldMapController::SwitchControlHandler(std::int32_t slot) {
+    for (std::size_t i = 0; i < controlHandlers_.size(); ++i)
+        if (controlHandlers_[i])
+            controlHandlers_[i]->SetActive(static_cast<std::int32_t>(i) == slot);
+}
+
+void FieldMapController::SetUpSteps() {
+    if (encounterChecker_ == nullptr)
+        encounterChecker_ = std::make_unique<EncounterChecker>();
+    if (stepController_ == nullptr)
+        stepController_ = std::make_unique<FieldStepController>();
+    FieldEntity* map = GetCurrentMap();
+
+    // Until the area's owner gives a record, the map itself is the area: encounters allowed.
+    if (mapState_ == nullptr && map != nullptr) {
+        auto record = std::make_shared<MapStateRecord>();
+        record->id = map->GetId();
+        mapState_ = std::move(record);
+    }
+
+    encounterChecker_->Init(this, this, this);
+    encounterChecker_->SetEnabled(true);
+    const auto* encounters =
+        map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
+    if (encounters != nullptr)
+        encounterChecker_->SetStepRange(encounters->stepRange.x, encounters->stepRange.y);
+
+    stepController_->SetMapQueries(this);
+    stepController_->SetMapContext(this);
+    stepController_->SetEventRunner(host_);
+    stepController_->SetEncounterChecker(encounterChecker_.get());
+    stepController_->Initialize();
+
+    // The player's steps: counted when one begins, the end-of-step task when it ends.
+    FieldActor* player = player_.get();
+    if (steppingPlayer_ && stepEndListener_ != nullptr)
+        steppingPlayer_->RemoveListener(stepEndListener_);
+    steppingPlayer_ = player;
+    if (player != nullptr) {
+        player->stepStarted = [this](FieldActor& actor) {
+            if (stepController_ != nullptr)
+                stepController_->CheckEncounter(actor);
+        };
+        stepEndListener_ = std::make_shared<FieldActor::Listener>([this](FieldActor& actor) {
+            if (stepController_ == nullptr)
+                return;
+            TaskPtr task = FieldStepController::CreateStepTask(
+                stepController_.get(), &actor, [] { return false; }, nullptr);
+            task->Start();
+            task->Update();
+        });
+        player->AddListener(stepEndListener_);
+    }
+
+    CreateControlHandlers();
+    for (const auto& handler : controlHandlers_)
+        if (handler) {
+            handler->SetServices(this, host_, this, this);
+            handler->SetActor(player);
+        }
+}
+
+void FieldMapController::CreateControlHandlers() {
+    if (!controlHandlers_.empty())
+        return;
+    for (std::int32_t slot = 0; slot < kControlHandlerCount; ++slot) {
+        eng::GameObject* object = eng::GameObject::Create(kHandlerNames[slot]);
+        if (rootTransform_)
+            object->transform()->SetParent(rootTransform_.get(), false);
+        FieldControlHandler* handler = nullptr;
+        if (slot == 0)
+            handler = object->AddComponent<PadWalkHandler>();
+        else if (slot == 1)
+            handler = object->AddComponent<TouchHandlerBase>();
+        else
+            handler = object->AddComponent<FieldControlHandler>();
+        handler->SetServices(this, host_, this, this);
+        controlHandlers_.emplace_back(handler);
+    }
+    SwitchControlHandler(0);
+}
+
+void FieldMapController::ReleaseSteps() {
+    if (steppingPlayer_ && stepEndListener_ != nullptr)
+        steppingPlayer_->RemoveListener(stepEndListener_);
+    if (steppingPlayer_)
+        steppingPlayer_->stepStarted = nullptr;
+    stepEndListener_ = nullptr;
+    steppingPlayer_ = nullptr;
+    if (stepController_ != nullptr)
+        stepController_->Dispose();
+    stepController_ = nullptr;
+    if (encounterChecker_ != nullptr)
+        encounterChecker_->Dispose();
+    encounterChecker_ = nullptr;
+    for (const auto& handler : controlHandlers_)
+        if (handler) {
+            handler->Release();
+            eng::Object::Destroy(handler->gameObject());
+        }
+    controlHandlers_.clear();
+    controlListeners_.clear();
+}
+
+void FieldMapController::RedrawEncounterThreshold() {
+    if (encounterChecker_ != nullptr)
+        encounterChecker_->RedrawThreshold();
+}
+
+std::optional<EncounterAreaEntry> FieldMapController::GetEncounterAt(const eng::Vector2& position,
+                                                                     bool) const {
+    FieldEntity* map = GetCurrentMap();
+    const auto* encounters =
+        map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
+    if (encounters == nullptr)
+        return std::nullopt;
+    if (encounterChecker_ != nullptr && encounterChecker_->IsInNoEncounterZone(position))
+        return std::nullopt;
+    const eng::Vector2 cell = WorldToCell({position.x, position.y, 0.0f});
+    return encounters->GetEncounterAt(cell);
+}
+
+void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std::int32_t background) {
+    if (formation == nullptr)
+        return;
+    if (const auto& start = FieldStepSeams::Current().startEncounterBattle)
+        start(formation->GetId(), background);
+    else
+        eng::Debug::LogFormat("FieldMapController: an encounter with formation {} on background {}",
+                              formation->GetId(), background);
+}
+
+bool FieldMapController::IsControlAllowed() const {
+    return !inputLocked_ && (!isWalking || isWalking());
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "game/field/events/IEventListener.h"
+#include "game/system/tasks/ITask.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace game {
+
+class FieldActor;
+class FieldEventHost;
+class FieldMapQueries;
+class FieldObjectData;
+class FieldSceneOwner;
+class MapLinkData;
+
+// One interaction with a map object (talked to, touched, stepped on): its kind name (map data, see
+// FieldConstants' trigger kinds), the field's collaborators and the task that carries it out, which the
+// field event host runs on the scene host and releases once it is done. Setup chooses the task by kind; a
+// kind outside the table, and the layer kind (which acts at once), get no task.
+class FieldTrigger : public std::enable_shared_from_this<FieldTrigger> {
+public:
+    FieldTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner, FieldMapQueries* mapQueries)
+        : sceneHost_(sceneHost), eventRunner_(eventRunner), mapQueries_(mapQueries) {}
+    virtual ~FieldTrigger() = default;
+    FieldTrigger(const FieldTrigger&) = delete;
+    FieldTrigger& operator=(const FieldTrigger&) = delete;
+
+    // An event trigger for either event kind name, else a plain trigger; both keep the kind.
+    static std::shared_ptr<FieldTrigger> Create(const std::string& kind, FieldSceneOwner* sceneHost,
+                                                FieldEventHost* eventRunner, FieldMapQueries* mapQueries);
+    // Chooses the task and the delay by kind, from the actor's object data and place; extra is the game
+    // object the host passes through. A kind that needs object data the actor lacks gets no task.
+    static void Setup(FieldTrigger& trigger, FieldActor* actor, const std::string& kind,
+                      eng::GameObject* extra);
+
+    bool Matches(const std::string& name) const { return kind_ == name; }
+    bool MatchesAny(std::span<const std::string> names) const;
+    // Drops the collaborators and aborts a task still held.
+    virtual void Dispose();
+
+    const std::string& GetKind() const { return kind_; }
+    const TaskPtr& GetTask() const { return task_; }
+    void SetTask(TaskPtr task) { task_ = std::move(task); }
+    std::int32_t GetDelay() const { return delay_; }
+
+    // The actions the kinds bind (each answers true).
+    static bool ChangeMapAction(FieldEventHost& host, const MapLinkData& exit);
+    // Mode 0, 1 and 2 put the object on layer 9, 10 and 11 at that layer's depth (349, 249, 149); any
+    // other mode, or no object, changes nothing.
+    static bool SetLayerAction(std::int32_t mode, eng::GameObject* object);
+    static bool ScriptAtPositionAction(FieldEventHost& host, FieldMapQueries* queries,
+                                       const FieldObjectData& data, const eng::Vector3& position);
+    static bool TwoScriptsAction(FieldEventHost& host, FieldMapQueries* queries, const FieldObjectData& data,
+                                 const eng::Vector3& position);
+    static bool RestSequenceAction(FieldEventHost& host, FieldMapQueries* queries,
+                                   const FieldObjectData& data, const eng::Vector3& position);
+    static bool ObjectRoutineAction(FieldEventHost& host, const FieldObjectData& data, FieldActor* target);
+
+protected:
+    FieldSceneOwner* sceneHost_ = nullptr;
+    FieldEventHost* eventRunner_ = nullptr;
+    FieldMapQueries* mapQueries_ = nullptr;
+    TaskPtr task_;
+    std::string kind_;
+    std::int32_t delay_ = 0;
+};
+
+// The trigger of the two event kinds: asks the host to start a script event with itself as the listener and
+// turns the event's end into the field's next state.
+class FieldEventTrigger : public FieldTrigger, public IEventListener {
+public:
+    using FieldTrigger::FieldTrigger;
+
+    // Starts the event through the host; on success the running event's value is reset and, with
+    // changeState, the state after an event is entered. A refused event changes nothing.
+    bool Fire(const std::string& eventName, bool changeState, bool stateOnSuccess);
+    // The task that runs the object's event (the host's event routine for the data).
+    void SetRoutine(const FieldObjectData& data);
+    void ChangeStateAfterEvent();
+    // 0 ended (state 3 when asked), 2 and 3 failed, 4 and 6 failed back to walking (state 3); other
+    // results only report.
+    void OnResult(std::int32_t resultType);
+
+    // IEventListener: the end kind is the result; an error is result 4, so the field walks again.
+    void OnEnded(std::int32_t endKind, std::int64_t frameCount, std::int64_t stepCount) override;
+    void OnError(const ScriptException& error) override;
+    void OnWarning(const ScriptWarningException& warning) override;
+
+    bool IsDone() const { return done_; }
+    const std::string& GetEventName() const { return eventName_; }
+    bool useState11 = false;
+
+private:
+    bool done_ = false;
+    std::string eventName_;
+    bool state3OnSuccess_ = false;
+};
+
+}  // namespace game

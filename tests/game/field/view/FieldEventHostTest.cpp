@@ -1,0 +1,340 @@
+#include "game/field/view/FieldEventHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/FieldStepTestSupport.h"
+#include "game/field/view/FieldTrigger.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/TaskRunner.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using field_step_test::FakeMap;
+using game::FieldConstants;
+using game::FieldEventHost;
+using game::FieldEventTrigger;
+using game::FieldTrigger;
+
+// The main scene root as the host sees it: its state and a queue runner the test steps.
+class FakeOwner : public game::FieldSceneOwner {
+public:
+    int GetMainSceneStateTyped() const override { return state; }
+    void ChangeMainSceneState(int value, std::shared_ptr<game::ParameterSet>) override {
+        state = value;
+        states.push_back(value);
+    }
+    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
+    bool RequestScene(const std::string&) override { return false; }
+    void EnqueueTask(game::TaskPtr task) override {
+        tasks.push_back(task);
+        runner.Enqueue(std::move(task));
+    }
+    bool IsSceneOwnerActive() const override { return true; }
+    game::FieldEventHost* GetFieldHost() override { return nullptr; }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i)
+            runner.Update();
+    }
+
+    int state = 3;
+    std::vector<int> states;
+    std::vector<game::TaskPtr> tasks;
+    game::TaskRunner runner{game::TaskRunner::kQueued};
+};
+
+// An event manager that records what it is asked to start and runs it until the test ends it.
+class RecordingEvents : public game::IFieldEventManager {
+public:
+    bool StartEvent(const std::optional<std::string>& text, game::IEventListener* l, bool manage) override {
+        starts.push_back(text.value_or("<pending>"));
+        listener = l;
+        manageParty = manage;
+        running = accept;
+        return accept;
+    }
+    bool IsEventRunning() const override { return running; }
+    void SetPendingEvent(std::string) override {}
+    void ClearPendingEvent() override {}
+    bool HasPendingEvent() const override { return false; }
+    void SetMapReady(bool) override {}
+    void SetScriptProvider(game::IEventScriptProvider*) override {}
+    void ClearScriptProvider(const game::IEventScriptProvider*) override {}
+    void SetObjectProvider(game::IEventObjectProvider*) override {}
+    void ClearObjectProvider(const game::IEventObjectProvider*) override {}
+    void SetMapTransferHandler(game::MapTransferHandler*) override {}
+    void ClearMapTransferHandler(const game::MapTransferHandler*) override {}
+    void SetFieldHost(game::FieldEventHost* h) override { host = h; }
+    // The running event ends with the kind.
+    void End(int kind) {
+        running = false;
+        if (listener != nullptr)
+            listener->OnEnded(kind, 0, 0);
+    }
+
+    bool accept = true;
+    bool running = false;
+    bool manageParty = false;
+    std::vector<std::string> starts;
+    game::IEventListener* listener = nullptr;
+    game::FieldEventHost* host = nullptr;
+};
+
+class FieldEventHostTest : public EngineTest {
+protected:
+    FieldEventHostTest() {
+        game::FieldEventSeams::Current().manager = &events;
+        host.Init(&owner);
+        host.SetMapQueries(&map);
+        host.SetMapContext(&map);
+        map.scripts = {{"elder", "elder script"}, {"a", "script a"}, {"b", "script b"}};
+    }
+    ~FieldEventHostTest() override { host.Dispose(); }
+
+    // A map object whose data starts the trigger kind.
+    game::FieldActor* ObjectWith(const std::string& kind, const std::string& script = "elder", int delay = 0,
+                                 int layerMode = 0) {
+        auto* actor = field_step_test::MakeActor({40, 40, 0});
+        auto data = std::make_shared<game::FieldObjectData>();
+        data->triggerKind = kind;
+        data->scriptName = script;
+        data->triggerDelay = delay;
+        data->layerMode = layerMode;
+        actor->SetEntityData(data);
+        return actor;
+    }
+
+    FakeOwner owner;
+    RecordingEvents events;
+    FakeMap map;
+    FieldEventHost host;
+};
+
+TEST_F(FieldEventHostTest, InitRegistersTheHostWithTheEventManager) {
+    EXPECT_EQ(events.host, &host);
+}
+
+TEST_F(FieldEventHostTest, TalkingToAnObjectRunsItsEventUntilTheEventEnds) {
+    game::FieldActor* elder = ObjectWith(FieldConstants::kTriggerTalk);
+    FieldTrigger* trigger = host.StartObjectInteraction(elder);
+    ASSERT_NE(trigger, nullptr);
+    auto* eventTrigger = dynamic_cast<FieldEventTrigger*>(trigger);
+    ASSERT_NE(eventTrigger, nullptr);
+    EXPECT_TRUE(host.HasCurrent());
+
+    owner.Run(1);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script"}));
+    EXPECT_EQ(events.listener, static_cast<game::IEventListener*>(eventTrigger));
+    EXPECT_TRUE(events.manageParty);
+    owner.Run(5);
+    host.UpdateCurrentTrigger();
+    EXPECT_EQ(owner.state, FieldEventHost::kStateEvent) << "the field waits while the event runs";
+    EXPECT_TRUE(host.HasCurrent());
+
+    events.End(0);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    owner.Run(1);
+    host.UpdateCurrentTrigger();
+    EXPECT_FALSE(host.HasCurrent());
+    EXPECT_EQ(map.notes, (std::vector<std::string>{"value 0", "value none", "ended", "result ok 0"}));
+}
+
+TEST_F(FieldEventHostTest, ARefusedEventGoesBackToWalkingAndChangesNoValue) {
+    events.accept = false;
+    game::FieldActor* elder = ObjectWith(FieldConstants::kTriggerEvent);
+    host.StartObjectInteraction(elder);
+    owner.Run(1);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    host.UpdateCurrentTrigger();
+    EXPECT_FALSE(host.HasCurrent());
+    EXPECT_TRUE(map.notes.empty());
+
+    auto trigger = host.CreateEventTrigger();
+    owner.states.clear();
+    EXPECT_FALSE(trigger->Fire("a", true, true));
+    EXPECT_TRUE(owner.states.empty());
+    EXPECT_TRUE(map.notes.empty());
+    EXPECT_FALSE(host.HasCurrent()) << "a created trigger is not kept";
+}
+
+TEST_F(FieldEventHostTest, CreateGivesAnEventTriggerForEitherEventKind) {
+    for (const char* kind : {FieldConstants::kTriggerTalk, FieldConstants::kTriggerEvent})
+        EXPECT_NE(dynamic_cast<FieldEventTrigger*>(FieldTrigger::Create(kind, &owner, &host, &map).get()),
+                  nullptr);
+    auto plain = FieldTrigger::Create("chest", &owner, &host, &map);
+    EXPECT_EQ(dynamic_cast<FieldEventTrigger*>(plain.get()), nullptr);
+    EXPECT_TRUE(plain->Matches("chest"));
+    const std::string names[] = {"door", "chest"};
+    EXPECT_TRUE(plain->MatchesAny(names));
+}
+
+TEST_F(FieldEventHostTest, EventResultsDecideTheNextState) {
+    const struct {
+        int result;
+        bool state3OnSuccess;
+        bool walks;
+        const char* report;
+    } cases[] = {
+        {0, true, true, "result ok 0"},      {0, false, false, "result ok 0"},
+        {2, true, false, "result failed 2"}, {3, true, false, "result failed 3"},
+        {4, false, true, "result failed 4"}, {6, false, true, "result failed 6"},
+        {1, true, false, "result failed 1"}, {5, true, false, "result failed 5"},
+    };
+    for (const auto& c : cases) {
+        auto trigger = host.CreateEventTrigger();
+        ASSERT_TRUE(trigger->Fire("a", false, c.state3OnSuccess));
+        owner.state = FieldEventHost::kStateEvent;
+        map.notes.clear();
+        trigger->OnResult(c.result);
+        EXPECT_TRUE(trigger->IsDone());
+        EXPECT_EQ(owner.state == FieldEventHost::kStateWalking, c.walks) << c.result << c.state3OnSuccess;
+        EXPECT_EQ(map.notes.back(), c.report);
+    }
+}
+
+TEST_F(FieldEventHostTest, AFiredEventEntersTheStateAfterAnEvent) {
+    auto trigger = host.CreateEventTrigger();
+    ASSERT_TRUE(trigger->Fire("a", true, true));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateBattleEntry);
+    trigger->useState11 = true;
+    ASSERT_TRUE(trigger->Fire("a", true, true));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
+}
+
+TEST_F(FieldEventHostTest, AnEventWhileThePlayerStepsWaitsForTheEndOfTheStep) {
+    auto* player = field_step_test::MakeActor();
+    map.player = player;
+    eng::Vector3 next{24, 8, 0};
+    player->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.5f);
+    ASSERT_TRUE(player->IsStepping());
+
+    EXPECT_TRUE(host.StartEvent("a", std::nullopt));
+    EXPECT_TRUE(events.starts.empty());
+    ASSERT_EQ(map.deferred.size(), 1u);
+    player->ClearPath(true);
+    map.deferred[0]();
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a"}));
+    EXPECT_EQ(map.notes.front(), "position action");
+
+    // Outside the walking state nothing is deferred.
+    owner.state = FieldEventHost::kStateEvent;
+    player->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.5f);
+    EXPECT_TRUE(host.StartEvent("b", std::nullopt));
+    EXPECT_EQ(map.deferred.size(), 1u);
+    EXPECT_EQ(events.starts.back(), "script b");
+}
+
+TEST_F(FieldEventHostTest, AScriptAtAPositionIsWrappedOnlyForAnObjectNumber) {
+    std::vector<std::string> log;
+    host.routines.wrapIn = [&](eng::GameObject*) {
+        return game::ActionTask::Create([&] { return log.push_back("in"), true; });
+    };
+    host.routines.wrapOut = [&](eng::GameObject*) {
+        return game::ActionTask::Create([&] { return log.push_back("out"), true; });
+    };
+    host.routines.positionScript = [&](const std::string& name, const eng::Vector3&, int) {
+        return game::ActionTask::Create([&, name] { return log.push_back(name), true; });
+    };
+    host.RunScriptAtPosition("a", {}, 0);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
+    owner.Run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    log.clear();
+    host.RunScriptAtPosition("b", {}, 4);
+    owner.Run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "b", "out"}));
+}
+
+TEST_F(FieldEventHostTest, ARestWithoutAnOpeningScriptStillRunsEveryRestStep) {
+    std::vector<int> steps;
+    host.routines.rest = [&](int step, int value) {
+        return game::ActionTask::Create(
+            [&, step, value] { return steps.push_back(step * 100 + value), true; });
+    };
+    host.RunRestSequence(7, "", "", {}, 3);
+    EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence}));
+    owner.Run(3);
+    EXPECT_EQ(steps, (std::vector<int>{0, 107, 200, 300}));
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    steps.clear();
+    owner.states.clear();
+    host.RunRestSequence(1, "a", "b", {}, 3);
+    EXPECT_EQ(owner.states.front(), FieldEventHost::kStateEvent);
+    owner.Run(3);
+    EXPECT_TRUE(steps.empty()) << "the rest waits for the opening script";
+    events.End(0);
+    owner.Run(20);
+    events.End(0);
+    owner.Run(2);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_EQ(steps, (std::vector<int>{0, 101, 200, 300}));
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"script a", "script b"}));
+}
+
+TEST_F(FieldEventHostTest, ATriggerWithoutATaskIsReleasedAtOnce) {
+    for (const std::string& kind : {std::string(FieldConstants::kTriggerLayer), std::string("unknownKind")}) {
+        FieldTrigger* trigger = host.StartObjectInteraction(ObjectWith(kind));
+        EXPECT_NE(trigger, nullptr) << kind;
+        EXPECT_FALSE(host.HasCurrent()) << kind;
+        EXPECT_TRUE(owner.tasks.empty()) << kind;
+    }
+}
+
+TEST_F(FieldEventHostTest, AnEmptyKindWarnsAndStartsNothing) {
+    EXPECT_EQ(host.StartObjectInteraction(ObjectWith("")), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+    EXPECT_FALSE(host.HasCurrent());
+    EXPECT_EQ(host.StartObjectInteraction(nullptr), nullptr);
+}
+
+TEST_F(FieldEventHostTest, ADelayRunsBesideTheTask) {
+    host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerScript, "a", 3));
+    ASSERT_EQ(owner.tasks.size(), 2u) << "the delay routine, then the trigger's task";
+    EXPECT_EQ(owner.tasks[1], host.GetCurrentTrigger()->GetTask());
+    owner.Run(1);
+    EXPECT_TRUE(owner.tasks[1]->IsDone()) << "the two run side by side";
+    EXPECT_FALSE(owner.tasks[0]->IsDone());
+    owner.tasks.clear();
+    host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerScript, "a", 0));
+    EXPECT_EQ(owner.tasks.size(), 1u);
+}
+
+TEST_F(FieldEventHostTest, TheLayerActionPutsTheObjectOnItsLayerAndDepth) {
+    const struct {
+        int mode;
+        int layer;
+        float z;
+    } cases[] = {{0, 9, 349.0f}, {1, 10, 249.0f}, {2, 11, 149.0f}, {3, 0, 5.0f}, {-1, 0, 5.0f}};
+    for (const auto& c : cases) {
+        eng::GameObject* object = eng::GameObject::Create("Door");
+        object->transform()->set_localPosition({1, 2, 5});
+        FieldTrigger::SetLayerAction(c.mode, object);
+        EXPECT_EQ(object->layer(), c.layer) << c.mode;
+        EXPECT_EQ(object->transform()->localPosition(), (eng::Vector3{1, 2, c.z})) << c.mode;
+    }
+    EXPECT_TRUE(FieldTrigger::SetLayerAction(2, nullptr));
+}
+
+TEST_F(FieldEventHostTest, AMapChangeRequestEntersTheMapChangeState) {
+    auto request = std::make_shared<game::MapLoadRequest>();
+    host.RequestMapChange(request, false, 4);
+    EXPECT_EQ(host.GetMapChangeRequest(), request);
+    EXPECT_FALSE(host.GetMapChangeFlag());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateMapChange);
+    host.RequestMapChangeDefault(request);
+    EXPECT_TRUE(host.GetMapChangeFlag());
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "game/field/view/FieldStepController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldStepSeams.h"
+#include "game/field/view/FieldStepTestSupport.h"
+
+namespace {
+
+using field_step_test::FakeMap;
+using field_step_test::FakeRunner;
+using game::FieldStepController;
+
+// A handler of a kind that fires (or not) and applies (or stops), writing what it does into a shared log.
+class LogHandler : public game::FieldStepHandler {
+public:
+    LogHandler(std::string name, int kind, bool fires, std::vector<std::string>& log, bool applies = true)
+        : name_(std::move(name)), kind_(kind), fires_(fires), applies_(applies), log_(log) {}
+    std::int32_t GetKind() const override { return kind_; }
+    bool Check(game::PartyEffectSink&, game::FieldActor&, std::int32_t x, std::int32_t y) override {
+        log_.push_back("check " + name_ + " " + std::to_string(x) + "," + std::to_string(y));
+        return fires_;
+    }
+    bool Apply(game::PartyEffectSink&, game::FieldActor&) override {
+        log_.push_back("apply " + name_);
+        return applies_;
+    }
+
+private:
+    std::string name_;
+    int kind_;
+    bool fires_;
+    bool applies_;
+    std::vector<std::string>& log_;
+};
+
+// A touch handler that reports an object under the actor when told to.
+class StandingTouch : public game::FieldObjectTouchHandler {
+public:
+    bool IsObjectAtActor(const game::FieldActor&, const std::array<std::int32_t, 31>&) override {
+        return objectHere;
+    }
+    bool objectHere = false;
+};
+
+class FieldStepControllerTest : public MasterDataTestBase {
+protected:
+    FieldStepControllerTest() {
+        steps.SetMapQueries(&map);
+        steps.SetMapContext(&map);
+        steps.SetEventRunner(&runner);
+        map.record.kind = 1;
+        actor = field_step_test::MakeActor({40.0f, 24.0f, 0.0f});  // cell (2, 1)
+    }
+    std::vector<std::string> Handlers(std::vector<std::unique_ptr<LogHandler>> list) {
+        handlers = std::move(list);
+        for (auto& h : handlers)
+            steps.AddHandler(h.get());
+        steps.Initialize();
+        bool flag = false;
+        fired = steps.RunFloorHandlers(*actor, flag);
+        return log;
+    }
+    std::unique_ptr<LogHandler> H(std::string name, int kind, bool fires, bool applies = true) {
+        return std::make_unique<LogHandler>(std::move(name), kind, fires, log, applies);
+    }
+
+    FakeMap map;
+    FakeRunner runner;
+    FieldStepController steps;
+    game::FieldActor* actor = nullptr;
+    std::vector<std::unique_ptr<LogHandler>> handlers;
+    std::vector<std::string> log;
+    bool fired = false;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(FieldStepControllerTest, ChecksRunFromTheLastHandlerAndAppliesFromTheFirst) {
+    std::vector<std::unique_ptr<LogHandler>> list;
+    list.push_back(H("a", 2, false));
+    list.push_back(H("b", 2, true));
+    EXPECT_EQ(Handlers(std::move(list)), (Log{"check b 2,1", "check a 2,1", "apply a", "apply b"}));
+}
+
+TEST_F(FieldStepControllerTest, AFiredKindOneHandlerSkipsTheKindFourHandlerBelowAndAllAfter) {
+    std::vector<std::unique_ptr<LogHandler>> list;
+    list.push_back(H("first", 2, true));
+    list.push_back(H("four", 4, true));
+    list.push_back(H("middle", 2, false));
+    list.push_back(H("one", 1, true));
+    EXPECT_EQ(Handlers(std::move(list)), (Log{"check one 2,1", "check middle 2,1", "apply first",
+                                              "apply four", "apply middle", "apply one"}));
+}
+
+TEST_F(FieldStepControllerTest, AnApplyThatAnswersNoStopsTheRest) {
+    std::vector<std::unique_ptr<LogHandler>> list;
+    list.push_back(H("a", 2, false, false));
+    list.push_back(H("b", 2, false));
+    EXPECT_EQ(Handlers(std::move(list)), (Log{"check b 2,1", "check a 2,1", "apply a"}));
+}
+
+TEST_F(FieldStepControllerTest, OnAMapOfAnotherKindNoHandlerRuns) {
+    map.record.kind = 2;
+    std::vector<std::unique_ptr<LogHandler>> list;
+    list.push_back(H("a", 2, true));
+    EXPECT_TRUE(Handlers(std::move(list)).empty());
+    EXPECT_FALSE(fired);
+}
+
+TEST_F(FieldStepControllerTest, FloorHandlersAnswerYesOnlyWhenOneFiredAndSomethingStandsThere) {
+    StandingTouch touch;
+    steps.SetObjectTouchHandler(&touch);
+    game::EncounterChecker checker;
+    checker.Init(&map, &map, &map);
+    checker.SetEnabled(true);
+    steps.SetEncounterChecker(&checker);
+    ASSERT_TRUE(LoadAll());
+    map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
+                                        std::make_shared<game::EncounterGroup>(), 0};
+    map.area->group->slots[0] = {1, 1000};
+    game::FieldStepSeams::Current().floorEffect = [] { return true; };
+
+    LogHandler floor("floor", 0, true, log);
+    LogHandler quiet("quiet", 2, false, log);
+    const struct {
+        game::FieldStepHandler* handler;
+        bool objectHere;
+        bool pending;
+        bool expected;
+    } cases[] = {
+        {&quiet, true, true, false},    // nothing fired
+        {&floor, false, false, false},  // fired, nothing there
+        {&floor, true, false, true},    // fired, an object stands there
+        {&floor, false, true, true},    // fired, the floor effect and a pending encounter
+    };
+    for (const auto& c : cases) {
+        steps.ClearHandlers();
+        steps.SetObjectTouchHandler(&touch);
+        steps.SetEncounterChecker(&checker);
+        steps.AddHandler(c.handler);
+        touch.objectHere = c.objectHere;
+        checker.ClearPending();
+        if (c.pending) {
+            checker.SetStepRange(1, 1);
+            ASSERT_TRUE(checker.OnStep(*actor, {}));
+        }
+        bool flag = false;
+        EXPECT_EQ(steps.RunFloorHandlers(*actor, flag), c.expected)
+            << c.objectHere << c.pending << (c.handler == &floor);
+    }
+}
+
+TEST_F(FieldStepControllerTest, WithoutACheckerTheEncounterStepAnswersNo) {
+    EXPECT_FALSE(steps.RunTouchAndEncounter(*actor, true));
+    EXPECT_TRUE(steps.RunTouchAndEncounter(*actor, false)) << "the encounter step is not reached";
+    map.record.encountersFlag = false;
+    EXPECT_TRUE(steps.RunTouchAndEncounter(*actor, true));
+    steps.SetMapQueries(nullptr);
+    EXPECT_TRUE(steps.RunTouchAndEncounter(*actor, true));
+}
+
+TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
+    ASSERT_TRUE(LoadAll());
+    game::EncounterChecker checker;
+    checker.Init(&map, &map, &map);
+    checker.SetStepRange(1, 1);
+    steps.SetEncounterChecker(&checker);
+    map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
+                                        std::make_shared<game::EncounterGroup>(), 0};
+    map.area->group->slots[0] = {1, 1000};
+
+    for (bool* blocking : {&runner.current, &runner.moveBusy}) {
+        *blocking = true;
+        EXPECT_FALSE(steps.CheckEncounter(*actor));
+        EXPECT_FALSE(checker.IsEnabled());
+        EXPECT_FALSE(checker.HasPending());
+        *blocking = false;
+    }
+    game::FieldStepSeams::Current().partyMayMeetEncounters = [](const auto&) { return false; };
+    steps.CheckEncounter(*actor);
+    EXPECT_FALSE(checker.HasPending()) << "the party rule says no";
+    game::FieldStepSeams::Current().partyMayMeetEncounters = nullptr;
+    map.record.encountersFlag = false;
+    steps.CheckEncounter(*actor);
+    EXPECT_TRUE(checker.IsEnabled());
+    EXPECT_FALSE(checker.HasPending()) << "the map allows no encounters";
+    map.record.encountersFlag = true;
+    steps.CheckEncounter(*actor);
+    EXPECT_TRUE(checker.HasPending());
+
+    // The step ends: the end-of-step task commits the battle.
+    bool answer = true;
+    auto task = FieldStepController::CreateStepTask(
+        &steps, actor, [] { return false; }, [&](bool a) { answer = a; });
+    task->Start();
+    task->Update();
+    EXPECT_TRUE(task->IsDone());
+    EXPECT_FALSE(answer) << "something happened";
+    EXPECT_EQ(map.battles.size(), 1u);
+    EXPECT_FALSE(checker.HasPending());
+}
+
+TEST_F(FieldStepControllerTest, AGuardThatAnswersYesEndsTheStepTaskAtOnce) {
+    bool called = false;
+    auto task = FieldStepController::CreateStepTask(&steps, actor, nullptr, [&](bool) { called = true; });
+    task->Start();
+    task->Update();
+    EXPECT_TRUE(task->IsDone());
+    EXPECT_FALSE(called);
+}
+
+TEST_F(FieldStepControllerTest, AnUnplayableSoundGivesOneWarning) {
+    steps.PlaySound(12345);
+    EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
+    EXPECT_TRUE(console().Contains("12345"));
+}
+
+}  // namespace
