@@ -16,6 +16,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/widgets/GaugeView.h"
 
 namespace game::lists {
 
@@ -47,8 +48,7 @@ void Number(eng::Text* text, std::int32_t value) {
 }
 
 void SetGaugeValue(GaugeView* gauge, float value) {
-    if (gauge != nullptr)
-        gauge->SetValue(value);
+    GaugeView::SetValue(gauge, value);
 }
 
 void ShowObject(eng::GameObject* object, bool on) {

@@ -17,12 +17,12 @@ namespace game {
 class BattleUnit;
 class CharacterParameter;
 class ConditionRecord;
+class GaugeView;
 class OwnedCharacter;
 }  // namespace game
 
 namespace game::lists {
 
-class GaugeView;
 class SubtitleLine;
 
 // The parts of a full party status row. Every setter skips a missing part; showing and hiding touch only

@@ -8,10 +8,6 @@
 
 namespace game::lists {
 
-void GaugeView::SetValue(float value) {
-    value_ = value;
-}
-
 void SubtitleLine::Reset() {
     UiExtensions::SetComponentActive(text.get(), false);
     UiExtensions::SetTextSafe(text.get(), "");

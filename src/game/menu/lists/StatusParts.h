@@ -17,18 +17,6 @@ class ConditionRecord;
 
 namespace game::lists {
 
-// A gauge that takes a fraction (0 empty, 1 full; more is kept as given).
-class GaugeView : public eng::MonoBehaviour {
-public:
-    void SetValue(float value);
-    float value() const { return value_; }
-
-    std::string TypeName() const override { return "GaugeView"; }
-
-private:
-    float value_ = 0.0f;
-};
-
 // The one-line display of a member's status conditions: the conditions it was given, shown by their panel
 // texts (string column 1) in one text, in the given order.
 class SubtitleLine : public eng::MonoBehaviour {

@@ -13,14 +13,15 @@
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
+#include "game/ui/widgets/GaugeView.h"
 
 namespace {
 
 using battle_menu_test::Child;
 using battle_menu_test::TestUnit;
+using game::GaugeView;
 using game::UiColorTable;
 using game::lists::CompactStatusRow;
-using game::lists::GaugeView;
 using game::lists::PartyStatusPanel;
 using game::lists::PartyStatusRow;
 
