@@ -29,8 +29,8 @@ void ConditionLookTable::Build(const std::map<std::int32_t, eng::Ref<FieldActor>
         if (!IsLookKind(kind) || found == entities.end())
             continue;
         Entry entry{kind, id, found->second};
-        const auto same =
-            std::find_if(entries_.begin(), entries_.end(), [kind](const Entry& e) { return e.kind == kind; });
+        const auto same = std::find_if(entries_.begin(), entries_.end(),
+                                       [&entry](const Entry& e) { return e.kind == entry.kind; });
         if (same != entries_.end())
             *same = entry;
         else

@@ -414,7 +414,7 @@ eng::Routine BattleEntryListWindow::CycleLines() {
         co_return;
     const std::size_t count = lines_.size();
     while (true) {
-        co_yield eng::WaitForSeconds(kLineSeconds);
+        co_yield eng::WaitForSeconds{kLineSeconds};
         lineIndex_ = lineIndex_ + 1 >= static_cast<std::int32_t>(count) ? 0 : lineIndex_ + 1;
         if (static_cast<std::size_t>(lineIndex_) < lines_.size() &&
             !lines_[static_cast<std::size_t>(lineIndex_)].empty())
