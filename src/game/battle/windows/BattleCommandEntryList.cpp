@@ -30,8 +30,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLearning.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
@@ -180,14 +179,7 @@ CostEntryRow* BattleCommandEntryList::CreateRow(eng::GameObject* parent) {
     if (rowFactory) {
         row = rowFactory(parent);
     } else {
-        const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kRowKey);
-        const eng::GameObject* prefab =
-            AssetLoader::HasInstance()
-                ? AssetLoader::Instance()->GetByName<eng::GameObject>(kPrefabGroup, name)
-                : nullptr;
-        if (prefab != nullptr)
-            row = eng::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr)
-                      ->GetComponent<CostEntryRow>();
+        row = CopyNamedPrefabPart<CostEntryRow>(kPrefabGroup, kRowKey, parent);
     }
     if (row == nullptr) {
         eng::Debug::LogError(

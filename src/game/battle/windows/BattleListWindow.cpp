@@ -31,8 +31,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -129,10 +128,7 @@ void BattleListWindowView::SetAnimatedPartVisible(bool visible) {
 // ------------------------------------------------------------------------------------------------------
 
 eng::GameObject* BattleListWindow::LoadPrefab() {
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kWindowKey);
-    eng::GameObject* prefab = AssetLoader::HasInstance()
-                                  ? AssetLoader::Instance()->GetByName<eng::GameObject>(kPrefabGroup, name)
-                                  : nullptr;
+    eng::GameObject* prefab = FindNamedPrefab(kPrefabGroup, kWindowKey);
     if (prefab == nullptr)
         eng::Debug::LogError(fmt::format("BattleListWindow: the window prefab '{}' / '{}' is not loaded",
                                          kPrefabGroup, kWindowKey));
@@ -195,14 +191,7 @@ ListRowSlot* BattleListWindow::CreateMainRow(eng::GameObject* parent) {
     if (mainRowFactory) {
         row = mainRowFactory(parent);
     } else {
-        const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kRowKey);
-        const eng::GameObject* prefab =
-            AssetLoader::HasInstance()
-                ? AssetLoader::Instance()->GetByName<eng::GameObject>(kPrefabGroup, name)
-                : nullptr;
-        if (prefab != nullptr)
-            row = eng::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr)
-                      ->GetComponent<ListRowSlot>();
+        row = CopyNamedPrefabPart<ListRowSlot>(kPrefabGroup, kRowKey, parent);
     }
     if (row == nullptr) {
         eng::Debug::LogError(
@@ -223,14 +212,7 @@ ListRowSlot* BattleListWindow::CreateSlotRow(eng::GameObject* parent) {
     if (slotRowFactory) {
         row = slotRowFactory(parent);
     } else {
-        const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kSlotRowKey);
-        const eng::GameObject* prefab =
-            AssetLoader::HasInstance()
-                ? AssetLoader::Instance()->GetByName<eng::GameObject>(kPrefabGroup, name)
-                : nullptr;
-        if (prefab != nullptr)
-            row = eng::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr)
-                      ->GetComponent<ListRowSlot>();
+        row = CopyNamedPrefabPart<ListRowSlot>(kPrefabGroup, kSlotRowKey, parent);
     }
     if (row == nullptr) {
         eng::Debug::LogError(

@@ -19,8 +19,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/ConditionRules.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/NamedPrefab.h"
 
 namespace game {
 
@@ -165,10 +164,7 @@ EnemyGroupRow* EnemyGroupPanel::CreateRow() {
     eng::GameObject* parent = rowsParent.get();
     if (rowFactory)
         return rowFactory(parent);
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, kRowKey);
-    const eng::GameObject* prefab = AssetLoader::HasInstance()
-                                        ? AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name)
-                                        : nullptr;
+    const eng::GameObject* prefab = FindNamedPrefab(kRowGroup, kRowKey);
     if (prefab == nullptr) {
         eng::Debug::LogError(
             fmt::format("EnemyGroupPanel: the row prefab '{}' / '{}' is not loaded", kRowGroup, kRowKey));

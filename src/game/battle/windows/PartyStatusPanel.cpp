@@ -25,8 +25,7 @@
 #include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/ui/widgets/GaugeView.h"
 
 namespace game {
@@ -293,10 +292,7 @@ PartyStatusRow* PartyStatusPanel::LoadRowPrefab(const std::string& key) {
     eng::GameObject* parent = root.get();
     if (rowFactory)
         return rowFactory(parent);
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kRowGroup, key);
-    const eng::GameObject* prefab = AssetLoader::HasInstance()
-                                        ? AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name)
-                                        : nullptr;
+    const eng::GameObject* prefab = FindNamedPrefab(kRowGroup, key);
     if (prefab == nullptr) {
         eng::Debug::LogError(
             fmt::format("PartyStatusPanel: the row prefab '{}' / '{}' is not loaded", kRowGroup, key));

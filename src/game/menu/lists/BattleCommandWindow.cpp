@@ -14,6 +14,7 @@
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/sound/CommonSe.h"

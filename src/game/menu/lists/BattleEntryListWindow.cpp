@@ -24,6 +24,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/MenuCursor.h"

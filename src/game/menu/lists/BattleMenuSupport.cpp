@@ -21,8 +21,6 @@
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/NameMapTable.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -73,18 +71,6 @@ void PlayMenuSe(std::int32_t id) {
 
 float FrameDelta() {
     return eng::Time::deltaTime();
-}
-
-eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent) {
-    if (!AssetLoader::HasInstance())
-        return nullptr;
-    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
-    if (name.empty())
-        return nullptr;
-    const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
-    if (prefab == nullptr)
-        return nullptr;
-    return eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
 }
 
 BattleMenuRules& BattleMenuRules::Current() {

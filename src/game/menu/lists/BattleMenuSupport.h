@@ -29,9 +29,6 @@ bool AnyDirectionPressed();
 void PlayMenuSe(std::int32_t id);
 // The frame's scaled delta time.
 float FrameDelta();
-// A copy of the prefab the asset-name table names for the group and key, under the parent (world position
-// not kept); null when the table, the loader or the prefab lacks it.
-eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent);
 
 // The battle menus' reads of the master data and the rules, one set per engine. Each defaults to the game's
 // own answer; tests replace single entries. Unset entries are never called.

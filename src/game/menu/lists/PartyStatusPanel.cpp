@@ -10,6 +10,7 @@
 #include "game/menu/lists/StatusParts.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/system/assets/NamedPrefab.h"
 
 namespace game::lists {
 

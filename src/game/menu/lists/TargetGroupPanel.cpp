@@ -20,6 +20,7 @@
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/messages/MessageTable.h"
 
 namespace game::lists {
