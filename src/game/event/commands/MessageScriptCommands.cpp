@@ -162,6 +162,14 @@ std::int32_t MessageScriptCommands::ContinueMessage(ScriptContext& context) {
     MessageWindowPresenter& presenter = Presenter();
     if (NextCommand(context) == kChoiceCommand && presenter.IsInState7Or8())
         return 0;
+    if (!presenter.IsOpen() && !presenter.IsInState8()) {
+        // Something else closed or stopped the window before the message ended: the event goes on rather
+        // than waiting for a window that will never finish.
+        eng::Debug::LogWarning(
+            fmt::format("ShowMessage: the message window closed before '{}' ended; the event goes on",
+                        context.GetInstructionOperands().Text(0)));
+        return 0;
+    }
     const bool automatic = context.GetInt(kAutoRegister) == 1;
     const double now = context.Timing.StartTime;
     if (presenter.IsInState8()) {

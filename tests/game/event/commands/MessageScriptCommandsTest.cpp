@@ -173,6 +173,20 @@ TEST_F(MessageScriptCommandsTest, AMessageWithoutTimeWaitsForThePlayerAndOpening
     ASSERT_EQ(ObjectGroupRegistry::Instance().GetActive().size(), 1u);
 }
 
+TEST_F(MessageScriptCommandsTest, AWindowClosedByOthersMidMessageLetsTheEventGoOnWithAWarning) {
+    for (const double seconds : {0.0, 5.0}) {
+        SCOPED_TRACE(seconds);
+        listener = Listener{};
+        Start({Message("test.one", seconds), Op("End")});
+        Frames(2);
+        ASSERT_TRUE(presenter.IsOpen());
+        presenter.Close();
+        ASSERT_TRUE(RunUntilEnded(5)) << "the message does not wait for a window that is gone";
+        EXPECT_TRUE(listener.errors.empty());
+        Frames(1);
+    }
+}
+
 TEST_F(MessageScriptCommandsTest, ANegativeTimeGoesOnInTheSameFrameAndLeavesTheWindowOpen) {
     Start({Message("test.one", -1.0), Op("WaitOneFrame"), Op("End")});
     Frames(1);
