@@ -173,7 +173,7 @@ void TitleLoadPanel::OnListCancelled() {
     if (slotList)
         slotList->Open(false, false);
     SetOpen(false);
-    PlaySe(CommonSe::Cancel);
+    // The list has played the cancel sound.
 }
 
 void TitleLoadPanel::OnEnterConfirm() {

@@ -186,8 +186,7 @@ void SaveSlotList::UpdateInput() {
     if (Pressed(InputAction::Decide)) {
         Decide();
     } else if (Pressed(InputAction::Cancel)) {
-        Run(onBack);
-        PlaySe(kCancelSound);
+        Back();
     }
 }
 
@@ -246,6 +245,7 @@ void SaveSlotList::Choose(std::int32_t row) {
 
 void SaveSlotList::Back() {
     Run(onBack);
+    PlaySe(kCancelSound);
 }
 
 void SaveSlotList::SetCursorRow(std::int32_t row) {

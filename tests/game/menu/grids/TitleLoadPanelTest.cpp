@@ -48,6 +48,14 @@ protected:
     void StopMusic(float seconds) override { musicStops.push_back(seconds); }
 };
 
+class RecordingSlotList : public game::owned::SaveSlotList {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
 class TitleLoadPanelTest : public save_flow_test::SaveFlowFixture {
 protected:
     void SetUp() override {
@@ -66,7 +74,8 @@ protected:
         panel->caption->label = panel->caption->gameObject()->AddComponent<eng::Text>();
         panel->guideHome = Child(root, "GuideHome");
         panel->keyGuide = Child(panel->guideHome.get(), "Guide")->AddComponent<game::KeyGuideBar>();
-        panel->slotList = Child(root, "Slots")->AddComponent<game::owned::SaveSlotList>();
+        slotList = Child(root, "Slots")->AddComponent<RecordingSlotList>();
+        panel->slotList = slotList;
         eng::GameObject* popupObject = Child(root, "Popup");
         popup = popupObject->AddComponent<game::SaveSlotPopup>();
         popup->slotView = Child(popupObject, "Slot");
@@ -106,6 +115,7 @@ protected:
 
     game::UiFader* fader = nullptr;
     RecordingPanel* panel = nullptr;
+    RecordingSlotList* slotList = nullptr;
     game::SaveSlotPopup* popup = nullptr;
     std::vector<int> startRoutines;
 };
@@ -142,9 +152,13 @@ TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirm
     EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion)) << "the texts stay";
     EXPECT_EQ(panel->keyGuide->transform()->parent(), panel->guideHome->transform());
 
+    const std::size_t panelSounds = panel->played.size();
+    const std::size_t listSounds = slotList->played.size();
     panel->slotList->Back();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kClosed);
-    EXPECT_EQ(panel->played.back(), CommonSe::Cancel);
+    ASSERT_EQ(slotList->played.size(), listSounds + 1);
+    EXPECT_EQ(slotList->played.back(), CommonSe::Cancel) << "one cancel sound, the list's";
+    EXPECT_EQ(panel->played.size(), panelSounds);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
