@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
@@ -20,6 +21,7 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -168,6 +170,36 @@ TEST_F(BattleUnitAssemblyTest, TheMenuTickWaitsForTheHostAndNotifiesOncePerChang
     EXPECT_FALSE(manager.GetMenuWasOpen());
     EXPECT_EQ(counting->notices, 1) << "a behaviour that takes no commands is not told";
     roster.PartyUnits().clear();
+}
+
+TEST_F(BattleUnitAssemblyTest, PartyUnitsComeOutInSlotOrderAndASlotOutsideTheSavedEntriesIsRefused) {
+    game::UserDataManager::Instance().Clear();
+    game::PartyInputBehaviour::Register();
+    const auto entries = game::UserDataManager::Instance().GetPartyEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    game::BattleUnitManager manager(1, roster);
+    game::OwnedCharacter members[3];
+    for (int slot : {2, 0, 1}) {
+        game::PartyBattleUnit& made = BattleUnitAssembly::CreatePartyUnit(manager, *MakePartyView("member"),
+                                                                          members[slot], *entries[0], slot);
+        EXPECT_EQ(made.GetSlotIndex(), slot);
+        EXPECT_NE(made.GetController(), nullptr);
+    }
+    std::vector<std::int32_t> slots;
+    for (game::BattleUnit* member : roster.PartyUnits())
+        slots.push_back(member->GetSlotIndex());
+    EXPECT_EQ(slots, (std::vector<std::int32_t>{0, 1, 2}));
+
+    for (int slot : {4, -1}) {
+        try {
+            BattleUnitAssembly::CreatePartyUnit(manager, *view, character, *entries[0], slot);
+            ADD_FAILURE() << "slot " << slot << " was accepted";
+        } catch (const eng::IndexOutOfRangeException& error) {
+            EXPECT_NE(std::string(error.what()).find("slot " + std::to_string(slot)), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(roster.PartyUnits().size(), 3u) << "a refused unit is not registered";
 }
 
 }  // namespace
