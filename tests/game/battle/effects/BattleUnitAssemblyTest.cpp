@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -18,9 +19,15 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -200,6 +207,56 @@ TEST_F(BattleUnitAssemblyTest, PartyUnitsComeOutInSlotOrderAndASlotOutsideTheSav
         }
     }
     EXPECT_EQ(roster.PartyUnits().size(), 3u) << "a refused unit is not registered";
+}
+
+TEST_F(BattleUnitAssemblyTest, AnItemOfColumnThreeThirteenInTheFirstHandHidesOnlyThatHandsWeapon) {
+    const auto equipment = master_test::MakeRecord<game::EquipmentRecord>({{0, 1}});
+    struct Hand {
+        std::int32_t id;
+        std::int32_t column3;
+    };
+    std::vector<std::unique_ptr<game::ContentRecord>> records;
+    const auto item = [&](Hand hand) {
+        records.push_back(
+            master_test::MakeRecord<game::ContentRecord>({{0, hand.id}, {2, 2}, {3, hand.column3}}));
+        return std::make_shared<game::OwnedItem>(records.back().get(), equipment.get(), 1, nullptr);
+    };
+    character.SetEquipment(game::OwnedCharacter::kFirstHandSlot, item({21, 13}));
+    character.SetEquipment(game::OwnedCharacter::kSecondHandSlot, item({22, 0}));
+    BattleUnitAssembly::RefreshPartyUnitLook(unit);
+    EXPECT_EQ(Hands(), std::make_pair(0, 22));
+    character.SetEquipment(game::OwnedCharacter::kFirstHandSlot, item({23, 0}));
+    character.SetEquipment(game::OwnedCharacter::kSecondHandSlot, item({24, 13}));
+    BattleUnitAssembly::RefreshPartyUnitLook(unit);
+    EXPECT_EQ(Hands(), std::make_pair(23, 0)) << "the second hand follows its own slot";
+}
+
+// Build variant 6, where a foe may show a party member's look.
+class FixedVariant final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 6; }
+};
+
+TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWeaponOne) {
+    game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>());
+    game::SharedContext::GetCurrent()->battle.enemyWeaponLooks = {{8, 30}};
+    game::BattleUnitManager manager(1, roster);
+    struct Case {
+        std::int32_t monster;
+        std::int32_t expected;
+    };
+    for (const Case& c : std::vector<Case>{{8, 30}, {9, 1}}) {
+        const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}});
+        game::PartyUnitView* foeView = MakePartyView("foe");
+        game::EnemyBattleUnit& foe =
+            BattleUnitAssembly::CreateEnemyUnit(manager, *foeView, {c.monster, monster.get(), 1.5f, 2.0f, 0});
+        EXPECT_EQ(foeView->firstHand->GetWeaponId(), c.expected) << "monster " << c.monster;
+        EXPECT_EQ(foeView->secondHand->GetWeaponId(), c.expected) << "monster " << c.monster;
+        EXPECT_EQ(foe.GetUnitRecord(), monster.get());
+        EXPECT_EQ(foeView->transform()->localPosition().x, 1.5f);
+        roster.EnemyUnits().clear();
+    }
+    game::BuildVariantHolder::Instance().Install(nullptr);
 }
 
 }  // namespace
