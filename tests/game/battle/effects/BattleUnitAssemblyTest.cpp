@@ -197,6 +197,15 @@ TEST_F(BattleUnitAssemblyTest, PartyUnitsComeOutInSlotOrderAndASlotOutsideTheSav
         slots.push_back(member->GetSlotIndex());
     EXPECT_EQ(slots, (std::vector<std::int32_t>{0, 1, 2}));
 
+    game::PartyUnitView* shown = MakePartyView("shown");
+    shown->firstHand->SetWeapon(9);
+    shown->secondHand->SetWeapon(9);
+    game::OwnedCharacter emptyHanded;
+    BattleUnitAssembly::CreatePartyUnit(manager, *shown, emptyHanded, *entries[0], 3);
+    EXPECT_EQ(shown->firstHand->GetWeaponId(), 9) << "creation leaves a hand without weapon as it is";
+    EXPECT_EQ(shown->secondHand->GetWeaponId(), 9);
+    roster.PartyUnits().pop_back();
+
     for (int slot : {4, -1}) {
         try {
             BattleUnitAssembly::CreatePartyUnit(manager, *view, character, *entries[0], slot);
