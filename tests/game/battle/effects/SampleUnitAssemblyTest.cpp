@@ -93,6 +93,12 @@ TEST_F(SampleUnitAssemblyTest, ThePartyStandsInSlotOrderBesideTheTwoRatsAndAdasS
     ada.GetParameters()->SetCurrentHp(hp - 7);
     manager->TickParty();
     EXPECT_EQ(game::BattleDamageTracker::Instance().GetHpLost(ada.GetCharacter()->GetId()), 7);
+
+    manager->enabled = false;
+    ada.GetParameters()->SetCurrentHp(hp - 10);
+    manager->TickParty();
+    EXPECT_EQ(game::BattleDamageTracker::Instance().GetHpLost(ada.GetCharacter()->GetId()), 7)
+        << "a disabled tick leaves the trackers alone";
 }
 
 }  // namespace
