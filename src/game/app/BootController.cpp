@@ -19,6 +19,7 @@
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
+#include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -128,6 +129,7 @@ void BootController::Awake() {
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
     BattleTimeSystemA::Register();
+    BattleUnitAssembly::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };

@@ -74,6 +74,7 @@ public:
     // Whether the current behaviour takes the player's commands: a CommandInputBehaviour, a
     // QueuedInputBehaviour or a PartyInputBehaviour.
     bool IsPlayerInputBehaviour() const;
+    bool IsMenuSensitive() const override { return IsPlayerInputBehaviour(); }
 
     // While set, no reaction is ready.
     bool GetReactionBlock() const { return reactionBlock_; }

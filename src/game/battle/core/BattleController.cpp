@@ -167,7 +167,7 @@ void BattleController::TickFrame() {
     if (commandFlow_ == nullptr)
         throw eng::NullReferenceException("BattleController::TickFrame: the command flow is not built");
     commandFlow_->TurnStepTick();
-    battle.GetUnitManager().SyncSpeedUpToggle();
+    battle.GetUnitManager().TickMenuState();
     if (battle.sceneObject)
         if (const auto& tick = BattleStageSeams::Current().tickSceneObject)
             tick(*battle.sceneObject);

@@ -50,7 +50,7 @@ bool BattleEffectRegistry::Add(std::int32_t id, std::shared_ptr<void> source) {
     effects_.emplace(id, std::move(effect));
     ids_.push_back(id);
     started.Start();
-    battle.GetUnitManager().RecomputeAllModifiers();
+    battle.GetUnitManager().RefreshAllUnitModifiers();
     return true;
 }
 
@@ -66,7 +66,7 @@ void BattleEffectRegistry::Remove(std::int32_t id) {
         fresh->id = id;
         fresh->End();
     }
-    BattleManager::Instance().GetUnitManager().RecomputeAllModifiers();
+    BattleManager::Instance().GetUnitManager().RefreshAllUnitModifiers();
 }
 
 bool BattleEffectRegistry::HasId(std::int32_t id) const {

@@ -109,6 +109,11 @@ void BattleLoopSeams::TickUnitView(BattleUnit& unit) {
         seam(unit);
 }
 
+void BattleLoopSeams::TickPartyLook(BattleUnit& unit) {
+    if (const auto& seam = Current().tickPartyLook)
+        seam(unit);
+}
+
 bool BattleLoopSeams::AllUnitsIdle() {
     const auto& seam = Current().allUnitsIdle;
     return seam ? seam() : BattleUtility::AllUnitsIdle();

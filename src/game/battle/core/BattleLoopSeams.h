@@ -70,6 +70,9 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<bool(BattleUnit& unit)> isUnitReady;
     std::function<bool(BattleUnit& unit)> hasPendingMotion;
     std::function<void(BattleUnit& unit)> tickUnitView;
+    // A party unit's look step of the party tick (its two weapon looks, its equipment effect ids and the
+    // weapon sprites' loading); the unit manager's view side installs it. Nothing while empty.
+    std::function<void(BattleUnit& unit)> tickPartyLook;
     std::function<bool()> allUnitsIdle;
     std::function<bool()> messageWindowOpen;
 
@@ -120,6 +123,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static bool IsUnitReady(BattleUnit& unit);
     static bool HasPendingMotion(BattleUnit& unit);
     static void TickUnitView(BattleUnit& unit);
+    static void TickPartyLook(BattleUnit& unit);
     static bool AllUnitsIdle();
     static bool MessageWindowOpen();
     static std::unique_ptr<BattleTaskBase> CreateTask(BattleAction& action);

@@ -4,6 +4,8 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/VariantSelectorD.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -27,6 +29,13 @@ const BattleRules& BattleRules::Current() {
     if (rules == nullptr)
         throw eng::NullReferenceException("BattleRules::Current: the variant gives no battle rules object");
     return *rules;
+}
+
+std::int32_t BattleRules::GetWeaponId(const OwnedCharacter& character, bool firstHand) const {
+    const auto& equipment = character.Equipment();
+    const auto it =
+        equipment.find(firstHand ? OwnedCharacter::kFirstHandSlot : OwnedCharacter::kSecondHandSlot);
+    return it != equipment.end() && it->second != nullptr ? it->second->GetId() : 0;
 }
 
 }  // namespace game

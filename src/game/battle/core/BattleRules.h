@@ -54,6 +54,8 @@ public:
     // Whether the command brings the special weapons into play (dice, HP-scaling, lost-HP, healing, draining,
     // MP-draining, added conditions).
     virtual bool AppliesWeaponSpecials(const MasterRecord* /*command*/) const { return false; }
+    // The weapon look of the character's first or second hand: the id of the item held there, 0 for none.
+    virtual std::int32_t GetWeaponId(const OwnedCharacter& character, bool firstHand) const;
     // The halt query: when it answers yes, the behaviours' cancel check takes their unit's queued actions
     // back.
     virtual bool IsHalted() const { return false; }

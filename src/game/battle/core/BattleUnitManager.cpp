@@ -1,19 +1,72 @@
 #include "game/battle/core/BattleUnitManager.h"
 
 #include "game/battle/core/BattleDamageTracker.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
+BattleUnitManager::BattleUnitManager(std::int32_t kind, BattleUnitRoster& roster)
+    : kind_(kind), roster_(&roster) {}
+
+BattleUnitManager::~BattleUnitManager() {
+    // The roster outlives a manager made again at the next set-up: it must not keep the units going here.
+    const auto made = [this](BattleUnit* unit) {
+        for (const auto& owned : units_)
+            if (owned.get() == unit)
+                return true;
+        return false;
+    };
+    for (BattleUnitRoster::UnitList* list :
+         {&roster_->PartyUnits(), &roster_->EnemyUnits(), &roster_->RemovedUnits()})
+        std::erase_if(*list, made);
+    if (!units_.empty())
+        roster_->BuildAllUnits();
+}
+
 void BattleUnitManager::TickParty() {
+    if (!enabled)
+        return;
     BattleDamageTracker& tracker = BattleDamageTracker::Instance();
-    for (BattleUnit* unit : roster_->BuildAllUnits()) {
+    // A copy: the look step must not see the merged list rebuilt under it.
+    const std::vector<BattleUnit*> units = roster_->BuildAllUnits();
+    for (BattleUnit* unit : units) {
         if (unit == nullptr || !unit->IsPartyUnit())
             continue;
+        BattleLoopSeams::TickPartyLook(*unit);
         tracker.TrackHp(unit);
         tracker.TrackMp(unit);
     }
+}
+
+void BattleUnitManager::TickMenuState() {
+    if (!MenuWindowHost::HasInstance())
+        return;
+    const bool open = MenuWindowHost::Instance()->IsOpen();
+    if (open == menuWasOpen_)
+        return;
+    menuWasOpen_ = open;
+    for (BattleUnit* unit : roster_->GetPartyList()) {
+        BattleUnit::Controller* controller = unit != nullptr ? unit->GetController() : nullptr;
+        if (controller != nullptr && controller->IsMenuSensitive())
+            controller->OnMenuStateChanged();
+    }
+}
+
+void BattleUnitManager::SyncMenuState() {
+    menuWasOpen_ = MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->IsOpen();
+    RefreshAllUnitModifiers();
+}
+
+void BattleUnitManager::Clear() {
+    roster_->Clear();
+}
+
+BattleUnit& BattleUnitManager::Adopt(std::unique_ptr<BattleUnit> unit) {
+    units_.push_back(std::move(unit));
+    return *units_.back();
 }
 
 BattleUnit* BattleUnitManager::FindUnitForRecord(const OwnedCharacter* character) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace game {
 
@@ -8,21 +10,41 @@ class BattleUnit;
 class BattleUnitRoster;
 class OwnedCharacter;
 
-// The battle's unit manager, as the battle loop calls it: its kind and the unit roster it holds, the
-// party's per-frame tick, the menu's speed-up toggle passed on to the party's behaviours, and the units'
-// modifiers summed again. The unit creation and the result application come with the unit manager; until
-// then the party tick only feeds the damage tracker and the other two calls change nothing.
+// The battle's unit manager: its kind, the unit roster it fills, the units it made (it owns them until the
+// battle context goes), the party's per-frame tick, the menu window's automatic-battle switch passed on to
+// the party's input behaviours, and the units' modifiers summed again. Making a unit with its view, actor and
+// controller and a party unit's weapon looks need the views, so they are the view side's
+// (battle/effects' BattleUnitAssembly), which installs the party tick's look step
+// (BattleLoopSeams::tickPartyLook). Main thread only.
 class BattleUnitManager {
 public:
-    BattleUnitManager(std::int32_t kind, BattleUnitRoster& roster) : kind_(kind), roster_(&roster) {}
+    BattleUnitManager(std::int32_t kind, BattleUnitRoster& roster);
+    ~BattleUnitManager();
+    BattleUnitManager(const BattleUnitManager&) = delete;
+    BattleUnitManager& operator=(const BattleUnitManager&) = delete;
 
     std::int32_t GetKind() const { return kind_; }
     BattleUnitRoster& GetRoster() const { return *roster_; }
 
-    // The party's per-frame tick: every party unit's HP and MP go to the battle damage tracker.
+    // The party tick's only switch; true from construction.
+    bool enabled = true;
+
+    // While enabled, for every party unit of the merged list in order: its look step, then its HP and MP
+    // go to the battle damage tracker. While disabled nothing at all.
     void TickParty();
-    void SyncSpeedUpToggle() {}
-    void RecomputeAllModifiers() {}
+    // Each frame: once the menu window host exists, when its automatic-battle switch differs from the one
+    // seen last, keeps the new one and tells every party unit whose behaviour takes the player's commands.
+    void TickMenuState();
+    // At battle start: keeps the switch as it is (false without a host) and sums every unit's modifiers.
+    void SyncMenuState();
+    bool GetMenuWasOpen() const { return menuWasOpen_; }
+    // Empties the roster; the units made stay alive with the manager.
+    void Clear();
+    // The units' modifier tables summed again (nothing yet: the tables are summed where they are read).
+    void RefreshAllUnitModifiers() {}
+
+    // Keeps a unit it made.
+    BattleUnit& Adopt(std::unique_ptr<BattleUnit> unit);
 
     // The party unit whose character is the given one; null when none is (or for null).
     BattleUnit* FindUnitForRecord(const OwnedCharacter* character) const;
@@ -30,6 +52,8 @@ public:
 private:
     std::int32_t kind_;
     BattleUnitRoster* roster_;
+    bool menuWasOpen_ = false;
+    std::vector<std::unique_ptr<BattleUnit>> units_;
 };
 
 }  // namespace game

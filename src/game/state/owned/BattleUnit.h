@@ -32,6 +32,11 @@ public:
         // (OnTurnFree), or it is (OnTurnActing).
         virtual void OnTurnFree() {}
         virtual void OnTurnActing() {}
+        // Whether the current behaviour takes the player's commands, so that it follows the menu window's
+        // automatic-battle switch; told when that switch turns (nothing by default: the input behaviours
+        // read the switch on their next turn).
+        virtual bool IsMenuSensitive() const { return false; }
+        virtual void OnMenuStateChanged() {}
     };
 
     // What the unit's motion controller (battle/units' UnitMotionController) is to battle code below it: the

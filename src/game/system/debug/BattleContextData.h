@@ -37,7 +37,16 @@ struct BattleContextData {
         std::int32_t second = 0;
     };
 
+    // A look and the weapon look it shows: the looks a look-changing condition gives a party member, and
+    // (build variant 6) the foes shown with a party member's look, keyed by monster id.
+    struct WeaponLookEntry {
+        std::int32_t key = 0;
+        std::int32_t weaponId = 0;
+    };
+
     std::vector<ChainEntry> replacementChain;
+    std::vector<WeaponLookEntry> weaponLooks;
+    std::vector<WeaponLookEntry> enemyWeaponLooks;
     std::vector<FormEntry> formTable;
     // The subject ids of units that condition 659 keeps disabled (BattleUnitStatus::IsDisabled).
     std::vector<std::int32_t> holdExemptIds;

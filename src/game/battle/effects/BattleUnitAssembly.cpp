@@ -1,0 +1,233 @@
+#include "game/battle/effects/BattleUnitAssembly.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/ai/EnemyAiController.h"
+#include "game/battle/ai/PartyUnitController.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/LookChangeBehaviour.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+namespace {
+
+using WeaponLooks = std::vector<BattleContextData::WeaponLookEntry>;
+
+// The weapon id of the first entry keyed by the key; -1 without a run context or an entry.
+std::int32_t FindWeaponLook(std::int32_t key, bool enemyList) {
+    const RunContext* run = SharedContext::GetCurrent();
+    if (run == nullptr)
+        return -1;
+    const WeaponLooks& looks = enemyList ? run->battle.enemyWeaponLooks : run->battle.weaponLooks;
+    for (const auto& entry : looks)
+        if (entry.key == key)
+            return entry.weaponId;
+    return -1;
+}
+
+std::string UnitName(const BattleUnit& unit) {
+    if (const OwnedCharacter* character = unit.GetCharacter())
+        return "party unit of character " + std::to_string(character->GetId());
+    return "unit in slot " + std::to_string(unit.GetSlotIndex());
+}
+
+PartyUnitView& RequirePartyView(BattleUnit& unit, const char* operation) {
+    auto* view = dynamic_cast<PartyUnitView*>(const_cast<ActorView*>(FindActorView(unit.GetView().get())));
+    if (view == nullptr)
+        throw eng::InvalidCastException(std::string(operation) + ": the view of the " + UnitName(unit) +
+                                        " is not a PartyUnitView");
+    return *view;
+}
+
+bool HandHidden(const OwnedCharacter& character, std::int32_t slot) {
+    const auto& equipment = character.Equipment();
+    const auto it = equipment.find(slot);
+    if (it == equipment.end() || it->second == nullptr || it->second->GetItemRecord() == nullptr)
+        return false;
+    return it->second->GetItemRecord()->GetInt(BattleUnitAssembly::kHiddenWeaponColumn) ==
+           BattleUnitAssembly::kHiddenWeaponValue;
+}
+
+void SetWeapon(const eng::Ref<BattleWeaponSprite>& sprite, std::int32_t id, const char* hand) {
+    if (!sprite)
+        throw eng::NullReferenceException(std::string("BattleUnitAssembly: the view has no ") + hand +
+                                          " weapon sprite");
+    sprite->SetWeapon(id);
+}
+
+// The weapon look rule. At creation an override goes to the first hand only and a hand without a weapon is
+// left as it is; otherwise both hands are set, a hand without a weapon to 0.
+void ApplyWeaponLook(BattleUnit& unit, PartyUnitView& view, bool creating) {
+    const std::int32_t override = BattleUnitAssembly::GetWeaponOverrideId(&unit);
+    if (override != 0) {
+        SetWeapon(view.firstHand, override, "first-hand");
+        if (!creating)
+            SetWeapon(view.secondHand, override, "second-hand");
+        return;
+    }
+    const OwnedCharacter* character = unit.GetCharacter();
+    if (character == nullptr)
+        throw eng::NullReferenceException("BattleUnitAssembly: the " + UnitName(unit) + " has no character");
+    const BattleRules& rules = BattleRules::Current();
+    const std::int32_t first =
+        HandHidden(*character, OwnedCharacter::kFirstHandSlot) ? 0 : rules.GetWeaponId(*character, true);
+    const std::int32_t second =
+        HandHidden(*character, OwnedCharacter::kSecondHandSlot) ? 0 : rules.GetWeaponId(*character, false);
+    if (!creating || first != 0)
+        SetWeapon(view.firstHand, first, "first-hand");
+    if (!creating || second != 0)
+        SetWeapon(view.secondHand, second, "second-hand");
+}
+
+void PollLoading(PartyUnitView& view) {
+    if (view.firstHand)
+        view.firstHand->PollLoading();
+    if (view.secondHand)
+        view.secondHand->PollLoading();
+}
+
+}  // namespace
+
+void BattleUnitAssembly::Register() {
+    BattleLoopSeams::Current().tickPartyLook = [](BattleUnit& unit) { RefreshPartyUnitLook(unit); };
+}
+
+PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager, BattleUnitView& view,
+                                                     OwnedCharacter& character, const FormationEntry& entry,
+                                                     std::int32_t slotIndex) {
+    const UserDataManager::EntryList saved = UserDataManager::Instance().GetPartyEntries();
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= saved.size())
+        throw eng::IndexOutOfRangeException("BattleUnitAssembly::CreatePartyUnit: slot " +
+                                            std::to_string(slotIndex) + " of character " +
+                                            std::to_string(character.GetId()) + " is outside the " +
+                                            std::to_string(saved.size()) + " saved party entries");
+    auto owned = std::make_unique<PartyBattleUnit>(&character);
+    PartyBattleUnit& unit = *owned;
+    unit.SetSlotIndex(slotIndex);
+    unit.partySlot = slotIndex;
+    unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(view.gameObject())));
+    auto controller = std::make_unique<PartyUnitController>();
+    PartyUnitController& party = *controller;
+    unit.SetController(std::move(controller));
+    party.Init(&unit, &manager.GetRoster());
+
+    const eng::Vector3 position = BattleUtility::GetLayoutValue(entry, slotIndex);
+    view.transform()->set_localPosition(position);
+    if (ActorStateMachineBase* animator = view.GetAnimator()) {
+        animator->SetHomePosition(position);
+        animator->SetIntValue(slotIndex);
+    }
+    if (auto* partyView = dynamic_cast<PartyUnitView*>(&view)) {
+        ApplyWeaponLook(unit, *partyView, true);
+        const std::vector<std::int32_t> ids = GetEquipmentEffectIds(unit);
+        if (!ids.empty())
+            partyView->equipmentEffects.SetIds(ids);
+    }
+    manager.Adopt(std::move(owned));
+    manager.GetRoster().AddPartyUnit(&unit);
+    return unit;
+}
+
+EnemyBattleUnit& BattleUnitAssembly::CreateEnemyUnit(BattleUnitManager& manager, BattleUnitView& view,
+                                                     const FormationSlot& slot) {
+    if (slot.monster == nullptr)
+        throw eng::NullReferenceException("BattleUnitAssembly::CreateEnemyUnit: slot " +
+                                          std::to_string(slot.slotNumber) + " has no monster record");
+    auto status = std::make_unique<BattleUnitStatus>();
+    status->InitFromMaster(*slot.monster);
+    auto owned = std::make_unique<EnemyBattleUnit>(slot.monster, std::move(status));
+    EnemyBattleUnit& unit = *owned;
+    unit.SetSlotIndex(slot.slotNumber);
+    unit.slot = slot.slotNumber;
+    unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(view.gameObject())));
+    view.transform()->set_localPosition({slot.x, slot.y, 0.0f});
+    auto controller = std::make_unique<EnemyAiController>();
+    EnemyAiController& enemy = *controller;
+    unit.SetController(std::move(controller));
+    enemy.Init(&unit, &manager.GetRoster());
+
+    if (dynamic_cast<EnemyUnitView*>(&view) != nullptr) {
+        if (auto* animator = dynamic_cast<EnemyAnimator*>(view.GetAnimator()))
+            animator->SetMonster(slot.monster);
+    } else if (ConfigManager::GetVariantId() == kPartyLookVariant) {
+        auto* partyView = dynamic_cast<PartyUnitView*>(&view);
+        if (partyView == nullptr)
+            throw eng::InvalidCastException(
+                "BattleUnitAssembly::CreateEnemyUnit: the view of the foe in slot " +
+                std::to_string(slot.slotNumber) + " is not a PartyUnitView");
+        const std::int32_t found = FindWeaponLook(slot.monster->GetId(), true);
+        const std::int32_t id = found < 0 ? 1 : found;
+        SetWeapon(partyView->firstHand, id, "first-hand");
+        SetWeapon(partyView->secondHand, id, "second-hand");
+    }
+    manager.Adopt(std::move(owned));
+    manager.GetRoster().AddEnemyUnit(&unit);
+    return unit;
+}
+
+void BattleUnitAssembly::RefreshPartyUnitLook(BattleUnit& unit) {
+    PartyUnitView& view = RequirePartyView(unit, "BattleUnitAssembly::RefreshPartyUnitLook");
+    ApplyWeaponLook(unit, view, false);
+    view.equipmentEffects.SetIds(GetEquipmentEffectIds(unit));
+    PollLoading(view);
+}
+
+std::int32_t BattleUnitAssembly::GetWeaponOverrideId(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return 0;
+    for (const auto& behaviour : unit->GetConditionBehaviours()) {
+        if (behaviour == nullptr || behaviour->GetConditionId() != LookChangeBehaviour::kConditionId)
+            continue;
+        const auto* look = dynamic_cast<const LookChangeBehaviour*>(behaviour.get());
+        if (look == nullptr)
+            throw eng::InvalidCastException(
+                "BattleUnitAssembly::GetWeaponOverrideId: the condition behaviour 616 "
+                "of the " +
+                UnitName(*unit) + " is not a look change");
+        const std::int32_t found = FindWeaponLook(look->lookId, false);
+        return found < 0 ? 0 : found;
+    }
+    if (const auto* party = dynamic_cast<const PartyBattleUnit*>(unit)) {
+        if (party->displayValueA != 0)
+            return party->displayValueA;
+        return party->displayValueB;
+    }
+    return 0;
+}
+
+std::vector<std::int32_t> BattleUnitAssembly::GetEquipmentEffectIds(const BattleUnit& unit) {
+    std::vector<std::int32_t> ids;
+    const OwnedCharacter* character = unit.GetCharacter();
+    if (character == nullptr)
+        return ids;
+    for (const auto& [slot, item] : character->Equipment()) {
+        (void)slot;
+        const EquipmentRecord* record = item != nullptr ? item->GetKindTwoDetail() : nullptr;
+        if (record != nullptr && record->GetEffectSetId() != 0)
+            ids.push_back(record->GetEffectSetId());
+    }
+    return ids;
+}
+
+}  // namespace game
