@@ -3,6 +3,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldObjectData.h"
@@ -293,6 +294,14 @@ void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::i
     runner->Add(routines.delay(delay));
     runner->Add(routines.objectRoutine(actor, actor));
     RunTask(RunnerTask::Create(runner));
+}
+
+bool FieldEventHost::EventEndedThisFrame() const {
+    return eventEndFrame_ == eng::Time::frameCount();
+}
+
+void FieldEventHost::NoteEventEnded() {
+    eventEndFrame_ = eng::Time::frameCount();
 }
 
 bool FieldEventHost::EnterEventState() {

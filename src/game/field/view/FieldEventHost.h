@@ -110,6 +110,9 @@ public:
     // FieldEventRunner: a trigger is held; the move sequencer is busy (never, until it is built).
     bool HasCurrent() const override { return currentTrigger_ != nullptr; }
     bool IsMoveBusy() const override { return false; }
+    bool EventEndedThisFrame() const override;
+    // Called by an event trigger when its event has reported its end.
+    void NoteEventEnded();
     FieldTrigger* GetCurrentTrigger() const { return currentTrigger_.get(); }
     // Releases the current trigger once its task is done.
     void UpdateCurrentTrigger();
@@ -171,6 +174,8 @@ private:
     EncounterAreaSource* encounterAreaSource_ = nullptr;
     InteractionGuard* interactionGuard_ = nullptr;
     std::shared_ptr<FieldTrigger> currentTrigger_;
+    // The frame in which an event trigger last heard its event's end; -1 for none.
+    std::int64_t eventEndFrame_ = -1;
 };
 
 }  // namespace game

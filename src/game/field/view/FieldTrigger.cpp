@@ -193,6 +193,8 @@ void FieldEventTrigger::ChangeStateAfterEvent() {
 
 void FieldEventTrigger::OnResult(std::int32_t resultType) {
     done_ = true;
+    if (eventRunner_ != nullptr)
+        eventRunner_->NoteEventEnded();
     bool success = false;
     switch (resultType) {
         case 0:
