@@ -439,4 +439,15 @@ TEST_F(FieldEventHostTest, AnObjectRoutineHidesTheOtherActorsOfItsObjectId) {
     EXPECT_TRUE(unregistered->gameObject()->activeSelf());
 }
 
+TEST_F(FieldEventHostTest, TheEndOfAnEventIsMarkedForTheFrameItEndsIn) {
+    EXPECT_FALSE(host.EventEndedThisFrame());
+    host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerTalk));
+    owner.Run(1);
+    EXPECT_FALSE(host.EventEndedThisFrame()) << "the event runs";
+    events.End(0);
+    EXPECT_TRUE(host.EventEndedThisFrame());
+    Frames(1);
+    EXPECT_FALSE(host.EventEndedThisFrame());
+}
+
 }  // namespace
