@@ -141,7 +141,7 @@ public:
         return currentEventName_.empty() ? std::string("(from script text)") : "'" + currentEventName_ + "'";
     }
     // Also decides whether the name carries the prefix (false for an empty name).
-    void SetCurrentEventName(std::string name);
+    void SetCurrentEventName(std::string name) override;
     bool HasEventNamePrefix() const { return eventNameHasPrefix_; }
     // The script provider's flag and the running event's prefix.
     bool IsPrefixedEventActive() const;

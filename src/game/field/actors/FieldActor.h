@@ -113,6 +113,9 @@ public:
     // request during a step is parked, not refused); none in the base.
     virtual bool IsBusy() const { return false; }
     bool IsStepping() const { return stepDuration_ > 0.0f; }
+    // Set when the field event host runs an object routine with this actor.
+    void MarkInRoutine() { inRoutine_ = true; }
+    bool IsInRoutine() const { return inRoutine_; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
     bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }
     // Elapsed over duration of the running step; 0 at rest.
@@ -252,6 +255,7 @@ protected:
     eng::Vector3 stepFrom_{};
     eng::Vector3 stepTo_{};
     float stepDuration_ = 0.0f;
+    bool inRoutine_ = false;
     float stepElapsed_ = 0.0f;
     std::optional<std::int32_t> speedKind_ = 0;
     std::string motionName_;

@@ -25,6 +25,9 @@ public:
     virtual bool StartEvent(const std::optional<std::string>& text, IEventListener* listener,
                             bool manageParty) = 0;
     virtual bool IsEventRunning() const = 0;
+    // The name of the event about to start from its text (empty for none): the log and the prefix test use
+    // it.
+    virtual void SetCurrentEventName(std::string name) = 0;
     // ScriptException when a name is already pending: clear it first.
     virtual void SetPendingEvent(std::string name) = 0;
     virtual void ClearPendingEvent() = 0;

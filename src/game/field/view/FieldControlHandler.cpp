@@ -132,6 +132,9 @@ void PadWalkHandler::OnButtonUp(int button) {
 FieldActor* PadWalkHandler::Check() {
     if (actor_ == nullptr || actor_->IsStepping())
         return nullptr;
+    // The press that ended an event in this frame is not a new check (the talk would start over).
+    if (eventRunner_ != nullptr && eventRunner_->EventEndedThisFrame())
+        return nullptr;
     const eng::Vector3 p = actor_->transform()->localPosition();
     FieldActor* target = FindTargetAt({p.x, p.y}, [&p](FieldActor& candidate) {
         return FieldActor::IsObjectActive(&candidate) && SamePoint(candidate.transform()->localPosition(), p);

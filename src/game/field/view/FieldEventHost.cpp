@@ -3,15 +3,20 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
@@ -153,6 +158,13 @@ std::shared_ptr<FieldEventTrigger> FieldEventHost::CreateEventTrigger() {
 FieldTrigger* FieldEventHost::StartObjectInteraction(FieldActor* actor) {
     if (actor == nullptr || !eng::Alive(actor) || actor->GetEntityData() == nullptr)
         return nullptr;
+    if (auto record = std::dynamic_pointer_cast<const MoveRecordData>(actor->GetEntityData())) {
+        auto trigger = std::make_shared<FieldObjectEventTrigger>(sceneHost_, this, mapQueries_);
+        trigger->Init(actor, std::move(record));
+        currentTrigger_ = trigger;
+        RunTask(trigger->GetTask());
+        return trigger.get();
+    }
     return StartTrigger(actor, actor->GetEntityData()->triggerKind, actor->gameObject());
 }
 
@@ -186,10 +198,14 @@ FieldTrigger* FieldEventHost::StartTriggerThen(
 }
 
 bool FieldEventHost::StartScriptEvent(const std::string& name, IEventListener* listener) {
-    std::optional<std::string> text;
-    if (!name.empty() && mapQueries_ != nullptr)
-        text = mapQueries_->GetScriptText(name);
     IFieldEventManager* manager = EventManager();
+    std::optional<std::string> text;
+    if (!name.empty()) {
+        if (mapQueries_ != nullptr)
+            text = mapQueries_->GetScriptText(name);
+        if (manager != nullptr)
+            manager->SetCurrentEventName(name);
+    }
     return manager != nullptr && manager->StartEvent(text, listener, true);
 }
 
@@ -206,6 +222,22 @@ bool FieldEventHost::StartEvent(const std::string& name, std::optional<std::int3
 
 bool FieldEventHost::FireEvent(const std::string& name) {
     return CreateEventTrigger()->Fire(name, true, true);
+}
+
+void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t value) {
+    MapObjectDef settings(record.id);
+    settings.linkId = value;
+    auto data = std::make_shared<FieldObjectData>();
+    data->Setup(settings);
+    std::shared_ptr<FieldEventTrigger> trigger = CreateEventTrigger();
+    trigger->SetRoutine(*data);
+    currentTrigger_ = trigger;
+    RunTask(trigger->GetTask());
+}
+
+void FieldEventHost::MoveByObject(const MoveRecordData& record, FieldActor* actor) {
+    if (routines.moveByObject)
+        routines.moveByObject(record, actor);
 }
 
 void FieldEventHost::RunScriptAtPosition(const std::string& name, const eng::Vector3& position,
@@ -283,16 +315,35 @@ void FieldEventHost::RunRestSequence(std::int32_t value, const std::string& firs
 }
 
 void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay) {
-    (void)id;
     if (GetState() != kStateWalking)
         return;
+    // The other actors standing for the same object make way for its routine.
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
+        if (!member)
+            continue;
+        auto* other = member->gameObject()->GetComponent<FieldActor>();
+        if (other == nullptr || other == actor || !eng::Alive(other))
+            continue;
+        const std::shared_ptr<FieldObjectData>& data = other->GetEntityData();
+        if (data != nullptr && data->id == id)
+            other->gameObject()->SetActive(false);
+    }
     ChangeState(kStateObjectRoutine);
     if (actor == nullptr)
         return;
+    actor->MarkInRoutine();
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
     runner->Add(routines.delay(delay));
     runner->Add(routines.objectRoutine(actor, actor));
     RunTask(RunnerTask::Create(runner));
+}
+
+bool FieldEventHost::EventEndedThisFrame() const {
+    return eventEndFrame_ == eng::Time::frameCount();
+}
+
+void FieldEventHost::NoteEventEnded() {
+    eventEndFrame_ = eng::Time::frameCount();
 }
 
 bool FieldEventHost::EnterEventState() {

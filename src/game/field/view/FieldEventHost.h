@@ -27,6 +27,7 @@ class FieldSceneOwner;
 class FieldTrigger;
 class IEventListener;
 class InteractionGuard;
+class MoveRecordData;
 
 // The routine bodies the host runs as tasks. Each starts as its least form; the scene and event sides
 // replace them with their own when they are built.
@@ -47,6 +48,8 @@ struct FieldRoutines {
     // The event of a map object for its event trigger: enters the event state, fires the object's script
     // event and waits until the event has reported its end (or was refused).
     std::function<TaskPtr(FieldEventTrigger& trigger, const FieldObjectData& data)> eventRoutine;
+    // The move sequencer's move by an object's move record; nothing until the sequencer supplies it.
+    std::function<void(const MoveRecordData& record, FieldActor* actor)> moveByObject;
 };
 
 // The field's dispatcher of interactions. The step controller, the control handlers and the triggers ask it
@@ -110,13 +113,17 @@ public:
     // FieldEventRunner: a trigger is held; the move sequencer is busy (never, until it is built).
     bool HasCurrent() const override { return currentTrigger_ != nullptr; }
     bool IsMoveBusy() const override { return false; }
+    bool EventEndedThisFrame() const override;
+    // Called by an event trigger when its event has reported its end.
+    void NoteEventEnded();
     FieldTrigger* GetCurrentTrigger() const { return currentTrigger_.get(); }
     // Releases the current trigger once its task is done.
     void UpdateCurrentTrigger();
     // A new event trigger over this host, neither fired nor kept.
     std::shared_ptr<FieldEventTrigger> CreateEventTrigger();
-    // The actor's interaction by its object data's trigger kind; null when the actor is gone, has no data
-    // or nothing started.
+    // The actor's interaction: an object with a move record gets a FieldObjectEventTrigger (kept, its task
+    // run), other data a trigger of its trigger kind; null when the actor is gone, has no data or nothing
+    // started.
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
     // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
     // scene host. An empty kind warns and starts nothing.
@@ -126,12 +133,17 @@ public:
 
     // --- events ---
     // The map's script text of the name (none for an empty name: the manager's pending event) started on
-    // the event manager with the listener, the party managed.
+    // the event manager with the listener, the party managed; a name is the manager's current event name.
     bool StartScriptEvent(const std::string& name, IEventListener* listener);
     // While the player is mid-step in the walking state (and the guard lets it), the event is parked until
     // the step ends; otherwise an event trigger fires it.
     bool StartEvent(const std::string& name, std::optional<std::int32_t> argument);
     bool FireEvent(const std::string& name);
+    // The event of the object numbered like the record's id: a new event trigger, kept as the current one,
+    // runs its event routine over object data of that number whose number value (extraValue) is value.
+    void StartEventById(const FieldObjectData& record, std::int32_t value);
+    // Hands the record and actor to the move sequencer (routines.moveByObject).
+    void MoveByObject(const MoveRecordData& record, FieldActor* actor);
 
     // --- sequences ---
     void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
@@ -142,6 +154,8 @@ public:
     void RunRestSequence(std::int32_t value, const std::string& first, const std::string& second,
                          const eng::Vector3& position, std::int32_t mode);
     void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
+    // Only in the walking state: hides every other registered actor whose object data has the id, enters
+    // the object routine state and, with an actor, marks it and runs [delay, object routine] side by side.
     void RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay);
     // State callbacks (each true): the event state; walking again.
     bool EnterEventState();
@@ -171,6 +185,8 @@ private:
     EncounterAreaSource* encounterAreaSource_ = nullptr;
     InteractionGuard* interactionGuard_ = nullptr;
     std::shared_ptr<FieldTrigger> currentTrigger_;
+    // The frame in which an event trigger last heard its event's end; -1 for none.
+    std::int64_t eventEndFrame_ = -1;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     virtual bool IsMoveBusy() const = 0;
     // The actor's interaction as a trigger run on the scene host; null when nothing started.
     virtual FieldTrigger* StartObjectInteraction(FieldActor* actor) = 0;
+    // An event gave the field back in this frame: the confirm press that closed its last message is not
+    // a new check.
+    virtual bool EventEndedThisFrame() const { return false; }
 };
 
 }  // namespace game

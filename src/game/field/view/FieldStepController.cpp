@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "game/data/master/GameConstants.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/util/FieldConstants.h"
@@ -23,6 +24,8 @@ namespace {
 
 // The map kind whose step handlers run.
 constexpr std::int32_t kHandlerMapKind = 1;
+// The game constant capping the player's step count in the user data.
+constexpr const char* kStepCountCapKey = "StepCountCap";
 
 const FieldObjectData* DataOf(const eng::Component* object) {
     const auto* actor = dynamic_cast<const FieldActor*>(object);
@@ -93,6 +96,7 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
             return true;
         bool answer = true;
         if (!controller->IsRunnerBlocking()) {
+            CountStep();
             bool flag = false;
             if (controller->RunFloorHandlers(*actor, flag)) {
                 actor->ClearPath(false);
@@ -108,6 +112,13 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
             onDone(answer);
         return true;
     });
+}
+
+void FieldStepController::CountStep() {
+    UserDataManager& user = UserDataManager::Instance();
+    const std::int32_t steps = user.GetCappedCounter();
+    if (steps < GameConstants::GetInt(kStepCountCapKey))
+        user.SetCappedCounter(steps + 1);
 }
 
 bool FieldStepController::RunFloorHandlers(FieldActor& actor, bool& flag) {

@@ -81,8 +81,11 @@ public:
     // A step begins: the checker is enabled unless the event runner is blocking, takes the area and, on a
     // map that allows encounters and with nothing pending, counts the step. Always false.
     bool CheckEncounter(FieldActor& actor);
-    // The end-of-step task: ends at once when the guard is absent or answers yes; otherwise the floor
-    // handlers and, unless they stop the player, the touches and the encounter; onDone gets the answer.
+    // The player's step count in the user data goes up by one, never past the StepCountCap constant.
+    static void CountStep();
+    // The end-of-step task: ends at once when the guard is absent or answers yes; otherwise, unless the
+    // event runner blocks, counts the step, runs the floor handlers and, unless they stop the player, the
+    // touches and the encounter; onDone gets the answer.
     static TaskPtr CreateStepTask(FieldStepController* controller, FieldActor* actor,
                                   std::function<bool()> guard, std::function<void(bool)> onDone);
     // On a map of kind 1: every handler's check from the last to the first (a kind-1 handler that fired

@@ -9,6 +9,7 @@
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapLinkData.h"
+#include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapQueries.h"
@@ -193,6 +194,8 @@ void FieldEventTrigger::ChangeStateAfterEvent() {
 
 void FieldEventTrigger::OnResult(std::int32_t resultType) {
     done_ = true;
+    if (eventRunner_ != nullptr)
+        eventRunner_->NoteEventEnded();
     bool success = false;
     switch (resultType) {
         case 0:
@@ -221,6 +224,28 @@ void FieldEventTrigger::OnResult(std::int32_t resultType) {
     }
     if (mapQueries_ != nullptr)
         mapQueries_->OnEventResult(success, resultType);
+}
+
+void FieldObjectEventTrigger::Init(FieldActor* actor, std::shared_ptr<const MoveRecordData> record) {
+    recordName_ = record != nullptr ? record->recordName : std::string();
+    actor_ = eng::Ref<FieldActor>(actor);
+    record_ = std::move(record);
+    // The task may outlive the trigger once a newer one replaces it: then it does nothing.
+    std::weak_ptr<FieldTrigger> self = weak_from_this();
+    task_ = ActionTask::Create([self] {
+        const std::shared_ptr<FieldTrigger> trigger = self.lock();
+        return trigger == nullptr || static_cast<FieldObjectEventTrigger&>(*trigger).Run();
+    });
+}
+
+bool FieldObjectEventTrigger::Run() {
+    if (eventRunner_ != nullptr && record_ != nullptr)
+        eventRunner_->MoveByObject(*record_, actor_.get());
+    return true;
+}
+
+FieldActor* FieldObjectEventTrigger::GetActor() const {
+    return actor_.get();
 }
 
 void FieldEventTrigger::OnEnded(std::int32_t endKind, std::int64_t, std::int64_t) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/field/events/IEventListener.h"
 #include "game/system/tasks/ITask.h"
@@ -21,6 +22,7 @@ class FieldMapQueries;
 class FieldObjectData;
 class FieldSceneOwner;
 class MapLinkData;
+class MoveRecordData;
 
 // One interaction with a map object (talked to, touched, stepped on): its kind name (map data, see
 // FieldConstants' trigger kinds), the field's collaborators and the task that carries it out, which the
@@ -103,6 +105,26 @@ private:
     bool done_ = false;
     std::string eventName_;
     bool state3OnSuccess_ = false;
+};
+
+// The trigger of a map object that carries a move record: its task hands the record and the object's actor to
+// the host's move sequencer.
+class FieldObjectEventTrigger : public FieldTrigger {
+public:
+    using FieldTrigger::FieldTrigger;
+
+    void Init(FieldActor* actor, std::shared_ptr<const MoveRecordData> record);
+    // Always true.
+    bool Run();
+
+    const std::string& GetRecordName() const { return recordName_; }
+    FieldActor* GetActor() const;
+    const std::shared_ptr<const MoveRecordData>& GetRecord() const { return record_; }
+
+private:
+    std::string recordName_;
+    eng::Ref<FieldActor> actor_;
+    std::shared_ptr<const MoveRecordData> record_;
 };
 
 }  // namespace game

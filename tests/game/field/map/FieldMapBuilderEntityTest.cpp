@@ -55,6 +55,8 @@ protected:
     FieldMapBuilderEntityTest() {
         std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
                               std::filesystem::copy_options::recursive);
+        // The town serves its event scripts from the events folder.
+        std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         std::string locations = master_test::ReadFile(copy.root() / "master" / "location.csv");
         locations += "8,location.looping,mistwood_road,,0,0,0,0,0,0,0,0,0,0,2,1,0,0,0,0\n";
         WriteTable("location", locations);

@@ -64,6 +64,8 @@ protected:
     FieldMovePlayTest() {
         std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
                               std::filesystem::copy_options::recursive);
+        // The town serves its event scripts from the events folder.
+        std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/play_root")) {
             eng::PrefabCatalog::Register("test/play_root", [](eng::GameObject*) {});

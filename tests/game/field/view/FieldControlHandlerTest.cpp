@@ -119,4 +119,14 @@ TEST_F(FieldControlHandlerTest, ReachProbesBeyondALoopingEdgeAreWrapped) {
     EXPECT_EQ(handler->GetReachCounts({24, 8, 0})[1], 4) << "the tile right of x 24 is x -24 after the wrap";
 }
 
+TEST_F(FieldControlHandlerTest, TheConfirmThatEndedAnEventStartsNoNewCheck) {
+    FieldActor* ahead = Object({24, 8, 0});
+    runner.eventEnded = true;
+    EXPECT_EQ(handler->Check(), nullptr);
+    EXPECT_TRUE(runner.started.empty());
+    runner.eventEnded = false;
+    EXPECT_EQ(handler->Check(), ahead);
+    EXPECT_EQ(runner.started, (std::vector<FieldActor*>{ahead}));
+}
+
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "support/EngineTest.h"
@@ -62,6 +65,7 @@ public:
         return accept;
     }
     bool IsEventRunning() const override { return running; }
+    void SetCurrentEventName(std::string name) override { names.push_back(std::move(name)); }
     void SetPendingEvent(std::string) override {}
     void ClearPendingEvent() override {}
     bool HasPendingEvent() const override { return false; }
@@ -84,8 +88,15 @@ public:
     bool running = false;
     bool manageParty = false;
     std::vector<std::string> starts;
+    std::vector<std::string> names;
     game::IEventListener* listener = nullptr;
     game::FieldEventHost* host = nullptr;
+};
+
+// A registered member of the scene-object registry, as field actors carry one.
+class RegisteredMember : public game::GroupMember {
+public:
+    std::int32_t GetCategoryMask() const override { return 1; }
 };
 
 class FieldEventHostTest : public EngineTest {
@@ -335,6 +346,108 @@ TEST_F(FieldEventHostTest, AMapChangeRequestEntersTheMapChangeState) {
     EXPECT_EQ(owner.state, FieldEventHost::kStateMapChange);
     host.RequestMapChangeDefault(request);
     EXPECT_TRUE(host.GetMapChangeFlag());
+}
+
+TEST_F(FieldEventHostTest, TheScriptEventsNameBecomesTheManagersCurrentEventName) {
+    EXPECT_TRUE(host.StartScriptEvent("elder", nullptr));
+    EXPECT_TRUE(host.StartScriptEvent("", nullptr));
+    EXPECT_EQ(events.names, (std::vector<std::string>{"elder"})) << "an empty name leaves the pending one";
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script", "<pending>"}));
+}
+
+TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
+    std::vector<std::pair<std::string, game::FieldActor*>> moves;
+    host.routines.moveByObject = [&moves](const game::MoveRecordData& record, game::FieldActor* actor) {
+        moves.emplace_back(record.recordName, actor);
+    };
+    auto* mover = field_step_test::MakeActor({40, 40, 0});
+    game::MapObjectDef settings(7);
+    settings.scriptName = "crate_push";
+    settings.triggerKind = FieldConstants::kTriggerTalk;
+    mover->SetEntityData(game::FieldObjectData::Create<game::MoveRecordData>(settings));
+
+    FieldTrigger* trigger = host.StartObjectInteraction(mover);
+    auto* objectTrigger = dynamic_cast<game::FieldObjectEventTrigger*>(trigger);
+    ASSERT_NE(objectTrigger, nullptr) << "the move record wins over the talk kind";
+    EXPECT_EQ(objectTrigger->GetRecordName(), "crate_push");
+    EXPECT_EQ(host.GetCurrentTrigger(), trigger);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_TRUE(moves.empty()) << "the task runs on the scene host's queue";
+    owner.Run(1);
+    EXPECT_EQ(moves, (std::vector<std::pair<std::string, game::FieldActor*>>{{"crate_push", mover}}));
+    host.UpdateCurrentTrigger();
+    EXPECT_FALSE(host.HasCurrent());
+
+    // A trigger replaced before its task ran leaves the task harmless.
+    host.StartObjectInteraction(mover);
+    host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerLayer));
+    host.UpdateCurrentTrigger();
+    owner.Run(1);
+    EXPECT_EQ(moves.size(), 1u);
+}
+
+TEST_F(FieldEventHostTest, AnEventByIdRunsTheEventRoutineOverObjectDataOfThatNumber) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> seen;
+    auto least = host.routines.eventRoutine;
+    host.routines.eventRoutine = [&](FieldEventTrigger& trigger, const game::FieldObjectData& data) {
+        seen.emplace_back(data.id, data.extraValue);
+        return least(trigger, data);
+    };
+    game::FieldObjectData record;
+    record.id = 12;
+    host.StartEventById(record, 5);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::int32_t>>{{12, 5}}));
+    ASSERT_NE(dynamic_cast<FieldEventTrigger*>(host.GetCurrentTrigger()), nullptr);
+    owner.Run(1);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateEvent);
+    EXPECT_EQ(events.starts, (std::vector<std::string>{"<pending>"})) << "no script name: the pending event";
+    events.End(0);
+    owner.Run(1);
+    host.UpdateCurrentTrigger();
+    EXPECT_FALSE(host.HasCurrent());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+}
+
+TEST_F(FieldEventHostTest, AnObjectRoutineHidesTheOtherActorsOfItsObjectId) {
+    auto actorWithId = [](std::int32_t id, bool registered) {
+        game::FieldActor* actor = field_step_test::MakeActor();
+        auto data = std::make_shared<game::FieldObjectData>();
+        data->id = id;
+        actor->SetEntityData(data);
+        if (registered)
+            game::ObjectGroupRegistry::Instance().Register(
+                actor->gameObject()->AddComponent<RegisteredMember>());
+        return actor;
+    };
+    game::FieldActor* acting = actorWithId(4, true);
+    game::FieldActor* twin = actorWithId(4, true);
+    game::FieldActor* other = actorWithId(5, true);
+    game::FieldActor* unregistered = actorWithId(4, false);
+
+    owner.state = FieldEventHost::kStateEvent;
+    host.RunObjectRoutine(4, acting, 0);
+    EXPECT_TRUE(twin->gameObject()->activeSelf()) << "nothing happens outside the walking state";
+    EXPECT_FALSE(acting->IsInRoutine());
+
+    owner.state = FieldEventHost::kStateWalking;
+    host.RunObjectRoutine(4, acting, 0);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
+    EXPECT_TRUE(acting->gameObject()->activeSelf());
+    EXPECT_TRUE(acting->IsInRoutine());
+    EXPECT_FALSE(twin->gameObject()->activeSelf());
+    EXPECT_TRUE(other->gameObject()->activeSelf());
+    EXPECT_TRUE(unregistered->gameObject()->activeSelf());
+}
+
+TEST_F(FieldEventHostTest, TheEndOfAnEventIsMarkedForTheFrameItEndsIn) {
+    EXPECT_FALSE(host.EventEndedThisFrame());
+    host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerTalk));
+    owner.Run(1);
+    EXPECT_FALSE(host.EventEndedThisFrame()) << "the event runs";
+    events.End(0);
+    EXPECT_TRUE(host.EventEndedThisFrame());
+    Frames(1);
+    EXPECT_FALSE(host.EventEndedThisFrame());
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ protected:
     FieldMapControllerPlayTest() {
         std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
                               std::filesystem::copy_options::recursive);
+        // The town serves its event scripts from the events folder.
+        std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/controller_root")) {
             eng::PrefabCatalog::Register("test/controller_root", [](eng::GameObject*) {});

@@ -56,6 +56,7 @@ class RoleRecorder : public game::IFieldEventManager {
 public:
     bool StartEvent(const std::optional<std::string>&, game::IEventListener*, bool) override { return false; }
     bool IsEventRunning() const override { return false; }
+    void SetCurrentEventName(std::string) override {}
     void SetPendingEvent(std::string) override {}
     void ClearPendingEvent() override {}
     bool HasPendingEvent() const override { return false; }

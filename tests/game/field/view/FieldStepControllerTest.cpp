@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/FieldStepTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -220,6 +222,36 @@ TEST_F(FieldStepControllerTest, AnUnplayableSoundGivesOneWarning) {
     steps.PlaySound(12345);
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_TRUE(console().Contains("12345"));
+}
+
+TEST_F(FieldStepControllerTest, EachEndedStepCountsInTheUserDataUpToTheCap) {
+    ASSERT_TRUE(LoadAll());
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    auto endStep = [this](std::function<bool()> guard) {
+        auto task = FieldStepController::CreateStepTask(&steps, actor, std::move(guard), nullptr);
+        task->Start();
+        task->Update();
+    };
+    const auto walking = [] { return false; };
+    // The sample caps the count at 9999999.
+    const struct {
+        std::int32_t before;
+        std::int32_t after;
+    } cases[] = {{0, 1}, {41, 42}, {9999998, 9999999}, {9999999, 9999999}};
+    for (const auto& c : cases) {
+        user.SetCappedCounter(c.before);
+        endStep(walking);
+        EXPECT_EQ(user.GetCappedCounter(), c.after) << c.before;
+    }
+
+    // No count while the event runner blocks, nor when the guard ends the task at once.
+    user.SetCappedCounter(5);
+    runner.current = true;
+    endStep(walking);
+    runner.current = false;
+    endStep(nullptr);
+    endStep([] { return true; });
+    EXPECT_EQ(user.GetCappedCounter(), 5);
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ public:
         started.push_back(actor);
         return nullptr;
     }
+    bool EventEndedThisFrame() const override { return eventEnded; }
     bool current = false;
     bool moveBusy = false;
+    bool eventEnded = false;
     std::vector<game::FieldActor*> started;
 };
 
