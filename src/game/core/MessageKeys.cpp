@@ -59,6 +59,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {CommandPageGuide, "battle.command.page"},
         {TargetGroupFixedName, "battle.target.group_fixed"},
         {ValueSeparator, "battle.window.separator"},
+        {HpCaption, "battle.window.hp"},
         {CostCaption, "battle.window.cost"},
         {ItemRowCaption, "battle.window.item_caption"},
         {BattleListCaption, "battle.window.list_caption"},

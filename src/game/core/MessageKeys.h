@@ -73,6 +73,7 @@ public:
     // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
     // the count caption of a cost entry row.
     static constexpr std::int32_t ValueSeparator = 14;
+    static constexpr std::int32_t HpCaption = 20;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
     static constexpr std::int32_t BattleListCaption = 321;

@@ -7,6 +7,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/menu/owned/MemberPanel.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
@@ -63,9 +64,10 @@ void ItemTargetPicker::RefreshPanels() {
     party_.clear();
     for (std::size_t slot = 0; slot < memberPanels.size(); ++slot) {
         const auto character = user.GetPartyCharacterAt(static_cast<std::int32_t>(slot));
-        eng::Text* panel = memberPanels[slot].get();
+        MemberPanel* panel = memberPanels[slot].get();
+        if (panel != nullptr)
+            panel->SetCharacter(character);
         UiExtensions::SetComponentActive(panel, character != nullptr);
-        UiExtensions::SetTextSafe(panel, character != nullptr ? character->GetName() : std::string());
         if (character != nullptr) {
             selectable_.push_back(character->GetId());
             party_.push_back(character->GetId());

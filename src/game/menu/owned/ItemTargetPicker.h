@@ -21,6 +21,8 @@ class OwnedCharacter;
 
 namespace game::owned {
 
+class MemberPanel;
+
 // The item screen's panel on which the player picks the party member an item is used on, or confirms every
 // member for an item that affects all (target kinds 2, 6, 8 and 20). One member panel per party slot; the
 // cursor counts only the panels that hold a character. A use goes through the party rules: nobody the item
@@ -38,9 +40,9 @@ public:
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
 
-    // Prefab settings: the item's header label and one member label per party slot.
+    // Prefab settings: the item's header label and one member panel per party slot.
     eng::Ref<eng::Text> header;
-    std::vector<eng::Ref<eng::Text>> memberPanels;
+    std::vector<eng::Ref<MemberPanel>> memberPanels;
 
     // Run on Cancel and when the final copy of the item has been used.
     std::function<void()> closeAction;

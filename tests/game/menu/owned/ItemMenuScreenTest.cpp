@@ -1,4 +1,5 @@
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/MemberPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
         auto* picker = pickerObject->AddComponent<game::owned::ItemTargetPicker>();
         for (int i = 0; i < 4; ++i)
             picker->memberPanels.emplace_back(
-                popup_test::Child(pickerObject, "Member")->AddComponent<eng::Text>());
+                popup_test::Child(pickerObject, "Member")->AddComponent<game::owned::MemberPanel>());
         screen->picker = picker;
         screen->helpText = popup_test::Child(root, "Help")->AddComponent<eng::Text>();
         screen->SetClosedHandler([this] { ++closed; });

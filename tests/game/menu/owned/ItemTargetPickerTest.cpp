@@ -7,6 +7,8 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -56,8 +58,15 @@ protected:
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         picker = root->AddComponent<RecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
-        for (int i = 0; i < 4; ++i)
-            picker->memberPanels.emplace_back(popup_test::Child(root, "Member")->AddComponent<eng::Text>());
+        for (int i = 0; i < 4; ++i) {
+            eng::GameObject* member = popup_test::Child(root, "Member");
+            auto* block = member->AddComponent<game::owned::MemberStatusBlock>();
+            block->nameLabel = popup_test::Child(member, "Name")->AddComponent<eng::Text>();
+            block->firstA = popup_test::Child(member, "Hp")->AddComponent<eng::Text>();
+            auto* panel = member->AddComponent<game::owned::MemberPanel>();
+            panel->statusBlock = block;
+            picker->memberPanels.emplace_back(panel);
+        }
         picker->closeAction = [this] { ++closed; };
     }
     game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
@@ -89,6 +98,7 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
     EXPECT_EQ(picker->selectableCount(), 1) << "only the panels holding a character count";
     EXPECT_FALSE(picker->memberPanels[1]->gameObject()->activeSelf() && picker->memberPanels[1]->enabled());
+    EXPECT_EQ(picker->memberPanels[0]->statusBlock->nameLabel->text(), "Ada");
 
     Tap(KeyCode::Return);
     EXPECT_EQ(picker->played.back(), 4) << "full hit points: refused";
@@ -98,6 +108,8 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     const std::int32_t before = Hp();
     Tap(KeyCode::Return);
     EXPECT_EQ(Hp(), before + 50);
+    EXPECT_EQ(picker->memberPanels[0]->statusBlock->firstA->text(), std::to_string(before + 50))
+        << "the panel shows the member after the use";
     EXPECT_EQ(Tonics(), 1);
     EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
     Tap(KeyCode::Return);
