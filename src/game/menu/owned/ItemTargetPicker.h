@@ -21,6 +21,7 @@ class OwnedCharacter;
 
 namespace game::owned {
 
+class ItemHeaderRow;
 class MemberPanel;
 
 // The item screen's panel on which the player picks the party member an item is used on, or confirms every
@@ -40,8 +41,10 @@ public:
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
 
-    // Prefab settings: the item's header label and one member panel per party slot.
+    // Prefab settings: the item's header (a plain label, or the header row) and one member panel per party
+    // slot.
     eng::Ref<eng::Text> header;
+    eng::Ref<ItemHeaderRow> headerRow;
     std::vector<eng::Ref<MemberPanel>> memberPanels;
 
     // Run on Cancel and when the final copy of the item has been used.
@@ -75,6 +78,9 @@ private:
     void StepCursor();
     // The direct use on the targets (by character id): refused when it would help none of them.
     void UseOn(const std::vector<std::int32_t>& targets);
+    // Plays the use effect over each target's panel: the second effect when the use lifted a kind-5
+    // condition. The ids of the members whose kind-5 conditions were there before the use are given.
+    void PlayUseEffects(const std::vector<std::int32_t>& targets, const std::vector<std::int32_t>& heldKind5);
 
     StateMachine<int> states_;
     RepeatTimer repeatTimer_;

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberPanelParts.h"
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
@@ -65,6 +67,13 @@ protected:
             block->firstA = popup_test::Child(member, "Hp")->AddComponent<eng::Text>();
             auto* panel = member->AddComponent<game::owned::MemberPanel>();
             panel->statusBlock = block;
+            for (auto* effect : {&panel->firstEffect, &panel->secondEffect}) {
+                auto* made = popup_test::Child(member, "Effect")->AddComponent<game::owned::AnimatedEffect>();
+                made->first = popup_test::Child(made->gameObject(), "A")->AddComponent<eng::Animator>();
+                made->second = popup_test::Child(made->gameObject(), "B")->AddComponent<eng::Animator>();
+                made->first->gameObject()->SetActive(false);
+                *effect = made;
+            }
             picker->memberPanels.emplace_back(panel);
         }
         picker->closeAction = [this] { ++closed; };
@@ -110,6 +119,10 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     EXPECT_EQ(Hp(), before + 50);
     EXPECT_EQ(picker->memberPanels[0]->statusBlock->firstA->text(), std::to_string(before + 50))
         << "the panel shows the member after the use";
+    EXPECT_TRUE(picker->memberPanels[0]->firstEffect->first->gameObject()->activeSelf())
+        << "the use effect plays over her panel";
+    EXPECT_FALSE(picker->memberPanels[0]->secondEffect->first->gameObject()->activeSelf())
+        << "no condition was lifted";
     EXPECT_EQ(Tonics(), 1);
     EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
     Tap(KeyCode::Return);
