@@ -11,11 +11,13 @@
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberPanelParts.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 namespace {
 
@@ -60,6 +62,15 @@ protected:
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         picker = root->AddComponent<RecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
+        eng::GameObject* headerObject = popup_test::Child(root, "HeaderRow");
+        auto* rowParts = headerObject->AddComponent<game::owned::ItemRowView>();
+        rowParts->nameLabel = popup_test::Child(headerObject, "Name")->AddComponent<game::IconLabelView>();
+        rowParts->nameLabel->label = popup_test::Child(headerObject, "NameText")->AddComponent<eng::Text>();
+        rowParts->countText = popup_test::Child(headerObject, "Count")->AddComponent<eng::Text>();
+        auto* recordRow = headerObject->AddComponent<game::owned::RecordRowView>();
+        recordRow->rowView = rowParts;
+        picker->headerRow = headerObject->AddComponent<game::owned::ItemHeaderRow>();
+        picker->headerRow->rowView = recordRow;
         for (int i = 0; i < 4; ++i) {
             eng::GameObject* member = popup_test::Child(root, "Member");
             auto* block = member->AddComponent<game::owned::MemberStatusBlock>();
@@ -124,6 +135,8 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     EXPECT_FALSE(picker->memberPanels[0]->secondEffect->first->gameObject()->activeSelf())
         << "no condition was lifted";
     EXPECT_EQ(Tonics(), 1);
+    EXPECT_EQ(picker->headerRow->rowView->rowView->countText->text(), "1")
+        << "the header shows the new count";
     EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
     Tap(KeyCode::Return);
     EXPECT_EQ(Hp(), Ada().GetParameters()->GetMaxHp());
