@@ -12,6 +12,7 @@
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace {
@@ -161,6 +162,31 @@ TEST_F(CommandListPanelTest, CursorMemoryKeepsTheMainRowAndClicksSelectThenDecid
     panel->ResetCursors();
     EXPECT_EQ(panel->mainIndex(), 0);
     EXPECT_EQ(panel->subIndex(), 0);
+}
+
+TEST_F(CommandListPanelTest, EachModePublishesItsGuideAndClicksStopWhileNotInteractable) {
+    std::vector<std::vector<game::MessageRequest>> guides;
+    panel->onGuide = [&guides](const std::vector<game::MessageRequest>& requests) {
+        guides.push_back(requests);
+    };
+    game::PartyRules::AddItemById(1, 1);
+    panel->SetMode(CommandListPanel::kSubList);
+    panel->EnterMainList();
+    ASSERT_EQ(guides.size(), 2u);
+    for (const auto& guide : guides)
+        ASSERT_EQ(guide.size(), 4u);
+    EXPECT_EQ(guides[0][0].keys, (std::vector<const game::InputAction*>{&game::InputAction::FromSlot(5),
+                                                                        &game::InputAction::FromSlot(6)}));
+    EXPECT_EQ(guides[1][0].keys, (std::vector<const game::InputAction*>{&game::InputAction::FromSlot(7),
+                                                                        &game::InputAction::FromSlot(8)}));
+    EXPECT_EQ(guides[1][3].keys, std::vector<const game::InputAction*>{&game::InputAction::FromSlot(3)});
+
+    panel->SetInteractable(false);
+    EXPECT_FALSE(panel->rows()[1]->click.onClick);
+    panel->SetInteractable(true);
+    ASSERT_TRUE(panel->rows()[1]->click.onClick);
+    panel->rows()[1]->click.onClick();
+    EXPECT_EQ(panel->mainIndex(), 1) << "a click on another row moves the cursor there";
 }
 
 }  // namespace
