@@ -12,6 +12,20 @@ class MessageKeys {
 public:
     MessageKeys() = delete;
 
+    // The item screen's command list: its three commands and the sort options with their notes.
+    static constexpr std::int32_t SortByName = 0;
+    static constexpr std::int32_t ItemCommandUse = 23;
+    static constexpr std::int32_t ItemCommandKeyItems = 24;
+    static constexpr std::int32_t ItemCommandArrange = 26;
+    static constexpr std::int32_t SortByHand = 28;
+    static constexpr std::int32_t SortByKind = 30;
+    static constexpr std::int32_t SortByCount = 31;
+    static constexpr std::int32_t SortByReading = 32;
+    static constexpr std::int32_t SortByHandNote = 33;
+    static constexpr std::int32_t SortByNameNote = 34;
+    static constexpr std::int32_t SortByKindNote = 36;
+    static constexpr std::int32_t SortByCountNote = 37;
+    static constexpr std::int32_t SortByReadingNote = 38;
     static constexpr std::int32_t TitleSettings = 6;
     static constexpr std::int32_t Back = 9;
     static constexpr std::int32_t TitleLanguage = 69;
@@ -73,6 +87,7 @@ public:
     // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
     // the count caption of a cost entry row.
     static constexpr std::int32_t ValueSeparator = 14;
+    static constexpr std::int32_t HpCaption = 20;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
     static constexpr std::int32_t BattleListCaption = 321;

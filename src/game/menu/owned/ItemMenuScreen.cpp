@@ -6,22 +6,18 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "game/system/input/InputAction.h"
-#include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game::owned {
 
 namespace {
-bool Pressed(const InputAction& action) {
-    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
-}
 std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
     for (const auto& item : UserDataManager::Instance().GetItemsA())
         if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
@@ -79,7 +75,14 @@ void ItemMenuScreen::SetShown(bool shown) {
     if (!shown)
         return;
     markHistory_.clear();
-    commandCursor_ = 0;
+    PrepareCommandList();
+    if (CommandListPanel* commands = commandList.get()) {
+        commands->SetInteractable(true);
+        commands->ResetCursors();
+        commands->EnterMainList();
+        commands->RefreshCaptions();
+        commands->RefreshCommand2();
+    }
     SelectCommand(0, false);
     ChangeState(kCommandBar);
 }
@@ -95,10 +98,32 @@ void ItemMenuScreen::Tick() {
         states_.ChangeState(wantedState_);
 }
 
+std::int32_t ItemMenuScreen::commandCursor() const {
+    return commandList.get() != nullptr ? commandList->mainIndex() : 0;
+}
+
+void ItemMenuScreen::PrepareCommandList() {
+    CommandListPanel* commands = commandList.get();
+    if (commands == nullptr || commandListReady_)
+        return;
+    commands->Initialize();
+    commands->onDecide = [this](std::int32_t command, std::int32_t value) {
+        OnCommandDecided(command, value);
+    };
+    commands->onCancel = [this] {
+        SelectCommand(0, false);
+        if (closed_)
+            closed_();
+    };
+    commandListReady_ = true;
+}
+
 void ItemMenuScreen::SelectCommand(std::int32_t command, bool marked) {
     markedCommand_ = marked ? command : 0;
     if (marked)
         markHistory_.push_back(command);
+    if (CommandListPanel* commands = commandList.get())
+        commands->Select(command, marked);
 }
 
 void ItemMenuScreen::EnterCommandBar() {
@@ -112,20 +137,9 @@ void ItemMenuScreen::EnterCommandBar() {
 }
 
 void ItemMenuScreen::UpdateCommandBar() {
-    if (Pressed(InputAction::Up) || Pressed(InputAction::Down)) {
-        const std::int32_t step = Pressed(InputAction::Up) ? kCommandCount - 1 : 1;
-        commandCursor_ = (commandCursor_ + step) % kCommandCount;
-        PlaySe(kMoveSound);
-    }
-    if (Pressed(InputAction::Decide)) {
-        PlaySe(kMoveSound);
-        OnCommandDecided(commandCursor_ + 1, 0);
-    } else if (Pressed(InputAction::Cancel)) {
-        PlaySe(kCancelSound);
-        SelectCommand(0, false);
-        if (closed_)
-            closed_();
-    }
+    // The command list reads the keys, plays its sounds and reports its decision or cancel.
+    if (CommandListPanel* commands = commandList.get())
+        commands->Tick();
 }
 
 void ItemMenuScreen::OnCommandDecided(std::int32_t command, std::int32_t value) {

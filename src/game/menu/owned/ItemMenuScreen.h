@@ -17,16 +17,17 @@ class Text;
 
 namespace game::owned {
 
+class CommandListPanel;
 class ItemTargetPicker;
 class OwnedItemListPanel;
 struct OwnedItemRow;
 
-// The item screen of the field menu: a command bar (1 use items, 2 arrange, 3 key items), the owned item
-// list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items, 4 arrange list,
-// 5 target picker. A list with nothing in it falls back to the command bar at once; after the final copy of
-// an item is used the screen goes back to the use list when another item can be used, else to the bar.
-// A learning item is used directly, its help text pinned for three seconds. Cancelling the bar raises the
-// closed event for the menu. Main thread only.
+// The item screen of the field menu: a command bar (the CommandListPanel: 1 use items, 2 arrange, 3 key
+// items), the owned item list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items,
+// 4 arrange list, 5 target picker. A list with nothing in it falls back to the command bar at once; after the
+// final copy of an item is used the screen goes back to the use list when another item can be used, else to
+// the bar. A learning item is used directly, its help text pinned for three seconds. Cancelling the bar
+// raises the closed event for the menu. Main thread only.
 class ItemMenuScreen : public eng::MonoBehaviour, public IFocusPanel {
 public:
     static constexpr int kIdle = 0;
@@ -35,7 +36,6 @@ public:
     static constexpr int kKeyItems = 3;
     static constexpr int kArrangeList = 4;
     static constexpr int kPicker = 5;
-    static constexpr std::int32_t kCommandCount = 3;
     // How long a learning use's text stays pinned.
     static constexpr float kPinSeconds = 3.0f;
     static constexpr std::int32_t kMoveSound = 2;
@@ -43,6 +43,7 @@ public:
     static constexpr std::int32_t kCancelSound = 902;
 
     // Prefab settings.
+    eng::Ref<CommandListPanel> commandList;
     eng::Ref<OwnedItemListPanel> itemList;
     eng::Ref<ItemTargetPicker> picker;
     eng::Ref<eng::Text> helpText;
@@ -60,7 +61,8 @@ public:
     static bool AnyItemQualifies();
 
     int state() const { return states_.CurrentKey(); }
-    std::int32_t commandCursor() const { return commandCursor_; }
+    // The command bar's row under its cursor.
+    std::int32_t commandCursor() const;
     // The command shown as chosen (0 none) and every command marked since the screen was shown, in order.
     std::int32_t markedCommand() const { return markedCommand_; }
     const std::vector<std::int32_t>& markHistory() const { return markHistory_; }
@@ -90,6 +92,7 @@ protected:
 
 private:
     void SelectCommand(std::int32_t command, bool marked);
+    void PrepareCommandList();
     void EnterCommandBar();
     void EnterUseList();
     void EnterKeyItems();
@@ -105,7 +108,7 @@ private:
     std::function<void()> closed_;
     std::vector<std::int32_t> markHistory_;
     eng::Coroutine waitRoutine_;
-    std::int32_t commandCursor_ = 0;
+    bool commandListReady_ = false;
     std::int32_t markedCommand_ = 0;
     std::int32_t chosenItem_ = 0;
     int wantedState_ = kIdle;

@@ -4,11 +4,15 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
@@ -30,6 +34,18 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
         if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
             return item;
     return nullptr;
+}
+// The condition column whose value 5 marks a condition an item lifts with the second effect.
+constexpr int kLiftKindColumn = 1;
+constexpr std::int32_t kLiftKind = 5;
+bool HasKind5(const OwnedCharacter& character) {
+    const PartyMemberStatus* status = character.GetParameters();
+    if (status == nullptr)
+        return false;
+    for (const ConditionRecord* record : status->Conditions())
+        if (record != nullptr && record->GetInt(kLiftKindColumn) == kLiftKind)
+            return true;
+    return false;
 }
 const ItemRecord* DetailOf(const OwnedItem& item) {
     const ContentRecord* content = item.GetItemRecord();
@@ -63,9 +79,10 @@ void ItemTargetPicker::RefreshPanels() {
     party_.clear();
     for (std::size_t slot = 0; slot < memberPanels.size(); ++slot) {
         const auto character = user.GetPartyCharacterAt(static_cast<std::int32_t>(slot));
-        eng::Text* panel = memberPanels[slot].get();
+        MemberPanel* panel = memberPanels[slot].get();
+        if (panel != nullptr)
+            panel->SetCharacter(character);
         UiExtensions::SetComponentActive(panel, character != nullptr);
-        UiExtensions::SetTextSafe(panel, character != nullptr ? character->GetName() : std::string());
         if (character != nullptr) {
             selectable_.push_back(character->GetId());
             party_.push_back(character->GetId());
@@ -79,6 +96,8 @@ void ItemTargetPicker::RefreshPanels() {
     if (item)
         name += "  " + std::to_string(item->GetCount());
     UiExtensions::SetTextSafe(header.get(), name);
+    if (ItemHeaderRow* row = headerRow.get(); row != nullptr && item != nullptr)
+        row->SetRecord(ItemRowRecord::FromItem(item.get(), item->GetCount()));
 }
 
 void ItemTargetPicker::Open(std::int32_t itemId) {
@@ -158,6 +177,13 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
         return;
     }
     const ItemRecord* detail = DetailOf(*item);
+    std::vector<std::int32_t> heldKind5;
+    for (std::int32_t id : targets)
+        for (std::size_t slot = 0; slot < memberPanels.size(); ++slot)
+            if (MemberPanel* panel = memberPanels[slot].get();
+                panel != nullptr && panel->character() != nullptr && panel->character()->GetId() == id &&
+                HasKind5(*panel->character()))
+                heldKind5.push_back(id);
     if (!PartyRules::UseItem(itemId_, targets)) {
         PlaySe(kRefuseSound);
         return;
@@ -165,11 +191,33 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
     PlaySe(detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0);
     if (Owned(itemId_) == nullptr) {
         // The final copy is gone: the owner closes the picker.
+        PlayUseEffects(targets, heldKind5);
         if (closeAction)
             closeAction();
         return;
     }
+    // The panels and the header show the new values, then the effects play over the targets.
     RefreshPanels();
+    PlayUseEffects(targets, heldKind5);
+}
+
+void ItemTargetPicker::PlayUseEffects(const std::vector<std::int32_t>& targets,
+                                      const std::vector<std::int32_t>& heldKind5) {
+    for (const auto& ref : memberPanels) {
+        MemberPanel* panel = ref.get();
+        if (panel == nullptr || panel->character() == nullptr || !panel->isActiveAndEnabled())
+            continue;
+        const std::shared_ptr<OwnedCharacter> character = panel->character();
+        if (std::find(targets.begin(), targets.end(), character->GetId()) == targets.end())
+            continue;
+        const bool held =
+            std::find(heldKind5.begin(), heldKind5.end(), character->GetId()) != heldKind5.end();
+        const bool lifted = held && !HasKind5(*character);
+        // The panel shows the member after the use while the effect plays over it.
+        panel->SetCharacter(character);
+        panel->RestartConditionAnimation();
+        panel->StartCoroutine(panel->PlayEffectRoutine(lifted));
+    }
 }
 
 }  // namespace game::owned

@@ -21,6 +21,9 @@ class OwnedCharacter;
 
 namespace game::owned {
 
+class ItemHeaderRow;
+class MemberPanel;
+
 // The item screen's panel on which the player picks the party member an item is used on, or confirms every
 // member for an item that affects all (target kinds 2, 6, 8 and 20). One member panel per party slot; the
 // cursor counts only the panels that hold a character. A use goes through the party rules: nobody the item
@@ -38,9 +41,11 @@ public:
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
 
-    // Prefab settings: the item's header label and one member label per party slot.
+    // Prefab settings: the item's header (a plain label, or the header row) and one member panel per party
+    // slot.
     eng::Ref<eng::Text> header;
-    std::vector<eng::Ref<eng::Text>> memberPanels;
+    eng::Ref<ItemHeaderRow> headerRow;
+    std::vector<eng::Ref<MemberPanel>> memberPanels;
 
     // Run on Cancel and when the final copy of the item has been used.
     std::function<void()> closeAction;
@@ -73,6 +78,9 @@ private:
     void StepCursor();
     // The direct use on the targets (by character id): refused when it would help none of them.
     void UseOn(const std::vector<std::int32_t>& targets);
+    // Plays the use effect over each target's panel: the second effect when the use lifted a kind-5
+    // condition. The ids of the members whose kind-5 conditions were there before the use are given.
+    void PlayUseEffects(const std::vector<std::int32_t>& targets, const std::vector<std::int32_t>& heldKind5);
 
     StateMachine<int> states_;
     RepeatTimer repeatTimer_;

@@ -5,13 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberPanelParts.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 namespace {
 
@@ -56,8 +62,31 @@ protected:
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         picker = root->AddComponent<RecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
-        for (int i = 0; i < 4; ++i)
-            picker->memberPanels.emplace_back(popup_test::Child(root, "Member")->AddComponent<eng::Text>());
+        eng::GameObject* headerObject = popup_test::Child(root, "HeaderRow");
+        auto* rowParts = headerObject->AddComponent<game::owned::ItemRowView>();
+        rowParts->nameLabel = popup_test::Child(headerObject, "Name")->AddComponent<game::IconLabelView>();
+        rowParts->nameLabel->label = popup_test::Child(headerObject, "NameText")->AddComponent<eng::Text>();
+        rowParts->countText = popup_test::Child(headerObject, "Count")->AddComponent<eng::Text>();
+        auto* recordRow = headerObject->AddComponent<game::owned::RecordRowView>();
+        recordRow->rowView = rowParts;
+        picker->headerRow = headerObject->AddComponent<game::owned::ItemHeaderRow>();
+        picker->headerRow->rowView = recordRow;
+        for (int i = 0; i < 4; ++i) {
+            eng::GameObject* member = popup_test::Child(root, "Member");
+            auto* block = member->AddComponent<game::owned::MemberStatusBlock>();
+            block->nameLabel = popup_test::Child(member, "Name")->AddComponent<eng::Text>();
+            block->firstA = popup_test::Child(member, "Hp")->AddComponent<eng::Text>();
+            auto* panel = member->AddComponent<game::owned::MemberPanel>();
+            panel->statusBlock = block;
+            for (auto* effect : {&panel->firstEffect, &panel->secondEffect}) {
+                auto* made = popup_test::Child(member, "Effect")->AddComponent<game::owned::AnimatedEffect>();
+                made->first = popup_test::Child(made->gameObject(), "A")->AddComponent<eng::Animator>();
+                made->second = popup_test::Child(made->gameObject(), "B")->AddComponent<eng::Animator>();
+                made->first->gameObject()->SetActive(false);
+                *effect = made;
+            }
+            picker->memberPanels.emplace_back(panel);
+        }
         picker->closeAction = [this] { ++closed; };
     }
     game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
@@ -89,6 +118,7 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
     EXPECT_EQ(picker->selectableCount(), 1) << "only the panels holding a character count";
     EXPECT_FALSE(picker->memberPanels[1]->gameObject()->activeSelf() && picker->memberPanels[1]->enabled());
+    EXPECT_EQ(picker->memberPanels[0]->statusBlock->nameLabel->text(), "Ada");
 
     Tap(KeyCode::Return);
     EXPECT_EQ(picker->played.back(), 4) << "full hit points: refused";
@@ -98,7 +128,15 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     const std::int32_t before = Hp();
     Tap(KeyCode::Return);
     EXPECT_EQ(Hp(), before + 50);
+    EXPECT_EQ(picker->memberPanels[0]->statusBlock->firstA->text(), std::to_string(before + 50))
+        << "the panel shows the member after the use";
+    EXPECT_TRUE(picker->memberPanels[0]->firstEffect->first->gameObject()->activeSelf())
+        << "the use effect plays over her panel";
+    EXPECT_FALSE(picker->memberPanels[0]->secondEffect->first->gameObject()->activeSelf())
+        << "no condition was lifted";
     EXPECT_EQ(Tonics(), 1);
+    EXPECT_EQ(picker->headerRow->rowView->rowView->countText->text(), "1")
+        << "the header shows the new count";
     EXPECT_EQ(closed, 0) << "a copy is left: the picker stays";
     Tap(KeyCode::Return);
     EXPECT_EQ(Hp(), Ada().GetParameters()->GetMaxHp());

@@ -1,0 +1,93 @@
+#include "game/menu/owned/MemberPanelParts.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+
+namespace game::owned {
+
+void ConditionDisplay::Show(const OwnedCharacter& character, bool detailed, bool /*animated*/) {
+    std::vector<std::string> texts;
+    if (const PartyMemberStatus* status = character.GetParameters())
+        for (const ConditionRecord* record : status->Conditions())
+            if (record != nullptr && !record->GetPanelText().empty())
+                texts.push_back(record->GetPanelText());
+    shown_ = 0;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const bool used = i < texts.size();
+        UiExtensions::SetTextSafe(markers[i].get(), used ? texts[i] : std::string());
+        UiExtensions::SetComponentActive(markers[i].get(), used);
+        shown_ += used ? 1 : 0;
+    }
+    UiExtensions::SetObjectActive(markerRow.get(), true);
+    UiExtensions::SetObjectActive(animatedPart.get(), detailed);
+}
+
+void ConditionDisplay::Hide() {
+    for (const auto& marker : markers) {
+        UiExtensions::SetTextSafe(marker.get(), "");
+        UiExtensions::SetComponentActive(marker.get(), false);
+    }
+    shown_ = 0;
+    frame_ = 0;
+    UiExtensions::SetObjectActive(markerRow.get(), false);
+    UiExtensions::SetObjectActive(animatedPart.get(), false);
+}
+
+void CharacterIconList::Build(const std::vector<const ConditionRecord*>& records) {
+    ids_.clear();
+    for (const ConditionRecord* record : records)
+        if (record != nullptr && std::find(ids_.begin(), ids_.end(), record->GetId()) == ids_.end())
+            ids_.push_back(record->GetId());
+    Refresh();
+}
+
+void CharacterIconList::Refresh() {
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        UiExtensions::SetObjectActive(slots[i].get(), i < ids_.size());
+    UiExtensions::SetObjectActive(root.get(), !ids_.empty());
+}
+
+namespace {
+void Activate(eng::Animator* animator, bool active) {
+    if (animator != nullptr)
+        UiExtensions::SetObjectActive(animator->gameObject(), active);
+}
+bool Finished(const eng::Animator* animator) {
+    return animator == nullptr || !animator->isActiveAndEnabled() ||
+           animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f;
+}
+}  // namespace
+
+void AnimatedEffect::Show() {
+    Activate(first.get(), true);
+    Activate(second.get(), true);
+}
+
+void AnimatedEffect::Hide() {
+    Activate(first.get(), false);
+    Activate(second.get(), false);
+}
+
+bool AnimatedEffect::IsPlaying() const {
+    return !Finished(first.get()) && !Finished(second.get());
+}
+
+void MemberValueText::Fill(const OwnedCharacter& character, const Labels& labels) {
+    UiExtensions::SetTextSafe(labels.name, character.GetName());
+    const PartyMemberStatus* status = character.GetParameters();
+    if (status == nullptr)
+        return;
+    UiExtensions::SetTextSafe(labels.firstA, std::to_string(status->GetCurrentHp()));
+    UiExtensions::SetTextSafe(labels.firstB, std::to_string(status->GetMaxHp()));
+    UiExtensions::SetTextSafe(labels.secondA, std::to_string(status->GetCurrentMp()));
+    UiExtensions::SetTextSafe(labels.secondB, std::to_string(status->GetMaxMp()));
+}
+
+}  // namespace game::owned

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Animator;
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game {
+class ConditionRecord;
+class OwnedCharacter;
+}  // namespace game
+
+namespace game::owned {
+
+// The pieces a member panel is made of: the display of a member's conditions, the row of condition icons and
+// the effect played over the panel when an item is used. Main thread only.
+
+// A member's conditions: a row of markers (one per condition the member has, the rest hidden) and an animated
+// part whose frame the owner steps.
+class ConditionDisplay : public eng::MonoBehaviour {
+public:
+    // Prefab settings.
+    eng::Ref<eng::GameObject> markerRow;
+    eng::Ref<eng::GameObject> animatedPart;
+    std::vector<eng::Ref<eng::Text>> markers;
+
+    // Shows the member's conditions by their panel texts; the detailed form also shows the animated part.
+    void Show(const OwnedCharacter& character, bool detailed, bool animated);
+    // Empties the markers, rewinds the animation and hides both parts.
+    void Hide();
+    void RestartAnimation() { frame_ = 0; }
+    void ResetAnimation() { frame_ = 0; }
+    void StepAnimation(std::int32_t frames) { frame_ += frames; }
+    std::int32_t frame() const { return frame_; }
+    std::int32_t shownCount() const { return shown_; }
+
+    std::string TypeName() const override { return "owned::ConditionDisplay"; }
+
+private:
+    std::int32_t frame_ = 0;
+    std::int32_t shown_ = 0;
+};
+
+// The condition icons of a member: one icon slot per record, each record id once; extra slots are hidden.
+class CharacterIconList : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::GameObject> root;
+    std::vector<eng::Ref<eng::GameObject>> slots;
+
+    void Build(const std::vector<const ConditionRecord*>& records);
+    // Shows the slots of the ids built, hides the rest.
+    void Refresh();
+    const std::vector<std::int32_t>& ids() const { return ids_; }
+
+    std::string TypeName() const override { return "owned::CharacterIconList"; }
+
+private:
+    std::vector<std::int32_t> ids_;
+};
+
+// An effect object of two animators, played over a member panel.
+class AnimatedEffect : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::Animator> first;
+    eng::Ref<eng::Animator> second;
+
+    // Activates both animators.
+    void Show();
+    // Deactivates both.
+    void Hide();
+    // True while neither animator has finished its animation; an inactive or missing animator counts as done.
+    bool IsPlaying() const;
+
+    std::string TypeName() const override { return "owned::AnimatedEffect"; }
+};
+
+// Writes a member's name and values into the panel labels: the first pair is hit points (current, maximum),
+// the second magic points; a missing label is skipped.
+class MemberValueText {
+public:
+    struct Labels {
+        eng::Text* name = nullptr;
+        eng::Text* firstA = nullptr;
+        eng::Text* firstB = nullptr;
+        eng::Text* secondA = nullptr;
+        eng::Text* secondB = nullptr;
+    };
+    static void Fill(const OwnedCharacter& character, const Labels& labels);
+};
+
+}  // namespace game::owned
