@@ -29,6 +29,7 @@
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneTestSupport.h"
+#include "game/field/view/FieldStageTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -69,38 +70,8 @@ protected:
         events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
         events->MessageReady = 1;
 
-        if (!eng::PrefabCatalog::Contains("test/elder_root")) {
-            eng::PrefabCatalog::Register("test/elder_root", [](eng::GameObject*) {});
-            // An actor answers the confirm check's box cast with a tile-sized box.
-            eng::PrefabCatalog::Register("test/elder_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-                auto* box = root->AddComponent<eng::BoxCollider2D>();
-                box->size = {16.0f, 16.0f};
-                box->isTrigger = true;
-            });
-            eng::PrefabCatalog::Register("test/elder_object", [](eng::GameObject* root) {
-                root->AddComponent<game::MapObjectComponent>();
-            });
-        }
-        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-            return std::optional<std::string>("Villager");
-        };
-        eng::Screen::SetDisplay(1920, 1080, {});
-        game::ScreenManager::Instance().UpdateReferenceSize();
-        auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
-        for (int i = 0; i < 27; ++i)
-            cameras->cameras.emplace_back(
-                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
-        cameras->cameras[12]->orthographicSize = 90.0f;
-
-        builder = game::FieldMapLoader::GetBuilder();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        auto& prefabs = builder->GetPrefabs();
-        prefabs.mapRoot = engine().assets().LoadPrefab("test/elder_root");
-        prefabs.actor = engine().assets().LoadPrefab("test/elder_actor");
-        prefabs.cursorActor = engine().assets().LoadPrefab("test/elder_actor");
-        for (std::int32_t type : {0, 2, 3, 13, 14})
-            prefabs.byType[type] = engine().assets().LoadPrefab("test/elder_object");
+        // An actor answers the confirm check's box cast with a tile-sized box.
+        builder = field_stage_test::SetUpFieldStage(engine(), "test/elder", true);
         owner = eng::GameObject::Create("MainSceneRoot")->AddComponent<field_scene_test::TestOwner>();
         owner->state = FieldEventHost::kStateWalking;
     }

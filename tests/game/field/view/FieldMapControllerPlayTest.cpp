@@ -32,6 +32,7 @@
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStageTestSupport.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
@@ -69,34 +70,7 @@ protected:
         // The town serves its event scripts from the events folder.
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/controller_root")) {
-            eng::PrefabCatalog::Register("test/controller_root", [](eng::GameObject*) {});
-            eng::PrefabCatalog::Register("test/controller_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-            eng::PrefabCatalog::Register("test/controller_object", [](eng::GameObject* root) {
-                root->AddComponent<game::MapObjectComponent>();
-            });
-        }
-        game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
-            return std::optional<std::string>("Villager");
-        };
-        eng::Screen::SetDisplay(1920, 1080, {});
-        game::ScreenManager::Instance().UpdateReferenceSize();
-        auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
-        for (int i = 0; i < 27; ++i)
-            manager->cameras.emplace_back(
-                eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
-        manager->cameras[12]->orthographicSize = 90.0f;
-
-        builder = game::FieldMapLoader::GetBuilder();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        auto& prefabs = builder->GetPrefabs();
-        prefabs.mapRoot = engine().assets().LoadPrefab("test/controller_root");
-        prefabs.actor = engine().assets().LoadPrefab("test/controller_actor");
-        prefabs.cursorActor = engine().assets().LoadPrefab("test/controller_actor");
-        for (std::int32_t type : {0, 2, 3, 13, 14})
-            prefabs.byType[type] = engine().assets().LoadPrefab("test/controller_object");
+        builder = field_stage_test::SetUpFieldStage(engine(), "test/controller", false);
     }
     ~FieldMapControllerPlayTest() override { controller.Release(); }
 
