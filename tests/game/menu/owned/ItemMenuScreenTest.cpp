@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -25,32 +26,11 @@ using eng::KeyCode;
 using game::owned::ItemMenuScreen;
 using Ids = std::vector<std::int32_t>;
 
-class Restore : public game::ItemEffectHandler {
-public:
-    explicit Restore(std::int32_t amount) : amount_(amount) {}
-    void Prepare(game::OwnedCharacter& character, const game::OwnedItem&) override {
-        status_ = character.GetParameters();
-        outcome_ = status_->GetCurrentHp() < status_->GetMaxHp() ? 0 : kNoChange;
-    }
-    void Finish() override {
-        status_->SetCurrentHp(std::min(status_->GetMaxHp(), status_->GetCurrentHp() + amount_));
-    }
-    std::int32_t GetOutcome() const override { return outcome_; }
-
-private:
-    std::int32_t amount_;
-    game::PartyMemberStatus* status_ = nullptr;
-    std::int32_t outcome_ = kNoChange;
-};
-
 class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
 protected:
     void SetUp() override {
         SlotListFixture::SetUp();
-        game::ItemUseSeams::Current().createHandler = [](std::int32_t kind, std::int32_t a, std::int32_t,
-                                                         std::int32_t, std::int32_t) {
-            return kind == 1 ? std::make_unique<Restore>(a) : std::unique_ptr<game::ItemEffectHandler>();
-        };
+        item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("ItemScreen");
         screen = root->AddComponent<ItemMenuScreen>();
         screen->itemList = popup_test::Child(root, "List")->AddComponent<game::owned::OwnedItemListPanel>();

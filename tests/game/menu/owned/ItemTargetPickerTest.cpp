@@ -12,6 +12,7 @@
 #include "game/menu/owned/MemberPanelParts.h"
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -23,25 +24,6 @@ namespace {
 
 using eng::KeyCode;
 using game::owned::ItemTargetPicker;
-
-// Restores parameter A hit points, as the battle's restoring handler does; no change at the top.
-class Restore : public game::ItemEffectHandler {
-public:
-    explicit Restore(std::int32_t amount) : amount_(amount) {}
-    void Prepare(game::OwnedCharacter& character, const game::OwnedItem&) override {
-        status_ = character.GetParameters();
-        outcome_ = status_->GetCurrentHp() < status_->GetMaxHp() ? 0 : kNoChange;
-    }
-    void Finish() override {
-        status_->SetCurrentHp(std::min(status_->GetMaxHp(), status_->GetCurrentHp() + amount_));
-    }
-    std::int32_t GetOutcome() const override { return outcome_; }
-
-private:
-    std::int32_t amount_;
-    game::PartyMemberStatus* status_ = nullptr;
-    std::int32_t outcome_ = kNoChange;
-};
 
 class RecordingPicker : public ItemTargetPicker {
 public:
@@ -55,10 +37,7 @@ class ItemTargetPickerTest : public slot_list_test::SlotListFixture {
 protected:
     void SetUp() override {
         SlotListFixture::SetUp();
-        game::ItemUseSeams::Current().createHandler = [](std::int32_t kind, std::int32_t a, std::int32_t,
-                                                         std::int32_t, std::int32_t) {
-            return kind == 1 ? std::make_unique<Restore>(a) : std::unique_ptr<game::ItemEffectHandler>();
-        };
+        item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("Picker");
         picker = root->AddComponent<RecordingPicker>();
         picker->header = popup_test::Child(root, "Header")->AddComponent<eng::Text>();
