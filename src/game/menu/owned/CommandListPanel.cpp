@@ -30,12 +30,12 @@ constexpr std::int32_t kLanguageOfReading = 1;
 constexpr std::int32_t kFirstSortKind = 0;
 constexpr std::int32_t kLastSortKind = 6;
 
-struct CommandSpec {
+struct ItemCommand {
     std::int32_t id;
     std::int32_t captionPlace;
 };
 // In display order: commands 1 and 3 in the main group, command 2 in its own group.
-constexpr std::array<CommandSpec, 3> kCommands{{{1, MessageKeys::ItemCommandUse},
+constexpr std::array<ItemCommand, 3> kCommands{{{1, MessageKeys::ItemCommandUse},
                                                 {3, MessageKeys::ItemCommandKeyItems},
                                                 {2, MessageKeys::ItemCommandArrange}}};
 
@@ -116,10 +116,10 @@ void CommandListPanel::Initialize() {
 
 void CommandListPanel::BuildCommandRows() {
     CommandListLayout* parts = layout.get();
-    for (const CommandSpec& spec : kCommands) {
-        eng::GameObject* parent = parts == nullptr ? gameObject()
-                                  : spec.id == 2   ? parts->command2Group.get()
-                                                   : parts->mainGroup.get();
+    for (const ItemCommand& command : kCommands) {
+        eng::GameObject* parent = parts == nullptr  ? gameObject()
+                                  : command.id == 2 ? parts->command2Group.get()
+                                                    : parts->mainGroup.get();
         const std::size_t position = rows_.size();
         CommandRowView* row = position < placedRows.size() ? placedRows[position].get() : nullptr;
         if (row == nullptr && commandRowPrefab.get() != nullptr && parent != nullptr)
@@ -127,7 +127,7 @@ void CommandListPanel::BuildCommandRows() {
                 eng::Instantiate(commandRowPrefab.get(), parent->transform())->GetComponent<CommandRowView>();
         if (row == nullptr)
             continue;
-        row->SetData(std::make_shared<CommandEntry>(CommandEntry{spec.id, Message(spec.captionPlace)}));
+        row->SetData(std::make_shared<CommandEntry>(CommandEntry{command.id, Message(command.captionPlace)}));
         row->click.index = static_cast<std::int32_t>(rows_.size());
         rows_.emplace_back(row);
     }
@@ -249,9 +249,9 @@ void CommandListPanel::RefreshCommand2() {
 void CommandListPanel::RefreshCaptions() {
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (CommandRowView* row = rows_[i].get(); row != nullptr && row->entry() != nullptr)
-            for (const CommandSpec& spec : kCommands)
-                if (spec.id == row->entry()->id)
-                    row->SetText(Message(spec.captionPlace));
+            for (const ItemCommand& command : kCommands)
+                if (command.id == row->entry()->id)
+                    row->SetText(Message(command.captionPlace));
 }
 
 void CommandListPanel::ResetCursors() {
