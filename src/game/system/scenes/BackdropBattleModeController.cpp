@@ -116,15 +116,7 @@ void BackdropBattleModeController::OnFocusChanged(bool focused) {
 // --- the battle ---------------------------------------------------------------------------------------
 
 eng::Routine BackdropBattleModeController::StartBattleIfIdle() {
-    if (!battle)
-        co_return;
-    if (battle->CurrentKey() != BattleModeLink::kIdle) {
-        co_yield nullptr;
-        co_return;
-    }
-    eng::Routine startBattle = CreateAndStartBattle();
-    while (startBattle.MoveNext())
-        co_yield nullptr;
+    return BattleModeLink::StartIfIdle(battle, [this] { return CreateAndStartBattle(); });
 }
 
 eng::Routine BackdropBattleModeController::CreateAndStartBattle() {

@@ -81,15 +81,7 @@ void BattleModeController::Deactivate(int /*state*/) {
 }
 
 eng::Routine BattleModeController::StartBattleIfIdle() {
-    if (!battle)
-        co_return;
-    if (battle->CurrentKey() != BattleModeLink::kIdle) {
-        co_yield nullptr;
-        co_return;
-    }
-    eng::Routine startBattle = CreateAndStartBattle();
-    while (startBattle.MoveNext())
-        co_yield nullptr;
+    return BattleModeLink::StartIfIdle(battle, [this] { return CreateAndStartBattle(); });
 }
 
 eng::Routine BattleModeController::CreateAndStartBattle() {

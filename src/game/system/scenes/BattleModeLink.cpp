@@ -23,4 +23,17 @@ eng::Routine BattleModeLink::StartThenQueueFormation(std::shared_ptr<BattleModeL
     co_yield nullptr;
 }
 
+eng::Routine BattleModeLink::StartIfIdle(std::shared_ptr<BattleModeLink> link,
+                                         std::function<eng::Routine()> start) {
+    if (!link)
+        co_return;
+    if (link->CurrentKey() != kIdle) {
+        co_yield nullptr;
+        co_return;
+    }
+    eng::Routine startBattle = start();
+    while (startBattle.MoveNext())
+        co_yield nullptr;
+}
+
 }  // namespace game

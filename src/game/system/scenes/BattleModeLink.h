@@ -52,6 +52,10 @@ public:
     // formation routine as a task. Ends at once without a link.
     static eng::Routine StartThenQueueFormation(std::shared_ptr<BattleModeLink> link,
                                                 std::function<void(TaskPtr)> queue);
+    // The mode controllers' battle start: steps start's routine to its end while the link's battle is idle;
+    // a battle already under way waits one frame and ends. Ends at once without a link.
+    static eng::Routine StartIfIdle(std::shared_ptr<BattleModeLink> link,
+                                    std::function<eng::Routine()> start);
 };
 
 }  // namespace game
