@@ -31,6 +31,14 @@ void CallOrThrow(const std::string& name, bool remember) {
         throw ScriptException(fmt::format("The field knows no event named '{}'", name));
 }
 
+// A called event normally starts from the next frame at its instruction 0. These commands go on with it at
+// once instead: the loaded context counts as running, so the interpreter's step past this command lands on
+// the new program's instruction 1 in this frame (the scripts written for these commands rely on it).
+void ContinueInThisFrame(ScriptContext& context) {
+    if (context.IsLoaded())
+        context.State.SetValue(ScriptRunStateValue::kRunning);
+}
+
 void TakePlace(eng::GameObject& target, const eng::GameObject& source) {
     target.transform()->set_localPosition(source.transform()->localPosition());
 }
@@ -43,7 +51,7 @@ std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
         return std::pair(operands.Texts.at(0), operands.Ints.at(0) != 0);
     });
     CallOrThrow(name, remember);
-    // The new program stands at instruction 0: going on from here runs its instruction 1 in this frame.
+    ContinueInThisFrame(context);
     return 0;
 }
 
@@ -65,6 +73,7 @@ std::int32_t EventChainCommands::StartObjectEvent(ScriptContext& context) {
     if (record == nullptr)
         throw ScriptException(fmt::format("No field event record has the id {}", eventId));
     CallOrThrow(record->GetString0(), remember);
+    ContinueInThisFrame(context);
     return 0;
 }
 
@@ -91,8 +100,8 @@ std::int32_t EventChainCommands::SaveGameHere(ScriptContext& context) {
     }
     const int result = SaveManager::Instance().SaveToSlot(SaveManager::kSpecialSlotA, nullptr, false);
     if (result != 1)
-        Log::Instance().WriteWarning(
-            LogLevel::SaveData,
+        Log::Instance().Write(
+            LogLevel::General,
             fmt::format("SaveGameHere: the save into slot {} failed with code {}; the event goes on",
                         SaveManager::kSpecialSlotA, result));
     return 0;
