@@ -3,6 +3,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +111,9 @@ public:
     // 32-bit values widened.
     static const std::vector<ValueRange>& EnvelopeKeys();
     static const PlayableCurve& EnvelopeCurve();
+    // The flights' key tables by their number and channel ("01X", "01Y", "01Z" ... "29Z"): 79 tables, each
+    // starting at time 0 with times that never decrease.
+    static const std::map<std::string, std::vector<ValueRange>, std::less<>>& FlightKeys();
     // The content's values (see EventCommandData), read once per run of the engine.
     static const EventCommandData& Data();
     // Reads the content's values from a JSON text; ArgumentException naming the key of a list of the wrong

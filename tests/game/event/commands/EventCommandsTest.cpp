@@ -67,6 +67,24 @@ TEST_F(EventCommandsTest, TheFixedConstantsHoldTheirValues) {
     EXPECT_EQ(EventCommands::SlotByNumberB().at(12), 31);
 }
 
+TEST_F(EventCommandsTest, TheFlightKeyTablesStartAtZeroAndNeverGoBackInTime) {
+    const auto& tables = EventCommands::FlightKeys();
+    EXPECT_EQ(tables.size(), 79u);
+    for (const auto& [name, keys] : tables) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(keys.empty());
+        EXPECT_EQ(keys.front().x, 0.0);
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            EXPECT_GE(keys[i].x, keys[i - 1].x);
+    }
+    EXPECT_FALSE(tables.contains("15Z")) << "the descent flights have no altitude table";
+    EXPECT_EQ(tables.at("01X").size(), 5u);
+    EXPECT_EQ(tables.at("19Y").size(), 17u);
+    EXPECT_EQ(tables.at("24X")[1].y, 628.6999999999999);
+    EXPECT_EQ(tables.at("29Y")[1].y, -502.4000000000001);
+    EXPECT_EQ(tables.at("22Z").back().x, 26.0);
+}
+
 TEST_F(EventCommandsTest, TheQuizResultsAreKeyedBySumsOfThreeScores) {
     const game::EventCommandData data = EventCommands::ReadData(
         R"({"QuizScores": [1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048],
