@@ -168,6 +168,18 @@ TEST_F(PartyMembershipTest, JoiningWithoutAPlaceAndLeavingFromNoPlace) {
     EXPECT_EQ(console().Count(eng::LogType::Warning, "No owned character has the number 7"), 1u);
 }
 
+TEST_F(PartyMembershipTest, AStartingOverCharacterIsResetBeforeItJoinsHealed) {
+    AdaLeads(10);
+    EventCommands::EnsureCharacterOwned(17);
+    SetLevel(17, 30);
+    Owned(17)->GetParameters()->SetCurrentHp(1);
+    EXPECT_EQ(Run("JoinMember17"), 0);
+    EXPECT_EQ(Level(17), 10) << "back to level 1, then raised to the party's mean";
+    EXPECT_EQ(Owned(17)->GetParameters()->GetCurrentHp(), Owned(17)->GetParameters()->GetMaxHp());
+    EXPECT_EQ(PlaceOf(17), std::make_pair(1, 1));
+    EXPECT_THROW(Run("JoinMember18"), game::ScriptException) << "no character record 18: nothing to make";
+}
+
 TEST_F(PartyMembershipTest, TheBackRowCommandMovesCharacter15Back) {
     AdaLeads(5);
     EXPECT_THROW(Run("SetMember15BackRow"), game::ScriptException);

@@ -34,8 +34,8 @@ using game::OwnedCharacter;
 using game::UserDataManager;
 
 // The sample data with what the party commands need to show levels and equipment: every character starts
-// from experience 0 (level 1) on level group 1, experience is not capped below the level table, three more
-// characters (12, 15 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP rule.
+// from experience 0 (level 1) on level group 1, experience is not capped below the level table, four more
+// characters (12, 15, 17 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP rule.
 class PartyMembershipTest : public CopiedDataTest {
 protected:
     static constexpr std::int32_t kSword = 11;
@@ -45,7 +45,7 @@ protected:
         RewriteCharacters();
         WriteTable("table21",
                    "id,int01,int02,int03,int04\n1,1,1,0,1\n2,2,2,0,1\n3,3,3,0,1\n4,4,4,0,1\n"
-                   "5,12,2,0,1\n6,15,2,0,1\n7,33,2,0,1\n");
+                   "5,12,2,0,1\n6,15,2,0,1\n7,33,2,0,1\n8,17,2,0,1\n");
         Replace("game_constant", "4,MaxLevel,99,0", "4,MaxLevel,9999999,0");
         Append("game_constant", "42,LowHpDivisor,4,0\n");
         Append("content", "18,equip.empty,,,0,2,9\n");
@@ -74,7 +74,7 @@ protected:
         text.replace(at, from.size(), to);
         master_test::WriteFile(path, text);
     }
-    // Column 4 (the experience a character starts with) becomes 0; Brann's row is copied for 12, 15 and 33.
+    // Column 4 (the experience a character starts with) becomes 0; Brann's row is copied for 12, 15, 17, 33.
     void RewriteCharacters() {
         const auto path = copy.root() / "master" / "character.csv";
         std::istringstream in(master_test::ReadFile(path));
@@ -96,7 +96,7 @@ protected:
             if (cells[0] == "2")
                 brann = row.substr(row.find(','));
         }
-        for (const char* id : {"12", "15", "33"})
+        for (const char* id : {"12", "15", "17", "33"})
             out += id + brann + "\n";
         master_test::WriteFile(path, out);
     }
