@@ -180,6 +180,19 @@ TEST_F(PartyMembershipTest, AStartingOverCharacterIsResetBeforeItJoinsHealed) {
     EXPECT_THROW(Run("JoinMember18"), game::ScriptException) << "no character record 18: nothing to make";
 }
 
+TEST_F(PartyMembershipTest, TheSnapshotKeepsTheCharactersOwnedWhenItWasTaken) {
+    AdaLeads(5);
+    EXPECT_THROW(EventCommands::ResolveSnapshotIdOrThrow(1), game::ScriptException) << "no snapshot yet";
+    CharacterScriptHelper::TakeSnapshot();
+    Run("JoinMember02");
+    EXPECT_EQ(EventCommands::ResolveSnapshotIdOrThrow(1), Owned(1)->GetId());
+    EXPECT_THROW(EventCommands::ResolveSnapshotIdOrThrow(2), game::ScriptException);
+    EXPECT_EQ(EventCommands::ResolveIdOrThrow(2), Owned(2)->GetId());
+    CharacterScriptHelper::ClearSnapshot();
+    EXPECT_EQ(CharacterScriptHelper::GetSnapshot(), nullptr);
+    EXPECT_THROW(EventCommands::ResolveSnapshotIdOrThrow(1), game::ScriptException);
+}
+
 TEST_F(PartyMembershipTest, TheBackRowCommandMovesCharacter15Back) {
     AdaLeads(5);
     EXPECT_THROW(Run("SetMember15BackRow"), game::ScriptException);
