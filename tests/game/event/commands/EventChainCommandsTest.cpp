@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/native/disk/DiskUtilsNative.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/manager/EventManager.h"
@@ -24,7 +25,6 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/userdata/UserDataManager.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -136,9 +136,10 @@ std::string Script(const std::vector<std::string>& ops) {
     return fmt::format(R"({{"Instructions": [{}]}})", joined);
 }
 
-class EventChainCommandsTest : public EngineTest {
+class EventChainCommandsTest : public MasterDataTestBase {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(LoadAll());
         journal.clear();
         shared = {{"t.twice", &Twice},
                   {"t.next", &Next},
@@ -249,8 +250,15 @@ TEST_F(EventChainCommandsTest, AnObjectEventStartsOnlyForAnObjectWithAnEventReco
     Frames(2);
     (void)plain;
     EXPECT_TRUE(Journal("went on")) << "an object without an event changes nothing";
-    // No master data in this test: the record of event 77 cannot be found.
     EXPECT_TRUE(Journal("No field event record has the id 77"));
+
+    // Event 1251 of the sample's field events is the arrival script: it runs from its instruction 1 at once.
+    journal.clear();
+    scripts.eventIds[withEvent] = 1251;
+    scripts.texts["field_arrival"] = Script({Op("t.mark", {"zero"}), Op("t.mark", {"one"}), Op("End")});
+    Start({Op("StartObjectEvent", {}, {0, 6}), Op("t.mark", {"never"}), Op("End")});
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"one", "ended 0"}));
 }
 
 TEST_F(EventChainCommandsTest, TheEndingCommandsEndTheEventWithTheirKind) {
