@@ -151,6 +151,9 @@ void PartyScriptHelper::AddCondition(std::int32_t instanceId, std::int32_t condi
     if (RecordLookup::Find<ConditionRecord>(conditionId) == nullptr)
         throw ScriptException(fmt::format("No condition record has the id {}", conditionId));
     CharacterStatus::AddCondition(instanceId, conditionId);
+    // Condition 5 takes the character down: its whole HP is lost.
+    if (conditionId == kDownConditionId)
+        CharacterStatus::DamageHp(instanceId, Require(instanceId).GetParameters()->GetCurrentHp(), true);
     RefreshField();
 }
 

@@ -28,6 +28,8 @@ public:
     // leaves 1 HP.
     static constexpr std::int32_t kKindDown = 5;
     static constexpr std::int32_t kKindEleven = 11;
+    // The condition record whose addition also takes all HP.
+    static constexpr std::int32_t kDownConditionId = 5;
 
     PartyScriptHelper() = delete;
 
@@ -62,8 +64,8 @@ public:
     // False when (not ignoreKind5 and a condition of kind 5 is held); else true with ignoreKind11; else
     // false when a condition of kind 11 is held.
     static bool IsFreeOfConditions(std::int32_t instanceId, bool ignoreKind5, bool ignoreKind11);
-    // The condition record must exist (ScriptException naming the id); added when not held; then the field
-    // shows the party again.
+    // The condition record must exist (ScriptException naming the id); added when not held (condition 5
+    // also takes the whole HP); then the field shows the party again.
     static void AddCondition(std::int32_t instanceId, std::int32_t conditionId);
     // Held: removed when removeIfPresent, else nothing. Not held: added.
     static void SetCondition(std::int32_t instanceId, std::int32_t conditionId, bool removeIfPresent);

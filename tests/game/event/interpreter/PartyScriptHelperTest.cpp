@@ -78,6 +78,7 @@ TEST_F(PartyScriptHelperTest, ConditionsComeAndGoByRecord) {
     EXPECT_TRUE(PartyScriptHelper::IsFreeOfConditions(ada, false, false));
     PartyScriptHelper::AddCondition(ada, 5);  // a condition of kind 11
     EXPECT_FALSE(PartyScriptHelper::IsFreeOfConditions(ada, false, false));
+    EXPECT_EQ(Status().GetCurrentHp(), 0) << "condition 5 takes the whole HP";
     EXPECT_TRUE(PartyScriptHelper::IsFreeOfConditions(ada, false, true));
 
     // Removing everything with the filter command in the shared table: the filter keeps record 2.
