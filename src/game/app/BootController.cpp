@@ -32,6 +32,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/state/chart/ChartBuilder.h"
+#include "game/state/owned/GrowthRules.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/state/save/FieldLocationSaving.h"
@@ -188,7 +189,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {15, "ScriptVariables", [](BootController&) { ScriptVariables::Instance().Clear(); }},
         {16, "DebugValueStore", [](BootController&) { DebugValueStore::Instance(); }},
         {17, "VariantImplSelector B", [](BootController&) { VariantImplSelector::InitB(); }},
-        {18, "VariantImplSelector A", [](BootController&) { VariantImplSelector::InitA(); }},
+        {18, "VariantImplSelector A", [](BootController&) { GrowthRules::InitSelector(); }},
         {19, "SharedContext", [](BootController&) { SharedContext::Instance(); }},
         {20, "TimerManager", [](BootController&) { TimerManager::Instance().Init(); }},
         {21, "CloudSaveSync", [](BootController&) { CloudSaveSync::Instance()->Init(); }},

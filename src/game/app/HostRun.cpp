@@ -14,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
+#include "game/app/OpeningSceneDemo.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/core/log/Log.h"
@@ -224,8 +225,13 @@ int HostRun::RunGame(const std::string& inputText) {
                         progress.LastStage().empty() ? "none" : progress.LastStage()));
         if (demoWanted)
             Err("kestrel: the save demo did not run: start-up had not finished");
-    } else if (demoWanted) {
-        demoFailed = !RunSaveDemo(host);
+    } else {
+        const bool openingFailed = !OpeningSceneDemo::Run(
+            host, [this](const std::string& line) { Out(line); },
+            [this](const std::string& line) { Err(line); });
+        if (demoWanted)
+            demoFailed = !RunSaveDemo(host);
+        demoFailed = demoFailed || openingFailed;
     }
 
     const std::size_t exceptions = console.Count(eng::LogType::Exception);

@@ -4,17 +4,17 @@
 
 namespace game {
 
-const EventScriptCommands::CommandTable& EventCommands::Table() {
-    // The handler families register here as they are written.
-    static const EventScriptCommands::CommandTable table = [] {
-        EventScriptCommands::CommandTable built;
+const EventCommands::CommandTable& EventCommands::Table() {
+    // Built once: each command family adds its registrations, in this order.
+    static const CommandTable table = [] {
+        CommandTable built;
+        RegisterPartyMembershipCommands(built);
         return built;
     }();
     return table;
 }
 
-void EventCommands::Register(EventScriptCommands::CommandTable& table, const std::string& name,
-                             EventCommandFunc handler) {
+void EventCommands::Register(CommandTable& table, const std::string& name, EventCommandFunc handler) {
     if (handler == nullptr)
         throw eng::ArgumentNullException("The script command '" + name + "' has no handler");
     if (!table.emplace(name, handler).second)

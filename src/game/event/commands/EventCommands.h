@@ -1,17 +1,171 @@
 #pragma once
 
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "game/core/curves/ValueRange.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 
 namespace game {
 
-// The table of the event script command handlers, by command name. Built once, on first use, from the
-// handler families; read-only afterwards.
+class PlayableCurve;
+class ScriptContext;
+
+// One step of a speed ramp: both speeds are kept multiplied by 16, the duration as it is.
+struct SpeedSegment {
+    SpeedSegment(std::int32_t from, std::int32_t to, float seconds)
+        : From(from << 4), To(to << 4), Duration(seconds) {}
+    std::int32_t From;
+    std::int32_t To;
+    float Duration;
+};
+
+// The values of the command tables that belong to the game's content rather than to the code: read from
+// the data folder's `events/command_tables` file when first needed (EventCommands::Data). Every list has
+// the length the commands expect; a value the file leaves out stays 0 (or the empty text).
+struct EventCommandData {
+    std::array<std::int32_t, 32> LevelBonusTable{};
+    std::array<std::int32_t, 7> IdTableA{};
+    // Two texts, mapped to 67 and 33 by the file.
+    std::map<std::string, std::int32_t> TextValueTable;
+    std::array<std::array<std::int32_t, 2>, 7> TriggerTiles{};
+    std::vector<std::int32_t> ToggleGroupA1, ToggleGroupA2, ToggleGroupA3, ToggleGroupA4, ToggleGroupA5;
+    std::vector<std::int32_t> ToggleGroupB1, ToggleGroupB2, ToggleGroupB3, ToggleGroupB4, ToggleGroupB5;
+    std::array<std::int32_t, 3> PairTableA{}, PairTableB{};
+    std::array<std::int32_t, 3> IdTableB{};
+    std::array<std::int32_t, 9> IdTableC{};
+    std::array<std::int32_t, 18> IdTableD{};
+    std::array<std::string, 4> TextKeysA{};
+    std::array<std::int32_t, 4> IdTableE{};
+    std::array<std::int32_t, 12> QuizScores{};
+    // Key: the sum of the three quiz scores at a triple of positions; value: the text of that result.
+    std::map<std::int32_t, std::string> QuizResultTexts;
+    std::array<std::int32_t, 5> IdTableF{};
+    std::array<std::int32_t, 3> IdTableG{}, IdTableH{};
+    std::array<std::int32_t, 3> MemberTableA{}, MemberTableB{};
+    std::array<std::string, 3> TextKeysB{};
+    // Four frame names A, B, C, D standing as A, B, C, B, A, B, C, B, A, B, C, B, A, D.
+    std::array<std::string, 14> FrameNames{};
+    std::array<std::int32_t, 7> IdTableI{};
+};
+
+// What the commands write and keep for the rest of the run: the timer slots, the overrides, the remembered
+// lists, the saved view values and the flight slots. Dropped with the engine, so every test starts empty.
+struct EventCommandState {
+    std::array<float, 2> TimerSlots{};
+    std::vector<std::int32_t> RememberedIdList;
+    std::vector<std::int32_t> PendingIdList;
+    std::any EnemyIdListOverride;
+    std::any ConditionListOverride;
+    std::any SavedPartyBattleState;
+    std::any RememberedUnitList;
+    eng::Vector3 SavedViewPosition{};
+    float SavedViewValueA = 0.0f;
+    float SavedViewValueB = 0.0f;
+    // The flight path movers; empty until the flights are built.
+    std::any ActiveFlightPath, ActiveFlightPathB;
+    std::any FlightPathSlot1, FlightPathSlot2, FlightPathSlot3, FlightPathSlot4, FlightPathSlot5;
+};
+
+// The large table of the event script commands, by name, and the commands themselves: one class whose
+// handlers are static members, written in one source file per command family, each family adding its
+// registrations to the table when it is first built (a name registered twice is an ArgumentException
+// naming it). The commands read no operands: what varies comes in the script variables, and each command's
+// name carries its constants. Start-up hands the table to the main context's call instruction
+// (EventScriptCommands::RunSharedCommand, through EventManager::SetCommandTable).
 class EventCommands {
 public:
-    static const EventScriptCommands::CommandTable& Table();
+    using CommandTable = EventScriptCommands::CommandTable;
+
+    // --- the table ------------------------------------------------------------------------------------
+    static const CommandTable& Table();
     // Adds a handler while the table is built; a name already present is an ArgumentException naming it.
-    static void Register(EventScriptCommands::CommandTable& table, const std::string& name,
-                         EventCommandFunc handler);
+    static void Register(CommandTable& table, const std::string& name, EventCommandFunc handler);
+    // The families' registrations, in the order the table takes them.
+    static void RegisterPartyMembershipCommands(CommandTable& table);
+
+    // --- the constants --------------------------------------------------------------------------------
+    static constexpr std::array<std::int32_t, 11> GridMemberNumbers{19, 20, 21, 11, 22, 23,
+                                                                    24, 25, 26, 27, 28};
+    static constexpr std::array<std::int32_t, 1> ToggleGroupB6{85};
+    static constexpr std::array<std::int32_t, 19> CurableConditionIds{
+        5, 6, 7, 9, 10, 11, 12, 601, 404, 34, 409, 410, 14, 15, 412, 19, 413, 16, 17};
+    // Character number k (1 to 15) -> 2^(k-1): the character's bit in the remembered-row variable.
+    static const std::map<std::int32_t, std::int32_t>& CharacterBitByNumber();
+    // k (1 to 14) -> k + 8.
+    static const std::map<std::int32_t, std::int32_t>& SlotByNumberA();
+    // 1 -> 26, 3 -> 27, 4 -> 28, 5 -> 29, 6 -> 30, 12 -> 31.
+    static const std::map<std::int32_t, std::int32_t>& SlotByNumberB();
+    // k (1 to 255 but 56, 65 and 188) -> k + 799, and 551 -> 960: 253 entries.
+    static const std::map<std::int32_t, std::int32_t>& EnemyIdTable();
+    static const std::vector<SpeedSegment>& SpeedRamp();
+    // The banner's fade in, hold and fade out: keys (0, 0), (1.4, 1), (8.6, 1), (9.999999, 0), the times
+    // 32-bit values widened.
+    static const std::vector<ValueRange>& EnvelopeKeys();
+    static const PlayableCurve& EnvelopeCurve();
+    // The flights' key tables by their number and channel ("01X", "01Y", "01Z" ... "29Z"): 79 tables, each
+    // starting at time 0 with times that never decrease.
+    static const std::map<std::string, std::vector<ValueRange>, std::less<>>& FlightKeys();
+    // The content's values (see EventCommandData), read once per run of the engine.
+    static const EventCommandData& Data();
+    // Reads the content's values from a JSON text; ArgumentException naming the key of a list of the wrong
+    // length, or a quiz result whose position is outside the twelve scores.
+    static EventCommandData ReadData(std::string_view text);
+    // Replaces the content's values (tests).
+    static void SetData(EventCommandData data);
+    static constexpr const char* kDataAddress = "events/command_tables";
+
+    static EventCommandState& State();
+
+    // --- party membership: the shared routines ----------------------------------------------------------
+    // The script variable (kind 8, index 14) holding the remembered rows.
+    static constexpr std::int32_t kRememberedRowIndex = 14;
+    // The instance id of the owned character with the number; ScriptException naming it when none.
+    static std::int32_t ResolveIdOrThrow(std::int32_t number);
+    static std::int32_t ResolveSnapshotIdOrThrow(std::int32_t number);
+    // Full HP and MP for the character with the number (ScriptException when not owned).
+    static void RecoverMember(std::int32_t number);
+    // Sets the HP of the character with the instance id to min(amount, maximum) (0: the maximum), then
+    // brings its low-HP condition in line.
+    static void SetMemberHp(std::int32_t instanceId, std::int32_t amount);
+    static std::int32_t GetRememberedRow(std::int32_t number);
+    static void SetRememberedRow(std::int32_t number, std::int32_t row);
+    static void RememberMemberRow(std::int32_t number);
+    static void RaiseToPartyAverageLevel(std::int32_t number, bool addBonus);
+    static void JoinMember(std::int32_t number, std::int32_t slot, std::int32_t row, bool notify,
+                           bool recover, bool reequipVeteran);
+    static void LeaveMember(std::int32_t number, bool withEquipment);
+    static std::int32_t RemoveFromParty(std::int32_t number);
+    static void EnsureCharacterOwned(std::int32_t number);
+    // The field shows the party again (FieldMapController's party refresh, through the script provider).
+    static void NotifyPartyChanged();
+    // The level of the owned character's parameters; 0 without them.
+    static std::int32_t LevelOf(std::int32_t instanceId);
+
+    // --- party membership: the commands -----------------------------------------------------------------
+    template <std::int32_t N>
+    static std::int32_t JoinMemberCommand(ScriptContext& context);
+    template <std::int32_t N>
+    static std::int32_t JoinVeteranCommand(ScriptContext& context);
+    static std::int32_t JoinMember12(ScriptContext& context);
+    template <std::int32_t N>
+    static std::int32_t JoinResetMemberCommand(ScriptContext& context);
+    template <std::int32_t N>
+    static std::int32_t LeaveMemberCommand(ScriptContext& context);
+    static std::int32_t LeaveMember12(ScriptContext& context);
+    template <std::int32_t N>
+    static std::int32_t LeaveWithEquipmentCommand(ScriptContext& context);
+    template <std::int32_t N>
+    static std::int32_t MoveToReserveCommand(ScriptContext& context);
+    static std::int32_t SetMember15BackRow(ScriptContext& context);
 };
 
 }  // namespace game

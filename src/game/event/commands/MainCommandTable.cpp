@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 
@@ -27,6 +28,18 @@ void AddMessageCommands(EventScriptCommands::CommandTable& table) {
     Add(table, M::kShowMessageWithJingleCommand, &M::ShowMessageWithJingle);
 }
 
+// The general event commands: event chaining, the call instruction of the large table, saving and the
+// scene and end commands.
+void AddGeneralCommands(EventScriptCommands::CommandTable& table) {
+    using C = EventChainCommands;
+    Add(table, C::kChangeEventByName, &C::ChangeEventByName);
+    Add(table, C::kStartObjectEvent, &C::StartObjectEvent);
+    Add(table, C::kRunSharedCommand, &EventScriptCommands::RunSharedCommand);
+    Add(table, C::kSaveGameHere, &C::SaveGameHere);
+    Add(table, C::kEnterMainSceneState14, &C::EnterMainSceneState14);
+    Add(table, C::kEndEventWithKind6, &C::EndEventWithKind6);
+}
+
 EventScriptCommands::CommandTable Build() {
     EventScriptCommands::CommandTable table;
     // The families register in this fixed order; each new family takes its place in the sequence:
@@ -35,6 +48,7 @@ EventScriptCommands::CommandTable Build() {
     // stored locations and field providers, pictures and field features, field objects, party members,
     // the rest of the stored-location family, field camera steps, and the general event commands.
     AddMessageCommands(table);
+    AddGeneralCommands(table);
     return table;
 }
 

@@ -1,20 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "game/core/Seam.h"
 
 namespace game {
 
-// What the main table's commands read of the event manager, which sits above them: whether the message
-// window may be used and whether the running event manages the party. The event manager fills both while it
-// lives; without it messages are not ready and no event manages the party.
+class IEventObjectProvider;
+class IEventScriptProvider;
+
+// What the commands read and ask of the event manager, which sits above them: whether the message window
+// may be used, whether the running event manages the party, the field's script and object providers, the
+// call of another event, the end kind and the object id a save aligns the player with. The event manager
+// fills every member while it lives; without it messages are not ready, no event manages the party, there
+// are no providers, no event can be called and the end kind goes nowhere.
 struct EventCommandSeams : Seam<EventCommandSeams> {
     std::function<bool()> isMessageReady;
     std::function<bool()> isPartyManaged;
+    std::function<IEventScriptProvider*()> scriptProvider;
+    std::function<IEventObjectProvider*()> objectProvider;
+    // EventManager::CallEvent (name, suspend the caller, keep the contexts).
+    std::function<bool(const std::string&, bool, bool)> callEvent;
+    std::function<void(std::int32_t)> setEndKind;
+    // -1010 while the running event's third option is set, else the leader's party object id.
+    std::function<std::int32_t()> leaderObjectId;
 
     bool MessageReady() const { return isMessageReady && isMessageReady(); }
     bool PartyManaged() const { return isPartyManaged && isPartyManaged(); }
+    IEventScriptProvider* ScriptProvider() const { return scriptProvider ? scriptProvider() : nullptr; }
+    IEventObjectProvider* ObjectProvider() const { return objectProvider ? objectProvider() : nullptr; }
+    bool CallEvent(const std::string& name, bool suspendCaller, bool keepContexts) const {
+        return callEvent && callEvent(name, suspendCaller, keepContexts);
+    }
+    void SetEndKind(std::int32_t kind) const {
+        if (setEndKind)
+            setEndKind(kind);
+    }
+    std::int32_t LeaderObjectId() const { return leaderObjectId ? leaderObjectId() : -1001; }
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "game/event/interpreter/EventCommandFunc.h"
@@ -21,6 +24,14 @@ public:
     // Null until start-up installs it.
     static const CommandTable* SharedTable();
     static void SetSharedTable(const CommandTable* table);
+
+    // The call instruction: texts 0 names a command of the shared table, which runs with this context and
+    // whose result is the instruction's (a 1 runs the look-up again next frame). ScriptException without a
+    // shared table, for a name it lacks, and for the commands that answer a value rather than a result
+    // (kDataCommands), which through here would read as "wait" and could hold a script for ever.
+    static std::int32_t RunSharedCommand(ScriptContext& context);
+    static constexpr std::array<std::string_view, 2> kDataCommands{"GetMapPairedValue",
+                                                                   "IsRegisterInIdTableG"};
 };
 
 }  // namespace game

@@ -81,6 +81,25 @@ void EventManager::Awake() {
     commands.isPartyManaged = [self = eng::Ref<EventManager>(this)] {
         return self && self->GetManageParty();
     };
+    commands.scriptProvider = [self = eng::Ref<EventManager>(this)] {
+        return self ? self->GetScriptProvider() : nullptr;
+    };
+    commands.objectProvider = [self = eng::Ref<EventManager>(this)] {
+        return self ? self->GetObjectProvider() : nullptr;
+    };
+    commands.callEvent = [self = eng::Ref<EventManager>(this)](const std::string& name, bool suspend,
+                                                               bool keep) {
+        return self && self->CallEvent(name, suspend, keep);
+    };
+    commands.setEndKind = [self = eng::Ref<EventManager>(this)](std::int32_t kind) {
+        if (self)
+            self->SetEndKind(kind);
+    };
+    commands.leaderObjectId = [self = eng::Ref<EventManager>(this)] {
+        if (!self)
+            return kFirstPartyObjectId;
+        return self->OptionFlag2() ? kPlayerObjectId : self->FindLeaderObjectId();
+    };
     // Sprite animators fall back on the running event's own clips.
     ScriptClipSeams::Current().findClip = [self = eng::Ref<EventManager>(this)](const std::string& name) {
         const SpriteClip* none = nullptr;

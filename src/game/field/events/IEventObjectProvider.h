@@ -20,6 +20,9 @@ public:
     virtual eng::GameObject* GetObject(std::int32_t id) = 0;
     // The player actor's game object; null when there is none.
     virtual eng::GameObject* GetPlayerObject() = 0;
+    // The object an event falls back on when it names none (object id 0 of a command): the player's actor
+    // until the field answers otherwise.
+    virtual eng::GameObject* GetDefaultObject() { return GetPlayerObject(); }
     // -1010 resolved to the id of the actor that shows the player now; any other id unchanged.
     virtual std::int32_t ResolveObjectId(std::int32_t id) = 0;
     // The party object id (-1001 - k) of a character by number; -1 when the character is not in the party.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+namespace eng {
+class GameObject;
+}
 
 namespace game {
 
@@ -14,6 +19,12 @@ public:
     // None when the field knows no script of that name.
     virtual std::optional<std::string> GetScriptText(const std::string& eventName) = 0;
     virtual bool IsPrefixFlagSet() const = 0;
+    // The party changed (a member joined, left or was healed): the field shows it again (force: at once).
+    // Nothing until the field answers it.
+    virtual void RefreshParty(bool /*force*/) {}
+    // The event record id of the object's event; false (id untouched) for an object without an event, and
+    // until the field answers it.
+    virtual bool TryGetEventId(eng::GameObject* /*target*/, std::int32_t& /*id*/) { return false; }
 };
 
 }  // namespace game

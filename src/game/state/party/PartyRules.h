@@ -140,6 +140,13 @@ public:
     // without its effect set answer false and consume nothing.
     static void UseLearnItem(std::int32_t itemId, const std::function<void(bool)>& callback);
 
+    // --- a character's equipment and the item list --------------------------------------------------------
+    // One copy of each piece the character with the instance id wears goes back into the item list
+    // (AddItemById), or is taken out of it (RemoveItemById); the slot's empty item (sub-kind 2) never moves.
+    // ArgumentException naming the id when no stored character has it.
+    static void ReturnEquipment(std::int32_t characterId);
+    static void TakeEquipment(std::int32_t characterId);
+
     // --- the party state -----------------------------------------------------------------------------------
     // Re-checks the party state after a character was stored back, after the event party commands and after
     // a battle's write-back. No rule asks anything of it yet, so it changes nothing and answers nothing.

@@ -12,10 +12,14 @@ class OwnedCharacter;
 // The contracts of the three build-variant extension points that VariantImplSelector chooses among. Each
 // implementation class declares its variant first; the operations beyond it join a contract as the code
 // that calls them is built.
+// Contract A: the growth rules of the build variant.
 class VariantImplA {
 public:
     virtual ~VariantImplA() = default;
     virtual std::int32_t VariantId() const = 0;
+    // Brings the character's level and parameters in line with its experience and answers it; the seed
+    // (the clock's milliseconds, 0 to 999) makes any random growth repeatable.
+    virtual OwnedCharacter& Apply(OwnedCharacter& character, std::int32_t seed) const = 0;
 };
 
 class VariantImplB {

@@ -339,13 +339,27 @@ TEST_F(MessageScriptCommandsTest, AReturnWithoutACallEndsTheEventWithAnError) {
     EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, 0), 8);
 }
 
+std::vector<std::string> joined;
+template <int N>
+int JoinStandIn(game::ScriptContext&) {
+    joined.push_back(fmt::format("JoinMember{:02}", N));
+    return 0;
+}
+
 TEST_F(MessageScriptCommandsTest, TheOpeningSceneRunsByItself) {
+    // The party's joins stand in for the large table's commands: this scene's messages are what is tested.
+    joined.clear();
+    const game::EventScriptCommands::CommandTable shared{{"JoinMember02", &JoinStandIn<2>},
+                                                         {"JoinMember03", &JoinStandIn<3>},
+                                                         {"JoinMember04", &JoinStandIn<4>}};
+    game::EventScriptCommands::SetSharedTable(&shared);
     ASSERT_TRUE(manager->StartEvent(ReadSampleScript("opening.json"), &listener, false));
     Frames(1);
     EXPECT_EQ(presenter.GetCurrentKey(), "story.opening");
     ASSERT_TRUE(RunUntilEnded(900)) << "no press is needed";
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_FALSE(presenter.IsOpen());
+    EXPECT_EQ(joined, (std::vector<std::string>{"JoinMember02", "JoinMember03", "JoinMember04"}));
 }
 
 TEST_F(MessageScriptCommandsTest, TheEldersTalkSetsTheGateFlagAndItsLastMessageWaitsForThePlayer) {

@@ -25,6 +25,9 @@ template <std::int32_t Id, std::int32_t Tag>
 class ImplA final : public game::VariantImplA {
 public:
     std::int32_t VariantId() const override { return Id; }
+    game::OwnedCharacter& Apply(game::OwnedCharacter& character, std::int32_t) const override {
+        return character;
+    }
 };
 
 template <std::int32_t Id>

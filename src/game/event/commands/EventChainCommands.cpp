@@ -1,0 +1,124 @@
+#include "game/event/commands/EventChainCommands.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/event/interpreter/EventCommandSeams.h"
+#include "game/event/interpreter/ScriptContext.h"
+#include "game/event/interpreter/ScriptErrorGuard.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/script/ScriptException.h"
+#include "game/system/scenes/MainSceneOwner.h"
+
+namespace game {
+
+namespace {
+
+// The record of a field event: its text 0 is the event's script name.
+using FieldEventRecord = Table3Record;
+
+void CallOrThrow(const std::string& name, bool remember) {
+    if (!EventCommandSeams::Current().CallEvent(name, remember, false))
+        throw ScriptException(fmt::format("The field knows no event named '{}'", name));
+}
+
+// A called event normally starts from the next frame at its instruction 0. These commands go on with it at
+// once instead: the loaded context counts as running, so the interpreter's step past this command lands on
+// the new program's instruction 1 in this frame (the scripts written for these commands rely on it).
+void ContinueInThisFrame(ScriptContext& context) {
+    if (context.IsLoaded())
+        context.State.SetValue(ScriptRunStateValue::kRunning);
+}
+
+void TakePlace(eng::GameObject& target, const eng::GameObject& source) {
+    target.transform()->set_localPosition(source.transform()->localPosition());
+}
+
+}  // namespace
+
+std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
+    const auto [name, remember] = GuardScriptCommand(context, "ChangeEventByName", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        return std::pair(operands.Texts.at(0), operands.Ints.at(0) != 0);
+    });
+    CallOrThrow(name, remember);
+    ContinueInThisFrame(context);
+    return 0;
+}
+
+std::int32_t EventChainCommands::StartObjectEvent(ScriptContext& context) {
+    const auto [remember, objectId] = GuardScriptCommand(context, "StartObjectEvent", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        return std::pair(operands.Ints.at(0) != 0, operands.Ints.at(1));
+    });
+    const EventCommandSeams& seams = EventCommandSeams::Current();
+    IEventObjectProvider* objects = seams.ObjectProvider();
+    IEventScriptProvider* scripts = seams.ScriptProvider();
+    if (objects == nullptr || scripts == nullptr)
+        throw ScriptException("StartObjectEvent: the field has no objects or scripts to start an event from");
+    eng::GameObject* target = objectId != 0 ? objects->GetObject(objectId) : objects->GetDefaultObject();
+    std::int32_t eventId = 0;
+    if (!scripts->TryGetEventId(target, eventId))
+        return 0;
+    const FieldEventRecord* record = RecordLookup::Find<FieldEventRecord>(eventId);
+    if (record == nullptr)
+        throw ScriptException(fmt::format("No field event record has the id {}", eventId));
+    CallOrThrow(record->GetString0(), remember);
+    ContinueInThisFrame(context);
+    return 0;
+}
+
+std::int32_t EventChainCommands::SaveGameHere(ScriptContext& context) {
+    if (context.IsFirstFrame()) {
+        const EventCommandSeams& seams = EventCommandSeams::Current();
+        if (IEventObjectProvider* objects = seams.ObjectProvider()) {
+            eng::GameObject* leader = objects->GetObject(seams.LeaderObjectId());
+            eng::GameObject* shown = objects->GetDefaultObject();
+            if (leader != nullptr && shown != nullptr) {
+                TakePlace(*shown, *leader);
+                shown->set_layer(leader->layer());
+                const FieldActor* from = leader->GetComponent<FieldActor>();
+                FieldActor* to = shown->GetComponent<FieldActor>();
+                if (from != nullptr && to != nullptr && from != to) {
+                    const eng::Vector3 facing = from->GetFacing();
+                    to->SetFacing(eng::Vector2(facing.x, facing.y), true);
+                }
+            }
+            if (eng::GameObject* anchor = objects->GetObject(0); anchor != nullptr && leader != nullptr)
+                TakePlace(*anchor, *leader);
+        }
+        return 1;
+    }
+    const int result = SaveManager::Instance().SaveToSlot(SaveManager::kSpecialSlotA, nullptr, false);
+    if (result != 1)
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("SaveGameHere: the save into slot {} failed with code {}; the event goes on",
+                        SaveManager::kSpecialSlotA, result));
+    return 0;
+}
+
+std::int32_t EventChainCommands::EnterMainSceneState14(ScriptContext& /*context*/) {
+    if (MainSceneOwner* owner = MainSceneOwner::Current())
+        owner->ChangeMainSceneState(kSceneState, nullptr);
+    else
+        Log::Instance().WriteWarning(LogLevel::General,
+                                     "EnterMainSceneState14: no main scene runs; the event ends where it is");
+    return 2;
+}
+
+std::int32_t EventChainCommands::EndEventWithKind6(ScriptContext& /*context*/) {
+    EventCommandSeams::Current().SetEndKind(kEndKind);
+    return 2;
+}
+
+}  // namespace game

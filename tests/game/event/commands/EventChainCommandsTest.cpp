@@ -1,0 +1,297 @@
+#include "game/event/commands/EventChainCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/native/disk/DiskUtilsNative.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/event/interpreter/EventScriptCommands.h"
+#include "game/event/interpreter/ScriptContext.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/events/IEventListener.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/script/ScriptException.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using game::EventManager;
+using game::EventScriptCommands;
+
+// What the test commands saw, in order.
+std::vector<std::string> journal;
+
+// The text operand, or the command's name.
+std::string Note(const game::ScriptContext& context) {
+    const auto& texts = context.GetInstructionOperands().Texts;
+    return texts.size() > 1 ? texts[1] : texts.empty() ? context.GetCurrent()->Command : texts[0];
+}
+
+// Answers 1 on its first frame and leaves 42 in int register 3; done on its second.
+int Twice(game::ScriptContext& context) {
+    journal.push_back(fmt::format("twice first={}", context.IsFirstFrame()));
+    if (context.IsFirstFrame()) {
+        context.SetInt(3, 42);
+        return 1;
+    }
+    return 0;
+}
+// Notes whether it starts on a first frame and what int register 3 holds.
+int Next(game::ScriptContext& context) {
+    journal.push_back(fmt::format("next first={} r3={}", context.IsFirstFrame(), context.GetInt(3)));
+    return 0;
+}
+int Mark(game::ScriptContext& context) {
+    journal.push_back(Note(context));
+    return 0;
+}
+int DataCommand(game::ScriptContext&) {
+    journal.push_back("data command ran");
+    return 1;
+}
+
+class Listener : public game::IEventListener {
+public:
+    void OnEnded(std::int32_t endKind, std::int64_t, std::int64_t) override {
+        journal.push_back(fmt::format("ended {}", endKind));
+    }
+    void OnError(const game::ScriptException& error) override {
+        journal.push_back(std::string("error: ") + error.what());
+    }
+    void OnWarning(const game::ScriptWarningException& warning) override {
+        journal.push_back(std::string("warning: ") + warning.what());
+    }
+};
+
+class FakeScripts : public game::IEventScriptProvider {
+public:
+    std::optional<std::string> GetScriptText(const std::string& name) override {
+        const auto found = texts.find(name);
+        return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    bool IsPrefixFlagSet() const override { return false; }
+    bool TryGetEventId(eng::GameObject* target, std::int32_t& id) override {
+        const auto found = eventIds.find(target);
+        if (found == eventIds.end())
+            return false;
+        id = found->second;
+        return true;
+    }
+    std::map<std::string, std::string> texts;
+    std::map<eng::GameObject*, std::int32_t> eventIds;
+};
+
+class FakeObjects : public game::IEventObjectProvider {
+public:
+    eng::GameObject* GetObject(std::int32_t id) override {
+        const auto found = objects.find(id);
+        return found == objects.end() ? nullptr : found->second;
+    }
+    eng::GameObject* GetPlayerObject() override { return GetObject(EventManager::kPlayerObjectId); }
+    std::int32_t ResolveObjectId(std::int32_t id) override { return id; }
+    std::int32_t GetPartyObjectId(std::int32_t) override { return -1; }
+    void Show(std::int32_t, float) override {}
+    void Hide(std::int32_t, float) override {}
+    void RefreshDrawOrder(eng::GameObject&) override {}
+    void TakePlaceOf(std::int32_t, std::int32_t) override {}
+    void BindToPlayer(std::int32_t) override {}
+    eng::GameObject* Add(std::int32_t id, float x) {
+        objects[id] = eng::GameObject::Create(fmt::format("actor {}", id));
+        objects[id]->transform()->set_localPosition(eng::Vector3(x, 0.0f, 0.0f));
+        return objects[id];
+    }
+    std::map<std::int32_t, eng::GameObject*> objects;
+};
+
+// One main-context instruction: command, texts, ints.
+std::string Op(const std::string& command, const std::vector<std::string>& texts = {},
+               const std::vector<std::int32_t>& ints = {}) {
+    std::string t, i;
+    for (const std::string& text : texts)
+        t += (t.empty() ? "\"" : ",\"") + text + "\"";
+    for (std::int32_t value : ints)
+        i += (i.empty() ? "" : ",") + std::to_string(value);
+    return fmt::format(
+        R"({{"Command": "{}", "ContextKind": 1, "Operands": {{"Texts": [{}], "Ints": [{}]}}}})", command, t,
+        i);
+}
+
+std::string Script(const std::vector<std::string>& ops) {
+    std::string joined;
+    for (const std::string& op : ops)
+        joined += (joined.empty() ? "" : ",") + op;
+    return fmt::format(R"({{"Instructions": [{}]}})", joined);
+}
+
+class EventChainCommandsTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        journal.clear();
+        shared = {{"t.twice", &Twice},
+                  {"t.next", &Next},
+                  {"t.mark", &Mark},
+                  {"IsRegisterInIdTableG", &DataCommand}};
+        EventScriptCommands::SetSharedTable(&shared);
+        EventScriptCommands::Table().emplace("t.mark", &Mark);
+        manager = eng::GameObject::Create("Events")->AddComponent<EventManager>();
+        manager->SetScriptProvider(&scripts);
+        manager->SetObjectProvider(&objects);
+    }
+    void TearDown() override { EventScriptCommands::Table().erase("t.mark"); }
+
+    void Start(const std::vector<std::string>& ops) {
+        ASSERT_TRUE(manager->StartEvent(Script(ops), &listener, false));
+    }
+    bool Journal(const std::string& fragment) const {
+        for (const std::string& line : journal) {
+            if (line.find(fragment) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    // Every file of the save folder with its contents.
+    static std::map<std::string, std::string> SaveFiles() {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(game::SaveManager::GetSaveDirectory(), error)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return files;
+    }
+
+    EventScriptCommands::CommandTable shared;
+    EventManager* manager = nullptr;
+    Listener listener;
+    FakeScripts scripts;
+    FakeObjects objects;
+};
+
+TEST_F(EventChainCommandsTest, ACommandThatWaitsIsCalledAgainAndLeavesItsRegistersToTheNext) {
+    Start({Op("RunSharedCommand", {"t.twice"}), Op("RunSharedCommand", {"t.next"}), Op("End")});
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"twice first=true"}));
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"twice first=true", "twice first=false",
+                                                 "next first=true r3=42", "ended 0"}));
+}
+
+TEST_F(EventChainCommandsTest, TheCallInstructionRefusesWhatItCannotRunByName) {
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"t.absent", "no command 't.absent'"},
+                          Case{"IsRegisterInIdTableG", "'IsRegisterInIdTableG' answers a value"}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Start({Op("RunSharedCommand", {c.name}), Op("t.mark", {"after"}), Op("End")});
+        Frames(2);
+        EXPECT_TRUE(Journal(c.expected));
+        EXPECT_FALSE(Journal("data command ran")) << "no handler runs";
+        EXPECT_FALSE(Journal("after")) << "the script stops";
+        EXPECT_FALSE(manager->IsRunning());
+    }
+    EventScriptCommands::SetSharedTable(nullptr);
+    journal.clear();
+    Start({Op("RunSharedCommand", {"t.next"}), Op("End")});
+    Frames(2);
+    EXPECT_TRUE(Journal("has not been installed"));
+}
+
+TEST_F(EventChainCommandsTest, AChangedEventGoesOnFromItsSecondInstructionInTheSameFrame) {
+    scripts.texts["next"] = Script({Op("t.mark", {"zero"}), Op("t.mark", {"one"}), Op("End")});
+    Start({Op("t.mark", {"before"}), Op("ChangeEventByName", {"next"}, {0}), Op("t.mark", {"never"}),
+           Op("End")});
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"before", "one", "ended 0"}));
+}
+
+TEST_F(EventChainCommandsTest, RememberingASecondEventIsAnError) {
+    scripts.texts["next"] =
+        Script({Op("t.mark", {"zero"}), Op("ChangeEventByName", {"last"}, {1}), Op("End")});
+    scripts.texts["last"] = Script({Op("End")});
+    Start({Op("ChangeEventByName", {"next"}, {1}), Op("End")});
+    Frames(2);
+    EXPECT_TRUE(Journal("cannot keep its caller")) << ::testing::PrintToString(journal);
+    EXPECT_FALSE(manager->IsRunning());
+}
+
+TEST_F(EventChainCommandsTest, AnUnknownEventNameStopsTheScript) {
+    Start({Op("ChangeEventByName", {"missing"}, {0}), Op("t.mark", {"after"}), Op("End")});
+    Frames(2);
+    EXPECT_TRUE(Journal("no event named 'missing'"));
+    EXPECT_FALSE(Journal("after"));
+}
+
+TEST_F(EventChainCommandsTest, AnObjectEventStartsOnlyForAnObjectWithAnEventRecord) {
+    eng::GameObject* plain = objects.Add(5, 0.0f);
+    eng::GameObject* withEvent = objects.Add(6, 0.0f);
+    scripts.eventIds[withEvent] = 77;
+    Start({Op("StartObjectEvent", {}, {0, 5}), Op("t.mark", {"went on"}), Op("StartObjectEvent", {}, {0, 6}),
+           Op("End")});
+    Frames(2);
+    (void)plain;
+    EXPECT_TRUE(Journal("went on")) << "an object without an event changes nothing";
+    EXPECT_TRUE(Journal("No field event record has the id 77"));
+
+    // Event 1251 of the sample's field events is the arrival script: it runs from its instruction 1 at once.
+    journal.clear();
+    scripts.eventIds[withEvent] = 1251;
+    scripts.texts["field_arrival"] = Script({Op("t.mark", {"zero"}), Op("t.mark", {"one"}), Op("End")});
+    Start({Op("StartObjectEvent", {}, {0, 6}), Op("t.mark", {"never"}), Op("End")});
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"one", "ended 0"}));
+}
+
+TEST_F(EventChainCommandsTest, TheEndingCommandsEndTheEventWithTheirKind) {
+    Start({Op("EndEventWithKind6"), Op("t.mark", {"never"})});
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ended 6"}));
+}
+
+TEST_F(EventChainCommandsTest, SavingAlignsThePlayerAndWaitsOneFrame) {
+    game::UserDataManager::Instance().Clear();
+    objects.Add(EventManager::kPlayerObjectId, 1.0f);
+    objects.Add(0, 2.0f);
+    objects.Add(-1001, 9.0f)->set_layer(7);
+    game::UserDataManager::Instance().Formation().front()->SetCharacterId(11);
+    Start({Op("t.mark", {"a"}), Op("SaveGameHere"), Op("t.mark", {"b"}), Op("End")});
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a"}));
+    EXPECT_FLOAT_EQ(objects.GetPlayerObject()->transform()->localPosition().x, 9.0f);
+    EXPECT_EQ(objects.GetPlayerObject()->layer(), 7);
+    EXPECT_FLOAT_EQ(objects.GetObject(0)->transform()->localPosition().x, 9.0f);
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "ended 0"}));
+
+    // A save that cannot be written is logged with its code, the event goes on, and the file stays.
+    const std::map<std::string, std::string> before = SaveFiles();
+    ASSERT_FALSE(before.empty());
+    eng::DiskUtilsNative::SetAvailableOverride(0);
+    journal.clear();
+    Start({Op("SaveGameHere"), Op("t.mark", {"went on"}), Op("End")});
+    Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"went on", "ended 0"}));
+    EXPECT_EQ(console().Count(eng::LogType::Error, "slot 21 failed with code 500"), 1u);
+    EXPECT_EQ(SaveFiles(), before);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/rules/LevelCurve.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/event/interpreter/EventScriptContext.h"
+#include "game/state/owned/GrowthRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/state/party/CharacterRoster.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace membership_test {
+
+using game::CharacterScriptHelper;
+using game::EventCommands;
+using game::OwnedCharacter;
+using game::UserDataManager;
+
+// The sample data with what the party commands need to show levels and equipment: every character starts
+// from experience 0 (level 1) on level group 1, experience is not capped below the level table, four more
+// characters (12, 15, 17 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP rule.
+class PartyMembershipTest : public CopiedDataTest {
+protected:
+    static constexpr std::int32_t kSword = 11;
+    static constexpr std::int32_t kEmptyItem = 18;
+
+    void SetUp() override {
+        RewriteCharacters();
+        WriteTable("table21",
+                   "id,int01,int02,int03,int04\n1,1,1,0,1\n2,2,2,0,1\n3,3,3,0,1\n4,4,4,0,1\n"
+                   "5,12,2,0,1\n6,15,2,0,1\n7,33,2,0,1\n8,17,2,0,1\n");
+        Replace("game_constant", "4,MaxLevel,99,0", "4,MaxLevel,9999999,0");
+        Append("game_constant", "42,LowHpDivisor,4,0\n");
+        Append("content", "18,equip.empty,,,0,2,9\n");
+        std::string emptyRow = "9,1,2";
+        for (int i = 0; i < 37; ++i)
+            emptyRow += ",0";
+        Append("equipment", emptyRow + ",equip.empty\n");
+        ASSERT_TRUE(LoadAll());
+        ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
+        UserDataManager::Instance().Clear();
+        game::EventCommandData tables;
+        tables.LevelBonusTable[1] = 3;   // Brann
+        tables.LevelBonusTable[2] = -5;  // Cela
+        EventCommands::SetData(tables);
+    }
+
+    void Append(const std::string& table, const std::string& rows) {
+        const auto path = copy.root() / "master" / (table + ".csv");
+        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
+    }
+    void Replace(const std::string& table, const std::string& from, const std::string& to) {
+        const auto path = copy.root() / "master" / (table + ".csv");
+        std::string text = master_test::ReadFile(path);
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        master_test::WriteFile(path, text);
+    }
+    // Column 4 (the experience a character starts with) becomes 0; Brann's row is copied for 12, 15, 17, 33.
+    void RewriteCharacters() {
+        const auto path = copy.root() / "master" / "character.csv";
+        std::istringstream in(master_test::ReadFile(path));
+        std::string line, out, brann;
+        std::getline(in, line);
+        out = line + "\n";
+        while (std::getline(in, line)) {
+            if (line.empty())
+                continue;
+            std::vector<std::string> cells;
+            std::stringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ',');)
+                cells.push_back(cell);
+            cells[4] = "0";
+            std::string row;
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                row += (i == 0 ? "" : ",") + cells[i];
+            out += row + "\n";
+            if (cells[0] == "2")
+                brann = row.substr(row.find(','));
+        }
+        for (const char* id : {"12", "15", "17", "33"})
+            out += id + brann + "\n";
+        master_test::WriteFile(path, out);
+    }
+
+    // The stored character with the number; null when none.
+    static OwnedCharacter* Owned(std::int32_t number) {
+        const auto id = CharacterScriptHelper::FindInstanceId(number);
+        return id ? game::CharacterLookup::Find(*id) : nullptr;
+    }
+    static std::int32_t Level(std::int32_t number) {
+        const OwnedCharacter* character = Owned(number);
+        return character == nullptr ? 0 : character->GetParameters()->GetLevel();
+    }
+    // Gives the owned character the experience of the level and lets the growth rules set it.
+    static void SetLevel(std::int32_t number, std::int32_t level) {
+        OwnedCharacter copy(*Owned(number));
+        copy.SetBonus(game::LevelCurve::GetThresholdOfLevel(1, level, game::LevelCurve::kMainCurve));
+        game::CharacterRoster::StoreCharacter(game::GrowthRules::Apply(copy, 0));
+        ASSERT_EQ(Level(number), level);
+    }
+    // Ada joined in the first place, front row, at the level.
+    static void AdaLeads(std::int32_t level) {
+        CharacterScriptHelper::EnsureCharacter(1);
+        CharacterScriptHelper::JoinParty(1, 0, 1);
+        SetLevel(1, level);
+    }
+    // The place of the active formation holding the character, and that place's row; (-1, 0) for none.
+    static std::pair<std::int32_t, std::int32_t> PlaceOf(std::int32_t number) {
+        const OwnedCharacter* character = Owned(number);
+        const auto& formation = UserDataManager::Instance().Formation();
+        for (std::size_t place = 0; character != nullptr && place < formation.size(); ++place) {
+            if (formation[place]->GetCharacterId() == character->GetId())
+                return {static_cast<std::int32_t>(place), formation[place]->GetPlacement()};
+        }
+        return {-1, 0};
+    }
+    static std::int32_t RememberedRows() {
+        return game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt,
+                                                     EventCommands::kRememberedRowIndex);
+    }
+    static void SetRememberedRows(std::int32_t bits) {
+        game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VInt,
+                                              EventCommands::kRememberedRowIndex, bits);
+    }
+    // Copies of the item in the item list.
+    static std::int32_t Held(std::int32_t itemId) {
+        for (const auto& item : UserDataManager::Instance().StoredItemsA()) {
+            if (item.ItemId == itemId)
+                return item.Count;
+        }
+        return 0;
+    }
+    // The owned character wears the item (a copy of its own, not counted in the item list) in the slot.
+    void Wear(std::int32_t number, std::int32_t slot, std::int32_t itemId) {
+        Owned(number)->SetEquipment(
+            slot, game::PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(itemId), 1));
+    }
+    // Runs a command of the large table by name.
+    std::int32_t Run(const std::string& name) { return EventCommands::Table().at(name)(context); }
+
+    game::EventScriptContext context;
+};
+
+}  // namespace membership_test
