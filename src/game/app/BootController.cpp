@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Texture2D.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
@@ -30,6 +31,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/party/CharacterJobs.h"
@@ -68,6 +70,25 @@
 namespace game {
 
 namespace {
+// The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
+// shown picture (named, owned by the overlay), the pending view its own. A scripted actor is never busy until
+// the field's effect director answers for it.
+void InstallMenuOverlayLinks() {
+    MenuOverlaySeams& seams = MenuOverlaySeams::Instance();
+    seams.captureBackdrop = [](const std::string& name) -> eng::Object* {
+        if (!ScreenManager::HasInstance())
+            return nullptr;
+        eng::Texture2D* picture = ScreenManager::Instance().CaptureScreen();
+        if (picture != nullptr)
+            picture->set_name(name);
+        return picture;
+    };
+    seams.applyPendingView = [] {
+        if (ScreenManager::HasInstance())
+            ScreenManager::Instance().ApplyPendingView();
+    };
+}
+
 // The behaviours reach the battle menu host while it exists: its existence, its hide switch (the automatic
 // battle's switch), the unit its window shows and closing the window.
 void InstallBehaviourMenuLinks() {
@@ -132,6 +153,7 @@ void BootController::Awake() {
     BattleUnitAssembly::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
+    InstallMenuOverlayLinks();
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();
