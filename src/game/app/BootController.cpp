@@ -32,6 +32,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/party/CharacterJobs.h"
@@ -57,6 +58,7 @@
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
@@ -86,6 +88,33 @@ void InstallMenuOverlayLinks() {
     seams.applyPendingView = [] {
         if (ScreenManager::HasInstance())
             ScreenManager::Instance().ApplyPendingView();
+    };
+
+    // The field scene reaches the overlay for its menu state: the transitions (mode -1 the backdrop's
+    // release), the backdrop's capture, the menu's opening (with the field's flag as its id) and closing.
+    FieldSceneSeams& field = FieldSceneSeams::Current();
+    const auto overlay = []() -> MenuOverlayController* {
+        return MenuOverlayController::HasInstance() ? MenuOverlayController::Instance().get() : nullptr;
+    };
+    field.focusWait = [overlay](std::int32_t mode) -> TaskPtr {
+        MenuOverlayController* controller = overlay();
+        if (controller == nullptr)
+            return nullptr;
+        return CoroutineTask::Create(mode < 0 ? controller->LeaveBackdropRoutine()
+                                              : controller->TransitionRoutine(mode));
+    };
+    field.focusWaitWithData = [overlay](const std::string& key, std::int32_t value) -> TaskPtr {
+        MenuOverlayController* controller = overlay();
+        return controller != nullptr ? CoroutineTask::Create(controller->EnterBackdropRoutine(key, value))
+                                     : nullptr;
+    };
+    field.notifyFieldOverlay = [overlay](bool flag) {
+        if (MenuOverlayController* controller = overlay())
+            controller->ShowGuideFor(flag ? 1 : 0);
+    };
+    field.closeFocusGuide = [overlay] {
+        if (MenuOverlayController* controller = overlay())
+            controller->CloseGuide();
     };
 }
 
