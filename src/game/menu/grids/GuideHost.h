@@ -156,6 +156,11 @@ public:
         notify_ = std::move(notify);
         onNotified_ = std::move(onNotified);
     }
+    void SetCloseRequestHandler(std::function<void()> handler) override {
+        if (closeRequestToken_ != 0)
+            RemoveCancelHandler(closeRequestToken_);
+        closeRequestToken_ = handler ? AddCancelHandler(std::move(handler)) : 0;
+    }
     void OpenFor(int id) override { Open(id != 0); }
     void OpenWith(int id, std::shared_ptr<void> data) override { OpenPageWithArgument(std::move(data), id); }
     void CloseGuide() override { Close(); }
@@ -201,6 +206,7 @@ private:
     std::unique_ptr<StateMachine<int>> states_ = std::make_unique<StateMachine<int>>();
     std::function<void(int, int)> notify_;
     std::function<void()> onNotified_;
+    int closeRequestToken_ = 0;
     int commandDecidedToken_ = 0;
     int commandCancelledToken_ = 0;
     std::vector<std::pair<int, Handler>> closedHandlers_;

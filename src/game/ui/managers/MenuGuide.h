@@ -22,6 +22,8 @@ public:
     virtual eng::Routine SetupRoutine() = 0;
     // The controller's notification (value, extra) and the field's own action.
     virtual void SetNotifications(std::function<void(int, int)> notify, std::function<void()> onNotified) = 0;
+    // What the player backing out of the menu asks for (replaces the previous one).
+    virtual void SetCloseRequestHandler(std::function<void()> handler) = 0;
     virtual void OpenFor(int id) = 0;
     virtual void OpenWith(int id, std::shared_ptr<void> data) = 0;
     virtual void CloseGuide() = 0;

@@ -69,6 +69,12 @@ eng::Routine MenuOverlayController::LoadGuideRoutine() {
     if (guide_ == nullptr || !guideComponent_)
         co_return;
     guide_->SetNotifications([this](int value, int extra) { Notify(value, extra); }, onNotified_);
+    // The player backing out of the menu: the field hears it and the menu closes.
+    guide_->SetCloseRequestHandler([this] {
+        if (handler_ != nullptr)
+            handler_->OnMenuClosed();
+        CloseGuide();
+    });
     guide_->CloseGuide();
     UiExtensions::SetObjectActive(overlayObject.get(), false);
 }

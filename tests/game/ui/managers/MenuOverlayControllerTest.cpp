@@ -22,11 +22,13 @@ public:
     bool CanTakeFocus() override { return canTakeFocus; }
     void SetMode(int mode) override { modes.push_back(mode); }
     void OnBackdropReleased() override { ++released; }
+    void OnMenuClosed() override { ++menuClosed; }
 
     bool canTakeFocus = true;
     std::vector<int> modes;
     std::vector<int> results;
     int released = 0;
+    int menuClosed = 0;
 };
 
 // A stand-in for the field menu's frame: counts what the controller asks of it.
@@ -38,6 +40,9 @@ public:
     }
     void SetNotifications(std::function<void(int, int)> notify, std::function<void()>) override {
         notifier = std::move(notify);
+    }
+    void SetCloseRequestHandler(std::function<void()> handler) override {
+        closeRequested = std::move(handler);
     }
     void OpenFor(int id) override {
         opened.push_back(id);
@@ -55,6 +60,7 @@ public:
     std::string TypeName() const override { return "FakeGuide"; }
 
     std::function<void(int, int)> notifier;
+    std::function<void()> closeRequested;
     std::vector<int> opened;
     int setups = 0;
     int closes = 0;
@@ -202,6 +208,13 @@ TEST_F(OverlayTest, StartUpLoadsTheGuideRunsItsSetUpAndClosesIt) {
     guide->notifier(7, 0);
     EXPECT_EQ(handler.results, std::vector<int>{700});
     EXPECT_FALSE(guide->open) << "without the field's action a notification closes the guide";
+
+    controller->ShowGuideFor(0);
+    overlay->SetActive(true);
+    guide->closeRequested();
+    EXPECT_EQ(handler.menuClosed, 1) << "backing out of the menu is the field's to hear";
+    EXPECT_FALSE(guide->open);
+    EXPECT_FALSE(overlay->activeSelf());
 }
 
 TEST_F(OverlayTest, EnteringTheBackdropCapturesTheFieldAndLeavingReleasesIt) {
