@@ -15,13 +15,19 @@
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
+#include "game/menu/options/OptionsScreen.h"
 #include "game/menu/owned/FocusChain.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/SaveScreen.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/managers/OptionListPanel.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 
@@ -65,7 +71,20 @@ protected:
         } else if (key == kSaveScreenKey) {
             object->AddComponent<game::owned::SaveScreen>();
         } else if (key == kOptionsPageKey) {
-            object->AddComponent<game::options::OptionsPage>();
+            auto* page = object->AddComponent<game::options::OptionsPage>();
+            auto* screen = object->AddComponent<game::options::OptionsScreen>();
+            screen->root = Child(object, "List");
+            for (std::int32_t id : {21, 22}) {
+                eng::GameObject* rowObject = Child(screen->root.get(), "Row");
+                auto* row = rowObject->AddComponent<game::options::OptionRow>();
+                auto* view = rowObject->AddComponent<game::options::OptionRowView>();
+                view->firstAnchor = Child(rowObject, "Anchor");
+                view->labelText = Child(rowObject, "Label")->AddComponent<eng::Text>();
+                row->view = view;
+                row->optionId = id;
+                screen->rows.emplace_back(row);
+            }
+            page->options = screen;
         }
         return object;
     }
@@ -256,6 +275,56 @@ TEST_F(GuideHostPagesTest, ShowPageSelectsTheKindsRowAndShowsOnlyItsPage) {
     EXPECT_FALSE(menu->pages[0]->isActive());
     EXPECT_EQ(menu->commandList->cursorIndex(), 2);
     EXPECT_FALSE(menu->ShowPage(GuideHost::kCloseEntry));
+}
+
+// The main scene set's root as the options page's return to the title reaches it.
+class RecordingOwner : public eng::MonoBehaviour, public game::MainSceneOwner {
+public:
+    void ChangeMainSceneState(int state, std::shared_ptr<game::ParameterSet>) override {
+        states.push_back(state);
+    }
+    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
+    void EnqueueTask(game::TaskPtr) override {}
+    bool RequestScene(const std::string&) override { return true; }
+    std::string TypeName() const override { return "RecordingOwner"; }
+
+    std::vector<int> states;
+};
+
+TEST_F(GuideHostPagesTest, TheOptionsPageReturnsToTheTitleFromTheMenu) {
+    eng::PrefabCatalog::Register(
+        game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ChoicePopup"),
+        [](eng::GameObject* root) {
+            popup_test::FillChoicePopup(root->AddComponent<game::ChoicePopup>(), true);
+        });
+    auto* factory = eng::GameObject::CreateUI("UiRoots")->AddComponent<game::PrefabFactory>();
+    factory->Blocker = eng::GameObject::CreateUI("Blocker");
+    factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+    factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+    eng::Coroutine load = factory->StartCoroutine(factory->Load<game::ChoicePopup>());
+    host.RunUntil([&load] { return load.IsFinished(); }, 30);
+    auto* owner = eng::GameObject::Create("Main")->AddComponent<RecordingOwner>();
+    game::MainSceneOwner::SetCurrent(owner, owner);
+
+    Build({1, 5, 7, 9, 10});
+    ASSERT_NE(menu->optionsPage.get(), nullptr);
+    menu->Open(true);
+    Press(eng::KeyCode::DownArrow);
+    Press(eng::KeyCode::DownArrow);
+    Press(eng::KeyCode::Return);  // the options command
+    menu->Tick();
+    ASSERT_EQ(menu->state(), GuideHost::kOptionsPage);
+    EXPECT_EQ(menu->optionsPage->state(), game::options::OptionsPage::kSelect);
+
+    Press(eng::KeyCode::Return);  // row 21: the question, on "no"
+    game::options::OptionsScreen* screen = menu->optionsPage->options.get();
+    ASSERT_TRUE(screen->IsPopupOpen());
+    EXPECT_FALSE(menu->AreAllPagesIdle()) << "the menu key does not close the menu over the question";
+    Press(eng::KeyCode::LeftArrow);
+    Press(eng::KeyCode::Return);
+    EXPECT_FALSE(screen->IsPopupOpen());
+    EXPECT_EQ(owner->states, std::vector<int>{14});
+    game::MainSceneOwner::SetCurrent(nullptr, nullptr);
 }
 
 }  // namespace
