@@ -187,6 +187,12 @@ TEST_F(GuideHostPagesTest, AKind0DefinitionAddsNothingAndCostsNoFrameWhileAModeP
     EXPECT_EQ(setUpFrames({0, 10, 0}), plain);
     EXPECT_EQ(setUpFrames({5, 10}), plain + 1);
     EXPECT_EQ(setUpFrames({5, 8, 10}), plain + 2);
+    EXPECT_EQ(setUpFrames({13, 10}), plain + 1) << "an unknown kind builds nothing and waits a frame";
+}
+
+TEST_F(GuideHostPagesTest, AnUnknownKindGetsNoPage) {
+    Build({13, 9});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 9}));
 }
 
 TEST_F(GuideHostPagesTest, ARepeatedKindIsTheDuplicateKeyErrorNamingIt) {
