@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Display.h"
+#include "engine/render/Texture2D.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
@@ -30,6 +31,8 @@
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/owned/GrowthRules.h"
@@ -56,6 +59,7 @@
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
 #include "game/system/threading/MainThreadDispatcher.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/system/web/NoticeRequest.h"
@@ -69,6 +73,52 @@
 namespace game {
 
 namespace {
+// The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
+// shown picture (named, owned by the overlay), the pending view its own. A scripted actor is never busy until
+// the field's effect director answers for it.
+void InstallMenuOverlayLinks() {
+    MenuOverlaySeams& seams = MenuOverlaySeams::Instance();
+    seams.captureBackdrop = [](const std::string& name) -> eng::Object* {
+        if (!ScreenManager::HasInstance())
+            return nullptr;
+        eng::Texture2D* picture = ScreenManager::Instance().CaptureScreen();
+        if (picture != nullptr)
+            picture->set_name(name);
+        return picture;
+    };
+    seams.applyPendingView = [] {
+        if (ScreenManager::HasInstance())
+            ScreenManager::Instance().ApplyPendingView();
+    };
+
+    // The field scene reaches the overlay for its menu state: the transitions (mode -1 the backdrop's
+    // release), the backdrop's capture, the menu's opening (with the field's flag as its id) and closing.
+    FieldSceneSeams& field = FieldSceneSeams::Current();
+    const auto overlay = []() -> MenuOverlayController* {
+        return MenuOverlayController::HasInstance() ? MenuOverlayController::Instance().get() : nullptr;
+    };
+    field.focusWait = [overlay](std::int32_t mode) -> TaskPtr {
+        MenuOverlayController* controller = overlay();
+        if (controller == nullptr)
+            return nullptr;
+        return CoroutineTask::Create(mode < 0 ? controller->LeaveBackdropRoutine()
+                                              : controller->TransitionRoutine(mode));
+    };
+    field.focusWaitWithData = [overlay](const std::string& key, std::int32_t value) -> TaskPtr {
+        MenuOverlayController* controller = overlay();
+        return controller != nullptr ? CoroutineTask::Create(controller->EnterBackdropRoutine(key, value))
+                                     : nullptr;
+    };
+    field.notifyFieldOverlay = [overlay](bool flag) {
+        if (MenuOverlayController* controller = overlay())
+            controller->ShowGuideFor(flag ? 1 : 0);
+    };
+    field.closeFocusGuide = [overlay] {
+        if (MenuOverlayController* controller = overlay())
+            controller->CloseGuide();
+    };
+}
+
 // The behaviours reach the battle menu host while it exists: its existence, its hide switch (the automatic
 // battle's switch), the unit its window shows and closing the window.
 void InstallBehaviourMenuLinks() {
@@ -133,6 +183,7 @@ void BootController::Awake() {
     BattleUnitAssembly::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
+    InstallMenuOverlayLinks();
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();

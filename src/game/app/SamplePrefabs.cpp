@@ -1,5 +1,7 @@
 #include "game/app/SamplePrefabs.h"
 
+#include "game/app/SampleMenuPrefabs.h"
+
 #include <string>
 #include <utility>
 
@@ -237,7 +239,9 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
             if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
                 store.Exists(address + ".json"))
                 continue;
-            if (place == kSystemGroup && key < 2)
+            if (eng::PrefabCatalog::Builder menu = FieldMenuBuilderOf(group, entries[key].first))
+                eng::PrefabCatalog::Register(address, std::move(menu));
+            else if (place == kSystemGroup && key < 2)
                 eng::PrefabCatalog::Register(address, BuildCursor);
             else if (place == kTitleGroup)
                 eng::PrefabCatalog::Register(address, BuildTitleMenu);

@@ -117,6 +117,22 @@ public:
     // The mark between an item's name and its count, and between the hours and minutes of a play time.
     static constexpr std::int32_t ColonMark = 13;
 
+    // The field menu: the status summary's money caption, the frame's header, the quick save's question and
+    // results, the options rows that leave the game with their notes, and the lines of the leave questions.
+    static constexpr std::int32_t MoneyCaption = 11;
+    static constexpr std::int32_t MenuHeader = 12;
+    static constexpr std::int32_t QuickSaveQuestion = 143;
+    static constexpr std::int32_t QuickSaveDone = 144;
+    static constexpr std::int32_t QuickSaveFailed = 574;
+    static constexpr std::int32_t OptionReturnToTitle = 84;
+    static constexpr std::int32_t OptionQuitGame = 85;
+    static constexpr std::int32_t OptionReturnToTitleNote = 134;
+    static constexpr std::int32_t OptionQuitGameNote = 135;
+    static constexpr std::int32_t ReturnToTitleQuestion = 119;
+    static constexpr std::int32_t LeaveNoteFirst = 120;
+    static constexpr std::int32_t QuitGameQuestion = 121;
+    static constexpr std::int32_t LeaveNoteSecond = 122;
+
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
 };

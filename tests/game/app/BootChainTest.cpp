@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/menu/grids/GuideHost.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -215,10 +217,24 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
 
     const auto* controller = eng::FindObjectOfType<BootController>();
     EXPECT_EQ(controller->uiCamera, game::CameraManager::Instance()->GetCamera02());
-    // The UI roots ran their start: the menu overlay's guide is ready, the message window took its speed.
-    EXPECT_TRUE(game::MenuOverlayController::Instance()->IsGuideReady());
+    // The UI roots ran their start: the message window took its speed, and the menu overlay's guide is ready
+    // once the interface prefabs have loaded: the field menu is built, closed.
     EXPECT_FLOAT_EQ(game::MessageWindow::Instance()->charInterval, game::MessageWindow::kBaseCharInterval);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+    const eng::Ref<game::MenuOverlayController>& overlay = game::MenuOverlayController::Instance();
+    ASSERT_TRUE(host.RunUntil([&overlay] { return overlay->IsGuideReady(); }, 1200));
+    ASSERT_NE(overlay->guideHost(), nullptr);
+    EXPECT_FALSE(overlay->guideHost()->IsGuideOpen());
+    auto* menu = dynamic_cast<game::GuideHost*>(overlay->guideHost());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 5, 7, 9, 10}));
+    EXPECT_EQ(menu->pages.size(), 5u) << "pages 0, 1, 5, 7 and 9";
+    EXPECT_NE(menu->optionsPage.get(), nullptr);
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+    for (const auto& entry : host.engine().console().entries())
+        EXPECT_TRUE(entry.text.find("GuideHost") == std::string::npos &&
+                    entry.text.find("MenuOverlayController") == std::string::npos)
+            << entry.text;
 }
 
 TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {

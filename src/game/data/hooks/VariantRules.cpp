@@ -41,6 +41,9 @@ std::int32_t VariantRules::GetRuleValue12() const {
 std::int32_t VariantRules::GetRuleValue13() const {
     return 0;
 }
+std::vector<std::int32_t> VariantRules::GetMenuEntryKinds() const {
+    return {1, 5, 7, 9, 10};
+}
 const VariantRuleObject* VariantRules::GetRuleObject14() const {
     return nullptr;
 }

@@ -54,6 +54,12 @@ ItemMenuScreen::ItemMenuScreen() {
         });
 }
 
+eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
+    guideHost_ = host;
+    UiExtensions::SetObjectActive(gameObject(), false);
+    co_return;
+}
+
 void ItemMenuScreen::OnDestroy() {
     states_.ClearStates();
 }

@@ -15,6 +15,10 @@ namespace eng {
 class Text;
 }
 
+namespace game {
+class MenuGuideHost;
+}
+
 namespace game::owned {
 
 class CommandListPanel;
@@ -49,6 +53,10 @@ public:
     eng::Ref<eng::Text> helpText;
 
     ItemMenuScreen();
+
+    // The set-up after the screen is made: keeps the menu frame and hides the screen until its page shows.
+    eng::Routine SetupRoutine(MenuGuideHost* host);
+    MenuGuideHost* guideHost() const { return guideHost_; }
 
     // Shows the screen on the command bar (with the list back on its first rows) or hides it.
     void SetShown(bool shown);
@@ -106,6 +114,7 @@ private:
 
     StateMachine<int> states_;
     std::function<void()> closed_;
+    MenuGuideHost* guideHost_ = nullptr;
     std::vector<std::int32_t> markHistory_;
     eng::Coroutine waitRoutine_;
     bool commandListReady_ = false;

@@ -111,6 +111,12 @@ int SaveScreen::AddCloseRequestedHandler(Handler handler) {
     return token;
 }
 
+void SaveScreen::SetAction(std::function<void()> action) {
+    if (actionToken_ != 0)
+        RemoveCloseRequestedHandler(actionToken_);
+    actionToken_ = action ? AddCloseRequestedHandler(std::move(action)) : 0;
+}
+
 void SaveScreen::RemoveCloseRequestedHandler(int token) {
     std::erase_if(closeHandlers_, [token](const auto& entry) { return entry.first == token; });
 }

@@ -10,6 +10,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/owned/IFocusPanel.h"
 
 namespace eng {
 class GameObject;
@@ -28,7 +29,7 @@ class SaveSlotList;
 // and then as the result message, and the key guide of the menu's frame. An empty (or damaged) slot is saved
 // without a question; a slot with data asks first. A save is made exactly once per entry into the save state.
 // Closing is the owner's: Cancel in the list raises the close request. Main thread only.
-class SaveScreen : public eng::MonoBehaviour {
+class SaveScreen : public eng::MonoBehaviour, public IFocusPanel {
 public:
     using Handler = std::function<void()>;
 
@@ -54,7 +55,7 @@ public:
     // Set up once after the screen is made: the list's rows (one a frame), placed on the newest save, then
     // the popup prepared and hidden. The screen is ready when it ends.
     eng::Routine SetupRoutine(MenuGuideHost* host);
-    void SetActive(bool active);
+    void SetActive(bool active) override;
     void SetRequestedState(int state) { requestedState_ = state; }
     // False from the question until the result is closed.
     bool CanLeave() const;
@@ -67,6 +68,21 @@ public:
 
     int state() const { return states_.CurrentKey(); }
     bool isReady() const { return ready_; }
+
+    // As a panel of a menu page: the page's action answers the close request; ready while it may be left.
+    void SetAction(std::function<void()> action) override;
+    void SetRequests(Request, Request) override {}
+    bool IsReady() const override { return CanLeave(); }
+    void OnFocused() override {}
+    std::int32_t GetValue() const override { return state(); }
+    void Reset() override { requestedState_ = kClosed; }
+    void SetPage(std::int32_t) override {}
+    void Enter(const EquipMemberArgs&) override {}
+    void OnFocusedAfter() override {}
+    std::int32_t Step() override {
+        Tick();
+        return state();
+    }
 
     std::string TypeName() const override { return "owned::SaveScreen"; }
 
@@ -100,6 +116,7 @@ private:
     // The frame is a component; the reference reads as null once it is gone.
     eng::Ref<eng::Component> guideHost_;
     int nextToken_ = 1;
+    int actionToken_ = 0;
     int requestedState_ = kClosed;
     bool placeList_ = true;
     bool ready_ = false;

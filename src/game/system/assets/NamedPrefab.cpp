@@ -15,6 +15,13 @@ eng::GameObject* FindNamedPrefab(const std::string& group, const std::string& ke
     return AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
 }
 
+bool IsNamedPrefabLoaded(const std::string& group, const std::string& key) {
+    if (!AssetLoader::HasInstance())
+        return false;
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
+    return !name.empty() && AssetLoader::Instance()->IsLoadedByName(group, name);
+}
+
 eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent) {
     const eng::GameObject* prefab = FindNamedPrefab(group, key);
     if (prefab == nullptr)

@@ -10,6 +10,9 @@ namespace game {
 // names none, no loader lives or the prefab is not loaded. Main thread only.
 eng::GameObject* FindNamedPrefab(const std::string& group, const std::string& key);
 
+// Whether that prefab is loaded, asked quietly (a prefab still loading is no warning).
+bool IsNamedPrefabLoaded(const std::string& group, const std::string& key);
+
 // A copy of that prefab under parent (the scene root when null); null when the prefab is missing. Callers
 // name what they miss.
 eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& key, eng::GameObject* parent);

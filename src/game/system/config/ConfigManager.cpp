@@ -117,6 +117,9 @@ std::int32_t ConfigManager::GetRuleValue12() {
 std::int32_t ConfigManager::GetRuleValue13() {
     return Rules().GetRuleValue13();
 }
+std::vector<std::int32_t> ConfigManager::GetMenuEntryKinds() {
+    return Rules().GetMenuEntryKinds();
+}
 const VariantRuleObject* ConfigManager::GetRuleObject14() {
     return Rules().GetRuleObject14();
 }

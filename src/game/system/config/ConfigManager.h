@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "game/data/hooks/VariantRules.h"
@@ -101,6 +102,7 @@ public:
     static const VariantRuleObject* GetRuleObject11();
     static std::int32_t GetRuleValue12();
     static std::int32_t GetRuleValue13();
+    static std::vector<std::int32_t> GetMenuEntryKinds();
     static const VariantRuleObject* GetRuleObject14();
     static const VariantRuleObject* GetRuleObject15();
     static const VariantRuleObject* GetRuleObject16(std::int32_t value);

@@ -1,7 +1,11 @@
 #include "game/ui/managers/MenuOverlayController.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 
 namespace game {
@@ -21,11 +25,168 @@ eng::Routine MenuOverlayController::StartupRoutine() {
     guideReady_ = true;
 }
 
+MenuOverlaySeams& MenuOverlaySeams::Instance() {
+    static MenuOverlaySeams seams;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        ENG_REGISTER_STATIC_RESET([] {
+            seams = MenuOverlaySeams();
+            registered = false;
+        });
+    }
+    return seams;
+}
+
+eng::GameObject* MenuOverlayController::CopyGuidePrefab(eng::GameObject* parent) {
+    return CopyNamedPrefab(kGuideGroup, kGuideKey, parent);
+}
+
+bool MenuOverlayController::IsGuidePrefabLoaded() const {
+    return IsNamedPrefabLoaded(kGuideGroup, kGuideKey);
+}
+
 eng::Routine MenuOverlayController::LoadGuideRoutine() {
-    // The key-guide host is instantiated here once its prefab and screens exist; until then there is no
-    // guide to load, and the overlay object stays hidden.
+    for (int waited = 0; !IsGuidePrefabLoaded() && waited < kGuideWaitFrames; ++waited)
+        co_yield nullptr;
+    eng::GameObject* copy = CopyGuidePrefab(guideParent ? guideParent.get() : gameObject());
+    guide_ = nullptr;
+    if (copy != nullptr)
+        for (eng::Component* part : copy->components())
+            if (auto* found = dynamic_cast<MenuGuide*>(part)) {
+                guide_ = found;
+                guideComponent_ = part;
+                break;
+            }
+    if (guide_ == nullptr) {
+        eng::Debug::LogError(std::string("MenuOverlayController: the field menu's prefab ('") + kGuideGroup +
+                             "' / '" + kGuideKey + "') is " + (copy == nullptr ? "missing" : "not a menu") +
+                             "; the field has no menu");
+        UiExtensions::SetObjectActive(overlayObject.get(), false);
+        co_return;
+    }
+    co_yield guide_->SetupRoutine();
+    if (guide_ == nullptr || !guideComponent_)
+        co_return;
+    guide_->SetNotifications([this](int value, int extra) { Notify(value, extra); }, onNotified_);
+    // The player backing out of the menu: the field hears it and the menu closes.
+    guide_->SetCloseRequestHandler([this] {
+        if (handler_ != nullptr)
+            handler_->OnMenuClosed();
+        CloseGuide();
+    });
+    guide_->CloseGuide();
     UiExtensions::SetObjectActive(overlayObject.get(), false);
-    co_return;
+}
+
+void MenuOverlayController::Update() {
+    if (guide_ != nullptr && guideComponent_ && guide_->IsGuideOpen())
+        guide_->StepGuide();
+}
+
+void MenuOverlayController::Notify(int value, int extra) {
+    if (guide_ == nullptr || !guideComponent_ || !guide_->IsGuideOpen())
+        return;
+    if (handler_ != nullptr)
+        handler_->OnMenuResult(value, extra);
+    if (onNotified_) {
+        onNotified_();
+        return;
+    }
+    guide_->CloseGuide();
+    if (guideReady_)
+        UiExtensions::SetObjectActive(overlayObject.get(), false);
+}
+
+void MenuOverlayController::CloseGuide() {
+    if (guide_ != nullptr && guideComponent_)
+        guide_->CloseGuide();
+    if (guideReady_)
+        UiExtensions::SetObjectActive(overlayObject.get(), false);
+}
+
+void MenuOverlayController::ShowGuideFor(int id) {
+    if (!guideReady_ || guide_ == nullptr || !guideComponent_)
+        return;
+    guide_->OpenFor(id);
+    UiExtensions::SetObjectActive(overlayObject.get(), false);
+}
+
+void MenuOverlayController::ShowGuideWith(int id, std::shared_ptr<void> data) {
+    if (!guideReady_ || guide_ == nullptr || !guideComponent_)
+        return;
+    guide_->OpenWith(id, std::move(data));
+    UiExtensions::SetObjectActive(overlayObject.get(), false);
+}
+
+void MenuOverlayController::RefreshGuide() {
+    if (guideReady_ && guide_ != nullptr && guideComponent_)
+        guide_->RefreshGuide();
+}
+
+eng::GameObject* MenuOverlayController::GetGuidePanel() const {
+    return guide_ != nullptr && guideComponent_ ? guide_->GetPanelObject() : nullptr;
+}
+
+eng::Routine MenuOverlayController::EnterBackdropRoutine(std::string name, int mode) {
+    const MenuOverlaySeams& seams = MenuOverlaySeams::Instance();
+    DestroyBackdrop();
+    if (seams.captureBackdrop)
+        backdrop_ = seams.captureBackdrop(name + kBackdropSuffix);
+    if (handler_ != nullptr)
+        handler_->SetMode(mode);
+    if (seams.applyPendingView)
+        seams.applyPendingView();
+    ScreenEffect::ShowClear();
+    backdropActive_ = true;
+    co_yield nullptr;
+}
+
+eng::Routine MenuOverlayController::LeaveBackdropRoutine() {
+    if (!backdropActive_) {
+        co_yield nullptr;
+        co_return;
+    }
+    if (handler_ != nullptr)
+        handler_->OnBackdropReleased();
+    ScreenEffect::ShowDimmed();
+    if (const auto& apply = MenuOverlaySeams::Instance().applyPendingView)
+        apply();
+    co_yield nullptr;
+    DestroyBackdrop();
+}
+
+eng::Routine MenuOverlayController::TransitionRoutine(int mode) {
+    if (IsSceneBusy()) {
+        DestroyBackdrop();
+        ResetTransition();
+        if (guide_ != nullptr && guideComponent_)
+            guide_->CloseGuide();
+        if (guideReady_)
+            UiExtensions::SetObjectActive(overlayObject.get(), false);
+        co_return;
+    }
+    if (mode == 0)
+        while (!transitionIdle_)
+            co_yield nullptr;
+    transitionIdle_ = false;
+    ScreenEffect::StartTransition(mode);
+    while (!ScreenEffect::StepTransition())
+        co_yield nullptr;
+    transitionIdle_ = true;
+    if (mode == 3)
+        ResetTransition();
+}
+
+void MenuOverlayController::DestroyBackdrop() {
+    if (backdrop_)
+        eng::Object::Destroy(backdrop_.get());
+    backdrop_ = nullptr;
+}
+
+bool MenuOverlayController::IsSceneBusy() {
+    const auto& busy = MenuOverlaySeams::Instance().isSceneBusy;
+    return busy && busy();
 }
 
 void MenuOverlayController::SetFocus(eng::GameObject* target) {

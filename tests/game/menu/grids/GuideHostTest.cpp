@@ -51,7 +51,8 @@ protected:
             host_->commandList->rows.emplace_back(row);
         }
         host_->keyGuide = Child(layout->guideSlot.get(), "Guide")->AddComponent<game::KeyGuideBar>();
-        host_->rootController = Child(root, "Root")->AddComponent<game::SlotSaveConfirmPanel>();
+        host_->quickSavePanel = std::make_unique<game::SlotSaveConfirmPanel>();
+        host_->quickSavePanel->Initialize([this] { log.push_back("quick save closed"); }, host_);
         for (int page : {1, 4}) {
             host_->pages[page] = Child(root, "Page")->AddComponent<game::FocusChain>();
             host_->AddState(
@@ -104,12 +105,15 @@ TEST_F(GuideHostTest, TheCloseInputClosesOnlyWhenEveryPageIsIdleAndClosingIsAllo
     host_->pages[4]->SetBusy(true);
     PressClose();
     host_->pages[4]->SetBusy(false);
-    host_->rootController->mayClose = false;
+    host_->quickSavePanel->RequestOpen();
+    host_->quickSavePanel->Update();
+    ASSERT_FALSE(host_->quickSavePanel->done());
     PressClose();
     EXPECT_TRUE(host_->isOpen());
     EXPECT_TRUE(host_->played.empty());
 
-    host_->rootController->mayClose = true;
+    host_->quickSavePanel->Dismiss();
+    log.clear();
     int cancels = 0;
     const int token = host_->AddCancelHandler([&cancels] { ++cancels; });
     PressClose();
@@ -121,7 +125,7 @@ TEST_F(GuideHostTest, TheCloseInputClosesOnlyWhenEveryPageIsIdleAndClosingIsAllo
     host_->RemoveCancelHandler(token);
     PressClose();
     EXPECT_FALSE(host_->isOpen());
-    EXPECT_EQ(log, Log{"closed"});
+    EXPECT_EQ(log, (Log{"closed", "quick save closed"}));
     EXPECT_EQ(host_->played.size(), 2u);
 }
 
@@ -129,9 +133,9 @@ TEST_F(GuideHostTest, CloseInTheRootStateRunsNoStateChangeButTellsAndClosesThePa
     host_->Open(true);
     host_->pages[1]->Activate(true);
     host_->Close();
-    EXPECT_EQ(log, Log{"closed"});
+    EXPECT_EQ(log, (Log{"closed", "quick save closed"}));
     EXPECT_FALSE(host_->pages[1]->isActive());
-    EXPECT_EQ(host_->rootController->closes(), 1);
+    EXPECT_TRUE(host_->quickSavePanel->done());
     EXPECT_EQ(host_->state(), 0);
 }
 
@@ -142,12 +146,13 @@ TEST_F(GuideHostTest, TheCallbackOfOpenAtPageRunsOnceAfterTheClosedNotification)
     EXPECT_FALSE(host_->commandList->rows[0]->label->raycastTarget());
     EXPECT_TRUE(host_->pages[4]->isActive());
     host_->Close();
-    EXPECT_EQ(log, (Log{"enter 4", "closed", "callback", "exit 4"}));
+    EXPECT_EQ(log, (Log{"enter 4", "closed", "quick save closed", "callback", "exit 4"}));
     log.clear();
     host_->Open(true);
     host_->Close();
     host_->Close();
-    EXPECT_EQ(log, (Log{"closed", "closed"})) << "the callback belongs to its own opening";
+    EXPECT_EQ(log, (Log{"closed", "quick save closed", "closed", "quick save closed"}))
+        << "the callback belongs to its own opening";
 }
 
 TEST_F(GuideHostTest, AStateRequestedInAPageUpdateTakesEffectAtTheEndOfTheSameTick) {

@@ -1,0 +1,139 @@
+#include "game/app/SampleMenuPrefabs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/OptionRow.h"
+#include "game/menu/options/OptionsPage.h"
+#include "game/menu/options/OptionsScreen.h"
+#include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/SaveScreen.h"
+#include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/OptionListPanel.h"
+#include "game/ui/managers/OptionRow.h"
+
+namespace game {
+
+namespace {
+
+eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+eng::Text* TextChild(eng::GameObject* parent, const char* name) {
+    return Child(parent, name)->AddComponent<eng::Text>();
+}
+
+// The frame: the host and its layout with the places of its parts and its three texts.
+void BuildGuideHost(eng::GameObject* root) {
+    auto* host = root->AddComponent<GuideHost>();
+    auto* layout = root->AddComponent<GuideHostLayout>();
+    layout->commandListParent = Child(root, "Commands");
+    layout->pageParent = Child(root, "Pages");
+    layout->infoPanelParent = Child(root, "Status");
+    layout->guideSlot = Child(root, "GuideSlot");
+    layout->openHidden = Child(root, "HiddenWhileOpen");
+    layout->parts[0] = TextChild(root, "HeaderA");
+    layout->parts[1] = TextChild(root, "HeaderB");
+    eng::Text* caption = TextChild(root, "Caption");
+    layout->parts[2] = caption;
+    layout->locationCaption = caption;
+    host->layout = layout;
+}
+
+void BuildCommandList(eng::GameObject* root) {
+    auto* list = root->AddComponent<OptionListPanel>();
+    list->container = Child(root, "Rows");
+}
+
+// A command row: its caption and the two places its cursor sits.
+void BuildCommandRow(eng::GameObject* root) {
+    auto* row = root->AddComponent<OptionRow>();
+    row->anchorNormal = Child(root, "Anchor");
+    row->anchorDimmed = Child(root, "DimmedAnchor");
+    row->label = TextChild(root, "Label");
+}
+
+void BuildStatusPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<StatusSummaryPanel>();
+    auto* view = root->AddComponent<StatusView>();
+    view->root = Child(root, "Root");
+    view->timeCaption = TextChild(root, "TimeCaption");
+    view->timeFirst = TextChild(root, "Hours");
+    view->timeMark = TextChild(root, "Mark");
+    view->timeSecond = TextChild(root, "Minutes");
+    view->moneyCaption = TextChild(root, "MoneyCaption");
+    view->moneyValue = TextChild(root, "Money");
+    view->counterValue = TextChild(root, "Counter");
+    panel->view = view;
+}
+
+options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t optionId) {
+    eng::GameObject* object = Child(parent, "OptionRow");
+    auto* row = object->AddComponent<options::OptionRow>();
+    auto* view = object->AddComponent<options::OptionRowView>();
+    view->firstAnchor = Child(object, "Anchor");
+    view->secondAnchor = Child(object, "ListAnchor");
+    view->root = Child(object, "Background");
+    view->sliderPart = Child(object, "Slider");
+    view->sliderExtraPart = Child(object, "SliderExtra");
+    view->choicePart = Child(object, "Choice");
+    view->listPart = Child(object, "List");
+    view->listParent = Child(object, "ListArea");
+    view->labelText = TextChild(object, "Label");
+    view->valueText = TextChild(object, "Value");
+    view->choiceValueText = TextChild(object, "ChoiceValue");
+    row->view = view;
+    row->optionId = optionId;
+    row->rowClick.present = true;
+    return row;
+}
+
+// The options page with the rows the sample serves: return to the title and quit.
+void BuildOptionsPage(eng::GameObject* root) {
+    auto* page = root->AddComponent<options::OptionsPage>();
+    auto* screen = root->AddComponent<options::OptionsScreen>();
+    screen->root = Child(root, "List");
+    screen->overlay = Child(root, "Overlay");
+    screen->descriptionText = TextChild(root, "Description");
+    screen->scrollUpArrow = Child(root, "ScrollUp");
+    screen->scrollDownArrow = Child(root, "ScrollDown");
+    for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame})
+        screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
+    page->options = screen;
+    page->caption.text = TextChild(root, "Caption");
+}
+
+}  // namespace
+
+eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
+    if (group == OptionListPanel::kRowGroup && key == OptionListPanel::kRowKey)
+        return BuildCommandRow;
+    if (group != GuideHost::kPrefabGroup)
+        return nullptr;
+    if (key == MenuOverlayController::kGuideKey)
+        return BuildGuideHost;
+    if (key == GuideHost::kCommandListKey)
+        return BuildCommandList;
+    if (key == GuideHost::kTopPanelKey)
+        return [](eng::GameObject* root) { root->AddComponent<MenuTopPanel>(); };
+    if (key == GuideHost::kStatusPanelKey)
+        return BuildStatusPanel;
+    if (key == GuideHost::kKeyGuideKey)
+        return [](eng::GameObject* root) { root->AddComponent<KeyGuideBar>(); };
+    if (key == GuideHost::kItemScreenKey)
+        return [](eng::GameObject* root) { root->AddComponent<owned::ItemMenuScreen>(); };
+    if (key == GuideHost::kSaveScreenKey)
+        return [](eng::GameObject* root) { root->AddComponent<owned::SaveScreen>(); };
+    if (key == GuideHost::kOptionsPageKey)
+        return BuildOptionsPage;
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/menu/options/OptionRow.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+
+namespace game::options {
+
+namespace {
+// Plain decimal text, without trailing zeros.
+std::string DecimalText(float value) {
+    std::string text = std::to_string(value);
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+bool Shown(const eng::Ref<eng::GameObject>& part) {
+    return part && part->activeSelf();
+}
+}  // namespace
+
+void OptionRowView::ResetTexts() {
+    const eng::Color normal = UiColorTable::GetColor(UiColorTable::kNormalText);
+    for (eng::Text* text : {labelText.get(), valueText.get()}) {
+        UiExtensions::SetTextSafe(text, "");
+        UiExtensions::SetColorSafe(text, normal);
+    }
+}
+
+void OptionRowView::Reset() {
+    ClearTexts();
+    UiExtensions::SetObjectActive(root.get(), true);
+}
+
+void OptionRowView::ClearTexts() {
+    ResetTexts();
+    for (eng::GameObject* part :
+         {root.get(), sliderPart.get(), choicePart.get(), sliderExtraPart.get(), listPart.get()})
+        UiExtensions::SetObjectActive(part, false);
+}
+
+void OptionRowView::SetSliderValue(float value) {
+    sliderValue_ = value;
+    UiExtensions::SetTextSafe(valueText.get(), DecimalText(value));
+}
+
+void OptionRowView::OpenList() {
+    listOpen_ = true;
+}
+
+void OptionRowView::CloseList() {
+    listOpen_ = false;
+}
+
+void OptionRow::ResetView() {
+    if (view)
+        view->Reset();
+}
+
+void OptionRow::ShowValueAt(std::int32_t index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < valueLabels.size())
+        SetValueLabel(valueLabels[static_cast<std::size_t>(index)]);
+}
+
+void OptionRow::SetValueLabel(const std::string& text) {
+    if (view)
+        UiExtensions::SetTextSafe(view->choiceValueText.get(), text);
+}
+
+void OptionRow::NextValue() {
+    const auto count = static_cast<std::int32_t>(valueLabels.size());
+    choiceIndex = choiceIndex + 1 >= count ? 0 : choiceIndex + 1;
+    ShowValueAt(choiceIndex);
+}
+
+void OptionRow::PrevValue() {
+    const auto count = static_cast<std::int32_t>(valueLabels.size());
+    choiceIndex = choiceIndex - 1 < 0 ? count - 1 : choiceIndex - 1;
+    ShowValueAt(choiceIndex);
+}
+
+void OptionRow::SetLabel(const std::string& text) {
+    if (view)
+        UiExtensions::SetTextSafe(view->labelText.get(), text);
+}
+
+std::string OptionRow::GetLabelText() const {
+    return view && view->labelText ? view->labelText->text() : std::string();
+}
+
+void OptionRow::SetValueListOpen(bool open) {
+    if (!view)
+        return;
+    if (open)
+        view->OpenList();
+    else
+        view->CloseList();
+}
+
+void OptionRow::SetChoicePartShown(bool shown) {
+    if (view)
+        UiExtensions::SetObjectActive(view->choicePart.get(), shown);
+}
+
+void OptionRow::SetSliderPartShown(bool shown) {
+    if (view)
+        UiExtensions::SetObjectActive(view->sliderPart.get(), shown);
+}
+
+void OptionRow::SetSliderExtraPartShown(bool shown) {
+    if (view)
+        UiExtensions::SetObjectActive(view->sliderExtraPart.get(), shown);
+}
+
+void OptionRow::SetListPartShown(bool shown) {
+    if (view)
+        UiExtensions::SetObjectActive(view->listPart.get(), shown);
+}
+
+bool OptionRow::IsChoicePartShown() const {
+    return view && Shown(view->choicePart);
+}
+
+bool OptionRow::IsSliderPartShown() const {
+    return view && Shown(view->sliderPart);
+}
+
+void OptionRow::SetSliderRange(float maximum, float minimum, float value) {
+    (void)maximum;
+    (void)minimum;
+    SetSliderValue(value);
+}
+
+void OptionRow::SetSliderValue(float value) {
+    if (view)
+        view->SetSliderValue(value);
+}
+
+void OptionRow::SetEnabledLook(bool focused, bool on) {
+    if (!on)
+        SetLabelColor(UiColorTable::kDimmed);
+    else
+        SetLabelColor(focused ? UiColorTable::kHighlight : UiColorTable::kNormalText);
+}
+
+void OptionRow::SetLabelColor(std::int32_t entry) {
+    if (view)
+        UiExtensions::SetColorSafe(view->labelText.get(), UiColorTable::GetColor(entry));
+}
+
+}  // namespace game::options

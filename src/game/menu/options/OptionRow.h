@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game::options {
+
+// The widgets of one options row: the two places the screen's cursor sits (on the row, and beside its open
+// value list), the background root, the part shown per row kind (slider, the global-speed slider's extra
+// part, choice, value list), the area an opened value list goes under, and the label and value texts. The
+// engine has no slider or drop-down widget yet, so a slider value shows only as text and the value list is
+// its part alone.
+class OptionRowView : public eng::MonoBehaviour {
+public:
+    // Prefab settings.
+    eng::Ref<eng::GameObject> firstAnchor;
+    eng::Ref<eng::GameObject> secondAnchor;
+    eng::Ref<eng::GameObject> root;
+    eng::Ref<eng::GameObject> sliderPart;
+    eng::Ref<eng::GameObject> sliderExtraPart;
+    eng::Ref<eng::GameObject> choicePart;
+    eng::Ref<eng::GameObject> listPart;
+    eng::Ref<eng::GameObject> listParent;
+    eng::Ref<eng::Text> labelText;
+    eng::Ref<eng::Text> valueText;
+    eng::Ref<eng::Text> choiceValueText;
+    // The height an opened list takes; 0 keeps its own.
+    float listHeight = 0.0f;
+
+    // Label and value texts empty in the normal colour, every kind part and the root hidden, then the root
+    // shown again: only what the row's set-up shows afterwards is visible.
+    void Reset();
+    // The same texts and colours, the five parts hidden, the root included.
+    void ClearTexts();
+    void SetSliderValue(float value);
+    // The value list's open flag (the list itself comes with the value-list rows).
+    void OpenList();
+    void CloseList();
+    bool isListOpen() const { return listOpen_; }
+    float sliderValue() const { return sliderValue_; }
+
+    std::string TypeName() const override { return "options::OptionRowView"; }
+
+private:
+    void ResetTexts();
+    float sliderValue_ = 0.0f;
+    bool listOpen_ = false;
+};
+
+// A click receiver of an options row: the row's position and what a click does, and (for the arrows) a state,
+// 0 normal and 1 on the focused row. A part the prefab does not have is absent.
+struct OptionClickPart {
+    bool present = false;
+    std::int32_t position = 0;
+    std::int32_t state = 0;
+    std::function<void()> action;
+
+    void Click() const {
+        if (present && action)
+            action();
+    }
+};
+
+// One row of the options screen: its option id, its view, its click parts (the row body, the two arrows,
+// the value-list part), the labels and current index of a choice row, and the apply row's enabled flag. It
+// decides nothing itself: the screen and its hosts read and set it. Main thread only.
+class OptionRow : public eng::MonoBehaviour {
+public:
+    // Prefab settings.
+    bool enabled = false;
+    eng::Ref<OptionRowView> view;
+    std::int32_t optionId = 0;
+    OptionClickPart rowClick;
+    OptionClickPart leftArrow;
+    OptionClickPart rightArrow;
+    OptionClickPart listClick;
+    std::vector<std::string> valueLabels;
+    std::int32_t choiceIndex = 0;
+
+    void ResetView();
+    void ClearValueLabels() { valueLabels.clear(); }
+    void ShowValueAt(std::int32_t index);
+    void SetValueLabel(const std::string& text);
+    // One label on (past the last: 0) or back (below 0: the last), then shown.
+    void NextValue();
+    void PrevValue();
+    void SetLabel(const std::string& text);
+    std::string GetLabelText() const;
+    void SetValueListOpen(bool open);
+    void SetChoicePartShown(bool shown);
+    void SetSliderPartShown(bool shown);
+    void SetSliderExtraPartShown(bool shown);
+    void SetListPartShown(bool shown);
+    bool IsChoicePartShown() const;
+    bool IsSliderPartShown() const;
+    void SetSliderRange(float maximum, float minimum, float value);
+    void SetSliderValue(float value);
+    // Enabled: the label in the highlight colour when focused, else the normal one; not enabled: the
+    // disabled colour.
+    void SetEnabledLook(bool focused, bool enabled);
+    void SetLabelColor(std::int32_t entry);
+
+    std::string TypeName() const override { return "options::OptionRow"; }
+};
+
+}  // namespace game::options

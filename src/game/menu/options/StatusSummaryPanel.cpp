@@ -1,0 +1,96 @@
+#include "game/menu/options/StatusSummaryPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/timers/TimerManager.h"
+
+namespace game {
+
+namespace {
+std::string Message(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
+                                       : std::string();
+}
+void Show(eng::Text* text) {
+    if (text != nullptr)
+        UiExtensions::SetComponentActive(text, true);
+}
+}  // namespace
+
+void StatusView::Init(std::int32_t timePlace, std::int32_t markPlace, std::int32_t moneyPlace) {
+    UiExtensions::SetObjectActive(root.get(), true);
+    UiExtensions::SetTextSafe(timeCaption.get(), Message(timePlace));
+    UiExtensions::SetTextSafe(timeMark.get(), Message(markPlace));
+    UiExtensions::SetTextSafe(moneyCaption.get(), Message(moneyPlace));
+    for (eng::Text* text : {timeCaption.get(), timeFirst.get(), timeMark.get(), timeSecond.get(),
+                            moneyCaption.get(), moneyValue.get(), counterValue.get()})
+        Show(text);
+}
+
+void StatusView::SetTime(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    UiExtensions::SetTextSafe(timeFirst.get(), text.substr(0, colon));
+    UiExtensions::SetTextSafe(timeSecond.get(), colon == std::string::npos ? "" : text.substr(colon + 1));
+}
+
+void StatusView::SetValueColor(std::int32_t entry) {
+    if (entry == valueColor_)
+        return;
+    valueColor_ = entry;
+    const eng::Color colour = UiColorTable::GetColor(entry);
+    for (eng::Text* text : {timeFirst.get(), timeSecond.get(), timeMark.get()})
+        UiExtensions::SetColorSafe(text, colour);
+}
+
+void StatusSummaryPanel::Init() {
+    if (view)
+        view->Init(kTimePlace, kMarkPlace, kMoneyPlace);
+}
+
+void StatusSummaryPanel::Tick() {
+    refreshTimer_.Tick([this] { Refresh(); }, 0.0f, 0.0f, 0.0f);
+}
+
+std::string StatusSummaryPanel::FormatTwoNumbers(std::int64_t first, std::int64_t second) {
+    std::string tail = std::to_string(second);
+    if (tail.size() < 2)
+        tail.insert(0, 2 - tail.size(), '0');
+    return std::to_string(first) + ":" + tail;
+}
+
+std::string StatusSummaryPanel::FormatPlayTime(double seconds) {
+    const double clamped = std::max(0.0, seconds);
+    const auto hours = static_cast<std::int64_t>(std::floor(clamped / 3600.0));
+    const auto minutes = static_cast<std::int64_t>(std::floor(std::floor(std::fmod(clamped, 3600.0)) / 60.0));
+    return FormatTwoNumbers(hours, minutes);
+}
+
+void StatusSummaryPanel::Refresh() {
+    StatusView* parts = view.get();
+    if (parts == nullptr)
+        return;
+    // A countdown is shown in place of the play time while its entry asks for the display.
+    const auto& countdown = TimerManager::Instance().GetMainEntry();
+    if (countdown && countdown->timer && countdown->value != 0) {
+        const TimeLimit::Remaining left = countdown->timer->GetRemaining();
+        parts->SetTime(FormatTwoNumbers(left.minutes, left.seconds));
+        parts->SetValueColor(UiColorTable::kHighlight);
+    } else {
+        parts->SetTime(FormatPlayTime(UserDataManager::Instance().GetPlayTime()));
+        parts->SetValueColor(UiColorTable::kNormalText);
+    }
+    UiExtensions::SetTextSafe(parts->moneyValue.get(),
+                              std::to_string(UserDataManager::Instance().GetMoney()));
+    UiExtensions::SetTextSafe(parts->counterValue.get(),
+                              std::to_string(UserDataManager::Instance().GetCappedCounter()));
+}
+
+}  // namespace game

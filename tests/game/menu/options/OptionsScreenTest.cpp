@@ -1,0 +1,278 @@
+#include "game/menu/options/OptionsScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/menu/options/OptionRow.h"
+#include "game/menu/options/OptionsPage.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/input/InputFixture.h"
+#include "game/system/input/UiFader.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/CursorFixture.h"
+#include "game/ui/widgets/PopupFixture.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::options::OptionRow;
+using game::options::OptionsScreen;
+using popup_test::Child;
+
+// The screen with its leaving actions and sounds recorded.
+class TestScreen : public OptionsScreen {
+public:
+    std::vector<std::int32_t> played;
+    std::vector<int> mainStates;
+    int quits = 0;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+    void ChangeMainState(int state) override { mainStates.push_back(state); }
+    void QuitApplication() override { ++quits; }
+};
+
+class TestPage : public game::options::OptionsPage {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+OptionRow* MakeRow(eng::GameObject* parent, std::int32_t optionId) {
+    eng::GameObject* object = Child(parent, "Row");
+    auto* row = object->AddComponent<OptionRow>();
+    auto* view = object->AddComponent<game::options::OptionRowView>();
+    view->firstAnchor = Child(object, "Anchor");
+    view->secondAnchor = Child(object, "ListAnchor");
+    view->root = Child(object, "Root");
+    view->sliderPart = Child(object, "Slider");
+    view->sliderExtraPart = Child(object, "SliderExtra");
+    view->choicePart = Child(object, "Choice");
+    view->listPart = Child(object, "List");
+    view->listParent = Child(object, "ListArea");
+    view->labelText = Child(object, "Label")->AddComponent<eng::Text>();
+    view->valueText = Child(object, "Value")->AddComponent<eng::Text>();
+    view->choiceValueText = Child(object, "ChoiceValue")->AddComponent<eng::Text>();
+    row->view = view;
+    row->optionId = optionId;
+    for (auto* part : {&row->rowClick, &row->leftArrow, &row->rightArrow, &row->listClick})
+        part->present = true;
+    return row;
+}
+
+// A screen of rows 21 (return to the title), 22 (quit), 19 and 28 (apply), with the sample's cursors, the
+// prefab factory's choice popup and the screen fader.
+class OptionsScreenTest : public InputFixture {
+protected:
+    OptionsScreenTest() {
+        cursor_test::LoadCursors(host);
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ChoicePopup"),
+            [](eng::GameObject* root) {
+                popup_test::FillChoicePopup(root->AddComponent<game::ChoicePopup>(), true);
+            });
+        eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+        factory = roots->AddComponent<game::PrefabFactory>();
+        factory->Blocker = eng::GameObject::CreateUI("Blocker");
+        factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+        factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+        bool loaded = false;
+        factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
+            co_yield f->Load<game::ChoicePopup>();
+            *flag = true;
+        }(factory, &loaded));
+        host.RunUntil([&] { return loaded; }, 30);
+        eng::GameObject* faderObject = eng::GameObject::CreateUI("Fader");
+        fader = faderObject->AddComponent<game::UiFader>();
+        fader->graphic = faderObject->AddComponent<eng::Image>();
+        fader->Init();
+
+        eng::GameObject* root = eng::GameObject::CreateUI("Options");
+        screen = root->AddComponent<TestScreen>();
+        screen->root = Child(root, "Root");
+        screen->overlay = Child(root, "Overlay");
+        screen->descriptionText = Child(root, "Description")->AddComponent<eng::Text>();
+        for (std::int32_t id : {21, 22, 19, 28})
+            screen->rows.emplace_back(MakeRow(screen->root.get(), id));
+        screen->Initialize();
+        screen->onLeft = [this] { log.push_back("left"); };
+        screen->onPopupDeclined = [this] { log.push_back("declined"); };
+        screen->onPopupOpened = [this] { log.push_back("opened"); };
+        screen->onRowPointed = [this](OptionRow* row) {
+            log.push_back("pointed " + std::to_string(row->optionId));
+        };
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            screen->Update(false);
+        }
+    }
+    void Tap(KeyCode key) {
+        Step();
+        script->Tap(key, Next());
+        Step();
+    }
+    OptionRow* Row(int index) const { return screen->rows[static_cast<std::size_t>(index)].get(); }
+
+    game::PrefabFactory* factory = nullptr;
+    game::UiFader* fader = nullptr;
+    TestScreen* screen = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(OptionsScreenTest, ResetHidesEveryKindPartAndShowsOnlyTheRoot) {
+    auto* view = Row(0)->view.get();
+    for (eng::GameObject* part :
+         {view->sliderPart.get(), view->choicePart.get(), view->listPart.get(), view->sliderExtraPart.get()})
+        part->SetActive(true);
+    view->labelText->set_text("Old");
+    view->labelText->set_color(game::UiColorTable::GetColor(game::UiColorTable::kHighlight));
+    view->Reset();
+    EXPECT_TRUE(view->root->activeSelf());
+    for (eng::GameObject* part :
+         {view->sliderPart.get(), view->choicePart.get(), view->listPart.get(), view->sliderExtraPart.get()})
+        EXPECT_FALSE(part->activeSelf());
+    EXPECT_EQ(view->labelText->text(), "");
+    EXPECT_EQ(view->labelText->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
+    view->ClearTexts();
+    EXPECT_FALSE(view->root->activeSelf());
+}
+
+TEST_F(OptionsScreenTest, AFreshDownOnTheLastActiveRowWrapsAndAHeldDownStops) {
+    Row(3)->gameObject()->SetActive(false);  // hidden rows are outside the count
+    EXPECT_EQ(screen->ActiveRowCount(), 3);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(screen->cursorIndex(), 2);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(screen->cursorIndex(), 0) << "a fresh press wraps";
+    EXPECT_EQ(screen->currentRow, Row(0));
+
+    script->Hold(KeyCode::DownArrow, Next(), Next() + 120);
+    Step(120);
+    EXPECT_EQ(screen->cursorIndex(), 2) << "a held key stops at the last active row";
+    EXPECT_EQ(screen->currentRow, Row(2));
+}
+
+TEST_F(OptionsScreenTest, AClickOnTheFocusedRowDecidesAndOnAnotherOnlyMovesTheFocus) {
+    Row(1)->rowClick.Click();
+    EXPECT_EQ(screen->cursorIndex(), 1);
+    EXPECT_EQ(screen->currentRow, Row(1));
+    EXPECT_EQ(log, std::vector<std::string>{"pointed 22"});
+    EXPECT_EQ(screen->played, std::vector<std::int32_t>{2});
+    EXPECT_FALSE(screen->IsPopupOpen());
+
+    Row(1)->rowClick.Click();
+    EXPECT_TRUE(screen->IsPopupOpen()) << "a click on the focused row decides it";
+    EXPECT_EQ(log.back(), "opened");
+}
+
+TEST_F(OptionsScreenTest, TheLeavingPopupsOpenOnNoAndConfirmingLeavesByKind) {
+    struct Case {
+        int row;
+        std::vector<int> mainStates;
+        int quits;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {0, {14}, 0, {"opened", "left"}}, {1, {}, 1, {"opened", "left"}}, {2, {}, 0, {"opened"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        screen->mainStates.clear();
+        screen->quits = 0;
+        log.clear();
+        screen->cursor->SetIndex(c.row);
+        screen->RefocusCurrentRow();
+        Tap(KeyCode::Return);
+        ASSERT_TRUE(screen->IsPopupOpen());
+        EXPECT_EQ(screen->popup->cursor(), 1) << "the second option is preselected";
+        screen->ShowKind19Popup();  // a second popup while one is open is ignored
+        screen->popup->SelectOption(0);
+        Tap(KeyCode::Return);
+        EXPECT_FALSE(screen->IsPopupOpen());
+        EXPECT_EQ(screen->mainStates, c.mainStates);
+        EXPECT_EQ(screen->quits, c.quits);
+        EXPECT_EQ(log, c.log);
+    }
+    EXPECT_TRUE(fader->IsFading() || fader->IsAtTarget()) << "the return to the title covers the screen";
+}
+
+TEST_F(OptionsScreenTest, DecidingAtOnceDeclinesAndTheApplyRowFollowsItsFlag) {
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "declined"}));
+    EXPECT_TRUE(screen->mainStates.empty());
+
+    int applies = 0;
+    screen->onApplyRequested = [&applies] { ++applies; };
+    screen->cursor->SetIndex(3);
+    screen->RefocusCurrentRow();
+    screen->played.clear();
+    screen->Decide(false, false, false);
+    EXPECT_EQ(applies, 0);
+    EXPECT_TRUE(screen->SetApplyRowState(true));
+    screen->Decide(false, false, false);
+    EXPECT_EQ(applies, 1);
+    EXPECT_EQ(screen->played, (std::vector<std::int32_t>{4, 2}));
+}
+
+// The options screen as the menu's options page, without a menu frame.
+class OptionsPageTest : public OptionsScreenTest {
+protected:
+    OptionsPageTest() {
+        page = screen->gameObject()->AddComponent<TestPage>();
+        page->options = screen;
+        page->SetAction([this] { ++leaves; });
+        bool done = false;
+        page->StartCoroutine([](TestPage* p, bool* flag) -> eng::Routine {
+            co_yield p->Initialize(nullptr);
+            *flag = true;
+        }(page, &done));
+        host.RunUntil([&] { return done; }, 30);
+        page->SetVisible(true);
+        page->Tick();
+    }
+    void PageTap(KeyCode key) {
+        Frames(1);
+        page->Tick();
+        script->Tap(key, Next());
+        Frames(1);
+        page->Tick();
+    }
+
+    TestPage* page = nullptr;
+    int leaves = 0;
+};
+
+TEST_F(OptionsPageTest, CancelInTheListLeavesWith902AndWithAPopupOpenOnlyClosesIt) {
+    ASSERT_EQ(page->state(), TestPage::kSelect);
+    PageTap(KeyCode::Return);
+    ASSERT_TRUE(screen->IsPopupOpen());
+    EXPECT_FALSE(page->leaveOnCancel());
+    EXPECT_FALSE(page->IsReady()) << "the menu may not close over the popup";
+
+    PageTap(KeyCode::Backspace);
+    EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(page->state(), TestPage::kSelect);
+    EXPECT_FALSE(screen->IsPopupOpen()) << "the popup's own Cancel declines";
+    EXPECT_TRUE(page->leaveOnCancel());
+
+    page->played.clear();
+    PageTap(KeyCode::Backspace);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(page->played, std::vector<std::int32_t>{902});
+}
+
+}  // namespace

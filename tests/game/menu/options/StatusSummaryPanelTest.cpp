@@ -1,0 +1,98 @@
+#include "game/menu/options/StatusSummaryPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/UiColorTable.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/ui/widgets/PopupFixture.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::StatusSummaryPanel;
+using game::UiColorTable;
+using popup_test::Child;
+
+class StatusSummaryPanelTest : public EngineTest {
+protected:
+    StatusSummaryPanelTest() {
+        eng::GameObject* root = eng::GameObject::CreateUI("Status");
+        panel = root->AddComponent<StatusSummaryPanel>();
+        view = root->AddComponent<game::StatusView>();
+        view->root = Child(root, "Root");
+        for (auto* text : {&view->timeCaption, &view->timeFirst, &view->timeMark, &view->timeSecond,
+                           &view->moneyCaption, &view->moneyValue, &view->counterValue})
+            *text = Child(root, "Text")->AddComponent<eng::Text>();
+        panel->view = view;
+        panel->Init();
+        game::UserDataManager::Instance().Clear();
+    }
+    ~StatusSummaryPanelTest() override { game::TimerManager::Instance().SetMainEntry(nullptr); }
+
+    void Countdown(float limit, float elapsed, std::int32_t shown) {
+        auto entry = std::make_shared<game::MainTimerEntry>();
+        entry->timer = std::make_shared<game::TimeLimit>(limit);
+        entry->timer->SetElapsed(elapsed);
+        entry->value = shown;
+        game::TimerManager::Instance().SetMainEntry(entry);
+    }
+    std::string Time() const { return view->timeFirst->text() + ":" + view->timeSecond->text(); }
+    bool Coloured(std::int32_t entry) const {
+        return view->timeFirst->color() == UiColorTable::GetColor(entry) &&
+               view->timeSecond->color() == UiColorTable::GetColor(entry) &&
+               view->timeMark->color() == UiColorTable::GetColor(entry);
+    }
+
+    StatusSummaryPanel* panel = nullptr;
+    game::StatusView* view = nullptr;
+};
+
+TEST_F(StatusSummaryPanelTest, ThePlayTimeShowsWholeHoursAndMinutesInTheNormalColour) {
+    const struct {
+        double seconds;
+        const char* shown;
+    } cases[] = {{0.0, "0:00"}, {59.9, "0:00"}, {3599.0, "0:59"}, {3600.0, "1:00"}, {359940.0, "99:59"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        game::UserDataManager::Instance().SetPlayTime(c.seconds);
+        panel->Tick();
+        EXPECT_EQ(Time(), c.shown);
+        EXPECT_TRUE(Coloured(UiColorTable::kNormalText));
+    }
+}
+
+TEST_F(StatusSummaryPanelTest, AShownCountdownReplacesThePlayTimeInTheHighlightColour) {
+    game::UserDataManager::Instance().SetPlayTime(3600.0);
+    Countdown(90.0f, 200.0f, 1);
+    panel->Tick();
+    EXPECT_EQ(Time(), "0:00") << "a countdown past its limit shows no time left";
+    EXPECT_TRUE(Coloured(UiColorTable::kHighlight));
+
+    Countdown(90.0f, 15.0f, 1);
+    panel->Tick();
+    EXPECT_EQ(Time(), "1:15");
+
+    Countdown(90.0f, 15.0f, 0);
+    panel->Tick();
+    EXPECT_EQ(Time(), "1:00") << "a countdown not flagged for display leaves the play time";
+    EXPECT_TRUE(Coloured(UiColorTable::kNormalText));
+}
+
+TEST_F(StatusSummaryPanelTest, MoneyAndTheCounterAreShownAsIntegersEveryTick) {
+    game::UserDataManager::Instance().SetMoney(1250);
+    game::UserDataManager::Instance().SetCappedCounter(7);
+    panel->Tick();
+    EXPECT_EQ(view->moneyValue->text(), "1250");
+    EXPECT_EQ(view->counterValue->text(), "7");
+    game::UserDataManager::Instance().SetMoney(0);
+    panel->Tick();
+    EXPECT_EQ(view->moneyValue->text(), "0");
+}
+
+}  // namespace
