@@ -59,4 +59,8 @@ bool CharacterCommandUser::CanUseEntry(const OwnedCharacter* character, const Ma
     return MenuCommandRules::CanUseWithCommandSet(&user, command, secondId);
 }
 
+bool CharacterCommandUser::IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command) {
+    return character != nullptr && command != nullptr && !CharacterCommandUser(*character).IsDisabled();
+}
+
 }  // namespace game

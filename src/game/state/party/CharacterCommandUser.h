@@ -29,6 +29,10 @@ public:
     static bool CanUseEntry(const OwnedCharacter* character, const MasterRecord* command,
                             std::int32_t secondId);
 
+    // Whether the character may choose the command in the menus now: its conditions leave it able to act.
+    // (The fuller command usability of the rules is not built yet; this is its least form.)
+    static bool IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command);
+
 private:
     const OwnedCharacter& character_;
 };
