@@ -182,7 +182,7 @@ std::int32_t SortKindPopup::CursorIndex() const {
     return cursor_ ? cursor_->Index() : 0;
 }
 
-void SortKindPopup::Update() {
+void SortKindPopup::Tick() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
     if (fresh)
         repeat_.Reset();

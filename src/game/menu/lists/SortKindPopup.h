@@ -44,7 +44,7 @@ public:
 // The popup in which the player picks how a list is sorted: one row per kind, a caption and a description
 // that follows the highlighted row, a cursor moved with key repeat (wrapping only on the first step of a
 // press), decide and cancel reported to the owner. It keeps no state machine; it reads input only while its
-// owner calls Update. Its static operations sort a character's entry list of a command by a kind (through
+// owner calls Tick. Its static operations sort a character's entry list of a command by a kind (through
 // the character learning's sort), optionally after exchanging two entries. Main thread only.
 class SortKindPopup : public eng::MonoBehaviour {
 public:
@@ -67,7 +67,8 @@ public:
     // Rows reset and captioned, the cursor made on the first row, the caption set, the popup hidden, the
     // rows numbered.
     void Initialize();
-    void Update() override;
+    // The owner's per-frame call.
+    void Tick();
     void SetVisible(bool visible);
     // The active row at the index among the active rows takes the highlight and the cursor; an index
     // outside them changes nothing.

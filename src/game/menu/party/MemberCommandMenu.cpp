@@ -83,8 +83,9 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
         }
         return;
     }
-    const CommandListHook& hook = ServiceHub::Instance().GetSideHook<CommandListHook>();
-    const bool ownList = character_ != nullptr && hook.TestId(character_->GetCharacterId());
+    const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
+    const bool ownList =
+        hook != nullptr && character_ != nullptr && hook->TestId(character_->GetCharacterId());
     const bool inFormation =
         character_ != nullptr && UserDataManager::Instance().IsInFormation(character_->GetId());
     for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
@@ -96,7 +97,7 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
         if (entry.kind == CommandEntry::kCommand && entry.record != nullptr) {
             bool enabled = false;
             if (ownList) {
-                const bool listed = !hook.GetCommands(entry.record).empty();
+                const bool listed = !hook->GetCommands(entry.record).empty();
                 enabled = entry.record->GetId() == kFormationCommand ? inFormation && listed : listed;
             } else {
                 enabled = CharacterCommandUser::IsCommandAvailable(character_.get(), entry.record);
@@ -152,7 +153,7 @@ void MemberCommandMenu::Decide() {
         onDecide(index);
 }
 
-void MemberCommandMenu::Update() {
+void MemberCommandMenu::Tick() {
     if (state == kBrowsing)
         UpdateInput();
 }

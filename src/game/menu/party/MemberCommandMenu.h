@@ -48,7 +48,8 @@ public:
     void SelectRow(std::int32_t index);
     void SetCursorDimmed(bool dimmed);
     void Decide();
-    void Update() override;
+    // The owner's per-frame call.
+    void Tick();
     void UpdateInput();
     // The entry's name in the entry label (highlighted) and its cost in the window's number label.
     void ShowEntryHeader(const IdPairRecord& entry);

@@ -31,7 +31,7 @@ void MemberScreenBase::SetSortMenuVisible(bool shown) {
 
 void MemberScreenBase::UpdateSortMenu() {
     if (SortKindPopup* popup = sortMenu.get())
-        popup->Update();
+        popup->Tick();
 }
 
 }  // namespace game
