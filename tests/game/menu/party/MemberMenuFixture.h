@@ -75,5 +75,11 @@ protected:
         Step(update, frames);
     }
 
+    // The learn value an entry must reach to be complete.
+    static void LimitTo(std::int32_t limit) {
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::MenuHookH,
+                                                 std::make_shared<party_test::LearnLimit>(limit));
+    }
+
     eng::InputScript* script = nullptr;
 };
