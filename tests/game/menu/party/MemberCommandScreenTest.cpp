@@ -1,0 +1,161 @@
+#include "game/menu/party/MemberCommandScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/hooks/MemberFilterProvider.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/menu/lists/SortKindPopup.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CommandRowView.h"
+#include "game/menu/party/CommandWindowView.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberMenuFixture.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/PartyMemberRow.h"
+#include "game/menu/party/PartyTargetPicker.h"
+#include "game/menu/party/SlotEntryListView.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::MemberCommandScreen;
+using member_menu_test::Child;
+using member_menu_test::Label;
+using Screen = member_menu_test::Recording<MemberCommandScreen>;
+
+// A member rule that refuses the listed characters.
+class Refusing final : public game::MemberFilterProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool AllowsAction(std::int32_t, std::int32_t characterId) const override {
+        return std::find(refused.begin(), refused.end(), characterId) == refused.end();
+    }
+    std::vector<std::int32_t> refused;
+};
+
+// The fixture's data with command kinds 1 and 2 known to the command kind table, a hidden command 18 of kind
+// 7 and command 31 shown as 7; Ada holds Arts, Magic, 18, 31 and 7 in that order.
+class MemberCommandScreenTest : public MemberMenuFixture {
+protected:
+    MemberCommandScreenTest() {
+        WriteTable("table87", "header\n1,1,0\n2,2,0\n");
+        std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
+        commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
+        commands += party_test::Line<game::CommandRecord>({{0, 31}, {7, 2}}, {{0, "command.magic"}}) + "\n";
+        WriteTable("command", commands);
+    }
+    void SetUp() override {
+        MemberMenuFixture::SetUp();
+        for (int id : {panel_test::kAda, panel_test::kDorn}) {
+            game::OwnedCharacter* stored = game::CharacterLookup::Find(InstanceId(id));
+            stored->LinkedRecords() = {Category(12), Category(13), Category(18), Category(31), Category(7)};
+        }
+        eng::GameObject* root = eng::GameObject::CreateUI("Screen");
+        screen = root->AddComponent<Screen>();
+        auto* menu = Child(root, "Menu")->AddComponent<game::MemberCommandMenu>();
+        auto* window = Child(menu->gameObject(), "Window")->AddComponent<game::CommandWindowView>();
+        window->cursorParent = Child(window->gameObject(), "Cursor");
+        menu->window = window;
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* rowObject = Child(menu->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::CommandRowView>();
+            row->label = Label(rowObject, "Label");
+            row->anchor = Child(rowObject, "Anchor");
+            menu->rows.emplace_back(row);
+        }
+        screen->commandMenu = menu;
+        auto* status = Child(root, "Status")->AddComponent<game::MemberStatusPanel>();
+        status->panel = status->gameObject()->AddComponent<game::owned::MemberPanel>();
+        screen->statusPanel = status;
+        auto* list = Child(root, "Entries")->AddComponent<game::CommandEntryList>();
+        list->view = MakeView<game::SlotEntryListView>();
+        screen->entryList = list;
+        auto* picker = Child(root, "Picker")->AddComponent<game::PartyTargetPicker>();
+        for (int i = 0; i < 4; ++i) {
+            eng::GameObject* rowObject = Child(picker->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::PartyMemberRow>();
+            row->panel = rowObject->AddComponent<game::owned::MemberPanel>();
+            row->anchor = Child(rowObject, "Anchor");
+            picker->rows.emplace_back(row);
+        }
+        screen->targetPicker = picker;
+        screen->Initialize(nullptr);
+        screen->AddClosedHandler([this] { ++closed; });
+    }
+    void Update() { screen->Tick(); }
+    std::vector<std::int32_t> ShownIds() const {
+        std::vector<std::int32_t> ids;
+        for (const game::CommandEntry& entry : screen->commandEntries())
+            ids.push_back(entry.record != nullptr ? entry.record->GetId() : 0);
+        return ids;
+    }
+
+    Screen* screen = nullptr;
+    int closed = 0;
+};
+
+TEST_F(MemberCommandScreenTest, CommandsOfKindSevenAreHiddenThirtyOneShowsAsSevenAndSevenComesFirst) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{7, 7, 12, 13}));
+    EXPECT_EQ(screen->commandMenu->CountVisibleRows(), 4);
+    EXPECT_EQ(screen->guide().size(), 4u) << "the command guide";
+    struct Mode {
+        game::CommandEntry entry;
+        std::int32_t mode;
+    };
+    for (const Mode& m : {Mode{{game::CommandEntry::kOptionRow, nullptr}, 1},
+                          Mode{{game::CommandEntry::kCommand, Category(7)}, 2},
+                          Mode{{game::CommandEntry::kCommand, Category(12)}, 3}, Mode{{5, nullptr}, 99}})
+        EXPECT_EQ(MemberCommandScreen::GetPanelMode(&m.entry), m.mode);
+    EXPECT_EQ(MemberCommandScreen::GetPanelMode(nullptr), 99);
+}
+
+TEST_F(MemberCommandScreenTest, TheMemberKeysStepMembersFromTheEntriesBackToTheCommands) {
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::S);
+    EXPECT_EQ(screen->currentCommandIndex(), 2);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_TRUE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Alpha2);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "key 9: back to the commands";
+    EXPECT_EQ(screen->memberPosition, 1) << "the previous member, wrapping";
+    EXPECT_EQ(screen->played.back(), 2);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(closed, 1) << "cancel raises the closed event once";
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "and the screen stays";
+}
+
+TEST_F(MemberCommandScreenTest, WithEveryOtherMemberRefusedTheMemberKeysStayPut) {
+    auto rule = std::make_shared<Refusing>();
+    rule->refused = {InstanceId(panel_test::kDorn)};
+    game::ServiceHub::Instance().InstallProvider(rule);
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Alpha3);
+    EXPECT_EQ(screen->memberPosition, 0);
+    EXPECT_EQ(screen->played.back(), 4);
+    Tap([this] { Update(); }, KeyCode::Alpha2);
+    EXPECT_EQ(screen->memberPosition, 0);
+    EXPECT_EQ(screen->played.back(), 4);
+}
+
+TEST_F(MemberCommandScreenTest, ArrangingIsOfferedOnlyWithTheMembersLearnedListOfCommandSeven) {
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    ASSERT_EQ(screen->commandEntries()[0].record->GetId(), 7);
+    Tap([this] { Update(); }, KeyCode::Q);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "no learned list: no sort";
+}
+
+}  // namespace
