@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/menu/lists/SortKindPopup.h"
@@ -16,6 +18,7 @@
 #include "game/menu/party/PartyTargetPicker.h"
 #include "game/menu/party/SlotEntryListView.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -42,7 +45,13 @@ public:
 class MemberCommandScreenTest : public MemberMenuFixture {
 protected:
     MemberCommandScreenTest() {
-        WriteTable("table87", "header\n1,1,0\n2,2,0\n");
+        // Rows 1 and 2 also give the category of abilities of kinds 1 and 2, row 4 of kind 4.
+        WriteTable("table87", "header\n1,1,0\n2,2,0\n4,4,0\n");
+        // Slash costs 4 and names effect set 1; Guard names effect set 99, which does not exist.
+        std::string abilities = master_test::ReadFile(copy.root() / "master" / "ability.csv");
+        SetColumns(abilities, "1,0,0,0,4,", {{8, "4"}, {28, "1"}});
+        SetColumns(abilities, "2,0,0,0,2,", {{28, "99"}});
+        WriteTable("ability", abilities);
         std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
         commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
         commands += party_test::Line<game::CommandRecord>({{0, 31}, {7, 2}}, {{0, "command.magic"}}) + "\n";
@@ -86,7 +95,36 @@ protected:
         screen->Initialize(nullptr);
         screen->AddClosedHandler([this] { ++closed; });
     }
+    // The fields of the line starting with the prefix set by column position.
+    static void SetColumns(std::string& table, const std::string& prefix,
+                           std::vector<std::pair<std::size_t, std::string>> values) {
+        const std::size_t start = table.find("\n" + prefix) + 1;
+        const std::size_t end = table.find('\n', start);
+        std::vector<std::string> fields;
+        std::stringstream line(table.substr(start, end - start));
+        for (std::string field; std::getline(line, field, ',');)
+            fields.push_back(field);
+        for (const auto& [column, value] : values)
+            fields[column] = value;
+        std::string joined;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            joined += (i == 0 ? "" : ",") + fields[i];
+        table.replace(start, end - start, joined);
+    }
     void Update() { screen->Tick(); }
+    // Opens Ada's Arts entries (the third command row) with the cursor on the entry.
+    void OpenArts(std::int32_t entryIndex) {
+        screen->Open(0);
+        screen->SetActive(true);
+        Tap([this] { Update(); }, KeyCode::S);
+        Tap([this] { Update(); }, KeyCode::S);
+        Tap([this] { Update(); }, KeyCode::Return);
+        ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+        screen->entryList->SetCursorIndex(entryIndex);
+    }
+    std::int32_t AdaMp() const {
+        return game::CharacterLookup::Find(InstanceId(panel_test::kAda))->GetParameters()->GetCurrentMp();
+    }
     std::vector<std::int32_t> ShownIds() const {
         std::vector<std::int32_t> ids;
         for (const game::CommandEntry& entry : screen->commandEntries())
@@ -156,6 +194,36 @@ TEST_F(MemberCommandScreenTest, ArrangingIsOfferedOnlyWithTheMembersLearnedListO
     ASSERT_EQ(screen->commandEntries()[0].record->GetId(), 7);
     Tap([this] { Update(); }, KeyCode::Q);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "no learned list: no sort";
+}
+
+TEST_F(MemberCommandScreenTest, ThePickerStaysOpenWhileTheMemberCanPayAndCancelReturnsToTheEntry) {
+    OpenArts(0);
+    ASSERT_NE(screen->entryList->selected, nullptr);
+    ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 1) << "Slash";
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancelling the picker";
+    EXPECT_EQ(screen->entryList->cursor->Index(), 0) << "the entry cursor where it was";
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(AdaMp(), 6);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kPicker) << "she can pay again: the picker stays";
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(AdaMp(), 2);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "the first use she cannot repeat ends it";
+}
+
+TEST_F(MemberCommandScreenTest, AnEntryWhoseEffectRecordIsMissingIsRefusedAndLogged) {
+    OpenArts(1);
+    ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 2) << "Guard";
+    const std::int32_t mp = AdaMp();
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_EQ(screen->played.back(), 4);
+    EXPECT_EQ(AdaMp(), mp) << "nothing of her changes";
 }
 
 }  // namespace
