@@ -20,6 +20,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -92,6 +93,16 @@ protected:
             picker->rows.emplace_back(row);
         }
         screen->targetPicker = picker;
+        auto* popup = Child(root, "Sort")->AddComponent<game::SortKindPopup>();
+        for (int kind = 1; kind <= 5; ++kind) {
+            eng::GameObject* rowObject = Child(popup->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::SortKindRow>();
+            row->label = Label(rowObject, "Label");
+            row->anchor = Child(rowObject, "Anchor");
+            row->kind = kind;
+            popup->rows.emplace_back(row);
+        }
+        screen->sortMenu = popup;
         screen->Initialize(nullptr);
         screen->AddClosedHandler([this] { ++closed; });
     }
@@ -172,6 +183,24 @@ TEST_F(MemberCommandScreenTest, TheMemberKeysStepMembersFromTheEntriesBackToTheC
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "and the screen stays";
 }
 
+TEST_F(MemberCommandScreenTest, WithCursorMemoryOffTheCommandCursorComesBackOnlyAfterAnEntryCancel) {
+    game::ConfigManager::Instance().SetSwitch2(false);
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_EQ(screen->commandMenu->CursorIndex(), 2) << "back on the remembered command";
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(screen->commandMenu->CursorIndex(), 0) << "a fresh entry starts at 0";
+    EXPECT_EQ(panel_test::Packed(screen->commandMenu->rows[0]->label->color()),
+              game::UiColorTable::Get(game::UiColorTable::kHighlight));
+}
+
 TEST_F(MemberCommandScreenTest, WithEveryOtherMemberRefusedTheMemberKeysStayPut) {
     auto rule = std::make_shared<Refusing>();
     rule->refused = {InstanceId(panel_test::kDorn)};
@@ -224,6 +253,41 @@ TEST_F(MemberCommandScreenTest, AnEntryWhoseEffectRecordIsMissingIsRefusedAndLog
     EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries);
     EXPECT_EQ(screen->played.back(), 4);
     EXPECT_EQ(AdaMp(), mp) << "nothing of her changes";
+}
+
+TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack) {
+    // Dorn's learned list of command 7: his learn entries.
+    game::OwnedCharacter* dorn = game::CharacterLookup::Find(InstanceId(panel_test::kDorn));
+    dorn->PairGroups()[Category(7)] = dorn->Pairs();
+    ASSERT_FALSE(dorn->Pairs().empty());
+    screen->Open(1);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_EQ(screen->guide().size(), 5u) << "the sort key leads the guide";
+    Tap([this] { Update(); }, KeyCode::Q);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSortMenu);
+    EXPECT_EQ(screen->played.back(), 2);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "kind 2: by hand";
+    EXPECT_EQ(screen->entryList->cursor->Index(), 0) << "on the first row";
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSecondPick);
+    ASSERT_GE(screen->entryList->entries.size(), 2u);
+    const std::int32_t first = screen->entryList->entries[0]->GetIntA();
+    const std::int32_t second = screen->entryList->entries[1]->GetIntA();
+    Tap([this] { Update(); }, KeyCode::D);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "the swap made";
+    EXPECT_EQ(screen->entryList->entries[0]->GetIntA(), second);
+    EXPECT_EQ(screen->entryList->entries[1]->GetIntA(), first);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSecondPick);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "cancel in the second pick";
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancel in the first pick";
 }
 
 }  // namespace
