@@ -18,6 +18,7 @@
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CompactEntryListPanel.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/PartyTargetPicker.h"
@@ -86,6 +87,10 @@ void MemberCommandScreen::Initialize(MenuGuideHost* host) {
     if (CommandEntryList* list = entryList.get()) {
         list->Setup();
         list->gameObject()->SetActive(true);
+    }
+    if (CompactEntryListPanel* compact = compactList.get()) {
+        compact->Setup();
+        compact->gameObject()->SetActive(true);
     }
     if (PartyTargetPicker* picker = targetPicker.get()) {
         picker->Initialize();
@@ -245,7 +250,18 @@ std::int32_t MemberCommandScreen::CurrentCommandId() const {
 }
 
 bool MemberCommandScreen::IsAnyPanelMissing() const {
-    return !commandMenu || !entryList || !targetPicker;
+    return !commandMenu || !entryList || !compactList || !targetPicker;
+}
+
+bool MemberCommandScreen::UsesCompactList() const {
+    const MasterRecord* record = CurrentCommandRecord();
+    return record != nullptr && record->GetInt(kCommandKindColumn) == kCompactKind;
+}
+
+std::shared_ptr<IdPairRecord> MemberCommandScreen::CurrentListEntry() const {
+    if (UsesCompactList())
+        return compactList ? compactList->decided : nullptr;
+    return entryList ? entryList->decided : nullptr;
 }
 
 void MemberCommandScreen::ClearPanelCallbacks() {
@@ -253,6 +269,11 @@ void MemberCommandScreen::ClearPanelCallbacks() {
         list->onIndexChanged = nullptr;
         list->onDecide = nullptr;
         list->onCancel = nullptr;
+    }
+    if (CompactEntryListPanel* compact = compactList.get()) {
+        compact->onIndexChanged = nullptr;
+        compact->onDecide = nullptr;
+        compact->onCancel = nullptr;
     }
     if (MemberCommandMenu* menu = commandMenu.get()) {
         menu->onIndexChanged = nullptr;
@@ -278,10 +299,17 @@ void MemberCommandScreen::SetCommandMenu(const CharacterPtr& character, std::int
 void MemberCommandScreen::ShowEntryPreview(const CharacterPtr& character) {
     CommandEntryList* list = entryList.get();
     list->gameObject()->SetActive(false);
+    compactList->gameObject()->SetActive(false);
     const CommandEntry* entry = CurrentCommand();
     if (entry == nullptr || entry->kind != CommandEntry::kCommand)
         return;
     // The preview shows the rows only: no cursor, no cost, no description.
+    if (UsesCompactList()) {
+        compactList->gameObject()->SetActive(true);
+        compactList->SetData(character, entry->record);
+        compactList->SetCursorVisible(false);
+        return;
+    }
     list->gameObject()->SetActive(true);
     list->SetData(character, entry->record);
     list->SetHasEntriesPart(false);
@@ -290,6 +318,30 @@ void MemberCommandScreen::ShowEntryPreview(const CharacterPtr& character) {
 void MemberCommandScreen::ShowEntryPanelFocused(const CharacterPtr& character) {
     CommandEntryList* list = entryList.get();
     const std::int32_t commandId = CurrentCommandId();
+    const std::int32_t characterId = character != nullptr ? character->GetId() : 0;
+    const auto remember = [this, commandId, characterId](std::int32_t index) {
+        RememberSub(commandId, characterId, index);
+    };
+    const auto cancel = [this] {
+        keepCommandCursor_ = true;
+        requestedState_ = kCommands;
+    };
+    if (UsesCompactList()) {
+        CompactEntryListPanel* compact = compactList.get();
+        SetGuide(BuildEntryGuide());
+        list->gameObject()->SetActive(false);
+        compact->gameObject()->SetActive(true);
+        compact->SetData(character, CurrentCommandRecord());
+        compact->SetCursorVisible(true);
+        compact->CopyCursorToSecond(false);
+        compact->SetRowsValue(1);
+        compact->onIndexChanged = remember;
+        compact->onDecide = [this](const auto&) { OnEntryDecided(); };
+        compact->onCancel = cancel;
+        compact->SetIndex(GetRememberedSubIndex(commandId, characterId, keepEntryCursor_));
+        return;
+    }
+    compactList->gameObject()->SetActive(false);
     SetGuide(commandId == kLearnedCommand ? BuildSortableEntryGuide(false) : BuildEntryGuide());
     ResetSortMenu();
     list->gameObject()->SetActive(true);
@@ -300,15 +352,9 @@ void MemberCommandScreen::ShowEntryPanelFocused(const CharacterPtr& character) {
     list->SetHasEntriesPart(true);
     list->SyncSecondCursor(false);
     list->SetRowsInteractable(1);
-    const std::int32_t characterId = character != nullptr ? character->GetId() : 0;
-    list->onIndexChanged = [this, commandId, characterId](std::int32_t index) {
-        RememberSub(commandId, characterId, index);
-    };
+    list->onIndexChanged = remember;
     list->onDecide = [this](const auto&) { OnEntryDecided(); };
-    list->onCancel = [this] {
-        keepCommandCursor_ = true;
-        requestedState_ = kCommands;
-    };
+    list->onCancel = cancel;
     list->SetCursorIndex(GetRememberedSubIndex(commandId, characterId, keepEntryCursor_));
 }
 
@@ -317,6 +363,8 @@ void MemberCommandScreen::ShowEntryPanelFocused(const CharacterPtr& character) {
 void MemberCommandScreen::EnterIdle() {
     if (CommandEntryList* list = entryList.get())
         list->gameObject()->SetActive(false);
+    if (CompactEntryListPanel* compact = compactList.get())
+        compact->gameObject()->SetActive(false);
     if (PartyTargetPicker* picker = targetPicker.get())
         picker->gameObject()->SetActive(false);
     SetSortMenuVisible(false);
@@ -362,6 +410,7 @@ void MemberCommandScreen::EnterCommands() {
     ShowEntryPreview(character);
     keepCommandCursor_ = false;
     entryList->SetRowsInteractable(0);
+    compactList->SetRowsValue(0);
 }
 
 void MemberCommandScreen::UpdateCommands() {
@@ -407,7 +456,10 @@ bool MemberCommandScreen::OffersSort() const {
 }
 
 void MemberCommandScreen::UpdateEntries() {
-    entryList->UpdateInput(false, false);
+    if (UsesCompactList())
+        compactList->Update(false, false);
+    else
+        entryList->UpdateInput(false, false);
     if (states_.CurrentKey() != kEntries || requestedState_ != kEntries)
         return;
     if (Pressed(InputAction::Option2) && OffersSort()) {
@@ -424,7 +476,7 @@ void MemberCommandScreen::ExitEntries() {
 
 void MemberCommandScreen::OnEntryDecided() {
     const CharacterPtr member = CurrentMember();
-    const std::shared_ptr<IdPairRecord> entry = entryList->decided;
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
     if (member == nullptr || entry == nullptr || entry->GetFirst() == nullptr)
         return;
     const MasterRecord* record = entry->GetFirst();
@@ -459,16 +511,18 @@ void MemberCommandScreen::EnterPicker() {
     SetSortMenuVisible(false);
     commandMenu->SetWindowPartCVisible(true);
     commandMenu->SetWindowPartAVisible(false);
-    if (entryList->decided != nullptr)
-        commandMenu->ShowEntryHeader(*entryList->decided);
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
+    if (entry != nullptr)
+        commandMenu->ShowEntryHeader(*entry);
     entryList->gameObject()->SetActive(false);
+    compactList->gameObject()->SetActive(false);
     const CharacterPtr actor = CurrentMember();
     std::vector<CharacterPtr> party;
     const UserDataManager& store = UserDataManager::Instance();
     for (std::size_t i = 0; i < store.GetPartyEntries().size(); ++i)
         party.push_back(store.GetPartyCharacterAt(static_cast<std::int32_t>(i)));
     PartyTargetPicker* picker = targetPicker.get();
-    picker->Open(actor, entryList->decided, party);
+    picker->Open(actor, entry, party);
     picker->RefreshRows();
     if (MemberStatusPanel* panel = statusPanel.get())
         panel->SetCharacter(actor);
@@ -495,7 +549,7 @@ void MemberCommandScreen::ExitPicker() {
 
 void MemberCommandScreen::OnPickerDecided() {
     const CharacterPtr actor = CurrentMember();
-    const std::shared_ptr<IdPairRecord> entry = entryList->decided;
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
     std::vector<std::int32_t> ids;
     for (const CharacterPtr& target : targetPicker->targets)
         if (target != nullptr)

@@ -16,6 +16,7 @@
 namespace game {
 
 class CommandEntryList;
+class CompactEntryListPanel;
 class IdPairRecord;
 class MemberCommandMenu;
 class MemberStatusPanel;
@@ -35,7 +36,8 @@ class PartyTargetPicker;
 //   6 sort      EnterSortMenu    UpdateSortMenu     -
 //   7 swap 1    EnterFirstPick   UpdateFirstPick    -
 //   8 swap 2    EnterSecondPick  UpdateSecondPick   -
-// (States 3 and 4, the option list and page, come with the option lists.) Requests take effect at the end of
+// Commands of kind 4 show their entries in the compact list, every other command in the entry list. (States
+// 3 and 4, the option list and page, come with the option lists.) Requests take effect at the end of
 // the next Tick; activation and a member change change the state at once. Main thread only.
 class MemberCommandScreen : public MemberScreenBase {
 public:
@@ -57,6 +59,7 @@ public:
     static constexpr std::int32_t kAliasCommand = 31;
     static constexpr std::int32_t kHiddenKind = 7;
     static constexpr int kCommandKindColumn = 7;
+    static constexpr std::int32_t kCompactKind = 4;
     // The entry's column naming its effect record, and the effect kind used at once without targets.
     static constexpr int kEffectColumn = 28;
     static constexpr std::int32_t kImmediateEffect = 28;
@@ -67,6 +70,8 @@ public:
     eng::Ref<MemberCommandMenu> commandMenu;
     eng::Ref<MemberStatusPanel> statusPanel;
     eng::Ref<CommandEntryList> entryList;
+    // The entry panel of commands of kind 4.
+    eng::Ref<CompactEntryListPanel> compactList;
     eng::Ref<PartyTargetPicker> targetPicker;
 
     // Once: the parts prepared, idle.
@@ -139,6 +144,10 @@ private:
     std::int32_t CurrentCommandId() const;
     CharacterPtr CurrentMember() const { return GetCharacterAt(memberPosition); }
     bool OffersSort() const;
+    // The current command's entries are in the compact list (commands of kind 4).
+    bool UsesCompactList() const;
+    // The entry most recently decided in the current command's panel.
+    std::shared_ptr<IdPairRecord> CurrentListEntry() const;
     void RaiseClosed();
 
     StateMachine<std::int32_t> states_;

@@ -11,6 +11,8 @@
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
+#include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/EntryListView.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/menu/party/MemberStatusPanel.h"
@@ -56,13 +58,15 @@ protected:
         std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
         commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
         commands += party_test::Line<game::CommandRecord>({{0, 31}, {7, 2}}, {{0, "command.magic"}}) + "\n";
+        commands += party_test::Line<game::CommandRecord>({{0, 19}, {7, 4}}, {{0, "command.arts"}}) + "\n";
         WriteTable("command", commands);
     }
     void SetUp() override {
         MemberMenuFixture::SetUp();
         for (int id : {panel_test::kAda, panel_test::kDorn}) {
             game::OwnedCharacter* stored = game::CharacterLookup::Find(InstanceId(id));
-            stored->LinkedRecords() = {Category(12), Category(13), Category(18), Category(31), Category(7)};
+            stored->LinkedRecords() = {Category(12), Category(13), Category(18),
+                                       Category(31), Category(7),  Category(19)};
         }
         eng::GameObject* root = eng::GameObject::CreateUI("Screen");
         screen = root->AddComponent<Screen>();
@@ -84,6 +88,9 @@ protected:
         auto* list = Child(root, "Entries")->AddComponent<game::CommandEntryList>();
         list->view = MakeView<game::SlotEntryListView>();
         screen->entryList = list;
+        auto* compact = Child(root, "Compact")->AddComponent<game::CompactEntryListPanel>();
+        compact->view = MakeView<game::EntryListView>();
+        screen->compactList = compact;
         auto* picker = Child(root, "Picker")->AddComponent<game::PartyTargetPicker>();
         for (int i = 0; i < 4; ++i) {
             eng::GameObject* rowObject = Child(picker->gameObject(), "Row");
@@ -151,8 +158,8 @@ TEST_F(MemberCommandScreenTest, CommandsOfKindSevenAreHiddenThirtyOneShowsAsSeve
     screen->Open(0);
     screen->SetActive(true);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
-    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{7, 7, 12, 13}));
-    EXPECT_EQ(screen->commandMenu->CountVisibleRows(), 4);
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{7, 7, 12, 13, 19}));
+    EXPECT_EQ(screen->commandMenu->CountVisibleRows(), 5);
     EXPECT_EQ(screen->guide().size(), 4u) << "the command guide";
     struct Mode {
         game::CommandEntry entry;
@@ -181,6 +188,23 @@ TEST_F(MemberCommandScreenTest, TheMemberKeysStepMembersFromTheEntriesBackToTheC
     Tap([this] { Update(); }, KeyCode::Backspace);
     EXPECT_EQ(closed, 1) << "cancel raises the closed event once";
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "and the screen stays";
+}
+
+TEST_F(MemberCommandScreenTest, ACommandOfKindFourShowsItsEntriesInTheCompactList) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_TRUE(screen->entryList->gameObject()->activeSelf()) << "command 7's preview";
+    EXPECT_FALSE(screen->compactList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::W);
+    ASSERT_EQ(screen->currentCommandIndex(), 4);
+    EXPECT_TRUE(screen->compactList->gameObject()->activeSelf()) << "the kind-4 command's preview";
+    EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_TRUE(screen->compactList->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "the compact list's cancel";
 }
 
 TEST_F(MemberCommandScreenTest, WithCursorMemoryOffTheCommandCursorComesBackOnlyAfterAnEntryCancel) {
