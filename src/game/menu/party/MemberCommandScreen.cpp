@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
@@ -30,6 +31,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
 
@@ -126,13 +128,39 @@ void MemberCommandScreen::Tick() {
         states_.ChangeState(requestedState_);
 }
 
-int MemberCommandScreen::AddClosedHandler(Handler handler) {
+int MemberCommandScreen::AddCloseRequestedHandler(Handler handler) {
     closedHandlers_.emplace_back(nextToken_, std::move(handler));
     return nextToken_++;
 }
 
-void MemberCommandScreen::RemoveClosedHandler(int token) {
+void MemberCommandScreen::RemoveCloseRequestedHandler(int token) {
     std::erase_if(closedHandlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+bool MemberCommandScreen::CanLeave() const {
+    const std::int32_t current = states_.CurrentKey();
+    return current == kIdle || current == kCommands;
+}
+
+void MemberCommandScreen::RefreshStatus() {
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(CurrentMember());
+}
+
+void MemberCommandScreen::SetGuideOnTop(bool onTop) {
+    if (host_ == nullptr)
+        return;
+    PrefabFactory* layers = PrefabFactory::HasInstance() ? PrefabFactory::Instance().get() : nullptr;
+    eng::GameObject* guide = host_->GetKeyGuideObject();
+    if (onTop && guide != nullptr && layers != nullptr && layers->OverlayLayer)
+        guide->transform()->SetParent(layers->OverlayLayer->transform(), false);
+    else if (!onTop)
+        host_->AttachGuide();
+}
+
+void MemberCommandScreen::ResetView() {
+    currentCommandIndex_ = 0;
+    ResetSortMenu();
 }
 
 void MemberCommandScreen::RaiseClosed() {

@@ -86,9 +86,19 @@ public:
     void NextMember() override;
     void PreviousMember() override;
     CharacterPtr GetCharacterAt(std::int32_t position) const;
-    // The closed event: raised once per cancel of the command menu.
-    int AddClosedHandler(Handler handler);
-    void RemoveClosedHandler(int token);
+    // The close request (the closed event): raised once per cancel of the command menu; closing is the
+    // owner's, as with the other pages of the field menu.
+    int AddCloseRequestedHandler(Handler handler);
+    void RemoveCloseRequestedHandler(int token);
+    // The page may be left while it shows the commands or is idle; not while an entry is being used or
+    // arranged.
+    bool CanLeave() const;
+    // The status block shows the current member again.
+    void RefreshStatus();
+    // The host's key guide lifted onto the overlay layer, or put back under its slot.
+    void SetGuideOnTop(bool onTop);
+    // The current command back to the first, the sort popup's cursor reset.
+    void ResetView();
 
     // The member's command rows: the commands of a kind the command kind table knows (never kind 7), 31 shown
     // as 7, then ordered stably by panel mode (the option row, command 7, the others in their order).

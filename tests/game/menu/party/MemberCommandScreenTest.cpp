@@ -111,7 +111,7 @@ protected:
         }
         screen->sortMenu = popup;
         screen->Initialize(nullptr);
-        screen->AddClosedHandler([this] { ++closed; });
+        screen->AddCloseRequestedHandler([this] { ++closed; });
     }
     // The fields of the line starting with the prefix set by column position.
     static void SetColumns(std::string& table, const std::string& prefix,
@@ -188,6 +188,7 @@ TEST_F(MemberCommandScreenTest, TheMemberKeysStepMembersFromTheEntriesBackToTheC
     Tap([this] { Update(); }, KeyCode::Backspace);
     EXPECT_EQ(closed, 1) << "cancel raises the closed event once";
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "and the screen stays";
+    EXPECT_TRUE(screen->CanLeave());
 }
 
 TEST_F(MemberCommandScreenTest, ACommandOfKindFourShowsItsEntriesInTheCompactList) {
@@ -255,6 +256,7 @@ TEST_F(MemberCommandScreenTest, ThePickerStaysOpenWhileTheMemberCanPayAndCancelR
     ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 1) << "Slash";
     Tap([this] { Update(); }, KeyCode::Return);
     ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    EXPECT_FALSE(screen->CanLeave()) << "not while the entry is being used";
     Tap([this] { Update(); }, KeyCode::Backspace);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancelling the picker";
     EXPECT_EQ(screen->entryList->cursor->Index(), 0) << "the entry cursor where it was";
