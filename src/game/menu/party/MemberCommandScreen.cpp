@@ -20,6 +20,7 @@
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/KeyGuidePair.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/PartyTargetPicker.h"
@@ -83,6 +84,8 @@ void MemberCommandScreen::BuildStates() {
 
 void MemberCommandScreen::Initialize(MenuGuideHost* host) {
     host_ = host;
+    if (KeyGuidePair* guide = switchGuide.get())
+        guide->Init();
     BuildStates();
     if (MemberCommandMenu* menu = commandMenu.get())
         menu->Initialize();
@@ -111,6 +114,8 @@ void MemberCommandScreen::Initialize(MenuGuideHost* host) {
 
 void MemberCommandScreen::SetActive(bool active) {
     keepCommandCursor_ = false;
+    if (!active)
+        ShowMemberSwitchHints(false);
     const std::int32_t target = active ? kCommands : kIdle;
     states_.ChangeState(target);
     requestedState_ = target;
@@ -135,6 +140,17 @@ int MemberCommandScreen::AddCloseRequestedHandler(Handler handler) {
 
 void MemberCommandScreen::RemoveCloseRequestedHandler(int token) {
     std::erase_if(closedHandlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void MemberCommandScreen::ShowMemberSwitchHints(bool shown) {
+    if (KeyGuidePair* guide = switchGuide.get()) {
+        if (shown)
+            guide->ShowBoth();
+        else
+            guide->HideBoth();
+    }
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetSwitchHintVisible(shown);
 }
 
 bool MemberCommandScreen::CanLeave() const {
@@ -404,6 +420,7 @@ void MemberCommandScreen::EnterCommands() {
     if (IsAnyPanelMissing())
         return;
     memberSwitching_ = true;
+    ShowMemberSwitchHints(true);
     ClearPanelCallbacks();
     SetGuide(BuildCommandGuide());
     targetPicker->Close();
@@ -457,6 +474,7 @@ void MemberCommandScreen::EnterEntries() {
         return;
     const MemberFilterHook* filter = ServiceHub::Instance().Hook<MemberFilterHook>();
     memberSwitching_ = filter == nullptr || filter->AllowsMode(CurrentCommandId());
+    ShowMemberSwitchHints(memberSwitching_);
     SetSortMenuVisible(false);
     targetPicker->Close();
     const CharacterPtr character = CurrentMember();
@@ -534,6 +552,7 @@ void MemberCommandScreen::OnEntryDecided() {
 void MemberCommandScreen::EnterPicker() {
     if (IsAnyPanelMissing())
         return;
+    ShowMemberSwitchHints(false);
     ClearPanelCallbacks();
     SetGuide(BuildCommandGuide());
     SetSortMenuVisible(false);

@@ -17,6 +17,7 @@ namespace game {
 
 class CommandEntryList;
 class CompactEntryListPanel;
+class KeyGuidePair;
 class IdPairRecord;
 class MemberCommandMenu;
 class MemberStatusPanel;
@@ -67,6 +68,7 @@ public:
     static constexpr std::int32_t kMemberRuleKind = 2;
 
     // Prefab settings.
+    eng::Ref<KeyGuidePair> switchGuide;
     eng::Ref<MemberCommandMenu> commandMenu;
     eng::Ref<MemberStatusPanel> statusPanel;
     eng::Ref<CommandEntryList> entryList;
@@ -154,6 +156,8 @@ private:
     std::int32_t CurrentCommandId() const;
     CharacterPtr CurrentMember() const { return GetCharacterAt(memberPosition); }
     bool OffersSort() const;
+    // The member keys' guide items and the status block's switch hint.
+    void ShowMemberSwitchHints(bool shown);
     // The current command's entries are in the compact list (commands of kind 4).
     bool UsesCompactList() const;
     // The entry most recently decided in the current command's panel.
