@@ -88,4 +88,15 @@ TEST_F(CommandEntryListTest, DecideTakesUsableEntriesAndInUseModeOnlyCompleteOne
     EXPECT_EQ(list->played.back(), 902);
 }
 
+TEST_F(CommandEntryListTest, AnIdListedTwiceKeepsTheUsabilityOfItsFirstPlace) {
+    LimitTo(10);
+    auto dorn = Character(panel_test::kDorn);
+    // Ember complete, and Ember again in progress.
+    dorn->Pairs() = {Entry(7, 10), Entry(7, 4)};
+    list->SetData(dorn, Category(panel_test::kProgress));
+    ASSERT_EQ(list->entries.size(), 2u);
+    EXPECT_TRUE(list->IsUsable(list->entries[0]));
+    EXPECT_TRUE(list->IsUsable(list->entries[1])) << "the first place's flag is kept, not overwritten";
+}
+
 }  // namespace
