@@ -4,6 +4,8 @@
 
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/CommandListProvider.h"
+#include "game/data/master/CommandRecord.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
 #include "game/menu/party/MemberMenuFixture.h"
@@ -16,6 +18,17 @@ using game::CommandEntry;
 using member_menu_test::Child;
 using member_menu_test::Label;
 using Menu = member_menu_test::Recording<game::MemberCommandMenu>;
+
+// A variant whose characters all have their own command lists, each command listing `listed`.
+class OwnCommands final : public game::CommandListProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<const game::CommandRecord*> GetCommands(const game::MasterRecord*) const override {
+        return listed;
+    }
+    bool TestId(std::int32_t) const override { return true; }
+    std::vector<const game::CommandRecord*> listed;
+};
 
 class MemberCommandMenuTest : public MemberMenuFixture {
 protected:
@@ -114,6 +127,22 @@ TEST_F(MemberCommandMenuTest, EntriesBeyondTheRowsAreNotShownAndTheOptionRowHasI
     EXPECT_EQ(menu->CountVisibleRows(), 4);
     EXPECT_EQ(menu->rows[0]->label->text(), Message(game::MessageKeys::MemberOptionRow));
     EXPECT_FALSE(menu->rows[0]->label->text().empty());
+}
+
+TEST_F(MemberCommandMenuTest, WithOwnCommandListsCommandSevenNeedsTheFormationAndAListedCommand) {
+    auto provider = std::make_shared<OwnCommands>();
+    game::ServiceHub::Instance().InstallProvider(provider);
+    const auto grey = game::UiColorTable::Get(game::UiColorTable::kDimmed);
+    menu->SetCharacter(Character(panel_test::kAda), Commands({7, panel_test::kArts}));
+    EXPECT_EQ(RowColour(0), grey) << "nothing listed";
+    EXPECT_EQ(RowColour(1), grey);
+    provider->listed = {data->Get<game::CommandRecord>(1)};
+    menu->SetCharacter(Character(panel_test::kAda), Commands({7, panel_test::kArts}));
+    EXPECT_NE(RowColour(0), grey) << "Ada is in the formation";
+    EXPECT_NE(RowColour(1), grey);
+    menu->SetCharacter(Character(2), Commands({7, panel_test::kArts}));
+    EXPECT_EQ(RowColour(0), grey) << "Brann is not: command 7 stays grey";
+    EXPECT_NE(RowColour(1), grey);
 }
 
 }  // namespace
