@@ -281,6 +281,26 @@ TEST_F(MemberCommandScreenTest, AnEntryWhoseEffectRecordIsMissingIsRefusedAndLog
     EXPECT_EQ(AdaMp(), mp) << "nothing of her changes";
 }
 
+TEST_F(MemberCommandScreenTest, AnAutomaticArrangementIsStoredAndReturnsToTheEntries) {
+    game::OwnedCharacter* dorn = game::CharacterLookup::Find(InstanceId(panel_test::kDorn));
+    dorn->PairGroups()[Category(7)] = {nullptr, dorn->Pairs().front()};
+    screen->Open(1);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Q);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSortMenu);
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "kind 1 arranges at once";
+    const auto& stored =
+        game::CharacterLookup::Find(InstanceId(panel_test::kDorn))->PairGroups().at(Category(7));
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_NE(stored.front(), nullptr) << "empty places go last";
+    EXPECT_EQ(stored.back(), nullptr);
+    Tap([this] { Update(); }, KeyCode::Q);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancelling the popup";
+}
+
 TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack) {
     // Dorn's learned list of command 7: his learn entries.
     game::OwnedCharacter* dorn = game::CharacterLookup::Find(InstanceId(panel_test::kDorn));
