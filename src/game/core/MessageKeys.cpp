@@ -107,6 +107,21 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {QuitGameQuestion, "options.quit_game.question"},
         {LeaveNoteSecond, "options.leave.note_second"},
         {ColonMark, "mark.colon"},
+        {GuideConfirm, "guide.confirm"},
+        {MemberOptionRow, "member.command.option"},
+        {GuideWholeParty, "guide.target.whole_party"},
+        {GuideOneMember, "guide.target.one_member"},
+        {SortPopupCaption, "entry.sort.caption"},
+        {SortKindFirst, "entry.sort.first"},
+        {SortKindFirstNote, "entry.sort.first.note"},
+        {SortKindThird, "entry.sort.third"},
+        {SortKindFourth, "entry.sort.fourth"},
+        {SortKindFifth, "entry.sort.fifth"},
+        {SortKindSecondNote, "entry.sort.second.note"},
+        {SortKindThirdNote, "entry.sort.third.note"},
+        {SortKindFourthNote, "entry.sort.fourth.note"},
+        {SortKindFifthNote, "entry.sort.fifth.note"},
+        {SortKindSixthNote, "entry.sort.sixth.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);

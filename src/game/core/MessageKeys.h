@@ -134,6 +134,25 @@ public:
     static constexpr std::int32_t LeaveNoteSecond = 122;
 
     // The key at the place; empty for a place not listed.
+    // The member command screen: the option row, the empty command list, its guides (the whole-party and
+    // single-member switches of its target picker), and the sort popup's caption, kinds and notes.
+    static constexpr std::int32_t GuideConfirm = 3;
+    static constexpr std::int32_t MemberOptionRow = 546;
+    static constexpr std::int32_t EmptyCommandList = 601;
+    static constexpr std::int32_t GuideWholeParty = 224;
+    static constexpr std::int32_t GuideOneMember = 216;
+    static constexpr std::int32_t SortPopupCaption = 325;
+    static constexpr std::int32_t SortKindFirst = 609;
+    static constexpr std::int32_t SortKindFirstNote = 610;
+    static constexpr std::int32_t SortKindThird = 326;
+    static constexpr std::int32_t SortKindFourth = 327;
+    static constexpr std::int32_t SortKindFifth = 328;
+    static constexpr std::int32_t SortKindSecondNote = 329;
+    static constexpr std::int32_t SortKindThirdNote = 330;
+    static constexpr std::int32_t SortKindFourthNote = 331;
+    static constexpr std::int32_t SortKindFifthNote = 332;
+    static constexpr std::int32_t SortKindSixthNote = 333;
+
     static const std::string& At(std::int32_t place);
 };
 

@@ -19,6 +19,7 @@ public:
     static constexpr std::int32_t kDimmed = 4;
     static constexpr std::int32_t kWarning = 5;
     static constexpr std::int32_t kIncrease = 6;
+    static constexpr std::int32_t kOutsideFormation = 9;
     static constexpr std::int32_t kAccent = 10;
 
     static constexpr std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -1,6 +1,8 @@
 #include "game/data/rules/MenuCommandRules.h"
 
 #include "game/data/master/MasterData.h"
+#include "game/data/master/RecordValueSelector.h"
+#include "game/data/rules/MenuCommandUser.h"
 
 namespace game {
 
@@ -17,6 +19,65 @@ std::int32_t MenuCommandRules::GetCategory(const MasterRecord* record) {
         if (category.GetInt(1) == key)
             return category.GetInt(2);
     return kNone;
+}
+
+bool MenuCommandRules::CanUse(const MenuCommandUser& user, const MasterRecord* commandSet,
+                              const MasterRecord* command, std::int32_t id) {
+    if (commandSet == nullptr || command == nullptr)
+        return false;
+    if (user.IsDisabled() || !user.CanExecute(command, commandSet) || user.IsBlocked(id))
+        return false;
+    if (command->GetInt(kUsableColumn) == 0)
+        return false;
+    return CanPayCost(user, command);
+}
+
+bool MenuCommandRules::CanUseWithCommandSet(const MenuCommandUser* user, const MasterRecord* command,
+                                            std::int32_t secondId) {
+    if (user == nullptr || command == nullptr)
+        return false;
+    return CanUse(*user, FindCommandSet(*user, command), command, secondId);
+}
+
+const MasterRecord* MenuCommandRules::FindCommandSet(const MenuCommandUser& user,
+                                                     const MasterRecord* command) {
+    if (command == nullptr || !MasterData::HasInstance())
+        return nullptr;
+    const RecordDictionary<CategoryRecord>* categories = MasterData::Instance()->GetAll<CategoryRecord>();
+    const RecordDictionary<Table80Record>* links = MasterData::Instance()->GetAll<Table80Record>();
+    if (categories == nullptr || links == nullptr)
+        return nullptr;
+    const CategoryRecord* category = nullptr;
+    for (const CategoryRecord& candidate : *categories)
+        if (candidate.GetInt(1) == command->GetInt(kCategoryKeyColumn)) {
+            category = &candidate;
+            break;
+        }
+    if (category == nullptr)
+        return nullptr;
+    for (const MasterRecord* set : user.CommandSets()) {
+        if (set == nullptr)
+            continue;
+        for (const Table80Record& link : *links)
+            if (link.GetInt(1) == set->GetInt(kCategoryGroupColumn) && link.GetInt(2) == category->GetId())
+                return set;
+    }
+    return nullptr;
+}
+
+bool MenuCommandRules::CanPayCost(const MenuCommandUser& user, const MasterRecord* command) {
+    const std::int32_t cost = RecordValueSelector::GetValue(command);
+    switch (user.CostRule()) {
+        case 0:
+            return user.CurrentPoints() >= user.CostFor(cost);
+        case 1: {
+            std::int32_t count = 0;
+            return command != nullptr && user.ChargesOf(command->GetInt(kChargeKindColumn), count) &&
+                   count >= cost;
+        }
+        default:
+            return true;
+    }
 }
 
 }  // namespace game

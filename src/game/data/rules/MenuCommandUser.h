@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+class MasterRecord;
+
+// A character as the menu command rules see it. The rules sit below the owned characters, the user data and
+// the condition rules, so the character's side answers through this view (state/party's CharacterCommandUser
+// is the one over an owned character).
+class MenuCommandUser {
+public:
+    virtual ~MenuCommandUser() = default;
+
+    // Its conditions keep it from acting at all.
+    virtual bool IsDisabled() const = 0;
+    // Its conditions let it use the command from the command set (BattleUtility::CanExecuteCommand).
+    virtual bool CanExecute(const MasterRecord* command, const MasterRecord* commandSet) const = 0;
+    // The id is in the user data's blocked list.
+    virtual bool IsBlocked(std::int32_t id) const = 0;
+    // The character's command sets, in order.
+    virtual std::vector<const MasterRecord*> CommandSets() const = 0;
+    // The variant's cost rule: 0 points against the computed cost, 1 charges of the command's kind, any
+    // other value pays everything.
+    virtual std::int32_t CostRule() const { return 0; }
+    // Points the cost is compared with, and the cost the variant computes from a command's base cost.
+    virtual std::int32_t CurrentPoints() const = 0;
+    virtual std::int32_t CostFor(std::int32_t baseCost) const = 0;
+    // Uses left of a charge kind; false when none are recorded for it.
+    virtual bool ChargesOf(std::int32_t kind, std::int32_t& count) const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "game/menu/party/CompactEntryListPanel.h"
+
+#include "game/data/master/IdPairRecord.h"
+#include "game/menu/party/EntryPanelRows.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/panels/EntryRow.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+using Rows = EntryPanelRows<EntryRow>;
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+}  // namespace
+
+void CompactEntryListPanel::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+bool CompactEntryListPanel::IsSelectable(const EntryPtr& entry) const {
+    const auto flag = selectable.find(Rows::IdOf(entry));
+    return flag != selectable.end() && flag->second;
+}
+
+std::int32_t CompactEntryListPanel::CountActiveRows() const {
+    std::int32_t count = 0;
+    for (const auto& row : rows)
+        if (row && row->isActiveAndEnabled())
+            ++count;
+    return count;
+}
+
+void CompactEntryListPanel::SetIndex(std::int32_t index) {
+    if (MenuCursor* first = cursor.get())
+        MoveCursor(first, index, 1);
+}
+
+void CompactEntryListPanel::CopyCursorToSecond(bool shown) {
+    MenuCursor* first = cursor.get();
+    MenuCursor* second = secondCursor.get();
+    if (first == nullptr || second == nullptr)
+        return;
+    second->SetIndex(first->Index());
+    second->SetGraphicActive(shown);
+    if (EntryRow* row = Rows::RowAt(rows, first->Index()))
+        second->Follow(row->anchor.get());
+}
+
+void CompactEntryListPanel::SetCursorVisible(bool visible) {
+    if (MenuCursor* first = cursor.get())
+        first->SetGraphicActive(visible && !entries.empty());
+}
+
+void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
+    browseMode_ = browseMode;
+    MenuCursor* active = useSecondCursor ? secondCursor.get() : cursor.get();
+    if (!entries.empty() && active != nullptr) {
+        const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
+                           Pressed(InputAction::Left) || Pressed(InputAction::Right);
+        if (fresh)
+            repeat_.Reset();
+        repeat_.Tick([this, active] { Step(active); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
+                     RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+        UpdateDescription(active->Index());
+    }
+    if (Pressed(InputAction::Decide)) {
+        DecideAt(active);
+    } else if (Pressed(InputAction::Cancel)) {
+        if (onCancel)
+            onCancel();
+        if (active != nullptr)
+            active->SetGraphicActive(false);
+        PlaySe(902);
+    }
+}
+
+void CompactEntryListPanel::Step(MenuCursor* target) {
+    // Only the first step of a press wraps; the sound plays on every step, also at an end.
+    const bool wrap = repeat_.shrink() == 0.0f;
+    const std::int32_t count = CountActiveRows();
+    const auto moved = [this, target](std::int32_t index) { MoveCursor(target, index, 0); };
+    if (Held(InputAction::Up))
+        target->Prev(moved, count, wrap);
+    else if (Held(InputAction::Down))
+        target->Next(moved, count, wrap);
+    else
+        return;
+    PlaySe(2);
+}
+
+void CompactEntryListPanel::DecideAt(MenuCursor* target) {
+    const EntryPtr entry = target != nullptr ? EntryAt(target->Index()) : nullptr;
+    if (entry == nullptr) {
+        PlaySe(4);
+        return;
+    }
+    if (browseMode_) {
+        PlaySe(2);
+        decided = entry;
+        target->SetGraphicActive(true);
+    } else if (IsSelectable(entry)) {
+        decided = entry;
+    } else {
+        PlaySe(4);
+        return;
+    }
+    if (onDecide)
+        onDecide(decided);
+}
+
+}  // namespace game

@@ -1,0 +1,740 @@
+#include "game/menu/party/MemberCommandScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/MessageKeys.h"
+#include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableRecords.h"
+#include "game/menu/lists/SortKindPopup.h"
+#include "game/menu/owned/MenuGuideHost.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/KeyGuidePair.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/PartyTargetPicker.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCommandUser.h"
+#include "game/state/party/CommandEffectRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/PrefabFactory.h"
+
+namespace game {
+
+namespace {
+// The command kind table: a command is shown when some row's int 1 is its kind.
+using CommandKindRecord = Table87Record;
+
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool TestsOwnList(const OwnedCharacter* character) {
+    const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
+    return hook != nullptr && character != nullptr && hook->TestId(character->GetCharacterId());
+}
+bool AllowsMember(const OwnedCharacter* character) {
+    const MemberFilterHook* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
+    return hook == nullptr || hook->AllowsAction(MemberCommandScreen::kMemberRuleKind,
+                                                 character != nullptr ? character->GetCharacterId() : 0);
+}
+MessageRequest Request(std::int32_t place, std::vector<const InputAction*> keys, std::int32_t option = 0) {
+    return MessageRequest(MessageKeys::At(place), option, std::move(keys));
+}
+}  // namespace
+
+void MemberCommandScreen::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void MemberCommandScreen::OnDestroy() {
+    states_.ClearStates();
+}
+
+void MemberCommandScreen::BuildStates() {
+    states_.AddState(kIdle, [this] { EnterIdle(); });
+    states_.AddState(
+        kCommands, [this] { EnterCommands(); }, [this] { UpdateCommands(); });
+    states_.AddState(
+        kEntries, [this] { EnterEntries(); }, [this] { UpdateEntries(); }, [this] { ExitEntries(); });
+    states_.AddState(
+        kPicker, [this] { EnterPicker(); }, [this] { UpdatePicker(); }, [this] { ExitPicker(); });
+    states_.AddState(
+        kSortMenu, [this] { EnterSortMenu(); }, [this] { UpdateSortMenu(); });
+    states_.AddState(
+        kFirstPick, [this] { EnterFirstPick(); }, [this] { UpdateFirstPick(); });
+    states_.AddState(
+        kSecondPick, [this] { EnterSecondPick(); }, [this] { UpdateSecondPick(); });
+}
+
+void MemberCommandScreen::Initialize(MenuGuideHost* host) {
+    host_ = host;
+    if (KeyGuidePair* guide = switchGuide.get())
+        guide->Init();
+    BuildStates();
+    if (MemberCommandMenu* menu = commandMenu.get())
+        menu->Initialize();
+    if (CommandEntryList* list = entryList.get()) {
+        list->Setup();
+        list->gameObject()->SetActive(true);
+    }
+    if (CompactEntryListPanel* compact = compactList.get()) {
+        compact->Setup();
+        compact->gameObject()->SetActive(true);
+    }
+    if (PartyTargetPicker* picker = targetPicker.get()) {
+        picker->Initialize();
+        picker->gameObject()->SetActive(false);
+    }
+    if (SortKindPopup* popup = sortMenu.get())
+        popup->Initialize();
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->Clear();
+    ResetSortMenu();
+    memberPosition = 0;
+    currentCommandIndex_ = 0;
+    states_.ChangeState(kIdle);
+    requestedState_ = kIdle;
+}
+
+void MemberCommandScreen::SetActive(bool active) {
+    keepCommandCursor_ = false;
+    if (!active)
+        ShowMemberSwitchHints(false);
+    const std::int32_t target = active ? kCommands : kIdle;
+    states_.ChangeState(target);
+    requestedState_ = target;
+}
+
+void MemberCommandScreen::Open(std::int32_t position) {
+    memberPosition = position;
+    if (!AllowsMember(CurrentMember().get()))
+        NextMember();
+}
+
+void MemberCommandScreen::Tick() {
+    states_.Update();
+    if (!states_.HasCurrentState() || states_.CurrentKey() != requestedState_)
+        states_.ChangeState(requestedState_);
+}
+
+int MemberCommandScreen::AddCloseRequestedHandler(Handler handler) {
+    closedHandlers_.emplace_back(nextToken_, std::move(handler));
+    return nextToken_++;
+}
+
+void MemberCommandScreen::RemoveCloseRequestedHandler(int token) {
+    std::erase_if(closedHandlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void MemberCommandScreen::ShowMemberSwitchHints(bool shown) {
+    if (KeyGuidePair* guide = switchGuide.get()) {
+        if (shown)
+            guide->ShowBoth();
+        else
+            guide->HideBoth();
+    }
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetSwitchHintVisible(shown);
+}
+
+bool MemberCommandScreen::CanLeave() const {
+    const std::int32_t current = states_.CurrentKey();
+    return current == kIdle || current == kCommands;
+}
+
+void MemberCommandScreen::RefreshStatus() {
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(CurrentMember());
+}
+
+void MemberCommandScreen::SetGuideOnTop(bool onTop) {
+    if (host_ == nullptr)
+        return;
+    PrefabFactory* layers = PrefabFactory::HasInstance() ? PrefabFactory::Instance().get() : nullptr;
+    eng::GameObject* guide = host_->GetKeyGuideObject();
+    if (onTop && guide != nullptr && layers != nullptr && layers->OverlayLayer)
+        guide->transform()->SetParent(layers->OverlayLayer->transform(), false);
+    else if (!onTop)
+        host_->AttachGuide();
+}
+
+void MemberCommandScreen::ResetView() {
+    currentCommandIndex_ = 0;
+    ResetSortMenu();
+}
+
+void MemberCommandScreen::RaiseClosed() {
+    const auto handlers = closedHandlers_;
+    for (const auto& [token, handler] : handlers)
+        if (handler)
+            handler();
+}
+
+// --- members ------------------------------------------------------------------------------------------
+
+MemberCommandScreen::CharacterPtr MemberCommandScreen::GetCharacterAt(std::int32_t position) const {
+    const UserDataManager& store = UserDataManager::Instance();
+    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
+    if (mode != nullptr && mode->UsesFormationRoster()) {
+        CharacterPtr found = store.GetMemberAt(position);
+        return found != nullptr ? found : store.GetMemberAt(store.NextMemberIndex(position));
+    }
+    CharacterPtr found = store.GetPartyCharacterAt(position);
+    return found != nullptr ? found : store.GetPartyCharacterAt(store.NextOccupiedSlot(position));
+}
+
+void MemberCommandScreen::NextMember() {
+    StepMember(true);
+}
+
+void MemberCommandScreen::PreviousMember() {
+    StepMember(false);
+}
+
+void MemberCommandScreen::StepMember(bool forward) {
+    const UserDataManager& store = UserDataManager::Instance();
+    const PlayModeHook* mode = ServiceHub::Instance().Hook<PlayModeHook>();
+    const bool roster = mode != nullptr && mode->UsesFormationRoster();
+    const auto step = [&](std::int32_t position) {
+        if (roster)
+            return forward ? store.NextMemberIndex(position) : store.PreviousMemberIndex(position);
+        return forward ? store.NextOccupiedSlot(position) : store.PreviousOccupiedSlot(position);
+    };
+    // At most one full pass: with every other member refused, the current member stays.
+    const std::int32_t start = memberPosition;
+    std::int32_t position = start;
+    for (;;) {
+        position = step(position);
+        if (position == start) {
+            PlaySe(4);
+            return;
+        }
+        if (AllowsMember(GetCharacterAt(position).get()))
+            break;
+    }
+    memberPosition = position;
+    ReportMemberChanged();
+}
+
+void MemberCommandScreen::UpdateMemberKeys() {
+    if (!memberSwitching_)
+        return;
+    if (Pressed(InputAction::SubAction1))
+        PreviousMember();
+    else if (Pressed(InputAction::SubAction2))
+        NextMember();
+}
+
+// --- commands -----------------------------------------------------------------------------------------
+
+std::int32_t MemberCommandScreen::GetPanelMode(const CommandEntry* entry) {
+    if (entry == nullptr)
+        return 99;
+    if (entry->kind == CommandEntry::kOptionRow)
+        return 1;
+    if (entry->kind == CommandEntry::kCommand)
+        return entry->record != nullptr && entry->record->GetId() == kLearnedCommand ? 2 : 3;
+    return 99;
+}
+
+std::vector<CommandEntry> MemberCommandScreen::BuildCommandEntries(const OwnedCharacter& character) {
+    std::vector<CommandEntry> entries;
+    const RecordDictionary<CommandKindRecord>* kinds =
+        MasterData::HasInstance() ? MasterData::Instance()->GetAll<CommandKindRecord>() : nullptr;
+    for (const MasterRecord* command : character.LinkedRecords()) {
+        if (command == nullptr || command->GetInt(kCommandKindColumn) == kHiddenKind)
+            continue;
+        const std::int32_t kind = command->GetInt(kCommandKindColumn);
+        const bool known =
+            kinds != nullptr && std::any_of(kinds->begin(), kinds->end(),
+                                            [kind](const auto& row) { return row.GetInt(1) == kind; });
+        if (!known)
+            continue;
+        const MasterRecord* shown = command;
+        if (command->GetId() == kAliasCommand)
+            shown = MasterData::Instance()->Get<CommandRecord>(kLearnedCommand);
+        entries.push_back({CommandEntry::kCommand, shown});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const CommandEntry& a, const CommandEntry& b) {
+        return GetPanelMode(&a) < GetPanelMode(&b);
+    });
+    return entries;
+}
+
+const CommandEntry* MemberCommandScreen::CurrentCommand() const {
+    if (currentCommandIndex_ < 0 || static_cast<std::size_t>(currentCommandIndex_) >= commandEntries_.size())
+        return nullptr;
+    return &commandEntries_[static_cast<std::size_t>(currentCommandIndex_)];
+}
+
+const MasterRecord* MemberCommandScreen::CurrentCommandRecord() const {
+    const CommandEntry* entry = CurrentCommand();
+    return entry != nullptr ? entry->record : nullptr;
+}
+
+std::int32_t MemberCommandScreen::CurrentCommandId() const {
+    const MasterRecord* record = CurrentCommandRecord();
+    return record != nullptr ? record->GetId() : 0;
+}
+
+bool MemberCommandScreen::IsAnyPanelMissing() const {
+    return !commandMenu || !entryList || !compactList || !targetPicker;
+}
+
+bool MemberCommandScreen::UsesCompactList() const {
+    const MasterRecord* record = CurrentCommandRecord();
+    return record != nullptr && record->GetInt(kCommandKindColumn) == kCompactKind;
+}
+
+std::shared_ptr<IdPairRecord> MemberCommandScreen::CurrentListEntry() const {
+    if (UsesCompactList())
+        return compactList ? compactList->decided : nullptr;
+    return entryList ? entryList->decided : nullptr;
+}
+
+void MemberCommandScreen::ClearPanelCallbacks() {
+    if (CommandEntryList* list = entryList.get()) {
+        list->onIndexChanged = nullptr;
+        list->onDecide = nullptr;
+        list->onCancel = nullptr;
+    }
+    if (CompactEntryListPanel* compact = compactList.get()) {
+        compact->onIndexChanged = nullptr;
+        compact->onDecide = nullptr;
+        compact->onCancel = nullptr;
+    }
+    if (MemberCommandMenu* menu = commandMenu.get()) {
+        menu->onIndexChanged = nullptr;
+        menu->onDecide = nullptr;
+        menu->onCancel = nullptr;
+    }
+    if (PartyTargetPicker* picker = targetPicker.get()) {
+        picker->onDecide = nullptr;
+        picker->onCancel = nullptr;
+    }
+    onMemberChanged = nullptr;
+}
+
+void MemberCommandScreen::SetCommandMenu(const CharacterPtr& character, std::int32_t rowsValue) {
+    MemberCommandMenu* menu = commandMenu.get();
+    menu->SetHeaderMode(0);
+    menu->SetCharacter(character, commandEntries_);
+    menu->SetWindowPartCVisible(false);
+    menu->SetWindowPartAVisible(true);
+    menu->SetRowsInteractable(rowsValue);
+}
+
+void MemberCommandScreen::ShowEntryPreview(const CharacterPtr& character) {
+    CommandEntryList* list = entryList.get();
+    list->gameObject()->SetActive(false);
+    compactList->gameObject()->SetActive(false);
+    const CommandEntry* entry = CurrentCommand();
+    if (entry == nullptr || entry->kind != CommandEntry::kCommand)
+        return;
+    // The preview shows the rows only: no cursor, no cost, no description.
+    if (UsesCompactList()) {
+        compactList->gameObject()->SetActive(true);
+        compactList->SetData(character, entry->record);
+        compactList->SetCursorVisible(false);
+        return;
+    }
+    list->gameObject()->SetActive(true);
+    list->SetData(character, entry->record);
+    list->SetHasEntriesPart(false);
+}
+
+void MemberCommandScreen::ShowEntryPanelFocused(const CharacterPtr& character) {
+    CommandEntryList* list = entryList.get();
+    const std::int32_t commandId = CurrentCommandId();
+    const std::int32_t characterId = character != nullptr ? character->GetId() : 0;
+    const auto remember = [this, commandId, characterId](std::int32_t index) {
+        RememberSub(commandId, characterId, index);
+    };
+    const auto cancel = [this] {
+        keepCommandCursor_ = true;
+        requestedState_ = kCommands;
+    };
+    if (UsesCompactList()) {
+        CompactEntryListPanel* compact = compactList.get();
+        SetGuide(BuildEntryGuide());
+        list->gameObject()->SetActive(false);
+        compact->gameObject()->SetActive(true);
+        compact->SetData(character, CurrentCommandRecord());
+        compact->SetCursorVisible(true);
+        compact->CopyCursorToSecond(false);
+        compact->SetRowsValue(1);
+        compact->onIndexChanged = remember;
+        compact->onDecide = [this](const auto&) { OnEntryDecided(); };
+        compact->onCancel = cancel;
+        compact->SetIndex(GetRememberedSubIndex(commandId, characterId, keepEntryCursor_));
+        return;
+    }
+    compactList->gameObject()->SetActive(false);
+    SetGuide(commandId == kLearnedCommand ? BuildSortableEntryGuide(false) : BuildEntryGuide());
+    ResetSortMenu();
+    list->gameObject()->SetActive(true);
+    list->SetData(character, CurrentCommandRecord());
+    list->UndimCursors();
+    list->SetFirstCursorDimmed(false);
+    list->SetSecondCursorDimmed(false);
+    list->SetHasEntriesPart(true);
+    list->SyncSecondCursor(false);
+    list->SetRowsInteractable(1);
+    list->onIndexChanged = remember;
+    list->onDecide = [this](const auto&) { OnEntryDecided(); };
+    list->onCancel = cancel;
+    list->SetCursorIndex(GetRememberedSubIndex(commandId, characterId, keepEntryCursor_));
+}
+
+// --- state 0 and 1 --------------------------------------------------------------------------------------
+
+void MemberCommandScreen::EnterIdle() {
+    if (CommandEntryList* list = entryList.get())
+        list->gameObject()->SetActive(false);
+    if (CompactEntryListPanel* compact = compactList.get())
+        compact->gameObject()->SetActive(false);
+    if (PartyTargetPicker* picker = targetPicker.get())
+        picker->gameObject()->SetActive(false);
+    SetSortMenuVisible(false);
+    onMemberChanged = nullptr;
+    currentCommandIndex_ = 0;
+}
+
+void MemberCommandScreen::EnterCommands() {
+    if (IsAnyPanelMissing())
+        return;
+    memberSwitching_ = true;
+    ShowMemberSwitchHints(true);
+    ClearPanelCallbacks();
+    SetGuide(BuildCommandGuide());
+    targetPicker->Close();
+    commandMenu->gameObject()->SetActive(true);
+    const CharacterPtr character = CurrentMember();
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(character);
+    const std::int32_t characterId = character != nullptr ? character->GetId() : 0;
+    const std::int32_t remembered = GetRememberedIndex(characterId, keepCommandCursor_);
+    commandEntries_ = character != nullptr ? BuildCommandEntries(*character) : std::vector<CommandEntry>{};
+    SetCommandMenu(character, 1);
+    MemberCommandMenu* menu = commandMenu.get();
+    menu->state = MemberCommandMenu::kBrowsing;
+    menu->SetCursorDimmed(false);
+    menu->onIndexChanged = [this, characterId, character](std::int32_t index) {
+        Remember(characterId, index);
+        currentCommandIndex_ = index;
+        ShowEntryPreview(character);
+    };
+    menu->SelectRow(remembered < static_cast<std::int32_t>(commandEntries_.size()) ? remembered : 0);
+    menu->onDecide = [this](std::int32_t index) {
+        currentCommandIndex_ = index;
+        const CommandEntry* entry = CurrentCommand();
+        requestedState_ = entry != nullptr && entry->kind == CommandEntry::kOptionRow ? kOptions : kEntries;
+    };
+    menu->onCancel = [this] { RaiseClosed(); };
+    onMemberChanged = [this](std::int32_t) {
+        PlaySe(2);
+        states_.ChangeState(kCommands);
+        requestedState_ = kCommands;
+    };
+    ShowEntryPreview(character);
+    keepCommandCursor_ = false;
+    entryList->SetRowsInteractable(0);
+    compactList->SetRowsValue(0);
+}
+
+void MemberCommandScreen::UpdateCommands() {
+    if (MemberCommandMenu* menu = commandMenu.get();
+        menu != nullptr && menu->state == MemberCommandMenu::kBrowsing)
+        menu->UpdateInput();
+    // The menu's own input may have left the state already.
+    if (states_.CurrentKey() == kCommands && requestedState_ == kCommands)
+        UpdateMemberKeys();
+}
+
+// --- state 2 ---------------------------------------------------------------------------------------------
+
+void MemberCommandScreen::EnterEntries() {
+    if (IsAnyPanelMissing())
+        return;
+    const MemberFilterHook* filter = ServiceHub::Instance().Hook<MemberFilterHook>();
+    memberSwitching_ = filter == nullptr || filter->AllowsMode(CurrentCommandId());
+    ShowMemberSwitchHints(memberSwitching_);
+    SetSortMenuVisible(false);
+    targetPicker->Close();
+    const CharacterPtr character = CurrentMember();
+    ClearPanelCallbacks();
+    SetCommandMenu(character, 0);
+    commandMenu->state = 0;
+    commandMenu->SelectRow(currentCommandIndex_);
+    commandMenu->SetCursorDimmed(true);
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(character);
+    ShowEntryPanelFocused(character);
+    onMemberChanged = [this](std::int32_t) {
+        PlaySe(2);
+        requestedState_ = kCommands;
+    };
+    keepEntryCursor_ = false;
+}
+
+bool MemberCommandScreen::OffersSort() const {
+    const CommandEntryList* list = entryList.get();
+    if (list == nullptr || CurrentCommandId() != kLearnedCommand || TestsOwnList(list->owner.get()))
+        return false;
+    // Arranging works on the member's learned entries of the command: without that list nothing is offered.
+    return list->GetCachedEntries() != nullptr;
+}
+
+void MemberCommandScreen::UpdateEntries() {
+    if (UsesCompactList())
+        compactList->Update(false, false);
+    else
+        entryList->UpdateInput(false, false);
+    if (states_.CurrentKey() != kEntries || requestedState_ != kEntries)
+        return;
+    if (Pressed(InputAction::Option2) && OffersSort()) {
+        requestedState_ = kSortMenu;
+        PlaySe(2);
+        return;
+    }
+    UpdateMemberKeys();
+}
+
+void MemberCommandScreen::ExitEntries() {
+    onMemberChanged = nullptr;
+}
+
+void MemberCommandScreen::OnEntryDecided() {
+    const CharacterPtr member = CurrentMember();
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
+    if (member == nullptr || entry == nullptr || entry->GetFirst() == nullptr)
+        return;
+    const MasterRecord* record = entry->GetFirst();
+    const std::int32_t secondId = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
+    if (!CharacterCommandUser::CanUseEntry(member.get(), record, secondId))
+        return;
+    const EffectSetRecord* effect =
+        MasterData::Instance()->Get<EffectSetRecord>(record->GetInt(kEffectColumn));
+    if (effect == nullptr) {
+        // An entry that names no effect record is refused rather than read.
+        eng::Debug::LogWarningFormat("Entry {} names no effect record ({}); it is not used", record->GetId(),
+                                     record->GetInt(kEffectColumn));
+        PlaySe(4);
+        return;
+    }
+    if (effect->GetInt(1) == kImmediateEffect) {
+        CommandEffectRules().RunSpecial(member->GetId(), record->GetId(),
+                                        [this](bool paid) { PlaySe(paid ? 2 : 4); });
+        return;
+    }
+    PlaySe(2);
+    requestedState_ = kPicker;
+}
+
+// --- states 5 to 8 ----------------------------------------------------------------------------------------
+
+void MemberCommandScreen::EnterPicker() {
+    if (IsAnyPanelMissing())
+        return;
+    ShowMemberSwitchHints(false);
+    ClearPanelCallbacks();
+    SetGuide(BuildCommandGuide());
+    SetSortMenuVisible(false);
+    commandMenu->SetWindowPartCVisible(true);
+    commandMenu->SetWindowPartAVisible(false);
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
+    if (entry != nullptr)
+        commandMenu->ShowEntryHeader(*entry);
+    entryList->gameObject()->SetActive(false);
+    compactList->gameObject()->SetActive(false);
+    const CharacterPtr actor = CurrentMember();
+    std::vector<CharacterPtr> party;
+    const UserDataManager& store = UserDataManager::Instance();
+    for (std::size_t i = 0; i < store.GetPartyEntries().size(); ++i)
+        party.push_back(store.GetPartyCharacterAt(static_cast<std::int32_t>(i)));
+    PartyTargetPicker* picker = targetPicker.get();
+    picker->Open(actor, entry, party);
+    picker->RefreshRows();
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(actor);
+    picker->SetCursorVisible(true);
+    picker->ResetCursor();
+    picker->onDecide = [this] { OnPickerDecided(); };
+    picker->onCancel = [this] {
+        keepEntryCursor_ = true;
+        requestedState_ = kEntries;
+    };
+    picker->onGuide = [this](std::vector<MessageRequest> guide) { SetGuide(std::move(guide)); };
+}
+
+void MemberCommandScreen::UpdatePicker() {
+    targetPicker->Tick();
+}
+
+void MemberCommandScreen::ExitPicker() {
+    if (PartyTargetPicker* picker = targetPicker.get()) {
+        picker->onDecide = nullptr;
+        picker->onCancel = nullptr;
+    }
+}
+
+void MemberCommandScreen::OnPickerDecided() {
+    const CharacterPtr actor = CurrentMember();
+    const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
+    std::vector<std::int32_t> ids;
+    for (const CharacterPtr& target : targetPicker->targets)
+        if (target != nullptr)
+            ids.push_back(target->GetId());
+    targetPicker->ApplyToTargets(actor, entry, ids);
+    const CharacterPtr after = CurrentMember();
+    if (MemberStatusPanel* panel = statusPanel.get())
+        panel->SetCharacter(after);
+    const std::int32_t entryId =
+        entry != nullptr && entry->GetFirst() != nullptr ? entry->GetFirst()->GetId() : 0;
+    if (after == nullptr || !CommandEffectRules::CanPay(*after, entryId)) {
+        keepEntryCursor_ = true;
+        requestedState_ = kEntries;
+    }
+}
+
+void MemberCommandScreen::EnterSortMenu() {
+    targetPicker->Close();
+    SetSortMenuVisible(false);
+    entryList->gameObject()->SetActive(true);
+    SetSortMenuVisible(true);
+    if (SortKindPopup* popup = sortMenu.get())
+        popup->Open();
+    SetGuide(BuildSortMenuGuide());
+    ClearPanelCallbacks();
+    if (SortKindPopup* popup = sortMenu.get()) {
+        popup->onDecide = [this](std::int32_t kind) { OnSortChosen(kind); };
+        popup->onCancel = [this] { requestedState_ = kEntries; };
+    }
+}
+
+void MemberCommandScreen::OnSortChosen(std::int32_t kind) {
+    if (kind == SortKindPopup::kByHand) {
+        entryCursorIndex_ = 0;
+        requestedState_ = kFirstPick;
+        return;
+    }
+    CommandEntryList* list = entryList.get();
+    const OwnedCharacter::PairList* learned = list->GetCachedEntries();
+    if (list->owner != nullptr && learned != nullptr) {
+        const auto* table = SortKindPopup::SortByKind(list->owner->GetId(), kind, list->category, *learned);
+        if (table != nullptr)
+            list->SetLearnedEntries(*table);
+    }
+    requestedState_ = kEntries;
+}
+
+void MemberCommandScreen::EnterFirstPick() {
+    SetGuide(BuildSortableEntryGuide(true));
+    targetPicker->Close();
+    SetSortMenuVisible(false);
+    CommandEntryList* list = entryList.get();
+    list->gameObject()->SetActive(true);
+    ClearPanelCallbacks();
+    list->onIndexChanged = [this](std::int32_t index) { entryCursorIndex_ = index; };
+    list->onDecide = [this](const auto& entry) {
+        firstSwapEntry_ = entry;
+        requestedState_ = kSecondPick;
+    };
+    list->onCancel = [this] { requestedState_ = kEntries; };
+    if (SortKindPopup* popup = sortMenu.get()) {
+        popup->onDecide = nullptr;
+        popup->onCancel = nullptr;
+    }
+    commandMenu->SetHeaderMode(1);
+    list->SetData(UserDataManager::Instance().GetPartyCharacterAt(memberPosition), CurrentCommandRecord());
+    list->SetFirstCursorDimmed(false);
+    list->SetSecondCursorDimmed(false);
+    list->SetHasEntriesPart(true);
+    list->SyncSecondCursor(false);
+    list->SetCursorIndex(entryCursorIndex_);
+    keepEntryCursor_ = false;
+}
+
+void MemberCommandScreen::UpdateFirstPick() {
+    entryList->UpdateInput(true, false);
+}
+
+void MemberCommandScreen::EnterSecondPick() {
+    CommandEntryList* list = entryList.get();
+    list->onIndexChanged = [this](std::int32_t index) { entryCursorIndex_ = index; };
+    list->onDecide = [this](const auto& entry) {
+        secondSwapEntry_ = entry;
+        CommandEntryList* shown = entryList.get();
+        const OwnedCharacter::PairList* learned = shown->GetCachedEntries();
+        if (shown->owner != nullptr && learned != nullptr)
+            SortKindPopup::SortWithExchange(shown->owner->GetId(), SortKindPopup::kByHand, shown->category,
+                                            *learned, firstSwapEntry_, secondSwapEntry_);
+        requestedState_ = kFirstPick;
+    };
+    list->onCancel = [this] { requestedState_ = kFirstPick; };
+    list->SetCursorIndex(entryCursorIndex_);
+    list->SetFirstCursorDimmed(true);
+    list->SetHasEntriesPart(true);
+    list->SyncSecondCursor(true);
+    list->SetSecondCursorDimmed(false);
+}
+
+void MemberCommandScreen::UpdateSecondPick() {
+    entryList->UpdateInput(true, true);
+}
+
+// --- guides -----------------------------------------------------------------------------------------------
+
+void MemberCommandScreen::SetGuide(std::vector<MessageRequest> guide) {
+    guide_ = guide;
+    if (host_ != nullptr)
+        host_->SetKeyGuide(std::move(guide));
+}
+
+std::vector<MessageRequest> MemberCommandScreen::BuildCommandGuide() const {
+    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            Request(MessageKeys::Back, {&InputAction::Cancel})};
+}
+
+std::vector<MessageRequest> MemberCommandScreen::BuildEntryGuide() const {
+    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            Request(MessageKeys::GuideSelect,
+                    {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            Request(MessageKeys::Back, {&InputAction::Cancel})};
+}
+
+std::vector<MessageRequest> MemberCommandScreen::BuildSortableEntryGuide(bool withoutSort) const {
+    std::vector<MessageRequest> guide;
+    if (!withoutSort && OffersSort())
+        guide.push_back(Request(MessageKeys::ItemCommandArrange, {&InputAction::FromSlot(4)}));
+    for (MessageRequest& request : BuildEntryGuide())
+        guide.push_back(std::move(request));
+    return guide;
+}
+
+std::vector<MessageRequest> MemberCommandScreen::BuildSortMenuGuide() const {
+    return {Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+            Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
+            Request(MessageKeys::Back, {&InputAction::Cancel})};
+}
+
+}  // namespace game

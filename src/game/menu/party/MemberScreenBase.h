@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/menu/controllers/CursorPositionMemory.h"
+
+namespace game {
+
+class OwnedCharacter;
+class SortKindPopup;
+
+// The base of the member screens that step through the party members, remember cursor positions per member
+// (the command cursor: character id -> index) and per list and member (the entry cursor: command id ->
+// character id -> index), and own a sort popup. The steps report the new position through the member-changed
+// callback; the deriving screen redraws from there. Main thread only.
+class MemberScreenBase : public eng::MonoBehaviour {
+public:
+    std::function<void(std::int32_t)> onMemberChanged;
+    // The current member's slot in the party formation.
+    std::int32_t memberPosition = 0;
+    // Prefab setting.
+    eng::Ref<SortKindPopup> sortMenu;
+
+    // The next occupied slot (wrapping to the first), or the previous (wrapping to the last), then the
+    // callback with it.
+    virtual void NextMember();
+    virtual void PreviousMember();
+
+    std::int32_t GetRememberedIndex(std::int32_t key, bool force) const {
+        return commandMemory_.Get(key, force);
+    }
+    std::int32_t GetRememberedSubIndex(std::int32_t key, std::int32_t subKey, bool force) const {
+        return entryMemory_.GetSub(key, subKey, force);
+    }
+    void Remember(std::int32_t key, std::int32_t index) { commandMemory_.Remember(key, index); }
+    void RememberSub(std::int32_t key, std::int32_t subKey, std::int32_t index) {
+        entryMemory_.RememberSub(key, subKey, index);
+    }
+    static std::shared_ptr<OwnedCharacter> GetPartyCharacter(std::int32_t position);
+
+    // The sort popup's cursor reset, visibility and per-frame input; nothing without a popup.
+    void ResetSortMenu();
+    void SetSortMenuVisible(bool shown);
+    void UpdateSortMenu();
+
+protected:
+    void ReportMemberChanged() {
+        if (onMemberChanged)
+            onMemberChanged(memberPosition);
+    }
+
+private:
+    CursorPositionMemory entryMemory_;
+    CursorPositionMemory commandMemory_;
+};
+
+}  // namespace game

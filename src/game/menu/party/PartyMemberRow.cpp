@@ -1,0 +1,27 @@
+#include "game/menu/party/PartyMemberRow.h"
+
+#include "game/menu/owned/MemberPanel.h"
+#include "game/state/owned/OwnedCharacter.h"
+
+namespace game {
+
+void PartyMemberRow::SetCharacter(std::shared_ptr<OwnedCharacter> character) {
+    character_ = std::move(character);
+    if (owned::MemberPanel* shown = panel.get())
+        shown->SetCharacter(character_);
+}
+
+void PartyMemberRow::Reset() {
+    if (owned::MemberPanel* shown = panel.get())
+        shown->Clear();
+}
+
+eng::Routine PartyMemberRow::PlayChangeEffect(bool revived) {
+    owned::MemberPanel* shown = panel.get();
+    if (shown == nullptr)
+        co_return;
+    shown->RestartConditionAnimation();
+    co_yield shown->PlayEffectRoutine(revived);
+}
+
+}  // namespace game

@@ -1,0 +1,352 @@
+#include "game/menu/party/PartyTargetPicker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/MessageKeys.h"
+#include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/menu/party/PartyMemberRow.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CommandEffectRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+// A condition whose int 1 is 5 leaves its holder downed.
+bool IsDowned(const OwnedCharacter* character) {
+    const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
+    if (status == nullptr)
+        return false;
+    return std::any_of(
+        status->Conditions().begin(), status->Conditions().end(),
+        [](const ConditionRecord* record) { return record != nullptr && record->GetInt(1) == 5; });
+}
+PartyTargetPicker::CharacterPtr Fresh(std::int32_t id) {
+    for (const auto& character : UserDataManager::Instance().GetCharacters(false))
+        if (character != nullptr && character->GetId() == id)
+            return character;
+    return nullptr;
+}
+MessageRequest Request(std::int32_t place, std::vector<const InputAction*> keys) {
+    return MessageRequest(MessageKeys::At(place), 0, std::move(keys));
+}
+}  // namespace
+
+void PartyTargetPicker::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void PartyTargetPicker::OnDestroy() {
+    states_.ClearStates();
+}
+
+void PartyTargetPicker::Initialize() {
+    for (const auto& row : rows)
+        if (row)
+            row->Reset();
+    states_.AddState(kClosed);
+    states_.AddState(
+        kSingle, [this] { EnterSingle(); }, [this] { UpdateSingle(); });
+    states_.AddState(
+        kWholeParty, [this] { EnterWholeParty(); }, [this] { UpdateWholeParty(); });
+    cursor_ = MenuCursor::Create(rows.at(0)->anchor.get(), false);
+    if (cursor_)
+        cursor_->SetGraphicActive(false);
+    rowCursors_.clear();
+    for (const auto& row : rows) {
+        eng::Ref<MenuCursor> made = MenuCursor::Create(gameObject(), false);
+        if (made) {
+            made->SetGraphicActive(false);
+            if (row)
+                made->Follow(row->anchor.get());
+        }
+        rowCursors_.push_back(made);
+        if (row)
+            row->onClick = [this](PartyMemberRow& clicked) { OnRowClicked(clicked); };
+    }
+    states_.ChangeState(kClosed);
+    requestedState_ = kClosed;
+}
+
+void PartyTargetPicker::Open(CharacterPtr actor, std::shared_ptr<IdPairRecord> entry,
+                             std::vector<CharacterPtr> characters) {
+    actor_ = std::move(actor);
+    entry_ = std::move(entry);
+    characters_ = std::move(characters);
+    gameObject()->SetActive(true);
+    RefreshRows();
+    if (states_.CurrentKey() == kClosed)
+        requestedState_ = kSingle;
+}
+
+void PartyTargetPicker::Close() {
+    actor_ = nullptr;
+    entry_ = nullptr;
+    gameObject()->SetActive(false);
+    states_.ChangeState(kClosed);
+    requestedState_ = kClosed;
+}
+
+void PartyTargetPicker::Tick() {
+    states_.Update();
+    if (states_.CurrentKey() != requestedState_)
+        states_.ChangeState(requestedState_);
+}
+
+void PartyTargetPicker::RefreshRows() {
+    targets.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (PartyMemberRow* row = rows[i].get())
+            row->SetCharacter(i < characters_.size() ? characters_[i] : nullptr);
+    NumberRows();
+}
+
+void PartyTargetPicker::NumberRows() {
+    std::int32_t counter = 0;
+    for (const auto& row : rows)
+        if (row && row->character() != nullptr)
+            row->clickIndex = counter++;
+}
+
+std::vector<PartyMemberRow*> PartyTargetPicker::GetVisibleRows() const {
+    std::vector<PartyMemberRow*> visible;
+    for (const auto& row : rows)
+        if (row && row->character() != nullptr)
+            visible.push_back(row.get());
+    return visible;
+}
+
+std::int32_t PartyTargetPicker::CursorIndex() const {
+    return cursor_ ? cursor_->Index() : 0;
+}
+
+void PartyTargetPicker::MoveCursorToRow() {
+    const std::vector<PartyMemberRow*> visible = GetVisibleRows();
+    MenuCursor* made = cursor_.get();
+    if (made == nullptr || made->Index() < 0 || static_cast<std::size_t>(made->Index()) >= visible.size())
+        return;
+    made->AttachTo(visible[static_cast<std::size_t>(made->Index())]->anchor.get(), true);
+}
+
+void PartyTargetPicker::ResetCursor() {
+    if (cursor_)
+        cursor_->SetIndex(0);
+    MoveCursorToRow();
+}
+
+void PartyTargetPicker::SetCursorVisible(bool visible) {
+    if (cursor_)
+        cursor_->SetGraphicActive(visible);
+}
+
+bool PartyTargetPicker::IsGroupScope(std::int32_t scope) {
+    return scope == 2 || scope == 6 || scope == 8 || scope == 20;
+}
+
+bool PartyTargetPicker::IsGroupTarget() const {
+    return entry_ != nullptr && entry_->GetFirst() != nullptr &&
+           IsGroupScope(entry_->GetFirst()->GetInt(kScopeColumn));
+}
+
+std::vector<MessageRequest> PartyTargetPicker::BuildSingleGuide(bool withSwitch) const {
+    std::vector<MessageRequest> guide{
+        Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+        Request(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+        Request(MessageKeys::GuideDecide, {&InputAction::Decide}),
+        Request(MessageKeys::Back, {&InputAction::Cancel})};
+    if (withSwitch)
+        guide.push_back(Request(MessageKeys::GuideWholeParty, {&InputAction::Left, &InputAction::Right}));
+    return guide;
+}
+
+std::vector<MessageRequest> PartyTargetPicker::BuildAllGuide(bool withSwitch) const {
+    std::vector<MessageRequest> guide = BuildSingleGuide(false);
+    if (withSwitch)
+        guide.push_back(Request(MessageKeys::GuideOneMember, {&InputAction::Left, &InputAction::Right}));
+    return guide;
+}
+
+void PartyTargetPicker::EnterSingle() {
+    for (const auto& made : rowCursors_)
+        if (made) {
+            made->PlayTriggerA();
+            made->SetGraphicActive(false);
+        }
+    SetCursorVisible(true);
+    if (onGuide)
+        onGuide(BuildSingleGuide(IsGroupTarget()));
+}
+
+void PartyTargetPicker::PickCurrent() {
+    targets.clear();
+    const std::vector<PartyMemberRow*> visible = GetVisibleRows();
+    const std::int32_t index = CursorIndex();
+    targets.push_back(index >= 0 && static_cast<std::size_t>(index) < visible.size()
+                          ? visible[static_cast<std::size_t>(index)]->character()
+                          : nullptr);
+    if (onDecide)
+        onDecide();
+}
+
+void PartyTargetPicker::PickAll() {
+    targets = characters_;
+    if (onDecide)
+        onDecide();
+    PlaySe(2);
+}
+
+void PartyTargetPicker::UpdateSingle() {
+    const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
+    if (fresh)
+        repeat_.Reset();
+    repeat_.Tick([this] { OnRepeatTick(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
+                 RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    if (Pressed(InputAction::Decide)) {
+        PickCurrent();
+    } else if (Pressed(InputAction::Cancel)) {
+        if (onCancel)
+            onCancel();
+        PlaySe(902);
+    } else if ((Pressed(InputAction::Left) || Pressed(InputAction::Right)) && IsGroupTarget()) {
+        requestedState_ = kWholeParty;
+        PlaySe(2);
+    }
+}
+
+void PartyTargetPicker::OnRepeatTick() {
+    MenuCursor* made = cursor_.get();
+    if (made == nullptr)
+        return;
+    const auto count = static_cast<std::int32_t>(GetVisibleRows().size());
+    const auto moved = [this](std::int32_t) { MoveCursorToRow(); };
+    // The picker's list is short: it wraps also while the key repeats.
+    if (Held(InputAction::Up))
+        made->Prev(moved, count, true);
+    else if (Held(InputAction::Down))
+        made->Next(moved, count, true);
+    else
+        return;
+    PlaySe(2);
+}
+
+void PartyTargetPicker::EnterWholeParty() {
+    for (std::size_t i = 0; i < rows.size() && i < rowCursors_.size(); ++i)
+        if (rows[i] && rowCursors_[i] && rows[i]->character() != nullptr)
+            rowCursors_[i]->SetGraphicActive(true);
+    SetCursorVisible(false);
+    StartCoroutine(CursorsInTurn());
+    if (onGuide)
+        onGuide(BuildAllGuide(true));
+}
+
+void PartyTargetPicker::UpdateWholeParty() {
+    if (Pressed(InputAction::Decide)) {
+        PickAll();
+    } else if (Pressed(InputAction::Cancel)) {
+        if (onCancel)
+            onCancel();
+        PlaySe(902);
+    } else if (Pressed(InputAction::Left) || Pressed(InputAction::Right)) {
+        requestedState_ = kSingle;
+        PlaySe(2);
+    }
+}
+
+void PartyTargetPicker::OnRowClicked(PartyMemberRow& row) {
+    if (states_.CurrentKey() == kSingle) {
+        if (row.clickIndex == CursorIndex()) {
+            PickCurrent();
+            return;
+        }
+        if (cursor_)
+            cursor_->SetIndex(row.clickIndex);
+        MoveCursorToRow();
+        PlaySe(2);
+    } else if (states_.CurrentKey() == kWholeParty) {
+        PickAll();
+    }
+}
+
+eng::Routine PartyTargetPicker::CursorsInTurn() {
+    for (std::size_t i = 0; i < rowCursors_.size(); ++i) {
+        if (MenuCursor* made = rowCursors_[i].get())
+            made->PlayTriggerB();
+        co_yield nullptr;
+    }
+}
+
+void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::shared_ptr<IdPairRecord>& entry,
+                                       const std::vector<std::int32_t>& targetIds) {
+    const std::int32_t actorId = actor != nullptr ? actor->GetId() : 0;
+    const MasterRecord* record = entry != nullptr ? entry->GetFirst() : nullptr;
+    const std::int32_t entryId = record != nullptr ? record->GetId() : 0;
+    CommandEffectRules rules;
+    std::vector<std::int32_t> accepted;
+    std::map<std::int32_t, CharacterPtr> before;
+    for (std::int32_t id : targetIds) {
+        if (rules.CanApply(entryId, actorId, id))
+            accepted.push_back(id);
+        before.emplace(id, Fresh(id));
+    }
+    if (accepted.empty()) {
+        PlaySe(4);
+        return;
+    }
+    PlaySe(record->GetInt(kSoundColumn));
+    const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
+    if (hook != nullptr && actor != nullptr && hook->TestId(actor->GetCharacterId()))
+        rules.ApplyEntry(actorId, *entry, accepted);
+    else
+        rules.ApplyLearned(actorId, entryId, accepted);
+    const bool actorAccepted = std::find(accepted.begin(), accepted.end(), actorId) != accepted.end();
+    for (const auto& ref : rows) {
+        PartyMemberRow* row = ref.get();
+        if (row == nullptr || row->character() == nullptr)
+            continue;
+        const std::int32_t id = row->character()->GetId();
+        if (std::find(accepted.begin(), accepted.end(), id) != accepted.end()) {
+            const CharacterPtr fresh = Fresh(id);
+            if (fresh != nullptr && !IsDowned(fresh.get())) {
+                const CharacterPtr earlier = before[id];
+                row->SetCharacter(earlier);
+                const bool revived = IsDowned(earlier.get());
+                // A running effect on the row is stopped first, so effects never stack.
+                if (auto running = rowEffects_.find(id); running != rowEffects_.end() && running->second)
+                    StopCoroutine(running->second);
+                rowEffects_[id] = StartCoroutine(RowEffect(row, revived));
+            }
+        }
+        if (id == actorId && !actorAccepted)
+            row->SetCharacter(Fresh(actorId));
+    }
+}
+
+eng::Routine PartyTargetPicker::RowEffect(PartyMemberRow* row, bool revived) {
+    const eng::Ref<PartyMemberRow> kept = row;
+    if (kept.get() == nullptr || kept->character() == nullptr)
+        co_return;
+    const std::int32_t id = kept->character()->GetId();
+    kept->SetCharacter(Fresh(id));
+    co_yield kept->PlayChangeEffect(revived);
+    if (kept.get() != nullptr)
+        kept->SetCharacter(Fresh(id));
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/state/party/CharacterCommandUser.h"
+
+#include <algorithm>
+
+#include "game/data/rules/MenuCommandRules.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/VariantImplSelector.h"
+
+namespace game {
+
+bool CharacterCommandUser::IsDisabled() const {
+    const PartyMemberStatus* status = character_.GetParameters();
+    return status != nullptr && ConditionRules::IsDisabled(*status);
+}
+
+bool CharacterCommandUser::CanExecute(const MasterRecord* command, const MasterRecord* commandSet) const {
+    PartyMemberStatus* status = character_.GetParameters();
+    return status == nullptr || BattleUtility::CanExecuteCommand(*status, command, commandSet);
+}
+
+bool CharacterCommandUser::IsBlocked(std::int32_t id) const {
+    const UserDataManager::IdList& blocked = UserDataManager::Instance().ReservedIds();
+    return std::find(blocked.begin(), blocked.end(), id) != blocked.end();
+}
+
+std::vector<const MasterRecord*> CharacterCommandUser::CommandSets() const {
+    return character_.LinkedRecords();
+}
+
+std::int32_t CharacterCommandUser::CurrentPoints() const {
+    const PartyMemberStatus* status = character_.GetParameters();
+    return status != nullptr ? status->GetCurrentMp() : 0;
+}
+
+std::int32_t CharacterCommandUser::CostFor(std::int32_t baseCost) const {
+    return VariantImplSelector::GetDisplayValue(&character_, baseCost);
+}
+
+bool CharacterCommandUser::ChargesOf(std::int32_t kind, std::int32_t& count) const {
+    const PartyMemberStatus* status = character_.GetParameters();
+    if (status == nullptr)
+        return false;
+    const auto found = status->CurrentCharges().find(static_cast<ChargeKind>(kind));
+    if (found == status->CurrentCharges().end())
+        return false;
+    count = found->second;
+    return true;
+}
+
+bool CharacterCommandUser::CanUseEntry(const OwnedCharacter* character, const MasterRecord* command,
+                                       std::int32_t secondId) {
+    if (character == nullptr)
+        return false;
+    const CharacterCommandUser user(*character);
+    return MenuCommandRules::CanUseWithCommandSet(&user, command, secondId);
+}
+
+bool CharacterCommandUser::IsCommandAvailable(const OwnedCharacter* character, const MasterRecord* command) {
+    return character != nullptr && command != nullptr && !CharacterCommandUser(*character).IsDisabled();
+}
+
+}  // namespace game

@@ -1,0 +1,339 @@
+#include "game/menu/party/MemberCommandScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/data/hooks/MemberFilterProvider.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/menu/lists/SortKindPopup.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/party/CommandEntryList.h"
+#include "game/menu/party/CommandRowView.h"
+#include "game/menu/party/CommandWindowView.h"
+#include "game/menu/party/CompactEntryListPanel.h"
+#include "game/menu/party/EntryListView.h"
+#include "game/menu/party/MemberCommandMenu.h"
+#include "game/menu/party/MemberMenuFixture.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/PartyMemberRow.h"
+#include "game/menu/party/PartyTargetPicker.h"
+#include "game/menu/party/SlotEntryListView.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::MemberCommandScreen;
+using member_menu_test::Child;
+using member_menu_test::Label;
+using Screen = member_menu_test::Recording<MemberCommandScreen>;
+
+// A member rule that refuses the listed characters.
+class Refusing final : public game::MemberFilterProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool AllowsAction(std::int32_t, std::int32_t characterId) const override {
+        return std::find(refused.begin(), refused.end(), characterId) == refused.end();
+    }
+    std::vector<std::int32_t> refused;
+};
+
+// The fixture's data with command kinds 1 and 2 known to the command kind table, a hidden command 18 of kind
+// 7 and command 31 shown as 7; Ada holds Arts, Magic, 18, 31 and 7 in that order.
+class MemberCommandScreenTest : public MemberMenuFixture {
+protected:
+    MemberCommandScreenTest() {
+        // Rows 1 and 2 also give the category of abilities of kinds 1 and 2, row 4 of kind 4.
+        WriteTable("table87", "header\n1,1,0\n2,2,0\n4,4,0\n");
+        // Slash costs 4 and names effect set 1; Guard names effect set 99, which does not exist.
+        std::string abilities = master_test::ReadFile(copy.root() / "master" / "ability.csv");
+        SetColumns(abilities, "1,0,0,0,4,", {{8, "4"}, {28, "1"}});
+        SetColumns(abilities, "2,0,0,0,2,", {{28, "99"}});
+        WriteTable("ability", abilities);
+        std::string commands = master_test::ReadFile(copy.root() / "master" / "command.csv");
+        commands += party_test::Line<game::CommandRecord>({{0, 18}, {7, 7}}, {{0, "command.magic"}}) + "\n";
+        commands += party_test::Line<game::CommandRecord>({{0, 31}, {7, 2}}, {{0, "command.magic"}}) + "\n";
+        commands += party_test::Line<game::CommandRecord>({{0, 19}, {7, 4}}, {{0, "command.arts"}}) + "\n";
+        WriteTable("command", commands);
+    }
+    void SetUp() override {
+        MemberMenuFixture::SetUp();
+        for (int id : {panel_test::kAda, panel_test::kDorn}) {
+            game::OwnedCharacter* stored = game::CharacterLookup::Find(InstanceId(id));
+            stored->LinkedRecords() = {Category(12), Category(13), Category(18),
+                                       Category(31), Category(7),  Category(19)};
+        }
+        eng::GameObject* root = eng::GameObject::CreateUI("Screen");
+        screen = root->AddComponent<Screen>();
+        auto* menu = Child(root, "Menu")->AddComponent<game::MemberCommandMenu>();
+        auto* window = Child(menu->gameObject(), "Window")->AddComponent<game::CommandWindowView>();
+        window->cursorParent = Child(window->gameObject(), "Cursor");
+        menu->window = window;
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject* rowObject = Child(menu->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::CommandRowView>();
+            row->label = Label(rowObject, "Label");
+            row->anchor = Child(rowObject, "Anchor");
+            menu->rows.emplace_back(row);
+        }
+        screen->commandMenu = menu;
+        auto* status = Child(root, "Status")->AddComponent<game::MemberStatusPanel>();
+        status->panel = status->gameObject()->AddComponent<game::owned::MemberPanel>();
+        screen->statusPanel = status;
+        auto* list = Child(root, "Entries")->AddComponent<game::CommandEntryList>();
+        list->view = MakeView<game::SlotEntryListView>();
+        screen->entryList = list;
+        auto* compact = Child(root, "Compact")->AddComponent<game::CompactEntryListPanel>();
+        compact->view = MakeView<game::EntryListView>();
+        screen->compactList = compact;
+        auto* picker = Child(root, "Picker")->AddComponent<game::PartyTargetPicker>();
+        for (int i = 0; i < 4; ++i) {
+            eng::GameObject* rowObject = Child(picker->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::PartyMemberRow>();
+            row->panel = rowObject->AddComponent<game::owned::MemberPanel>();
+            row->anchor = Child(rowObject, "Anchor");
+            picker->rows.emplace_back(row);
+        }
+        screen->targetPicker = picker;
+        auto* popup = Child(root, "Sort")->AddComponent<game::SortKindPopup>();
+        for (int kind = 1; kind <= 5; ++kind) {
+            eng::GameObject* rowObject = Child(popup->gameObject(), "Row");
+            auto* row = rowObject->AddComponent<game::SortKindRow>();
+            row->label = Label(rowObject, "Label");
+            row->anchor = Child(rowObject, "Anchor");
+            row->kind = kind;
+            popup->rows.emplace_back(row);
+        }
+        screen->sortMenu = popup;
+        screen->Initialize(nullptr);
+        screen->AddCloseRequestedHandler([this] { ++closed; });
+    }
+    // The fields of the line starting with the prefix set by column position.
+    static void SetColumns(std::string& table, const std::string& prefix,
+                           std::vector<std::pair<std::size_t, std::string>> values) {
+        const std::size_t start = table.find("\n" + prefix) + 1;
+        const std::size_t end = table.find('\n', start);
+        std::vector<std::string> fields;
+        std::stringstream line(table.substr(start, end - start));
+        for (std::string field; std::getline(line, field, ',');)
+            fields.push_back(field);
+        for (const auto& [column, value] : values)
+            fields[column] = value;
+        std::string joined;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            joined += (i == 0 ? "" : ",") + fields[i];
+        table.replace(start, end - start, joined);
+    }
+    void Update() { screen->Tick(); }
+    // Opens Ada's Arts entries (the third command row) with the cursor on the entry.
+    void OpenArts(std::int32_t entryIndex) {
+        screen->Open(0);
+        screen->SetActive(true);
+        Tap([this] { Update(); }, KeyCode::S);
+        Tap([this] { Update(); }, KeyCode::S);
+        Tap([this] { Update(); }, KeyCode::Return);
+        ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+        screen->entryList->SetCursorIndex(entryIndex);
+    }
+    std::int32_t AdaMp() const {
+        return game::CharacterLookup::Find(InstanceId(panel_test::kAda))->GetParameters()->GetCurrentMp();
+    }
+    std::vector<std::int32_t> ShownIds() const {
+        std::vector<std::int32_t> ids;
+        for (const game::CommandEntry& entry : screen->commandEntries())
+            ids.push_back(entry.record != nullptr ? entry.record->GetId() : 0);
+        return ids;
+    }
+
+    Screen* screen = nullptr;
+    int closed = 0;
+};
+
+TEST_F(MemberCommandScreenTest, CommandsOfKindSevenAreHiddenThirtyOneShowsAsSevenAndSevenComesFirst) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{7, 7, 12, 13, 19}));
+    EXPECT_EQ(screen->commandMenu->CountVisibleRows(), 5);
+    EXPECT_EQ(screen->guide().size(), 4u) << "the command guide";
+    struct Mode {
+        game::CommandEntry entry;
+        std::int32_t mode;
+    };
+    for (const Mode& m : {Mode{{game::CommandEntry::kOptionRow, nullptr}, 1},
+                          Mode{{game::CommandEntry::kCommand, Category(7)}, 2},
+                          Mode{{game::CommandEntry::kCommand, Category(12)}, 3}, Mode{{5, nullptr}, 99}})
+        EXPECT_EQ(MemberCommandScreen::GetPanelMode(&m.entry), m.mode);
+    EXPECT_EQ(MemberCommandScreen::GetPanelMode(nullptr), 99);
+}
+
+TEST_F(MemberCommandScreenTest, TheMemberKeysStepMembersFromTheEntriesBackToTheCommands) {
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::S);
+    EXPECT_EQ(screen->currentCommandIndex(), 2);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_TRUE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Alpha2);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "key 9: back to the commands";
+    EXPECT_EQ(screen->memberPosition, 1) << "the previous member, wrapping";
+    EXPECT_EQ(screen->played.back(), 2);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(closed, 1) << "cancel raises the closed event once";
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "and the screen stays";
+    EXPECT_TRUE(screen->CanLeave());
+}
+
+TEST_F(MemberCommandScreenTest, ACommandOfKindFourShowsItsEntriesInTheCompactList) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_TRUE(screen->entryList->gameObject()->activeSelf()) << "command 7's preview";
+    EXPECT_FALSE(screen->compactList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::W);
+    ASSERT_EQ(screen->currentCommandIndex(), 4);
+    EXPECT_TRUE(screen->compactList->gameObject()->activeSelf()) << "the kind-4 command's preview";
+    EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_TRUE(screen->compactList->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->entryList->gameObject()->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "the compact list's cancel";
+}
+
+TEST_F(MemberCommandScreenTest, WithCursorMemoryOffTheCommandCursorComesBackOnlyAfterAnEntryCancel) {
+    game::ConfigManager::Instance().SetSwitch2(false);
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_EQ(screen->commandMenu->CursorIndex(), 2) << "back on the remembered command";
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(screen->commandMenu->CursorIndex(), 0) << "a fresh entry starts at 0";
+    EXPECT_EQ(panel_test::Packed(screen->commandMenu->rows[0]->label->color()),
+              game::UiColorTable::Get(game::UiColorTable::kHighlight));
+}
+
+TEST_F(MemberCommandScreenTest, WithEveryOtherMemberRefusedTheMemberKeysStayPut) {
+    auto rule = std::make_shared<Refusing>();
+    rule->refused = {InstanceId(panel_test::kDorn)};
+    game::ServiceHub::Instance().InstallProvider(rule);
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Alpha3);
+    EXPECT_EQ(screen->memberPosition, 0);
+    EXPECT_EQ(screen->played.back(), 4);
+    Tap([this] { Update(); }, KeyCode::Alpha2);
+    EXPECT_EQ(screen->memberPosition, 0);
+    EXPECT_EQ(screen->played.back(), 4);
+}
+
+TEST_F(MemberCommandScreenTest, ArrangingIsOfferedOnlyWithTheMembersLearnedListOfCommandSeven) {
+    screen->Open(0);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    ASSERT_EQ(screen->commandEntries()[0].record->GetId(), 7);
+    Tap([this] { Update(); }, KeyCode::Q);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "no learned list: no sort";
+}
+
+TEST_F(MemberCommandScreenTest, ThePickerStaysOpenWhileTheMemberCanPayAndCancelReturnsToTheEntry) {
+    OpenArts(0);
+    ASSERT_NE(screen->entryList->selected, nullptr);
+    ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 1) << "Slash";
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    EXPECT_FALSE(screen->CanLeave()) << "not while the entry is being used";
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancelling the picker";
+    EXPECT_EQ(screen->entryList->cursor->Index(), 0) << "the entry cursor where it was";
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(AdaMp(), 6);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kPicker) << "she can pay again: the picker stays";
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(AdaMp(), 2);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "the first use she cannot repeat ends it";
+}
+
+TEST_F(MemberCommandScreenTest, AnEntryWhoseEffectRecordIsMissingIsRefusedAndLogged) {
+    OpenArts(1);
+    ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 2) << "Guard";
+    const std::int32_t mp = AdaMp();
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_EQ(screen->played.back(), 4);
+    EXPECT_EQ(AdaMp(), mp) << "nothing of her changes";
+}
+
+TEST_F(MemberCommandScreenTest, AnAutomaticArrangementIsStoredAndReturnsToTheEntries) {
+    game::OwnedCharacter* dorn = game::CharacterLookup::Find(InstanceId(panel_test::kDorn));
+    dorn->PairGroups()[Category(7)] = {nullptr, dorn->Pairs().front()};
+    screen->Open(1);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Q);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSortMenu);
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "kind 1 arranges at once";
+    const auto& stored =
+        game::CharacterLookup::Find(InstanceId(panel_test::kDorn))->PairGroups().at(Category(7));
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_NE(stored.front(), nullptr) << "empty places go last";
+    EXPECT_EQ(stored.back(), nullptr);
+    Tap([this] { Update(); }, KeyCode::Q);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancelling the popup";
+}
+
+TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack) {
+    // Dorn's learned list of command 7: his learn entries.
+    game::OwnedCharacter* dorn = game::CharacterLookup::Find(InstanceId(panel_test::kDorn));
+    dorn->PairGroups()[Category(7)] = dorn->Pairs();
+    ASSERT_FALSE(dorn->Pairs().empty());
+    screen->Open(1);
+    screen->SetActive(true);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kEntries);
+    EXPECT_EQ(screen->guide().size(), 5u) << "the sort key leads the guide";
+    Tap([this] { Update(); }, KeyCode::Q);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSortMenu);
+    EXPECT_EQ(screen->played.back(), 2);
+    Tap([this] { Update(); }, KeyCode::S);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "kind 2: by hand";
+    EXPECT_EQ(screen->entryList->cursor->Index(), 0) << "on the first row";
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSecondPick);
+    ASSERT_GE(screen->entryList->entries.size(), 2u);
+    const std::int32_t first = screen->entryList->entries[0]->GetIntA();
+    const std::int32_t second = screen->entryList->entries[1]->GetIntA();
+    Tap([this] { Update(); }, KeyCode::D);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "the swap made";
+    EXPECT_EQ(screen->entryList->entries[0]->GetIntA(), second);
+    EXPECT_EQ(screen->entryList->entries[1]->GetIntA(), first);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kSecondPick);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "cancel in the second pick";
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancel in the first pick";
+}
+
+}  // namespace
