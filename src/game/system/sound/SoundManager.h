@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
@@ -108,6 +109,15 @@ public:
     std::int32_t GetFirstChannelSoundId(std::int32_t index) const {
         return GetChannelSoundId(firstChannels, index);
     }
+    // A float setting applied to every player of one music channel (the field lowers it to 0.2 while a
+    // battle entry effect plays and back to 0 after); the second form is the second such setting. The last
+    // value given is kept per channel (0 until one is given).
+    void AdjustMusicChannel(std::int32_t index, float value) { musicAdjust_[{index, false}] = value; }
+    void AdjustMusicChannelSecond(std::int32_t index, float value) { musicAdjust_[{index, true}] = value; }
+    float GetMusicChannelAdjust(std::int32_t index, bool second = false) const {
+        const auto found = musicAdjust_.find({index, second});
+        return found != musicAdjust_.end() ? found->second : 0.0f;
+    }
     bool IsChannelPaused(const ChannelGroup& group, std::int32_t index) const;
     bool IsMusicChannelPaused(std::int32_t index) const { return IsChannelPaused(musicChannels, index); }
     bool IsFirstChannelPaused(std::int32_t index) const { return IsChannelPaused(firstChannels, index); }
@@ -173,6 +183,7 @@ public:
     std::optional<std::vector<std::int32_t>> mutedSeIds;
 
 private:
+    std::map<std::pair<std::int32_t, bool>, float> musicAdjust_;
     std::shared_ptr<SoundLoadRequest> Preload(SoundKind kind, std::int32_t id);
     static void UpdateGuarded(ISoundPlayback& playback);
     static void UpdateRegistry(PlaybackRegistry& registry);
