@@ -115,7 +115,7 @@ public:
     void StartNextRequest();
 
     // --- map entry ---
-    // PrepareMapEntry, then SetUpMap; always true (done in the frame).
+    // PrepareMapEntry, SetUpMap, then the map's sound (PlayMapSound); always true (done in the frame).
     virtual bool EnterMap();
     // The group history, the map- or group-scoped script variables and the sound effect preset.
     void PrepareMapEntry();
@@ -366,6 +366,38 @@ public:
     // InteractionGuard: a request made mid-step may wait for the step's end.
     bool CanDefer() const override { return true; }
 
+    // --- map music and sound channels (FieldMapControllerMusic.cpp) ---
+    // Before a map change (the load request names the destination): music channel 0 stops (1 second) when
+    // the destination's music differs and the request does not keep the sound; first channel 0 stops when
+    // the destination's first-channel sound differs. Always true.
+    bool StopChangedMapSound();
+    bool IsMusicStopped() const { return musicStopped_; }
+    void ClearMusicStopped() { musicStopped_ = false; }
+    // The current area's music and sound, else the map's: area music above 0 plays it and stops first
+    // channel 0 (an area sound above 0 then plays on channel 1); otherwise the map's music plays, and an
+    // area sound below 0 leaves the first channels, above 0 stops channel 0 and plays on channel 1, 0 stops
+    // channel 1 and plays the map's own first-channel sound on channel 0. False only when a music play gave
+    // no handle.
+    bool PlayMapSound(bool flag);
+    bool PlayMapSoundStep() { return PlayMapSound(false); }
+    // The map's music (its location row's int 2), or the encounter checker's special music while the field
+    // rules ask for it.
+    std::int32_t GetMapMusicId(const FieldEntity* map) const;
+    bool PlayMusic(std::int32_t soundId);
+    std::int32_t PlayFirstChannel0(std::int32_t soundId);
+    std::int32_t PlayFirstChannel1(std::int32_t soundId);
+    void StopFirstChannel0();
+    void StopFirstChannel1();
+    void UpdateMapSound();
+    void UpdateFirstChannels();
+    void AdjustMapSound(bool withMusic);
+    void AdjustFirstChannels();
+    // What the sound and field rules answer (none installed: the id unchanged, adjusting allowed, no special
+    // music).
+    std::function<std::int32_t(std::int32_t)> remapSoundId;
+    std::function<std::optional<bool>()> allowFirstChannelAdjust;
+    std::function<std::optional<bool>()> useSpecialMusic;
+
     // --- transports: the area state (FieldMapControllerTransports.cpp) ---
     // The transport manager (made and loaded in Initialize, released in Release); null outside them. A
     // transport table that does not load is logged in one line and leaves no transports.
@@ -483,6 +515,7 @@ private:
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;
+    bool musicStopped_ = false;
     // Transports (FieldMapControllerTransports.cpp).
     void InitializeAreaState();
     void ReleaseAreaState();

@@ -109,14 +109,33 @@ public:
     std::int32_t GetFirstChannelSoundId(std::int32_t index) const {
         return GetChannelSoundId(firstChannels, index);
     }
-    // A float setting applied to every player of one music channel (the field lowers it to 0.2 while a
-    // battle entry effect plays and back to 0 after); the second form is the second such setting. The last
-    // value given is kept per channel (0 until one is given).
-    void AdjustMusicChannel(std::int32_t index, float value) { musicAdjust_[{index, false}] = value; }
-    void AdjustMusicChannelSecond(std::int32_t index, float value) { musicAdjust_[{index, true}] = value; }
+    // The float settings the field hands to every player of one channel: the music adjustment (lowered to
+    // 0.2 while a battle entry effect plays), its second form, the first group's adjustment and the update
+    // of both groups' channels (0.5 from the field's sound steps). The last value given is kept per channel
+    // (0 until one is given).
+    enum class ChannelSetting { MusicAdjust, MusicAdjustSecond, FirstAdjust, MusicUpdate, FirstUpdate };
+    void AdjustMusicChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicAdjust, index, value);
+    }
+    void AdjustMusicChannelSecond(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicAdjustSecond, index, value);
+    }
+    void AdjustFirstChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::FirstAdjust, index, value);
+    }
+    void UpdateMusicChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicUpdate, index, value);
+    }
+    void UpdateFirstChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::FirstUpdate, index, value);
+    }
+    float GetChannelSetting(ChannelSetting setting, std::int32_t index) const {
+        const auto found = channelSettings_.find({setting, index});
+        return found != channelSettings_.end() ? found->second : 0.0f;
+    }
     float GetMusicChannelAdjust(std::int32_t index, bool second = false) const {
-        const auto found = musicAdjust_.find({index, second});
-        return found != musicAdjust_.end() ? found->second : 0.0f;
+        return GetChannelSetting(second ? ChannelSetting::MusicAdjustSecond : ChannelSetting::MusicAdjust,
+                                 index);
     }
     bool IsChannelPaused(const ChannelGroup& group, std::int32_t index) const;
     bool IsMusicChannelPaused(std::int32_t index) const { return IsChannelPaused(musicChannels, index); }
@@ -183,7 +202,10 @@ public:
     std::optional<std::vector<std::int32_t>> mutedSeIds;
 
 private:
-    std::map<std::pair<std::int32_t, bool>, float> musicAdjust_;
+    void Set(ChannelSetting setting, std::int32_t index, float value) {
+        channelSettings_[{setting, index}] = value;
+    }
+    std::map<std::pair<ChannelSetting, std::int32_t>, float> channelSettings_;
     std::shared_ptr<SoundLoadRequest> Preload(SoundKind kind, std::int32_t id);
     static void UpdateGuarded(ISoundPlayback& playback);
     static void UpdateRegistry(PlaybackRegistry& registry);
