@@ -22,8 +22,8 @@ struct FieldStepSeams : Seam<FieldStepSeams> {
     // director's encounter load (nothing without a director).
     std::function<void(std::int32_t formationId, std::int32_t background)> prepareEncounter =
         &PrepareWithDirector;
-    // Starts the battle the step committed (the field event host's encounter battle, not built yet): the
-    // formation id and background. Unset, the field logs the encounter.
+    // Replaces the start of the battle the step committed (the formation id and background); unset, the
+    // field event host starts it (FieldEventHost::StartEncounterBattle).
     std::function<void(std::int32_t formationId, std::int32_t background)> startEncounterBattle;
     // Drops a prepared battle: the director's prepared battle objects.
     std::function<void()> clearPrepared = &ClearWithDirector;
