@@ -1,6 +1,7 @@
-// The battle start through the real frame loop: the party walks Mistwood Road with a seeded generator until
-// the committed encounter starts its battle: the map is captured, the entry effect plays, the field enters
-// main state 12 and the battle switch takes the main scene to state 13 with the battle's parameter set.
+// The field entry through the real frame loop. The battle start: the party walks Mistwood Road with a
+// seeded generator until the committed encounter starts its battle: the map is captured, the entry effect
+// plays, the field enters main state 12 and the battle switch takes the main scene to state 13 with the
+// battle's parameter set. The map's sound: entering the town plays its music.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@
 #include "game/system/input/PadConfig.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/system/sound/SoundBankRegistry.h"
+#include "game/system/sound/SoundEngine.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/TaskRunner.h"
 
 namespace {
@@ -86,6 +90,8 @@ protected:
     FieldBattleStartPlayTest() {
         std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
                               std::filesystem::copy_options::recursive);
+        // The town serves its event scripts from the events folder.
+        std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
         builder = field_stage_test::SetUpFieldStage(engine(), "test/battle_start", false);
         game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
@@ -103,9 +109,10 @@ protected:
     }
     ~FieldBattleStartPlayTest() override { controller.Release(); }
 
-    void EnterRoad() {
+    void EnterRoad() { Enter(2, "location.mistwood_road"); }
+    void Enter(std::int32_t mapId, const std::string& name) {
         auto request = std::make_shared<game::MapLoadRequest>();
-        request->SetDestination(2, 0, 0);
+        request->SetDestination(mapId, 0, 0);
         game::FieldMapLoader::Instance().Load(*request, false);
         ASSERT_TRUE(host.RunUntil(
             [] {
@@ -117,7 +124,7 @@ protected:
         eng::Routine build = builder->BuildMapCoroutine(game::FieldMapLoader::Instance().GetRequest());
         game::FieldMapLoader::Instance().Finish();
         ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
-        builder->ActivateMap("location.mistwood_road");
+        builder->ActivateMap(name);
         controller.Initialize(eng::GameObject::Create("FieldScene"), &fieldHost, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
         controller.CreateActors();
@@ -171,6 +178,20 @@ TEST_F(FieldBattleStartPlayTest, TheRoadsCommittedEncounterStartsItsBattleThroug
     EXPECT_LE(formation, 4);
     EXPECT_NE(scene->lastParameters->GetInt(game::BattleParameters::kStageId, -1), -1) << "the background";
     EXPECT_LE(checker->GetCounter(), 1) << "the count started again (the step under way may have counted)";
+}
+
+TEST_F(FieldBattleStartPlayTest, EnteringTheTownPlaysItsMusicOnChannelZero) {
+    eng::GameObject* holder = eng::GameObject::Create("Sound");
+    holder->SetActive(false);
+    holder->AddComponent<game::SoundEngine>()->configurationAsset =
+        engine().assets().LoadText("sound/engine_config");
+    holder->AddComponent<game::SoundBankRegistry>();
+    auto* sound = holder->AddComponent<game::SoundManager>();
+    holder->SetActive(true);
+    sound->Init();
+    Enter(1, "location.emberford");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(sound->GetMusicChannelSoundId(0), 70);
 }
 
 }  // namespace
