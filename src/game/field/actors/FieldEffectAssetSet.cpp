@@ -28,9 +28,12 @@ bool FieldEffectAssetSet::Contains(const std::string& group) {
 void FieldEffectAssetSet::LoadAll() const {
     if (!groups_.has_value() || !AssetLoader::HasInstance())
         return;
+    // The groups hold prefabs: each name is loaded as one.
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
     for (const std::string& group : *groups_)
         if (Contains(group))
-            AssetLoader::Instance()->LoadGroup(group);
+            for (const std::string& name : registry.GetAllInGroup(group))
+                AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, false);
 }
 
 bool FieldEffectAssetSet::IsAllLoaded() const {

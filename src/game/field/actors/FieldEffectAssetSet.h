@@ -16,7 +16,7 @@ public:
     // Asks the asset loader for the main effect asset (the entry group's default effect).
     static void RequestMain();
     static bool IsMainLoaded();
-    // Starts the group load of every listed group the registry knows.
+    // Starts loading every prefab of every listed group the registry knows.
     void LoadAll() const;
     // Every listed group the registry knows is loaded (true for an empty or dropped list).
     bool IsAllLoaded() const;

@@ -16,6 +16,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/EffectTarget.h"
 #include "game/field/actors/EncounterObjectLoader.h"
+#include "game/field/actors/FieldEffectAssetSet.h"
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/SignalEffect.h"
 #include "game/field/actors/SpriteEffect.h"
@@ -324,6 +325,31 @@ TEST_F(SampleEffectsTest, EveryTransitionNamesAnEffectThatLoads) {
         ASSERT_NE(prefab, nullptr) << record.GetString(0);
         EXPECT_NE(prefab->GetComponent<game::FieldEffect>(), nullptr) << record.GetString(0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The effect asset groups: only the groups the registry knows take part.
+class FieldEffectAssetSetTest : public MasterDataTestBase {};
+
+TEST_F(FieldEffectAssetSetTest, GroupsTheRegistryDoesNotKnowCountAsLoaded) {
+    ASSERT_TRUE(LoadAll());
+    for (const std::string& name :
+         game::ObjectRegistry::Instance().GetAllInGroup(game::FieldEffect::GetGroupName()))
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::FieldEffect::GetGroupName(), name),
+            &game::SpriteEffect::BuildPrefab);
+    game::FieldEffectAssetSet set;
+    set.SetGroups({"no_such_group", "another_missing_group"});
+    EXPECT_TRUE(set.IsAllLoaded());
+    set.SetGroups({game::FieldEffect::GetGroupName(), "no_such_group"});
+    EXPECT_FALSE(set.IsAllLoaded());
+    set.LoadAll();
+    EXPECT_TRUE(host.RunUntil([&set] { return set.IsAllLoaded(); }, 60));
+    set.Release();
+    EXPECT_TRUE(set.IsAllLoaded());
 }
 
 }  // namespace

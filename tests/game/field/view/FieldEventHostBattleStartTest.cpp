@@ -13,6 +13,7 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/field/actors/EncounterObjectLoader.h"
 #include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/render/EncounterPool.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepTestSupport.h"
@@ -131,6 +132,26 @@ TEST_F(FieldEventHostBattleStartTest, WithoutBattleMusicOrSmoothingOffTheMusicAn
     owner.runner.Update();
     owner.runner.Update();
     EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, 0), 1);
+}
+
+TEST_F(FieldEventHostBattleStartTest, TheFormationIsMarkedInThePoolAndASpecialAreaKeepsTheMusic) {
+    // Group 4's member (flag 5) starts formation 2.
+    auto member = std::make_shared<game::EncounterPoolMember>();
+    member->flagIndex = 5;
+    member->encounterId = 2;
+    member->objectId = 50;
+    std::vector<game::EncounterPoolDefinition> definitions{{4, {member}}};
+    game::EncounterPool& pool = game::EncounterPool::Instance();
+    pool.definitionSource = [&definitions] { return &definitions; };
+    const std::vector<std::int32_t> cleared(400, 0);
+    pool.Initialize(&cleared, 0);
+    pool.SetArea(game::EncounterPool::kSpecialAreaA, 1);
+    ASSERT_TRUE(pool.IsSpecialArea());
+
+    host.StartEncounterBattle(2, true, 1, 1, 0);
+    EXPECT_EQ(pool.ExportFlags()[5], 1) << "the formation is marked as met";
+    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "the special area keeps the music";
+    pool.Clear();
 }
 
 TEST_F(FieldEventHostBattleStartTest, ATransitionOrFormationWithoutARecordChangesNothing) {
