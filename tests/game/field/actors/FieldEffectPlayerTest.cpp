@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@
 #include "game/field/actors/EncounterObjectLoader.h"
 #include "game/field/actors/FieldEffectAssetSet.h"
 #include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/actors/ParticleEffect.h"
 #include "game/field/actors/SignalEffect.h"
 #include "game/field/actors/SpriteEffect.h"
 #include "game/field/view/FieldStepSeams.h"
@@ -181,6 +183,32 @@ TEST_F(FieldEffectPlayerTest, EffectsWorkOnTheirTargetsAsTheirKindSays) {
     targetRenderer->set_sharedMaterial(other);
     EXPECT_TRUE(copy->IsDone(&target));
     EXPECT_EQ(targetRenderer->sharedMaterial(), other) << "restored once only";
+}
+
+TEST_F(FieldEffectPlayerTest, AParticleEffectShrinksAndFadesItsTargetAndHidesItsParticles) {
+    CountingTarget target;
+    target.object = eng::GameObject::Create("Target");
+    target.object->transform()->set_localScale({1.0f, 1.0f, 3.0f});
+    auto* targetRenderer = target.object->AddComponent<eng::SpriteRenderer>();
+    game::ParticleEffect* effect = MakeEffect<game::ParticleEffect>();
+    eng::GameObject* particles = eng::GameObject::Create("Particles");
+    effect->particleObjects.emplace_back(particles);
+    effect->scale = 0.5f;
+    effect->alpha = 0.25f;
+    eng::Texture2D* texture = eng::Texture2D::Create(8, 4, "Capture");
+    effect->SetTexture(texture);
+    EXPECT_EQ(effect->GetShapeTexture(), texture);
+    EXPECT_FALSE(particles->activeSelf());
+    effect->Setup(effect->gameObject());
+    effect->ShowParticles();
+    EXPECT_TRUE(particles->activeSelf());
+    EXPECT_FALSE(effect->IsDone(&target));
+    EXPECT_EQ(target.object->transform()->localScale(), (eng::Vector3{0.5f, 0.5f, 3.0f}));
+    EXPECT_FLOAT_EQ(targetRenderer->color().a, 0.25f);
+    effect->Hide();
+    EXPECT_FALSE(particles->activeSelf());
+    FinishState(*effect, game::SpriteEffect::kDefaultStateName);
+    EXPECT_TRUE(effect->IsDone(nullptr));
 }
 
 TEST(FieldEffectDirectorNamesTest, DurationsAndRolesFollowTheEffectName) {
