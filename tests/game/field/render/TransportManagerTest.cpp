@@ -8,9 +8,13 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/IFieldObject.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/TransportManager.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -291,6 +295,44 @@ TEST_F(TransportManagerTest, APendingRequestIsServedOnce) {
     EXPECT_TRUE(manager.TryTakePendingRequest(id));
     EXPECT_EQ(id, 5);
     EXPECT_FALSE(manager.TryTakePendingRequest(id));
+}
+
+// A parked transport drawn as a character, to take its stacking offset.
+class StackedTransport : public game::FieldCharacter, public game::IFieldObject {
+public:
+    game::FieldActor* GetActor() override { return this; }
+    game::FieldActorMarker* GetMarker() override { return nullptr; }
+    bool IsMarkerHighlightRequested() const override { return false; }
+};
+
+TEST_F(TransportManagerTest, ParkedActorsSortBySavedOrderAndStackTowardsTheLast) {
+    std::vector<game::IFieldObject*> objects;
+    std::map<std::int32_t, float> stacks;
+    for (std::int32_t id : {2, 5, 6}) {
+        auto* actor =
+            eng::GameObject::Create("Parked" + std::to_string(id))->AddComponent<StackedTransport>();
+        actor->renderer = actor->gameObject()->AddComponent<eng::SpriteRenderer>();
+        manager.CreateActorView(id, actor);
+        objects.push_back(actor);
+    }
+    // Saved order values: 5 the highest, 2 none (0), 6 in between.
+    auto five = Record(5, true, 1);
+    five->SetStamp(90);
+    auto six = Record(6, true, 1);
+    six->SetStamp(40);
+    TransportManager::SortBySavedOrder(objects, {six, five}, manager);
+    std::vector<std::int32_t> order;
+    for (game::IFieldObject* object : objects)
+        order.push_back(manager.FindIdByActor(object->GetActor()));
+    EXPECT_EQ(order, (std::vector<std::int32_t>{5, 6, 2}));
+
+    TransportManager::AssignStackOffsets(objects);
+    std::vector<float> offsets;
+    for (game::IFieldObject* object : objects)
+        offsets.push_back(static_cast<StackedTransport*>(object)->renderer->material()->GetFloat("_Stack"));
+    EXPECT_EQ(offsets, (std::vector<float>{-2.0f, -1.0f, 0.0f}));
+    // The actors took the draw settings of their kind.
+    EXPECT_EQ(objects[0]->GetActor()->GetEntityData()->kind, 2);
 }
 
 TEST(TransportDrawSettingsTest, TheModeValueFollowsTheKind) {
