@@ -19,6 +19,8 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/field/actors/FieldActorView.h"
+#include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/SpriteEffect.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
@@ -293,6 +295,14 @@ void SamplePrefabs::RegisterField() {
             store.Exists(address + ".json"))
             continue;
         eng::PrefabCatalog::Register(address, FieldBuilderOf(name));
+    }
+    // The entry effects: a sprite effect each.
+    for (const std::string& name : registry.GetAllInGroup(FieldEffect::GetGroupName())) {
+        const std::string address = registry.GetAddress(FieldEffect::GetGroupName(), name);
+        if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+            store.Exists(address + ".json"))
+            continue;
+        eng::PrefabCatalog::Register(address, &SpriteEffect::BuildPrefab);
     }
 }
 

@@ -64,6 +64,9 @@ public:
     bool GetFlagA() const { return flagA_; }
     void SetFlagA(bool value) { flagA_ = value; }
     bool GetUserFlag() const { return userFlag_; }
+    // The music keeps playing across this map change (the first channel group's stop still applies).
+    bool GetKeepSound() const { return keepSound_; }
+    void SetKeepSound(bool value) { keepSound_ = value; }
 
     std::int32_t GetMapId() const { return mapId_; }
     const std::optional<std::string>& GetArrivalScriptName() const { return arrivalScriptName_; }
@@ -106,6 +109,7 @@ private:
     std::int32_t arrivalMode_ = 0;
     bool flagA_ = false;
     bool userFlag_ = false;
+    bool keepSound_ = false;
 };
 
 }  // namespace game

@@ -104,6 +104,13 @@ void FieldEventHost::InstallLeastRoutines() {
         auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
         return CoroutineTask::Create(EventRoutine(this, std::move(held), data.scriptName));
     };
+    routines.battleSwitch = [this](std::shared_ptr<ParameterSet> parameters, std::int32_t) {
+        return Action([this, parameters] {
+            if (sceneHost_ != nullptr)
+                sceneHost_->ChangeMainSceneState(kBattleSceneState, parameters);
+            return true;
+        });
+    };
 }
 
 void FieldEventHost::Init(FieldSceneOwner* sceneHost) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/math/Vector.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -27,7 +28,9 @@ class FieldSceneOwner;
 class FieldTrigger;
 class IEventListener;
 class InteractionGuard;
+class MasterRecord;
 class MoveRecordData;
+class ParameterSet;
 
 // The routine bodies the host runs as tasks. Each starts as its least form; the scene and event sides
 // replace them with their own when they are built.
@@ -48,6 +51,9 @@ struct FieldRoutines {
     // The event of a map object for its event trigger: enters the event state, fires the object's script
     // event and waits until the event has reported its end (or was refused).
     std::function<TaskPtr(FieldEventTrigger& trigger, const FieldObjectData& data)> eventRoutine;
+    // The battle switch: leaves the field for the battle scene with the parameters and the transition's
+    // value. Least form: main scene state 13 with the parameters, ended at once.
+    std::function<TaskPtr(std::shared_ptr<ParameterSet> parameters, std::int32_t value)> battleSwitch;
     // The move sequencer's move by an object's move record; nothing until the sequencer supplies it.
     std::function<void(const MoveRecordData& record, FieldActor* actor)> moveByObject;
 };
@@ -161,6 +167,26 @@ public:
     bool EnterEventState();
     bool ReturnToWalk();
 
+    // --- battle starts (FieldEventHostBattleStart.cpp) ---
+    // The main scene states of a battle's entry and of the battle itself.
+    static constexpr int kBattleEntryState = 12;
+    static constexpr int kBattleSceneState = 13;
+    // A missing formation record is a DataNotFoundException naming the id, raised before anything changes.
+    // Drops the prepared battle objects; transition 0 takes the map's default; a transition without a
+    // `table55` row stops here (one error line naming it). Then the map is captured for the entry effect
+    // (point-filtered unless smoothing is on), the field enters state 12, the entry effect plays (the music
+    // is kept when the formation has no battle music or a special encounter area holds), the battle switch
+    // runs with BattleParameters::Create (formation, background, 0, start value), the encounter threshold
+    // is redrawn and the formation is marked in the encounter pool.
+    void StartEncounterBattle(std::int32_t formationId, bool entryFlag, std::int32_t background,
+                              std::int32_t transitionId, std::int32_t startValue);
+    // A story battle: the first transition of the fixed name, no prepared objects dropped, the parameter
+    // flag 1 and start value 0; the two values are kept for the effect's callback.
+    void StartFixedBattle(std::int32_t formationId, std::int32_t first, std::int32_t second,
+                          std::int32_t background);
+    // The values the last fixed battle keeps.
+    std::pair<std::int32_t, std::int32_t> GetFixedBattleValues() const { return fixedBattleValues_; }
+
     // The routine bodies (least forms until their owners replace them).
     FieldRoutines routines;
 
@@ -172,6 +198,9 @@ private:
     int GetState() const;
     void RunTask(TaskPtr task);
     void InstallLeastRoutines();
+    bool BeginBattle(std::int32_t formationId, const MasterRecord& transition, bool entryFlag,
+                     std::int32_t background, std::int32_t parameterFlag, std::int32_t startValue);
+    std::pair<std::int32_t, std::int32_t> fixedBattleValues_{0, 0};
 
     FieldSceneOwner* sceneHost_ = nullptr;
     std::shared_ptr<MapLoadRequest> mapChangeRequest_;

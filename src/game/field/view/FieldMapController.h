@@ -45,6 +45,8 @@ class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
 class TalkTargetTracker;
+class TransportManager;
+class TransportMapView;
 
 // The central object of the field scene: it owns what lives on the visible map (the four map views, the
 // player, the vehicles, the extra and party actors, the leader object, the field cameras' set-up and the
@@ -113,7 +115,7 @@ public:
     void StartNextRequest();
 
     // --- map entry ---
-    // PrepareMapEntry, then SetUpMap; always true (done in the frame).
+    // PrepareMapEntry, SetUpMap, then the map's sound (PlayMapSound); always true (done in the frame).
     virtual bool EnterMap();
     // The group history, the map- or group-scoped script variables and the sound effect preset.
     void PrepareMapEntry();
@@ -364,6 +366,51 @@ public:
     // InteractionGuard: a request made mid-step may wait for the step's end.
     bool CanDefer() const override { return true; }
 
+    // --- map music and sound channels (FieldMapControllerMusic.cpp) ---
+    // Before a map change (the load request names the destination): music channel 0 stops (1 second) when
+    // the destination's music differs and the request does not keep the sound; first channel 0 stops when
+    // the destination's first-channel sound differs. Always true.
+    bool StopChangedMapSound();
+    bool IsMusicStopped() const { return musicStopped_; }
+    void ClearMusicStopped() { musicStopped_ = false; }
+    // The current area's music and sound, else the map's: area music above 0 plays it and stops first
+    // channel 0 (an area sound above 0 then plays on channel 1); otherwise the map's music plays, and an
+    // area sound below 0 leaves the first channels, above 0 stops channel 0 and plays on channel 1, 0 stops
+    // channel 1 and plays the map's own first-channel sound on channel 0. False only when a music play gave
+    // no handle.
+    bool PlayMapSound(bool flag);
+    bool PlayMapSoundStep() { return PlayMapSound(false); }
+    // The map's music (its location row's int 2), or the encounter checker's special music while the field
+    // rules ask for it.
+    std::int32_t GetMapMusicId(const FieldEntity* map) const;
+    bool PlayMusic(std::int32_t soundId);
+    std::int32_t PlayFirstChannel0(std::int32_t soundId);
+    std::int32_t PlayFirstChannel1(std::int32_t soundId);
+    void StopFirstChannel0();
+    void StopFirstChannel1();
+    void UpdateMapSound();
+    void UpdateFirstChannels();
+    void AdjustMapSound(bool withMusic);
+    void AdjustFirstChannels();
+    // What the sound and field rules answer (none installed: the id unchanged, adjusting allowed, no special
+    // music).
+    std::function<std::int32_t(std::int32_t)> remapSoundId;
+    std::function<std::optional<bool>()> allowFirstChannelAdjust;
+    std::function<std::optional<bool>()> useSpecialMusic;
+
+    // --- transports: the area state (FieldMapControllerTransports.cpp) ---
+    // The transport manager (made and loaded in Initialize, released in Release); null outside them. A
+    // transport table that does not load is logged in one line and leaves no transports.
+    TransportManager* GetAreaState() const { return areaState_.get(); }
+    // The map terms the transports use: the controller's cells, terrain attribute 0 until the map has cells.
+    const TransportMapView* GetTransportView() const { return transportView_.get(); }
+    // Makes the transport current on the current map with the player (TransportManager::Switch) and refreshes
+    // the map state record; answers the kind (0 without an area state).
+    std::int32_t SwitchArea(std::int32_t id);
+    // The current area's record from the area state's current transport: its id, kind, map, music and sound
+    // and its actor; no current transport keeps the record there is.
+    void RefreshMapStateRecord();
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -468,6 +515,12 @@ private:
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;
+    bool musicStopped_ = false;
+    // Transports (FieldMapControllerTransports.cpp).
+    void InitializeAreaState();
+    void ReleaseAreaState();
+    std::unique_ptr<TransportManager> areaState_;
+    std::unique_ptr<TransportMapView> transportView_;
     // Steps, encounters and control (FieldMapControllerSteps.cpp).
     std::unique_ptr<EncounterChecker> encounterChecker_;
     std::unique_ptr<FieldStepController> stepController_;

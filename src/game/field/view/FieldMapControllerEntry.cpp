@@ -112,6 +112,7 @@ void FieldMapController::RefreshIdLists() {
 bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
+    PlayMapSound(false);
     return true;
 }
 

@@ -64,6 +64,7 @@ void FieldMapController::RegisterRoles() {
     if (host_ != nullptr) {
         host_->SetMapQueries(this);
         host_->SetMapContext(this);
+        host_->SetEncounterAreaSource(this);
     }
     if (IFieldEventManager* manager = FieldEventSeams::Current().manager) {
         manager->SetScriptProvider(this);
@@ -78,6 +79,8 @@ void FieldMapController::UnregisterRoles() {
             host_->SetMapQueries(nullptr);
         if (host_->GetMapContext() == this)
             host_->SetMapContext(nullptr);
+        if (host_->GetEncounterAreaSource() == this)
+            host_->SetEncounterAreaSource(nullptr);
     }
     if (IFieldEventManager* manager = FieldEventSeams::Current().manager) {
         manager->ClearScriptProvider(this);

@@ -160,8 +160,14 @@ std::optional<EncounterAreaEntry> FieldMapController::GetEncounterAt(const eng::
 void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std::int32_t background) {
     if (formation == nullptr)
         return;
-    if (const auto& start = FieldStepSeams::Current().startEncounterBattle)
+    if (const auto& start = FieldStepSeams::Current().startEncounterBattle) {
         start(formation->GetId(), background);
+        return;
+    }
+    // The field event host starts it with the map's transition; transition 3 leaves the entry flag off.
+    const std::int32_t transition = GetDefaultTransitionId();
+    if (host_ != nullptr)
+        host_->StartEncounterBattle(formation->GetId(), transition != 3, background, transition, 0);
     else
         eng::Debug::LogFormat("FieldMapController: an encounter with formation {} on background {}",
                               formation->GetId(), background);

@@ -11,17 +11,22 @@ namespace game {
 
 class OwnedCharacter;
 
-// The step pipeline's calls to the battle entry that is not built yet (the field effect director keeps the
-// prepared battle's spawner) and to the field rules the service hub has no hook for yet. Each member starts
-// as the least its caller needs; the owner fills it when it starts. Main thread only.
+// The step pipeline's calls to the battle entry (the field effect director keeps the prepared battle's
+// objects; tests may replace them) and to the field rules the service hub has no hook for yet. Each member
+// starts as the least its caller needs; the owner fills it when it starts. Main thread only.
 struct FieldStepSeams : Seam<FieldStepSeams> {
-    // Starts loading the battle of the formation on the background while the step runs (nothing yet).
-    std::function<void(std::int32_t formationId, std::int32_t background)> prepareEncounter;
-    // Starts the battle the step committed (the field event host's encounter battle, not built yet): the
-    // formation id and background. Unset, the field logs the encounter.
+    static void PrepareWithDirector(std::int32_t formationId, std::int32_t background);
+    static void ClearWithDirector();
+
+    // Starts loading the battle of the formation on the background while the step runs: the field effect
+    // director's encounter load (nothing without a director).
+    std::function<void(std::int32_t formationId, std::int32_t background)> prepareEncounter =
+        &PrepareWithDirector;
+    // Replaces the start of the battle the step committed (the formation id and background); unset, the
+    // field event host starts it (FieldEventHost::StartEncounterBattle).
     std::function<void(std::int32_t formationId, std::int32_t background)> startEncounterBattle;
-    // Drops a prepared battle (nothing yet).
-    std::function<void()> clearPrepared;
+    // Drops a prepared battle: the director's prepared battle objects.
+    std::function<void()> clearPrepared = &ClearWithDirector;
     // Whether this party may meet random encounters; unset, it may.
     std::function<bool(const std::vector<std::shared_ptr<OwnedCharacter>>& party)> partyMayMeetEncounters;
     // The field rules' floor effect after a kind-0 step handler fired; unset, none.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
@@ -108,6 +109,34 @@ public:
     std::int32_t GetFirstChannelSoundId(std::int32_t index) const {
         return GetChannelSoundId(firstChannels, index);
     }
+    // The float settings the field hands to every player of one channel: the music adjustment (lowered to
+    // 0.2 while a battle entry effect plays), its second form, the first group's adjustment and the update
+    // of both groups' channels (0.5 from the field's sound steps). The last value given is kept per channel
+    // (0 until one is given).
+    enum class ChannelSetting { MusicAdjust, MusicAdjustSecond, FirstAdjust, MusicUpdate, FirstUpdate };
+    void AdjustMusicChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicAdjust, index, value);
+    }
+    void AdjustMusicChannelSecond(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicAdjustSecond, index, value);
+    }
+    void AdjustFirstChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::FirstAdjust, index, value);
+    }
+    void UpdateMusicChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::MusicUpdate, index, value);
+    }
+    void UpdateFirstChannel(std::int32_t index, float value) {
+        Set(ChannelSetting::FirstUpdate, index, value);
+    }
+    float GetChannelSetting(ChannelSetting setting, std::int32_t index) const {
+        const auto found = channelSettings_.find({setting, index});
+        return found != channelSettings_.end() ? found->second : 0.0f;
+    }
+    float GetMusicChannelAdjust(std::int32_t index, bool second = false) const {
+        return GetChannelSetting(second ? ChannelSetting::MusicAdjustSecond : ChannelSetting::MusicAdjust,
+                                 index);
+    }
     bool IsChannelPaused(const ChannelGroup& group, std::int32_t index) const;
     bool IsMusicChannelPaused(std::int32_t index) const { return IsChannelPaused(musicChannels, index); }
     bool IsFirstChannelPaused(std::int32_t index) const { return IsChannelPaused(firstChannels, index); }
@@ -173,6 +202,10 @@ public:
     std::optional<std::vector<std::int32_t>> mutedSeIds;
 
 private:
+    void Set(ChannelSetting setting, std::int32_t index, float value) {
+        channelSettings_[{setting, index}] = value;
+    }
+    std::map<std::pair<ChannelSetting, std::int32_t>, float> channelSettings_;
     std::shared_ptr<SoundLoadRequest> Preload(SoundKind kind, std::int32_t id);
     static void UpdateGuarded(ISoundPlayback& playback);
     static void UpdateRegistry(PlaybackRegistry& registry);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
 
 namespace game {
@@ -13,6 +15,19 @@ public:
 
     // The per-frame step the UI scene root runs (not the engine's Update, so it runs once a frame).
     void Tick() {}
+
+    // The object it holds for screen effects is destroyed and forgotten.
+    void DestroyEffectObject() {
+        if (eng::GameObject* object = effectObject.get())
+            eng::Object::Destroy(object);
+        effectObject = nullptr;
+    }
+    // The sort value back to 256 (the screen effects' settings follow it).
+    void ResetSortValue() { sortValue = kDefaultSortValue; }
+
+    static constexpr int kDefaultSortValue = 256;
+    eng::Ref<eng::GameObject> effectObject;
+    int sortValue = kDefaultSortValue;
 };
 
 }  // namespace game

@@ -1,0 +1,10 @@
+#include "game/field/actors/AnimatorEffect.h"
+
+namespace game {
+
+void AnimatorEffect::Setup(eng::GameObject* owner) {
+    FieldEffect::Setup(owner);
+    stateHash_ = eng::Animator::StringToHash(stateName);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/field/actors/SpriteEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "game/system/input/UiFader.h"
+
+namespace game {
+
+void SpriteEffect::SetTexture(eng::Texture* texture) {
+    FieldEffect::SetTexture(texture);
+    SetAnimatorEnabled(false);
+}
+
+void SpriteEffect::Setup(eng::GameObject* owner) {
+    FieldEffect::Setup(owner);
+    if (eng::SpriteRenderer* renderer = spriteRenderer.get())
+        renderer->set_sprite(sprite_.get());
+    stateHash_ = eng::Animator::StringToHash(stateName);
+}
+
+void SpriteEffect::BuildPrefab(eng::GameObject* root) {
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->DefineState(kDefaultStateName, false);
+    auto* effect = root->AddComponent<SpriteEffect>();
+    effect->animator = animator;
+    effect->spriteRenderer = root->AddComponent<eng::SpriteRenderer>();
+}
+
+void SpriteEffect::Show() {
+    SetAnimatorEnabled(true);
+    if (eng::Animator* current = animator.get()) {
+        current->Play(stateName, 0, 0.0f);
+        eng::AnimatorStateInfo info = current->GetCurrentAnimatorStateInfo(0);
+        info.length = stateSeconds;
+        current->SetCurrentStateInfo(0, info);
+    }
+    ClearScreenFader();
+}
+
+void SpriteEffect::Hide() {
+    SetAnimatorEnabled(false);
+}
+
+bool SpriteEffect::IsDone(EffectTarget* /*target*/) {
+    return IsStateFinished(stateHash_);
+}
+
+void SpriteEffect::Release() {
+    FieldEffect::Release();
+    spriteRenderer = nullptr;
+    secondReference = nullptr;
+}
+
+void SpriteEffect::ClearScreenFader() {
+    if (UiFader::HasInstance())
+        UiFader::Instance()->SetColorAndFadeAlpha(0.0f, eng::Color(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void SpriteEffect::SetAnimatorEnabled(bool enabled) {
+    if (eng::Animator* current = animator.get())
+        current->set_enabled(enabled);
+}
+
+}  // namespace game

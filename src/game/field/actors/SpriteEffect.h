@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/actors/FieldEffect.h"
+
+namespace game {
+
+// The plain screen effect: its renderer shows the texture's sprite while its animator plays the named state;
+// done when that state has played to its end. Showing it starts the animator and clears the screen fader
+// (black, transparent, at once); the animator waits off until then.
+class SpriteEffect : public FieldEffect {
+public:
+    // The state the effect waits for when the prefab names none.
+    static constexpr const char* kDefaultStateName = "play";
+
+    // A plain sprite effect prefab: an animator with the default state (not looping), a sprite renderer and
+    // the effect (the sample's entry effects).
+    static void BuildPrefab(eng::GameObject* root);
+
+    void SetTexture(eng::Texture* texture) override;
+    void Setup(eng::GameObject* owner) override;
+    // Also starts the state from its beginning, lasting stateSeconds.
+    void Show() override;
+    // The animator off.
+    virtual void Hide();
+    bool IsDone(EffectTarget* target) override;
+    void Release() override;
+
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Ref<eng::Object> secondReference;
+    std::string stateName = kDefaultStateName;
+    float stateSeconds = 1.0f;
+
+    std::string TypeName() const override { return "SpriteEffect"; }
+
+protected:
+    static void ClearScreenFader();
+    void SetAnimatorEnabled(bool enabled);
+
+    int stateHash_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "game/core/ScreenEffect.h"
+#include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/FormationRecord.h"
+#include "game/field/actors/EncounterObjectLoader.h"
+#include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/render/EncounterPool.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/FieldStepTestSupport.h"
+#include "game/state/party/PartyTestSupport.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace {
+
+using game::BattleParameters;
+using game::FieldEventHost;
+
+// The main scene root as the host sees it: its states with their parameters and a queue the test steps.
+class SceneOwner : public game::FieldSceneOwner {
+public:
+    int GetMainSceneStateTyped() const override { return state; }
+    void ChangeMainSceneState(int value, std::shared_ptr<game::ParameterSet> parameters) override {
+        state = value;
+        states.push_back(value);
+        lastParameters = std::move(parameters);
+    }
+    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return lastParameters; }
+    bool RequestScene(const std::string&) override { return false; }
+    void EnqueueTask(game::TaskPtr task) override { runner.Enqueue(std::move(task)); }
+    bool IsSceneOwnerActive() const override { return true; }
+    game::FieldEventHost* GetFieldHost() override { return nullptr; }
+
+    int state = 3;
+    std::vector<int> states;
+    std::shared_ptr<game::ParameterSet> lastParameters;
+    game::TaskRunner runner{game::TaskRunner::kQueued};
+};
+
+// The map's default transition is 1; its capture is a small texture.
+class CapturingMap : public field_step_test::FakeMap {
+public:
+    std::int32_t GetDefaultTransitionId() const override { return 1; }
+    eng::Texture* CaptureTransitionTexture(float duration, bool, std::function<void()>) override {
+        durations.push_back(duration);
+        texture = eng::Texture2D::Create(4, 4, "Capture");
+        return texture;
+    }
+    std::vector<float> durations;
+    eng::Texture2D* texture = nullptr;
+};
+
+class PreparedLoader : public game::EncounterObjectLoader {
+public:
+    bool IsLoaded() const override { return true; }
+};
+
+// The sample's transitions (1 entry_swirl, 2 entry_boss) and formations (music 72), plus formation 9
+// without battle music. The effect prefabs are not loaded, so no effect object is made.
+class FieldEventHostBattleStartTest : public CopiedDataTest {
+protected:
+    FieldEventHostBattleStartTest() {
+        std::string formations = master_test::ReadFile(copy.root() / "master" / "formation.csv");
+        formations += party_test::Line<game::FormationRecord>({{0, 9}, {1, 1}, {2, 0}}) + "\n";
+        WriteTable("formation", formations);
+        EXPECT_TRUE(LoadAll());
+        sound = eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
+        director = eng::GameObject::Create("Director")->AddComponent<game::FieldEffectDirector>();
+        director->Initialize();
+        game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
+        host.Init(&owner);
+        host.SetMapQueries(&map);
+        host.SetMapContext(&map);
+        host.SetEncounterAreaSource(&map);
+    }
+
+    game::SoundManager* sound = nullptr;
+    game::FieldEffectDirector* director = nullptr;
+    SceneOwner owner;
+    CapturingMap map;
+    FieldEventHost host;
+};
+
+TEST_F(FieldEventHostBattleStartTest, AnEncounterCapturesEntersStateTwelveAndSwitchesWithItsParameters) {
+    game::EncounterObjectSeams::Current().createLoader = [](std::int32_t, std::int32_t) {
+        return std::make_shared<PreparedLoader>();
+    };
+    director->StartEncounterLoad(2, 5);
+    ASSERT_NE(director->GetPrepared(), nullptr);
+    game::ScreenEffect::SetSmoothing(false);
+
+    host.StartEncounterBattle(2, true, 5, 0, 3);
+    EXPECT_EQ(director->GetPrepared(), nullptr) << "the step's prepared objects are dropped";
+    ASSERT_EQ(map.durations, std::vector<float>{1.0f}) << "transition 0 takes the map's default, entry_swirl";
+    EXPECT_EQ(map.texture->filterMode, eng::FilterMode::Point);
+    EXPECT_EQ(owner.states, std::vector<int>{12});
+    EXPECT_EQ(map.battlesStarted, 1) << "the threshold is redrawn";
+    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.2f) << "the formation has battle music";
+
+    owner.runner.Update();
+    EXPECT_EQ(owner.states, (std::vector<int>{12, 13}));
+    ASSERT_NE(owner.lastParameters, nullptr);
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kFormationId, 0), 2);
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kStageId, 0), 5);
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, -1), 0);
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kBattleFlag, 0), 3);
+}
+
+TEST_F(FieldEventHostBattleStartTest, WithoutBattleMusicOrSmoothingOffTheMusicAndFilterFollow) {
+    game::ScreenEffect::SetSmoothing(true);
+    host.StartEncounterBattle(9, true, 1, 2, 0);
+    EXPECT_EQ(map.durations, std::vector<float>{2.0f});
+    EXPECT_EQ(map.texture->filterMode, eng::FilterMode::Bilinear);
+    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "no battle music: the music is kept";
+
+    // A fixed battle takes the fixed transition with flag 1 and start value 0.
+    host.StartFixedBattle(1, 4, 6, 2);
+    EXPECT_EQ(map.durations.back(), 2.0f);
+    EXPECT_EQ(host.GetFixedBattleValues(), (std::pair<std::int32_t, std::int32_t>{4, 6}));
+    owner.runner.Update();
+    owner.runner.Update();
+    EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, 0), 1);
+}
+
+TEST_F(FieldEventHostBattleStartTest, TheFormationIsMarkedInThePoolAndASpecialAreaKeepsTheMusic) {
+    // Group 4's member (flag 5) starts formation 2.
+    auto member = std::make_shared<game::EncounterPoolMember>();
+    member->flagIndex = 5;
+    member->encounterId = 2;
+    member->objectId = 50;
+    std::vector<game::EncounterPoolDefinition> definitions{{4, {member}}};
+    game::EncounterPool& pool = game::EncounterPool::Instance();
+    pool.definitionSource = [&definitions] { return &definitions; };
+    const std::vector<std::int32_t> cleared(400, 0);
+    pool.Initialize(&cleared, 0);
+    pool.SetArea(game::EncounterPool::kSpecialAreaA, 1);
+    ASSERT_TRUE(pool.IsSpecialArea());
+
+    host.StartEncounterBattle(2, true, 1, 1, 0);
+    EXPECT_EQ(pool.ExportFlags()[5], 1) << "the formation is marked as met";
+    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "the special area keeps the music";
+    pool.Clear();
+}
+
+TEST_F(FieldEventHostBattleStartTest, ATransitionOrFormationWithoutARecordChangesNothing) {
+    console().Clear();
+    host.StartEncounterBattle(2, true, 5, 77, 0);
+    EXPECT_TRUE(map.durations.empty());
+    EXPECT_TRUE(owner.states.empty());
+    EXPECT_EQ(map.battlesStarted, 0);
+    bool named = false;
+    for (const eng::LogEntry& entry : console().entries())
+        named = named || entry.text.find("transition 77") != std::string::npos;
+    EXPECT_TRUE(named);
+
+    try {
+        host.StartEncounterBattle(404, true, 5, 1, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const game::DataNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("404"), std::string::npos);
+    }
+    EXPECT_TRUE(map.durations.empty());
+    EXPECT_TRUE(owner.states.empty());
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/party/PartyTestSupport.h"
+#include "game/system/sound/SoundBankRegistry.h"
+#include "game/system/sound/SoundEngine.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace {
+
+using game::FieldMapController;
+using party_test::Line;
+
+// The controller's sound with the sample's sounds (music 70-72, effects 4 and 7 on the first channel
+// group) and three areas: 2 music 72 and sound 0, 3 music 0 and sound -1, 4 music 0 and sound 7. The
+// controller has no map, so the map's own music and sound are none.
+class FieldMapControllerMusicTest : public CopiedDataTest {
+protected:
+    FieldMapControllerMusicTest() {
+        std::string rows = "header\n" + Line<game::Table50Record>({{0, 1}, {1, 1}, {7, 1}}) + "\n";
+        const int areas[][3] = {{2, 72, 0}, {3, 0, -1}, {4, 0, 7}};
+        for (const auto& area : areas)
+            rows +=
+                Line<game::Table50Record>({{0, area[0]}, {1, 1}, {5, area[1]}, {6, area[2]}, {7, 1}}) + "\n";
+        WriteTable("table50", rows);
+        EXPECT_TRUE(LoadAll());
+        eng::GameObject* holder = eng::GameObject::Create("Sound");
+        holder->SetActive(false);
+        holder->AddComponent<game::SoundEngine>()->configurationAsset =
+            engine().assets().LoadText("sound/engine_config");
+        holder->AddComponent<game::SoundBankRegistry>();
+        sound = holder->AddComponent<game::SoundManager>();
+        holder->SetActive(true);
+        sound->Init();
+        controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, nullptr);
+        for (std::int32_t id : {1, 2, 3, 4})
+            controller.GetAreaState()->Find(id)->available = true;
+    }
+    ~FieldMapControllerMusicTest() override { controller.Release(); }
+
+    // Music 71 on channel 0 and effects 4 and 2 on the first channels before the area's sound plays.
+    void PlayBefore() {
+        sound->PlayMusic(71, 0);
+        sound->PlayOnFirstChannel(4, 0);
+        sound->PlayOnFirstChannel(2, 1);
+    }
+
+    game::SoundManager* sound = nullptr;
+    FieldMapController controller;
+};
+
+TEST_F(FieldMapControllerMusicTest, TheAreasMusicAndSoundChooseTheChannels) {
+    struct Case {
+        std::int32_t area;
+        std::int32_t music;
+        std::int32_t first0;
+        std::int32_t first1;
+    };
+    // (72, 0): music 72, channel 0 stopped, channel 1 as it was; (0, -1): the map's music (none here), both
+    // first channels untouched; (0, 7): channel 0 stopped and 7 on channel 1.
+    for (const Case& c : {Case{2, 72, 0, 2}, Case{3, 71, 4, 2}, Case{4, 71, 0, 7}}) {
+        SCOPED_TRACE(c.area);
+        PlayBefore();
+        controller.SwitchArea(c.area);
+        EXPECT_TRUE(controller.PlayMapSound(false));
+        EXPECT_EQ(sound->GetMusicChannelSoundId(0), c.music);
+        EXPECT_EQ(sound->IsFirstChannelActive(0) ? sound->GetFirstChannelSoundId(0) : 0, c.first0);
+        EXPECT_EQ(sound->IsFirstChannelActive(1) ? sound->GetFirstChannelSoundId(1) : 0, c.first1);
+    }
+    // Music that gives no handle (no such sound) fails at once.
+    controller.GetAreaState()->Find(2)->column5Value = 999;
+    controller.SwitchArea(2);
+    EXPECT_FALSE(controller.PlayMapSound(false));
+}
+
+TEST_F(FieldMapControllerMusicTest, TheChannelStepsHandTheirSettingToTheSoundManager) {
+    using Setting = game::SoundManager::ChannelSetting;
+    controller.AdjustMapSound(false);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicAdjust, 0), 0.0f);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstAdjust, 1), 0.5f);
+    controller.allowFirstChannelAdjust = [] { return std::optional<bool>(false); };
+    sound->AdjustFirstChannel(1, 0.0f);
+    controller.AdjustMapSound(true);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicAdjust, 0), 0.5f);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstAdjust, 1), 0.0f);
+    controller.UpdateMapSound();
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicUpdate, 0), 0.5f);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstUpdate, 1), 0.5f);
+}
+
+}  // namespace
