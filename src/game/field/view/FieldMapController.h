@@ -38,6 +38,9 @@ class FieldStepController;
 class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
+struct FieldGraphic;
+class OwnedCharacter;
+class MasterRecord;
 class FieldMoveManager;
 class MapCameraRig;
 class MapHistoryStack;
@@ -332,6 +335,48 @@ public:
     void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) override;
     void BindToPlayer(std::int32_t id) override;
 
+    // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
+    // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
+    // row 1 the default graphic), the character graphics (table76: ints 1 and 2 a character's number and
+    // progress id, int 5 its field-graphic row) and the characters' own rows (text 0 the asset name of the
+    // keyed actor of the row).
+    static constexpr std::int32_t kDefaultGraphicRow = 1;
+    // The vehicle conditions that hold only while every member has them.
+    static constexpr std::int32_t kVehicleConditionA = 401;
+    static constexpr std::int32_t kVehicleConditionB = 402;
+    // The leading slot: the saved leader slot while a member stands there, else the first occupied slot (-1
+    // for none), written back when a saved slot (0 or more) was replaced.
+    std::int32_t GetLeaderSlot() const;
+    // The field-graphic row of the slot's character: the first character-graphic row of its number and
+    // progress id names it (row 0 without one). InvalidOperationException naming the slot for an empty
+    // slot, naming the row for a missing row.
+    const MasterRecord* GetGraphicRowForSlot(std::int32_t slot) const;
+    const MasterRecord* GetLeaderGraphicRow() const;
+    // The leader's character; null without a leader.
+    std::shared_ptr<OwnedCharacter> GetLeaderCharacter() const;
+    // The slot of the (n+1)-th present formation entry in the shared slot order; -1 when there are fewer.
+    std::int32_t GetNthPresentSlot(std::int32_t n) const;
+    // The graphic of a field-graphic row, as the map builder keeps it; none without a builder.
+    std::shared_ptr<const FieldGraphic> GetGraphicOf(const MasterRecord& row) const;
+    // The player, the party actors, the leader's condition look, the vehicle, the markers and the extra
+    // actors, in that order.
+    void RefreshGraphics(bool force);
+    void RefreshPlayerGraphic(bool keepActor);
+    void RefreshPartyActorGraphics(bool force);
+    void RefreshPlayerGraphicOverride();
+    void RefreshVehicleGraphic();
+    void UpdateVehicleConditions(std::int32_t vehicleGraphicId);
+    void RefreshExtraActorGraphics();
+    void RefreshKeyedActors();
+    void RefreshKeyedActorGraphics();
+    // The perspective camera's marker actor takes the graphic of the first perspective area's object entry.
+    void PrepareCameraMarker();
+    // The map markers shown by the leader's and the vehicle's lists (nothing while the map has none).
+    void RefreshMarkers();
+    // The view's scroll offset for a graphic: the area row of the graphic's id, then the run's offset entry
+    // of that area ((0, 0) without one), wrapped into the loop rectangle.
+    void SetScrollForGraphic(std::int32_t graphicId);
+
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
     // base behaviour until their handlers come).
@@ -476,6 +521,11 @@ private:
     std::shared_ptr<FieldActor::Listener> stepEndListener_;
     eng::Ref<FieldActor> steppingPlayer_;
     std::vector<eng::Ref<FieldActor>> boundToPlayer_;
+    // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
+    bool IsAreaKindOne() const;
+    bool HasCurrentArea() const;
+    std::int32_t GetCurrentAreaGraphicId() const;
+    void SetAreaLeaderGraphic(const std::shared_ptr<const FieldGraphic>& graphic);
 };
 
 }  // namespace game
