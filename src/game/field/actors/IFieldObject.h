@@ -15,6 +15,8 @@ public:
     virtual bool IsMarkerHighlightRequested() const = 0;
     // Told of the actor that binds it as its controller (the player actor); nothing by default.
     virtual void OnControllerBound(FieldActor& /*controller*/) {}
+    // The directions the object may move in (bits 1 up, 2 right, 4 down, 8 left); ignored by default.
+    virtual void SetDirectionMask(int /*mask*/) {}
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapHistoryStack.h"
+#include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/EncounterChecker.h"
@@ -90,6 +91,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     builder_ = std::move(builder);
     RegisterRoles();
     CreateControlHandlers();
+    InitializeAreaState();
 }
 
 namespace {
@@ -228,6 +230,7 @@ void FieldMapController::Release() {
     // release, and disposes of the builder itself.
     UnregisterRoles();
     ReleaseSteps();
+    ReleaseAreaState();
     if (deferListener_ != nullptr && player_)
         player_->RemoveListener(deferListener_);
     deferListener_ = nullptr;

@@ -48,6 +48,8 @@ class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
 class TalkTargetTracker;
+class TransportManager;
+class TransportMapView;
 
 // The central object of the field scene: it owns what lives on the visible map (the four map views, the
 // player, the vehicles, the extra and party actors, the leader object, the field cameras' set-up and the
@@ -409,6 +411,19 @@ public:
     // InteractionGuard: a request made mid-step may wait for the step's end.
     bool CanDefer() const override { return true; }
 
+    // --- transports: the area state (FieldMapControllerTransports.cpp) ---
+    // The transport manager (made and loaded in Initialize, released in Release); null outside them. A
+    // transport table that does not load is logged in one line and leaves no transports.
+    TransportManager* GetAreaState() const { return areaState_.get(); }
+    // The map terms the transports use: the controller's cells, terrain attribute 0 until the map has cells.
+    const TransportMapView* GetTransportView() const { return transportView_.get(); }
+    // Makes the transport current on the current map with the player (TransportManager::Switch) and refreshes
+    // the map state record; answers the kind (0 without an area state).
+    std::int32_t SwitchArea(std::int32_t id);
+    // The current area's record from the area state's current transport: its id, kind, map, music and sound
+    // and its actor; no current transport keeps the record there is.
+    void RefreshMapStateRecord();
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -513,6 +528,11 @@ private:
     std::optional<std::int32_t> eventValue_;
     std::function<void()> deferredRequest_;
     std::shared_ptr<FieldActor::Listener> deferListener_;
+    // Transports (FieldMapControllerTransports.cpp).
+    void InitializeAreaState();
+    void ReleaseAreaState();
+    std::unique_ptr<TransportManager> areaState_;
+    std::unique_ptr<TransportMapView> transportView_;
     // Steps, encounters and control (FieldMapControllerSteps.cpp).
     std::unique_ptr<EncounterChecker> encounterChecker_;
     std::unique_ptr<FieldStepController> stepController_;
