@@ -344,6 +344,10 @@ public:
     // Releases what the builder holds, once; the map loader forgets it when it is the loader's builder.
     void Dispose();
 
+    // The mode the save manager and the field's routines hand the builder (0 until set).
+    void SetMode(std::int32_t mode) { mode_ = mode; }
+    std::int32_t GetMode() const { return mode_; }
+
     // The map selection of the map being prepared, or none.
     std::optional<std::map<std::int32_t, std::int32_t>> variantTable;
 
@@ -408,6 +412,7 @@ private:
     std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache_;
     std::map<std::pair<std::string, std::int32_t>, std::shared_ptr<const FieldGraphic>> graphics_;
     std::vector<std::string> usedAssetNames_;
+    std::int32_t mode_ = 0;
     std::map<std::string, std::vector<std::string>> loadedAssetNames_;
     std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>> loadedAssetTables_;
     std::vector<std::string> actorViewGroups_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -118,7 +119,7 @@ public:
     void StartNextRequest();
 
     // --- map entry ---
-    // PrepareMapEntry, then SetUpMap; always true (done in the frame).
+    // PrepareMapEntry, SetUpMap, FinishMapEntry, then the party's graphics; always true (done in the frame).
     virtual bool EnterMap();
     // The group history, the map- or group-scoped script variables and the sound effect preset.
     void PrepareMapEntry();
@@ -174,8 +175,9 @@ public:
     virtual bool IsSequenceActive() const { return false; }
     // The current map's perspective flag.
     virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
-    // Starts the interaction in front of the player; true when one started (none so far).
-    virtual bool TryInteract() { return false; }
+    // The per-frame offer while the player stands still: the touched object's event, else the current
+    // area's actions (one runs at once, two open the paired choice); false without a current area.
+    virtual bool TryInteract();
     // Whether the view mode is the given one (0 flat, 1 tilted, 2 tilted and zoomed).
     virtual bool IsViewMode(std::int32_t mode) const { return viewMode_ == mode; }
     // The arrival kind of the entered map (0 to 6; it chooses the banner) and the area's text.
@@ -185,7 +187,8 @@ public:
     // --- field activity ---
     virtual void ResetView(bool /*immediate*/) {}
     virtual void ReleaseCameraEvent() {}
-    virtual void StopPlayer() {}
+    // Stops a player that faces somewhere: no move direction and the motion speed of standing.
+    virtual void StopPlayer();
     virtual void HaltPlayer() {}
     // The movers pause and resume.
     virtual void StopFieldActivity();
@@ -379,6 +382,59 @@ public:
     // of that area ((0, 0) without one), wrapped into the loop rectangle.
     void SetScrollForGraphic(std::int32_t graphicId);
 
+    // --- starting area, area entry and area actions (FieldMapControllerArea.cpp) ---
+    // The last step of a map entry: every layer entry on, the start area chosen (the current area, or the
+    // request's area when it belongs here) and entered at the player's tile, the view mode it asks for;
+    // answers 0 (the map graphics' answer, which the field does not have yet).
+    std::int32_t FinishMapEntry();
+    // Every layer entry (the eight layer name pairs) of each present map view on or off.
+    void SetLayerEntries(bool flag);
+    // Refreshes the current area's saved entry while the area is listed or of a full-HUD kind.
+    void RefreshCurrentAreaEntry(std::int32_t value);
+    // Before a saved game is applied: no current area, the builder's current map released, the map keys
+    // forgotten.
+    void ResetForLoad();
+    bool SetBuilderMode(std::int32_t mode);
+    // The area of a start (the candidate id, else the current one, else on foot) at the tile's zone value.
+    std::int32_t ResolveArea(std::int32_t candidate, std::int32_t zone) const;
+    // Whether the area table holds the id with a kind of the listed kinds (2-4, 6-10).
+    bool IsAreaListed(std::int32_t id) const;
+    // Enters the area (a negative id: the current one) on this map with the player: its graphic's scroll,
+    // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
+    // immediate. An area that cannot be entered is one debug line naming it.
+    void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
+    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed); the flat map only stores it.
+    void SetViewMode(std::int32_t mode, bool keep, std::int32_t speed, float duration);
+    // Whether the area lets the player stop on its tile: no other area's object on the player, no blocking
+    // marker there, a zone value of 1 or more that the area allows.
+    bool IsCellAllowedForArea(std::int32_t id) const;
+    bool IsCellAllowedForCurrentArea() const;
+    // Whether a blocking marker or placed object of the area (an empty area list: every area) stands on the
+    // tile.
+    bool IsMarkerAtTile(std::int32_t id, const eng::Vector2& tile) const;
+    // Shows the objects listed for the area and hides the other area-bound ones (a reversible override).
+    void ApplyAreaVisibility(std::int32_t id);
+    // The player (and the leader's party actor and the leader object) to the centre of its tile.
+    void SnapPlayerToTile();
+    // After an area change: the area object's actions attached to the direction mover, the area panel.
+    void RefreshAreaActions();
+    // The player's stop request by the current area's kind.
+    bool TryStopHere();
+    // A kind-8 area on an allowed tile hands its object and count to the event host.
+    bool TryAreaTrigger();
+    // The follow camera's target: the actor of the script id, or the player without one.
+    void SetCameraTarget(std::optional<std::int32_t> scriptId);
+    // The area row's actions run these: the event of an id (the field event table's script) and, where a
+    // value is missing, the stop request.
+    void RunAreaEvent(std::int32_t eventId);
+    // Whether an area's two actions wait on the paired choice (the paired-object handler's place).
+    bool IsAreaChoiceOpen() const { return areaChoiceOpen_; }
+    void ChooseAreaAction(bool first);
+    void CancelAreaChoice() {
+        areaChoiceOpen_ = false;
+        areaChoice_ = {};
+    }
+
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
     // base behaviour until their handlers come).
@@ -541,6 +597,9 @@ private:
     std::shared_ptr<FieldActor::Listener> stepEndListener_;
     eng::Ref<FieldActor> steppingPlayer_;
     std::vector<eng::Ref<FieldActor>> boundToPlayer_;
+    // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
+    std::pair<std::function<void()>, std::function<void()>> areaChoice_;
+    bool areaChoiceOpen_ = false;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

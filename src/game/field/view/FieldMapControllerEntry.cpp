@@ -112,6 +112,8 @@ void FieldMapController::RefreshIdLists() {
 bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
+    FinishMapEntry();
+    RefreshGraphics(false);
     return true;
 }
 

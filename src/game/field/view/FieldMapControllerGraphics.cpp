@@ -13,6 +13,8 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -136,20 +138,26 @@ void FieldMapController::RefreshGraphics(bool force) {
     RefreshExtraActorGraphics();
 }
 
-// Until the field keeps an area state, no area is current.
 bool FieldMapController::IsAreaKindOne() const {
-    return false;
+    return areaState_ != nullptr && areaState_->IsWalking();
 }
 
 bool FieldMapController::HasCurrentArea() const {
-    return false;
+    return areaState_ != nullptr && areaState_->GetCurrentEntry() != nullptr;
 }
 
 std::int32_t FieldMapController::GetCurrentAreaGraphicId() const {
-    return 0;
+    const TransportEntry* entry = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    return entry != nullptr ? entry->graphicId : 0;
 }
 
-void FieldMapController::SetAreaLeaderGraphic(const std::shared_ptr<const FieldGraphic>& /*graphic*/) {}
+// The area state shows the leader through its walking form.
+void FieldMapController::SetAreaLeaderGraphic(const std::shared_ptr<const FieldGraphic>& graphic) {
+    if (areaState_ == nullptr)
+        return;
+    if (FieldActor* walking = areaState_->GetWalkingActor(); walking != nullptr && walking != player_.get())
+        walking->ApplyGraphic(graphic);
+}
 
 void FieldMapController::RefreshPlayerGraphic(bool keepActor) {
     const std::int32_t slot = GetLeaderSlot();
