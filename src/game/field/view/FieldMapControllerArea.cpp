@@ -25,6 +25,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -77,6 +78,12 @@ std::int32_t FieldMapController::ResolveArea(std::int32_t candidate, std::int32_
 
 std::int32_t FieldMapController::FinishMapEntry() {
     SetLayerEntries(true);
+    // The saved transports say which areas are available and where they stand; this map is theirs now.
+    if (areaState_ != nullptr) {
+        areaState_->RestoreStates(transportView_.get(), UserDataManager::Instance().GetFieldObjectStates(),
+                                  true, false);
+        areaState_->SetCurrentMap(currentMapKey_);
+    }
     const bool perspective = IsMapFlagSet();
     const TransportEntry* current = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
     std::int32_t candidate = -1;
