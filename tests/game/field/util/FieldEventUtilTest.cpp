@@ -14,7 +14,7 @@ using game::FieldEventUtil;
 
 // What each action of a row does when run: "f" the fallback, a number the callback with it, "-" no action.
 std::pair<std::string, std::string> Offer(std::int32_t kind, std::int32_t first, std::int32_t second,
-                                        bool fallbackFirst) {
+                                          bool fallbackFirst) {
     auto row = master_test::MakeRecord<game::Table50Record>({{0, 1}, {7, kind}, {13, first}, {14, second}});
     std::string called;
     auto [a, b] = FieldEventUtil::BuildRecordActions(
