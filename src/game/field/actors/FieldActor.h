@@ -202,6 +202,11 @@ public:
     // Drops the hooks and the listeners.
     virtual void Release();
 
+    // --- switches ---
+    // A switch object whose map flag is on is activated (and stays so for the map's life).
+    virtual void SetActivated() { activated_ = true; }
+    bool IsActivated() const { return activated_; }
+
     // --- field graphics ---
     // While the visual is busy the graphic waits as the pending one and is shown when the visual becomes
     // free; otherwise the motion is reset and the graphic played at once.
@@ -299,6 +304,7 @@ private:
     std::shared_ptr<const FieldGraphic> graphic_;
     std::shared_ptr<const FieldGraphic> pendingGraphic_;
     bool visualBusy_ = false;
+    bool activated_ = false;
     std::vector<std::shared_ptr<Listener>> listeners_;
     Listener frameCallback_;
     eng::Vector3 visualOffset_{};

@@ -435,6 +435,18 @@ public:
         areaChoice_ = {};
     }
 
+    // --- map object wiring (FieldMapControllerWiring.cpp) ---
+    // The object type of a switch: its map object's initial number names the map flag (flag kind 0) that
+    // activates it, its link id the object it activates with it.
+    static constexpr std::int32_t kSwitchObjectType = 7;
+    // The action on the first map object actor whose data id is the id; nothing when none has it.
+    void InvokeOnObject(std::int32_t objectId, const std::function<void(FieldActor&)>& action);
+    // The switches whose flag is on are activated with their linked object; then every map view refreshes.
+    void WireObjectKinds(const std::vector<eng::Ref<eng::Component>>& objects);
+    // The placed actors of the run's placement table: those placed on this map whose flags hold are shown
+    // (unless the move manager already moves them), every other one is hidden and released.
+    void PlaceMapActors(std::int32_t mapId);
+
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
     // base behaviour until their handlers come).

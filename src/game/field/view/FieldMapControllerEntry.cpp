@@ -112,6 +112,9 @@ void FieldMapController::RefreshIdLists() {
 bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
+    WireObjectKinds(mapObjects_);
+    if (const FieldEntity* map = GetCurrentMap())
+        PlaceMapActors(map->GetId());
     FinishMapEntry();
     RefreshGraphics(false);
     return true;

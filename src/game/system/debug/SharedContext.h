@@ -71,6 +71,15 @@ struct RunContext {
         float y = 0.0f;
     };
     std::vector<GraphicOffset> graphicOffsets;
+    // Where the field shows its placed actors: the placed object of a row id on a map while the two flag
+    // ids hold (a required flag set, an excluded flag not set; 0 reads nothing).
+    struct ActorPlacement {
+        std::int32_t rowId = 0;
+        std::int32_t mapId = 0;
+        std::int32_t requiredFlag = 0;
+        std::int32_t excludedFlag = 0;
+    };
+    std::vector<ActorPlacement> actorPlacements;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.
