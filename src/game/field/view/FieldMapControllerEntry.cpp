@@ -116,7 +116,13 @@ bool FieldMapController::EnterMap() {
     if (const FieldEntity* map = GetCurrentMap())
         PlaceMapActors(map->GetId());
     FinishMapEntry();
-    RefreshGraphics(false);
+    // A party the graphics cannot show (a member without a character or a graphic row) keeps the map
+    // entered: the refresh stops with one error line naming what is missing.
+    try {
+        RefreshGraphics(false);
+    } catch (const eng::InvalidOperationException& error) {
+        eng::Debug::LogError(error.what());
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -169,6 +170,17 @@ TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {
     EXPECT_EQ(builder->GetCurrentMap(), nullptr);
     EXPECT_TRUE(controller.SetBuilderMode(3));
     EXPECT_EQ(builder->GetMode(), 3);
+}
+
+TEST_F(FieldMapControllerAreaTest, APartyTheGraphicsCannotShowLeavesTheMapEnteredWithOneErrorLine) {
+    // Slot 0 names character 9, whom the user data does not hold.
+    auto& formation = game::UserDataManager::Instance().Formation();
+    ASSERT_FALSE(formation.empty());
+    formation[0] = std::make_shared<game::FormationEntry>(
+        std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, 9}));
+    EnterMap(1);
+    EXPECT_EQ(CurrentArea(), 1) << "the start area is entered";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "slot 0"), 1u);
 }
 
 }  // namespace
