@@ -389,8 +389,6 @@ public:
     std::int32_t FinishMapEntry();
     // Every layer entry (the eight layer name pairs) of each present map view on or off.
     void SetLayerEntries(bool flag);
-    // Refreshes the current area's saved entry while the area is listed or of a full-HUD kind.
-    void RefreshCurrentAreaEntry(std::int32_t value);
     // Before a saved game is applied: no current area, the builder's current map released, the map keys
     // forgotten.
     void ResetForLoad();

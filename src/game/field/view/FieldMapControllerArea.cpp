@@ -121,14 +121,6 @@ std::int32_t FieldMapController::FinishMapEntry() {
     return 0;
 }
 
-void FieldMapController::RefreshCurrentAreaEntry(std::int32_t value) {
-    const TransportEntry* current = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
-    if (current == nullptr || current->kind == 1)
-        return;
-    if (IsAreaListed(current->id) || IsFullHudKind(current->kind))
-        eventValue_ = value;
-}
-
 void FieldMapController::ResetForLoad() {
     if (areaState_ != nullptr)
         areaState_->ResetAll();
