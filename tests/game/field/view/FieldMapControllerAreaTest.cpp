@@ -13,11 +13,16 @@
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldActorMarker.h"
+#include "game/field/actors/IFieldObject.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
@@ -39,10 +44,11 @@ protected:
         std::string areas =
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
             "int13,int14,int15\n";
-        const int kinds[] = {1, 11, 7, 3, 2};
-        for (int id = 1; id <= 5; ++id)
+        const int kinds[] = {1, 11, 7, 3, 2, 7, 7};
+        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6"};
+        for (int id = 1; id <= 7; ++id)
             areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
-                     std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
+                     std::to_string(kinds[id - 1]) + ",0,,0,0,0,0," + values[id - 1] + ",0\n";
         WriteTable("table50", areas);
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/area_actor"))
@@ -56,7 +62,7 @@ protected:
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         std::vector<std::shared_ptr<game::FieldObjectState>> states;
-        for (int id = 1; id <= 5; ++id) {
+        for (int id = 1; id <= 7; ++id) {
             states.push_back(std::make_shared<game::FieldObjectState>(id));
             states.back()->SetAvailable(id != 5);
         }
@@ -74,8 +80,10 @@ protected:
         view->tileMap.TileMap = tileMap;
         view->area = game::MapRect(0, 0, 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
-        map->AddChildren(game::FieldEntity::kDefaultKey,
-                         std::make_shared<game::FieldEntity::ComponentList>());
+        auto children = std::make_shared<game::FieldEntity::ComponentList>();
+        if (person != nullptr)
+            children->emplace_back(person->gameObject()->GetComponent<game::MapObjectComponent>());
+        map->AddChildren(game::FieldEntity::kDefaultKey, children);
         builder->HoldMap(map);
         builder->ActivateMap("areas");
         auto request = std::make_shared<game::MapLoadRequest>();
@@ -87,9 +95,28 @@ protected:
     }
     std::int32_t CurrentArea() const { return controller.GetAreaState()->GetCurrentId(); }
 
+    class Person : public game::FieldActor, public game::IFieldObject {
+    public:
+        game::FieldActor* GetActor() override { return this; }
+        game::FieldActorMarker* GetMarker() override { return marker; }
+        bool IsMarkerHighlightRequested() const override { return false; }
+        game::FieldActorMarker* marker = nullptr;
+    };
+    // An area's object: an interactive actor with its marker, standing far from the player.
+    void AddPerson() {
+        eng::GameObject* object = eng::GameObject::Create("Ferry");
+        person = object->AddComponent<Person>();
+        person->marker = eng::GameObject::Create("Marker")->AddComponent<game::FieldActorMarker>();
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->id = 50;
+        object->AddComponent<game::MapObjectComponent>()->Setup(record);
+        object->transform()->set_position({150.0f, 100.0f, 249.0f});
+    }
+
     game::FieldEventHost eventHost;
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
+    Person* person = nullptr;
 };
 
 TEST_F(FieldMapControllerAreaTest, TheStartAreaIsTheRequestsWhenNoneIsCurrentAndAKindOneAreaIsKept) {
@@ -181,6 +208,29 @@ TEST_F(FieldMapControllerAreaTest, APartyTheGraphicsCannotShowLeavesTheMapEntere
     EnterMap(1);
     EXPECT_EQ(CurrentArea(), 1) << "the start area is entered";
     EXPECT_EQ(console().Count(eng::LogType::Error, "slot 0"), 1u);
+}
+
+TEST_F(FieldMapControllerAreaTest, AnAreasSingleActionRunsAtOnceAndTwoWaitAsOneChoice) {
+    AddPerson();
+    EnterMap(1);
+    controller.GetAreaState()->Find(6)->actor = person;
+    controller.GetAreaState()->Find(7)->actor = person;
+
+    // Area 6 offers only the stop request (its values are 0): it runs at once.
+    controller.EnterArea(6, true, true, 0);
+    controller.UpdateTriggers();
+    EXPECT_TRUE(controller.TryInteract());
+    EXPECT_FALSE(controller.IsAreaChoiceOpen());
+
+    // Area 7 offers the events 5 and 6: a choice opens, and no second one while it stands.
+    controller.EnterArea(7, true, true, 0);
+    controller.UpdateTriggers();
+    EXPECT_TRUE(controller.TryInteract());
+    EXPECT_TRUE(controller.IsAreaChoiceOpen());
+    EXPECT_FALSE(controller.TryInteract());
+    controller.ChooseAreaAction(false);
+    EXPECT_FALSE(controller.IsAreaChoiceOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "event 6"), 1u) << "the second action ran event 6";
 }
 
 }  // namespace
