@@ -13,6 +13,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActorRules.h"
+#include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldTimingUtil.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
@@ -500,6 +501,25 @@ eng::Vector3 FieldActor::GetVisualOffset() const {
 bool FieldActor::IsObjectActive(const eng::Component* component) {
     return eng::Alive(component) && component->gameObject() != nullptr &&
            component->gameObject()->activeSelf();
+}
+
+void FieldActor::ApplyGraphic(std::shared_ptr<const FieldGraphic> graphic) {
+    if (visualBusy_) {
+        pendingGraphic_ = std::move(graphic);
+        return;
+    }
+    ResetMotion();
+    PlayGraphic(std::move(graphic));
+}
+
+void FieldActor::SetVisualBusy(bool busy) {
+    visualBusy_ = busy;
+    if (busy || pendingGraphic_ == nullptr)
+        return;
+    std::shared_ptr<const FieldGraphic> pending = std::move(pendingGraphic_);
+    pendingGraphic_ = nullptr;
+    ResetMotion();
+    PlayGraphic(std::move(pending));
 }
 
 }  // namespace game

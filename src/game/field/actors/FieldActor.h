@@ -24,6 +24,7 @@ class Renderer;
 namespace game {
 
 class FieldActorCopy;
+struct FieldGraphic;
 class FieldObjectData;
 class SpriteSetting;
 class SpriteSwitcher;
@@ -201,6 +202,29 @@ public:
     // Drops the hooks and the listeners.
     virtual void Release();
 
+    // --- switches ---
+    // A switch object whose map flag is on is activated (and stays so for the map's life).
+    virtual void SetActivated() { activated_ = true; }
+    bool IsActivated() const { return activated_; }
+
+    // --- field graphics ---
+    // While the visual is busy the graphic waits as the pending one and is shown when the visual becomes
+    // free; otherwise the motion is reset and the graphic played at once.
+    void ApplyGraphic(std::shared_ptr<const FieldGraphic> graphic);
+    // Clearing the busy flag shows a pending graphic.
+    void SetVisualBusy(bool busy);
+    bool IsVisualBusy() const { return visualBusy_; }
+    void SetPendingGraphic(std::shared_ptr<const FieldGraphic> graphic) {
+        pendingGraphic_ = std::move(graphic);
+    }
+    // The graphic the actor shows (none before the first) and the one waiting for the visual.
+    const std::shared_ptr<const FieldGraphic>& GetGraphic() const { return graphic_; }
+    const std::shared_ptr<const FieldGraphic>& GetPendingGraphic() const { return pendingGraphic_; }
+    // Resets the running motion; nothing in the base.
+    virtual void ResetMotion() {}
+    // Shows the graphic from now on (the base keeps it).
+    virtual void PlayGraphic(std::shared_ptr<const FieldGraphic> graphic) { graphic_ = std::move(graphic); }
+
     // --- operations its visual and character classes give a body ---
     // Starts a named motion; the base has no motions.
     virtual void PlayMotion(const std::string& /*name*/, std::optional<bool> /*loop*/,
@@ -277,6 +301,10 @@ protected:
     bool effectActive_ = false;
 
 private:
+    std::shared_ptr<const FieldGraphic> graphic_;
+    std::shared_ptr<const FieldGraphic> pendingGraphic_;
+    bool visualBusy_ = false;
+    bool activated_ = false;
     std::vector<std::shared_ptr<Listener>> listeners_;
     Listener frameCallback_;
     eng::Vector3 visualOffset_{};

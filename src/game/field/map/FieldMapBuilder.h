@@ -24,6 +24,7 @@ class AssetLoadRequest;
 class FieldActorView;
 class FieldActorViewPool;
 class FieldCharacterObject;
+struct FieldGraphic;
 class MasterRecord;
 class MapObjectLayer;
 struct MapTileGrid;
@@ -147,6 +148,13 @@ public:
     std::shared_ptr<SpriteAnimationPlayer> LoadCharacterAnimation(const std::string& group,
                                                                   const std::string& name);
     std::size_t CachedCharacterCount(const std::string& group) const;
+    // The graphic of a field-graphic row (its asset name and that name's lower-case key given): one per asset
+    // name and variant (the row's int 2), made on first use.
+    std::shared_ptr<const FieldGraphic> GetGraphic(const MasterRecord& row, const std::string& assetName,
+                                                   const std::string& key);
+    // The asset names the field's graphics used (each once, in first-use order).
+    const std::vector<std::string>& GetUsedAssetNames() const { return usedAssetNames_; }
+    void AddUsedAssetName(const std::string& name);
 
     void RecordLoadedAsset(const std::string& group, const std::string& name);
     // Unloads every recorded asset name and forgets them.
@@ -336,6 +344,10 @@ public:
     // Releases what the builder holds, once; the map loader forgets it when it is the loader's builder.
     void Dispose();
 
+    // The mode the save manager and the field's routines hand the builder (0 until set).
+    void SetMode(std::int32_t mode) { mode_ = mode; }
+    std::int32_t GetMode() const { return mode_; }
+
     // The map selection of the map being prepared, or none.
     std::optional<std::map<std::int32_t, std::int32_t>> variantTable;
 
@@ -398,6 +410,9 @@ private:
     Prefabs prefabs_;
     std::map<std::string, std::int32_t> characterGroupKinds_;
     std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache_;
+    std::map<std::pair<std::string, std::int32_t>, std::shared_ptr<const FieldGraphic>> graphics_;
+    std::vector<std::string> usedAssetNames_;
+    std::int32_t mode_ = 0;
     std::map<std::string, std::vector<std::string>> loadedAssetNames_;
     std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>> loadedAssetTables_;
     std::vector<std::string> actorViewGroups_;

@@ -11,6 +11,7 @@
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -372,6 +373,21 @@ FieldActorView* FieldMapBuilder::GetActorView(const std::string& key, bool reuse
 
 void FieldMapBuilder::RefreshActorViews(bool keepOthers) {
     actorViewPool_->RefreshVisible(keepOthers);
+}
+
+std::shared_ptr<const FieldGraphic> FieldMapBuilder::GetGraphic(const MasterRecord& row,
+                                                                const std::string& assetName,
+                                                                const std::string& key) {
+    const std::int32_t variant = MasterRecord::IntOrZero(&row, 2);
+    std::shared_ptr<const FieldGraphic>& graphic = graphics_[{assetName, variant}];
+    if (graphic == nullptr)
+        graphic = std::make_shared<const FieldGraphic>(FieldGraphic{row.GetInt(0), assetName, key, variant});
+    return graphic;
+}
+
+void FieldMapBuilder::AddUsedAssetName(const std::string& name) {
+    if (std::find(usedAssetNames_.begin(), usedAssetNames_.end(), name) == usedAssetNames_.end())
+        usedAssetNames_.push_back(name);
 }
 
 }  // namespace game

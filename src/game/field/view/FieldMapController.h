@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,6 +39,9 @@ class FieldStepController;
 class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
+struct FieldGraphic;
+class OwnedCharacter;
+class MasterRecord;
 class FieldMoveManager;
 class MapCameraRig;
 class MapHistoryStack;
@@ -115,7 +119,8 @@ public:
     void StartNextRequest();
 
     // --- map entry ---
-    // PrepareMapEntry, SetUpMap, then the map's sound (PlayMapSound); always true (done in the frame).
+    // PrepareMapEntry, SetUpMap, FinishMapEntry, the party's graphics, then the map's sound (PlayMapSound);
+    // always true (done in the frame).
     virtual bool EnterMap();
     // The group history, the map- or group-scoped script variables and the sound effect preset.
     void PrepareMapEntry();
@@ -171,8 +176,9 @@ public:
     virtual bool IsSequenceActive() const { return false; }
     // The current map's perspective flag.
     virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
-    // Starts the interaction in front of the player; true when one started (none so far).
-    virtual bool TryInteract() { return false; }
+    // The per-frame offer while the player stands still: the touched object's event, else the current
+    // area's actions (one runs at once, two open the paired choice); false without a current area.
+    virtual bool TryInteract();
     // Whether the view mode is the given one (0 flat, 1 tilted, 2 tilted and zoomed).
     virtual bool IsViewMode(std::int32_t mode) const { return viewMode_ == mode; }
     // The arrival kind of the entered map (0 to 6; it chooses the banner) and the area's text.
@@ -182,7 +188,8 @@ public:
     // --- field activity ---
     virtual void ResetView(bool /*immediate*/) {}
     virtual void ReleaseCameraEvent() {}
-    virtual void StopPlayer() {}
+    // Stops a player that faces somewhere: no move direction and the motion speed of standing.
+    virtual void StopPlayer();
     virtual void HaltPlayer() {}
     // The movers pause and resume.
     virtual void StopFieldActivity();
@@ -333,6 +340,111 @@ public:
     void RefreshDrawOrder(eng::GameObject& object) override;
     void TakePlaceOf(std::int32_t targetId, std::int32_t sourceId) override;
     void BindToPlayer(std::int32_t id) override;
+
+    // --- party and actor graphics (FieldMapControllerGraphics.cpp) ---
+    // Graphics come from three tables: the field graphics (table68: text 0 the asset name, int 2 the variant;
+    // row 1 the default graphic), the character graphics (table76: ints 1 and 2 a character's number and
+    // progress id, int 5 its field-graphic row) and the characters' own rows (text 0 the asset name of the
+    // keyed actor of the row).
+    static constexpr std::int32_t kDefaultGraphicRow = 1;
+    // The vehicle conditions that hold only while every member has them.
+    static constexpr std::int32_t kVehicleConditionA = 401;
+    static constexpr std::int32_t kVehicleConditionB = 402;
+    // The leading slot: the saved leader slot while a member stands there, else the first occupied slot (-1
+    // for none), written back when a saved slot (0 or more) was replaced.
+    std::int32_t GetLeaderSlot() const;
+    // The field-graphic row of the slot's character: the first character-graphic row of its number and
+    // progress id names it (row 0 without one). InvalidOperationException naming the slot for an empty
+    // slot, naming the row for a missing row.
+    const MasterRecord* GetGraphicRowForSlot(std::int32_t slot) const;
+    const MasterRecord* GetLeaderGraphicRow() const;
+    // The leader's character; null without a leader.
+    std::shared_ptr<OwnedCharacter> GetLeaderCharacter() const;
+    // The slot of the (n+1)-th present formation entry in the shared slot order; -1 when there are fewer.
+    std::int32_t GetNthPresentSlot(std::int32_t n) const;
+    // The graphic of a field-graphic row, as the map builder keeps it; none without a builder.
+    std::shared_ptr<const FieldGraphic> GetGraphicOf(const MasterRecord& row) const;
+    // The player, the party actors, the leader's condition look, the vehicle, the markers and the extra
+    // actors, in that order.
+    void RefreshGraphics(bool force);
+    void RefreshPlayerGraphic(bool keepActor);
+    void RefreshPartyActorGraphics(bool force);
+    void RefreshPlayerGraphicOverride();
+    void RefreshVehicleGraphic();
+    void UpdateVehicleConditions(std::int32_t vehicleGraphicId);
+    void RefreshExtraActorGraphics();
+    void RefreshKeyedActors();
+    void RefreshKeyedActorGraphics();
+    // The perspective camera's marker actor takes the graphic of the first perspective area's object entry.
+    void PrepareCameraMarker();
+    // The map markers shown by the leader's and the vehicle's lists (nothing while the map has none).
+    void RefreshMarkers();
+    // The view's scroll offset for a graphic: the area row of the graphic's id, then the run's offset entry
+    // of that area ((0, 0) without one), wrapped into the loop rectangle.
+    void SetScrollForGraphic(std::int32_t graphicId);
+
+    // --- starting area, area entry and area actions (FieldMapControllerArea.cpp) ---
+    // The last step of a map entry: every layer entry on, the start area chosen (the current area, or the
+    // request's area when it belongs here) and entered at the player's tile, the view mode it asks for;
+    // answers 0 (the map graphics' answer, which the field does not have yet).
+    std::int32_t FinishMapEntry();
+    // Every layer entry (the eight layer name pairs) of each present map view on or off.
+    void SetLayerEntries(bool flag);
+    // Before a saved game is applied: no current area, the builder's current map released, the map keys
+    // forgotten.
+    void ResetForLoad();
+    bool SetBuilderMode(std::int32_t mode);
+    // The area of a start (the candidate id, else the current one, else on foot) at the tile's zone value.
+    std::int32_t ResolveArea(std::int32_t candidate, std::int32_t zone) const;
+    // Whether the area table holds the id with a kind of the listed kinds (2-4, 6-10).
+    bool IsAreaListed(std::int32_t id) const;
+    // Enters the area (a negative id: the current one) on this map with the player: its graphic's scroll,
+    // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
+    // immediate. An area that cannot be entered is one debug line naming it.
+    void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
+    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed); the flat map only stores it.
+    void SetViewMode(std::int32_t mode, bool keep, std::int32_t speed, float duration);
+    // Whether the area lets the player stop on its tile: no other area's object on the player, no blocking
+    // marker there, a zone value of 1 or more that the area allows.
+    bool IsCellAllowedForArea(std::int32_t id) const;
+    bool IsCellAllowedForCurrentArea() const;
+    // Whether a blocking marker or placed object of the area (an empty area list: every area) stands on the
+    // tile.
+    bool IsMarkerAtTile(std::int32_t id, const eng::Vector2& tile) const;
+    // Shows the objects listed for the area and hides the other area-bound ones (a reversible override).
+    void ApplyAreaVisibility(std::int32_t id);
+    // The player (and the leader's party actor and the leader object) to the centre of its tile.
+    void SnapPlayerToTile();
+    // After an area change: the area object's actions attached to the direction mover, the area panel.
+    void RefreshAreaActions();
+    // The player's stop request by the current area's kind.
+    bool TryStopHere();
+    // A kind-8 area on an allowed tile hands its object and count to the event host.
+    bool TryAreaTrigger();
+    // The follow camera's target: the actor of the script id, or the player without one.
+    void SetCameraTarget(std::optional<std::int32_t> scriptId);
+    // The area row's actions run these: the event of an id (the field event table's script) and, where a
+    // value is missing, the stop request.
+    void RunAreaEvent(std::int32_t eventId);
+    // Whether an area's two actions wait on the paired choice (the paired-object handler's place).
+    bool IsAreaChoiceOpen() const { return areaChoiceOpen_; }
+    void ChooseAreaAction(bool first);
+    void CancelAreaChoice() {
+        areaChoiceOpen_ = false;
+        areaChoice_ = {};
+    }
+
+    // --- map object wiring (FieldMapControllerWiring.cpp) ---
+    // The object type of a switch: its map object's initial number names the map flag (flag kind 0) that
+    // activates it, its link id the object it activates with it.
+    static constexpr std::int32_t kSwitchObjectType = 7;
+    // The action on the first map object actor whose data id is the id; nothing when none has it.
+    void InvokeOnObject(std::int32_t objectId, const std::function<void(FieldActor&)>& action);
+    // The switches whose flag is on are activated with their linked object; then every map view refreshes.
+    void WireObjectKinds(const std::vector<eng::Ref<eng::Component>>& objects);
+    // The placed actors of the run's placement table: those placed on this map whose flags hold are shown
+    // (unless the move manager already moves them), every other one is hidden and released.
+    void PlaceMapActors(std::int32_t mapId);
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
@@ -529,6 +641,14 @@ private:
     std::shared_ptr<FieldActor::Listener> stepEndListener_;
     eng::Ref<FieldActor> steppingPlayer_;
     std::vector<eng::Ref<FieldActor>> boundToPlayer_;
+    // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
+    std::pair<std::function<void()>, std::function<void()>> areaChoice_;
+    bool areaChoiceOpen_ = false;
+    // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
+    bool IsAreaKindOne() const;
+    bool HasCurrentArea() const;
+    std::int32_t GetCurrentAreaGraphicId() const;
+    void SetAreaLeaderGraphic(const std::shared_ptr<const FieldGraphic>& graphic);
 };
 
 }  // namespace game

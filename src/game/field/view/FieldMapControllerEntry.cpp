@@ -112,6 +112,17 @@ void FieldMapController::RefreshIdLists() {
 bool FieldMapController::EnterMap() {
     PrepareMapEntry();
     SetUpMap();
+    WireObjectKinds(mapObjects_);
+    if (const FieldEntity* map = GetCurrentMap())
+        PlaceMapActors(map->GetId());
+    FinishMapEntry();
+    // A party the graphics cannot show (a member without a character or a graphic row) keeps the map
+    // entered: the refresh stops with one error line naming what is missing.
+    try {
+        RefreshGraphics(false);
+    } catch (const eng::InvalidOperationException& error) {
+        eng::Debug::LogError(error.what());
+    }
     PlayMapSound(false);
     return true;
 }

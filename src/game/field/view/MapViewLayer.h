@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,16 @@ public:
     // Redraws after the player was placed.
     virtual void Refresh() { ++refreshCount_; }
     virtual void ActivateMarkers() { markersActive_ = true; }
+    // Turns one of the eight layer entries (an index of the layer name pairs) on or off; other indexes are
+    // ignored.
+    virtual void SetAnimationFrame(std::int32_t index, bool flag) {
+        if (index >= 0 && index < static_cast<std::int32_t>(layerEntries_.size()))
+            layerEntries_[static_cast<std::size_t>(index)] = flag;
+    }
+    bool IsLayerEntryOn(std::int32_t index) const {
+        return index >= 0 && index < static_cast<std::int32_t>(layerEntries_.size()) &&
+               layerEntries_[static_cast<std::size_t>(index)];
+    }
     // Destroys the view's game object.
     virtual void Destroy();
 
@@ -54,6 +65,7 @@ private:
     eng::Vector3 displayPoint_;
     std::int32_t refreshCount_ = 0;
     bool markersActive_ = false;
+    std::array<bool, 8> layerEntries_{};
 };
 
 // The view of the flat view mode.

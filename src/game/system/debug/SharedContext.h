@@ -58,6 +58,28 @@ struct RunContext {
     // The looks conditions give on the field: (condition kind, id of the character whose field actor shows
     // it), in order.
     std::vector<std::pair<std::int32_t, std::int32_t>> conditionLooks;
+    // The field's vehicle rules: a vehicle whose entry has the flag clear keeps its conditions as they are.
+    struct VehicleRule {
+        std::int32_t vehicleId = 0;
+        bool flag = true;
+    };
+    std::vector<VehicleRule> vehicleRules;
+    // The scroll offset the field's view takes for a graphic (by the area's id).
+    struct GraphicOffset {
+        std::int32_t graphicId = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    std::vector<GraphicOffset> graphicOffsets;
+    // Where the field shows its placed actors: the placed object of a row id on a map while the two flag
+    // ids hold (a required flag set, an excluded flag not set; 0 reads nothing).
+    struct ActorPlacement {
+        std::int32_t rowId = 0;
+        std::int32_t mapId = 0;
+        std::int32_t requiredFlag = 0;
+        std::int32_t excludedFlag = 0;
+    };
+    std::vector<ActorPlacement> actorPlacements;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

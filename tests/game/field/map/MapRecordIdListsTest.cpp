@@ -121,4 +121,22 @@ TEST_F(MapRecordIdListsTest, TheOverlayOffersListCOutsideAKindOneAreaElseBWhileR
     controller.Release();
 }
 
+// Set C names 51 rows in order (ids 101-151): only the first 50 are read.
+class MapRecordIdListsCapTest : public CopiedDataTest {};
+
+TEST_F(MapRecordIdListsCapTest, ASetReadsAtMostFiftyRows) {
+    std::string rows = "id,text0,int01,int02\n";
+    for (int n = 1; n <= 51; ++n)
+        rows +=
+            std::to_string(n) + ",field_list_c_" + std::to_string(n) + "," + std::to_string(100 + n) + ",0\n";
+    WriteTable("table54", rows);
+    ASSERT_TRUE(LoadAll());
+    MapRecordIdLists lists;
+    lists.Refresh(99);
+    ASSERT_EQ(lists.GetListC().size(), 50u);
+    EXPECT_EQ(lists.GetListC().front(), 101);
+    EXPECT_EQ(lists.GetListC().back(), 150);
+    EXPECT_TRUE(lists.GetListA().empty()) << "a map without its row gives lists A and B nothing";
+}
+
 }  // namespace

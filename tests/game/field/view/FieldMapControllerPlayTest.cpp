@@ -17,8 +17,10 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -28,6 +30,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldInputRelay.h"
@@ -36,6 +39,8 @@
 #include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/party/NewGameSetup.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
@@ -161,6 +166,51 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(vehicle->transform()->position(), player->transform()->position());
     ASSERT_NE(vehicle->GetEntityData(), nullptr);
     EXPECT_EQ(vehicle->GetEntityData()->kind, 6);
+}
+
+TEST_F(FieldMapControllerPlayTest, ThePartyWalksTheTownInItsGraphicsWithAdaLeading) {
+    // The new game, with the three friends who join in the opening scene.
+    game::UserDataManager::Instance().Clear();
+    game::NewGameSetup::ResetAll();
+    game::NewGameSetup::SetUpPartyWith({1, 2, 3, 4, 0});
+    // Walking is available once its script flag is set (the opening does it).
+    game::FieldObjectState(1).SetAvailable(true);
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(controller.GetAreaState(), nullptr);
+    EXPECT_TRUE(controller.GetAreaState()->IsWalking()) << "the town is entered on foot";
+    EXPECT_EQ(controller.GetLeaderSlot(), 0);
+
+    const auto graphicOf = [](const game::FieldActor* actor) {
+        return actor != nullptr && actor->GetGraphic() != nullptr ? actor->GetGraphic()->assetName
+                                                                  : std::string("(none)");
+    };
+    game::FieldActor* player = controller.GetPlayer();
+    EXPECT_EQ(graphicOf(player), "ada_field") << "Ada leads";
+    const auto& party = controller.GetPartyActors();
+    ASSERT_EQ(party.size(), 4u);
+    const char* expected[] = {"ada_field", "brann_field", "cela_field", "dorn_field"};
+    for (std::size_t i = 0; i < party.size(); ++i)
+        EXPECT_EQ(graphicOf(party[i].get()), expected[i]) << "slot " << i;
+
+    // She walks a tile to the right and keeps her graphic.
+    const eng::Vector3 start = player->transform()->position();
+    eng::Vector3 target = start + eng::Vector3{16.0f, 0.0f, 0.0f};
+    player->MoveTo(target, 0, "", false, std::nullopt, 0.0f);
+    Frames(60);
+    EXPECT_EQ(player->transform()->position(), start + eng::Vector3(16.0f, 0.0f, 0.0f));
+    EXPECT_EQ(graphicOf(player), "ada_field");
+
+    // A map change refreshes them again: a leader slot saved empty goes to the first member and is kept.
+    game::FieldLocationState::Instance().SetLeaderSlot(3);
+    game::UserDataManager::Instance().Formation()[3] = std::make_shared<game::FormationEntry>(
+        std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, 0}));
+    controller.EnterMap();
+    EXPECT_EQ(game::FieldLocationState::Instance().location.leaderSlot, 0);
+    EXPECT_EQ(graphicOf(player), "ada_field");
+    EXPECT_EQ(graphicOf(party[3].get()), "dorn_field") << "an emptied slot keeps its graphic until forced";
+    controller.RefreshGraphics(true);
+    EXPECT_EQ(graphicOf(party[3].get()), "party");
 }
 
 TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounterAtTheThreshold) {

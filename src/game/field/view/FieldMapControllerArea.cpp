@@ -1,0 +1,391 @@
+// The field map controller's areas: the start area a map entry ends in, entering an area on the map, where
+// the player may stop, the objects shown per area, and the actions an area offers while the player stands.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/util/FieldEventUtil.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldObjectTalkTarget.h"
+#include "game/field/view/FieldStepController.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace game {
+
+namespace {
+
+// The bit under which the per-area show or hide of an object keeps the object's own active state.
+constexpr std::int32_t kAreaVisibilityBit = 4;
+// The area kinds of the tilted view, of the full field HUD and of the snapping stop.
+bool IsPerspectiveKind(std::int32_t kind) {
+    return FieldConstants::Contains(FieldConstants::PerspectiveKinds(), kind);
+}
+bool IsFullHudKind(std::int32_t kind) {
+    return FieldConstants::Contains(FieldConstants::FullHudKinds(), kind);
+}
+
+const FieldObjectData* DataOf(const eng::Component& object) {
+    const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
+    return mapObject != nullptr ? mapObject->data.get() : nullptr;
+}
+
+}  // namespace
+
+// --- the start area ---
+
+void FieldMapController::SetLayerEntries(bool flag) {
+    const auto count = static_cast<std::int32_t>(FieldConstants::LayerNamePairs().size());
+    for (std::int32_t i = 0; i < count; ++i)
+        for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+            if (MapViewLayer* layer = view.get())
+                layer->SetAnimationFrame(i, flag);
+}
+
+bool FieldMapController::IsAreaListed(std::int32_t id) const {
+    const Table50Record* row =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(id) : nullptr;
+    return row != nullptr && FieldConstants::Contains(FieldConstants::KindList3(), row->GetInt(7));
+}
+
+std::int32_t FieldMapController::ResolveArea(std::int32_t candidate, std::int32_t /*zone*/) const {
+    // The zone value chooses nothing yet: the candidate when it is an area, else the current one, else the
+    // on-foot default.
+    if (areaState_ == nullptr)
+        return 0;
+    if (candidate > 0 && areaState_->Find(candidate) != nullptr)
+        return candidate;
+    if (areaState_->GetCurrentId() > 0)
+        return areaState_->GetCurrentId();
+    return areaState_->GetDefaultId();
+}
+
+std::int32_t FieldMapController::FinishMapEntry() {
+    SetLayerEntries(true);
+    // The saved transports say which areas are available and where they stand; this map is theirs now.
+    if (areaState_ != nullptr) {
+        areaState_->RestoreStates(transportView_.get(), UserDataManager::Instance().GetFieldObjectStates(),
+                                  true, false);
+        areaState_->SetCurrentMap(currentMapKey_);
+    }
+    const bool perspective = IsMapFlagSet();
+    const TransportEntry* current = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    std::int32_t candidate = -1;
+    if (current != nullptr) {
+        candidate = current->id;
+        if (current->kind != 1 && !IsAreaListed(current->id) && !IsFullHudKind(current->kind))
+            candidate = areaState_->GetCurrentId();
+    }
+    const std::int32_t startMode =
+        loadRequest_ != nullptr && perspective ? loadRequest_->GetArrivalMode() : 0;
+    if (loadRequest_ != nullptr && candidate == -1 && areaState_ != nullptr) {
+        candidate = areaState_->GetCurrentId();
+        const std::int32_t requested = loadRequest_->GetAreaId();
+        if (const TransportEntry* entry = areaState_->Find(requested))
+            if ((IsAreaListed(requested) && entry->mapId == currentMapKey_) || IsFullHudKind(entry->kind))
+                candidate = requested;
+    }
+    std::int32_t zone = 0;
+    if (FieldActor* player = player_.get()) {
+        const eng::Vector3 at = player->transform()->position();
+        const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), {at.x, at.y});
+        const eng::Vector3 tile = WorldToTile({wrapped.x, wrapped.y, 0.0f});
+        FieldEntity* map = GetCurrentMap();
+        if (const auto* encounters =
+                map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr)
+            zone = encounters->GetCellValue({tile.x, tile.y});
+    }
+    const std::int32_t area = ResolveArea(candidate, zone);
+    EnterArea(area, true, true, startMode);
+    const std::int32_t kind = areaState_ != nullptr ? areaState_->GetKind(area) : 0;
+    // Without the area rules no map or area asks for the tilted view: every kind but the tilted ones takes
+    // the start mode.
+    if (!IsPerspectiveKind(kind))
+        SetViewMode(startMode, false, 1, 1.0f);
+    return 0;
+}
+
+void FieldMapController::ResetForLoad() {
+    if (areaState_ != nullptr)
+        areaState_->ResetAll();
+    mapState_ = nullptr;
+    if (builder_ == nullptr)
+        throw eng::NullReferenceException("FieldMapController: a load is applied only with a map builder");
+    builder_->ReleaseCurrentMap(false);
+    currentMapKey_ = 0;
+    mapKeySet_.clear();
+}
+
+bool FieldMapController::SetBuilderMode(std::int32_t mode) {
+    if (builder_ != nullptr)
+        builder_->SetMode(mode);
+    return true;
+}
+
+// --- entering an area ---
+
+void FieldMapController::SetViewMode(std::int32_t mode, bool /*keep*/, std::int32_t /*speed*/,
+                                     float /*duration*/) {
+    viewMode_ = mode;
+}
+
+void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode) {
+    if (areaState_ == nullptr)
+        return;
+    if (id < 0) {
+        id = areaState_->GetCurrentId();
+        if (areaState_->IsWalking())
+            return;
+    }
+    const std::int32_t kind = SwitchArea(id);
+    if (kind == 0) {
+        eng::Debug::Log(fmt::format("FieldMapController: the area {} cannot be entered", id));
+        return;
+    }
+    if (const TransportEntry* entry = areaState_->GetCurrentEntry())
+        SetScrollForGraphic(entry->graphicId);
+    // A tilted area (or one the start mode asks to see tilted) goes to the tilted view.
+    if (IsPerspectiveKind(kind))
+        SetViewMode(1, false, 1, 1.0f);
+    else if (mode == 1 && IsPerspectiveKind(areaState_->GetKind(id)))
+        SetViewMode(1, false, 1, 1.0f);
+    if (applyMarkers)
+        ApplyAreaVisibility(id);
+    RefreshAreaActions();
+    (void)immediate;
+}
+
+bool FieldMapController::IsCellAllowedForArea(std::int32_t id) const {
+    FieldActor* player = player_.get();
+    FieldEntity* map = GetCurrentMap();
+    if (player == nullptr || map == nullptr || areaState_ == nullptr)
+        return false;
+    const eng::Vector3 at = player->transform()->position();
+    const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), {at.x, at.y});
+    const eng::Vector3 tile = WorldToTile({wrapped.x, wrapped.y, 0.0f});
+    if (IsMarkerAtTile(areaState_->GetCurrentId(), {tile.x, tile.y}))
+        return false;
+    const auto* encounters = dynamic_cast<const EncounterMap*>(map->tileGrid.get());
+    const std::int32_t zone = encounters != nullptr ? encounters->GetCellValue({tile.x, tile.y}) : 0;
+    if (encounters == nullptr || zone < 1)
+        return false;
+    return areaState_->CanUseOn(id, zone);
+}
+
+bool FieldMapController::IsCellAllowedForCurrentArea() const {
+    return areaState_ != nullptr && IsCellAllowedForArea(areaState_->GetCurrentId());
+}
+
+bool FieldMapController::IsMarkerAtTile(std::int32_t id, const eng::Vector2& tile) const {
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        if (!object)
+            continue;
+        const FieldObjectData* data = DataOf(*object);
+        // A solid placed object blocks its tile in the areas of its list (every area without one).
+        if (data == nullptr || !data->isEnabled || !data->AcceptsId(id))
+            continue;
+        const eng::Vector3 at = WorldToTile(object->transform()->position());
+        if (at.x == tile.x && at.y == tile.y)
+            return true;
+    }
+    return false;
+}
+
+void FieldMapController::ApplyAreaVisibility(std::int32_t id) {
+    for (std::size_t i = 0; i < mapObjects_.size(); ++i) {
+        eng::Component* object = mapObjects_[i].get();
+        if (object == nullptr)
+            continue;
+        const FieldObjectData* data = DataOf(*object);
+        auto* actor = object->gameObject()->GetComponent<FieldActor>();
+        // Only objects bound to areas (those with an area list) are shown by area.
+        if (data == nullptr || actor == nullptr || !data->idList.has_value())
+            continue;
+        actor->RestoreActive(kAreaVisibilityBit, true);
+        const bool admitted = data->AcceptsId(id);
+        actor->RememberActive(kAreaVisibilityBit);
+        actor->gameObject()->SetActive(admitted);
+    }
+}
+
+void FieldMapController::SnapPlayerToTile() {
+    FieldActor* player = player_.get();
+    if (player == nullptr)
+        return;
+    const std::int32_t kind = areaState_ != nullptr ? areaState_->GetKind(areaState_->GetCurrentId()) : 0;
+    if (FieldConstants::Contains(FieldConstants::SnappingKinds(), kind))
+        player->ClearPath(true);
+    const eng::Vector3 at = player->transform()->position();
+    const eng::Vector3 centre = TileToWorld(WorldToTile(at));
+    const eng::Vector3 target{centre.x, centre.y, at.z};
+    player->transform()->set_position(target);
+    const std::int32_t slot = GetLeaderSlot();
+    if (slot >= 0 && slot < static_cast<std::int32_t>(partyActors_.size()))
+        if (FieldActor* leader = partyActors_[static_cast<std::size_t>(slot)].get())
+            leader->transform()->set_position(target);
+    if (leaderObject_)
+        leaderObject_->transform()->set_position(target);
+}
+
+void FieldMapController::StopPlayer() {
+    FieldActor* player = player_.get();
+    if (player == nullptr)
+        return;
+    const eng::Vector3 facing = player->GetFacing();
+    if (facing.x != 0.0f || facing.y != 0.0f)
+        player->ClearPath(true);
+}
+
+// --- area actions ---
+
+void FieldMapController::RunAreaEvent(std::int32_t eventId) {
+    const Table3Record* row =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<Table3Record>(eventId) : nullptr;
+    if (row == nullptr) {
+        eng::Debug::LogWarning(
+            fmt::format("FieldMapController: the area action's event {} has no row", eventId));
+        return;
+    }
+    if (host_ != nullptr)
+        host_->StartEvent(row->GetString(0), std::nullopt);
+}
+
+void FieldMapController::ChooseAreaAction(bool first) {
+    if (!areaChoiceOpen_)
+        return;
+    const std::function<void()> action = first ? areaChoice_.first : areaChoice_.second;
+    CancelAreaChoice();
+    if (action)
+        action();
+}
+
+bool FieldMapController::TryInteract() {
+    FieldActor* player = player_.get();
+    if (player == nullptr || player->IsMoving())
+        return false;
+    if (stepController_ != nullptr)
+        if (eng::Component* touched = stepController_->GetTouchedObject()) {
+            if (host_ != nullptr)
+                host_->StartObjectInteraction(touched->gameObject()->GetComponent<FieldActor>());
+            return true;
+        }
+    // Without a current area there is nothing to offer (a null access in the per-frame path otherwise).
+    const TransportEntry* area = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    if (area == nullptr)
+        return false;
+    if (directionMover_ == nullptr || directionMover_->GetForcedTarget() == nullptr ||
+        directionMover_->GetForcedTarget() != directionMover_->GetTarget())
+        return false;
+    if (areaChoiceOpen_)
+        return false;
+    const Table50Record* row =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(area->id) : nullptr;
+    if (row == nullptr)
+        return false;
+    auto [first, second] = FieldEventUtil::BuildRecordActions(
+        *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
+    if (first == nullptr && second == nullptr)
+        return false;
+    if (first == nullptr || second == nullptr) {
+        (first != nullptr ? first : second)();
+        return true;
+    }
+    areaChoice_ = {std::move(first), std::move(second)};
+    areaChoiceOpen_ = true;
+    return true;
+}
+
+void FieldMapController::RefreshAreaActions() {
+    const TransportEntry* area = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    if (area == nullptr || directionMover_ == nullptr)
+        return;
+    FieldActor* object = area->actor.get();
+    const Table50Record* row =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(area->id) : nullptr;
+    std::function<void()> first;
+    std::function<void()> second;
+    if (row != nullptr)
+        std::tie(first, second) = FieldEventUtil::BuildRecordActions(
+            *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
+    if (object == nullptr || IsFullHudKind(area->kind))
+        return;
+    std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
+    std::int32_t pending = 0;
+    if (areaState_->TryTakePendingRequest(pending))
+        areaState_->SetPendingRequest(pending == 5 ? 5 : kind);
+    const std::function<void()> action = second != nullptr ? second : first;
+    if (auto target = FieldObjectTalkTarget::Wrap(object))
+        directionMover_->SetForcedTarget(target, kind,
+                                         action != nullptr ? TalkTargetTracker::Callback([action] {
+                                             action();
+                                             return true;
+                                         })
+                                                           : TalkTargetTracker::Callback(),
+                                         area->kind);
+}
+
+bool FieldMapController::TryStopHere() {
+    if (TryAreaTrigger())
+        return true;
+    if (areaState_ == nullptr)
+        return false;
+    const std::int32_t id = areaState_->GetCurrentId();
+    const std::int32_t kind = areaState_->GetKind(id);
+    if (IsPerspectiveKind(kind)) {
+        // The tilted view settles at once on the flat map.
+        StopPlayer();
+        return true;
+    }
+    if (!IsCellAllowedForArea(id))
+        return false;
+    if (FieldConstants::Contains(FieldConstants::SnappingKinds(), kind))
+        StopPlayer();
+    SnapPlayerToTile();
+    return true;
+}
+
+bool FieldMapController::TryAreaTrigger() {
+    const MapStateRecord* record = GetMapStateRecord();
+    if (record == nullptr || record->kind != 8 || !IsCellAllowedForArea(record->id))
+        return false;
+    const Table50Record* row =
+        MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(record->id) : nullptr;
+    if (row == nullptr || row->GetInt(11) < 1)
+        return false;
+    if (host_ != nullptr && record->object)
+        host_->StartObjectInteraction(record->object.get());
+    return true;
+}
+
+void FieldMapController::SetCameraTarget(std::optional<std::int32_t> scriptId) {
+    FieldActor* target = scriptId.has_value() ? FindActor(*scriptId) : player_.get();
+    if (!cameraFollow_)
+        return;
+    eng::Component* previous = cameraFollow_->target.get();
+    cameraFollow_->SetTarget(target);
+    if (target != nullptr && target == leaderObject_.get()) {
+        if (previous == nullptr)
+            previous = player_.get();
+        if (auto* from = dynamic_cast<FieldActor*>(previous))
+            target->CopyPlacementFrom(*from);
+    }
+    cameraFollow_->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// The field map controller's wiring of the map's objects: switches by their map flags and the placed actors
+// by the run's placement table.
+
+#include <algorithm>
+
+#include "game/field/events/MapFlagUtil.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/util/MaskUtil.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapViewLayer.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game {
+
+namespace {
+
+// The script-variable kind the placement table's flag ids count from.
+constexpr std::int32_t kPlacementFlagKind = 4;
+
+const MapObjectComponent* MapObjectOf(const eng::Component& object) {
+    return object.gameObject()->GetComponent<MapObjectComponent>();
+}
+
+}  // namespace
+
+void FieldMapController::InvokeOnObject(std::int32_t objectId,
+                                        const std::function<void(FieldActor&)>& action) {
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        if (!object)
+            continue;
+        const MapObjectComponent* mapObject = MapObjectOf(*object);
+        auto* actor = object->gameObject()->GetComponent<FieldActor>();
+        if (actor == nullptr || mapObject == nullptr || mapObject->data == nullptr ||
+            mapObject->data->id != objectId)
+            continue;
+        if (action)
+            action(*actor);
+        return;
+    }
+}
+
+void FieldMapController::WireObjectKinds(const std::vector<eng::Ref<eng::Component>>& objects) {
+    for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(objects)) {
+        if (!object)
+            continue;
+        const MapObjectComponent* mapObject = MapObjectOf(*object);
+        auto* actor = object->gameObject()->GetComponent<FieldActor>();
+        if (mapObject == nullptr || mapObject->record == nullptr || actor == nullptr ||
+            mapObject->record->type != kSwitchObjectType)
+            continue;
+        if (!MapFlagUtil::IsFlagOn(0, mapObject->record->initialNumber))
+            continue;
+        actor->SetActivated();
+        InvokeOnObject(mapObject->record->linkId, [](FieldActor& linked) { linked.SetActivated(); });
+    }
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
+        if (MapViewLayer* layer = view.get())
+            layer->Refresh();
+}
+
+void FieldMapController::PlaceMapActors(std::int32_t mapId) {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr)
+        return;
+    for (const RunContext::ActorPlacement& entry : context->actorPlacements) {
+        // The placed object of the row: the first placed actor whose data id is the row id.
+        FieldActor* placed = nullptr;
+        for (const eng::Ref<FieldActor>& candidate : placedObjects_) {
+            const MapObjectComponent* mapObject = candidate ? MapObjectOf(*candidate) : nullptr;
+            const FieldObjectData* data = mapObject != nullptr ? mapObject->data.get() : nullptr;
+            if (data != nullptr && data->id == entry.rowId) {
+                placed = candidate.get();
+                break;
+            }
+        }
+        if (placed == nullptr)
+            continue;
+        if (entry.mapId == mapId &&
+            MaskUtil::Matches(kPlacementFlagKind, entry.requiredFlag, entry.excludedFlag)) {
+            if (moveController_ != nullptr && moveController_->HasBehaviour(placed))
+                continue;
+            placed->gameObject()->SetActive(true);
+        } else {
+            if (moveController_ != nullptr)
+                moveController_->Remove(placed);
+            placed->gameObject()->SetActive(false);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+// The field map controller's areas: the start area a map entry ends in, the layer entries, the stop request's
+// snap, the interaction offer without an area and the reset before a load.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/FormationEntry.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldActorMarker.h"
+#include "game/field/actors/IFieldObject.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapViewLayer.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// Areas (transports of type 1, available through flags 1-5): 1 on foot (kind 1), 2 a full-HUD area (kind
+// 11), 3 a snapping area (kind 7), 4 a tilted area (kind 3), 5 an area whose flag stays clear. A 20 x 15
+// map (map 1) is entered with a request naming the start area.
+class FieldMapControllerAreaTest : public CopiedDataTest {
+protected:
+    FieldMapControllerAreaTest() {
+        std::string areas =
+            "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
+            "int13,int14,int15\n";
+        const int kinds[] = {1, 11, 7, 3, 2, 7, 7};
+        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6"};
+        for (int id = 1; id <= 7; ++id)
+            areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
+                     std::to_string(kinds[id - 1]) + ",0,,0,0,0,0," + values[id - 1] + ",0\n";
+        WriteTable("table50", areas);
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/area_actor"))
+            eng::PrefabCatalog::Register("test/area_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+        builder = std::make_shared<game::FieldMapBuilder>();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/area_actor");
+        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/area_actor");
+        game::UserDataManager::Instance().Clear();
+        game::FieldLocationState::Instance().Reset();
+        std::vector<std::shared_ptr<game::FieldObjectState>> states;
+        for (int id = 1; id <= 7; ++id) {
+            states.push_back(std::make_shared<game::FieldObjectState>(id));
+            states.back()->SetAvailable(id != 5);
+        }
+        game::UserDataManager::Instance().AddFieldObjectStates(states);
+        controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
+        controller.CreateActors();
+    }
+    ~FieldMapControllerAreaTest() override { controller.Release(); }
+
+    void EnterMap(std::int32_t requestedArea) {
+        auto view = std::make_shared<game::FieldMapView>("areas");
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = 20;
+        tileMap->height = 15;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, 20, 15);
+        auto map = std::make_shared<game::FieldEntity>(1, view);
+        auto children = std::make_shared<game::FieldEntity::ComponentList>();
+        if (person != nullptr)
+            children->emplace_back(person->gameObject()->GetComponent<game::MapObjectComponent>());
+        map->AddChildren(game::FieldEntity::kDefaultKey, children);
+        builder->HoldMap(map);
+        builder->ActivateMap("areas");
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestinationAt(1, {2.0f, 3.0f, 249.0f}, requestedArea, 4, 0);
+        request->SetDestination(1, 0, 0);
+        request->SetDestinationAt(1, {2.0f, 3.0f, 249.0f}, requestedArea, 4, 0);
+        controller.SetLoadRequest(request);
+        controller.EnterMap();
+    }
+    std::int32_t CurrentArea() const { return controller.GetAreaState()->GetCurrentId(); }
+
+    class Person : public game::FieldActor, public game::IFieldObject {
+    public:
+        game::FieldActor* GetActor() override { return this; }
+        game::FieldActorMarker* GetMarker() override { return marker; }
+        bool IsMarkerHighlightRequested() const override { return false; }
+        game::FieldActorMarker* marker = nullptr;
+    };
+    // An area's object: an interactive actor with its marker, standing far from the player.
+    void AddPerson() {
+        eng::GameObject* object = eng::GameObject::Create("Ferry");
+        person = object->AddComponent<Person>();
+        person->marker = eng::GameObject::Create("Marker")->AddComponent<game::FieldActorMarker>();
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->id = 50;
+        object->AddComponent<game::MapObjectComponent>()->Setup(record);
+        object->transform()->set_position({150.0f, 100.0f, 249.0f});
+    }
+
+    game::FieldEventHost eventHost;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+    Person* person = nullptr;
+};
+
+TEST_F(FieldMapControllerAreaTest, TheStartAreaIsTheRequestsWhenNoneIsCurrentAndAKindOneAreaIsKept) {
+    ASSERT_NE(controller.GetAreaState(), nullptr);
+    EXPECT_EQ(controller.GetAreaState()->GetCurrentEntry(), nullptr);
+    // No area is current: the request's full-HUD area is entered although it belongs to another map.
+    EnterMap(2);
+    EXPECT_EQ(CurrentArea(), 2);
+    EXPECT_EQ(controller.GetMapStateRecord()->kind, 11);
+
+    // On foot, a later entry keeps the kind-1 area whatever the request names.
+    controller.GetAreaState()->Switch(controller.GetTransportView(), 1, 0, controller.GetPlayer());
+    EnterMap(3);
+    EXPECT_EQ(CurrentArea(), 1);
+    EXPECT_EQ(controller.GetViewMode(), 0);
+}
+
+TEST_F(FieldMapControllerAreaTest, ATiltedAreaTurnsTheViewAndAnUnavailableAreaIsOneLineNamingIt) {
+    // With no area current, an area that cannot be entered is one line naming it.
+    controller.EnterArea(5, true, true, 0);
+    EXPECT_EQ(console().Count(eng::LogType::Log, "area 5"), 1u);
+    EXPECT_EQ(controller.GetAreaState()->GetCurrentEntry(), nullptr);
+
+    EnterMap(1);
+    controller.EnterArea(4, true, true, 0);
+    EXPECT_EQ(CurrentArea(), 4);
+    EXPECT_EQ(controller.GetViewMode(), 1) << "a kind-3 area is seen tilted even on a flat map";
+
+    controller.EnterArea(5, true, true, 0);
+    EXPECT_EQ(CurrentArea(), 4) << "area 5 is not available: the current one stays";
+
+    // A negative id re-enters the current area; on foot it changes nothing.
+    controller.EnterArea(1, true, true, 0);
+    controller.EnterArea(-1, true, true, 0);
+    EXPECT_EQ(CurrentArea(), 1);
+}
+
+TEST_F(FieldMapControllerAreaTest, LayerEntriesAreSwitchedOnEveryPresentView) {
+    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+    EnterMap(1);
+    for (game::MapViewLayer* view :
+         {controller.GetFlatMapView(), controller.GetTiltMapView(), controller.GetFixedMapView()})
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(view->IsLayerEntryOn(i)) << "the entry turns every layer entry on";
+    controller.SetLayerEntries(false);
+    for (game::MapViewLayer* view :
+         {controller.GetFlatMapView(), controller.GetTiltMapView(), controller.GetFixedMapView()})
+        for (int i = 0; i < 8; ++i)
+            EXPECT_FALSE(view->IsLayerEntryOn(i));
+    EXPECT_FALSE(controller.GetPointMapView()->IsLayerEntryOn(0)) << "the point view has none";
+}
+
+TEST_F(FieldMapControllerAreaTest, WithoutACurrentAreaTheInteractionOfferIsFalse) {
+    EXPECT_FALSE(controller.TryInteract());
+    EnterMap(1);
+    EXPECT_FALSE(controller.TryInteract()) << "on foot the direction mover holds no area object";
+}
+
+TEST_F(FieldMapControllerAreaTest, TheSnapPutsThePlayerAndTheLeaderObjectOnTheTileCentre) {
+    EnterMap(3);
+    game::FieldActor* player = controller.GetPlayer();
+    const eng::Vector3 centre =
+        controller.TileToWorld(controller.WorldToTile(player->transform()->position()));
+    player->transform()->set_position(centre + eng::Vector3{5.0f, -3.0f, 0.0f});
+    controller.SnapPlayerToTile();
+    EXPECT_EQ(player->transform()->position().x, centre.x);
+    EXPECT_EQ(player->transform()->position().y, centre.y);
+    EXPECT_EQ(controller.FindActor(0)->transform()->position().x, centre.x);
+}
+
+TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {
+    EnterMap(2);
+    ASSERT_NE(controller.GetMapStateRecord(), nullptr);
+    controller.ResetForLoad();
+    EXPECT_EQ(controller.GetMapStateRecord(), nullptr);
+    EXPECT_EQ(controller.GetCurrentMapKey(), 0);
+    EXPECT_TRUE(controller.GetMapKeySet().empty());
+    EXPECT_EQ(builder->GetCurrentMap(), nullptr);
+    EXPECT_TRUE(controller.SetBuilderMode(3));
+    EXPECT_EQ(builder->GetMode(), 3);
+}
+
+TEST_F(FieldMapControllerAreaTest, APartyTheGraphicsCannotShowLeavesTheMapEnteredWithOneErrorLine) {
+    // Slot 0 names character 9, whom the user data does not hold.
+    auto& formation = game::UserDataManager::Instance().Formation();
+    ASSERT_FALSE(formation.empty());
+    formation[0] = std::make_shared<game::FormationEntry>(
+        std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, 9}));
+    EnterMap(1);
+    EXPECT_EQ(CurrentArea(), 1) << "the start area is entered";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "slot 0"), 1u);
+}
+
+TEST_F(FieldMapControllerAreaTest, AnAreasSingleActionRunsAtOnceAndTwoWaitAsOneChoice) {
+    AddPerson();
+    EnterMap(1);
+    controller.GetAreaState()->Find(6)->actor = person;
+    controller.GetAreaState()->Find(7)->actor = person;
+
+    // Area 6 offers only the stop request (its values are 0): it runs at once.
+    controller.EnterArea(6, true, true, 0);
+    controller.UpdateTriggers();
+    EXPECT_TRUE(controller.TryInteract());
+    EXPECT_FALSE(controller.IsAreaChoiceOpen());
+
+    // Area 7 offers the events 5 and 6: a choice opens, and no second one while it stands.
+    controller.EnterArea(7, true, true, 0);
+    controller.UpdateTriggers();
+    EXPECT_TRUE(controller.TryInteract());
+    EXPECT_TRUE(controller.IsAreaChoiceOpen());
+    EXPECT_FALSE(controller.TryInteract());
+    controller.ChooseAreaAction(false);
+    EXPECT_FALSE(controller.IsAreaChoiceOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "event 6"), 1u) << "the second action ran event 6";
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The field map controller's wiring of map objects: switches by their map flags and placed actors by the
+// run's placement table.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/core/mapfile/MapObjectDef.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/events/MapFlagUtil.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// A 20 x 15 map (map 1) holding a switch (type 7, map flag 30, linked to object 12), the linked object 12
+// and a bystander 13; two placed actors (rows 40 and 41) the scripts' placement table may show.
+class FieldMapControllerWiringTest : public CopiedDataTest {
+protected:
+    FieldMapControllerWiringTest() {
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/wiring_actor"))
+            eng::PrefabCatalog::Register("test/wiring_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+        builder = std::make_shared<game::FieldMapBuilder>();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/wiring_actor");
+        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/wiring_actor");
+        game::UserDataManager::Instance().Clear();
+        controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
+        controller.CreateActors();
+        context = std::make_shared<game::RunContext>();
+        game::SharedContext::Instance().SetCurrent(context);
+        for (int row : {40, 41})
+            placed.push_back(Make(row, 0, nullptr));
+        for (game::FieldProxyActor* actor : placed)
+            controller.PlacedObjects().emplace_back(actor);
+    }
+    ~FieldMapControllerWiringTest() override {
+        controller.Release();
+        game::SharedContext::Instance().SetCurrent(nullptr);
+    }
+
+    // An actor with its map object: data id and type, and the map record when given.
+    static game::FieldProxyActor* Make(int id, int type, std::shared_ptr<game::MapObjectDef> record) {
+        auto* actor =
+            eng::GameObject::Create("Object" + std::to_string(id))->AddComponent<game::FieldProxyActor>();
+        auto data = std::make_shared<game::FieldObjectData>();
+        data->id = id;
+        data->kind = type;
+        auto* mapObject = actor->gameObject()->AddComponent<game::MapObjectComponent>();
+        mapObject->record = std::move(record);
+        mapObject->Setup(data);
+        return actor;
+    }
+
+    void EnterMap() {
+        auto view = std::make_shared<game::FieldMapView>("wiring");
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = 20;
+        tileMap->height = 15;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, 20, 15);
+        auto map = std::make_shared<game::FieldEntity>(1, view);
+        auto children = std::make_shared<game::FieldEntity::ComponentList>();
+        auto switchRecord = std::make_shared<game::MapObjectDef>(11);
+        switchRecord->type = FieldMapController::kSwitchObjectType;
+        switchRecord->initialNumber = 30;
+        switchRecord->linkId = 12;
+        switchObject = Make(11, 7, switchRecord);
+        linked = Make(12, 0, nullptr);
+        bystander = Make(13, 0, nullptr);
+        for (game::FieldProxyActor* actor : {switchObject, linked, bystander})
+            children->emplace_back(actor->gameObject()->GetComponent<game::MapObjectComponent>());
+        map->AddChildren(game::FieldEntity::kDefaultKey, children);
+        builder->HoldMap(map);
+        builder->ActivateMap("wiring");
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestination(1, 0, 0);
+        controller.SetLoadRequest(request);
+        controller.EnterMap();
+    }
+
+    game::FieldEventHost eventHost;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+    std::shared_ptr<game::RunContext> context;
+    std::vector<game::FieldProxyActor*> placed;
+    game::FieldProxyActor* switchObject = nullptr;
+    game::FieldProxyActor* linked = nullptr;
+    game::FieldProxyActor* bystander = nullptr;
+};
+
+TEST_F(FieldMapControllerWiringTest, ASwitchWhoseFlagIsOffIsInertAndOneWhoseFlagIsOnActivatesItsLink) {
+    EnterMap();
+    EXPECT_FALSE(switchObject->IsActivated());
+    EXPECT_FALSE(linked->IsActivated()) << "the flag is off: the link is not touched";
+
+    game::MapFlagUtil::SetFlag(0, 30, 1);
+    EnterMap();
+    EXPECT_TRUE(switchObject->IsActivated());
+    EXPECT_TRUE(linked->IsActivated());
+    EXPECT_FALSE(bystander->IsActivated());
+
+    // An id no object carries does nothing.
+    int calls = 0;
+    controller.InvokeOnObject(99, [&calls](game::FieldActor&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    controller.InvokeOnObject(13, [&calls](game::FieldActor&) { ++calls; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FieldMapControllerWiringTest, APlacementOfAnotherMapHidesItsActorAndOneOfThisMapShowsIt) {
+    // Row 40 is placed on map 2, row 41 on this map; every placed object starts hidden on entry.
+    context->actorPlacements = {{40, 2, 0, 0}, {41, 1, 0, 0}};
+    placed[0]->gameObject()->SetActive(true);
+    EnterMap();
+    EXPECT_FALSE(placed[0]->gameObject()->activeSelf()) << "placed on another map";
+    EXPECT_TRUE(placed[1]->gameObject()->activeSelf());
+
+    // A required flag that is not set keeps it hidden.
+    context->actorPlacements = {{41, 1, 5, 0}};
+    EnterMap();
+    EXPECT_FALSE(placed[1]->gameObject()->activeSelf());
+}
+
+}  // namespace
