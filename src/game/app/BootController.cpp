@@ -31,6 +31,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/view/FieldViewManager.h"
+#include "game/menu/lists/BattleMenuRoot.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/party/CharacterJobs.h"
 #include "game/state/save/CloudSaveSync.h"
@@ -132,6 +133,7 @@ void BootController::Awake() {
     BattleUnitAssembly::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
+    lists::BattleMenuRoot::InstallCommandRequests();
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();

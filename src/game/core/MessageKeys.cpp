@@ -94,6 +94,11 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SaveResultSeparator, "save.result.separator"},
         {ItemListEmpty, "item.list.empty"},
         {ColonMark, "mark.colon"},
+        {CommandMenuGuide, "battle.menu.hide_guide"},
+        {ItemWindowGuide, "battle.item.extra_guide"},
+        {SlotWindowGuide, "battle.slot.switch_guide"},
+        {HelpHintGuide, "battle.help.hint_guide"},
+        {SlotRowNote, "battle.slot.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);
