@@ -44,35 +44,7 @@ protected:
 class BattleCommandMenuTest : public battle_menu_test::BattleMenuFixture {
 protected:
     BattleCommandMenuTest() {
-        eng::GameObject* root = eng::GameObject::CreateUI("CommandMenu");
-        menu = root->AddComponent<RecordingMenu>();
-        menu->mainFrame = Child(root, "Frame");
-        menu->statusPanel = battle_menu_test::MakeStatusPanel(root);
-        menu->groupPanel = battle_menu_test::MakeGroupPanel(root);
-        auto* window = Child(root, "Commands")->AddComponent<game::lists::BattleCommandWindow>();
-        window->rowContainer = Child(window->gameObject(), "Rows")->AddComponent<game::lists::RowContainer>();
-        window->rowContainer->root = window->rowContainer->gameObject();
-        window->rowMaker = battle_menu_test::MakeCommandRow;
-        menu->commandWindow = window;
-        auto* selector = Child(root, "Selector")->AddComponent<game::lists::BattleTargetSelector>();
-        selector->markerMaker = [](eng::GameObject* parent) {
-            return Child(parent, "Marker")->AddComponent<game::lists::TargetMarker>();
-        };
-        selector->partyPanel = menu->statusPanel;
-        selector->groupPanel = menu->groupPanel;
-        menu->targetSelector = selector;
-        auto* help = Child(root, "Help")->AddComponent<game::lists::CommandHelpPanel>();
-        help->view = help->gameObject()->AddComponent<game::lists::CommandHelpPanelView>();
-        help->view->nameText = battle_menu_test::TextUnder(help->gameObject(), "Name");
-        help->view->descriptionText = battle_menu_test::TextUnder(help->gameObject(), "Description");
-        menu->descriptionPanel = help;
-        menu->guideEntry = Child(root, "Guide")->AddComponent<game::KeyGuideEntry>();
-        menu->abilityWindowMaker = [](eng::GameObject* parent) {
-            auto* list = Child(parent, "Abilities")->AddComponent<game::lists::BattleEntryListWindow>();
-            list->rowParent = Child(list->gameObject(), "Rows");
-            list->rowMaker = battle_menu_test::MakeEntryRow;
-            return list;
-        };
+        menu = battle_menu_test::MakeCommandMenu<RecordingMenu>(eng::GameObject::CreateUI("Battle"));
         menu->partyRowCount = 2;
         menu->groupRowCount = 2;
         menu->commandRowCount = 4;

@@ -10,15 +10,19 @@
 #include "engine/ui/Text.h"
 #include "game/data/hooks/EntryListRuleProvider.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleTargetSelector.h"
+#include "game/menu/lists/CommandHelpPanel.h"
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
 #include "game/menu/lists/TargetGroupPanel.h"
 #include "game/ui/widgets/GaugeView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 // The battle menu's parts laid out as their prefabs lay them out, for the tests that need real windows.
 namespace battle_menu_test {
@@ -106,6 +110,46 @@ inline game::lists::EntryRowWidget* MakeEntryRow(eng::GameObject* parent) {
     row->valueText = Child(object, "Value")->AddComponent<eng::Text>();
     row->cursorAnchor = Child(object, "Anchor");
     return row;
+}
+
+// The whole key-driven command menu (a component of class M) under the parent: status and group panels
+// with rows for five members and four groups, the command window, the selector, the help strip, a guide
+// item and the ability list. Not loaded.
+template <class M = game::lists::BattleCommandMenu>
+M* MakeCommandMenu(eng::GameObject* parent) {
+    eng::GameObject* root = Child(parent, "CommandMenu");
+    auto* menu = root->AddComponent<M>();
+    menu->mainFrame = Child(root, "Frame");
+    menu->statusPanel = MakeStatusPanel(root);
+    menu->groupPanel = MakeGroupPanel(root);
+    auto* window = Child(root, "Commands")->AddComponent<game::lists::BattleCommandWindow>();
+    window->rowContainer = Child(window->gameObject(), "Rows")->AddComponent<game::lists::RowContainer>();
+    window->rowContainer->root = window->rowContainer->gameObject();
+    window->rowMaker = MakeCommandRow;
+    menu->commandWindow = window;
+    auto* selector = Child(root, "Selector")->AddComponent<game::lists::BattleTargetSelector>();
+    selector->markerMaker = [](eng::GameObject* markerParent) {
+        return Child(markerParent, "Marker")->AddComponent<game::lists::TargetMarker>();
+    };
+    selector->partyPanel = menu->statusPanel;
+    selector->groupPanel = menu->groupPanel;
+    menu->targetSelector = selector;
+    auto* help = Child(root, "Help")->AddComponent<game::lists::CommandHelpPanel>();
+    help->view = help->gameObject()->template AddComponent<game::lists::CommandHelpPanelView>();
+    help->view->nameText = TextUnder(help->gameObject(), "Name");
+    help->view->descriptionText = TextUnder(help->gameObject(), "Description");
+    menu->descriptionPanel = help;
+    menu->guideEntry = Child(root, "Guide")->AddComponent<game::KeyGuideEntry>();
+    menu->abilityWindowMaker = [](eng::GameObject* listParent) {
+        auto* list = Child(listParent, "Abilities")->AddComponent<game::lists::BattleEntryListWindow>();
+        list->rowParent = Child(list->gameObject(), "Rows");
+        list->rowMaker = MakeEntryRow;
+        return list;
+    };
+    menu->partyRowCount = 5;
+    menu->groupRowCount = 4;
+    menu->commandRowCount = 6;
+    return menu;
 }
 
 // Every character has its own lists: the list given; the categories asked are kept.
