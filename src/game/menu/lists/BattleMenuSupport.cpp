@@ -117,6 +117,8 @@ void BattleMenuRules::Reset() {
     };
     unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
     ordersAtOnce = [](const OwnedCharacter*) { return false; };
+    slotCaptionKey = [](std::int32_t) { return std::string(); };
+    slotNoteAllowed = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };

@@ -85,6 +85,11 @@ struct BattleMenuRules {
     // override hook's test; no provider answers it yet: no).
     std::function<bool(const OwnedCharacter*)> ordersAtOnce;
 
+    // The message key of an equipment slot kind's caption (the game rules' caption of a type: none is given
+    // yet, so empty), and whether the configuration lets a slot row show its class note (no).
+    std::function<std::string(std::int32_t)> slotCaptionKey;
+    std::function<bool()> slotNoteAllowed;
+
     // The per-battle grid values of the target selector: the step between the foes' grid columns and a
     // second value (3 and 0: no rule provider gives others yet).
     std::function<std::pair<std::int32_t, std::int32_t>()> gridValues;
