@@ -17,6 +17,7 @@
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/CommandHelpPanel.h"
+#include "game/menu/lists/EquipSlotWindow.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/TargetGroupPanel.h"
 #include "game/state/owned/BattleAction.h"
@@ -73,6 +74,8 @@ eng::Routine BattleCommandMenu::Initialize() {
     co_yield LoadItemWindow();
     co_yield nullptr;
     co_yield LoadAbilityWindow();
+    co_yield nullptr;
+    CreateSlotWindow();
     co_yield nullptr;
     PrepareSpecialWindow();
     if (guideEntry) {
@@ -163,6 +166,23 @@ BattleEntryListWindow* BattleCommandMenu::CreateAbilityWindow() {
             fmt::format("BattleCommandMenu: the group '{}' has no ability window prefab '{}'", kPrefabGroup,
                         kAbilityWindowKey));
     return made;
+}
+
+EquipSlotWindow* BattleCommandMenu::CreateSlotWindowInstance() {
+    if (slotWindowMaker)
+        return slotWindowMaker(slotParent.get());
+    auto* made = CopyNamedPrefabPart<EquipSlotWindow>(kPrefabGroup, kSlotWindowKey, slotParent.get());
+    if (made == nullptr)
+        eng::Debug::LogError(
+            fmt::format("BattleCommandMenu: the group '{}' has no equipment slot window prefab '{}'",
+                        kPrefabGroup, kSlotWindowKey));
+    return made;
+}
+
+void BattleCommandMenu::CreateSlotWindow() {
+    slotWindow_ = CreateSlotWindowInstance();
+    if (slotWindow_)
+        slotWindow_->Setup();
 }
 
 void BattleCommandMenu::PrepareSpecialWindow() {
@@ -714,6 +734,8 @@ void BattleCommandMenu::EnterIdle() {
     if (descriptionPanel)
         descriptionPanel->SetVisible(false);
     HideAbilityWindow();
+    if (slotWindow_)
+        slotWindow_->Close();
     actionCount_ = 0;
     actions_.clear();
 }

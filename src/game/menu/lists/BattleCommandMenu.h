@@ -65,6 +65,7 @@ public:
     using SubmitCallback = std::function<void(const ActionList&)>;
     // Makes the ability window under the parent; empty means the prefab of the asset-name table.
     using AbilityWindowMaker = std::function<BattleEntryListWindow*(eng::GameObject* parent)>;
+    using SlotWindowMaker = std::function<EquipSlotWindow*(eng::GameObject* parent)>;
 
     // States.
     static constexpr std::int32_t kIdle = 0;
@@ -94,6 +95,7 @@ public:
     // The ability window's and the slot window's prefabs.
     static constexpr const char* kPrefabGroup = "P8";
     static constexpr const char* kAbilityWindowKey = "AbilityWindow";
+    static constexpr const char* kSlotWindowKey = "EquipSlotWindow";
     // The animator's triggers.
     static constexpr const char* kInitialTrigger = "Init";
     static constexpr const char* kOpenTrigger = "Open";
@@ -117,12 +119,16 @@ public:
     eng::Ref<eng::Animator> animator;
     eng::Ref<KeyGuideEntry> guideEntry;
     AbilityWindowMaker abilityWindowMaker;
+    SlotWindowMaker slotWindowMaker;
 
     // The set-up: the state machine, the six loaders one after the other with an empty frame between, the
     // special window prepared, the guide item made. Run once by the owner.
     eng::Routine Initialize();
     void BuildStateMachine();
     BattleEntryListWindow* CreateAbilityWindow();
+    // The equipment slot window made, set up and closed (kept in slotWindow()).
+    void CreateSlotWindow();
+    EquipSlotWindow* CreateSlotWindowInstance();
     void PrepareSpecialWindow();
 
     void Open(BattleUnit* actor, UnitList candidates, SubmitCallback onSubmit, std::int32_t openMode);
@@ -173,6 +179,7 @@ public:
     BattleUnit* actor() const { return actor_; }
     std::int32_t openMode() const { return openMode_; }
     BattleEntryListWindow* abilityWindow() const { return abilityWindow_.get(); }
+    EquipSlotWindow* slotWindow() const { return slotWindow_.get(); }
     bool IsGuideRunning() const { return guideRunning_; }
 
     std::string TypeName() const override { return "BattleCommandMenu"; }
@@ -218,6 +225,7 @@ private:
 
     StateMachine<std::int32_t> states_;
     eng::Ref<BattleEntryListWindow> abilityWindow_;
+    eng::Ref<EquipSlotWindow> slotWindow_;
     BattleUnit* actor_ = nullptr;
     UnitList candidates_;
     SubmitCallback submitCallback_;

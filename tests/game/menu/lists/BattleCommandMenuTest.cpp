@@ -125,6 +125,8 @@ TEST_F(BattleCommandMenuTest, OpeningEntersTheCommandStateWithTheOpeningSoundAnd
     Command(10, 0, 1);
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
     EXPECT_NE(menu->abilityWindow(), nullptr);
+    ASSERT_NE(menu->slotWindow(), nullptr);
+    EXPECT_EQ(menu->slotWindow()->CurrentState(), 0) << "made, set up and closed";
     OpenMenu();
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kCommand);
     EXPECT_EQ(menu->played, std::vector<std::int32_t>{14});

@@ -17,6 +17,7 @@
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/CommandHelpPanel.h"
 #include "game/menu/lists/CommandRows.h"
+#include "game/menu/lists/EquipSlotWindow.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
@@ -145,6 +146,9 @@ M* MakeCommandMenu(eng::GameObject* parent) {
         list->rowParent = Child(list->gameObject(), "Rows");
         list->rowMaker = MakeEntryRow;
         return list;
+    };
+    menu->slotWindowMaker = [](eng::GameObject* slotParent) {
+        return Child(slotParent, "Slots")->AddComponent<game::lists::EquipSlotWindow>();
     };
     menu->partyRowCount = 5;
     menu->groupRowCount = 4;
