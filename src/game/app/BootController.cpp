@@ -34,6 +34,7 @@
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
+#include "game/menu/lists/BattleMenuRoot.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/owned/GrowthRules.h"
 #include "game/state/party/CharacterJobs.h"
@@ -184,6 +185,7 @@ void BootController::Awake() {
     BattleModeAdapter::InstallMenuHostLinks();
     InstallBehaviourMenuLinks();
     InstallMenuOverlayLinks();
+    lists::BattleMenuRoot::InstallCommandRequests();
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();

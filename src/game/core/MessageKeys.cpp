@@ -122,6 +122,11 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SortKindFourthNote, "entry.sort.fourth.note"},
         {SortKindFifthNote, "entry.sort.fifth.note"},
         {SortKindSixthNote, "entry.sort.sixth.note"},
+        {CommandMenuGuide, "battle.menu.hide_guide"},
+        {ItemWindowGuide, "battle.item.extra_guide"},
+        {SlotWindowGuide, "battle.slot.switch_guide"},
+        {HelpHintGuide, "battle.help.hint_guide"},
+        {SlotRowNote, "battle.slot.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);

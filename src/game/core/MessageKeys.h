@@ -116,6 +116,13 @@ public:
     static constexpr std::int32_t SaveResultSeparator = 690;
     // The mark between an item's name and its count, and between the hours and minutes of a play time.
     static constexpr std::int32_t ColonMark = 13;
+    // The key-driven battle menu's guides: the hide key beside the command menu, the item window's extra
+    // action, the equipment slot window's switch and the help strip's hint; the equipment row's note.
+    static constexpr std::int32_t CommandMenuGuide = 238;
+    static constexpr std::int32_t ItemWindowGuide = 242;
+    static constexpr std::int32_t SlotWindowGuide = 243;
+    static constexpr std::int32_t HelpHintGuide = 592;
+    static constexpr std::int32_t SlotRowNote = 407;
 
     // The field menu: the status summary's money caption, the frame's header, the quick save's question and
     // results, the options rows that leave the game with their notes, and the lines of the leave questions.

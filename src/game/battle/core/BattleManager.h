@@ -141,6 +141,10 @@ public:
     bool HasBattleFlag(std::int32_t id) const;
     // Build variant 6 with a cost record (the party fights by itself).
     bool IsVariant6Flagged() const;
+    // The fast-forward switch: the battle menu lets the player hold the fast-forward keys only while it is
+    // on (off until the battle turns it on).
+    bool IsFastForwardOn() const { return fastForwardOn_; }
+    void SetFastForwardOn(bool on) { fastForwardOn_ = on; }
     // The record whose thing the battle costs when it ends with outcome 1 or 2; 0 for none.
     std::int32_t GetCostRecordId() const { return costRecordId_; }
     void SetCostRecordId(std::int32_t id) { costRecordId_ = id; }
@@ -217,6 +221,7 @@ private:
     BattleObjectSpawner* spawner_ = nullptr;
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;
+    bool fastForwardOn_ = false;
     std::int32_t costRecordId_ = 0;
     std::int32_t moneySpent_ = 0;
     bool specialBattle_ = false;

@@ -53,6 +53,12 @@ public:
     Memory& TargetAllies() { return *memoryB_; }
     Memory& TargetEnemies() { return *memoryC_; }
     Memory& ListSelections() { return *memoryD_; }
+    // The equipment slot window's most recent row, memory E under key 0 (0 when none).
+    std::int32_t GetSlotRow() const {
+        const auto found = memoryE_->find(0);
+        return found != memoryE_->end() ? found->second : 0;
+    }
+    void SetSlotRow(std::int32_t row) { RememberE(0, row); }
     void SetRememberedState(std::int32_t commandId, std::int32_t state) { RememberA(commandId, state); }
     void SetRememberedAlly(std::int32_t commandId, std::int32_t characterId) {
         RememberB(commandId, characterId);

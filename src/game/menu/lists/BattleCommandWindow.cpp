@@ -328,8 +328,8 @@ void BattleCommandWindow::ChooseLinkedCommand(std::int32_t kind, std::int32_t so
     if (command == nullptr)
         return;
     selectedCommand = command;
-    if (onDecide)
-        onDecide();
+    if (const auto callback = onDecide)
+        callback();
     PlaySe(sound);
 }
 
@@ -389,8 +389,8 @@ void BattleCommandWindow::MoveCursorTo(std::int32_t index) {
 void BattleCommandWindow::ConfirmCurrentRow() {
     CommandListRow* row = RowAt(CursorIndex());
     selectedCommand = row != nullptr ? row->command : nullptr;
-    if (onDecide)
-        onDecide();
+    if (const auto callback = onDecide)
+        callback();
     PlaySe(CommonSe::Confirm);
 }
 

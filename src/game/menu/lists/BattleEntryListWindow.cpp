@@ -287,8 +287,8 @@ void BattleEntryListWindow::UpdateState(bool list) {
         return;
     }
     if (IsPressed(1)) {
-        if (onCancel)
-            onCancel();
+        if (const auto callback = onCancel)
+            callback();
         PlaySe(CommonSe::Cancel);
     }
 }
@@ -449,8 +449,8 @@ void BattleEntryListWindow::DecideList() {
         return;
     }
     result_.push_back(entry->GetFirst());
-    if (onDecide)
-        onDecide(result_);
+    if (const auto callback = onDecide)
+        callback(result_);
     PlaySe(CommonSe::Confirm);
 }
 

@@ -60,6 +60,17 @@ bool IsHeld(std::int32_t actionId) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromId(actionId));
 }
 
+eng::GameObject* UnitViewObject(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return nullptr;
+    eng::Object* view = unit->GetView().get();
+    if (auto* object = dynamic_cast<eng::GameObject*>(view))
+        return object;
+    if (auto* component = dynamic_cast<eng::Component*>(view))
+        return component->gameObject();
+    return nullptr;
+}
+
 bool AnyDirectionPressed() {
     return IsPressed(4) || IsPressed(5) || IsPressed(6) || IsPressed(7);
 }
@@ -105,6 +116,9 @@ void BattleMenuRules::Reset() {
         return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
     };
     unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
+    ordersAtOnce = [](const OwnedCharacter*) { return false; };
+    slotCaptionKey = [](std::int32_t) { return std::string(); };
+    slotNoteAllowed = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };

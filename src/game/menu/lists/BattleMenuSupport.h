@@ -24,6 +24,8 @@ namespace game::lists {
 // all devices unless a mode is given. Without an input or sound manager nothing is pressed or played.
 bool IsPressed(std::int32_t actionId, int mode = 3);
 bool IsHeld(std::int32_t actionId);
+// The game object of a unit's view (the view itself or its component's object); null without one.
+eng::GameObject* UnitViewObject(const BattleUnit* unit);
 // Any of the four directions (actions 4 to 7) pressed this frame.
 bool AnyDirectionPressed();
 void PlayMenuSe(std::int32_t id);
@@ -78,6 +80,15 @@ struct BattleMenuRules {
     std::function<bool(const BattleUnit&)> hiddenFromGroups;
     // Whether the unit is out of the fight (removed, or its parameters gone or out).
     std::function<bool(const BattleUnit*)> unitOut;
+
+    // Whether a command whose linked ability is of kind 4 gives its order at once, with an open target (the
+    // override hook's test; no provider answers it yet: no).
+    std::function<bool(const OwnedCharacter*)> ordersAtOnce;
+
+    // The message key of an equipment slot kind's caption (the game rules' caption of a type: none is given
+    // yet, so empty), and whether the configuration lets a slot row show its class note (no).
+    std::function<std::string(std::int32_t)> slotCaptionKey;
+    std::function<bool()> slotNoteAllowed;
 
     // The per-battle grid values of the target selector: the step between the foes' grid columns and a
     // second value (3 and 0: no rule provider gives others yet).

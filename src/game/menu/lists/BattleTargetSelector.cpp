@@ -95,17 +95,6 @@ bool Unselectable(const BattleUnit* unit) {
 }
 
 // The unit's object on the battlefield, or null.
-eng::GameObject* UnitObject(const BattleUnit* unit) {
-    if (unit == nullptr)
-        return nullptr;
-    eng::Object* view = unit->GetView().get();
-    if (auto* object = dynamic_cast<eng::GameObject*>(view))
-        return object;
-    if (auto* component = dynamic_cast<eng::Component*>(view))
-        return component->gameObject();
-    return nullptr;
-}
-
 void SetShown(MenuCursor* cursor, bool shown) {
     if (cursor != nullptr)
         cursor->gameObject()->SetActive(shown);
@@ -338,9 +327,9 @@ void BattleTargetSelector::Tick() {
         CharacterParameter* parameters = member != nullptr
                                              ? static_cast<CharacterParameter*>(member->GetParameters())
                                              : static_cast<CharacterParameter*>(actor_->GetParameters());
-        if (parameters != nullptr && !BattleUtility::CanExecuteCommand(*parameters, command, linkedAbility) &&
-            onCommandUnavailable)
-            onCommandUnavailable();
+        if (parameters != nullptr && !BattleUtility::CanExecuteCommand(*parameters, command, linkedAbility))
+            if (const auto callback = onCommandUnavailable)
+                callback();
     }
     states_.Update();
     if (requestedState_ != states_.CurrentKey())
@@ -388,7 +377,7 @@ BattleTargetSelector::UnitList BattleTargetSelector::GetEnemyTargets() const {
 void BattleTargetSelector::PlaceCursorOver(MenuCursor* target, BattleUnit* unit, bool show) {
     if (target == nullptr)
         return;
-    if (eng::GameObject* object = UnitObject(unit))
+    if (eng::GameObject* object = UnitViewObject(unit))
         target->Follow(object);
     if (show)
         SetShown(target, true);
@@ -401,7 +390,7 @@ void BattleTargetSelector::FollowWithCursor(MenuCursor* target, BattleUnit* unit
         SetShown(target, false);
         return;
     }
-    if (eng::GameObject* object = UnitObject(unit))
+    if (eng::GameObject* object = UnitViewObject(unit))
         target->Follow(object);
 }
 
@@ -427,8 +416,8 @@ void BattleTargetSelector::PlaceOnEnemy(const UnitList& candidates, std::int32_t
 }
 
 void BattleTargetSelector::Cancel() {
-    if (onCancel)
-        onCancel();
+    if (const auto callback = onCancel)
+        callback();
     requestedState_ = 0;
 }
 
@@ -518,12 +507,12 @@ void BattleTargetSelector::LayoutMarkers(const UnitList& party, const UnitList& 
             return CharacterId(u) == CharacterId(candidates[i]);
         });
         if (unit != party.end())
-            if (eng::GameObject* object = UnitObject(*unit))
+            if (eng::GameObject* object = UnitViewObject(*unit))
                 shownParty[i]->transform()->set_position(object->transform()->position());
     }
     for (std::size_t i = 0; i < enemies.size() && i < enemyMarkers_.size(); ++i)
         if (enemyMarkers_[i])
-            if (eng::GameObject* object = UnitObject(enemies[i]))
+            if (eng::GameObject* object = UnitViewObject(enemies[i]))
                 enemyMarkers_[i]->transform()->set_position(object->transform()->position());
 }
 
@@ -652,8 +641,8 @@ void BattleTargetSelector::RunRepeat(const std::function<void()>& handler) {
 bool BattleTargetSelector::SharedCancel() {
     if (!IsPressed(1))
         return false;
-    if (onCancel)
-        onCancel();
+    if (const auto callback = onCancel)
+        callback();
     requestedState_ = 0;
     PlaySe(CommonSe::Cancel);
     return true;
@@ -669,8 +658,8 @@ void BattleTargetSelector::ShowGuide(KeyGuideEntry* entry, bool shown, std::int3
 }
 
 void BattleTargetSelector::Report(const UnitList& units, std::int32_t code) {
-    if (onDecided)
-        onDecided(units, code);
+    if (const auto callback = onDecided)
+        callback(units, code);
 }
 
 void BattleTargetSelector::ConfirmSingle(const UnitList& candidates, std::int32_t code) {

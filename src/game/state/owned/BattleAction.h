@@ -204,6 +204,11 @@ public:
     bool counter = false;
     bool autoPrepared = false;
     bool regularCommand = false;
+    // Set by the battle menu: the two extra marks of a multi-pick order (its first ability of kind 9, of
+    // scope 15) and the mark of an order chosen in the special window; read by their own parts.
+    bool menuExtraFlagA = false;
+    bool menuExtraFlagB = false;
+    bool specialSelection = false;
     // Set by behaviours while the battle-wide effect registry holds effect 3.
     bool registryFlag = false;
     bool factoryMatched105 = false;

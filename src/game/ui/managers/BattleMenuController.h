@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class RectTransform;
 
 namespace game {
 
+class BattleAction;
 class BattleUnit;
 
 // What the battle menu host forwards to the battle's command window: the window controller made from the
@@ -22,8 +24,9 @@ class BattleUnit;
 class BattleMenuController : public eng::MonoBehaviour {
 public:
     using UnitList = std::vector<BattleUnit*>;
-    // The result the window reports when it finishes.
-    using FinishCallback = std::function<void(std::int32_t result)>;
+    using ActionList = std::vector<std::shared_ptr<BattleAction>>;
+    // The orders the window reports when it finishes (one list, several for a multi-pick command).
+    using FinishCallback = std::function<void(const ActionList& actions)>;
 
     bool dualHold = false;
     bool subPanelsShown = false;
@@ -31,6 +34,8 @@ public:
     bool pauseDisabled = false;
     bool visible = false;
     bool locked = false;
+    // Whether the sub-panel toggle is allowed; the host allows it once it has started the window.
+    bool toggleAllowed = false;
 
     // The unit the window was most recently opened for; null while closed.
     BattleUnit* GetCurrentView() const { return currentView_; }
@@ -75,12 +80,12 @@ public:
 
 protected:
     void SetCurrentView(BattleUnit* unit) { currentView_ = unit; }
-    // Reports the result to the host's callback, once.
-    void Finish(std::int32_t result) {
+    // Reports the orders to the host's callback, once.
+    void Finish(const ActionList& actions) {
         FinishCallback callback = std::move(finish_);
         finish_ = nullptr;
         if (callback)
-            callback(result);
+            callback(actions);
     }
 
 private:

@@ -104,6 +104,7 @@ eng::Routine MenuWindowHost::Setup(bool hideButtonMode) {
     controller_->pauseDisabled = false;
     controller_->locked = false;
     controller_->ResetWindow();
+    controller_->toggleAllowed = true;
     const std::string& extraKey = MessageKeys::At(MessageKeys::ResultOk);
     if (pausePanel_)
         pausePanel_->ResetPanel(extraKey, kPauseAction);
@@ -180,22 +181,22 @@ void MenuWindowHost::Refresh() {
 
 // --- opening and closing ------------------------------------------------------------------------------
 
-void MenuWindowHost::Open(BattleUnit* target, std::function<void(std::int32_t)> onClosed, std::int32_t mode) {
+void MenuWindowHost::Open(BattleUnit* target, OrdersCallback onClosed, std::int32_t mode) {
     if (!ready_ || !controller_ || controller_->GetCurrentView() != nullptr)
         return;
     onClosed_ = std::move(onClosed);
     controller_->Open(target, listA_, mode);
-    controller_->SetFinishCallback([self = eng::Ref<MenuWindowHost>(this)](std::int32_t result) {
+    controller_->SetFinishCallback([self = eng::Ref<MenuWindowHost>(this)](const ActionList& actions) {
         if (self)
-            self->OnControllerClosed(result);
+            self->OnControllerClosed(actions);
     });
 }
 
-void MenuWindowHost::OnControllerClosed(std::int32_t result) {
-    std::function<void(std::int32_t)> callback = std::move(onClosed_);
+void MenuWindowHost::OnControllerClosed(const ActionList& actions) {
+    OrdersCallback callback = std::move(onClosed_);
     onClosed_ = nullptr;
     if (callback)
-        callback(result);
+        callback(actions);
 }
 
 void MenuWindowHost::CloseMenu() {

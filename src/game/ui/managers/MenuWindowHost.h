@@ -33,6 +33,8 @@ class TimeLimit;
 class MenuWindowHost : public MonoSingleton<MenuWindowHost>, public BattleTextHost {
 public:
     using UnitList = BattleMenuController::UnitList;
+    using ActionList = BattleMenuController::ActionList;
+    using OrdersCallback = std::function<void(const ActionList& actions)>;
 
     // The asset-name group of the controller and the guide panels, and their keys in it.
     static constexpr const char* kPrefabGroup = "P8";
@@ -90,9 +92,10 @@ public:
     void SetExtraList(const std::vector<std::int32_t>& d);
     void Refresh();
 
-    // Opening and closing. Open is ignored before set-up, without a controller and while a view is open.
-    void Open(BattleUnit* target, std::function<void(std::int32_t result)> onClosed, std::int32_t mode);
-    void OnControllerClosed(std::int32_t result);
+    // Opening and closing. Open is ignored before set-up, without a controller and while a view is open;
+    // onClosed gets the orders the player gave, once.
+    void Open(BattleUnit* target, OrdersCallback onClosed, std::int32_t mode);
+    void OnControllerClosed(const ActionList& actions);
     void CloseMenu();
 
     // Queries: false or null without a controller.
@@ -178,7 +181,7 @@ private:
     UnitList listB_;
     UnitList listC_;
     std::vector<std::int32_t> listD_;
-    std::function<void(std::int32_t)> onClosed_;
+    OrdersCallback onClosed_;
     std::function<void()> onAction_;
     bool ready_ = false;
     bool controllerLoadFailed_ = false;

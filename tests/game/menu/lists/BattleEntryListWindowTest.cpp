@@ -13,6 +13,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuParts.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -26,18 +27,7 @@ using game::CommonSe;
 using game::lists::BattleEntryListWindow;
 using Sounds = std::vector<std::int32_t>;
 
-// Every character has its own lists: `count` entries of the abilities 1, 2, ...; the category asked is kept.
-class OwnLists final : public game::EntryListRuleProvider {
-public:
-    std::int32_t VariantId() const override { return 0; }
-    bool HasOwnList(std::int32_t) const override { return true; }
-    std::optional<EntryList> GetOwnList(const game::MasterRecord* category) const override {
-        asked.push_back(category != nullptr ? category->GetId() : 0);
-        return list;
-    }
-    EntryList list;
-    mutable std::vector<std::int32_t> asked;
-};
+using battle_menu_test::OwnLists;
 
 class RecordingWindow : public BattleEntryListWindow {
 public:
@@ -53,14 +43,7 @@ protected:
         window = eng::GameObject::CreateUI("Abilities")->AddComponent<RecordingWindow>();
         window->rowParent = Child(window->gameObject(), "Rows");
         window->descriptionText = Child(window->gameObject(), "Description")->AddComponent<eng::Text>();
-        window->rowMaker = [](eng::GameObject* parent) {
-            eng::GameObject* object = Child(parent, "Row");
-            auto* row = object->AddComponent<game::lists::EntryRowWidget>();
-            row->nameText = Child(object, "Name")->AddComponent<eng::Text>();
-            row->valueText = Child(object, "Value")->AddComponent<eng::Text>();
-            row->cursorAnchor = Child(object, "Anchor");
-            return row;
-        };
+        window->rowMaker = battle_menu_test::MakeEntryRow;
         window->Setup();
         lists = std::make_shared<OwnLists>();
         game::ServiceHub::Instance().InstallProvider(lists);

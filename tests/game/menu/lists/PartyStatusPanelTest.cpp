@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
 #include "game/ui/widgets/GaugeView.h"
@@ -25,47 +26,8 @@ using game::lists::CompactStatusRow;
 using game::lists::PartyStatusPanel;
 using game::lists::PartyStatusRow;
 
-eng::Text* TextUnder(eng::GameObject* parent, const char* name) {
-    return Child(parent, name)->AddComponent<eng::Text>();
-}
-
-template <class View>
-void FillTexts(View* view, eng::GameObject* object) {
-    view->nameText = TextUnder(object, "Name");
-    view->hpText = TextUnder(object, "Hp");
-    view->maxHpText = TextUnder(object, "MaxHp");
-    view->hpLabel = TextUnder(object, "HpLabel");
-    view->mpText = TextUnder(object, "Mp");
-    view->timeGauge = Child(object, "Gauge")->AddComponent<GaugeView>();
-    view->gaugeFullMark = Child(object, "Full")->AddComponent<eng::Image>();
-    view->gaugeLayout = Child(object, "GaugeLayout");
-    view->altLayout = Child(object, "AltLayout");
-    view->plainLayout = Child(object, "PlainLayout");
-    view->marker = Child(object, "Marker")->AddComponent<eng::Image>();
-    view->subText = TextUnder(object, "Sub");
-}
-
-PartyStatusRow* MakeFullRow(eng::GameObject* parent) {
-    eng::GameObject* object = Child(parent, "StatusRow");
-    auto* row = object->AddComponent<PartyStatusRow>();
-    auto* view = object->AddComponent<game::lists::PartyStatusRowView>();
-    FillTexts(view, object);
-    view->chargeGauge = Child(object, "Charge")->AddComponent<GaugeView>();
-    view->chargeFullMark = Child(object, "ChargeFull")->AddComponent<eng::Image>();
-    row->view = view;
-    row->conditionLine = Child(object, "Conditions")->AddComponent<game::lists::SubtitleLine>();
-    return row;
-}
-
-CompactStatusRow* MakeCompactRow(eng::GameObject* parent) {
-    eng::GameObject* object = Child(parent, "CompactRow");
-    auto* row = object->AddComponent<CompactStatusRow>();
-    auto* view = object->AddComponent<game::lists::CompactStatusRowView>();
-    FillTexts(view, object);
-    row->view = view;
-    row->conditionLine = Child(object, "Conditions")->AddComponent<game::lists::SubtitleLine>();
-    return row;
-}
+using battle_menu_test::MakeCompactRow;
+using battle_menu_test::MakeFullRow;
 
 class PartyStatusPanelTest : public battle_menu_test::BattleMenuFixture {
 protected:

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/CommandRows.h"
 
 namespace {
@@ -20,16 +21,7 @@ using battle_menu_test::TestUnit;
 using game::lists::TargetGroupPanel;
 using game::lists::TargetGroupRow;
 
-TargetGroupRow* MakeGroupRow(eng::GameObject* parent) {
-    eng::GameObject* object = Child(parent, "GroupRow");
-    auto* row = object->AddComponent<TargetGroupRow>();
-    auto* label = object->AddComponent<game::lists::TargetGroupRowLabel>();
-    label->nameText = Child(object, "Name")->AddComponent<eng::Text>();
-    label->countText = Child(object, "Count")->AddComponent<eng::Text>();
-    label->mark = Child(object, "Mark")->AddComponent<eng::Image>();
-    row->label = label;
-    return row;
-}
+using battle_menu_test::MakeGroupRow;
 
 class TargetGroupPanelTest : public battle_menu_test::BattleMenuFixture {
 protected:

@@ -630,7 +630,7 @@ TEST_F(CharacterCreationHooksTest, ANewCharacterGetsItsGrantedCommandsLearnEntri
     UserDataManager::Instance().KnownJobs().push_back(data->Get<game::Table23Record>(1));
     OwnedCharacter& ada = Create(1);
     // Granted: 21 (mode 2, ordinary edition), 23 (no grant row), 24 (mode 1); then the job's 1 and 2.
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 1, 2}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 1, 2}));
     EXPECT_EQ(LearnEntries(ada), (std::vector<std::pair<int, int>>{{1, 21}, {0, 0}}))
         << "each starting ability with its first ability item; a missing ability gives an empty entry";
     EXPECT_EQ(ada.IdListA(), Ids{21});
@@ -640,7 +640,7 @@ TEST_F(CharacterCreationHooksTest, ANewCharacterGetsItsGrantedCommandsLearnEntri
     // Dorn's job 4 grants 7, 8 and 9; its int 3 (9) names the command item 35.
     OwnedCharacter& dorn = Create(4);
     EXPECT_EQ(dorn.IdListD(), Ids{35});
-    EXPECT_EQ(CommandIds(dorn), (Ids{21, 23, 24, 7, 8, 9}));
+    EXPECT_EQ(CommandIds(dorn), (Ids{11, 13, 10, 4, 21, 23, 24, 7, 8, 9}));
 
     // A learn value below the rules' threshold keeps the item out of the entry item ids.
     game::ServiceHub::Instance().InstallProvider(std::make_shared<LearnLimit>(1));

@@ -32,7 +32,7 @@ class CharacterJobsTest : public party_test::PartyOperationsTest {};
 
 TEST_F(CharacterJobsTest, ApplyJobEmptiesTheSkillSlotsOfTheirGrantsAndFillsThemWithTheJobsItems) {
     OwnedCharacter& ada = Create(1);
-    ASSERT_EQ(CommandIds(ada), (Ids{21, 23, 24, 1, 2}));
+    ASSERT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 1, 2}));
     ada.IdListD() = {43, 35, 0, 999};
     ada.Pairs().clear();
     AddLearnEntry(ada, 1, 43);
@@ -45,13 +45,14 @@ TEST_F(CharacterJobsTest, ApplyJobEmptiesTheSkillSlotsOfTheirGrantsAndFillsThemW
     EXPECT_EQ(ada.IdListD(), (Ids{31, 32, 33})) << "the first item of each command, in table order";
     EXPECT_EQ(LearnEntries(ada), (std::vector<std::pair<int, int>>{{2, 22}, {1, 21}}))
         << "the first entry of the ability item's ability goes";
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 1, 2, 9, 10, 3, 5, 7}))
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 1, 2, 9, 3, 5, 7}))
         << "one copy of the command item's command goes; the job's commands come once";
 
     // Job 1's ints 2 to 4 (2, 0, 0) name no command item: the slots end up empty.
     CharacterJobs::ApplyJob(ada, 1);
     EXPECT_EQ(ada.IdListD(), Ids{});
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 1, 2, 9, 10})) << "the slot items' commands 3, 5 and 7 went";
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 1, 2, 9}))
+        << "the slot items' commands 3, 5 and 7 went";
     EXPECT_THROW(CharacterJobs::ApplyJob(ada, 77), game::DataNotFoundException);
 }
 
@@ -59,7 +60,7 @@ TEST_F(CharacterJobsTest, ChangeJobMovesTheGrantsAndLeavesTheCurrentJobToSetCurr
     OwnedCharacter& ada = Create(1);
     RecordingRules& heard = InstallRules();
     CharacterJobs::ChangeJob(1, 5);
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 10, 3, 5, 7}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 3, 5, 7}));
     EXPECT_EQ(ada.IdListD(), (Ids{31, 32, 33}));
     EXPECT_EQ(ada.GetProgressId(), 1);
     EXPECT_EQ(heard.log, (Log{"job-changed 1 5"}));
@@ -104,18 +105,18 @@ TEST_F(CharacterJobsTest, SettingASkillSlotSwapsTheGrantsOfTheOldAndTheNewItem) 
 
     EXPECT_TRUE(CharacterJobs::SetSkillSlot(1, 0, 43)) << "the rules' answer";
     EXPECT_EQ(ada.IdListD(), (Ids{43, 32, 33}));
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 10, 5, 7}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 5, 7}));
     EXPECT_EQ(LearnEntries(ada), (std::vector<std::pair<int, int>>{{1, 43}}));
     EXPECT_EQ(heard.log, (Log{"skills 1", "commands 1"}));
 
     heard.commandAnswer = false;
     EXPECT_FALSE(CharacterJobs::SetSkillSlot(1, 1, 35));
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 10, 7, 9}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 7, 9}));
 
     // An item that is no skill item still takes the slot; the old grant is gone, the fault is logged.
     CharacterJobs::SetSkillSlot(1, 2, 1);
     EXPECT_EQ(ada.IdListD(), (Ids{43, 35, 1}));
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 10, 9}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 9}));
     EXPECT_EQ(GameLogLines("Character 1 is not granted item 1"), 1u);
 
     // A command item whose command does not exist, and an ability item whose ability does not, grant nothing.
@@ -141,7 +142,7 @@ TEST_F(CharacterJobsTest, ClearingASkillSlotWithdrawsItsGrantAndLogsWhatItCannot
     CharacterJobs::ClearSkillSlot(1, 1);
     EXPECT_EQ(ada.IdListD(), (Ids{0, 0, 33}));
     EXPECT_TRUE(ada.Pairs().empty());
-    EXPECT_EQ(CommandIds(ada), (Ids{21, 23, 24, 10, 7}));
+    EXPECT_EQ(CommandIds(ada), (Ids{11, 12, 10, 4, 21, 23, 24, 7}));
     CharacterJobs::ClearSkillSlot(1, 0);
     EXPECT_EQ(heard.log, (Log{"skills 1", "skills 1", "skills 1"}));
 

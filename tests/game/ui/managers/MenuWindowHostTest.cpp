@@ -68,7 +68,8 @@ public:
     void ShowListRange(std::int32_t, std::int32_t) override {}
     std::string TypeName() const override { return "StandInController"; }
 
-    void FinishWith(std::int32_t result) { Finish(result); }
+    // Finishes with that many orders (empty ones: the host only passes the list on).
+    void FinishWith(std::size_t count) { Finish(ActionList(count)); }
 
     int loads = 0;
     int resets = 0;
@@ -174,16 +175,19 @@ TEST_F(MenuWindowHostTest, ASecondOpenWhileAViewIsOpenIsIgnoredAndTheCloseIsRepo
     ASSERT_TRUE(Bring());
     auto* unitA = reinterpret_cast<BattleUnit*>(0x10);
     auto* unitB = reinterpret_cast<BattleUnit*>(0x20);
-    std::vector<std::int32_t> results;
+    std::vector<std::size_t> results;
     host->Open(
-        unitA, [&results](std::int32_t result) { results.push_back(result); }, 2);
+        unitA, [&results](const MenuWindowHost::ActionList& actions) { results.push_back(actions.size()); },
+        2);
     host->Open(
-        unitB, [&results](std::int32_t result) { results.push_back(100 + result); }, 3);
+        unitB,
+        [&results](const MenuWindowHost::ActionList& actions) { results.push_back(100 + actions.size()); },
+        3);
     EXPECT_EQ(host->GetCurrentView(), unitA);
     EXPECT_EQ(controller->openMode, 2);
-    controller->FinishWith(7);
-    controller->FinishWith(8);
-    EXPECT_EQ(results, std::vector<std::int32_t>{7});
+    controller->FinishWith(2);
+    controller->FinishWith(3);
+    EXPECT_EQ(results, std::vector<std::size_t>{2});
 
     host->CloseMenu();
     EXPECT_EQ(host->GetCurrentView(), nullptr);

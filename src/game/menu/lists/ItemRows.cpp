@@ -1,0 +1,229 @@
+#include "game/menu/lists/ItemRows.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/ui/widgets/IconLabelView.h"
+
+namespace game::lists {
+
+namespace {
+
+std::string PlaceText(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(place))
+                                       : std::string();
+}
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetShown(eng::Component* component, bool shown) {
+    UiExtensions::SetComponentActive(component, shown);
+}
+
+void ResetText(eng::Text* text) {
+    SetShown(text, false);
+    UiExtensions::SetTextSafe(text, "");
+    UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
+}
+
+}  // namespace
+
+// --- the item row -----------------------------------------------------------------------------------------
+
+void BattleItemRowView::Clear() {
+    SetActive(root, false);
+    for (IconLabelView* label : {nameLabel.get(), secondLabel.get()})
+        if (label != nullptr) {
+            label->Clear();
+            label->gameObject()->SetActive(false);
+        }
+    ResetText(countText.get());
+    ResetText(secondCountText.get());
+    SetActive(lookA, false);
+    SetActive(lookB, false);
+}
+
+void BattleItemRowView::Reset() {
+    Clear();
+    ShowRoot();
+    ShowNameLabel();
+    ShowSecondLabel();
+    ShowCounts();
+}
+
+void BattleItemRowView::ShowSecondLabel() {
+    if (!secondLabel)
+        return;
+    secondLabel->gameObject()->SetActive(true);
+    TextMarkup::SetTextStripped(secondLabel.get(), PlaceText(MessageKeys::ItemRowCaption), true);
+}
+
+void BattleItemRowView::ShowCounts() {
+    SetCountsVisible(true);
+    UiExtensions::SetTextSafe(secondCountText.get(), PlaceText(MessageKeys::ColonMark));
+}
+
+void BattleItemRowView::SetName(const std::string& text) {
+    TextMarkup::SetTextStripped(nameLabel.get(), text, true);
+}
+
+void BattleItemRowView::SetNameColor(std::uint32_t packed) {
+    if (nameLabel)
+        nameLabel->SetColor(packed);
+}
+
+void BattleItemRowView::SetColor(std::uint32_t packed) {
+    SetNameColor(packed);
+    UiExtensions::SetColorSafe(countText.get(), UiColorTable::Unpack(packed));
+    UiExtensions::SetColorSafe(secondCountText.get(), UiColorTable::Unpack(packed));
+}
+
+void BattleItemRowView::SetCountsVisible(bool visible) {
+    SetShown(countText.get(), visible);
+    SetShown(secondCountText.get(), visible);
+}
+
+void BattleItemRowView::ShowLookA() {
+    SetActive(lookA, true);
+    SetActive(lookB, false);
+}
+
+void BattleItemRowView::ShowLookB() {
+    SetActive(lookB, true);
+    SetActive(lookA, false);
+}
+
+void BattleItemRowView::SetCountText(const std::string& text) {
+    UiExtensions::SetTextSafe(countText.get(), text);
+}
+
+void BattleItemRowView::ShowRoot() {
+    SetActive(root, true);
+}
+
+void BattleItemRowView::ShowNameLabel() {
+    if (nameLabel)
+        nameLabel->gameObject()->SetActive(true);
+}
+
+void BattleItemRow::Set(const ItemRowRecord& shown, bool isEnabled) {
+    record_ = shown;
+    enabled_ = isEnabled;
+    BattleItemRowView* parts = view.get();
+    if (parts != nullptr) {
+        if (shown.kind == kSecondLook)
+            parts->ShowLookB();
+        else
+            parts->ShowLookA();
+    }
+    anchor_ = parts != nullptr ? parts->root : eng::Ref<eng::GameObject>();
+    if (parts == nullptr)
+        return;
+    const std::int32_t free = shown.ownedCount - shown.heldCount;
+    parts->SetName(shown.name);
+    parts->SetCountText(std::to_string(free));
+    parts->SetColor(UiColorTable::Get(isEnabled ? UiColorTable::kNormalText : UiColorTable::kDimmed));
+}
+
+void BattleItemRow::Reset() {
+    if (view)
+        view->Reset();
+}
+
+void BattleItemRow::SetColor(std::uint32_t packed) {
+    if (view)
+        view->SetColor(packed);
+}
+
+void BattleItemRow::SetHighlight(bool on) {
+    if (view && view->secondLabel)
+        view->secondLabel->SetColor(
+            UiColorTable::Get(on ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
+void BattleItemRow::SetCountsVisible(bool visible) {
+    if (view)
+        view->SetCountsVisible(visible);
+}
+
+// --- the shortcut row -------------------------------------------------------------------------------------
+
+void IconLabelRowView::ResetEmpty() {
+    if (iconLabel)
+        iconLabel->Clear();
+    ResetText(label.get());
+    ResetText(subLabel.get());
+    UiExtensions::SetTextSafe(label.get(), PlaceText(MessageKeys::ColonMark));
+}
+
+void IconLabelRowView::ResetEmptyAndShowSub() {
+    ResetEmpty();
+    SetShown(subLabel.get(), true);
+}
+
+void IconLabelRow::SetData(const std::optional<ItemRowRecord>& shown) {
+    entry_ = shown;
+    if (!view)
+        return;
+    TextMarkup::SetTextStripped(view->iconLabel.get(), shown ? shown->name : std::string(), true);
+    SetShown(view->extra.get(), !shown || shown->kind != kPlainKind);
+}
+
+void IconLabelRow::SetSelected(bool on) {
+    selected_ = on;
+    if (view && view->iconLabel)
+        view->iconLabel->SetColor(
+            UiColorTable::Get(on ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
+void IconLabelRow::Clear() {
+    if (view)
+        view->ResetEmptyAndShowSub();
+}
+
+// --- the caption ------------------------------------------------------------------------------------------
+
+void CaptionView::SetOrnamentVisible(bool visible) {
+    SetActive(ornamentB, visible);
+    SetShown(text.get(), visible);
+}
+
+void CaptionView::SetFrameVisible(bool visible) {
+    SetActive(frame, visible);
+}
+
+void CaptionView::SetOrnamentAVisible(bool visible) {
+    SetActive(ornamentA, visible);
+}
+
+void CaptionView::SetText(const std::string& value) {
+    UiExtensions::SetTextSafe(text.get(), value);
+}
+
+void CaptionView::Restart() {
+    Hide();
+    SetActive(root, true);
+    SetShown(text.get(), true);
+}
+
+void CaptionView::Hide() {
+    SetActive(root, false);
+    SetShown(text.get(), false);
+}
+
+void CaptionView::Show() {
+    SetActive(root, true);
+}
+
+void CaptionView::ShowText() {
+    SetShown(text.get(), true);
+}
+
+}  // namespace game::lists

@@ -1,0 +1,191 @@
+#include "game/menu/lists/BattleMenuRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/CaptionWidgets.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace {
+
+using battle_menu_test::Child;
+using battle_menu_test::TestUnit;
+using eng::KeyCode;
+using game::lists::BattleCommandMenu;
+using game::lists::BattleMenuRoot;
+
+class RecordingRoot : public BattleMenuRoot {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+// A root with its two sub-panels and an extra part, a command menu without windows, a caption and a marker
+// strip, loaded and started; the host's finish callback records the orders.
+class BattleMenuRootTest : public battle_menu_test::BattleMenuFixture {
+protected:
+    BattleMenuRootTest() {
+        eng::GameObject* object = eng::GameObject::CreateUI("Root");
+        root = object->AddComponent<RecordingRoot>();
+        root->commandMenuParent = Child(object, "Menu");
+        root->captionParent = Child(object, "Caption");
+        root->markerParent = Child(object, "Markers");
+        root->subPanelA = Child(object, "SubA")->AddComponent<eng::Image>();
+        root->subPanelB = Child(object, "SubB")->AddComponent<eng::Image>();
+        root->extraPart = Child(object, "Extra");
+        root->commandMenuMaker = [](eng::GameObject* parent) {
+            return Child(parent, "CommandMenu")->AddComponent<BattleCommandMenu>();
+        };
+        root->captionMaker = [](eng::GameObject* parent) {
+            return Child(parent, "Caption")->AddComponent<game::lists::CaptionWidget>();
+        };
+        root->markerMaker = [](eng::GameObject* parent) {
+            return Child(parent, "Markers")->AddComponent<game::lists::MarkerStrip>();
+        };
+        const eng::Coroutine load = root->StartCoroutine(root->Load());
+        EXPECT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+        root->ResetWindow();
+        root->toggleAllowed = true;
+        root->SetFinishCallback(
+            [this](const BattleMenuRoot::ActionList& actions) { results.push_back(actions); });
+    }
+    void Tap(KeyCode key) {
+        script->Tap(key, Next());
+        Frames(1);
+        root->Tick();
+    }
+    // Both fast-forward keys held for a frame the root steps in; then released.
+    void HoldBoth() {
+        script->Hold(KeyCode::Alpha2, Next(), Next() + 1);
+        script->Hold(KeyCode::Alpha3, Next(), Next() + 1);
+        Frames(1);
+        root->Tick();
+        Frames(3);
+    }
+    bool SubPanelsShown() const { return root->subPanelA->gameObject()->activeSelf(); }
+
+    RecordingRoot* root = nullptr;
+    std::vector<BattleMenuRoot::ActionList> results;
+};
+
+TEST_F(BattleMenuRootTest, StartingRestsInStateOneAndOpeningOpensTheCommandMenuForTheUnit) {
+    EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kStarted);
+    ASSERT_NE(root->commandMenu(), nullptr);
+    ASSERT_NE(root->pointer(), nullptr);
+    EXPECT_FALSE(root->pointer()->gameObject()->activeSelf());
+    EXPECT_FALSE(SubPanelsShown());
+
+    root->Close();
+    EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kStarted) << "closing outside state 2 does nothing";
+
+    game::OwnedCharacter member;
+    TestUnit unit(0, 0, &member);
+    root->Open(&unit, {&unit}, 2);
+    EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kOpen);
+    EXPECT_EQ(root->GetCurrentView(), &unit);
+    EXPECT_EQ(root->commandMenu()->CurrentState(), BattleCommandMenu::kCommand);
+    EXPECT_EQ(root->commandMenu()->openMode(), 2);
+    EXPECT_TRUE(root->pointer()->gameObject()->activeSelf());
+
+    // The command menu's orders reach the host once, and the root goes idle.
+    root->commandMenu()->Submit({std::make_shared<game::BattleAction>()});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].size(), 1u);
+    EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kIdle);
+    EXPECT_EQ(root->GetCurrentView(), nullptr);
+    EXPECT_EQ(root->commandMenu()->CurrentState(), BattleCommandMenu::kIdle);
+    EXPECT_FALSE(root->pointer()->gameObject()->activeSelf());
+
+    root->Open(&unit, {&unit}, 0);
+    root->Close();
+    EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kIdle);
+    EXPECT_EQ(root->GetCurrentView(), nullptr);
+}
+
+TEST_F(BattleMenuRootTest, TheHideKeyTogglesTheHiddenFlagUnlessForceShowIsSet) {
+    Tap(KeyCode::Space);
+    EXPECT_TRUE(root->paused);
+    Tap(KeyCode::Q);
+    EXPECT_FALSE(SubPanelsShown()) << "nothing else is processed while hidden";
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(root->paused);
+
+    root->pauseDisabled = true;
+    Tap(KeyCode::Space);
+    EXPECT_FALSE(root->paused);
+}
+
+TEST_F(BattleMenuRootTest, WhileWaitingOnlyTheReleaseAndTheHideKeyAct) {
+    root->locked = true;
+    Tap(KeyCode::Q);
+    EXPECT_FALSE(SubPanelsShown());
+    // Hidden: not even the release is taken.
+    Tap(KeyCode::Space);
+    Tap(KeyCode::Tab);
+    EXPECT_TRUE(root->locked);
+    Tap(KeyCode::Space);
+    Tap(KeyCode::Tab);
+    EXPECT_FALSE(root->locked);
+    Tap(KeyCode::Q);
+    EXPECT_TRUE(SubPanelsShown());
+    EXPECT_EQ(root->played, std::vector<std::int32_t>{2});
+}
+
+TEST_F(BattleMenuRootTest,
+       TheSubPanelToggleIsRefusedBeforeTheHostAllowsItUnderFlag17AndWhileFastForwardIsHeld) {
+    game::BattleManager& battle = game::BattleManager::Instance();
+    battle.SetFastForwardOn(true);
+
+    root->toggleAllowed = false;
+    Tap(KeyCode::Q);
+    EXPECT_FALSE(SubPanelsShown()) << "before the host allows it";
+    root->toggleAllowed = true;
+
+    battle.BattleFlags().push_back(BattleMenuRoot::kNoExtraInputFlag);
+    Tap(KeyCode::Q);
+    EXPECT_FALSE(SubPanelsShown()) << "under battle flag 17";
+    HoldBoth();
+    EXPECT_FALSE(root->dualHold) << "no fast-forward under flag 17 either";
+    battle.BattleFlags().clear();
+
+    // One of the two keys is not fast-forward; both are, and then the toggle is refused.
+    script->Hold(KeyCode::Alpha2, Next(), Next() + 1);
+    Frames(1);
+    root->Tick();
+    EXPECT_FALSE(root->dualHold);
+    Frames(3);
+    script->Hold(KeyCode::Alpha2, Next(), Next() + 3);
+    script->Hold(KeyCode::Alpha3, Next(), Next() + 3);
+    script->Tap(KeyCode::Q, Next());
+    Frames(1);
+    root->Tick();
+    EXPECT_TRUE(root->dualHold);
+    EXPECT_FALSE(SubPanelsShown()) << "while fast-forward is held";
+    EXPECT_TRUE(root->played.empty());
+
+    // Released, the toggle works; with the sub-panels shown the keys are no fast-forward.
+    Frames(3);
+    Tap(KeyCode::Q);
+    EXPECT_TRUE(SubPanelsShown());
+    EXPECT_TRUE(root->subPanelsShown);
+    HoldBoth();
+    EXPECT_FALSE(root->dualHold);
+
+    battle.SetFastForwardOn(false);
+    root->SetSubPanelsVisible(false);
+    HoldBoth();
+    EXPECT_FALSE(root->dualHold) << "the battle's switch is off";
+}
+
+}  // namespace
