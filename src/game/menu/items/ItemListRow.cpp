@@ -20,7 +20,7 @@ namespace game::items {
 namespace {
 
 std::string Text(std::int32_t place) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->GetText(MessageKeys::At(place))
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
                                        : std::string();
 }
 

@@ -304,9 +304,9 @@ void MenuFrame::CreateSidePart() {
 
 void MenuFrame::SetupBackButton() {
     if (parts && parts->backButton) {
-        const std::string label = MessageTable::HasInstance()
-                                      ? MessageTable::Instance()->GetText(MessageKeys::At(MessageKeys::Back))
-                                      : std::string();
+        const std::string label = MessageTable::HasInstance() ? MessageTable::Instance()->Get(
+                                                                    MessageKeys::At(MessageKeys::Back), true)
+                                                              : std::string();
         parts->backButton->Bind(label, [this] { Back(); });
     }
     AddClosed([this] { OnClosed(); });
