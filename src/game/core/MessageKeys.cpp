@@ -76,6 +76,8 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {CostCaption, "battle.window.cost"},
         {ItemRowCaption, "battle.window.item_caption"},
         {ItemListHeader, "item.list.header"},
+        {ItemDetailEmptyPage, "item.detail.empty_page"},
+        {ItemUseCaption, "item.use.caption"},
         {BattleListCaption, "battle.window.list_caption"},
         {EmptyEntryName, "battle.window.empty_entry"},
         {CountCaption, "battle.window.count"},

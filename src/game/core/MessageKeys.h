@@ -90,8 +90,11 @@ public:
     static constexpr std::int32_t HpCaption = 20;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
-    // The header caption of a row of the item page's lists.
+    // The header caption of a row of the item page's lists, the equipment detail's empty card page and the
+    // use panel's caption.
     static constexpr std::int32_t ItemListHeader = 11;
+    static constexpr std::int32_t ItemDetailEmptyPage = 25;
+    static constexpr std::int32_t ItemUseCaption = 27;
     static constexpr std::int32_t BattleListCaption = 321;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;

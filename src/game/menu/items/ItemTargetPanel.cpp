@@ -58,8 +58,12 @@ void ItemUseHeader::Show() {
 }
 
 void ItemUseHeader::SetItem(const ItemRowRecord& record) {
-    if (itemRow)
-        itemRow->SetData(&record, false);
+    if (!itemRow)
+        return;
+    itemRow->SetData(&record, true);
+    itemRow->SetSelected(false);
+    itemRow->SetButtonEnabled(false);
+    itemRow->SetInteractable(false);
 }
 
 void ItemUseHeader::SetDescription(const ItemRowRecord& record) {
@@ -133,9 +137,10 @@ void ItemTargetPanel::Refresh() {
         header->SetDescription(*item_);
     }
     if (header)
-        header->SetCaption(MessageTable::HasInstance()
-                               ? MessageTable::Instance()->Get(MessageKeys::At(kHeaderCaptionPlace), true)
-                               : std::string());
+        header->SetCaption(
+            MessageTable::HasInstance()
+                ? MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::ItemUseCaption), true)
+                : std::string());
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i])
             rows_[i]->Refresh(UserDataManager::Instance().GetPartyCharacterAt(static_cast<std::int32_t>(i)));

@@ -62,7 +62,6 @@ public:
     static constexpr std::int32_t kSingleTarget = 1;
     static constexpr std::int32_t kAllTargets = 2;
     static constexpr std::int32_t kRefusedSe = 4;
-    static constexpr std::int32_t kHeaderCaptionPlace = 27;
     // Rows whose member lost a condition of this kind animate in the lifting colour.
     static constexpr std::int32_t kLiftedConditionKind = 5;
     static constexpr std::int32_t kChangedColour = 6;

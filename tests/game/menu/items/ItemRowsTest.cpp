@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/items/ChangeEffect.h"
+#include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuFrameFixture.h"
 #include "game/menu/items/RowListView.h"
@@ -265,6 +266,41 @@ TEST_F(ChangeEffectTest, AZeroDurationEndsAtOnceAtTheEnd) {
     EXPECT_FALSE(effect->running());
     EXPECT_FLOAT_EQ(effect->graphicA->transform()->localPosition().y, 50.0f);
     EXPECT_FLOAT_EQ(effect->canvasGroup->alpha(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The detail header over the same kind of row: it shows the entry but never takes a click or the selected
+// look.
+class ItemHeaderPanelTest : public ItemListRowTest {
+protected:
+    void SetUp() override {
+        ItemListRowTest::SetUp();
+        header = eng::GameObject::CreateUI("Header")->AddComponent<game::items::ItemHeaderPanel>();
+        header->row = row;
+        header->caption = Child(header->gameObject(), "Caption")->AddComponent<eng::Text>();
+        header->emptyPageCaption = Child(header->gameObject(), "Empty")->AddComponent<eng::Text>();
+        header->Show();
+    }
+    game::items::ItemHeaderPanel* header = nullptr;
+};
+
+TEST_F(ItemHeaderPanelTest, TheEntryRowIsShownButNeitherClickableNorSelected) {
+    ItemRowRecord record = Record(3, 1);
+    record.description = "Restores a little.";
+    row->SetSelected(true);
+    header->SetEntry(record);
+    header->SetCaptionFromEntry(&record);
+    EXPECT_EQ(view->countText->text(), "2");
+    EXPECT_FALSE(row->selected());
+    EXPECT_FALSE(view->animator->GetBool(ItemListRow::kSelected));
+    EXPECT_FALSE(view->button->enabled());
+    EXPECT_EQ(header->caption->text(), "Restores a little.");
+    header->SetCaptionFromEntry(nullptr);
+    EXPECT_TRUE(header->caption->text().empty());
+    EXPECT_FALSE(header->emptyPageCaption->gameObject()->activeSelf());
 }
 
 }  // namespace
