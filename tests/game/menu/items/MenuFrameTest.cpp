@@ -167,17 +167,20 @@ TEST_F(MenuFrameTest, ASwipePagesOnceAtFiftyUnitsAndMustBeArmedAgain) {
     EXPECT_EQ(frame->currentKind(), 1);
 }
 
-TEST_F(MenuFrameTest, BackOnTheSavePageRaisesClosedOnceBeforeTheDecideStep) {
+TEST_F(MenuFrameTest, BackOnPages8And9RaisesClosedOnceBeforeTheDecideStep) {
+    rules->layout = {{3, ""}, {8, ""}, {9, ""}};
     Build();
-    OpenAndSettle();
-    frame->SelectPage(9);
-    journal.clear();
-    frame->played.clear();
-    frame->Back();
-    EXPECT_EQ(journal, (std::vector<std::string>{"closed", "decide"}));
-    EXPECT_EQ(frame->played, (std::vector<std::int32_t>{902}));
-    EXPECT_FALSE(frame->isOpen());
-    EXPECT_EQ(frame->transform()->localPosition().x, MenuFrame::kOffScreen);
+    for (std::int32_t kind : {8, 9}) {
+        OpenAndSettle();
+        frame->SelectPage(kind);
+        journal.clear();
+        frame->played.clear();
+        frame->Back();
+        EXPECT_EQ(journal, (std::vector<std::string>{"closed", "decide"})) << kind;
+        EXPECT_EQ(frame->played, (std::vector<std::int32_t>{902})) << kind;
+        EXPECT_FALSE(frame->isOpen());
+        EXPECT_EQ(frame->transform()->localPosition().x, MenuFrame::kOffScreen);
+    }
 }
 
 TEST_F(MenuFrameTest, BackIsTakenByAPageThatHandlesItOrFallsBackToClosing) {
