@@ -75,6 +75,8 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {HpCaption, "battle.window.hp"},
         {CostCaption, "battle.window.cost"},
         {ItemRowCaption, "battle.window.item_caption"},
+        {ItemDetailEmptyPage, "item.detail.empty_page"},
+        {ItemUseCaption, "item.use.caption"},
         {BattleListCaption, "battle.window.list_caption"},
         {EmptyEntryName, "battle.window.empty_entry"},
         {CountCaption, "battle.window.count"},

@@ -90,6 +90,10 @@ public:
     static constexpr std::int32_t HpCaption = 20;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
+    // The equipment detail's empty card page and the item use panel's caption (the header of an item page
+    // row is the money caption, 11).
+    static constexpr std::int32_t ItemDetailEmptyPage = 25;
+    static constexpr std::int32_t ItemUseCaption = 27;
     static constexpr std::int32_t BattleListCaption = 321;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;
@@ -124,8 +128,9 @@ public:
     static constexpr std::int32_t HelpHintGuide = 592;
     static constexpr std::int32_t SlotRowNote = 407;
 
-    // The field menu: the status summary's money caption, the frame's header, the quick save's question and
-    // results, the options rows that leave the game with their notes, and the lines of the leave questions.
+    // The field menu: the money caption (the status summary's, also the header of an item page row), the
+    // frame's header, the quick save's question and results, the options rows that leave the game with their
+    // notes, and the lines of the leave questions.
     static constexpr std::int32_t MoneyCaption = 11;
     static constexpr std::int32_t MenuHeader = 12;
     static constexpr std::int32_t QuickSaveQuestion = 143;

@@ -135,4 +135,12 @@ std::vector<FlagDefinition> VariantRules::GetFlagDefinitions() const {
 
 void VariantRules::AdjustCategoryNames(std::map<std::int32_t, std::string>& /*names*/) const {}
 
+std::vector<MenuCommandRule> VariantRules::GetFieldMenuLayout() const {
+    return {{1, ""}, {3, ""}, {2, ""}, {4, ""}, {7, ""}, {9, ""}};
+}
+
+bool VariantRules::HasPickerExtraPart() const {
+    return false;
+}
+
 }  // namespace game

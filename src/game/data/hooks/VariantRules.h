@@ -21,6 +21,12 @@ struct FlagDefinition {
     std::int32_t id = 0;
 };
 
+// One command of the pointer-driven field menu's layout: its page kind and its name.
+struct MenuCommandRule {
+    std::int32_t kind = 0;
+    std::string name;
+};
+
 // The rules that differ between build variants, installed into the service hub and read through the
 // configuration store's getters; RuleProvider::VariantId names the variant (1 to 6, 0 for the defaults).
 // Every question has an answer here already: a variant's provider derives from this class and overrides
@@ -89,6 +95,12 @@ public:
     // manager initialises; a variant whose sound data names its categories otherwise changes them in place.
     // The default leaves them as they are.
     virtual void AdjustCategoryNames(std::map<std::int32_t, std::string>& names) const;
+    // The commands of the pointer-driven field menu, in bar order. By default the item, equipment, formation,
+    // status, options and save commands (kinds 1, 3, 2, 4, 7, 9), with their names left to the buttons.
+    virtual std::vector<MenuCommandRule> GetFieldMenuLayout() const;
+    // Whether the first member picker's page carries the extra part between its page and the equipment
+    // screen.
+    virtual bool HasPickerExtraPart() const;
 };
 
 }  // namespace game

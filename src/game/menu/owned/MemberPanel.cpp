@@ -8,18 +8,12 @@
 #include "game/data/hooks/MemberPanelHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/menu/owned/MemberPanelParts.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 
 namespace game::owned {
-
-namespace {
-// Condition records shown as icons: column 22 set and column 2 at 1.
-constexpr int kIconColumn = 22;
-constexpr int kShownColumn = 2;
-}  // namespace
 
 void MemberPanel::HideEffects() {
     if (AnimatedEffect* effect = secondEffect.get())
@@ -67,13 +61,8 @@ void MemberPanel::FillDetails(const OwnedCharacter& character) {
                                           block->secondA.get(), block->secondB.get()});
     if (ConditionDisplay* display = conditionDisplay.get())
         display->Show(character, false, false);
-    std::vector<const ConditionRecord*> iconRecords;
-    if (const PartyMemberStatus* status = character.GetParameters())
-        for (const ConditionRecord* record : status->Conditions())
-            if (record != nullptr && record->GetInt(kIconColumn) != 0 && record->GetInt(kShownColumn) == 1)
-                iconRecords.push_back(record);
     if (CharacterIconList* icons = conditionIcons.get())
-        icons->Build(iconRecords);
+        icons->Build(CharacterIconList::IconRecords(character));
 }
 
 eng::Routine MemberPanel::PlayEffectRoutine(bool lifted) {

@@ -210,6 +210,14 @@ std::vector<FlagDefinition> ConfigManager::GetFlagDefinitions() {
     return Rules().GetFlagDefinitions();
 }
 
+std::vector<MenuCommandRule> ConfigManager::GetFieldMenuLayout() {
+    return Rules().GetFieldMenuLayout();
+}
+
+bool ConfigManager::HasPickerExtraPart() {
+    return Rules().HasPickerExtraPart();
+}
+
 std::int32_t ConfigManager::GetMasterConstantA() {
     return ConstantValue(kMoneyCapKey);
 }

@@ -132,6 +132,8 @@ public:
     static bool RestrictsCommandsToMenu(std::int32_t characterId);
     static const VariantRuleObject* GetRuleObject46();
     static std::vector<FlagDefinition> GetFlagDefinitions();
+    static std::vector<MenuCommandRule> GetFieldMenuLayout();
+    static bool HasPickerExtraPart();
 
     // The party's money cap: int 1 of the game constant "MaxMoney"; 0 when the table has no such record.
     static std::int32_t GetMasterConstantA();

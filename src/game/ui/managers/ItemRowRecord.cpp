@@ -15,6 +15,7 @@ ItemRowRecord ItemRowRecord::FromItem(const OwnedItem* entry, std::int32_t owned
     record.ownedCount = ownedCount;
     record.heldCount = entry->CountIdListEntries();
     record.pendingCount = entry->GetPendingCount();
+    record.state = entry->GetMark();
     return record;
 }
 

@@ -1,4 +1,4 @@
-#include "game/menu/owned/MemberPanelParts.h"
+#include "game/menu/lists/MemberPanelParts.h"
 
 #include <algorithm>
 
@@ -88,6 +88,17 @@ void MemberValueText::Fill(const OwnedCharacter& character, const Labels& labels
     UiExtensions::SetTextSafe(labels.firstB, std::to_string(status->GetMaxHp()));
     UiExtensions::SetTextSafe(labels.secondA, std::to_string(status->GetCurrentMp()));
     UiExtensions::SetTextSafe(labels.secondB, std::to_string(status->GetMaxMp()));
+}
+
+std::vector<const ConditionRecord*> CharacterIconList::IconRecords(const OwnedCharacter& character) {
+    constexpr int kIconColumn = 22;
+    constexpr int kShownColumn = 2;
+    std::vector<const ConditionRecord*> records;
+    if (const PartyMemberStatus* status = character.GetParameters())
+        for (const ConditionRecord* record : status->Conditions())
+            if (record != nullptr && record->GetInt(kIconColumn) != 0 && record->GetInt(kShownColumn) == 1)
+                records.push_back(record);
+    return records;
 }
 
 }  // namespace game::owned

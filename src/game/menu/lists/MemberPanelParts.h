@@ -56,6 +56,8 @@ public:
     std::vector<eng::Ref<eng::GameObject>> slots;
 
     void Build(const std::vector<const ConditionRecord*>& records);
+    // The member's conditions shown as icons: column 22 set and column 2 at 1.
+    static std::vector<const ConditionRecord*> IconRecords(const OwnedCharacter& character);
     // Shows the slots of the ids built, hides the rest.
     void Refresh();
     const std::vector<std::int32_t>& ids() const { return ids_; }

@@ -1,0 +1,138 @@
+#include "game/menu/items/ItemMenuController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/UiExtensions.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemTargetPanel.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game::items {
+
+void ItemMenuController::Setup(std::function<void(bool)> onVisibility) {
+    onVisibility_ = std::move(onVisibility);
+    mode_ = kUseList;
+    if (targetPanel) {
+        targetPanel->Initialize();
+        targetPanel->onClose = [this] { OnTargetPanelClosed(); };
+    }
+}
+
+void ItemMenuController::SetupWithFrame(MenuFrame* frame) {
+    (void)frame;
+    Setup(nullptr);
+}
+
+void ItemMenuController::SetMode(std::int32_t mode) {
+    if (mode != 0)
+        Show();
+}
+
+void ItemMenuController::Show() {
+    if (ConfigManager::Instance().IsCursorMemoryOn()) {
+        const std::int32_t start = mode_ == kUseOnMembers || mode_ == kEquipmentDetail ? kUseList : mode_;
+        ChangeMode(start);
+    } else if (mode_ != kUseList) {
+        ChangeMode(kUseList);
+    }
+}
+
+void ItemMenuController::SetVisible(bool visible) {
+    if (onVisibility_)
+        onVisibility_(!visible);
+    if (visible) {
+        ChangeMode(mode_);
+        if (canvasGroup)
+            canvasGroup->set_alpha(1.0f);
+        transform()->set_localPosition({});
+        if (mode_ == kUseOnMembers && targetPanel)
+            targetPanel->Refresh();
+    } else {
+        if (canvasGroup)
+            canvasGroup->set_alpha(0.0f);
+        transform()->set_localPosition({kOffScreen, kOffScreen, 0.0f});
+    }
+}
+
+void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
+    (void)keepCursor;
+    for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
+        if (list)
+            UiExtensions::SetComponentActive(list.get(), false);
+    if (targetPanel && mode_ == kUseOnMembers)
+        targetPanel->Close();
+    switch (mode) {
+        case kUseList:
+        case kArrange:
+            if (itemList) {
+                UiExtensions::SetComponentActive(itemList.get(), true);
+                itemList->BuildUseList();
+            }
+            break;
+        case kKeyItems:
+            if (keyItemList)
+                UiExtensions::SetComponentActive(keyItemList.get(), true);
+            break;
+        case kUseOnMembers: {
+            std::shared_ptr<OwnedItem> owned;
+            if (current_)
+                for (const auto& item : UserDataManager::Instance().GetItemsA())
+                    if (item != nullptr && item->GetId() == current_->masterId)
+                        owned = item;
+            if (owned == nullptr) {
+                // The item was used up elsewhere: back to the list.
+                mode_ = kUseList;
+                ChangeMode(kUseList);
+                return;
+            }
+            current_->ownedCount = owned->GetCount();
+            if (targetPanel)
+                targetPanel->Open(*current_, UserDataManager::Instance().GetPartyCharacters());
+            break;
+        }
+        default:
+            break;
+    }
+    mode_ = mode;
+}
+
+bool ItemMenuController::Back() {
+    switch (mode_) {
+        case kArrange:
+        case kUseOnMembers:
+        case kEquipmentDetail:
+            ChangeMode(kUseList);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ItemMenuController::OnItemDecided(const ItemRowRecord& item) {
+    if (item.kind != 1)
+        return;
+    std::shared_ptr<OwnedItem> owned;
+    for (const auto& candidate : UserDataManager::Instance().GetItemsA())
+        if (candidate != nullptr && candidate->GetId() == item.masterId) {
+            owned = candidate;
+            break;
+        }
+    if (owned == nullptr || !PartyRules::IsUsableInField(owned.get())) {
+        PlaySe(kRefusedSe);
+        return;
+    }
+    PlaySe(kDecideSe);
+    current_ = item;
+    ChangeMode(kUseOnMembers);
+}
+
+void ItemMenuController::PlaySe(std::int32_t id) {
+    SoundManager::IfExists([id](SoundManager& sounds) { sounds.PlaySe(id); });
+}
+
+}  // namespace game::items

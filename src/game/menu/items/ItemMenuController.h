@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/menu/items/MenuFramePage.h"
+#include "game/ui/managers/ItemRowRecord.h"
+
+namespace eng {
+class CanvasGroup;
+}
+
+namespace game::items {
+
+class ItemListPanel;
+class ItemTargetPanel;
+
+// The item page of the pointer-driven field menu (its kind-1 page): one mode at a time (1 use list, 2
+// arrange, 3 key items, 4 use on members, 5 equipment detail), what a decided item does, and its visibility:
+// hidden means off-screen at (10000, 10000, 0) with alpha 0, never inactive. So far the modes switch the
+// lists and the use panel; the command bar and the equipment detail join with their screens. Main thread
+// only.
+class ItemMenuController : public eng::MonoBehaviour, public MenuFramePage {
+public:
+    static constexpr std::int32_t kUseList = 1;
+    static constexpr std::int32_t kArrange = 2;
+    static constexpr std::int32_t kKeyItems = 3;
+    static constexpr std::int32_t kUseOnMembers = 4;
+    static constexpr std::int32_t kEquipmentDetail = 5;
+    static constexpr std::int32_t kDecideSe = 2;
+    static constexpr std::int32_t kRefusedSe = 4;
+    static constexpr float kOffScreen = 10000.0f;
+
+    // Prefab settings.
+    eng::Ref<ItemListPanel> itemList;
+    eng::Ref<ItemListPanel> keyItemList;
+    eng::Ref<ItemTargetPanel> targetPanel;
+    eng::Ref<eng::CanvasGroup> canvasGroup;
+
+    void Setup(std::function<void(bool)> onVisibility);
+    // The starting mode of a showing: with cursor memory on the mode left (modes 4 and 5 back to 1), else 1.
+    void Show();
+    void SetVisible(bool visible);
+    void ChangeMode(std::int32_t mode, bool keepCursor = false);
+    // True when the request was taken (modes 2, 4 and 5 return to the use list).
+    bool Back();
+    void OnItemDecided(const ItemRowRecord& item);
+    void OnTargetPanelClosed() { Back(); }
+
+    // The page's layer operations: focus shows and hides, decide is back, a mode from the frame shows.
+    // The frame makes the page and sets it up; what the frame does with the visibility is its own.
+    void SetupWithFrame(MenuFrame* frame) override;
+    void SetFocus(bool on) override { SetVisible(on); }
+    void SetMode(std::int32_t mode) override;
+    bool Decide() override { return Back(); }
+    bool IsHandlingBack() const override { return false; }
+
+    std::int32_t mode() const { return mode_; }
+    const std::optional<ItemRowRecord>& currentItem() const { return current_; }
+
+    std::string TypeName() const override { return "ItemMenuController"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+
+private:
+    std::function<void(bool)> onVisibility_;
+    std::int32_t mode_ = kUseList;
+    std::optional<ItemRowRecord> current_;
+};
+
+}  // namespace game::items

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/StateMachine.h"
+#include "game/ui/managers/ItemRowRecord.h"
+
+namespace eng {
+class GameObject;
+class LayoutGroup;
+class Text;
+}  // namespace eng
+
+namespace game {
+class MenuCursor;
+class OwnedCharacter;
+class OwnedItem;
+}  // namespace game
+
+namespace game::items {
+
+class ItemListRow;
+class PartyMemberRow;
+
+// The use panel's header: the item's row, its description and a caption, and the parent of the party rows.
+class ItemUseHeader : public eng::MonoBehaviour {
+public:
+    eng::Ref<ItemListRow> itemRow;
+    eng::Ref<eng::Text> description;
+    eng::Ref<eng::Text> caption;
+    eng::Ref<eng::GameObject> rowParent;
+
+    void Show();
+    void SetItem(const ItemRowRecord& record);
+    void SetDescription(const ItemRowRecord& record);
+    void SetCaption(const std::string& text);
+
+    std::string TypeName() const override { return "ItemUseHeader"; }
+};
+
+// The item page's use-on-members mode: one PartyMemberRow per party slot; the player picks one member (state
+// 1) or, for an item that addresses everybody, all of them (state 2); the party rules say whether the item
+// can be used on them and apply it; the item's sound plays, the changed rows play their change effect, the
+// header's count follows, and when the item is used up the close action runs once every row's feedback has
+// ended. Main thread only.
+class ItemTargetPanel : public eng::MonoBehaviour {
+public:
+    static constexpr std::int32_t kReferencePartySize = 4;
+    static constexpr float kWideSpacing = 16.0f;
+    static constexpr float kNarrowSpacing = 10.0f;
+    static constexpr const char* kRowKey = "PartyMemberRow";
+    static constexpr std::int32_t kIdle = 0;
+    static constexpr std::int32_t kSingleTarget = 1;
+    static constexpr std::int32_t kAllTargets = 2;
+    static constexpr std::int32_t kRefusedSe = 4;
+    // Rows whose member lost a condition of this kind animate in the lifting colour.
+    static constexpr std::int32_t kLiftedConditionKind = 5;
+    static constexpr std::int32_t kChangedColour = 6;
+    static constexpr std::int32_t kLiftedColour = 7;
+
+    // Prefab settings.
+    eng::Ref<ItemUseHeader> header;
+    eng::Ref<eng::LayoutGroup> rowLayout;
+
+    std::function<void()> onClose;
+
+    void Initialize();
+    void Open(const ItemRowRecord& item, std::vector<std::shared_ptr<OwnedCharacter>> party);
+    void Close();
+    void Update() override;
+    void Refresh();
+    void OnRowClicked(const std::shared_ptr<OwnedCharacter>& character);
+    void Use(const std::vector<std::shared_ptr<OwnedCharacter>>& targets);
+    void RequestState(std::int32_t state) { requestedState_ = state; }
+
+    const std::vector<eng::Ref<PartyMemberRow>>& rows() const { return rows_; }
+    std::int32_t state() const { return states_.CurrentKey(); }
+    const std::vector<std::shared_ptr<OwnedCharacter>>& targets() const { return targets_; }
+
+    std::string TypeName() const override { return "ItemTargetPanel"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+    // One row's feedback after a use: the row shows its member afresh and plays its change effect.
+    virtual eng::Routine RowFeedback(PartyMemberRow* row, std::uint32_t colour, std::function<void()> done);
+
+private:
+    std::shared_ptr<OwnedItem> FindItem() const;
+    void EnterIdle();
+    void EnterSingle();
+    void EnterAll();
+    void OnFeedbackDone();
+    void ShowSelected(std::size_t index);
+
+    StateMachine<int> states_;
+    std::int32_t requestedState_ = 0;
+    std::optional<ItemRowRecord> item_;
+    std::vector<std::shared_ptr<OwnedCharacter>> party_;
+    std::vector<std::shared_ptr<OwnedCharacter>> targets_;
+    std::vector<eng::Ref<PartyMemberRow>> rows_;
+    std::function<void(const std::shared_ptr<OwnedCharacter>&)> rowAction_;
+    std::map<std::int32_t, eng::Coroutine> feedback_;
+    int started_ = 0;
+    int finished_ = 0;
+};
+
+}  // namespace game::items
