@@ -169,6 +169,11 @@ void BattleConditionManager::RemoveCondition(BattleUnit& unit, std::int32_t cond
         DropCondition(unit, record->GetId());
 }
 
+void BattleConditionManager::RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId) {
+    if (FirstRecordOf(conditionId) != nullptr)
+        RemoveCondition(unit, conditionId);
+}
+
 void BattleConditionManager::ApplyCondition(BattleUnit& unit, std::int32_t recordId) {
     BattleUnitStatus& parameters = RequireParameters(unit, "ApplyCondition");
     if (HasBlockingCondition(parameters) &&

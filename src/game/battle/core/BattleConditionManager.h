@@ -65,10 +65,9 @@ public:
     // Drops the first record of the condition id when the unit holds it. An id no record has is an
     // UnknownConditionError naming it.
     void RemoveCondition(BattleUnit& unit, std::int32_t conditionId);
-    // The name the behaviours' callers use.
-    void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId) {
-        RemoveCondition(unit, conditionId);
-    }
+    // RemoveCondition for the battle's own rules, which ask for conditions the game's data may not have: an
+    // id no record has changes nothing.
+    void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId);
     // The adding rules for a record just added (see the source).
     void ApplyCondition(BattleUnit& unit, std::int32_t recordId);
     // One behaviour per entry of the unit's current conditions: the surplus ended, the missing made.

@@ -120,6 +120,9 @@ TEST_F(BattleConditionManagerTest, UnknownIdsAreTypedErrorsThatChangeNothing) {
         EXPECT_EQ(RecordIds(rat), before);
         EXPECT_EQ(BehaviourIds(rat), before);
     }
+    // The battle's own rules ask for conditions a game's data may lack: nothing happens.
+    EXPECT_NO_THROW(Conditions().RemoveConditionIfHeld(rat, 777));
+    EXPECT_EQ(RecordIds(rat), before);
 }
 
 TEST_F(BattleConditionManagerTest, Condition604GetsItsBehaviourOnlyOnceTheQueueIsIdle) {
