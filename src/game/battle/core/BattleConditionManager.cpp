@@ -89,9 +89,8 @@ void ForEveryBehaviour(const std::vector<BattleUnit*>& units, F&& f) {
 
 }  // namespace
 
-BattleConditionManager::BattleConditionManager() {
-    GetConditionTable();
-}
+// The table is read on first use: a battle context made before the master data has loaded reads it then.
+BattleConditionManager::BattleConditionManager() = default;
 
 const BattleConditionManager::ConditionTable& BattleConditionManager::GetConditionTable() {
     if (!conditionTable_.empty() || !MasterData::HasInstance())

@@ -41,8 +41,8 @@ public:
     // The knock-out condition.
     static constexpr std::int32_t kKnockedOut = 5;
 
-    // Takes every condition record of the master data by record id (none while the data is not loaded;
-    // the table is read again on first use then).
+    // Every condition record of the master data by record id, read on first use (and again while none has
+    // been read).
     BattleConditionManager();
 
     // --- the battle start and end ----------------------------------------------------------------------
