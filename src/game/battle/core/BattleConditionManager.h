@@ -1,42 +1,129 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace game {
 
 class BattleUnit;
+class ConditionRecord;
+class IdBehaviourBase;
 
-// The battle's keeper of the units' conditions. So far what the behaviours ask of it: firing a unit's
-// condition behaviours by trigger code and taking a condition off a unit. The condition behaviours
-// themselves, adding conditions with their start effects and the per-frame update come with the condition
-// behaviours.
+// A record id missing from the condition table, or a condition id no record has: the caller's or the data's
+// mistake. The call that meets it changes neither the unit's condition list nor its behaviour list.
+class UnknownConditionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The battle's keeper of the units' conditions. A condition sits on a unit as a record in its status's
+// condition list; its live behaviour (IdBehaviourBase) sits in the unit's behaviour list. The manager keeps
+// the two in step (one behaviour per entry, made through IdBehaviourFactory and ended when the entry goes),
+// adds and removes records by the battle's rules, runs the behaviours each frame, fires their outside
+// triggers, tells them of the battle's moments and knocks out a unit at 0 HP (or, by its rules, at 0 MP).
+// The battle manager makes one at each set-up; all condition state lives on the units. Main thread only.
 class BattleConditionManager {
 public:
+    using ConditionTable = std::map<std::int32_t, const ConditionRecord*>;
+    using CountMap = std::map<std::int32_t, std::int32_t>;
+    using ConditionList = std::vector<const ConditionRecord*>;
+    using BehaviourList = std::vector<std::shared_ptr<IdBehaviourBase>>;
+
     // The trigger code of a unit's turn.
     static constexpr std::int32_t kTurnTrigger = 20;
+    // The unit whose fall takes every foe with it, and the condition record whose behaviour may hold its
+    // removal.
+    static constexpr std::int32_t kWipeTriggerUnitId = 279;
+    static constexpr std::int32_t kHeldRemovalRecordId = 50;
+    // The knock-out condition.
+    static constexpr std::int32_t kKnockedOut = 5;
 
-    // Runs the unit's condition behaviours whose condition's trigger code (int 7) is the code. A unit has no
-    // condition behaviours yet, so nothing runs.
-    void FireTrigger(BattleUnit& unit, std::int32_t triggerCode);
-    // The first condition record, in table order, with the condition id: when the unit's condition list
-    // holds that record, every copy of it leaves the list. A condition id without a record, or a unit
-    // without parameters, changes nothing.
-    void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId);
-    // Adds the first condition record, in table order, with the condition id to the unit's condition list
-    // when the unit's status may receive it (BattleUnitStatus::CanReceiveCondition). A condition id without
-    // a record, or a unit without parameters, changes nothing.
+    // Every condition record of the master data by record id, read on first use (and again while none has
+    // been read).
+    BattleConditionManager();
+
+    // --- the battle start and end ----------------------------------------------------------------------
+    // The battle-start preparation. It runs on the main thread, one unit per call of StepBattleStart (the
+    // battle start steps it each frame): for each unit of the battle in order its rule condition, its innate
+    // conditions added where missing and one behaviour made for every entry of its condition list; after
+    // the last unit every message panel is expired. Also installs the menu host's refresh callback.
+    void StartBattleAsync();
+    // One preparation step; answers whether the preparation has finished (true when none was started).
+    bool StepBattleStart();
+    bool IsStarted() const { return started_; }
+    // The battle's end: every party unit's conditions whose trigger code is neither 3 nor 19 are dropped
+    // (its innate conditions come back).
+    void ClearBattleConditions();
+
+    // --- adding and removing ---------------------------------------------------------------------------
+    // Adds the first record of the condition id (by record id order) unless the unit holds it, then the
+    // adding rules and the behaviours. An id no record has is an UnknownConditionError naming it.
     void AddCondition(BattleUnit& unit, std::int32_t conditionId);
-    // The time system's per-frame update of every unit's condition behaviours; nothing until they exist.
-    void UpdateAllBehaviours() {}
+    // Drops the first record of the condition id when the unit holds it. An id no record has is an
+    // UnknownConditionError naming it.
+    void RemoveCondition(BattleUnit& unit, std::int32_t conditionId);
+    // RemoveCondition for the battle's own rules, which ask for conditions the game's data may not have: an
+    // id no record has changes nothing.
+    void RemoveConditionIfHeld(BattleUnit& unit, std::int32_t conditionId);
+    // The adding rules for a record just added (see the source).
+    void ApplyCondition(BattleUnit& unit, std::int32_t recordId);
+    // One behaviour per entry of the unit's current conditions: the surplus ended, the missing made.
+    void SyncBehaviours(BattleUnit& unit);
+    void CreateBehaviour(BattleUnit& unit, std::int32_t recordId);
+    void EndBehaviour(BattleUnit& unit, std::int32_t recordId);
+    // One entry of the record leaves the unit (a party unit's innate conditions come back) and its behaviour
+    // ends. A record id missing from the table is an UnknownConditionError naming it.
+    void DropCondition(BattleUnit& unit, std::int32_t recordId);
+    void HandleKnockout(BattleUnit& unit);
+    void UpdateRuleCondition(BattleUnit& unit);
 
-    // The battle loop's calls, each changing nothing until the units have condition behaviours: the idle
-    // tick's time step and turn-step notice, the per-frame refresh of the behaviours, an action submitted
-    // (with its first command's kind, 11 without one) and the refresh after an action.
-    void TickAll() {}
-    void NotifyTurnStep() {}
-    void RefreshAllBehaviours() {}
-    void OnPartyActionSubmitted(BattleUnit* /*actor*/, std::int32_t /*code*/) {}
-    void AfterActionRefresh() {}
+    // --- the frame ----------------------------------------------------------------------------------------
+    // UpdateUnit for every unit; a null entry is logged and skipped.
+    void TickAll();
+    // The unit's rule condition, behaviours, knock-out and MP exhaustion.
+    void UpdateUnit(BattleUnit* unit);
+    // Every behaviour's Update, except once the outcome is decided and for units holding condition 3.
+    void UpdateAllBehaviours();
+    void RefreshAllBehaviours();
+    void RefreshPartyConditions();
+
+    // --- triggers and broadcasts ------------------------------------------------------------------------
+    // Triggers every behaviour of the unit whose record's trigger code is the code.
+    void FireTrigger(BattleUnit& unit, std::int32_t triggerCode);
+    void OnPartyActionSubmitted(BattleUnit* actor, std::int32_t code);
+    void NotifyTurnStep();
+    void NotifyPartyRefreshed();
+    void ShowAllMessagePanels();
+    void ExpireAllMessagePanels();
+    void SetConditionDisplaysVisible(bool visible);
+    // OnUpdate of the party units' behaviours whose condition id is listed.
+    void RunUpdateOfConditions(const std::vector<std::int32_t>& ids);
+    // The queue's call at the end of an action: every behaviour shows its message panel.
+    void AfterActionRefresh() { ShowAllMessagePanels(); }
+
+    // --- reading -------------------------------------------------------------------------------------------
+    const ConditionTable& GetConditionTable();
+    static CountMap CountConditions(const ConditionList& list);
+    static CountMap CountBehaviours(const BehaviourList& behaviours);
+    // The condition records the unit's own data gives it: a foe's by the condition group its monster record
+    // names (int 8), a party member's by the one its character record names (int 6).
+    static ConditionList GetInnateConditions(const BattleUnit& unit);
+
+private:
+    const ConditionRecord* FirstRecordOf(std::int32_t conditionId);
+    const ConditionRecord& RequireRecord(std::int32_t recordId);
+    void EndSurplusBehaviours(BattleUnit& unit, const CountMap& conditions, const CountMap& behaviours);
+    void CreateMissingBehaviours(BattleUnit& unit, const CountMap& conditions, CountMap behaviours);
+    void PrepareUnit(BattleUnit& unit);
+    void RefreshModifiers(BattleUnit& unit);
+
+    ConditionTable conditionTable_;
+    bool started_ = false;
+    std::vector<BattleUnit*> pendingUnits_;
+    std::size_t nextUnit_ = 0;
 };
 
 }  // namespace game

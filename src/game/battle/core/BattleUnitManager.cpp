@@ -3,7 +3,9 @@
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleUnitRoster.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
@@ -76,6 +78,31 @@ BattleUnit* BattleUnitManager::FindUnitForRecord(const OwnedCharacter* character
         if (unit != nullptr && unit->GetCharacter() == character)
             return unit;
     return nullptr;
+}
+
+void BattleUnitManager::RefreshAllUnitModifiers() {
+    for (BattleUnit* unit : roster_->BuildAllUnits())
+        if (unit != nullptr)
+            RefreshUnitModifiers(*unit);
+}
+
+void BattleUnitManager::RefreshUnitModifiers(BattleUnit& unit) {
+    BattleUnitStatus* parameters = unit.GetParameters();
+    if (parameters == nullptr)
+        return;
+    std::vector<const UnitModifierTables::BehaviourModifiers*> modifiers;
+    bool any = false;
+    for (const auto& behaviour : unit.GetConditionBehaviours()) {
+        if (behaviour == nullptr)
+            continue;
+        const UnitModifierTables::BehaviourModifiers& given = behaviour->GetModifiers();
+        any = any || !given.bonus.empty() || !given.tableB.empty() || !given.tableC.empty() ||
+              !given.entries.empty();
+        modifiers.push_back(&given);
+    }
+    // Behaviours that give nothing leave the parameters as the battle's actions set them.
+    if (any)
+        unit.GetModifierTables().ApplyToParameters(*parameters, modifiers);
 }
 
 }  // namespace game

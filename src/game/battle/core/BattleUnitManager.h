@@ -40,8 +40,14 @@ public:
     bool GetMenuWasOpen() const { return menuWasOpen_; }
     // Empties the roster; the units made stay alive with the manager.
     void Clear();
-    // The units' modifier tables summed again (nothing yet: the tables are summed where they are read).
-    void RefreshAllUnitModifiers() {}
+    // Every unit's parameters rebuilt from its modifier tables and its condition behaviours' modifiers
+    // (RefreshUnitModifiers), party units then foes.
+    void RefreshAllUnitModifiers();
+    // One unit's: its modifier tables applied to its parameters with the modifiers of each of its condition
+    // behaviours (UnitModifierTables::ApplyToParameters). Nothing for a unit without parameters, nor while no
+    // behaviour of the unit gives a modifier (its own tables are summed where they are read, and what the
+    // battle's actions changed stays).
+    static void RefreshUnitModifiers(BattleUnit& unit);
 
     // Keeps a unit it made.
     BattleUnit& Adopt(std::unique_ptr<BattleUnit> unit);

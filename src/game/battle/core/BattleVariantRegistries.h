@@ -10,6 +10,7 @@ namespace game {
 
 class BattleAction;
 class BattleWideEffect;
+class IdBehaviourBase;
 
 // The battle's provider contracts whose build-variant implementation a VariantImplRegistry picks at each
 // battle start (the formula rules' registry, BattleRulesRegistry, sits with the formulas, the shared
@@ -25,12 +26,14 @@ public:
     virtual std::int32_t GetVariantId() const = 0;
 };
 
-// The factory of the condition behaviours.
+// The factory of the condition behaviours: the behaviour of a condition id, or null for an id it does not
+// know.
 class ConditionBehaviourFactoryProvider {
 public:
     static constexpr const char* kRegistryName = "ConditionBehaviourFactoryRegistry";
     virtual ~ConditionBehaviourFactoryProvider() = default;
     virtual std::int32_t GetVariantId() const = 0;
+    virtual std::shared_ptr<IdBehaviourBase> Create(std::int32_t conditionId) const = 0;
 };
 
 // The factory of the battle-wide effects: the effect of an id, or null for an id it does not know.

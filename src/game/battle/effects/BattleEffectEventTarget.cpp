@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
-#include "game/battle/units/IdBehaviourBase.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/SpriteIndexSwitcher.h"
@@ -46,9 +47,9 @@ BattleUnit* BattleEffectEventTarget::UnitOfSprite(const BattleSpriteRenderer* sp
     return nullptr;
 }
 
-void BattleEffectEventTarget::CheckUnit(BattleSpriteRenderer* /*sprite*/) {
-    // The condition manager's post-hit check comes with the condition behaviours; nothing to bring in line
-    // until then.
+void BattleEffectEventTarget::CheckUnit(BattleSpriteRenderer* sprite) {
+    if (BattleUnit* unit = UnitOfSprite(sprite))
+        BattleManager::Instance().GetConditionManager().UpdateUnit(unit);
 }
 
 void BattleEffectEventTarget::ReactToHit(const std::string& motion, bool faceLeft,

@@ -27,7 +27,8 @@ public:
     // The stage whose roots a retarget points at the fallen foe.
     void SetStage(EffectStage* stage) { stage_ = stage; }
 
-    // The condition manager's post-hit check for the unit of the sprite (nothing yet).
+    // The condition manager's post-hit check for the unit of the sprite (BattleConditionManager::UpdateUnit:
+    // its behaviours brought in line, a unit at 0 HP knocked out); nothing for a sprite of no unit.
     void CheckUnit(BattleSpriteRenderer* sprite) override;
     // The unit's reaction motion (the source's, or the single party target's), then the source faces left
     // (flag) or right. A single target that is not a party member changes nothing.

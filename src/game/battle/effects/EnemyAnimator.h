@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -60,6 +62,50 @@ public:
     bool IsOwnUnit(const BattleUnit& unit);
     bool IsOwnUnitByBody(const BattleUnit& unit);
     void Suspend(bool value) { suspended = value; }
+
+    // --- the defeat sequences (EnemyAnimatorDefeat.cpp) ------------------------------------------------
+    // A battle effect a hook plays on the unit: advanced each frame until done.
+    class EffectRequest {
+    public:
+        virtual ~EffectRequest() = default;
+        virtual void Update() = 0;
+        virtual bool IsDone() const = 0;
+    };
+    // Starts a battle effect by id on the unit's view; the battle's effect side fills it in. Without it no
+    // effect plays (null), and a defeat that waits on one ends by its time limit.
+    using EffectStarter =
+        std::function<std::shared_ptr<EffectRequest>(std::int32_t effectId, EnemyUnitView& view)>;
+    EffectStarter startEffect;
+    // Plays a defeat sound at a pan; empty: the battle's sound effects (BattleUtility::PlaySe).
+    std::function<void(std::int32_t id, float pan)> playSe;
+    // The game constants of the defeat sounds and the default defeat effect; the dissolve's tint.
+    static constexpr const char* kDefeatSoundKey = "EnemyDefeatSound";
+    static constexpr const char* kDissolveSoundKey = "EnemyDissolveSound";
+    static constexpr const char* kDefeatEffectKey = "EnemyDefeatEffect";
+    static const eng::Color kDissolveTint;
+    // The actor state in which a defeated foe is gone.
+    static constexpr std::int32_t kGoneState = 23;
+    // Kinds 3 and 5 reach the gone state at the latest this long after the defeat began.
+    static constexpr float kDefeatTimeLimit = 10.0f;
+
+    // The sequence of the monster's defeat kind (int 4): 1 dissolve, 2 sinking dissolve with a jitter, 3 a
+    // battle effect, 4 a slide to the left, 5 the variant's effect then the kind-2 dissolve. A kind outside
+    // 1 to 5 plays kind 1's sequence, with one warning naming the monster.
+    void DefeatBegin();
+    void DefeatUpdate();
+    void ClearFadeLevelForDissolve();
+    void StartVariantDefeatEffect();
+    void StartDissolve();
+    void StepSinkDissolve();
+    void StartDefeatEffect();
+    void StepDefeatEffect();
+    void StepVariantDefeat();
+    // The defeat kind the sequences follow (an unknown kind reads as 1).
+    std::int32_t GetDefeatKind() const;
+    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it.
+    void RunHandler(std::int32_t handler) override;
+    std::shared_ptr<EffectRequest> effectRequest;
+    float defeatTime = 0.0f;
 
     const MasterRecord* monster = nullptr;
     std::int32_t entranceKind = 0;

@@ -10,6 +10,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ParameterEffectHandlers.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -593,7 +595,72 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
     }
 }
 
+std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std::int32_t kind) {
+    switch (kind) {
+        case 1:
+            return std::make_unique<RecoveryHandler>();
+        case 6:
+            return std::make_unique<DrainEffectHandler>();
+        case 7:
+            return std::make_unique<ConditionEffectHandler>();
+        case 9:
+            return std::make_unique<FixedDamageEffectHandler>();
+        case 10:
+            return std::make_unique<ConditionGroupEffectHandler>();
+        case 11:
+            return std::make_unique<BoostedHitEffectHandler>();
+        case 13:
+            return std::make_unique<FixedRecoveryEffectHandler>();
+        case 21:
+            return std::make_unique<CappedDrainEffectHandler>();
+        case 22:
+            return std::make_unique<PlainHitEffectHandler>();
+        case 23:
+            return std::make_unique<ConditionOrDamageEffectHandler>();
+        case 25:
+            return std::make_unique<ConditionalParameterEffectHandler>();
+        case 26:
+            return std::make_unique<ParameterChangeEffectHandler>();
+        case 27:
+            return std::make_unique<HpChangeEffectHandler>();
+        case 29:
+            return std::make_unique<SetHpEffectHandler>();
+        case 30:
+            return std::make_unique<BattleEndEffectHandler>();
+        case 31:
+            return std::make_unique<FlaggedRecoveryHandler>();
+        case 32:
+            return std::make_unique<RandomPartyConditionEffectHandler>();
+        case 33:
+            return std::make_unique<ConditionGroupOrDamageEffectHandler>();
+        case 34:
+            return std::make_unique<HpMpSwapHandler>();
+        case 36:
+            return std::make_unique<AddParameterEffectHandler>();
+        case 42:
+            return std::make_unique<RandomParameterEffectHandler>();
+        case 46:
+            return std::make_unique<DamageConditionHandler>();
+        case 51:
+            return std::make_unique<SpreadingConditionHandler>();
+        case 52:
+            return std::make_unique<CappedRecoveryHandler>();
+        case 56:
+            return std::make_unique<ConditionCureHandler>();
+        case 63:
+            return std::make_unique<ConditionGroupIfHeldEffectHandler>();
+        case 69:
+            return std::make_unique<FixedValueDamageHandler>();
+        default:
+            return nullptr;
+    }
+}
+
 std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateResultEntry(std::int32_t kind) {
+    if (std::unique_ptr<EffectHandler> handler = CreateHandlerOfKind(kind)) {
+        handler->SetKind(kind);
+        return handler;
+    }
     using OwnClassKinds =
         std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 21, 22, 23, 25, 26, 27, 29, 30, 31,
                               32, 33, 34, 36, 38, 42, 43, 46, 49, 51, 52, 56, 63, 64, 65, 66, 69, 77, 78>;

@@ -54,6 +54,9 @@ public:
     std::unique_ptr<BattleTaskBase> Create(BattleAction& action) override;
     std::unique_ptr<ActionResultHandler> CreateEffectEntry(std::int32_t kind) override;
     std::unique_ptr<EffectHandler> CreateResultEntry(std::int32_t kind) override;
+    // The handler classes of the effect kinds that have one (see the README of battle/apply); null for the
+    // other kinds.
+    static std::unique_ptr<EffectHandler> CreateHandlerOfKind(std::int32_t kind);
 
     // The rider items of command kind 609 and the kind each stands for.
     static const std::set<std::int32_t>& RiderItemIds();

@@ -1,6 +1,7 @@
 #include "game/battle/time/BattleImplementations.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/formulas/GameFormulaRules.h"
@@ -22,6 +23,7 @@ void BattleImplementations::Register() {
     VariantTypes<BattleFormulaRules>::Register<GameFormulaRules>();
     VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
     VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
+    VariantTypes<ConditionBehaviourFactoryProvider>::Register<ConditionBehaviourFactory>();
 }
 
 void BattleImplementations::InitAtBattleStart() {

@@ -224,6 +224,9 @@ void BattleTimeSystem::RegisterPartyGauges() {
 }
 
 void BattleTimeSystem::ApplyPartyCondition() {
+    // A game whose data has no record of the condition gives it to nobody.
+    if (BattleUtility::FindConditionByKey(kPartyCondition) == nullptr)
+        return;
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetRoster().GetPartyList()) {
         if (unit == nullptr)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/battle/units/IdBehaviourBase.h"
+#include "game/battle/core/IdBehaviourBase.h"
 
 namespace game {
 

@@ -86,6 +86,16 @@ void BattleUnit::AddPendingConditionIds(const std::vector<std::int32_t>& ids) {
             pendingConditionIds_.push_back(id);
 }
 
+void BattleUnit::AddTraits(const std::vector<std::int32_t>& ids) {
+    for (std::int32_t id : ids)
+        if (!HasTrait(id))
+            traits_.push_back(id);
+}
+
+bool BattleUnit::HasTrait(std::int32_t id) const {
+    return std::find(traits_.begin(), traits_.end(), id) != traits_.end();
+}
+
 bool BattleUnit::HasCondition630() const {
     return BattleUtility::UnitHasConditionMatching(this, BattleUtility::kSideSwapConditionB);
 }

@@ -185,6 +185,13 @@ public:
     void SetConditionSwitch(bool value) { conditionSwitch_ = value; }
     const std::vector<std::int32_t>& GetConditionIds() const { return conditionIds_; }
     void AddConditionId(std::int32_t id) { conditionIds_.push_back(id); }
+    // The condition record ids whose behaviours test no trigger rule on this unit (empty by default).
+    std::vector<std::int32_t>& SuppressedRecordIds() { return suppressedRecordIds_; }
+    const std::vector<std::int32_t>& SuppressedRecordIds() const { return suppressedRecordIds_; }
+    // The unit's traits: ids the knock-out rules read (34 and 679); AddTraits appends each id not held yet.
+    const std::vector<std::int32_t>& GetTraits() const { return traits_; }
+    void AddTraits(const std::vector<std::int32_t>& ids);
+    bool HasTrait(std::int32_t id) const;
     // The live behaviours of the unit's conditions (the battle's condition behaviours), in the order they
     // were added; empty until the battle gives the unit some.
     using BehaviourList = std::vector<std::shared_ptr<IdBehaviourBase>>;
@@ -258,6 +265,8 @@ private:
     bool flagC_ = false;
     BattleUnit* linkedUnit_ = nullptr;
     bool conditionSwitch_ = false;
+    std::vector<std::int32_t> suppressedRecordIds_;
+    std::vector<std::int32_t> traits_;
     std::vector<std::int32_t> conditionIds_;
     BehaviourList conditionBehaviours_;
     std::vector<BattleUnit*> recentTargets_;

@@ -94,6 +94,8 @@ public:
     bool IsDisabled() const;
     // Whether running out of MP takes the unit out; no unit here.
     virtual bool FallsAtZeroMp() const { return false; }
+    // Whether fixed-amount damage misses the unit; no unit of ours is immune.
+    virtual bool IsFixedDamageImmune() const { return false; }
     // Set when a parameter change brings MP to 0; the condition manager clears it.
     bool IsMpEmpty() const { return mpEmpty_; }
     void SetMpEmpty(bool empty) { mpEmpty_ = empty; }

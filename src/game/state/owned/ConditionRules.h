@@ -103,6 +103,11 @@ public:
     // The game constant bound to the condition id (401, 402, 403, 601, 437 or 668): int 1 of constant
     // "ConditionConstant<id>", 0 when it is missing; 0 for an id that is not bound.
     static std::int32_t GetIdConstant(std::int32_t id);
+    // The rules' answer to a condition record just added to the holder's own list (the record of the id):
+    // when a condition the holder already carries belongs to a group that blocks the new record, every entry
+    // of the new record leaves again and nothing more happens; otherwise a record that does not stack keeps
+    // one entry, and the records the new record's group removes leave the list.
+    static void ApplyAddedCondition(CharacterParameter& holder, std::int32_t recordId);
 };
 
 }  // namespace game

@@ -127,7 +127,10 @@ TEST_F(BattleControllerTest, ASpecialFoeStartsTheHostsPanelRoutineOnceWhenAllUni
         started.clear();
         Battle().GetRoster().Clear();
         auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, 40}, {3, c.kindColumn}});
-        game::EnemyBattleUnit foe(monster.get(), std::make_unique<game::BattleUnitStatus>());
+        auto status = std::make_unique<game::BattleUnitStatus>();
+        status->SetBaseValue(game::ParameterKind::MaxHp, 10);
+        status->SetCurrentHp(10);
+        game::EnemyBattleUnit foe(monster.get(), std::move(status));
         Battle().GetRoster().AddEnemyUnit(&foe);
         Battle().SetFormationKind(1);
         unitsReady = false;

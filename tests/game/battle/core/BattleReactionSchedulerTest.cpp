@@ -159,3 +159,51 @@ TEST_F(BattleReactionSchedulerTest, TheQueueWaitsForAFoesReactionBeforeWrappingU
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleReactionSchedulerTest, NoReactionsAreCollectedWhileAKind5ActionWaitsFirstEither) {
+    game::EnemyBattleUnit& a = Reacting(1, "a");
+    game::EnemyBattleUnit& actor = Enemy(3);
+    auto action = Action(&actor, 1, Command(10, 1));
+    action->targets = {&a};
+    Result(a, 0);
+    Queue().SetSuspended(true);
+    Queue().Enqueue(Action(&actor, 5, Command(11, 1)));
+    ASSERT_FALSE(Queue().GetPriorityQueue().empty());
+    ASSERT_EQ(Queue().GetPriorityQueue().front()->kind, 5);
+    Scheduler().CollectFromResultSet(action, &results);
+    EXPECT_FALSE(Scheduler().HasPending());
+}
+
+TEST_F(BattleReactionSchedulerTest, AnExcludedCommandGivesNoHitAndTheLimitDropsTheUnitsOtherEntries) {
+    // An own-side command (int 7 is 2) that the run lists as provoking no hit reaction.
+    const auto ownSide = master_test::MakeRecord<game::AbilityRecord>({{0, 20}, {4, 1}, {7, 2}});
+    const auto otherOwnSide = master_test::MakeRecord<game::AbilityRecord>({{0, 21}, {4, 1}, {7, 2}});
+    run->battle.hitReactionExcludedCommands = {20};
+    game::EnemyBattleUnit& a = Reacting(1, "a");
+    game::EnemyBattleUnit& actor = Enemy(3);
+    auto excluded = Action(&actor, 1, ownSide.get());
+    excluded->targets = {&a};
+    Result(a, 0, -5);
+    Scheduler().CollectFromResultSet(excluded, &results);
+    EXPECT_TRUE(Scheduler().HitReactions().empty()) << "the listed command provokes no hit";
+    EXPECT_EQ(Scheduler().AllyCommandReactions().size(), 1u) << "but its own-side answer stays";
+
+    // A hit, an own-side answer and a miss pending for a; a limit of one drops the two others once the hit
+    // plays.
+    run->battle.reactionLimit = 1;
+    auto hit = Action(&actor, 1, otherOwnSide.get());
+    hit->targets = {&a};
+    Scheduler().CollectFromResultSet(hit, &results);
+    Result(a, -1);
+    Scheduler().CollectFromResultSet(hit, &results);
+    ASSERT_EQ(Scheduler().HitReactions().size(), 1u);
+    ASSERT_EQ(Scheduler().MissReactions().size(), 1u);
+    reactionTrace.clear();
+    Scheduler().RunNext();
+    EXPECT_EQ(reactionTrace, (Trace{"a hit"}));
+    EXPECT_FALSE(Scheduler().HasPending()) << "a reached its limit: its answer and its miss are dropped";
+}
+
+}  // namespace

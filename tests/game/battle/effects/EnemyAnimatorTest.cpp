@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -14,8 +16,10 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/core/ShakeWidget.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -136,6 +140,149 @@ TEST_F(EnemyAnimatorTest, OnlyAFoesViewBindsAndALostViewIsFoundAgain) {
     animator.viewSource = source;
     eng::Object::DestroyImmediate(view->gameObject());
     EXPECT_EQ(animator.GetView(), again);
+}
+
+}  // namespace
+
+namespace {
+
+// The defeat sequences, run through the actor state machine: state 22 starts and steps them, state 23 is the
+// foe gone.
+class EnemyDefeatTest : public EnemyAnimatorTest {
+protected:
+    EnemyDefeatTest() {
+        view->body->SetSprite(
+            eng::Sprite::Create("body", eng::Rect(0, 0, 32, 40), eng::Vector2(0.5f, 0.0f), 1.0f));
+        view->shaker = view->gameObject()->AddComponent<game::ShakeWidget>();
+        // A body drawn as it stands: blended, tinted and coloured white, fully faded in.
+        view->body->SetFloatB(game::BattleSpriteRenderer::kBlendSwitchProperty, 1);
+        view->body->SetFloat(game::BattleSpriteRenderer::kFadeLevelProperty, 1.0f);
+        view->body->SetColor(game::BattleSpriteRenderer::kTintColorProperty,
+                             eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        view->body->SetColor(game::BattleSpriteRenderer::kBodyColorProperty,
+                             eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        animator.playSe = [this](std::int32_t id, float) { played.push_back(id); };
+        game::BattleSeams::Current().cameraOrthographicSize = [](std::int32_t) { return 5.0f; };
+        Frames(1);  // a frame's time for the steps
+    }
+    void Defeat(int monster, int kind) {
+        records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, monster}, {4, kind}}));
+        animator.SetMonster(records.back().get());
+        animator.RequestState(22);
+    }
+    // Steps of state 22 (or of the state reached), one frame's time each.
+    void Step(int n) {
+        for (int i = 0; i < n; ++i)
+            animator.Update();
+    }
+    int State() const { return animator.GetCurrentState(); }
+    float Fade() const { return view->body->GetFloat(game::BattleSpriteRenderer::kFadeLevelProperty); }
+    std::size_t Played(int id) const {
+        return static_cast<std::size_t>(std::count(played.begin(), played.end(), id));
+    }
+
+    std::vector<int> played;
+};
+
+TEST_F(EnemyDefeatTest, ATransparentBodyIsGoneAtOnceWithoutASound) {
+    view->body->SetSprite(nullptr);
+    Defeat(1, 4);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(Played(17), 0u);
+}
+
+TEST_F(EnemyDefeatTest, TheSinkingDissolveFadesAndSinksForTenSeconds) {
+    struct Case {
+        int monster;
+        float sunk;
+    };
+    for (const Case& c : std::vector<Case>{{1, 10.0f}, {296, 2.0f}, {297, 2.0f}}) {
+        SCOPED_TRACE(c.monster);
+        animator.RequestState(0);
+        view->SetActorLocalPosition({0.0f, 0.0f, 0.0f});
+        Defeat(c.monster, 2);
+        Step(301);  // just past 5 seconds
+        EXPECT_NEAR(Fade(), 0.5f, 0.01f);
+        // A quarter of the 40-unit body (divisor 10), or a fourteenth (divisor 35, truncated).
+        EXPECT_EQ(view->GetActorLocalPosition().y, -c.sunk);
+        Step(298);
+        EXPECT_EQ(State(), 22) << "not before 10 seconds";
+        Step(2);
+        EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "10 seconds and a frame";
+        EXPECT_FALSE(view->shaker->IsActive());
+    }
+}
+
+TEST_F(EnemyDefeatTest, TheSlideMoves300LeftWithSound17AndMonster299IsSilent) {
+    view->SetActorLocalPosition({50.0f, 0.0f, 0.0f});
+    Defeat(1, 4);
+    EXPECT_EQ(Played(17), 1u);
+    Step(32);
+    EXPECT_EQ(State(), 22) << "0.375 / 0.7 seconds are 32.1 frames";
+    Step(1);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(view->GetActorLocalPosition().x, -250.0f);
+
+    animator.RequestState(0);
+    Defeat(299, 4);
+    EXPECT_EQ(Played(17), 1u) << "no second sound";
+}
+
+TEST_F(EnemyDefeatTest, AKindWithoutASequenceDissolvesAsKind1WithOneWarning) {
+    for (int kind : {0, 7}) {
+        SCOPED_TRACE(kind);
+        animator.RequestState(0);
+        const std::size_t before = console().Count(eng::LogType::Warning, "monster 44");
+        Defeat(44, kind);
+        EXPECT_EQ(console().Count(eng::LogType::Warning, "monster 44"), before + 1);
+        Step(59);
+        EXPECT_EQ(State(), 22);
+        Step(2);
+        EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "kind 1's second";
+        EXPECT_EQ(view->GetActorLocalPosition().y, 0.0f) << "no sinking";
+    }
+}
+
+// An effect that is done after a number of updates.
+class CountedEffect final : public EnemyAnimator::EffectRequest {
+public:
+    explicit CountedEffect(int n) : left(n) {}
+    void Update() override { --left; }
+    bool IsDone() const override { return left <= 0; }
+    int left;
+};
+
+TEST_F(EnemyDefeatTest, AnEffectDefeatEndsWithItsEffectOrByTheTimeLimit) {
+    std::vector<int> started;
+    animator.startEffect = [&started](std::int32_t id, game::EnemyUnitView&) {
+        started.push_back(id);
+        return std::make_shared<CountedEffect>(3);
+    };
+    Defeat(161, 3);
+    EXPECT_EQ(started, (std::vector<int>{1163}));
+    Step(2);
+    EXPECT_EQ(State(), 22);
+    Step(1);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+
+    animator.RequestState(0);
+    animator.startEffect = [](std::int32_t, game::EnemyUnitView&) {
+        return std::make_shared<CountedEffect>(1 << 30);
+    };
+    Defeat(256, 3);
+    Step(595);
+    EXPECT_EQ(State(), 22);
+    Step(10);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "an effect that never ends does not hold the foe";
+}
+
+TEST_F(EnemyDefeatTest, TheVariantDefeatWithoutAnEffectDissolvesFromItsFirstUpdate) {
+    Defeat(1, 5);
+    Step(1);
+    EXPECT_EQ(animator.defeatStep, 1);
+    EXPECT_TRUE(view->shaker->IsActive()) << "the kind-2 dissolve began";
+    Step(601);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 
+#include "game/data/hooks/ServiceHub.h"
+#include "game/state/party/PartyTestSupport.h"
+
 namespace {
 
 using game::BattleActionTask;
@@ -48,6 +51,9 @@ using game::BattleUtility;
 class ActionTaskTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
+        // The party members' parameters come from a rules provider, as in the game.
+        provider = std::make_shared<party_test::TestRules>();
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
         TimeSystemTest::SetUp();
         RunAsVariant(6);
         // The battle start's selections: the formula rules the appliers work results out with.
@@ -57,6 +63,7 @@ protected:
         game::ActionTaskFactoryRegistry::Instance().Init();
     }
     BattleActionTaskFactory factory;
+    std::shared_ptr<party_test::TestRules> provider;
 };
 
 template <class T>

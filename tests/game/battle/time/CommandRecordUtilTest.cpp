@@ -7,6 +7,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -43,7 +44,8 @@ TEST_F(CommandRecordUtilTest, TheEffectTableIsTwoTriplesOfTheEffectSetOrANamedSc
         EXPECT_NE(message.find("901"), std::string::npos) << message;
         EXPECT_NE(message.find("77"), std::string::npos) << message;
     }
-    EXPECT_EQ(CommandRecordUtil::GetHeldCommandEffect(), nullptr) << "the sample has no held-input command";
+    EXPECT_EQ(CommandRecordUtil::GetHeldCommandEffect(), data->Get<game::EffectSetRecord>(8))
+        << "the sample's first command of the held-input kind is Mend, with effect set 8";
 }
 
 TEST_F(CommandRecordUtilTest, EmptyHandsHoldNoTwoWeaponsAndGrantNoReactions) {

@@ -1,0 +1,43 @@
+#include "game/battle/core/ConditionEffectSeams.h"
+
+#include <fmt/format.h>
+
+#include "game/core/log/Log.h"
+
+namespace game {
+
+std::shared_ptr<ConditionEffectLoad> ConditionEffectSeams::Load(BattleUnit& unit, std::int32_t effectId) {
+    if (const auto& load = Current().load)
+        return load(unit, effectId);
+    // Without a view side the load ends at once, so a behaviour waiting on it never waits for ever.
+    auto failed = std::make_shared<ConditionEffectLoad>(effectId);
+    failed->finished = true;
+    failed->failed = true;
+    Log::Instance().Write(
+        LogLevel::Battle,
+        fmt::format("condition effect {}: no view can load it; nothing is shown", effectId));
+    return failed;
+}
+
+void ConditionEffectSeams::Attach(BattleUnit& unit, const ConditionEffectLoad& load,
+                                  std::int32_t conditionId) {
+    if (const auto& attach = Current().attach)
+        attach(unit, load, conditionId);
+}
+
+void ConditionEffectSeams::Remove(BattleUnit& unit, std::int32_t conditionId) {
+    if (const auto& remove = Current().remove)
+        remove(unit, conditionId);
+}
+
+bool ConditionEffectSeams::IsFinished(BattleUnit& unit, std::int32_t effectId) {
+    const auto& finished = Current().isFinished;
+    return finished ? finished(unit, effectId) : false;
+}
+
+std::int32_t ConditionEffectSeams::Count(BattleUnit& unit) {
+    const auto& count = Current().count;
+    return count ? count(unit) : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/core/Seam.h"
+
+namespace game {
+
+class BattleUnit;
+
+// One load of a condition effect's asset for a unit's view: the effect id, whether the load has finished
+// and whether it finished without an asset (failed), and the record id of the loaded asset.
+class ConditionEffectLoad {
+public:
+    explicit ConditionEffectLoad(std::int32_t id) : effectId(id) {}
+    std::int32_t effectId = 0;
+    bool finished = false;
+    bool failed = false;
+    std::int32_t assetRecordId = 0;
+};
+
+// The condition behaviours' calls to the unit view's effect set, which the views' side fills in. While a
+// member is empty: a load finishes at once as failed (with one log line naming the effect), attaching and
+// removing change nothing, an effect counts as not finished and a view holds no effects. Main thread only.
+struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
+    std::function<std::shared_ptr<ConditionEffectLoad>(BattleUnit& unit, std::int32_t effectId)> load;
+    std::function<void(BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId)> attach;
+    std::function<void(BattleUnit& unit, std::int32_t conditionId)> remove;
+    std::function<bool(BattleUnit& unit, std::int32_t effectId)> isFinished;
+    std::function<std::int32_t(BattleUnit& unit)> count;
+
+    static std::shared_ptr<ConditionEffectLoad> Load(BattleUnit& unit, std::int32_t effectId);
+    static void Attach(BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId);
+    static void Remove(BattleUnit& unit, std::int32_t conditionId);
+    static bool IsFinished(BattleUnit& unit, std::int32_t effectId);
+    static std::int32_t Count(BattleUnit& unit);
+};
+
+}  // namespace game

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/apply/ConditionEffectHandlers.h"
+#include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/formulas/BattleFormulaRules.h"
+#include "game/battle/formulas/BattleRulesRegistry.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/BasicActionResult.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/party/PartyTestSupport.h"
+
+namespace {
+
+using game::BasicActionResult;
+
+// Formula rules that answer what the test sets: every value operation gives `value` of `kind` (the fixed
+// and recovery operations their amount), condition rolls land `landed`; it keeps what it was asked.
+class ScriptedRules final : public game::BattleFormulaRules {
+public:
+    std::int32_t GetVariantId() const override { return 6; }
+    void SetDefaultActor(game::CharacterParameter*) override {}
+    void Init(game::CharacterParameter* a, game::CharacterParameter*, const game::MasterRecord*,
+              const game::OwnedItem*) override {
+        actor = a;
+    }
+    void SetCalcInfo(const game::CalcInfo& given) override { info = given; }
+    game::CalcInfo GetCalcInfo() const override { return info; }
+    void SetRate(float) override {}
+    std::unique_ptr<game::ActionResult> CalcPhysicalDamage() override {
+        if (onAttack)
+            onAttack();
+        return Make(value, kind);
+    }
+    std::unique_ptr<game::ActionResult> CalcAbilityDamageEx(std::int32_t, std::int32_t,
+                                                            std::int32_t) override {
+        return Make(value, kind);
+    }
+    std::unique_ptr<game::ActionResult> CalcRecovery() override { return Make(value, kind); }
+    std::unique_ptr<game::ActionResult> CalcColumnRecovery() override { return Make(value, kind); }
+    std::unique_ptr<game::ActionResult> TryKnockOut(std::int32_t) override { return Make(0, kind); }
+    std::unique_ptr<game::ActionResult> TryInflictConditions(const std::vector<std::int32_t>& ids) override {
+        rolled.insert(rolled.end(), ids.begin(), ids.end());
+        auto result = Make(0, landed.empty() ? BasicActionResult::Miss : BasicActionResult::Hit);
+        game::ActionResult::Records records;
+        for (int id : landed)
+            records.push_back(game::RecordLookup::Find<game::ConditionRecord>(id));
+        result->Set(0, result->GetKind(), 0, &records, false);
+        return result;
+    }
+    std::unique_ptr<game::ActionResult> TryInflictCondition(std::int32_t id) override {
+        rolled.push_back(id);
+        return Make(0, landed.empty() ? BasicActionResult::Miss : BasicActionResult::Hit);
+    }
+    std::unique_ptr<game::ActionResult> MakeResult(std::int32_t k) override { return Make(0, k); }
+    std::unique_ptr<game::ActionResult> CalcKeyedEffect() override { return Make(value, kind); }
+    std::unique_ptr<game::ActionResult> CalcAbilityDamage(std::int32_t power) override {
+        return Make(power, 0);
+    }
+    std::unique_ptr<game::ActionResult> CalcRecoveryWithPower(std::int32_t power) override {
+        return Make(power, BasicActionResult::Recovery);
+    }
+    std::unique_ptr<game::ActionResult> CalcFixedRecovery(std::int32_t amount) override {
+        return Make(amount, BasicActionResult::Recovery);
+    }
+    std::unique_ptr<game::ActionResult> CalcDividedDamage(std::int32_t) override { return Make(value, kind); }
+    std::unique_ptr<game::ActionResult> CalcLevelDamage() override { return Make(value, kind); }
+    std::unique_ptr<game::ActionResult> CalcSteal() override { return Make(0, kind); }
+    std::unique_ptr<game::ActionResult> CalcEighthMpRecovery() override { return Make(0, kind); }
+
+    static std::unique_ptr<BasicActionResult> Make(std::int32_t v, std::int32_t k) {
+        auto result = std::make_unique<BasicActionResult>();
+        const game::ActionResult::Records* none = nullptr;
+        result->Set(0, k, 0, none, true);
+        result->SetValue(v);
+        return result;
+    }
+
+    std::int32_t value = 0;
+    std::int32_t kind = BasicActionResult::Hit;
+    std::vector<int> landed;
+    std::vector<int> rolled;
+    std::function<void()> onAttack;
+    game::CharacterParameter* actor = nullptr;
+    game::CalcInfo info;
+};
+
+template <class C>
+void Put(const std::map<int, std::int32_t>& columns) {
+    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
+    ASSERT_NE(table, nullptr);
+    table->Put(master_test::MakeRecord<C>(columns));
+}
+
+// The sample battle in build variant 6 with scripted formula rules; Ada acts on the first Mire Rat.
+class EffectHandlerClassesTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        // Every member's party parameters come from a provider.
+        provider = std::make_shared<party_test::TestRules>();
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
+        TimeSystemTest::SetUp();
+        RunAsVariant(6);
+        game::VariantTypes<game::BattleFormulaRules>::Register<ScriptedRules>();
+        game::BattleRulesRegistry::Instance().Init();
+        rules = dynamic_cast<ScriptedRules*>(game::BattleRulesRegistry::Instance().Current());
+        ASSERT_NE(rules, nullptr);
+        Battle().SetActive(true);
+        ada = party[0]->GetParameters();
+        rat = foes[0]->GetParameters();
+    }
+
+    template <class H>
+    std::unique_ptr<H> Handler(int a, int b, int c, const game::MasterRecord* command = nullptr) {
+        auto handler = std::make_unique<H>();
+        handler->SetParameters(a, b, c);
+        handler->Setup(ada, rat, command, nullptr);
+        return handler;
+    }
+    static void Hp(game::CharacterParameter* unit, int max, int current) {
+        unit->SetBaseValue(game::ParameterKind::MaxHp,
+                           max - unit->GetBattleModifier(game::ParameterKind::MaxHp));
+        unit->SetCurrentHp(current);
+    }
+    static std::vector<int> RecordIds(const game::CharacterParameter* unit) {
+        std::vector<int> ids;
+        for (const auto* record : unit->Conditions())
+            ids.push_back(record->GetId());
+        return ids;
+    }
+
+    std::shared_ptr<party_test::TestRules> provider;
+    ScriptedRules* rules = nullptr;
+    game::BattleUnitStatus* ada = nullptr;
+    game::BattleUnitStatus* rat = nullptr;
+};
+
+TEST_F(EffectHandlerClassesTest, ADrainTakesWhatTheTargetHasAndShowsItsShareForTheActor) {
+    Hp(rat, 500, 120);
+    Hp(ada, 500, 10);
+    rules->value = 500;
+    auto drain = Handler<game::DrainEffectHandler>(1, 50, 0);
+    EXPECT_EQ(drain->Result().GetValue(true), 120);
+    ASSERT_NE(drain->SecondaryResult(), nullptr);
+    EXPECT_EQ(drain->SecondaryResult()->GetValue(true), 60);
+    EXPECT_EQ(drain->SecondaryResult()->GetKind(), BasicActionResult::Recovery);
+    drain->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 0);
+    EXPECT_EQ(ada->GetCurrentHp(), 130) << "the actor gains the whole drained amount";
+}
+
+TEST_F(EffectHandlerClassesTest, AConditionLandsWithoutARollForB1AndAGuardOrAHeldConditionMisses) {
+    auto certain = Handler<game::ConditionEffectHandler>(2, 1, 0);
+    EXPECT_EQ(certain->Result().GetKind(), BasicActionResult::Hit);
+    EXPECT_TRUE(rules->rolled.empty()) << "B 1 takes no roll";
+    certain->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+
+    auto again = Handler<game::ConditionEffectHandler>(2, 1, 0);
+    EXPECT_EQ(again->Result().GetKind(), BasicActionResult::Miss) << "poison does not stack";
+
+    auto rolled = Handler<game::ConditionEffectHandler>(3, 0, 0);
+    EXPECT_EQ(rules->rolled, (std::vector<int>{3}));
+    EXPECT_EQ(rolled->Result().GetKind(), BasicActionResult::Miss) << "the roll did not land";
+
+    auto missing = Handler<game::ConditionEffectHandler>(999, 1, 0);
+    EXPECT_EQ(missing->Result().GetKind(), BasicActionResult::Miss) << "no such record";
+}
+
+TEST_F(EffectHandlerClassesTest, ARandomPartyConditionNeedsThreeAbleMembers) {
+    rules->landed = {2};
+    auto four = Handler<game::RandomPartyConditionEffectHandler>(2, 1, 0);
+    EXPECT_EQ(four->Result().GetKind(), BasicActionResult::Hit);
+    ASSERT_NE(four->GetDrawnMember(), nullptr);
+    four->Apply();
+    EXPECT_EQ(RecordIds(four->GetDrawnMember()->GetParameters()), (std::vector<int>{2}));
+
+    game::BattleUtility::AddConditionByKey(party[1]->GetParameters(), 5, false);
+    game::BattleUtility::AddConditionByKey(party[2]->GetParameters(), 5, false);
+    auto two = Handler<game::RandomPartyConditionEffectHandler>(2, 1, 0);
+    EXPECT_EQ(two->Result().GetKind(), BasicActionResult::Miss);
+}
+
+TEST_F(EffectHandlerClassesTest, TheFixedAmountFormulaByB) {
+    Hp(rat, 300, 100);
+    Hp(ada, 120, 80);
+    struct Case {
+        int a, b, c, amount;
+    };
+    const std::vector<Case> cases{
+        {2, 1, 0, 100}, {1, 1, 0, 80},  {2, 2, 30, 30}, {2, 3, 3, 33},   {2, 4, 50, 150},
+        {2, 5, 4, 75},  {2, 6, 0, 200}, {2, 9, 5, 50},  {2, 9, 125, 12}, {2, 9, 0, 0},
+        {2, 3, 0, 0},   {2, 5, 0, 0},   {2, 7, 0, 0},   {2, 10, 9, 0},
+    };
+    for (const Case& c : cases) {
+        game::EffectHandler handler;
+        handler.SetParameters(c.a, c.b, c.c);
+        EXPECT_EQ(game::FixedAmountFormula::Compute(handler, *ada, *rat), c.amount)
+            << "A " << c.a << " B " << c.b << " C " << c.c;
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, FixedDamageNeverLeavesHpBelow0) {
+    Hp(rat, 300, 40);
+    auto damage = Handler<game::FixedDamageEffectHandler>(2, 6, 0);
+    EXPECT_EQ(damage->Result().GetValue(true), 260);
+    damage->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 0);
+}
+
+TEST_F(EffectHandlerClassesTest, SwappingHpAndMpClampsEachToItsHoldersMaxima) {
+    Hp(ada, 120, 50);
+    ada->SetBaseValue(game::ParameterKind::MaxMp, 40 - ada->GetBattleModifier(game::ParameterKind::MaxMp));
+    ada->SetCurrentMp(10);
+    Hp(rat, 300, 300);
+    rat->SetBaseValue(game::ParameterKind::MaxMp, 5);
+    rat->SetCurrentMp(0);
+    auto swap = Handler<game::HpMpSwapHandler>(0, 0, 0);
+    EXPECT_EQ(swap->Result().GetKind(), BasicActionResult::RecordList) << "no result";
+    swap->Apply();
+    EXPECT_EQ(ada->GetCurrentHp(), 120);
+    EXPECT_EQ(ada->GetCurrentMp(), 0);
+    EXPECT_EQ(rat->GetCurrentHp(), 50);
+    EXPECT_EQ(rat->GetCurrentMp(), 5);
+}
+
+TEST_F(EffectHandlerClassesTest, ACureTakesOneEntryPerConditionOfItsGroupThenClampsAgain) {
+    // Group 1 of table45: poison (51) and blind (52).
+    auto& list = rat->Conditions();
+    const auto* poison = game::RecordLookup::Find<game::ConditionRecord>(2);
+    const auto* blind = game::RecordLookup::Find<game::ConditionRecord>(3);
+    list = {poison, blind, poison};
+    Hp(rat, 300, 300);
+    rat->SetBaseValue(game::ParameterKind::MaxHp, 200);
+    ASSERT_EQ(rat->GetCurrentHp(), 300);
+    auto cure = Handler<game::ConditionCureHandler>(1, 0, 0);
+    cure->Apply();
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2}));
+    EXPECT_EQ(rat->GetCurrentHp(), 200) << "HP held to the new maximum";
+}
+
+TEST_F(EffectHandlerClassesTest, ABoostedHitComputesWithTheMultipliedParameterAndRestoresIt) {
+    // Parameter record 1 is the attack.
+    const int before = game::BattleUtility::GetParameterByRecord(*ada, 1);
+    int during = 0;
+    rules->onAttack = [&] { during = game::BattleUtility::GetParameterByRecord(*ada, 1); };
+    rules->value = 7;
+    auto hit = Handler<game::BoostedHitEffectHandler>(1, 3, 0);
+    EXPECT_EQ(during, 3 * before);
+    EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*ada, 1), before);
+    Hp(rat, 300, 5);
+    hit->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 0);
+
+    during = 0;
+    Handler<game::BoostedHitEffectHandler>(1, 1, 0);
+    EXPECT_EQ(during, before) << "B 1 leaves it as it is";
+}
+
+TEST_F(EffectHandlerClassesTest, ACappedDrainOnAnActorAtFullHpChangesNothing) {
+    Hp(ada, 120, 120);
+    Hp(rat, 300, 200);
+    rules->value = 40;
+    auto drain = Handler<game::CappedDrainEffectHandler>(1, 0, 0);
+    EXPECT_EQ(drain->Result().GetKind(), BasicActionResult::Nullified);
+    EXPECT_EQ(drain->Result().GetValue(true), 0);
+    drain->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 200);
+
+    Hp(ada, 120, 100);
+    auto capped = Handler<game::CappedDrainEffectHandler>(1, 0, 0);
+    EXPECT_EQ(capped->Result().GetValue(true), 20) << "what the actor misses";
+    capped->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 180);
+}
+
+TEST_F(EffectHandlerClassesTest, SettingHpByModes) {
+    struct Case {
+        int a, b, c, hp, result;
+    };
+    const std::vector<Case> cases{{1, 40, 0, 100, 40}, {2, 1, 2, 1, 1},   {2, 1, 2, 100, 50},
+                                  {2, 3, 0, 100, 1},   {3, 7, 7, 100, 7}, {9, 5, 5, 100, 0}};
+    for (const Case& c : cases) {
+        Hp(rat, 300, c.hp);
+        auto set = Handler<game::SetHpEffectHandler>(c.a, c.b, c.c);
+        set->Apply();
+        EXPECT_EQ(rat->GetCurrentHp(), c.result) << "A " << c.a << " B " << c.b << " C " << c.c;
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, AnHpChangeRecoversItsFixedAmountPastTheCap) {
+    Hp(rat, 300, 10);
+    auto change = Handler<game::HpChangeEffectHandler>(2, 4, 50);
+    EXPECT_EQ(change->Result().GetKind(), BasicActionResult::Recovery);
+    EXPECT_EQ(change->Result().GetValue(true), 150);
+    EXPECT_TRUE(change->Result().IsUncapped());
+    change->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 160);
+}
+
+TEST_F(EffectHandlerClassesTest, TheBattleEndHandlerAsksForOutcome5) {
+    auto end = Handler<game::BattleEndEffectHandler>(0, 0, 0);
+    EXPECT_EQ(Battle().GetOutcomeJudge().GetOutcome(), 5);
+    EXPECT_EQ(end->Result().GetKind(), BasicActionResult::RecordList) << "no result of its own";
+}
+
+TEST_F(EffectHandlerClassesTest, TheTaskFactoryGivesTheClassesTheirKinds) {
+    struct Case {
+        int kind;
+        std::function<bool(game::EffectHandler*)> is;
+    };
+    const std::vector<Case> cases{
+        {1, [](auto* h) { return dynamic_cast<game::RecoveryHandler*>(h) != nullptr; }},
+        {6, [](auto* h) { return dynamic_cast<game::DrainEffectHandler*>(h) != nullptr; }},
+        {7, [](auto* h) { return dynamic_cast<game::ConditionEffectHandler*>(h) != nullptr; }},
+        {11, [](auto* h) { return dynamic_cast<game::BoostedHitEffectHandler*>(h) != nullptr; }},
+        {27, [](auto* h) { return dynamic_cast<game::HpChangeEffectHandler*>(h) != nullptr; }},
+        {63, [](auto* h) { return dynamic_cast<game::ConditionGroupIfHeldEffectHandler*>(h) != nullptr; }},
+    };
+    game::BattleActionTaskFactory factory;
+    for (const Case& c : cases) {
+        auto handler = factory.CreateResultEntry(c.kind);
+        EXPECT_TRUE(c.is(handler.get())) << "kind " << c.kind;
+        EXPECT_EQ(handler->GetKind(), c.kind);
+    }
+}
+
+}  // namespace
