@@ -25,7 +25,6 @@ namespace game {
 
 namespace {
 
-const ActionResult::Records* const kNoList = nullptr;
 constexpr std::int32_t kMpParameter = 2;
 constexpr std::int32_t kHpKind = 2;
 constexpr std::int32_t kMpKind = 3;

@@ -55,7 +55,7 @@ public:
     // The zero vector always; up, right, down and left by bits 0 to 3 of the mask; any other vector never.
     bool IsDirectionAllowed(const eng::Vector2& direction) const;
     std::int32_t GetDirectionMask() const { return directionMask_; }
-    void SetDirectionMask(std::int32_t mask) { directionMask_ = mask; }
+    void SetDirectionMask(int mask) override { directionMask_ = mask; }
 
     // --- the marker ---
     // The marker takes the kind while the object is active (its active state restored after); kind 0 stops

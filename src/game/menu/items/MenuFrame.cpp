@@ -96,7 +96,7 @@ eng::Routine MenuFrame::BuildRoutine() {
         groups_[0]->Add(commonLayer_);
     co_yield nullptr;
 
-    const auto finish = [this](std::int32_t kind, MenuItemGroup& group) {
+    const auto finish = [](std::int32_t kind, MenuItemGroup& group) {
         if (group.count() > 0)
             group.SetFocus(false);
         (void)kind;

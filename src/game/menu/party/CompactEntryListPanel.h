@@ -28,6 +28,7 @@ public:
     void SetCursorVisible(bool visible);
     void SetRowsValue(std::int32_t value) { rowsValue_ = value; }
     // One frame of input while the panel has the focus.
+    using EntryListPanel::Update;
     void Update(bool browseMode, bool useSecondCursor);
     bool IsSelectable(const EntryPtr& entry) const;
     std::int32_t CountActiveRows() const;
