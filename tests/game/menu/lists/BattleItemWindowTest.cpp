@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
@@ -295,6 +297,73 @@ TEST_F(BattleItemWindowTest, ShortcutRowsShowTheCharactersEntriesForTheSlotList)
     EXPECT_FALSE(window->shortcutRows()[1]->gameObject()->activeSelf()) << "slot id 0";
     EXPECT_EQ(window->shortcutRows()[0]->entry()->masterId, 7);
     game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
+}
+
+}  // namespace
+
+namespace {
+
+// The window over loaded tables, for the rules that read condition groups: condition row 21 (id 7) is the
+// one condition of owner 40. Command 10 names owner 40 in its int 17, so a unit under condition 21 cannot
+// execute it; item 2's use record names owner 40 as its blocking set (int 18).
+class BattleItemWindowRulesTest : public PartyDataTest {
+protected:
+    void SetUp() override {
+        WriteTable("condition", "header\n" + party_test::Line<game::ConditionRecord>({{0, 21}, {1, 7}}) +
+                                    "\n" + party_test::Line<game::ConditionRecord>({{0, 30}, {1, 12}}) +
+                                    "\n");
+        WriteTable("table46", "header\n1,40,21,0\n");
+        Load();
+        commands.Add({{0, 10}, {4, 2}, {17, 40}});
+        for (std::int32_t id : {1, 2}) {
+            contents.Add({{0, id}, {2, 1}, {3, 1}});
+            uses.Add({{0, id}, {18, id == 2 ? 40 : 0}});
+        }
+        window = eng::GameObject::CreateUI("ItemWindow")->AddComponent<BattleItemWindow>();
+        window->rowMaker = MakeItemRow;
+        unit = std::make_unique<TestUnit>(0, 0, &ada);
+    }
+    Entry Item(std::int32_t id) const {
+        return std::make_shared<game::OwnedItem>(contents.Find(id), uses.Find(id), 3);
+    }
+    void Afflict(int row) { unit->status.Conditions().push_back(data->Get<game::ConditionRecord>(row)); }
+
+    BattleItemWindow* window = nullptr;
+    Table<game::CommandRecord> commands;
+    Table<game::ContentRecord> contents;
+    Table<game::ItemRecord> uses;
+    game::OwnedCharacter ada;
+    std::unique_ptr<TestUnit> unit;
+    int cancelled = 0;
+};
+
+TEST_F(BattleItemWindowRulesTest, ACommandThatBecameImpossibleCancelsTheWindowOnce) {
+    window->SetEntries({Item(1)}, false);
+    window->Open(
+        unit.get(), commands.Find(10), nullptr, [this] { ++cancelled; }, nullptr);
+    window->Tick();
+    Afflict(30);
+    window->Tick();
+    EXPECT_EQ(cancelled, 0) << "a condition outside the command's group";
+    Afflict(21);
+    window->Tick();
+    window->Tick();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kMainList) << "the owner decides what follows";
+}
+
+TEST_F(BattleItemWindowRulesTest, AnEntryWhoseBlockingSetHoldsAConditionOfTheUnitIsGreyed) {
+    const Entry plain = Item(1);
+    const Entry blocked = Item(2);
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), blocked.get()));
+    Afflict(21);
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), plain.get())) << "no blocking set";
+    EXPECT_FALSE(window->IsUsableBy(unit.get(), blocked.get()));
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), nullptr));
+    window->SetEntries({plain, blocked}, false);
+    window->Open(unit.get(), commands.Find(10), nullptr, nullptr, nullptr);
+    EXPECT_TRUE(window->rows()[0]->enabled());
+    EXPECT_FALSE(window->rows()[1]->enabled());
 }
 
 }  // namespace
