@@ -14,6 +14,7 @@
 #include "game/data/rules/KindRules.h"
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
+#include "game/menu/lists/BattleItemWindow.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/CommandHelpPanel.h"
@@ -143,8 +144,16 @@ eng::Routine BattleCommandMenu::LoadTargetSelector() {
     co_yield targetSelector->Initialize(partyRowCount, groupRowCount);
 }
 
+// The item window runs its creation to the end (its rows come over many frames) and is left closed; without
+// one the loader waits a frame.
 eng::Routine BattleCommandMenu::LoadItemWindow() {
-    co_yield nullptr;
+    if (!itemWindow) {
+        co_yield nullptr;
+        co_return;
+    }
+    co_yield itemWindow->Initialize();
+    if (itemWindow)
+        itemWindow->Close();
 }
 
 eng::Routine BattleCommandMenu::LoadAbilityWindow() {
@@ -734,6 +743,8 @@ void BattleCommandMenu::EnterIdle() {
     if (descriptionPanel)
         descriptionPanel->SetVisible(false);
     HideAbilityWindow();
+    if (itemWindow)
+        itemWindow->Close();
     if (slotWindow_)
         slotWindow_->Close();
     actionCount_ = 0;

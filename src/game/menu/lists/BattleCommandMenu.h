@@ -114,6 +114,9 @@ public:
     eng::Ref<TargetGroupPanel> groupPanel;
     eng::Ref<BattleCommandWindow> commandWindow;
     eng::Ref<BattleTargetSelector> targetSelector;
+    // The list of owned items or equipment candidates; the menu runs its creation and keeps it closed while
+    // idle.
+    eng::Ref<BattleItemWindow> itemWindow;
     eng::Ref<CommandHelpPanel> descriptionPanel;
     eng::Ref<BattleSpecialWindow> specialWindow;
     eng::Ref<eng::Animator> animator;

@@ -120,6 +120,7 @@ void BattleMenuRules::Reset() {
     slotCaptionKey = [](std::int32_t) { return std::string(); };
     slotNoteAllowed = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
+    shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
     keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {

@@ -94,6 +94,10 @@ struct BattleMenuRules {
     // second value (3 and 0: no rule provider gives others yet).
     std::function<std::pair<std::int32_t, std::int32_t>()> gridValues;
 
+    // The slot ids of the battle item window's shortcut list, in slot order (0: a slot not shown). The
+    // variant's list-valued rule gives them; without one the list is empty and no shortcut row shows.
+    std::function<std::vector<std::int32_t>()> shortcutSlotIds;
+
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();
     // The defaults again.

@@ -49,7 +49,7 @@ protected:
         menu->groupRowCount = 2;
         menu->commandRowCount = 4;
         const eng::Coroutine load = menu->StartCoroutine(menu->Initialize());
-        EXPECT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 80));
+        EXPECT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 200));
 
         lists = std::make_shared<battle_menu_test::OwnLists>();
         game::ServiceHub::Instance().InstallProvider(lists);

@@ -13,11 +13,13 @@
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
+#include "game/menu/lists/BattleItemWindow.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/CommandHelpPanel.h"
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/EquipSlotWindow.h"
+#include "game/menu/lists/ItemRows.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/StatusParts.h"
@@ -115,7 +117,7 @@ inline game::lists::EntryRowWidget* MakeEntryRow(eng::GameObject* parent) {
 
 // The whole key-driven command menu (a component of class M) under the parent: status and group panels
 // with rows for five members and four groups, the command window, the selector, the help strip, a guide
-// item and the ability list. Not loaded.
+// item, the ability list and the item window. Not loaded.
 template <class M = game::lists::BattleCommandMenu>
 M* MakeCommandMenu(eng::GameObject* parent) {
     eng::GameObject* root = Child(parent, "CommandMenu");
@@ -150,6 +152,19 @@ M* MakeCommandMenu(eng::GameObject* parent) {
     menu->slotWindowMaker = [](eng::GameObject* slotParent) {
         return Child(slotParent, "Slots")->AddComponent<game::lists::EquipSlotWindow>();
     };
+    auto* items = Child(root, "Items")->AddComponent<game::lists::BattleItemWindow>();
+    items->root = Child(items->gameObject(), "Root");
+    items->rowMaker = [](eng::GameObject* rowParent) {
+        eng::GameObject* row = Child(rowParent, "ItemRow");
+        row->AddComponent<game::lists::BattleItemRow>();
+        return row;
+    };
+    items->shortcutRowMaker = [](eng::GameObject* rowParent) {
+        eng::GameObject* row = Child(rowParent, "Shortcut");
+        row->AddComponent<game::lists::IconLabelRow>();
+        return row;
+    };
+    menu->itemWindow = items;
     menu->partyRowCount = 5;
     menu->groupRowCount = 4;
     menu->commandRowCount = 6;

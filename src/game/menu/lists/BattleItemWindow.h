@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/StateMachine.h"
+#include "game/system/input/RepeatTimer.h"
+#include "game/ui/managers/ItemRowRecord.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
+
+namespace game {
+class BattleUnit;
+class KeyGuideEntry;
+class MasterRecord;
+class MenuCursor;
+class OwnedItem;
+}  // namespace game
+
+namespace game::lists {
+
+class BattleItemRow;
+class IconLabelRow;
+
+// The list window of the battle menu in which a party unit picks one of the party's items for a command.
+// Two uses: the item command (a main list of two columns, or three for a command whose linked ability is of
+// the wide kind, plus up to six shortcut rows above it while the command has an extra action) and the single
+// list of the equipment change (one two-column list, its first entry the owner's default entry when there is
+// one). All rows are made once by Initialize, spread over frames, and reused; BuildRows does nothing while
+// the rows show the current entries. States: 0 closed, 1 main list, 2 shortcut list, 3 single list, 4
+// suspended. While open, a command that becomes impossible (the unit gets a blocking condition) cancels the
+// window once. Main thread only.
+class BattleItemWindow : public eng::MonoBehaviour {
+public:
+    using Entry = std::shared_ptr<OwnedItem>;
+    using EntryList = std::vector<Entry>;
+    using EntryCallback = std::function<void(const Entry&)>;
+    using Callback = std::function<void()>;
+    using RowMaker = std::function<eng::GameObject*(eng::GameObject* parent)>;
+
+    // States.
+    static constexpr std::int32_t kClosed = 0;
+    static constexpr std::int32_t kMainList = 1;
+    static constexpr std::int32_t kShortcutList = 2;
+    static constexpr std::int32_t kSingleList = 3;
+    static constexpr std::int32_t kSuspended = 4;
+    // Rows made at creation.
+    static constexpr std::int32_t kMainRows = 50;
+    static constexpr std::int32_t kShortcutRows = 6;
+    static constexpr std::int32_t kWideRows = 15;
+    // The ability kind that gives the three-column layout; the command and ability columns read.
+    static constexpr std::int32_t kWideAbilityKind = 623;
+    static constexpr int kLinkedColumn = 8;
+    static constexpr int kAbilityKindColumn = 4;
+    static constexpr int kUseRuleColumn = 15;
+    static constexpr int kBlockSetColumn = 18;
+    // Seconds per line of the paged description.
+    static constexpr std::int32_t DescriptionSeconds = 2;
+    // The row prefabs of the asset-name table.
+    static constexpr const char* kPrefabGroup = "P8";
+    static constexpr const char* kRowKey = "ItemRow";
+    static constexpr const char* kShortcutRowKey = "ItemShortcutRow";
+
+    // Prefab settings.
+    eng::Ref<eng::GameObject> root;
+    eng::Ref<eng::GameObject> listScroll;
+    eng::Ref<eng::GameObject> rowParent;
+    eng::Ref<eng::GameObject> shortcutPanel;
+    eng::Ref<eng::GameObject> wideListHolder;
+    eng::Ref<eng::GameObject> cursorParent;
+    eng::Ref<eng::GameObject> emptyLabel;
+    eng::Ref<eng::GameObject> emptyDescription;
+    eng::Ref<KeyGuideEntry> guideEntry;
+    // Make a main or wide row, or a shortcut row, under a parent; empty means the prefabs of the
+    // asset-name table.
+    RowMaker rowMaker;
+    RowMaker shortcutRowMaker;
+
+    EntryList selection;
+
+    // The creation: states registered, the 50 main rows two a frame (the first alone), the six shortcut
+    // rows and the 15 wide rows one a frame, then state 0, the cursor and the guide item. The owner runs it
+    // to the end before any other call.
+    eng::Routine Initialize();
+
+    void SetEntries(EntryList list, bool checkUsability);
+    // The item command: state 2 when the cursor memory remembers the shortcut list for the command, else 1.
+    void Open(BattleUnit* unit, const MasterRecord* commandRecord, EntryCallback onSelect, Callback onCancel,
+              Callback onExtra);
+    // The single list; its cursor starts on entry 1 only when entry 0 is the owner's default entry and
+    // another entry follows. State 3 is entered on the next Tick.
+    void OpenSingleList(BattleUnit* unit, const MasterRecord* commandRecord, EntryCallback onSelect,
+                        Callback onCancel, bool hasDefaultEntry);
+    void Suspend(BattleUnit* unit, const MasterRecord* commandRecord, const MasterRecord* secondRecord);
+    void Close();
+    void Tick();
+
+    void ChangeStateNow(std::int32_t state);
+    void RequestState(std::int32_t state) { requestedState_ = state; }
+    void BuildRows();
+    void BuildShortcutRows();
+    void ResetShortcutCursor();
+    // False when one of the unit's conditions is in the blocking set the entry's block record names.
+    bool IsUsableBy(const BattleUnit* unit, const OwnedItem* entry) const;
+
+    std::int32_t CurrentState() const { return states_.CurrentKey(); }
+    std::int32_t requestedState() const { return requestedState_; }
+    std::int32_t CursorIndex() const;
+    MenuCursor* cursor() const { return cursor_.get(); }
+    bool wideLayout() const { return wideLayout_; }
+    bool rowsBuilt() const { return rowsBuilt_; }
+    bool HasExtra() const { return static_cast<bool>(onExtra_); }
+    const EntryList& entries() const { return entries_; }
+    const EntryList& shortcutEntries() const { return shortcutEntries_; }
+    const std::vector<ItemRowRecord>& rowRecords() const { return rowRecords_; }
+    const std::vector<eng::Ref<BattleItemRow>>& rows() const { return rows_; }
+    const std::vector<eng::Ref<IconLabelRow>>& shortcutRows() const { return shortcutRows_; }
+    const std::vector<eng::Ref<BattleItemRow>>& wideRows() const { return wideRows_; }
+
+    std::string TypeName() const override { return "BattleItemWindow"; }
+
+private:
+    BattleItemRow* MakeRow(eng::GameObject* parent);
+    IconLabelRow* MakeShortcutRow(eng::GameObject* parent);
+    // Registers the five states once (the window may be closed before its creation has run).
+    void RegisterStates();
+    void EnterClosed();
+    void EnterList(bool shortcut);
+    void EnterSingleList();
+    void EnterSuspended();
+    void ShowEmptyLabels(bool visible);
+
+    StateMachine<std::int32_t> states_;
+    std::vector<eng::Ref<BattleItemRow>> rows_;
+    std::vector<eng::Ref<IconLabelRow>> shortcutRows_;
+    std::vector<eng::Ref<BattleItemRow>> wideRows_;
+    eng::Ref<MenuCursor> cursor_;
+    RepeatTimer repeatTimer_;
+    BattleUnit* unit_ = nullptr;
+    const MasterRecord* commandRecord_ = nullptr;
+    const MasterRecord* secondRecord_ = nullptr;
+    EntryCallback onSelect_;
+    Callback onCancel_;
+    Callback onExtra_;
+    EntryList entries_;
+    EntryList shortcutEntries_;
+    std::vector<ItemRowRecord> rowRecords_;
+    std::vector<std::string> descriptionLines_;
+    float holdTime_ = 0.0f;
+    bool rowsBuilt_ = false;
+    bool checkUsability_ = false;
+    bool wideLayout_ = false;
+    bool statesRegistered_ = false;
+    std::int32_t requestedState_ = kClosed;
+};
+
+}  // namespace game::lists

@@ -1,0 +1,369 @@
+#include "game/menu/lists/BattleItemWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/ItemRows.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace {
+
+using battle_menu_test::Child;
+using battle_menu_test::Table;
+using battle_menu_test::TestUnit;
+using game::lists::BattleItemRow;
+using game::lists::BattleItemWindow;
+using game::lists::IconLabelRow;
+using Entry = BattleItemWindow::Entry;
+
+game::IconLabelView* MakeIconLabel(eng::GameObject* parent, const char* name) {
+    eng::GameObject* object = Child(parent, name);
+    auto* view = object->AddComponent<game::IconLabelView>();
+    view->label = Child(object, "Text")->AddComponent<eng::Text>();
+    view->icon = Child(object, "Icon")->AddComponent<eng::Image>();
+    return view;
+}
+
+eng::GameObject* MakeItemRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "ItemRow");
+    auto* row = object->AddComponent<BattleItemRow>();
+    auto* view = object->AddComponent<game::lists::BattleItemRowView>();
+    view->root = Child(object, "Root");
+    view->nameLabel = MakeIconLabel(object, "Name");
+    view->countText = Child(object, "Count")->AddComponent<eng::Text>();
+    row->view = view;
+    return object;
+}
+
+eng::GameObject* MakeShortcutRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Shortcut");
+    auto* row = object->AddComponent<IconLabelRow>();
+    auto* view = object->AddComponent<game::lists::IconLabelRowView>();
+    view->iconLabel = MakeIconLabel(object, "IconLabel");
+    view->label = Child(object, "Label")->AddComponent<eng::Text>();
+    view->subLabel = Child(object, "Sub")->AddComponent<eng::Text>();
+    row->view = view;
+    return object;
+}
+
+std::size_t ShownRows(const std::vector<eng::Ref<BattleItemRow>>& rows) {
+    std::size_t shown = 0;
+    for (const auto& row : rows)
+        if (row && row->gameObject()->activeSelf())
+            ++shown;
+    return shown;
+}
+
+// The window with its plain parts for Ada (a party unit); items 1-60 (kind 1) with a use record each;
+// command 10 has no linked ability, command 11 links ability 7 (kind 623, the wide layout), command 12
+// links ability 8 (kind 4).
+class BattleItemWindowTest : public battle_menu_test::BattleMenuFixture {
+protected:
+    BattleItemWindowTest() {
+        eng::GameObject* object = eng::GameObject::CreateUI("ItemWindow");
+        window = object->AddComponent<BattleItemWindow>();
+        window->root = Child(object, "Root");
+        window->listScroll = Child(object, "List");
+        window->rowParent = Child(object, "Rows");
+        window->shortcutPanel = Child(object, "Shortcuts");
+        window->wideListHolder = Child(object, "Wide");
+        window->cursorParent = Child(object, "Cursor");
+        window->emptyLabel = Child(object, "Empty");
+        window->rowMaker = MakeItemRow;
+        window->shortcutRowMaker = MakeShortcutRow;
+        for (std::int32_t id = 1; id <= 60; ++id) {
+            contents.Add({{0, id}, {2, 1}, {3, 1}});
+            uses.Add({{0, id}});
+        }
+        commands.Add({{0, 10}, {4, 2}});
+        commands.Add({{0, 11}, {4, 2}, {8, 7}});
+        commands.Add({{0, 12}, {4, 2}, {8, 8}});
+        abilities.Add({{0, 7}, {4, 623}});
+        abilities.Add({{0, 8}, {4, 4}});
+        ada.SetId(1);
+        actor = std::make_unique<TestUnit>(0, 0, &ada);
+    }
+
+    // Runs the creation to its end and gives the frames it took.
+    int Create() {
+        const eng::Coroutine routine = window->StartCoroutine(window->Initialize());
+        int frames = 0;
+        while (!routine.IsFinished() && frames < 200) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    Entry Item(std::int32_t id, std::int32_t count) const {
+        return std::make_shared<game::OwnedItem>(contents.Find(id), uses.Find(id), count);
+    }
+    std::vector<Entry> Items(std::int32_t count) const {
+        std::vector<Entry> list;
+        for (std::int32_t id = 1; id <= count; ++id)
+            list.push_back(Item(id, 3));
+        return list;
+    }
+    void Open(std::int32_t command, std::vector<Entry> list, bool withExtra = true) {
+        window->SetEntries(std::move(list), false);
+        window->Open(
+            actor.get(), commands.Find(command), [this](const Entry& entry) { chosen.push_back(entry); },
+            [this] { ++cancelled; }, withExtra ? BattleItemWindow::Callback([this] { ++extras; }) : nullptr);
+    }
+
+    BattleItemWindow* window = nullptr;
+    Table<game::ContentRecord> contents;
+    Table<game::ItemRecord> uses;
+    game::OwnedCharacter ada;
+    std::unique_ptr<TestUnit> actor;
+    std::vector<Entry> chosen;
+    int cancelled = 0;
+    int extras = 0;
+};
+
+TEST_F(BattleItemWindowTest, CreationMakesTheMainRowsTwoAFrameAndTheOthersOnceThenRestsClosed) {
+    const eng::Coroutine routine = window->StartCoroutine(window->Initialize());
+    // Row 0 comes in the first frame, then two rows a frame: rows 0 to 2 after the second frame.
+    EXPECT_EQ(window->rows().size(), 1u);
+    Frames(1);
+    EXPECT_EQ(window->rows().size(), 3u);
+    Frames(1);
+    EXPECT_EQ(window->rows().size(), 5u);
+    int frames = 2;
+    while (!routine.IsFinished() && frames < 200) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(routine.IsFinished());
+    // 25 frames of main rows, six of shortcut rows and fifteen of wide rows.
+    EXPECT_EQ(frames, 25 + 6 + 15);
+    EXPECT_EQ(window->rows().size(), 50u);
+    EXPECT_EQ(window->shortcutRows().size(), 6u);
+    EXPECT_EQ(window->wideRows().size(), 15u);
+    EXPECT_EQ(ShownRows(window->rows()) + ShownRows(window->wideRows()), 0u);
+    EXPECT_FALSE(window->shortcutPanel->activeSelf());
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kClosed);
+    ASSERT_NE(window->cursor(), nullptr);
+    EXPECT_FALSE(window->cursor()->gameObject()->activeSelf());
+}
+
+TEST_F(BattleItemWindowTest, ARowIsEnabledOnlyWhileTheEntryHasFreeStockAndRowsOnlyGrow) {
+    Create();
+    std::vector<Entry> list = Items(52);
+    list[0]->SetPendingCount(3);           // all three reserved
+    list[1]->GetIdLists()[1] = {5, 6, 7};  // all three in use
+    list[2]->SetPendingCount(1);           // one of three reserved: still free
+    Open(10, list);
+    ASSERT_EQ(window->rows().size(), 52u) << "rows 50 and 51 are made on the fly";
+    EXPECT_EQ(ShownRows(window->rows()), 52u);
+    EXPECT_FALSE(window->rows()[0]->enabled());
+    EXPECT_FALSE(window->rows()[1]->enabled());
+    EXPECT_TRUE(window->rows()[2]->enabled());
+    EXPECT_EQ(window->rows()[51]->clickTarget.index, 51);
+
+    // Fewer entries later: the pool is kept, the rows beyond the entries hidden.
+    window->Close();
+    Open(10, Items(2));
+    EXPECT_EQ(window->rows().size(), 52u);
+    EXPECT_EQ(ShownRows(window->rows()), 2u);
+}
+
+TEST_F(BattleItemWindowTest, TheUseRuleGreysAnUnflaggedEntryOnlyWhenUsabilityIsChecked) {
+    Create();
+    abilities.Add({{0, 90}, {15, 0}});
+    abilities.Add({{0, 91}, {15, 1}});
+    std::vector<Entry> list = Items(3);
+    list[0]->SetExtraRecord(abilities.Find(90));
+    list[1]->SetExtraRecord(abilities.Find(91));
+    list[2]->SetExtraRecord(abilities.Find(90));
+    list[2]->SetSlottedFlag(1);
+    for (bool check : {false, true}) {
+        window->SetEntries(list, check);
+        window->Open(actor.get(), commands.Find(10), nullptr, nullptr, nullptr);
+        EXPECT_EQ(window->rows()[0]->enabled(), !check) << "rule column 15 is 0";
+        EXPECT_TRUE(window->rows()[1]->enabled()) << "rule column 15 allows it";
+        EXPECT_TRUE(window->rows()[2]->enabled()) << "the use flag is set";
+    }
+}
+
+TEST_F(BattleItemWindowTest, OpeningFollowsTheCursorMemoryAndTheCommandsLinkedAbility) {
+    Create();
+    struct Case {
+        bool memoryOn;
+        std::int32_t remembered;  // -1: nothing remembered for the command
+        std::int32_t command;
+        std::int32_t state;
+        bool extra, wide;
+    };
+    for (const Case& c : {Case{false, 1, 10, 1, true, false}, Case{true, -1, 10, 1, true, false},
+                          Case{true, 0, 10, 1, true, false}, Case{true, 1, 10, 2, true, false},
+                          Case{false, -1, 11, 1, false, true}, Case{false, -1, 12, 1, false, false}}) {
+        memoryOn = c.memoryOn;
+        ada.GetCursorMemory().MemoryH().clear();
+        if (c.remembered >= 0)
+            ada.GetCursorMemory().MemoryH()[c.command] = c.remembered;
+        Open(c.command, Items(4));
+        const std::string label = "memory " + std::to_string(c.memoryOn) + " kind " +
+                                  std::to_string(c.remembered) + " command " + std::to_string(c.command);
+        EXPECT_EQ(window->CurrentState(), c.state) << label;
+        EXPECT_EQ(window->HasExtra(), c.extra) << label;
+        EXPECT_EQ(window->wideLayout(), c.wide) << label;
+        EXPECT_EQ(ShownRows(c.wide ? window->wideRows() : window->rows()), 4u) << label;
+        EXPECT_EQ(ShownRows(c.wide ? window->rows() : window->wideRows()), 0u) << label;
+        if (c.state == 1) {
+            EXPECT_EQ(window->CursorIndex(), 0) << label;
+        }
+        window->Close();
+    }
+}
+
+TEST_F(BattleItemWindowTest, AnEmptyListShowsTheEmptyLabelAndNoCursor) {
+    Create();
+    Open(10, {});
+    EXPECT_EQ(window->CurrentState(), 1);
+    EXPECT_TRUE(window->emptyLabel->activeSelf());
+    EXPECT_FALSE(window->cursor()->gameObject()->activeSelf());
+    EXPECT_EQ(ShownRows(window->rows()), 0u);
+    window->Close();
+    Open(10, Items(1));
+    EXPECT_FALSE(window->emptyLabel->activeSelf());
+    EXPECT_TRUE(window->cursor()->gameObject()->activeSelf());
+}
+
+TEST_F(BattleItemWindowTest, TheSingleListStartsPastTheDefaultEntryOnlyWhenThereIsOne) {
+    Create();
+    struct Case {
+        std::int32_t count;
+        bool hasDefault;
+        std::int32_t start;
+    };
+    for (const Case& c : {Case{1, true, 0}, Case{3, true, 1}, Case{3, false, 0}, Case{1, false, 0}}) {
+        window->SetEntries(Items(c.count), false);
+        window->OpenSingleList(actor.get(), commands.Find(10), nullptr, nullptr, c.hasDefault);
+        EXPECT_EQ(window->CursorIndex(), c.start) << c.count << " default " << c.hasDefault;
+        EXPECT_FALSE(window->HasExtra());
+        EXPECT_FALSE(window->shortcutPanel->activeSelf());
+        // State 3 is entered on the next tick.
+        EXPECT_EQ(window->requestedState(), BattleItemWindow::kSingleList);
+        window->Tick();
+        EXPECT_EQ(window->CurrentState(), BattleItemWindow::kSingleList);
+        window->Close();
+    }
+}
+
+TEST_F(BattleItemWindowTest, RowsAreRebuiltOnlyForNewEntries) {
+    Create();
+    Open(10, Items(3));
+    EXPECT_TRUE(window->rowsBuilt());
+    window->Close();
+    // Reopening with the same entries does no row work: a row hidden meanwhile stays hidden.
+    window->rows()[0]->gameObject()->SetActive(false);
+    window->Open(actor.get(), commands.Find(10), nullptr, nullptr, nullptr);
+    EXPECT_FALSE(window->rows()[0]->gameObject()->activeSelf());
+    window->Close();
+    window->SetEntries(Items(3), false);
+    window->Open(actor.get(), commands.Find(10), nullptr, nullptr, nullptr);
+    EXPECT_TRUE(window->rows()[0]->gameObject()->activeSelf());
+}
+
+TEST_F(BattleItemWindowTest, ShortcutRowsShowTheCharactersEntriesForTheSlotList) {
+    Create();
+    game::lists::BattleMenuRules::Current().shortcutSlotIds = [] {
+        return std::vector<std::int32_t>{3, 0, 5};
+    };
+    ada.Equipment()[3] = Item(7, 2);
+    ada.Equipment()[5] = Item(8, 1);
+    ada.GetCursorMemory().MemoryH()[10] = 1;
+    memoryOn = true;
+    Open(10, Items(2));
+    ASSERT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
+    EXPECT_TRUE(window->shortcutPanel->activeSelf());
+    ASSERT_EQ(window->shortcutEntries().size(), 2u);
+    EXPECT_EQ(window->shortcutEntries()[0]->GetId(), 7);
+    EXPECT_EQ(window->shortcutEntries()[1]->GetId(), 8);
+    EXPECT_TRUE(window->shortcutRows()[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(window->shortcutRows()[1]->gameObject()->activeSelf()) << "slot id 0";
+    EXPECT_EQ(window->shortcutRows()[0]->entry()->masterId, 7);
+    game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
+}
+
+}  // namespace
+
+namespace {
+
+// The window over loaded tables, for the rules that read condition groups: condition row 21 (id 7) is the
+// one condition of owner 40. Command 10 names owner 40 in its int 17, so a unit under condition 21 cannot
+// execute it; item 2's use record names owner 40 as its blocking set (int 18).
+class BattleItemWindowRulesTest : public PartyDataTest {
+protected:
+    void SetUp() override {
+        WriteTable("condition", "header\n" + party_test::Line<game::ConditionRecord>({{0, 21}, {1, 7}}) +
+                                    "\n" + party_test::Line<game::ConditionRecord>({{0, 30}, {1, 12}}) +
+                                    "\n");
+        WriteTable("table46", "header\n1,40,21,0\n");
+        Load();
+        commands.Add({{0, 10}, {4, 2}, {17, 40}});
+        for (std::int32_t id : {1, 2}) {
+            contents.Add({{0, id}, {2, 1}, {3, 1}});
+            uses.Add({{0, id}, {18, id == 2 ? 40 : 0}});
+        }
+        window = eng::GameObject::CreateUI("ItemWindow")->AddComponent<BattleItemWindow>();
+        window->rowMaker = MakeItemRow;
+        unit = std::make_unique<TestUnit>(0, 0, &ada);
+    }
+    Entry Item(std::int32_t id) const {
+        return std::make_shared<game::OwnedItem>(contents.Find(id), uses.Find(id), 3);
+    }
+    void Afflict(int row) { unit->status.Conditions().push_back(data->Get<game::ConditionRecord>(row)); }
+
+    BattleItemWindow* window = nullptr;
+    Table<game::CommandRecord> commands;
+    Table<game::ContentRecord> contents;
+    Table<game::ItemRecord> uses;
+    game::OwnedCharacter ada;
+    std::unique_ptr<TestUnit> unit;
+    int cancelled = 0;
+};
+
+TEST_F(BattleItemWindowRulesTest, ACommandThatBecameImpossibleCancelsTheWindowOnce) {
+    window->SetEntries({Item(1)}, false);
+    window->Open(
+        unit.get(), commands.Find(10), nullptr, [this] { ++cancelled; }, nullptr);
+    window->Tick();
+    Afflict(30);
+    window->Tick();
+    EXPECT_EQ(cancelled, 0) << "a condition outside the command's group";
+    Afflict(21);
+    window->Tick();
+    window->Tick();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kMainList) << "the owner decides what follows";
+}
+
+TEST_F(BattleItemWindowRulesTest, AnEntryWhoseBlockingSetHoldsAConditionOfTheUnitIsGreyed) {
+    const Entry plain = Item(1);
+    const Entry blocked = Item(2);
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), blocked.get()));
+    Afflict(21);
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), plain.get())) << "no blocking set";
+    EXPECT_FALSE(window->IsUsableBy(unit.get(), blocked.get()));
+    EXPECT_TRUE(window->IsUsableBy(unit.get(), nullptr));
+    window->SetEntries({plain, blocked}, false);
+    window->Open(unit.get(), commands.Find(10), nullptr, nullptr, nullptr);
+    EXPECT_TRUE(window->rows()[0]->enabled());
+    EXPECT_FALSE(window->rows()[1]->enabled());
+}
+
+}  // namespace
