@@ -63,6 +63,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {ItemCommandKeyItems, "item.command.key_items"},
         {ItemCommandArrange, "item.command.arrange"},
         {SortByHand, "item.sort.by_hand"},
+        {SortByNewest, "item.sort.newest"},
         {SortByKind, "item.sort.kind"},
         {SortByCount, "item.sort.count"},
         {SortByReading, "item.sort.reading"},

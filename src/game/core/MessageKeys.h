@@ -18,6 +18,7 @@ public:
     static constexpr std::int32_t ItemCommandKeyItems = 24;
     static constexpr std::int32_t ItemCommandArrange = 26;
     static constexpr std::int32_t SortByHand = 28;
+    static constexpr std::int32_t SortByNewest = 29;
     static constexpr std::int32_t SortByKind = 30;
     static constexpr std::int32_t SortByCount = 31;
     static constexpr std::int32_t SortByReading = 32;
