@@ -18,6 +18,7 @@ public:
     static constexpr std::int32_t ItemCommandKeyItems = 24;
     static constexpr std::int32_t ItemCommandArrange = 26;
     static constexpr std::int32_t SortByHand = 28;
+    static constexpr std::int32_t SortByNewest = 29;
     static constexpr std::int32_t SortByKind = 30;
     static constexpr std::int32_t SortByCount = 31;
     static constexpr std::int32_t SortByReading = 32;
@@ -94,6 +95,20 @@ public:
     // row is the money caption, 11).
     static constexpr std::int32_t ItemDetailEmptyPage = 25;
     static constexpr std::int32_t ItemUseCaption = 27;
+    // The equipment parameter pane: the linked record's unit, the three property names and their mark, the
+    // icon rows' captions (fire, ice, thunder, earth kinds), the parameter unit and the value signs.
+    static constexpr std::int32_t EquipLinkedUnit = 195;
+    static constexpr std::int32_t EquipFlagNameA = 445;
+    static constexpr std::int32_t EquipFlagNameB = 446;
+    static constexpr std::int32_t EquipFlagNameC = 447;
+    static constexpr std::int32_t EquipFlagMark = 448;
+    static constexpr std::int32_t EquipIconRow1 = 449;
+    static constexpr std::int32_t EquipIconRow2 = 451;
+    static constexpr std::int32_t EquipIconRow4 = 452;
+    static constexpr std::int32_t EquipIconRow3 = 453;
+    static constexpr std::int32_t EquipParameterUnit = 454;
+    static constexpr std::int32_t EquipValuePlus = 589;
+    static constexpr std::int32_t EquipValueMinus = 591;
     static constexpr std::int32_t BattleListCaption = 321;
     static constexpr std::int32_t EmptyEntryName = 473;
     static constexpr std::int32_t CountCaption = 590;

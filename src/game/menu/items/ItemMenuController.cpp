@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/state/owned/OwnedItem.h"
@@ -21,6 +22,8 @@ void ItemMenuController::Setup(std::function<void(bool)> onVisibility) {
         targetPanel->Initialize();
         targetPanel->onClose = [this] { OnTargetPanelClosed(); };
     }
+    if (equipDetail)
+        equipDetail->Init();
 }
 
 void ItemMenuController::SetupWithFrame(MenuFrame* frame) {
@@ -66,6 +69,8 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
             UiExtensions::SetComponentActive(list.get(), false);
     if (targetPanel && mode_ == kUseOnMembers)
         targetPanel->Close();
+    if (equipDetail)
+        UiExtensions::SetObjectActive(equipDetail->gameObject(), mode == kEquipmentDetail);
     switch (mode) {
         case kUseList:
         case kArrange:
@@ -103,9 +108,13 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
 
 bool ItemMenuController::Back() {
     switch (mode_) {
+        case kEquipmentDetail:
+            if (equipDetail)
+                showExtraText_ = equipDetail->showSecondText();
+            ChangeMode(kUseList);
+            return true;
         case kArrange:
         case kUseOnMembers:
-        case kEquipmentDetail:
             ChangeMode(kUseList);
             return true;
         default:
@@ -114,6 +123,18 @@ bool ItemMenuController::Back() {
 }
 
 void ItemMenuController::OnItemDecided(const ItemRowRecord& item) {
+    if (item.kind == 2 || item.kind == 3) {
+        if (!equipmentDetailRule) {
+            PlaySe(kRefusedSe);
+            return;
+        }
+        current_ = item;
+        ChangeMode(kEquipmentDetail);
+        if (equipDetail)
+            equipDetail->SetEntry(item, showExtraText_);
+        PlaySe(kDecideSe);
+        return;
+    }
     if (item.kind != 1)
         return;
     std::shared_ptr<OwnedItem> owned;

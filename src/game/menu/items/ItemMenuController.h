@@ -16,14 +16,14 @@ class CanvasGroup;
 
 namespace game::items {
 
+class EquipDetailPanel;
 class ItemListPanel;
 class ItemTargetPanel;
 
 // The item page of the pointer-driven field menu (its kind-1 page): one mode at a time (1 use list, 2
 // arrange, 3 key items, 4 use on members, 5 equipment detail), what a decided item does, and its visibility:
 // hidden means off-screen at (10000, 10000, 0) with alpha 0, never inactive. So far the modes switch the
-// lists and the use panel; the command bar and the equipment detail join with their screens. Main thread
-// only.
+// lists, the use panel and the equipment detail; the command bar joins with its screen. Main thread only.
 class ItemMenuController : public eng::MonoBehaviour, public MenuFramePage {
 public:
     static constexpr std::int32_t kUseList = 1;
@@ -39,6 +39,9 @@ public:
     eng::Ref<ItemListPanel> itemList;
     eng::Ref<ItemListPanel> keyItemList;
     eng::Ref<ItemTargetPanel> targetPanel;
+    eng::Ref<EquipDetailPanel> equipDetail;
+    // The variant rule that lets a decided piece of equipment open its detail (else sound 4).
+    bool equipmentDetailRule = true;
     eng::Ref<eng::CanvasGroup> canvasGroup;
 
     void Setup(std::function<void(bool)> onVisibility);
@@ -61,6 +64,8 @@ public:
 
     std::int32_t mode() const { return mode_; }
     const std::optional<ItemRowRecord>& currentItem() const { return current_; }
+    // Whether the lists' entries show their extra text (the detail's header form, kept when it closes).
+    bool showExtraText() const { return showExtraText_; }
 
     std::string TypeName() const override { return "ItemMenuController"; }
 
@@ -71,6 +76,7 @@ private:
     std::function<void(bool)> onVisibility_;
     std::int32_t mode_ = kUseList;
     std::optional<ItemRowRecord> current_;
+    bool showExtraText_ = false;
 };
 
 }  // namespace game::items

@@ -15,6 +15,8 @@ struct ItemRowRecord {
     std::int32_t kind = 0;
     std::string name;
     std::string description;
+    // A second description (the equipment detail's other header text); may be empty.
+    std::string extraText;
     std::int32_t ownedCount = 0;
     std::int32_t heldCount = 0;
     std::int32_t pendingCount = 0;

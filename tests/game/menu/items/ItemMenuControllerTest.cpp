@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
@@ -91,6 +92,37 @@ TEST_F(ItemMenuControllerTest, UsingAnItemNoLongerOwnedFallsBackToTheListWithThe
     page->OnItemDecided(gone);
     EXPECT_EQ(page->played, std::vector<std::int32_t>{ItemMenuController::kRefusedSe});
     EXPECT_EQ(page->mode(), 1);
+}
+
+TEST_F(ItemMenuControllerTest, EquipmentOpensItsDetailWhichKeepsItsTextFormWhenItCloses) {
+    page->equipDetail =
+        popup_test::Child(page->gameObject(), "Detail")->AddComponent<game::items::EquipDetailPanel>();
+    game::ItemRowRecord sword;
+    sword.masterId = 900;
+    sword.kind = 2;
+    sword.description = "Sharp";
+    sword.extraText = "Forged of old";
+    page->OnItemDecided(sword);
+    EXPECT_EQ(page->mode(), ItemMenuController::kEquipmentDetail);
+    EXPECT_TRUE(page->equipDetail->gameObject()->activeSelf());
+    EXPECT_EQ(page->played, std::vector<std::int32_t>{ItemMenuController::kDecideSe});
+
+    page->equipDetail->ToggleText();
+    EXPECT_TRUE(page->Back());
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+    EXPECT_FALSE(page->equipDetail->gameObject()->activeSelf());
+    EXPECT_TRUE(page->showExtraText());
+    page->OnItemDecided(sword);
+    EXPECT_TRUE(page->equipDetail->showSecondText());
+
+    // Without the detail rule a piece of equipment is refused.
+    page->Back();
+    page->equipmentDetailRule = false;
+    page->played.clear();
+    sword.kind = 3;
+    page->OnItemDecided(sword);
+    EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+    EXPECT_EQ(page->played, std::vector<std::int32_t>{ItemMenuController::kRefusedSe});
 }
 
 }  // namespace
