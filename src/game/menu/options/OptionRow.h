@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class Slider;
 class Text;
 }  // namespace eng
 
@@ -34,6 +35,7 @@ public:
     eng::Ref<eng::Text> labelText;
     eng::Ref<eng::Text> valueText;
     eng::Ref<eng::Text> choiceValueText;
+    eng::Ref<eng::Slider> slider;
     // The height an opened list takes; 0 keeps its own.
     float listHeight = 0.0f;
 
@@ -42,18 +44,27 @@ public:
     void Reset();
     // The same texts and colours, the five parts hidden, the root included.
     void ClearTexts();
+    // The maximum, then the minimum, then the value (kept inside the range); the value shows as text.
+    void SetSliderRange(float maximum, float minimum, float value);
+    // The value kept inside the range set last, shown as plain decimal text.
     void SetSliderValue(float value);
+    // The slider's switches the screen turns on for the focused row only.
+    void SetSliderInteractable(bool on);
     // The value list's open flag (the list itself comes with the value-list rows).
     void OpenList();
     void CloseList();
     bool isListOpen() const { return listOpen_; }
-    float sliderValue() const { return sliderValue_; }
+    // The slider's value (moved by the pointer too, when the view has a slider).
+    float sliderValue() const;
 
     std::string TypeName() const override { return "options::OptionRowView"; }
 
 private:
     void ResetTexts();
     float sliderValue_ = 0.0f;
+    float sliderMinimum_ = 0.0f;
+    float sliderMaximum_ = 0.0f;
+    bool hasSliderRange_ = false;
     bool listOpen_ = false;
 };
 
@@ -105,6 +116,8 @@ public:
     bool IsSliderPartShown() const;
     void SetSliderRange(float maximum, float minimum, float value);
     void SetSliderValue(float value);
+    float GetSliderValue() const;
+    void SetSliderInteractable(bool on);
     // Enabled: the label in the highlight colour when focused, else the normal one; not enabled: the
     // disabled colour.
     void SetEnabledLook(bool focused, bool enabled);
