@@ -1,6 +1,8 @@
 #include "game/menu/options/OptionsScreen.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
@@ -69,6 +71,18 @@ UserSettings& Settings() {
     if (settings == nullptr)
         throw eng::NullReferenceException("OptionsScreen: the user record has no settings block");
     return *settings;
+}
+// The resolution label's separators; the third also ends a list entry name's position prefix.
+constexpr const char* kSizeSeparator = " x ";
+constexpr const char* kRatioOpen = " (";
+constexpr char kRatioSeparator = ':';
+constexpr const char* kRatioClose = ")";
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
 }
 // What separates option 26's value name from its note in the description.
 constexpr const char* kValueNoteSeparator = "\n";
@@ -776,6 +790,65 @@ bool OptionsScreen::SetApplyRowState(bool on) {
             return true;
         }
     return false;
+}
+
+// --- value lists ----------------------------------------------------------------------------------------
+
+OptionRow* OptionsScreen::RowWithId(std::int32_t optionId) const {
+    for (const eng::Ref<OptionRow>& row : rows)
+        if (row && row->optionId == optionId)
+            return row.get();
+    throw eng::KeyNotFoundException("OptionsScreen: no row shows option " + std::to_string(optionId));
+}
+
+void OptionsScreen::SetValueIndex(std::int32_t optionId, std::int32_t index) {
+    if (optionId == kDisplayMode)
+        SetResolutionRowShown(index != 1);
+    valueIndices[optionId] = index;
+}
+
+void OptionsScreen::SetValueText(std::int32_t optionId, std::string text, bool fromEntryName) {
+    if (fromEntryName && optionId >= kLanguage && optionId <= kResolution) {
+        const auto separator = text.find(kRatioSeparator);
+        if (separator != std::string::npos)
+            text = text.substr(separator + 1);
+        text = Trimmed(text);
+    }
+    valueTexts[optionId] = text;
+    SetRowCaption(optionId, text);
+}
+
+void OptionsScreen::SetResolutionRowShown(bool shown) {
+    OptionRow* row = RowWithId(kResolution);
+    if (row->view && row->view->valueText)
+        UiExtensions::SetObjectActive(row->view->valueText->gameObject(), shown);
+}
+
+void OptionsScreen::SetRowCaption(std::int32_t optionId, const std::string& text) {
+    OptionRow* row = RowWithId(optionId);
+    if (row->view)
+        UiExtensions::SetTextSafe(row->view->valueText.get(), text);
+}
+
+std::string OptionsScreen::ResolutionLabel(const eng::Resolution& resolution) {
+    const int divisor = std::max(1, std::gcd(resolution.width, resolution.height));
+    return std::to_string(resolution.width) + kSizeSeparator + std::to_string(resolution.height) +
+           kRatioOpen + std::to_string(resolution.width / divisor) + kRatioSeparator +
+           std::to_string(resolution.height / divisor) + kRatioClose;
+}
+
+std::vector<eng::Resolution> OptionsScreen::AcceptedResolutions(const std::vector<eng::Resolution>& engine) {
+    std::vector<eng::Resolution> accepted;
+    for (auto it = engine.rbegin(); it != engine.rend(); ++it) {
+        if (it->width < 800 || it->height < 600)
+            continue;
+        const bool known = std::any_of(accepted.begin(), accepted.end(), [&](const eng::Resolution& taken) {
+            return taken.width == it->width && taken.height == it->height;
+        });
+        if (!known)
+            accepted.push_back(*it);
+    }
+    return accepted;
 }
 
 }  // namespace game::options

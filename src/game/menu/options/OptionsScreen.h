@@ -8,6 +8,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Screen.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
@@ -84,6 +85,8 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<MenuCursor> cursor;
     eng::Ref<ChoicePopup> popup;
+    // The accepted screen resolutions, in the order of the resolution row's list.
+    std::vector<eng::Resolution> resolutions;
     // The effect volume last applied: a sample plays only when it changes.
     float previousEffectVolume = 0.0f;
     Action pendingConfirmAction;
@@ -164,6 +167,21 @@ public:
     bool SetApplyRowState(bool enabled);
     void OpenKeyConfig(std::int32_t kind) { (void)kind; }
 
+    // The value-list rows' current entries. SetValueIndex of the display mode shows the resolution row's
+    // caption unless the mode is 1 (full screen at the display's own size).
+    void SetValueIndex(std::int32_t optionId, std::int32_t index);
+    // With fromEntryName (a list entry's name: a position prefix ended by the ratio separator), options 23 to
+    // 25 keep only what follows the first separator, trimmed. The text is kept and shown in that row's
+    // caption.
+    void SetValueText(std::int32_t optionId, std::string text, bool fromEntryName);
+    void SetResolutionRowShown(bool shown);
+    void SetRowCaption(std::int32_t optionId, const std::string& text);
+    // "width x height (w:h)" with the ratio reduced by the greatest common divisor.
+    static std::string ResolutionLabel(const eng::Resolution& resolution);
+    // The engine's resolutions walked from the last to the first, without those below 800 by 600 and
+    // without a second entry of one size (the first met stays).
+    static std::vector<eng::Resolution> AcceptedResolutions(const std::vector<eng::Resolution>& engine);
+
     // The rows the cursor moves over: those active and enabled in the scene.
     std::int32_t ActiveRowCount() const;
     std::int32_t cursorIndex() const;
@@ -187,6 +205,8 @@ private:
     void OpenValueList();
     void ClosePopup();
     OptionRow* RowAtCursor() const;
+    // The row with the option id; a missing row is an error.
+    OptionRow* RowWithId(std::int32_t optionId) const;
 
     RepeatTimer repeatTimer_;
     MenuGuideHost* keyConfigGuideHost_ = nullptr;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Slider.h"
@@ -373,6 +375,38 @@ TEST_F(OptionValueRowsTest, TheEffectSamplePlaysOnlyWhenTheVolumeChanges) {
     Row(5)->SetSliderValue(10.0f);
     screen->OnSliderInput(Row(5), &game::InputAction::Right);
     EXPECT_FLOAT_EQ(Row(5)->GetSliderValue(), 10.0f) << "the slider keeps its maximum";
+}
+
+TEST(OptionsScreenResolutionsTest, LabelsCarryTheReducedRatioAndTheListKeepsOneEntryPerSize) {
+    const std::pair<eng::Resolution, std::string> labels[] = {{{1920, 1080, 60}, "1920 x 1080 (16:9)"},
+                                                              {{1280, 1024, 60}, "1280 x 1024 (5:4)"},
+                                                              {{1366, 768, 60}, "1366 x 768 (683:384)"}};
+    for (const auto& [resolution, label] : labels)
+        EXPECT_EQ(OptionsScreen::ResolutionLabel(resolution), label);
+
+    const std::vector<eng::Resolution> accepted = OptionsScreen::AcceptedResolutions(
+        {{640, 480, 60}, {800, 600, 60}, {800, 600, 75}, {1920, 1080, 60}, {1024, 500, 60}});
+    EXPECT_EQ(accepted, (std::vector<eng::Resolution>{{1920, 1080, 60}, {800, 600, 75}}))
+        << "walked from the last entry, too small ones skipped, the first refresh rate met of a size kept";
+}
+
+TEST_F(OptionsScreenTest, ValueListCaptionsFollowTheirIndexAndEntryNames) {
+    MakeScreen({24, 25});
+    OptionRow* resolutionRow = Row(1);
+    screen->SetValueIndex(24, 1);
+    EXPECT_FALSE(resolutionRow->view->valueText->gameObject()->activeSelf()) << "mode 1 hides the resolution";
+    EXPECT_EQ(screen->valueIndices.at(24), 1);
+    screen->SetValueIndex(24, 2);
+    EXPECT_TRUE(resolutionRow->view->valueText->gameObject()->activeSelf());
+
+    // Only the first ratio separator ends the position prefix.
+    screen->SetValueText(25, "3: 1920 x 1080 (16:9) ", true);
+    EXPECT_EQ(screen->valueTexts.at(25), "1920 x 1080 (16:9)");
+    EXPECT_EQ(resolutionRow->view->valueText->text(), "1920 x 1080 (16:9)");
+    screen->SetValueText(24, " Windowed ", true);
+    EXPECT_EQ(screen->valueTexts.at(24), "Windowed") << "without a separator the whole text stays, trimmed";
+    EXPECT_THROW(screen->SetValueText(23, "English", false), eng::KeyNotFoundException)
+        << "a screen without the row";
 }
 
 // The options screen as the menu's options page, without a menu frame.
