@@ -187,6 +187,12 @@ public:
     static constexpr std::int32_t GlobalFlagOff = 571;
     static constexpr std::int32_t GlobalFlagOn = 572;
     static constexpr std::int32_t OptionGlobalFlagNote = 584;
+    static constexpr std::int32_t OptionDisplayMode = 71;
+    static constexpr std::int32_t OptionResolution = 72;
+    static constexpr std::int32_t OptionLanguage = 86;
+    static constexpr std::int32_t DisplayWindowed = 100;
+    static constexpr std::int32_t DisplayFullScreen = 101;
+    static constexpr std::int32_t DisplayFullScreenWindow = 102;
 
     // The key at the place; empty for a place not listed.
     // The member command screen: the option row, the empty command list, its guides (the whole-party and

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
@@ -81,10 +82,14 @@ void OptionRowView::SetSliderInteractable(bool on) {
 
 void OptionRowView::OpenList() {
     listOpen_ = true;
+    if (list)
+        list->Show();
 }
 
 void OptionRowView::CloseList() {
     listOpen_ = false;
+    if (list)
+        list->Hide();
 }
 
 void OptionRow::ResetView() {
@@ -150,6 +155,24 @@ void OptionRow::SetSliderExtraPartShown(bool shown) {
 void OptionRow::SetListPartShown(bool shown) {
     if (view)
         UiExtensions::SetObjectActive(view->listPart.get(), shown);
+}
+
+void OptionRow::SetListEntries(const std::vector<std::string>& labels) {
+    if (!view || !view->list)
+        return;
+    view->list->ClearOptions();
+    view->list->AddOptions(labels);
+}
+
+void OptionRow::SelectListEntry(std::int32_t index) {
+    if (!view || !view->list)
+        return;
+    view->list->set_value(index);
+    UiExtensions::SetTextSafe(view->valueText.get(), view->list->captionText());
+}
+
+std::int32_t OptionRow::GetListSelection() const {
+    return view && view->list ? view->list->value() : 0;
 }
 
 bool OptionRow::IsChoicePartShown() const {

@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class Dropdown;
 class Slider;
 class Text;
 }  // namespace eng
@@ -36,6 +37,8 @@ public:
     eng::Ref<eng::Text> valueText;
     eng::Ref<eng::Text> choiceValueText;
     eng::Ref<eng::Slider> slider;
+    // The value list's entries and selection (a value-list row).
+    eng::Ref<eng::Dropdown> list;
     // The height an opened list takes; 0 keeps its own.
     float listHeight = 0.0f;
 
@@ -112,6 +115,11 @@ public:
     void SetSliderPartShown(bool shown);
     void SetSliderExtraPartShown(bool shown);
     void SetListPartShown(bool shown);
+    // The value list emptied, then given the labels.
+    void SetListEntries(const std::vector<std::string>& labels);
+    // The entry at the index selected (moved inside the list) and shown in the caption.
+    void SelectListEntry(std::int32_t index);
+    std::int32_t GetListSelection() const;
     bool IsChoicePartShown() const;
     bool IsSliderPartShown() const;
     void SetSliderRange(float maximum, float minimum, float value);

@@ -194,10 +194,51 @@ void OptionsScreen::SetupRow(OptionRow* row) {
         }
         row->SetSliderPartShown(true);
     }
+    const bool valueList = id == kLanguage || id == kDisplayMode || id == kResolution;
+    if (valueList)
+        SetupListRow(row);
     if (it != TextTable().end() && it->second.label >= 0)
         row->SetLabel(Message(it->second.label));
     if (choice)
         row->SetChoicePartShown(true);
+    if (valueList)
+        row->SetListPartShown(true);
+}
+
+void OptionsScreen::SetupListRow(OptionRow* row) {
+    if (row == nullptr)
+        return;
+    row->SetListEntries({});
+    std::vector<std::string> labels;
+    std::int32_t position = 0;
+    const ConfigManager& config = ConfigManager::Instance();
+    if (row->optionId == kDisplayMode) {
+        for (std::int32_t place : {MessageKeys::DisplayWindowed, MessageKeys::DisplayFullScreen,
+                                   MessageKeys::DisplayFullScreenWindow})
+            labels.push_back(Message(place));
+        const std::int32_t mode = config.GetDisplayMode();
+        if (mode < 0 || static_cast<std::size_t>(mode) >= labels.size())
+            throw eng::ArgumentOutOfRangeException("OptionsScreen: the configured display mode " +
+                                                   std::to_string(mode) + " is none of the three");
+        position = mode;
+        SetValueIndex(kDisplayMode, mode);
+        SetValueText(kDisplayMode, labels[static_cast<std::size_t>(mode)], false);
+    } else if (row->optionId == kResolution) {
+        resolutions = AcceptedResolutions(eng::Screen::resolutions());
+        const eng::Resolution configured = config.GetCurrentResolution();
+        for (std::size_t i = 0; i < resolutions.size(); ++i) {
+            labels.push_back(ResolutionLabel(resolutions[i]));
+            if (position == 0 && resolutions[i].width == configured.width &&
+                resolutions[i].height == configured.height)
+                position = static_cast<std::int32_t>(i);
+        }
+        if (!labels.empty()) {
+            SetValueIndex(kResolution, position);
+            SetValueText(kResolution, labels[static_cast<std::size_t>(position)], false);
+        }
+    }
+    row->SetListEntries(labels);
+    row->SelectListEntry(position);
 }
 
 void OptionsScreen::SetupChoiceRow(OptionRow* row) {

@@ -106,6 +106,9 @@ public:
     // record or settings block is an error): choice rows show their label, slider rows their range and value,
     // the action rows only their label.
     virtual void SetupRow(OptionRow* row);
+    // A value-list row's entries and current entry: 24 the three display modes at the configured one (a mode
+    // outside them is an error), 25 the accepted resolutions at the configured size (else the first).
+    virtual void SetupListRow(OptionRow* row);
     // The row's value labels and current index (a stored value outside the labels is an error); options 7 and
     // 12 are not stored and show their first label.
     virtual void SetupChoiceRow(OptionRow* row);

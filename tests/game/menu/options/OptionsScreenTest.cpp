@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -79,6 +82,7 @@ OptionRow* MakeRow(eng::GameObject* parent, std::int32_t optionId) {
     view->valueText = Child(object, "Value")->AddComponent<eng::Text>();
     view->choiceValueText = Child(object, "ChoiceValue")->AddComponent<eng::Text>();
     view->slider = Child(object, "SliderControl")->AddComponent<eng::Slider>();
+    view->list = Child(object, "ListControl")->AddComponent<eng::Dropdown>();
     row->view = view;
     row->optionId = optionId;
     for (auto* part : {&row->rowClick, &row->leftArrow, &row->rightArrow, &row->listClick})
@@ -407,6 +411,28 @@ TEST_F(OptionsScreenTest, ValueListCaptionsFollowTheirIndexAndEntryNames) {
     EXPECT_EQ(screen->valueTexts.at(24), "Windowed") << "without a separator the whole text stays, trimmed";
     EXPECT_THROW(screen->SetValueText(23, "English", false), eng::KeyNotFoundException)
         << "a screen without the row";
+}
+
+TEST_F(OptionsScreenTest, DisplayModeAndResolutionListsStartOnTheConfiguredEntries) {
+    eng::Screen::SetDisplay(1920, 1080, {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}});
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetDisplayMode(2);
+    config.SetCurrentResolution({1280, 720, 60});
+    MakeScreen({24, 25});
+    EXPECT_EQ(Row(0)->view->list->options().size(), 3u);
+    EXPECT_EQ(Row(0)->GetListSelection(), 2);
+    EXPECT_EQ(Row(1)->view->list->options(),
+              (std::vector<std::string>{"1920 x 1080 (16:9)", "1280 x 720 (16:9)", "800 x 600 (4:3)"}));
+    EXPECT_EQ(Row(1)->GetListSelection(), 1);
+    EXPECT_EQ(screen->valueIndices, (std::map<std::int32_t, std::int32_t>{{24, 2}, {25, 1}}));
+    EXPECT_EQ(Row(1)->view->valueText->text(), "1280 x 720 (16:9)");
+    EXPECT_TRUE(Row(1)->view->listPart->activeSelf());
+
+    config.SetCurrentResolution({1024, 768, 60});  // not in the list: the first entry
+    screen->SetupListRow(Row(1));
+    EXPECT_EQ(screen->valueIndices.at(25), 0);
+    config.SetDisplayMode(3);
+    EXPECT_THROW(screen->SetupListRow(Row(0)), eng::ArgumentOutOfRangeException);
 }
 
 // The options screen as the menu's options page, without a menu frame.
