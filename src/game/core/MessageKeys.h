@@ -160,6 +160,55 @@ public:
     static constexpr std::int32_t QuitGameQuestion = 121;
     static constexpr std::int32_t LeaveNoteSecond = 122;
 
+    // The options screen's choice and slider rows: labels, descriptions and value labels.
+    static constexpr std::int32_t OptionCursorMemory = 73;
+    static constexpr std::int32_t OptionFlagB = 74;
+    static constexpr std::int32_t OptionMessageSpeed = 75;
+    static constexpr std::int32_t OptionFixedChoice7 = 76;
+    static constexpr std::int32_t OptionGlobalSpeed = 77;
+    static constexpr std::int32_t OptionVolumeGroup0 = 78;
+    static constexpr std::int32_t OptionVolumeGroup1 = 79;
+    static constexpr std::int32_t OptionEffectVolume = 80;
+    static constexpr std::int32_t OptionFixedChoice12 = 81;
+    static constexpr std::int32_t OptionCursorMemoryNote = 123;
+    static constexpr std::int32_t OptionFlagBNote = 124;
+    static constexpr std::int32_t OptionMessageSpeedNote = 125;
+    static constexpr std::int32_t OptionFixedChoice7Note = 126;
+    static constexpr std::int32_t OptionGlobalSpeedNote = 127;
+    static constexpr std::int32_t OptionVolumeGroup0Note = 128;
+    static constexpr std::int32_t OptionVolumeGroup1Note = 129;
+    static constexpr std::int32_t OptionEffectVolumeNote = 130;
+    static constexpr std::int32_t OptionFixedChoice12Note = 131;
+    static constexpr std::int32_t ChoiceOn = 103;
+    static constexpr std::int32_t ChoiceOff = 104;
+    static constexpr std::int32_t SpeedFastest = 105;
+    static constexpr std::int32_t SpeedFast = 106;
+    static constexpr std::int32_t SpeedNormal = 107;
+    static constexpr std::int32_t SpeedSlow = 108;
+    static constexpr std::int32_t SpeedSlowest = 109;
+    static constexpr std::int32_t Choice7First = 110;
+    static constexpr std::int32_t Choice7Second = 111;
+    static constexpr std::int32_t Choice7Third = 112;
+    static constexpr std::int32_t Choice7Fourth = 113;
+    static constexpr std::int32_t Choice12Second = 114;
+    static constexpr std::int32_t Choice12First = 115;
+    static constexpr std::int32_t ValueCSecond = 44;
+    static constexpr std::int32_t ValueCFirst = 45;
+    static constexpr std::int32_t OptionValueC = 512;
+    static constexpr std::int32_t ValueCFirstNote = 513;
+    static constexpr std::int32_t ValueCSecondNote = 514;
+    static constexpr std::int32_t ValueCNoteHead = 542;
+    static constexpr std::int32_t OptionGlobalFlag = 565;
+    static constexpr std::int32_t GlobalFlagOff = 571;
+    static constexpr std::int32_t GlobalFlagOn = 572;
+    static constexpr std::int32_t OptionGlobalFlagNote = 584;
+    static constexpr std::int32_t OptionDisplayMode = 71;
+    static constexpr std::int32_t OptionResolution = 72;
+    static constexpr std::int32_t OptionLanguage = 86;
+    static constexpr std::int32_t DisplayWindowed = 100;
+    static constexpr std::int32_t DisplayFullScreen = 101;
+    static constexpr std::int32_t DisplayFullScreenWindow = 102;
+
     // The key at the place; empty for a place not listed.
     // The member command screen: the option row, the empty command list, its guides (the whole-party and
     // single-member switches of its target picker), and the sort popup's caption, kinds and notes.

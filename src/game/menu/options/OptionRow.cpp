@@ -1,6 +1,10 @@
 #include "game/menu/options/OptionRow.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
@@ -44,17 +48,48 @@ void OptionRowView::ClearTexts() {
         UiExtensions::SetObjectActive(part, false);
 }
 
+void OptionRowView::SetSliderRange(float maximum, float minimum, float value) {
+    sliderMaximum_ = maximum;
+    sliderMinimum_ = minimum;
+    hasSliderRange_ = true;
+    if (slider) {
+        slider->set_maxValue(maximum);
+        slider->set_minValue(minimum);
+    }
+    SetSliderValue(value);
+}
+
 void OptionRowView::SetSliderValue(float value) {
+    if (hasSliderRange_)
+        value = std::clamp(value, std::min(sliderMinimum_, sliderMaximum_),
+                           std::max(sliderMinimum_, sliderMaximum_));
+    if (slider) {
+        slider->set_value(value);
+        value = slider->value();
+    }
     sliderValue_ = value;
     UiExtensions::SetTextSafe(valueText.get(), DecimalText(value));
 }
 
+float OptionRowView::sliderValue() const {
+    return slider ? slider->value() : sliderValue_;
+}
+
+void OptionRowView::SetSliderInteractable(bool on) {
+    if (slider)
+        slider->set_interactable(on);
+}
+
 void OptionRowView::OpenList() {
     listOpen_ = true;
+    if (list)
+        list->Show();
 }
 
 void OptionRowView::CloseList() {
     listOpen_ = false;
+    if (list)
+        list->Hide();
 }
 
 void OptionRow::ResetView() {
@@ -122,6 +157,24 @@ void OptionRow::SetListPartShown(bool shown) {
         UiExtensions::SetObjectActive(view->listPart.get(), shown);
 }
 
+void OptionRow::SetListEntries(const std::vector<std::string>& labels) {
+    if (!view || !view->list)
+        return;
+    view->list->ClearOptions();
+    view->list->AddOptions(labels);
+}
+
+void OptionRow::SelectListEntry(std::int32_t index) {
+    if (!view || !view->list)
+        return;
+    view->list->set_value(index);
+    UiExtensions::SetTextSafe(view->valueText.get(), view->list->captionText());
+}
+
+std::int32_t OptionRow::GetListSelection() const {
+    return view && view->list ? view->list->value() : 0;
+}
+
 bool OptionRow::IsChoicePartShown() const {
     return view && Shown(view->choicePart);
 }
@@ -131,14 +184,22 @@ bool OptionRow::IsSliderPartShown() const {
 }
 
 void OptionRow::SetSliderRange(float maximum, float minimum, float value) {
-    (void)maximum;
-    (void)minimum;
-    SetSliderValue(value);
+    if (view)
+        view->SetSliderRange(maximum, minimum, value);
 }
 
 void OptionRow::SetSliderValue(float value) {
     if (view)
         view->SetSliderValue(value);
+}
+
+float OptionRow::GetSliderValue() const {
+    return view ? view->sliderValue() : 0.0f;
+}
+
+void OptionRow::SetSliderInteractable(bool on) {
+    if (view)
+        view->SetSliderInteractable(on);
 }
 
 void OptionRow::SetEnabledLook(bool focused, bool on) {

@@ -10,6 +10,8 @@
 
 namespace eng {
 class GameObject;
+class Dropdown;
+class Slider;
 class Text;
 }  // namespace eng
 
@@ -34,6 +36,9 @@ public:
     eng::Ref<eng::Text> labelText;
     eng::Ref<eng::Text> valueText;
     eng::Ref<eng::Text> choiceValueText;
+    eng::Ref<eng::Slider> slider;
+    // The value list's entries and selection (a value-list row).
+    eng::Ref<eng::Dropdown> list;
     // The height an opened list takes; 0 keeps its own.
     float listHeight = 0.0f;
 
@@ -42,18 +47,27 @@ public:
     void Reset();
     // The same texts and colours, the five parts hidden, the root included.
     void ClearTexts();
+    // The maximum, then the minimum, then the value (kept inside the range); the value shows as text.
+    void SetSliderRange(float maximum, float minimum, float value);
+    // The value kept inside the range set last, shown as plain decimal text.
     void SetSliderValue(float value);
+    // The slider's switches the screen turns on for the focused row only.
+    void SetSliderInteractable(bool on);
     // The value list's open flag (the list itself comes with the value-list rows).
     void OpenList();
     void CloseList();
     bool isListOpen() const { return listOpen_; }
-    float sliderValue() const { return sliderValue_; }
+    // The slider's value (moved by the pointer too, when the view has a slider).
+    float sliderValue() const;
 
     std::string TypeName() const override { return "options::OptionRowView"; }
 
 private:
     void ResetTexts();
     float sliderValue_ = 0.0f;
+    float sliderMinimum_ = 0.0f;
+    float sliderMaximum_ = 0.0f;
+    bool hasSliderRange_ = false;
     bool listOpen_ = false;
 };
 
@@ -101,10 +115,17 @@ public:
     void SetSliderPartShown(bool shown);
     void SetSliderExtraPartShown(bool shown);
     void SetListPartShown(bool shown);
+    // The value list emptied, then given the labels.
+    void SetListEntries(const std::vector<std::string>& labels);
+    // The entry at the index selected (moved inside the list) and shown in the caption.
+    void SelectListEntry(std::int32_t index);
+    std::int32_t GetListSelection() const;
     bool IsChoicePartShown() const;
     bool IsSliderPartShown() const;
     void SetSliderRange(float maximum, float minimum, float value);
     void SetSliderValue(float value);
+    float GetSliderValue() const;
+    void SetSliderInteractable(bool on);
     // Enabled: the label in the highlight colour when focused, else the normal one; not enabled: the
     // disabled colour.
     void SetEnabledLook(bool focused, bool enabled);

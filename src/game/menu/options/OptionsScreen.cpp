@@ -1,16 +1,24 @@
 #include "game/menu/options/OptionsScreen.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/ScreenEffect.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/UserSettings.h"
 #include "game/menu/options/OptionRow.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/state/userdata/UserRecordFacade.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
@@ -18,6 +26,7 @@
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -48,6 +57,35 @@ const std::map<std::int32_t, OptionTexts>& TextTable() {
         {24, {71, -1}},  {25, {72, -1}},  {26, {512, -1}}, {27, {565, 584}}, {28, {208, -1}}};
     return table;
 }
+// The value labels of each choice option, in index order.
+const std::map<std::int32_t, std::vector<std::int32_t>>& ChoiceLabels() {
+    static const std::map<std::int32_t, std::vector<std::int32_t>> table{
+        {4, {104, 103}},           {5, {104, 103}},  {6, {109, 108, 107, 106, 105}},
+        {7, {110, 111, 112, 113}}, {12, {115, 114}}, {26, {45, 44}},
+        {27, {571, 572}}};
+    return table;
+}
+// The settings block of the user record; a game without one has nothing to show or store.
+UserSettings& Settings() {
+    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
+    if (settings == nullptr)
+        throw eng::NullReferenceException("OptionsScreen: the user record has no settings block");
+    return *settings;
+}
+// The resolution label's separators; the third also ends a list entry name's position prefix.
+constexpr const char* kSizeSeparator = " x ";
+constexpr const char* kRatioOpen = " (";
+constexpr char kRatioSeparator = ':';
+constexpr const char* kRatioClose = ")";
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+// What separates option 26's value name from its note in the description.
+constexpr const char* kValueNoteSeparator = "\n";
 }  // namespace
 
 void OptionsScreen::PlaySe(std::int32_t id) {
@@ -123,9 +161,258 @@ void OptionsScreen::ResetRows() {
 void OptionsScreen::SetupRow(OptionRow* row) {
     if (row == nullptr)
         return;
-    const auto it = TextTable().find(row->optionId);
+    const std::int32_t id = row->optionId;
+    const auto it = TextTable().find(id);
+    const bool choice = ChoiceLabels().count(id) > 0;
+    const bool slider = id >= kGlobalSpeed && id <= kEffectVolume;
+    const bool action = id == kGamepadKeys || id == kKeyboardKeys || id == kReturnToTitle ||
+                        id == kQuitGame || id == kApply || id == kLanguage || id == kDisplayMode ||
+                        id == kResolution;
+    if (!choice && !slider && !action)
+        return;
+    if (choice)
+        SetupChoiceRow(row);
+    if (slider) {
+        const UserSettings& settings = Settings();
+        switch (id) {
+            case kGlobalSpeed:
+                row->SetSliderRange(100.0f, 0.0f, settings.GetSpeedLevel());
+                row->SetSliderExtraPartShown(true);
+                break;
+            case kVolumeGroup0:
+                row->SetSliderRange(100.0f, 0.0f, settings.GetVolumeA());
+                break;
+            case kVolumeGroup1:
+                row->SetSliderRange(10.0f, 0.0f, settings.GetVolumeB());
+                break;
+            default:
+                // Kept on the applied scale (0-1), the one ApplyEffectVolume compares with: kept on the
+                // stored 0-10 scale, merely focusing the row would play a sample.
+                row->SetSliderRange(10.0f, 0.0f, settings.GetVolumeC());
+                previousEffectVolume = row->GetSliderValue() / 10.0f;
+                break;
+        }
+        row->SetSliderPartShown(true);
+    }
+    const bool valueList = id == kLanguage || id == kDisplayMode || id == kResolution;
+    if (valueList)
+        SetupListRow(row);
     if (it != TextTable().end() && it->second.label >= 0)
         row->SetLabel(Message(it->second.label));
+    if (choice)
+        row->SetChoicePartShown(true);
+    if (valueList)
+        row->SetListPartShown(true);
+}
+
+void OptionsScreen::SetupListRow(OptionRow* row) {
+    if (row == nullptr)
+        return;
+    row->SetListEntries({});
+    std::vector<std::string> labels;
+    std::int32_t position = 0;
+    const ConfigManager& config = ConfigManager::Instance();
+    if (row->optionId == kDisplayMode) {
+        for (std::int32_t place : {MessageKeys::DisplayWindowed, MessageKeys::DisplayFullScreen,
+                                   MessageKeys::DisplayFullScreenWindow})
+            labels.push_back(Message(place));
+        const std::int32_t mode = config.GetDisplayMode();
+        if (mode < 0 || static_cast<std::size_t>(mode) >= labels.size())
+            throw eng::ArgumentOutOfRangeException("OptionsScreen: the configured display mode " +
+                                                   std::to_string(mode) + " is none of the three");
+        position = mode;
+        SetValueIndex(kDisplayMode, mode);
+        SetValueText(kDisplayMode, labels[static_cast<std::size_t>(mode)], false);
+    } else if (row->optionId == kResolution) {
+        resolutions = AcceptedResolutions(eng::Screen::resolutions());
+        const eng::Resolution configured = config.GetCurrentResolution();
+        for (std::size_t i = 0; i < resolutions.size(); ++i) {
+            labels.push_back(ResolutionLabel(resolutions[i]));
+            if (position == 0 && resolutions[i].width == configured.width &&
+                resolutions[i].height == configured.height)
+                position = static_cast<std::int32_t>(i);
+        }
+        if (!labels.empty()) {
+            SetValueIndex(kResolution, position);
+            SetValueText(kResolution, labels[static_cast<std::size_t>(position)], false);
+        }
+    }
+    row->SetListEntries(labels);
+    row->SelectListEntry(position);
+}
+
+void OptionsScreen::SetupChoiceRow(OptionRow* row) {
+    if (row == nullptr)
+        return;
+    row->ClearValueLabels();
+    const auto labels = ChoiceLabels().find(row->optionId);
+    if (labels == ChoiceLabels().end())
+        return;
+    for (std::int32_t place : labels->second)
+        row->valueLabels.push_back(Message(place));
+    if (row->optionId == kFixedChoice7 || row->optionId == kFixedChoice12) {
+        row->ShowValueAt(0);
+        return;
+    }
+    const UserSettings& settings = Settings();
+    std::int32_t index = 0;
+    switch (row->optionId) {
+        case kCursorMemory:
+            index = settings.GetSwitchA() ? 1 : 0;
+            break;
+        case kFlagB:
+            index = settings.GetSwitchB() ? 1 : 0;
+            break;
+        case kMessageSpeed:
+            index = settings.GetMessageSpeed();
+            break;
+        case kConfigValueC:
+            index = settings.GetOptionF();
+            break;
+        default:
+            index = settings.GetOptionG();
+            break;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= row->valueLabels.size())
+        throw eng::ArgumentOutOfRangeException(
+            "OptionsScreen: option " + std::to_string(row->optionId) + " has the stored value " +
+            std::to_string(index) + " outside its " + std::to_string(row->valueLabels.size()) + " labels");
+    row->choiceIndex = index;
+    row->ShowValueAt(index);
+}
+
+void OptionsScreen::OnChoiceInput(OptionRow* row, const InputAction* action) {
+    if (row == nullptr)
+        return;
+    if (action != nullptr && *action == InputAction::Left)
+        row->PrevValue();
+    else if (action != nullptr && *action == InputAction::Right)
+        row->NextValue();
+    const std::int32_t index = row->choiceIndex;
+    UserRecordFacade& store = UserRecordFacade::Instance();
+    switch (row->optionId) {
+        case kCursorMemory:
+            ApplyCursorMemory(index != 0 ? 1 : 0);
+            store.SetSwitchA(index != 0 ? 1 : 0);
+            break;
+        case kFlagB:
+            ApplyFlagB(index != 0 ? 1 : 0);
+            store.SetSwitchB(index != 0 ? 1 : 0);
+            break;
+        case kMessageSpeed:
+            ApplyMessageSpeed(index);
+            store.SetSettingE(index);
+            break;
+        case kConfigValueC:
+            ApplyConfigValueC(index);
+            store.SetSettingF(index);
+            GetValueDescription(kConfigValueC, index);
+            break;
+        case kGlobalFlag:
+            ApplyGlobalFlag(index);
+            store.SetSettingG(index);
+            GetValueDescription(kGlobalFlag, index);
+            break;
+        default:
+            break;
+    }
+    PlaySe(kMoveSound);
+}
+
+void OptionsScreen::OnSliderInput(OptionRow* row, const InputAction* action) {
+    if (row == nullptr)
+        return;
+    float value = row->GetSliderValue();
+    if (action != nullptr && *action == InputAction::Left)
+        value -= 1.0f;
+    else if (action != nullptr && *action == InputAction::Right)
+        value += 1.0f;
+    row->SetSliderValue(value);
+    value = row->GetSliderValue();
+    UserRecordFacade& store = UserRecordFacade::Instance();
+    switch (row->optionId) {
+        case kGlobalSpeed:
+            ApplyGlobalSpeed(value);
+            store.SetLevelA(value);
+            break;
+        case kVolumeGroup0:
+            ApplyVolumeGroup0(value / 100.0f);
+            store.SetLevel(kVolumeGroup0, value);
+            break;
+        case kVolumeGroup1:
+            ApplyVolumeGroup1(value / 10.0f);
+            store.SetLevel(kVolumeGroup1, value);
+            break;
+        case kEffectVolume:
+            ApplyEffectVolume(value / 10.0f);
+            store.SetLevel(kEffectVolume, value);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- the live services ----------------------------------------------------------------------------------
+
+void OptionsScreen::ApplyCursorMemory(std::int32_t value) {
+    // The stored switch and the flag the menus ask before they hand out a remembered cursor.
+    ConfigManager& config = ConfigManager::Instance();
+    config.SetSwitch2(value != 0);
+    config.SetCursorMemoryOn(value != 0);
+}
+
+void OptionsScreen::ApplyFlagB(std::int32_t value) {
+    ConfigManager::Instance().SetSwitch3(value != 0);
+}
+
+void OptionsScreen::ApplyConfigValueC(std::int32_t value) {
+    ConfigManager::Instance().SetSavedSettingValue(value);
+}
+
+void OptionsScreen::ApplyMessageSpeed(std::int32_t level) {
+    // Windows made later read the stored level when they set up; the open ones take it now.
+    const float interval = MessageWindow::CharIntervalForSpeed(level);
+    for (MessageWindow* window : eng::FindObjectsOfType<MessageWindow>())
+        window->charInterval = interval;
+}
+
+void OptionsScreen::ApplyGlobalSpeed(float value) {
+    ScreenEffect::SetLevel(static_cast<std::int32_t>(value));
+}
+
+void OptionsScreen::ApplyGlobalFlag(std::int32_t value) {
+    ConfigManager::Instance().SetSwitch8(value != 0);
+}
+
+void OptionsScreen::ApplyVolumeGroup0(float volume) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->SetCategoryVolume(0, volume, 0.0f);
+}
+
+void OptionsScreen::ApplyVolumeGroup1(float volume) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->SetCategoryVolume(1, volume, 0.0f);
+}
+
+void OptionsScreen::ApplyEffectVolume(float volume) {
+    if (SoundManager::HasInstance())
+        for (std::int32_t group : {4, 5, 3})
+            SoundManager::Instance()->SetCategoryVolume(group, volume, 0.0f);
+    if (volume != previousEffectVolume) {
+        // One audible sample per real change.
+        PlaySe(kMoveSound);
+        previousEffectVolume = volume;
+    }
+}
+
+std::string OptionsScreen::GetValueDescription(std::int32_t optionId, std::int32_t value) {
+    if (optionId != kConfigValueC)
+        return {};
+    std::string text;
+    if (value == 0 || value == 1)
+        text = Message(542) + kValueNoteSeparator + Message(value == 0 ? 513 : 514);
+    UiExtensions::SetTextSafe(descriptionText.get(), text);
+    return text;
 }
 
 void OptionsScreen::WireRowClicks() {
@@ -205,6 +492,18 @@ void OptionsScreen::Update(bool suppressInput) {
     repeatTimer_.Tick([this] { OnCursorRepeat(); }, start, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
     if (Pressed(InputAction::Decide))
         Decide(false, false, false);
+    // A slider moved by the pointer is applied and stored every frame.
+    if (currentRow != nullptr && currentRow->IsSliderPartShown())
+        OnSliderInput(currentRow, nullptr);
+}
+
+void OptionsScreen::StepCurrentRow(const InputAction& action) {
+    if (currentRow == nullptr)
+        return;
+    if (currentRow->IsChoicePartShown())
+        OnChoiceInput(currentRow, &action);
+    else if (currentRow->IsSliderPartShown())
+        OnSliderInput(currentRow, &action);
 }
 
 void OptionsScreen::OnCursorRepeat() {
@@ -218,7 +517,10 @@ void OptionsScreen::OnCursorRepeat() {
         if (cursor)
             cursor->Next(refocus, ActiveRowCount(), wrap);
     } else {
-        // Left and right change choice and slider values, which come with their rows.
+        if (Held(InputAction::Left))
+            StepCurrentRow(InputAction::Left);
+        else if (Held(InputAction::Right))
+            StepCurrentRow(InputAction::Right);
         return;
     }
     PlaySe(kMoveSound);
@@ -255,10 +557,13 @@ void OptionsScreen::HighlightRow(OptionRow* row) {
         if (each) {
             each->leftArrow.state = 0;
             each->rightArrow.state = 0;
+            each->SetSliderInteractable(false);
         }
     if (row != nullptr) {
         row->leftArrow.state = 1;
         row->rightArrow.state = 1;
+        if (row->IsSliderPartShown())
+            row->SetSliderInteractable(true);
     }
 }
 
@@ -374,10 +679,12 @@ void OptionsScreen::OpenValueList() {
 }
 
 void OptionsScreen::OnLeftArrowClicked() {
-    // Choice and slider rows answer their arrows; they come with their rows.
+    StepCurrentRow(InputAction::Left);
 }
 
-void OptionsScreen::OnRightArrowClicked() {}
+void OptionsScreen::OnRightArrowClicked() {
+    StepCurrentRow(InputAction::Right);
+}
 
 void OptionsScreen::SetCursorActive(bool active) {
     UiExtensions::SetComponentActive(cursor.get(), active);
@@ -401,6 +708,8 @@ void OptionsScreen::SetOverlayShown(bool shown) {
 }
 
 std::string OptionsScreen::GetDescription(std::int32_t optionId, std::int32_t kind) {
+    if (optionId == kConfigValueC)
+        return GetValueDescription(kConfigValueC, currentRow != nullptr ? currentRow->choiceIndex : 0);
     if (optionId == kPopupKind19)
         return kind == kGamepadKeys ? Message(136) : kind == kKeyboardKeys ? Message(137) : std::string();
     const auto it = TextTable().find(optionId);
@@ -522,6 +831,65 @@ bool OptionsScreen::SetApplyRowState(bool on) {
             return true;
         }
     return false;
+}
+
+// --- value lists ----------------------------------------------------------------------------------------
+
+OptionRow* OptionsScreen::RowWithId(std::int32_t optionId) const {
+    for (const eng::Ref<OptionRow>& row : rows)
+        if (row && row->optionId == optionId)
+            return row.get();
+    throw eng::KeyNotFoundException("OptionsScreen: no row shows option " + std::to_string(optionId));
+}
+
+void OptionsScreen::SetValueIndex(std::int32_t optionId, std::int32_t index) {
+    if (optionId == kDisplayMode)
+        SetResolutionRowShown(index != 1);
+    valueIndices[optionId] = index;
+}
+
+void OptionsScreen::SetValueText(std::int32_t optionId, std::string text, bool fromEntryName) {
+    if (fromEntryName && optionId >= kLanguage && optionId <= kResolution) {
+        const auto separator = text.find(kRatioSeparator);
+        if (separator != std::string::npos)
+            text = text.substr(separator + 1);
+        text = Trimmed(text);
+    }
+    valueTexts[optionId] = text;
+    SetRowCaption(optionId, text);
+}
+
+void OptionsScreen::SetResolutionRowShown(bool shown) {
+    OptionRow* row = RowWithId(kResolution);
+    if (row->view && row->view->valueText)
+        UiExtensions::SetObjectActive(row->view->valueText->gameObject(), shown);
+}
+
+void OptionsScreen::SetRowCaption(std::int32_t optionId, const std::string& text) {
+    OptionRow* row = RowWithId(optionId);
+    if (row->view)
+        UiExtensions::SetTextSafe(row->view->valueText.get(), text);
+}
+
+std::string OptionsScreen::ResolutionLabel(const eng::Resolution& resolution) {
+    const int divisor = std::max(1, std::gcd(resolution.width, resolution.height));
+    return std::to_string(resolution.width) + kSizeSeparator + std::to_string(resolution.height) +
+           kRatioOpen + std::to_string(resolution.width / divisor) + kRatioSeparator +
+           std::to_string(resolution.height / divisor) + kRatioClose;
+}
+
+std::vector<eng::Resolution> OptionsScreen::AcceptedResolutions(const std::vector<eng::Resolution>& engine) {
+    std::vector<eng::Resolution> accepted;
+    for (auto it = engine.rbegin(); it != engine.rend(); ++it) {
+        if (it->width < 800 || it->height < 600)
+            continue;
+        const bool known = std::any_of(accepted.begin(), accepted.end(), [&](const eng::Resolution& taken) {
+            return taken.width == it->width && taken.height == it->height;
+        });
+        if (!known)
+            accepted.push_back(*it);
+    }
+    return accepted;
 }
 
 }  // namespace game::options

@@ -8,6 +8,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Screen.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ class Text;
 
 namespace game {
 class ChoicePopup;
+class InputAction;
 class MenuGuideHost;
 class MenuCursor;
 }  // namespace game
@@ -27,15 +29,26 @@ class OptionRow;
 
 // The options screen: a vertical list of option rows (which option ids a screen shows is its prefab's data),
 // a cursor with key repeat (wrapping only on the first step of a press), clicks, the focused row's
-// description, and the leaving actions (return to the title, quit) behind a two-option confirmation popup
-// that opens on its second option. It polls no Cancel and owns no state machine: a host drives it and
-// installs its actions. Rows not active in the scene are outside the cursor's range. Main thread only.
+// description, the choice and slider rows (Left and Right change the value, which is applied to the live
+// services and stored in the user record's settings at once), and the leaving actions (return to the title,
+// quit) behind a two-option confirmation popup that opens on its second option. It polls no Cancel and owns
+// no state machine: a host drives it and installs its actions. Rows not active in the scene are outside the
+// cursor's range. Main thread only.
 class OptionsScreen : public eng::MonoBehaviour {
 public:
     using Action = std::function<void()>;
     using RowAction = std::function<void(OptionRow*)>;
 
     // Option ids with behaviour of their own here.
+    static constexpr std::int32_t kCursorMemory = 4;
+    static constexpr std::int32_t kFlagB = 5;
+    static constexpr std::int32_t kMessageSpeed = 6;
+    static constexpr std::int32_t kFixedChoice7 = 7;
+    static constexpr std::int32_t kGlobalSpeed = 8;
+    static constexpr std::int32_t kVolumeGroup0 = 9;
+    static constexpr std::int32_t kVolumeGroup1 = 10;
+    static constexpr std::int32_t kEffectVolume = 11;
+    static constexpr std::int32_t kFixedChoice12 = 12;
     static constexpr std::int32_t kGamepadKeys = 17;
     static constexpr std::int32_t kKeyboardKeys = 18;
     static constexpr std::int32_t kPopupKind19 = 19;
@@ -44,6 +57,8 @@ public:
     static constexpr std::int32_t kLanguage = 23;
     static constexpr std::int32_t kDisplayMode = 24;
     static constexpr std::int32_t kResolution = 25;
+    static constexpr std::int32_t kConfigValueC = 26;
+    static constexpr std::int32_t kGlobalFlag = 27;
     static constexpr std::int32_t kApply = 28;
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
@@ -70,6 +85,10 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<MenuCursor> cursor;
     eng::Ref<ChoicePopup> popup;
+    // The accepted screen resolutions, in the order of the resolution row's list.
+    std::vector<eng::Resolution> resolutions;
+    // The effect volume last applied: a sample plays only when it changes.
+    float previousEffectVolume = 0.0f;
     Action pendingConfirmAction;
     Action onLeft = [] {};
     Action onPopupDeclined = [] {};
@@ -83,8 +102,33 @@ public:
     using eng::MonoBehaviour::Update;
     virtual void SetKeyConfigGuideHost(MenuGuideHost* host) { keyConfigGuideHost_ = host; }
     virtual void UpdateKeyConfig() {}
-    // A row's look by its option id: its label; the leaving rows show no value part.
+    // A row's look by its option id, its value read from the user record's settings (a missing user
+    // record or settings block is an error): choice rows show their label, slider rows their range and value,
+    // the action rows only their label.
     virtual void SetupRow(OptionRow* row);
+    // A value-list row's entries and current entry: 24 the three display modes at the configured one (a mode
+    // outside them is an error), 25 the accepted resolutions at the configured size (else the first).
+    virtual void SetupListRow(OptionRow* row);
+    // The row's value labels and current index (a stored value outside the labels is an error); options 7 and
+    // 12 are not stored and show their first label.
+    virtual void SetupChoiceRow(OptionRow* row);
+    // Left or Right (nullptr: neither) on a choice row: the index steps round, the new value is applied and
+    // stored, sound 2 plays in every case.
+    virtual void OnChoiceInput(OptionRow* row, const InputAction* action);
+    // Left or Right (nullptr: neither) on a slider row: one step inside its range, then the value is applied
+    // and stored (also with no step, so a slider moved by the pointer is kept every frame). No sound.
+    virtual void OnSliderInput(OptionRow* row, const InputAction* action);
+    virtual void ApplyCursorMemory(std::int32_t value);
+    virtual void ApplyFlagB(std::int32_t value);
+    virtual void ApplyMessageSpeed(std::int32_t level);
+    virtual void ApplyGlobalSpeed(float value);
+    virtual void ApplyGlobalFlag(std::int32_t value);
+    virtual void ApplyVolumeGroup0(float volume);
+    virtual void ApplyVolumeGroup1(float volume);
+    virtual void ApplyEffectVolume(float volume);
+    virtual void ApplyConfigValueC(std::int32_t value);
+    // Only option 26 has value descriptions; its text is also written into the description.
+    virtual std::string GetValueDescription(std::int32_t optionId, std::int32_t value);
     virtual void ShowReturnToTitlePopup();
     virtual void ShowQuitPopup();
     virtual void ShowKind19Popup();
@@ -126,6 +170,21 @@ public:
     bool SetApplyRowState(bool enabled);
     void OpenKeyConfig(std::int32_t kind) { (void)kind; }
 
+    // The value-list rows' current entries. SetValueIndex of the display mode shows the resolution row's
+    // caption unless the mode is 1 (full screen at the display's own size).
+    void SetValueIndex(std::int32_t optionId, std::int32_t index);
+    // With fromEntryName (a list entry's name: a position prefix ended by the ratio separator), options 23 to
+    // 25 keep only what follows the first separator, trimmed. The text is kept and shown in that row's
+    // caption.
+    void SetValueText(std::int32_t optionId, std::string text, bool fromEntryName);
+    void SetResolutionRowShown(bool shown);
+    void SetRowCaption(std::int32_t optionId, const std::string& text);
+    // "width x height (w:h)" with the ratio reduced by the greatest common divisor.
+    static std::string ResolutionLabel(const eng::Resolution& resolution);
+    // The engine's resolutions walked from the last to the first, without those below 800 by 600 and
+    // without a second entry of one size (the first met stays).
+    static std::vector<eng::Resolution> AcceptedResolutions(const std::vector<eng::Resolution>& engine);
+
     // The rows the cursor moves over: those active and enabled in the scene.
     std::int32_t ActiveRowCount() const;
     std::int32_t cursorIndex() const;
@@ -144,9 +203,13 @@ private:
     void OnRowClicked(OptionRow* row);
     void OnListClicked(OptionRow* row);
     void OnCursorRepeat();
+    // Left or Right on the focused row: its choice, else its slider, else nothing.
+    void StepCurrentRow(const InputAction& action);
     void OpenValueList();
     void ClosePopup();
     OptionRow* RowAtCursor() const;
+    // The row with the option id; a missing row is an error.
+    OptionRow* RowWithId(std::int32_t optionId) const;
 
     RepeatTimer repeatTimer_;
     MenuGuideHost* keyConfigGuideHost_ = nullptr;

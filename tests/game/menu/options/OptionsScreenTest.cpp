@@ -2,19 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/ScreenEffect.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/master/UserSettings.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/CursorFixture.h"
@@ -33,6 +45,12 @@ public:
     std::vector<std::int32_t> played;
     std::vector<int> mainStates;
     int quits = 0;
+    std::vector<float> group0Volumes;
+
+    void ApplyVolumeGroup0(float volume) override {
+        group0Volumes.push_back(volume);
+        OptionsScreen::ApplyVolumeGroup0(volume);
+    }
 
 protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
@@ -63,6 +81,8 @@ OptionRow* MakeRow(eng::GameObject* parent, std::int32_t optionId) {
     view->labelText = Child(object, "Label")->AddComponent<eng::Text>();
     view->valueText = Child(object, "Value")->AddComponent<eng::Text>();
     view->choiceValueText = Child(object, "ChoiceValue")->AddComponent<eng::Text>();
+    view->slider = Child(object, "SliderControl")->AddComponent<eng::Slider>();
+    view->list = Child(object, "ListControl")->AddComponent<eng::Dropdown>();
     row->view = view;
     row->optionId = optionId;
     for (auto* part : {&row->rowClick, &row->leftArrow, &row->rightArrow, &row->listClick})
@@ -97,12 +117,17 @@ protected:
         fader->graphic = faderObject->AddComponent<eng::Image>();
         fader->Init();
 
+        MakeScreen({21, 22, 19, 28});
+    }
+
+    // A screen of rows with the given option ids, set up, its actions logged.
+    void MakeScreen(std::initializer_list<std::int32_t> ids) {
         eng::GameObject* root = eng::GameObject::CreateUI("Options");
         screen = root->AddComponent<TestScreen>();
         screen->root = Child(root, "Root");
         screen->overlay = Child(root, "Overlay");
         screen->descriptionText = Child(root, "Description")->AddComponent<eng::Text>();
-        for (std::int32_t id : {21, 22, 19, 28})
+        for (std::int32_t id : ids)
             screen->rows.emplace_back(MakeRow(screen->root.get(), id));
         screen->Initialize();
         screen->onLeft = [this] { log.push_back("left"); };
@@ -226,6 +251,188 @@ TEST_F(OptionsScreenTest, DecidingAtOnceDeclinesAndTheApplyRowFollowsItsFlag) {
     screen->Decide(false, false, false);
     EXPECT_EQ(applies, 1);
     EXPECT_EQ(screen->played, (std::vector<std::int32_t>{4, 2}));
+}
+
+// A screen of choice rows (4 cursor memory, 6 message speed, 7 not stored, 26 value C) and slider rows (9
+// group 0 volume, 11 effect volume) over a user record with known settings.
+class OptionValueRowsTest : public OptionsScreenTest {
+protected:
+    OptionValueRowsTest() {
+        game::UserDataManager::Instance().Clear();
+        game::UserSettings& stored = Settings();
+        stored.SetSwitchA(true);
+        stored.SetMessageSpeed(4);
+        stored.SetOptionF(0);
+        stored.SetVolumeA(1.0f);
+        stored.SetVolumeC(3.0f);
+        MakeScreen({4, 6, 7, 26, 9, 11});
+        screen->played.clear();
+    }
+    static game::UserSettings& Settings() { return *game::UserDataManager::Instance().GetSettings(); }
+    void Focus(int index) {
+        screen->cursor->SetIndex(index);
+        screen->RefocusCurrentRow();
+    }
+    std::string ChoiceText(int index) const { return Row(index)->view->choiceValueText->text(); }
+};
+
+TEST_F(OptionValueRowsTest, RowsShowTheStoredValuesAndTheirKindPart) {
+    EXPECT_EQ(Row(0)->choiceIndex, 1);
+    EXPECT_EQ(Row(1)->choiceIndex, 4);
+    EXPECT_EQ(Row(2)->choiceIndex, 0);
+    EXPECT_EQ(Row(3)->choiceIndex, 0);
+    for (int index : {0, 1, 2, 3}) {
+        EXPECT_TRUE(Row(index)->IsChoicePartShown()) << index;
+        EXPECT_FALSE(Row(index)->IsSliderPartShown()) << index;
+        EXPECT_EQ(ChoiceText(index),
+                  Row(index)->valueLabels[static_cast<std::size_t>(Row(index)->choiceIndex)]);
+    }
+    EXPECT_EQ(Row(1)->valueLabels.size(), 5u);
+    EXPECT_TRUE(Row(4)->IsSliderPartShown());
+    EXPECT_FLOAT_EQ(Row(4)->view->slider->maxValue(), 100.0f);
+    EXPECT_FLOAT_EQ(Row(4)->GetSliderValue(), 1.0f);
+    EXPECT_FLOAT_EQ(Row(5)->view->slider->maxValue(), 10.0f);
+    EXPECT_FLOAT_EQ(screen->previousEffectVolume, 0.3f) << "on the applied scale";
+    EXPECT_EQ(Row(5)->view->valueText->text(), "3");
+}
+
+TEST_F(OptionValueRowsTest, AStoredChoiceOutsideItsLabelsIsAnError) {
+    Settings().SetMessageSpeed(5);
+    EXPECT_THROW(screen->SetupChoiceRow(Row(1)), eng::ArgumentOutOfRangeException);
+    game::UserDataManager::Instance().Clear();
+    Settings().SetOptionF(-1);
+    EXPECT_THROW(screen->SetupChoiceRow(Row(3)), eng::ArgumentOutOfRangeException);
+}
+
+TEST_F(OptionValueRowsTest, LeftAndRightWrapTheChoiceApplyAndStoreIt) {
+    Focus(1);  // message speed at its last level
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(Row(1)->choiceIndex, 0) << "past the last label wraps to the first";
+    EXPECT_EQ(Settings().GetMessageSpeed(), 0);
+    Tap(KeyCode::LeftArrow);
+    EXPECT_EQ(Row(1)->choiceIndex, 4) << "before the first label wraps to the last";
+    EXPECT_EQ(Settings().GetMessageSpeed(), 4);
+    EXPECT_EQ(screen->played, (std::vector<std::int32_t>{2, 2}));
+
+    Focus(0);  // cursor memory on
+    screen->OnLeftArrowClicked();
+    EXPECT_FALSE(Settings().GetSwitchA());
+    EXPECT_FALSE(game::ConfigManager::Instance().IsCursorMemoryOn());
+    screen->OnRightArrowClicked();
+    EXPECT_TRUE(Settings().GetSwitchA());
+    EXPECT_TRUE(game::ConfigManager::Instance().IsCursorMemoryOn());
+}
+
+TEST_F(OptionValueRowsTest, TheUnstoredChoiceCyclesWithoutStoringAndResetsToItsFirstLabel) {
+    const game::UserSettingsBlock before = Settings().GetData();
+    Focus(2);
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::RightArrow);
+    EXPECT_EQ(Row(2)->choiceIndex, 2);
+    EXPECT_EQ(ChoiceText(2), Row(2)->valueLabels[2]);
+    EXPECT_TRUE(Settings().GetData() == before) << "option 7 stores nothing";
+    screen->Initialize();
+    EXPECT_EQ(ChoiceText(2), Row(2)->valueLabels[0]);
+}
+
+TEST_F(OptionValueRowsTest, ValueCChangesItsDescriptionAtOnce) {
+    auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
+    messages->AddIfAbsent(game::MessageKeys::At(game::MessageKeys::ValueCNoteHead), "Head");
+    messages->AddIfAbsent(game::MessageKeys::At(game::MessageKeys::ValueCFirstNote), "First");
+    messages->AddIfAbsent(game::MessageKeys::At(game::MessageKeys::ValueCSecondNote), "Second");
+    Focus(3);
+    const std::string first = screen->descriptionText->text();
+    screen->OnRightArrowClicked();
+    EXPECT_EQ(Settings().GetOptionF(), 1);
+    EXPECT_EQ(game::ConfigManager::Instance().GetSavedSettingValue(), 1);
+    EXPECT_EQ(first, "Head\nFirst");
+    EXPECT_EQ(screen->descriptionText->text(), "Head\nSecond");
+}
+
+TEST_F(OptionValueRowsTest, SlidersStepInsideTheirRangeAndStoreTheUnscaledValue) {
+    Focus(4);  // group 0 volume at 1
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::LeftArrow);
+    EXPECT_FLOAT_EQ(Row(4)->GetSliderValue(), 0.0f) << "Left at 0 keeps 0";
+    EXPECT_FLOAT_EQ(Settings().GetVolumeA(), 0.0f);
+    EXPECT_TRUE(screen->played.empty()) << "a slider step plays nothing";
+
+    // A value set by the pointer is applied and stored by the next frame's update.
+    Row(4)->view->slider->set_value(55.0f);
+    screen->group0Volumes.clear();
+    Step();
+    EXPECT_FLOAT_EQ(Settings().GetVolumeA(), 55.0f);
+    ASSERT_FALSE(screen->group0Volumes.empty());
+    EXPECT_FLOAT_EQ(screen->group0Volumes.back(), 0.55f);
+    EXPECT_EQ(Row(4)->view->valueText->text(), "55");
+}
+
+TEST_F(OptionValueRowsTest, TheEffectSamplePlaysOnlyWhenTheVolumeChanges) {
+    Focus(5);  // effect volume at 3
+    Step(3);
+    EXPECT_TRUE(screen->played.empty()) << "frames without a change play no sample";
+    Tap(KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(Settings().GetVolumeC(), 4.0f);
+    EXPECT_FLOAT_EQ(screen->previousEffectVolume, 0.4f);
+    EXPECT_EQ(screen->played, std::vector<std::int32_t>{2});
+    Focus(5);
+    Row(5)->SetSliderValue(10.0f);
+    screen->OnSliderInput(Row(5), &game::InputAction::Right);
+    EXPECT_FLOAT_EQ(Row(5)->GetSliderValue(), 10.0f) << "the slider keeps its maximum";
+}
+
+TEST(OptionsScreenResolutionsTest, LabelsCarryTheReducedRatioAndTheListKeepsOneEntryPerSize) {
+    const std::pair<eng::Resolution, std::string> labels[] = {{{1920, 1080, 60}, "1920 x 1080 (16:9)"},
+                                                              {{1280, 1024, 60}, "1280 x 1024 (5:4)"},
+                                                              {{1366, 768, 60}, "1366 x 768 (683:384)"}};
+    for (const auto& [resolution, label] : labels)
+        EXPECT_EQ(OptionsScreen::ResolutionLabel(resolution), label);
+
+    const std::vector<eng::Resolution> accepted = OptionsScreen::AcceptedResolutions(
+        {{640, 480, 60}, {800, 600, 60}, {800, 600, 75}, {1920, 1080, 60}, {1024, 500, 60}});
+    EXPECT_EQ(accepted, (std::vector<eng::Resolution>{{1920, 1080, 60}, {800, 600, 75}}))
+        << "walked from the last entry, too small ones skipped, the first refresh rate met of a size kept";
+}
+
+TEST_F(OptionsScreenTest, ValueListCaptionsFollowTheirIndexAndEntryNames) {
+    MakeScreen({24, 25});
+    OptionRow* resolutionRow = Row(1);
+    screen->SetValueIndex(24, 1);
+    EXPECT_FALSE(resolutionRow->view->valueText->gameObject()->activeSelf()) << "mode 1 hides the resolution";
+    EXPECT_EQ(screen->valueIndices.at(24), 1);
+    screen->SetValueIndex(24, 2);
+    EXPECT_TRUE(resolutionRow->view->valueText->gameObject()->activeSelf());
+
+    // Only the first ratio separator ends the position prefix.
+    screen->SetValueText(25, "3: 1920 x 1080 (16:9) ", true);
+    EXPECT_EQ(screen->valueTexts.at(25), "1920 x 1080 (16:9)");
+    EXPECT_EQ(resolutionRow->view->valueText->text(), "1920 x 1080 (16:9)");
+    screen->SetValueText(24, " Windowed ", true);
+    EXPECT_EQ(screen->valueTexts.at(24), "Windowed") << "without a separator the whole text stays, trimmed";
+    EXPECT_THROW(screen->SetValueText(23, "English", false), eng::KeyNotFoundException)
+        << "a screen without the row";
+}
+
+TEST_F(OptionsScreenTest, DisplayModeAndResolutionListsStartOnTheConfiguredEntries) {
+    eng::Screen::SetDisplay(1920, 1080, {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}});
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetDisplayMode(2);
+    config.SetCurrentResolution({1280, 720, 60});
+    MakeScreen({24, 25});
+    EXPECT_EQ(Row(0)->view->list->options().size(), 3u);
+    EXPECT_EQ(Row(0)->GetListSelection(), 2);
+    EXPECT_EQ(Row(1)->view->list->options(),
+              (std::vector<std::string>{"1920 x 1080 (16:9)", "1280 x 720 (16:9)", "800 x 600 (4:3)"}));
+    EXPECT_EQ(Row(1)->GetListSelection(), 1);
+    EXPECT_EQ(screen->valueIndices, (std::map<std::int32_t, std::int32_t>{{24, 2}, {25, 1}}));
+    EXPECT_EQ(Row(1)->view->valueText->text(), "1280 x 720 (16:9)");
+    EXPECT_TRUE(Row(1)->view->listPart->activeSelf());
+
+    config.SetCurrentResolution({1024, 768, 60});  // not in the list: the first entry
+    screen->SetupListRow(Row(1));
+    EXPECT_EQ(screen->valueIndices.at(25), 0);
+    config.SetDisplayMode(3);
+    EXPECT_THROW(screen->SetupListRow(Row(0)), eng::ArgumentOutOfRangeException);
 }
 
 // The options screen as the menu's options page, without a menu frame.
