@@ -1,6 +1,7 @@
 #include "game/battle/core/IdBehaviourFactory.h"
 
 #include "game/battle/core/ConditionBehaviour5.h"
+#include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 
@@ -21,6 +22,8 @@ std::shared_ptr<IdBehaviourBase> ConditionBehaviourFactory::Create(std::int32_t 
             return std::make_shared<ConditionBehaviour10>();
         case ConditionBehaviour407::kConditionId:
             return std::make_shared<ConditionBehaviour407>();
+        case ConditionBehaviour602::kConditionId:
+            return std::make_shared<ConditionBehaviour602>();
         default:
             return std::make_shared<IdBehaviourBase>();
     }
