@@ -20,6 +20,9 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleTaskBase.h"
+#include "game/battle/core/ConditionBehaviour5.h"
+#include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -333,10 +336,23 @@ void BattleActionQueue::EnterResult() {
     resultWaitTimer_ = 0.0f;
     if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
         resultWaitTimer_ = kResultWaitSeconds;
+    if (ConfigManager::GetVariantId() == kVariant6)
+        MarkVariantBehaviours();
     if (!RunTask(
             *this, "The action task failed to begin its result", [this] { task_->BeginPhase2(); },
             &BattleActionQueue::ReportTaskError))
         ChangeState(kEndPhase);
+}
+
+void BattleActionQueue::MarkVariantBehaviours() {
+    if (currentAction_ == nullptr || currentAction_->actor == nullptr)
+        return;
+    const MasterRecord* first = currentAction_->GetFirstCommand();
+    if (first == nullptr || first->GetInt(kIdColumn) != specialCommandId_)
+        return;
+    for (const auto& behaviour : currentAction_->actor->GetConditionBehaviours())
+        if (auto* timed = dynamic_cast<PausableConditionBehaviour*>(behaviour.get()))
+            timed->SetPaused(true);
 }
 
 void BattleActionQueue::UpdateResult() {
@@ -525,10 +541,26 @@ void BattleActionQueue::UpdateWrapUp() {
         ChangeState(kIdle);
 }
 
+void BattleActionQueue::RunDeferredKnockOut(const BattleAction& action) {
+    // Only the actor's first behaviour of condition 5 is looked at.
+    for (const auto& behaviour : action.actor->GetConditionBehaviours()) {
+        if (behaviour == nullptr || behaviour->GetConditionId() != ConditionBehaviour5::kConditionId)
+            continue;
+        auto* knockOut = dynamic_cast<ConditionBehaviour5*>(behaviour.get());
+        if (knockOut != nullptr && knockOut->IsKnockOutDeferred()) {
+            knockOut->KnockOut();
+            knockOut->SetKnockOutDeferred(false);
+        }
+        return;
+    }
+}
+
 void BattleActionQueue::AfterActionChecks() {
     BattleManager& battle = BattleManager::Instance();
     const ActionPtr action = currentAction_;
     BattleUnit* actor = action == nullptr ? nullptr : action->actor;
+    if (action != nullptr && actor != nullptr && action->kind == kKind6)
+        RunDeferredKnockOut(*action);
     if (action != nullptr && actor != nullptr && actor->IsPartyUnit())
         recentPartyAction_ = action;
     if (action != nullptr) {

@@ -166,6 +166,8 @@ private:
     void DropUnusableNormalActions();
     void UpdateAction();
     void EnterResult();
+    // Build variant 6: the special command pauses its actor's timed conditions 10 and 407.
+    void MarkVariantBehaviours();
     void UpdateResult();
     void EnterEndPhase();
     void UpdateEndPhase();
@@ -176,6 +178,8 @@ private:
     void FinishAction();
     void UpdateWrapUp();
     void AfterActionChecks();
+    // A kind-6 action that ends lets its actor fall when a knock-out waited for it.
+    void RunDeferredKnockOut(const BattleAction& action);
     void ClearTargetSideHoldFlags();
     void RecordTargetsHit();
     void ReportTaskError(const char* message, const std::exception& error);

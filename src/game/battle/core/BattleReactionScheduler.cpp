@@ -108,6 +108,11 @@ void BattleReactionScheduler::CollectReactions(const std::shared_ptr<BattleActio
 
 void BattleReactionScheduler::CollectFromResultSet(const std::shared_ptr<BattleAction>& action,
                                                    const ResultMap* results) {
+    // Every foe learns how many units the set holds results for, also when nothing is collected below.
+    const auto size = static_cast<std::int32_t>(results == nullptr ? 0 : results->size());
+    for (BattleUnit* enemy : BattleManager::Instance().GetEnemyUnits())
+        if (enemy != nullptr)
+            enemy->SetResultTableSize(size);
     if (action == nullptr)
         return;
     const auto& priority = BattleManager::Instance().GetActionQueue().GetPriorityQueue();

@@ -6,6 +6,8 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/state/owned/BattleAction.h"
@@ -243,7 +245,10 @@ void UnitMotionController::TrySetMotionValue(std::int32_t value, bool force) {
         Show(5);
         return;
     }
-    // The collapse rule of condition 602's behaviour (state 23) comes with the condition behaviours.
+    if (StaysCollapsed()) {
+        Show(23);
+        return;
+    }
     switch (motionValue_) {
         case 0:
             PlayIdle();
@@ -263,6 +268,25 @@ void UnitMotionController::TrySetMotionValue(std::int32_t value, bool force) {
         default:
             return;
     }
+}
+
+bool UnitMotionController::StaysCollapsed() const {
+    if (actor_ == nullptr || !actor_->HasStateMachine() || actor_->GetCurrentState() != 3 ||
+        actor_->GetPreviousState() != 23)
+        return false;
+    for (BattleUnit* unit : BattleManager::Instance().GetAllUnits()) {
+        if (unit == nullptr || unit->GetMotionControl() != this)
+            continue;
+        // The unit's first behaviour of condition 602 decides.
+        for (const auto& behaviour : unit->GetConditionBehaviours()) {
+            if (behaviour == nullptr || behaviour->GetConditionId() != ConditionBehaviour602::kConditionId)
+                continue;
+            const auto* collapse = dynamic_cast<const ConditionBehaviour602*>(behaviour.get());
+            return collapse != nullptr && collapse->IsCollapsed();
+        }
+        return false;
+    }
+    return false;
 }
 
 void UnitMotionController::PlayIdle() {

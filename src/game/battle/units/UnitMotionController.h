@@ -96,6 +96,9 @@ public:
 private:
     bool LockApplies() const { return IsLockedForMotion(); }
     void Show(std::int32_t state);
+    // Whether the actor came back to state 3 from the collapsed state 23 while its unit's condition 602
+    // behaviour still holds the collapse: the standing motion then returns to 23.
+    bool StaysCollapsed() const;
     void ReapplyStanding() { TrySetMotionValue(motionValue_, false); }
     void ApplyExplicit(std::int32_t motionId, std::int32_t state);
 

@@ -168,6 +168,10 @@ public:
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
     std::int32_t GetHitCounter() const { return hitCounter_; }
     void SetHitCounter(std::int32_t value) { hitCounter_ = value; }
+    // How many units the latest result set the reaction scheduler looked at holds results for (set on every
+    // foe, read by the foes' reactions).
+    std::int32_t GetResultTableSize() const { return resultTableSize_; }
+    void SetResultTableSize(std::int32_t size) { resultTableSize_ = size; }
     // Read by the condition behaviours: while set, a new behaviour of the unit starts enabled.
     bool GetBehaviourFlag() const { return behaviourFlag_; }
     void SetBehaviourFlag(bool value) { behaviourFlag_ = value; }
@@ -260,6 +264,7 @@ private:
     std::vector<std::int32_t> pendingConditionIds_;
     std::int32_t extraValue_ = 0;
     std::int32_t hitCounter_ = 0;
+    std::int32_t resultTableSize_ = 0;
     bool behaviourFlag_ = false;
     bool flagA_ = false;
     bool flagC_ = false;

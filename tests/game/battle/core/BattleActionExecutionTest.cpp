@@ -8,7 +8,10 @@
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/ConditionBehaviour5.h"
+#include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -369,3 +372,81 @@ TEST_F(BattleActionExecutionTest, UnderQueueCheckModeOneALineLeftEmptyReturnsToI
 }
 
 }  // namespace
+
+namespace {
+
+// Binds a behaviour to its unit without a condition record (its class gives the condition id) and puts it
+// on the unit's behaviour list.
+template <typename Behaviour>
+Behaviour& AddBehaviour(game::BattleUnit& unit) {
+    auto behaviour = std::make_shared<Behaviour>();
+    behaviour->Init(&unit, nullptr);
+    unit.ConditionBehaviours().push_back(behaviour);
+    return *behaviour;
+}
+
+}  // namespace
+
+TEST_F(BattleActionExecutionTest, AKnockOutDeferredUntilItsActorsKind6ActionEndsFallsThenOnce) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool firstDeferred;
+        bool falls;
+    };
+    const std::vector<Case> cases = {
+        {"kind 6 with the first knock-out deferred", 6, true, true},
+        {"another kind leaves the knock-out waiting", 1, true, false},
+        // Only the first behaviour of condition 5 is asked; a deferred one behind it waits.
+        {"the first knock-out is not deferred", 6, false, false},
+    };
+    for (const Case& c : cases) {
+        game::EnemyBattleUnit& actor = Enemy(1);
+        actor.GetModifierTables().AddToTableA(3, 5);
+        auto& first = AddBehaviour<game::ConditionBehaviour5>(actor);
+        auto& second = AddBehaviour<game::ConditionBehaviour5>(actor);
+        first.SetKnockOutDeferred(c.firstDeferred);
+        second.SetKnockOutDeferred(true);
+        Queue().Enqueue(Action(&actor, c.kind, Command(10, 1)));
+        RunQueueUntilIdle();
+        EXPECT_TRUE(Queue().IsIdle()) << c.name;
+        EXPECT_EQ(actor.GetParameters()->GetCurrentHp(), c.falls ? 0 : 100) << c.name;
+        EXPECT_EQ(actor.GetBusyCount(), c.falls ? 1 : 0) << c.name;
+        EXPECT_EQ(actor.GetModifierTables().GetTableAValue(3), c.falls ? 0 : 5) << c.name;
+        EXPECT_FALSE(c.falls && first.IsKnockOutDeferred()) << c.name << ": the flag is cleared";
+        EXPECT_TRUE(second.IsKnockOutDeferred()) << c.name;
+    }
+}
+
+TEST_F(BattleActionExecutionTest, TheSpecialCommandOfVariant6PausesItsActorsTimedConditions) {
+    struct Case {
+        int variant;
+        int commandId;
+        bool paused;
+    };
+    const std::vector<Case> cases = {{6, 16, true}, {6, 17, false}, {1, 16, false}};
+    for (const Case& c : cases) {
+        game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>(c.variant));
+        game::EnemyBattleUnit& actor = Enemy(1);
+        game::EnemyBattleUnit& other = Enemy(2);
+        auto& regen = AddBehaviour<game::ConditionBehaviour10>(actor);
+        auto& poison = AddBehaviour<game::ConditionBehaviour407>(actor);
+        auto& othersPoison = AddBehaviour<game::ConditionBehaviour407>(other);
+        Queue().Enqueue(Action(&actor, 1, Command(c.commandId, 1)));
+        RunQueueUntilIdle();
+        EXPECT_EQ(regen.IsPaused(), c.paused) << c.variant << " " << c.commandId;
+        EXPECT_EQ(poison.IsPaused(), c.paused) << c.variant << " " << c.commandId;
+        EXPECT_FALSE(othersPoison.IsPaused()) << "only the actor's conditions";
+    }
+}
+
+TEST(ConditionBehaviourFactoryTest, KnockOutAndTheTimedConditionsGetTheirOwnClasses) {
+    const game::ConditionBehaviourFactory factory;
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour5*>(factory.Create(5).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour10*>(factory.Create(10).get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::ConditionBehaviour407*>(factory.Create(407).get()), nullptr);
+    const auto other = factory.Create(11);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(dynamic_cast<game::PausableConditionBehaviour*>(other.get()), nullptr);
+    EXPECT_EQ(factory.Create(407)->GetConditionId(), 407);
+}

@@ -207,3 +207,30 @@ TEST_F(BattleReactionSchedulerTest, AnExcludedCommandGivesNoHitAndTheLimitDropsT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleReactionSchedulerTest, EveryFoeLearnsTheSizeOfTheResultSetEvenWhenNothingIsCollected) {
+    game::EnemyBattleUnit& a = Reacting(1, "a");
+    game::EnemyBattleUnit& untouched = Reacting(2, "untouched");
+    game::EnemyBattleUnit& actor = Enemy(3);
+    auto action = Action(&actor, 1, Command(10, 1));
+    action->targets = {&a};
+    Result(a, 0);
+    Result(actor, 0);
+    Scheduler().CollectFromResultSet(action, &results);
+    EXPECT_EQ(a.GetResultTableSize(), 2);
+    EXPECT_EQ(untouched.GetResultTableSize(), 2) << "a foe that is no target learns it too";
+
+    // A waiting kind-6 action stops the collection, not the count; a missing set counts 0.
+    Queue().SetSuspended(true);
+    Queue().Enqueue(Action(&actor, 6, Command(11, 1)));
+    results.erase(&actor);
+    Scheduler().CollectFromResultSet(action, &results);
+    EXPECT_EQ(untouched.GetResultTableSize(), 1);
+    Scheduler().CollectFromResultSet(action, nullptr);
+    EXPECT_EQ(a.GetResultTableSize(), 0);
+    EXPECT_EQ(untouched.GetResultTableSize(), 0);
+}
+
+}  // namespace

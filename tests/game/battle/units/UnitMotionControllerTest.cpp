@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/ConditionBehaviour602.h"
+#include "game/battle/units/EnemyBattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -100,6 +105,49 @@ TEST_F(UnitMotionControllerTest, ReleasingTheLastLockReturnsAReadyUnitToIdle) {
 TEST_F(UnitMotionControllerTest, ShowingAStateWithoutAnActorIsANamedError) {
     UnitMotionController controller(false);
     EXPECT_THROW(controller.SetMotion(2), eng::NullReferenceException);
+}
+
+}  // namespace
+
+namespace {
+
+// A foe that owns its motion controller, with a condition-602 behaviour on it.
+TEST_F(UnitMotionControllerTest, AUnitBackFromItsCollapsedStateReturnsToItWhileCondition602HoldsTheCollapse) {
+    struct Case {
+        const char* name;
+        bool collapsed;
+        int before;  // the state the actor left for state 3
+        bool inRoster;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"collapsed, back from 23", true, 23, true, 23},
+        {"the collapse has not started", false, 23, true, 0},
+        {"back from another state", true, 22, true, 0},
+        {"a controller no unit of the battle owns", true, 23, false, 0},
+    };
+    for (const Case& c : cases) {
+        game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("battle")),
+                                              nullptr);
+        auto status = std::make_unique<game::BattleUnitStatus>();
+        game::EnemyBattleUnit foe(nullptr, std::move(status));
+        auto actor = std::make_shared<game::ActorStateMachineBase>();
+        auto owned = std::make_unique<UnitMotionController>(false);
+        owned->SetActorStateMachine(actor);
+        UnitMotionController& controller = *owned;
+        foe.SetMotionControl(std::move(owned));
+        auto collapse = std::make_shared<game::ConditionBehaviour602>();
+        collapse->Init(&foe, nullptr);
+        collapse->SetCollapsed(c.collapsed);
+        foe.ConditionBehaviours().push_back(collapse);
+        if (c.inRoster)
+            game::BattleManager::Instance().GetRoster().AddEnemyUnit(&foe);
+        actor->RequestState(c.before);
+        actor->RequestState(3);
+        controller.TrySetMotionValue(0, false);
+        EXPECT_EQ(actor->GetCurrentState(), c.expected) << c.name;
+        game::BattleManager::Instance().Reset();
+    }
 }
 
 }  // namespace

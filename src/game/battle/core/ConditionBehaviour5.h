@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/core/IdBehaviourBase.h"
+
+namespace game {
+
+// The behaviour of condition 5, the knock-out: the unit falls to 0 HP and stays busy while the condition
+// holds. A foe knocked out during its own action defers the fall (the deferred flag) until the action queue
+// finishes that action and calls KnockOut itself.
+class ConditionBehaviour5 : public IdBehaviourBase {
+public:
+    static constexpr std::int32_t kConditionId = 5;
+
+    ConditionBehaviour5() { SetConditionId(kConditionId); }
+
+    // The fall: HP 0, the unit's busy counter raised once and its modifier tables emptied. Does nothing
+    // without a unit.
+    void KnockOut();
+
+    bool IsKnockOutDeferred() const { return knockOutDeferred_; }
+    void SetKnockOutDeferred(bool deferred) { knockOutDeferred_ = deferred; }
+
+private:
+    bool knockOutDeferred_ = false;
+};
+
+}  // namespace game
