@@ -209,12 +209,11 @@ public:
     static constexpr std::int32_t DisplayFullScreen = 101;
     static constexpr std::int32_t DisplayFullScreenWindow = 102;
 
-    // The key at the place; empty for a place not listed.
-    // The member command screen: the option row, the empty command list, its guides (the whole-party and
-    // single-member switches of its target picker), and the sort popup's caption, kinds and notes.
+    // The member command screen: the option row (its empty command list shows the field notice, 601), its
+    // guides (the whole-party and single-member switches of its target picker), and the sort popup's caption,
+    // kinds and notes.
     static constexpr std::int32_t GuideConfirm = 3;
     static constexpr std::int32_t MemberOptionRow = 546;
-    static constexpr std::int32_t EmptyCommandList = 601;
     static constexpr std::int32_t GuideWholeParty = 224;
     static constexpr std::int32_t GuideOneMember = 216;
     static constexpr std::int32_t SortPopupCaption = 325;
@@ -229,6 +228,7 @@ public:
     static constexpr std::int32_t SortKindFifthNote = 332;
     static constexpr std::int32_t SortKindSixthNote = 333;
 
+    // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
 };
 

@@ -79,7 +79,7 @@ void MemberCommandMenu::SetCharacter(std::shared_ptr<OwnedCharacter> character,
             CommandRowView* row = rows.front().get();
             row->gameObject()->SetActive(true);
             row->SetEnabled(false);
-            row->SetText(FixedText::Get(MessageKeys::EmptyCommandList));
+            row->SetText(FixedText::Get(MessageKeys::FieldNoticeSecondOnly));
         }
         return;
     }

@@ -72,7 +72,7 @@ TEST_F(MemberCommandMenuTest, AnEmptyListShowsOneGreyRowThatRefusesADecide) {
     menu->SetCharacter(Character(panel_test::kAda), {});
     menu->SelectRow(0);
     EXPECT_EQ(menu->CountVisibleRows(), 1);
-    EXPECT_EQ(menu->rows[0]->label->text(), Message(game::MessageKeys::EmptyCommandList));
+    EXPECT_EQ(menu->rows[0]->label->text(), Message(game::MessageKeys::FieldNoticeSecondOnly));
     EXPECT_EQ(RowColour(0), game::UiColorTable::Get(game::UiColorTable::kDimmed));
     Tap([this] { Update(); }, KeyCode::Return);
     EXPECT_TRUE(decided.empty());
