@@ -184,10 +184,7 @@ std::int32_t SortKindPopup::CursorIndex() const {
 
 void SortKindPopup::Tick() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
-    if (fresh)
-        repeat_.Reset();
-    repeat_.Tick([this] { Step(); }, fresh ? 0.0f : RepeatTimer::kStartInterval, RepeatTimer::kShrinkStep,
-                 RepeatTimer::kFloor);
+    repeat_.TickMenu(fresh, [this] { Step(); });
     if (Pressed(InputAction::Decide)) {
         if (onDecide && selected_)
             onDecide(selected_->kind);

@@ -128,10 +128,7 @@ void ItemTargetPicker::Tick() {
 void ItemTargetPicker::UpdateChooseOne() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
                        Pressed(InputAction::Right);
-    if (fresh)
-        repeatTimer_.Reset();
-    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (Pressed(InputAction::Decide)) {
         if (cursor_ < selectableCount())
             UseOn({selectable_[static_cast<std::size_t>(cursor_)]});

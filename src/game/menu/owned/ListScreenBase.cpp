@@ -114,10 +114,7 @@ void ListScreenBase::UpdateInput() {
         return;
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
                        Pressed(InputAction::Right);
-    if (fresh)
-        repeatTimer_.Reset();
-    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (Pressed(InputAction::Decide) && onDecide)
         onDecide(selected_);
 }

@@ -188,10 +188,7 @@ void OwnedItemListPanel::HandleInput() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) || Pressed(InputAction::Left) ||
                        Pressed(InputAction::Right) || Pressed(InputAction::PageUp) ||
                        Pressed(InputAction::PageDown);
-    if (fresh)
-        repeatTimer_.Reset();
-    repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (Pressed(InputAction::Decide))
         Decide();
     else if (Pressed(InputAction::Cancel))

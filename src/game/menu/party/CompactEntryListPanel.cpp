@@ -65,10 +65,7 @@ void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
     if (!entries.empty() && active != nullptr) {
         const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
                            Pressed(InputAction::Left) || Pressed(InputAction::Right);
-        if (fresh)
-            repeat_.Reset();
-        repeat_.Tick([this, active] { Step(active); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                     RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+        repeat_.TickMenu(fresh, [this, active] { Step(active); });
         UpdateDescription(active->Index());
     }
     if (Pressed(InputAction::Decide)) {

@@ -160,10 +160,7 @@ void MemberCommandMenu::Tick() {
 
 void MemberCommandMenu::UpdateInput() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
-    if (fresh)
-        repeat_.Reset();
-    repeat_.Tick([this] { MoveCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                 RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    repeat_.TickMenu(fresh, [this] { MoveCursor(); });
     if (Pressed(InputAction::Decide)) {
         Decide();
     } else if (Pressed(InputAction::Cancel)) {

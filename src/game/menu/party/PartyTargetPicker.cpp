@@ -214,10 +214,7 @@ void PartyTargetPicker::PickAll() {
 
 void PartyTargetPicker::UpdateSingle() {
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
-    if (fresh)
-        repeat_.Reset();
-    repeat_.Tick([this] { OnRepeatTick(); }, fresh ? 0.0f : RepeatTimer::kStartInterval,
-                 RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    repeat_.TickMenu(fresh, [this] { OnRepeatTick(); });
     if (Pressed(InputAction::Decide)) {
         PickCurrent();
     } else if (Pressed(InputAction::Cancel)) {

@@ -77,10 +77,7 @@ void TwoWaySwitch::ClearCallbacks() {
 
 void TwoWaySwitch::Tick() {
     const bool fresh = Pressed(InputAction::Left) || Pressed(InputAction::Right);
-    if (fresh)
-        repeat_.Reset();
-    repeat_.Tick([this] { OnRepeat(); }, fresh ? 0.0f : RepeatTimer::kStartInterval, RepeatTimer::kShrinkStep,
-                 RepeatTimer::kFloor);
+    repeat_.TickMenu(fresh, [this] { OnRepeat(); });
 }
 
 void TwoWaySwitch::OnRepeat() {

@@ -23,4 +23,10 @@ void RepeatTimer::Tick(const std::function<void()>& onStep, float start, float s
     shrink_ += step;
 }
 
+void RepeatTimer::TickMenu(bool pressedNow, const std::function<void()>& onStep) {
+    if (pressedNow)
+        Reset();
+    Tick(onStep, pressedNow ? 0.0f : kStartInterval, kShrinkStep, kFloor);
+}
+
 }  // namespace game

@@ -22,6 +22,9 @@ public:
     // Advances by the frame's delta time and calls the step (when given) when due; the shrink grows by `step`
     // on every call, fired or not.
     void Tick(const std::function<void()>& onStep, float start, float step, float floor);
+    // A menu's step for the frame: on the frame of a press it resets and steps at once; on other frames it
+    // repeats with the menus' start interval, shrink step and floor.
+    void TickMenu(bool pressedNow, const std::function<void()>& onStep);
 
     float shrink() const { return shrink_; }
     float elapsed() const { return elapsed_; }
