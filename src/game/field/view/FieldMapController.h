@@ -523,6 +523,68 @@ public:
     // and its actor; no current transport keeps the record there is.
     void RefreshMapStateRecord();
 
+    // --- tile, occupancy and view-position queries (FieldMapControllerQueries.cpp) ---
+    // Registered objects are the object group registry's members in registration order; a field actor takes
+    // part through the member on its game object, a map actor is a map character among them.
+    // The position with the z of the first live height object whose x and y equal it exactly; unchanged
+    // when none stands there.
+    eng::Vector3 AdjustHeight(eng::Vector3 position) const;
+    // The first live registered map actor standing exactly a tile ahead of the actor's facing (the height
+    // there taken into account); null when none.
+    FieldActor* FindObjectInFront(const FieldActor& actor) const;
+    // Whether no other live, active registered field actor holds the target: one stepping onto it, or
+    // standing on it while not stepping, blocks unless it lets the actor pass in that direction. The
+    // target's z is adjusted to the height there, in place.
+    bool IsFreeFor(const FieldActor& actor, eng::Vector3& target) const;
+    // Whether the tile lies on an area object (its wrapped top-left tile and its data's pixel size / 16).
+    bool IsOnAreaObject(const eng::Vector2& tile, const eng::Rect& rect) const;
+    // The actor's step destination while it steps, else its position, equals the position.
+    static bool IsObjectAt(const FieldActor& actor, const eng::Vector3& position);
+    // Whether the screen point lies on the player's tile (through camera 00 and screen layer 1).
+    bool IsScreenPointOnPlayerTile(const eng::Vector2& screenPoint) const;
+    // The position seen by the second camera (11 in a tilted view, else 12): the cameras' offset added, and
+    // on a looping map wider (taller) than the view a span added when the position lies more than a span
+    // from the view's edge.
+    eng::Vector3 ToSecondViewPosition(const eng::Vector3& position) const;
+    // Tells the object whether the player's step ends on an area object; answers that.
+    bool MarkAreaObjectUnderDestination(FieldActor& object);
+
+    // --- step triggers, contacts and actor layers (FieldMapControllerTriggers.cpp) ---
+    // The triggers the actor's next step or facing reaches: the area event of the step (perspective maps
+    // only; one found ends the check), then every registered event object whose box holds the point half a
+    // tile ahead of the player's facing and every map actor standing on the step's target.
+    void CheckStepTriggers(FieldActor& actor);
+    // An actor moving diagonally: the player on either straight neighbour is touched first; otherwise the
+    // first map actor on a neighbour or the diagonal target whose mover takes the contact.
+    void CheckDiagonalContact(FieldActor& actor, const eng::Vector2& move);
+    // The player's step destination announced to the area rules and the tile markers; with an object, the
+    // encounter check runs with it standing there for the moment.
+    void AnnounceDestination(FieldActor* object);
+    // A step event begins (the scene host's step event runs with the flag) and ends.
+    void BeginStepLock(bool flag);
+    void EndStepLock(bool flag);
+    // A moving actor stops on the centre of its tile, taking the height there (and the layer of a new
+    // height).
+    void SettleActor(FieldActor& actor);
+    // The actor's tone by the area kind and the zone value at its tile.
+    void ApplyTileShading(eng::Component* object);
+    // The object moved to the layer index (layer - 9): the layer rules, the materials and the layer textures.
+    void ApplyActorLayer(std::int32_t layerIndex, eng::Component* object);
+    // A live field character takes the target textures of the two paired cameras of the view mode (none
+    // from a disabled camera).
+    void ApplyLayerTextures(eng::Component* object);
+    void ApplyLayerMaterials(eng::Component* object);
+    // The zone value at a tile (wrapped into the map); 0 without an encounter grid.
+    std::int32_t GetZoneAt(const eng::Vector3& tile) const;
+    // The current area's id and kind; 1 without a current area.
+    std::int32_t GetCurrentAreaIdOrOne() const;
+    std::int32_t GetCurrentAreaKindOrOne() const;
+    // Run by EndStepLock(true) unless the scene's onStepEnded(false) answers true; dropped by every
+    // EndStepLock.
+    std::function<void()> afterStepAction;
+    // Run (once) by the next EndStepLock with its flag, in place of the scene's answer.
+    std::function<void(bool)> stepResultCallback;
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
