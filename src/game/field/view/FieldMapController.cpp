@@ -312,16 +312,6 @@ void FieldMapController::UpdateTriggers() {
         host_->UpdateCurrentTrigger();
 }
 
-void FieldMapController::StopFieldActivity() {
-    if (moveController_ != nullptr)
-        moveController_->PauseAll();
-}
-
-void FieldMapController::ResumeFieldActivity() {
-    if (moveController_ != nullptr)
-        moveController_->ResumeAll();
-}
-
 FieldActor* FieldMapController::FindBlockingObject(const FieldActor& actor) const {
     const eng::Vector3 facing = actor.GetFacing();
     const eng::Vector3 ahead = actor.transform()->position() + eng::Vector3{facing.x, facing.y, 0.0f} * 16.0f;

@@ -191,8 +191,11 @@ public:
     // Stops a player that faces somewhere: no move direction and the motion speed of standing.
     virtual void StopPlayer();
     virtual void HaltPlayer() {}
-    // The movers pause and resume.
-    virtual void StopFieldActivity();
+    // The movers pause, the player's companion renderer goes off and every control handler stops; answers
+    // the number of control handlers (FieldMapControllerActors.cpp).
+    virtual std::int32_t StopFieldActivity();
+    // The player's visual state back, the movers resume and the companion renderer on again (after the next
+    // area change while the perspective camera is in a transition).
     virtual void ResumeFieldActivity();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
@@ -585,6 +588,51 @@ public:
     // Run (once) by the next EndStepLock with its flag, in place of the scene's answer.
     std::function<void(bool)> stepResultCallback;
 
+    // --- extra actors, player set-up and object queries (FieldMapControllerActors.cpp) ---
+    // The extra actor of a script id (-1030 - slot), or null for any other id.
+    FieldActor* GetExtraActorById(std::int32_t id) const;
+    // Places the extra actor of the script id at the position (its z becomes the layer's drawing order),
+    // facing the direction bits: the layer of the position's z when useGivenLayer, else the one of the
+    // height there (layer 9 on flat ground). It is shown with the view's layer textures while it has a
+    // graphic and registered. Any other id is ignored.
+    void PlaceExtraActor(std::int32_t id, eng::Vector3& position, std::int32_t facing, bool useGivenLayer);
+    // With the field option of the extra actors on, slot i shows when it is not the excluded slot (script
+    // int 4), below the count in use (int 5) and on this map (int 11 + i); every other one is hidden.
+    void RefreshExtraActors();
+    // The player takes part in the registry and the map objects, gets its graphics and the control handlers.
+    void SetUpPlayer(FieldActor* actor);
+    // Forgets the map's objects and trackers before another map is entered; always true.
+    bool ResetForMapChange();
+    // The control handler of the slot active, every other one not; onControlHandlerEnabled is told.
+    void EnableAuxComponent(std::int32_t handlerSlot);
+    // Pointer walking with the flag (else pad walking) in the flat view; the steering provider chooses in
+    // view mode 1.
+    void SwitchControlHandler(bool pointerInput);
+    // The answer of the last active pointer handler's run toggle; false without one.
+    bool QueryActiveHandlers();
+    // Every registered map object is told its map changed (MapObjectComponent::Refresh); always true.
+    bool NotifyRegisteredObjects();
+    // The map objects of the object id are done: the id is kept and each becomes a contact source.
+    void MarkObjectDone(std::int32_t id);
+    const std::vector<std::int32_t>& GetDoneObjectIds() const { return doneObjectIds_; }
+    const std::vector<eng::Ref<eng::Component>>& GetContactSources() const { return contactSources_; }
+    // Whether an enabled area of this map other than the excluded one (its placed object alive) stands
+    // exactly where the player stands.
+    bool IsOtherObjectAtPlayer(std::int32_t excludedId) const;
+    // Whether the area's placed object lies within the w x h tiles around the centre (half sizes in whole
+    // tiles, both edges included).
+    bool IsObjectInArea(const eng::Vector2& centre, std::int32_t id, std::int32_t width,
+                        std::int32_t height) const;
+    bool HasTileMarker(const eng::Vector3& position) const;
+    void MarkTile(const eng::Vector3& position);
+    // The zone value of the map's encounter grid at the tile, wrapped into the map; 0 without a grid.
+    std::int32_t GetZoneValueAtTile(const eng::Vector2& tile) const;
+    bool IsCurrentAreaPerspective() const;
+    // Neither a step lock nor an input lock is on.
+    bool IsStepFree() const { return !stepLocked_ && !inputLocked_; }
+    // Told with the first handler of the slot EnableAuxComponent made active (null for none).
+    std::function<void(FieldControlHandler*)> onControlHandlerEnabled;
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -706,6 +754,9 @@ private:
     // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
     std::pair<std::function<void()>, std::function<void()>> areaChoice_;
     bool areaChoiceOpen_ = false;
+    // Extra actors and object bookkeeping (FieldMapControllerActors.cpp).
+    std::vector<std::int32_t> doneObjectIds_;
+    std::vector<eng::Ref<eng::Component>> contactSources_;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;
