@@ -35,7 +35,8 @@ public:
 
 // An object whose event starts when the player faces into its trigger box (its game object's 2-D box
 // collider, centred on its position). Its map data gives the trigger directions (`direction`: 1 up, 2 right,
-// 4 down, 8 left) and the event's name (`triggerKind`); a disabled one never triggers.
+// 4 down, 8 left) and what it starts (`triggerKind`, with the script names of its kind); a disabled one never
+// triggers.
 class FieldEventObject : public FieldActor {
 public:
     std::string TypeName() const override { return "FieldEventObject"; }
@@ -44,7 +45,7 @@ public:
     bool AcceptsDirection(const eng::Vector2& facing) const;
     // The size of the trigger box; zero without a box collider.
     eng::Vector2 GetTriggerSize() const;
-    // The event's name; empty without map data.
+    // The kind of what it starts (the field event host's trigger kind); empty without map data.
     std::string GetEventName() const;
     bool disabled = false;
 };

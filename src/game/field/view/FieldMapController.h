@@ -549,6 +549,8 @@ public:
     // on a looping map wider (taller) than the view a span added when the position lies more than a span
     // from the view's edge.
     eng::Vector3 ToSecondViewPosition(const eng::Vector3& position) const;
+    // The map's area objects (kind 29), gathered at map entry.
+    std::vector<eng::Ref<eng::Component>>& AreaObjects() { return areaObjects_; }
     // Tells the object whether the player's step ends on an area object; answers that.
     bool MarkAreaObjectUnderDestination(FieldActor& object);
 
