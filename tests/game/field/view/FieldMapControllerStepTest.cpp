@@ -623,4 +623,62 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
     EXPECT_EQ(controller.StopFieldActivity(), FieldMapController::kControlHandlerCount);
 }
 
+TEST_F(FieldMapControllerStepTest, TheDestinationIsAnnouncedWithItsZoneAndTheObjectGoesBack) {
+    std::vector<std::pair<int, int>> told;
+    game::FieldTriggerSeams::Current().onDestination = [&told](int area, int zone) {
+        told.emplace_back(area, zone);
+    };
+    player->StartStep(Tile(10, 7), Tile(11, 7));
+    StepActor* companion = MakeActor("Companion", Tile(10, 6));
+    controller.AnnounceDestination(companion);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 711}}));
+    EXPECT_EQ(companion->transform()->position(), Tile(10, 6));
+}
+
+TEST_F(FieldMapControllerStepTest, TheToneIsAskedWithTheAreaKindAndTheZoneOfTheActorsTile) {
+    std::vector<std::pair<int, int>> asked;
+    game::FieldTriggerSeams::Current().isShadedZone = [&asked](int kind, int zone) {
+        asked.emplace_back(kind, zone);
+        return false;
+    };
+    controller.ApplyTileShading(AddMapActor(Tile(4, 9)));
+    // A plain actor has no tone.
+    controller.ApplyTileShading(MakeActor("Plain", Tile(4, 9)));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 904}}));
+}
+
+TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChanges) {
+    controller.SetUpPlayer(player);
+    ASSERT_EQ(controller.GetMapObjects().size(), 1u);
+    // The player is no map object: nothing is done by its id.
+    controller.MarkObjectDone(0);
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+
+    // An extra actor shown on this map joins the map objects; here it carries the map object 40.
+    game::FieldActor* extra = controller.GetExtraActor(0);
+    auto record = std::make_shared<game::FieldObjectData>();
+    record->id = 40;
+    extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
+    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VInt, 5, 1);
+    variables.Set(game::ScriptVariableKind::VInt, 4, -1);
+    variables.Set(game::ScriptVariableKind::VInt, 11, 1);
+    controller.RefreshExtraActors();
+    controller.MarkObjectDone(40);
+    controller.MarkObjectDone(41);
+    EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40});
+    ASSERT_EQ(controller.GetContactSources().size(), 1u);
+    EXPECT_EQ(controller.GetContactSources()[0].get(), extra);
+    // Registered map objects are told of a map change.
+    EXPECT_TRUE(controller.NotifyRegisteredObjects());
+    EXPECT_EQ(extra->gameObject()->GetComponent<game::MapObjectComponent>()->refreshCount, 1);
+
+    EXPECT_TRUE(controller.ResetForMapChange());
+    EXPECT_TRUE(controller.GetMapObjects().empty());
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+    EXPECT_TRUE(controller.GetContactSources().empty());
+    EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
+}
+
 }  // namespace
