@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,8 +14,10 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/map/EncounterMap.h"
@@ -74,6 +78,10 @@ protected:
             areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
                      std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
         WriteTable("table50", areas);
+        // Location 5 loops horizontally.
+        std::ifstream in(testing_support::SampleDataRoot() / "master" / "location.csv");
+        const std::string locations(std::istreambuf_iterator<char>(in), {});
+        WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
         EXPECT_TRUE(LoadAll());
         game::ObjectGroupRegistry::Instance().Clear();
         if (!eng::PrefabCatalog::Contains("test/step_actor"))
@@ -679,6 +687,34 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     EXPECT_TRUE(controller.GetDoneObjectIds().empty());
     EXPECT_TRUE(controller.GetContactSources().empty());
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
+}
+
+TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcrossALoopingMapsSeam) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    manager->GetCamera00()->orthographicSize = 20.0f;
+    manager->GetCamera12()->transform()->set_position({100.0f, 50.0f, 0.0f});
+    manager->GetCamera11()->transform()->set_position({-7.0f, 3.0f, 0.0f});
+    // The player's x is at or above 0: a span is added to positions far left of the view (map 320 wide).
+    struct Case {
+        int map;
+        int viewMode;
+        eng::Vector3 position;
+        eng::Vector3 seen;
+    };
+    const Case cases[] = {
+        {1, 0, {-319.0f, 0.0f, 349.0f}, {-219.0f, 50.0f, 349.0f}},
+        {5, 0, {-319.0f, 0.0f, 349.0f}, {101.0f, 50.0f, 349.0f}},
+        {5, 0, {0.0f, 0.0f, 349.0f}, {100.0f, 50.0f, 349.0f}},
+        {5, 1, {-319.0f, 0.0f, 349.0f}, {-6.0f, 3.0f, 349.0f}},
+    };
+    for (const Case& c : cases) {
+        EnterMap(c.map);
+        controller.SetViewMode(c.viewMode, false, 0, 0.0f);
+        EXPECT_EQ(controller.ToSecondViewPosition(c.position), c.seen) << c.map << " " << c.position.x;
+    }
 }
 
 }  // namespace
