@@ -104,15 +104,15 @@ protected:
     }
     ~FieldMapControllerStepTest() override { controller.Release(); }
 
-    void EnterMap(int id) {
+    void EnterMap(int id, int width = 20) {
         auto view = std::make_shared<game::FieldMapView>("map" + std::to_string(id));
         auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
+        tileMap->width = width;
         tileMap->height = 15;
         tileMap->tilewidth = 16;
         tileMap->tileheight = 16;
         view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        view->area = game::MapRect(0, 0, width, 15);
         auto map = std::make_shared<game::FieldEntity>(id, view);
         map->AddChildren(game::FieldEntity::kDefaultKey,
                          std::make_shared<game::FieldEntity::ComponentList>());
@@ -503,6 +503,10 @@ TEST_F(FieldMapControllerStepTest, TheZoneOfATileWrapsIntoTheMap) {
                           Case{{3.9f, 2.2f}, 203}}) {
         EXPECT_EQ(controller.GetZoneValueAtTile(c.tile), c.zone) << c.tile.x << "," << c.tile.y;
     }
+    // A map without width is never wrapped (adding its width would never make the tile non-negative): the
+    // grid reads the tile as it is, cell 2 x 20 - 1.
+    EnterMap(7, 0);
+    EXPECT_EQ(controller.GetZoneValueAtTile({-1, 2}), 119);
 }
 
 TEST_F(FieldMapControllerStepTest, MarkedTilesAreKeptPerLayer) {
