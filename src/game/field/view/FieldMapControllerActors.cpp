@@ -66,10 +66,7 @@ std::int32_t FloorLayerOf(float z) {
 }  // namespace
 
 FieldActor* FieldMapController::GetExtraActorById(std::int32_t id) const {
-    const std::int32_t slot = kFirstExtraActorId - id;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= extraActors_.size())
-        return nullptr;
-    return extraActors_[static_cast<std::size_t>(slot)].get();
+    return GetExtraActor(kFirstExtraActorId - id);
 }
 
 void FieldMapController::PlaceExtraActor(std::int32_t id, eng::Vector3& position, std::int32_t facing,
