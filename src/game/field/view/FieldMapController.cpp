@@ -230,6 +230,7 @@ void FieldMapController::Release() {
     // release, and disposes of the builder itself.
     UnregisterRoles();
     ReleaseSteps();
+    ReleaseStepTriggers();
     ReleaseAreaState();
     if (deferListener_ != nullptr && player_)
         player_->RemoveListener(deferListener_);

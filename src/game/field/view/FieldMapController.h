@@ -756,7 +756,9 @@ private:
     // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
     std::pair<std::function<void()>, std::function<void()>> areaChoice_;
     bool areaChoiceOpen_ = false;
-    // Extra actors and object bookkeeping (FieldMapControllerActors.cpp).
+    // Extra actors and object bookkeeping (FieldMapControllerActors.cpp); the step callbacks, the done ids
+    // and the contact sources dropped on release.
+    void ReleaseStepTriggers();
     std::vector<std::int32_t> doneObjectIds_;
     std::vector<eng::Ref<eng::Component>> contactSources_;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).

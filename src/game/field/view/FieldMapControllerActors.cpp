@@ -147,6 +147,14 @@ void FieldMapController::SetUpPlayer(FieldActor* actor) {
             handler->SetActor(player);
 }
 
+void FieldMapController::ReleaseStepTriggers() {
+    afterStepAction = nullptr;
+    stepResultCallback = nullptr;
+    onControlHandlerEnabled = nullptr;
+    doneObjectIds_.clear();
+    contactSources_.clear();
+}
+
 bool FieldMapController::ResetForMapChange() {
     if (cameraFollow_)
         cameraFollow_->ClearTarget();
