@@ -15,6 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
@@ -719,6 +722,31 @@ TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcros
         controller.SetViewMode(c.viewMode, false, 0, 0.0f);
         EXPECT_EQ(controller.ToSecondViewPosition(c.position), c.seen) << c.map << " " << c.position.x;
     }
+}
+
+TEST_F(FieldMapControllerStepTest, ALayerChangeTakesThePairedTexturesEvenFromADisabledCamera) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    eng::RenderTexture* first = eng::RenderTexture::Create(8, 8);
+    eng::RenderTexture* second = eng::RenderTexture::Create(8, 8);
+    manager->GetPairedCamera(0, false)->set_targetTexture(first);
+    manager->GetPairedCamera(1, false)->set_targetTexture(second);
+    manager->GetPairedCamera(0, false)->set_enabled(false);
+    game::FieldNpcActor* actor = AddMapActor(Tile(2, 2));
+    actor->gameObject()->set_layer(9);
+    actor->twinRenderer = eng::GameObject::Create("Twin")->AddComponent<eng::SpriteRenderer>();
+    const auto masks = [actor] {
+        const eng::Material* twin = actor->twinRenderer->material();
+        return std::pair<eng::Texture*, eng::Texture*>{twin->GetTexture("_MaskTexA"),
+                                                       twin->GetTexture("_MaskTexB")};
+    };
+    // The view's textures skip a disabled camera; a layer change takes both.
+    controller.ApplyLayerTextures(actor);
+    EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{nullptr, second}));
+    controller.ApplyActorLayer(0, actor);
+    EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{first, second}));
 }
 
 }  // namespace
