@@ -636,6 +636,20 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
     EXPECT_EQ(told, (std::vector<game::FieldControlHandler*>{controller.GetControlHandler(1),
                                                              controller.GetControlHandler(0)}));
     EXPECT_EQ(controller.StopFieldActivity(), FieldMapController::kControlHandlerCount);
+
+    // The tilted view leaves the choice to the steering provider (area 1 without an area); the zoomed view
+    // walks by pad whatever the input.
+    std::vector<int> steered;
+    game::FieldTriggerSeams::Current().chooseSteering = [&steered](FieldMapController&, int area) {
+        steered.push_back(area);
+    };
+    controller.SetViewMode(1, false, 0, 0.0f);
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(steered, std::vector<int>{1});
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
+    controller.SetViewMode(2, false, 0, 0.0f);
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(told.back(), controller.GetControlHandler(0));
 }
 
 TEST_F(FieldMapControllerStepTest, TheDestinationIsAnnouncedWithItsZoneAndTheObjectGoesBack) {
