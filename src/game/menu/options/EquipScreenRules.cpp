@@ -49,6 +49,7 @@ void EquipScreenRules::Reset() {
     needsNotice = [](std::int32_t) { return false; };
     classId = [](const OwnedCharacter& character) { return character.GetCharacterId(); };
     classText = [](const OwnedCharacter&) { return std::string(); };
+    placeholderType = [](std::int32_t) { return false; };
     playSe = [](std::int32_t id) { lists::PlayMenuSe(id); };
 }
 

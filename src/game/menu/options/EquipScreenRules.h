@@ -47,6 +47,8 @@ struct EquipScreenRules {
     std::function<std::int32_t(const OwnedCharacter&)> classId;
     std::function<std::string(const OwnedCharacter&)> classText;
 
+    // A parameter type that shows the placeholder text instead of a number in the comparison column.
+    std::function<bool(std::int32_t type)> placeholderType;
     // The menus' sound effects.
     std::function<void(std::int32_t)> playSe;
 
