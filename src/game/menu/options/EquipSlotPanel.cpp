@@ -33,8 +33,8 @@ constexpr std::int32_t kRestrictedStartRow = 4;
 // The animator's trigger parameters and states of the member switch; a wait ends at the latest after this
 // many frames, so a missing or stuck animation never holds the panel.
 constexpr const char* kSwitchTriggers[] = {"SwitchA", "SwitchB", "SwitchC", "SwitchD", "SwitchEnd"};
-constexpr const char* kSwitchStates[] = {"SlotIdle", "SlotIdleBack", "SlotOut", "SlotOutBack", "SlotSwap",
-                                         "SlotIn"};
+constexpr const char* kSwitchStates[] = {"SlotIdle",    "SlotIdleBack", "SlotOut",
+                                         "SlotOutBack", "SlotSwap",     "SlotIn"};
 constexpr int kMostWaitFrames = 120;
 
 bool Selectable(std::int32_t kind, std::int32_t classId) {
@@ -119,7 +119,8 @@ void EquipSlotPanel::ShowMember(std::int32_t index) {
         conditionDisplay->SetActive(true);
     if (onMemberShown_)
         onMemberShown_(*character);
-    const std::pair<KeyGuideEntry*, int> icons[] = {{header.firstIcon.get(), 9}, {header.secondIcon.get(), 10}};
+    const std::pair<KeyGuideEntry*, int> icons[] = {{header.firstIcon.get(), 9},
+                                                    {header.secondIcon.get(), 10}};
     for (const auto& [icon, slot] : icons)
         if (icon != nullptr)
             icon->Show(MessageRequest("", 0, {&InputAction::FromSlot(slot)}), false);

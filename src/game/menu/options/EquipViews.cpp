@@ -36,7 +36,8 @@ void Fire(const eng::Ref<eng::Animator>& animator, const char* trigger) {
 
 }  // namespace
 
-// --- a slot row ---------------------------------------------------------------------------------------------
+// --- a slot row
+// ---------------------------------------------------------------------------------------------
 
 void EquipSlotRow::Reset() {
     SetObject(root, false);
@@ -64,12 +65,14 @@ void EquipSlotRow::SetKind(std::int32_t kind) {
 void EquipSlotRow::SetItem(std::shared_ptr<OwnedItem> fitted, bool canChange) {
     item = std::move(fitted);
     selectable = canChange;
-    UiExtensions::SetTextSafe(itemLabel.get(), item != nullptr ? TextMarkup::StripTags(item->GetDisplayName())
-                                                               : std::string());
+    UiExtensions::SetTextSafe(
+        itemLabel.get(), item != nullptr ? TextMarkup::StripTags(item->GetDisplayName()) : std::string());
 }
 
 void EquipSlotRow::Highlight(bool on) {
-    ColourLabel(!selectable ? UiColorTable::kDimmed : on ? UiColorTable::kHighlight : UiColorTable::kNormalText);
+    ColourLabel(!selectable ? UiColorTable::kDimmed
+                : on        ? UiColorTable::kHighlight
+                            : UiColorTable::kNormalText);
 }
 
 void EquipSlotRow::ColourLabel(std::int32_t colourEntry) {
@@ -93,7 +96,8 @@ void EquipSlotRow::HideCaption() {
     UiExtensions::SetComponentActive(kindCaption.get(), false);
 }
 
-// --- the header ---------------------------------------------------------------------------------------------
+// --- the header
+// ---------------------------------------------------------------------------------------------
 
 void EquipSlotHeader::Setup() {
     ClearTexts();
@@ -147,7 +151,8 @@ void EquipSlotHeader::SetTextsColour(std::uint32_t packed) {
         UiExtensions::SetColorSafe(text, UiColorTable::Unpack(packed));
 }
 
-// --- the caption box ----------------------------------------------------------------------------------------
+// --- the caption box
+// ----------------------------------------------------------------------------------------
 
 void CaptionTextPart::ClearAndHide() {
     UiExtensions::SetTextSafe(text.get(), "");

@@ -42,7 +42,8 @@ bool ShowsPlaceholder(std::int32_t type) {
 
 }  // namespace
 
-// --- a row's view -------------------------------------------------------------------------------------------
+// --- a row's view
+// -------------------------------------------------------------------------------------------
 
 void StatCompareRowView::Reset() {
     UiExtensions::SetTextSafe(label.get(), "");
@@ -55,8 +56,8 @@ void StatCompareRowView::Reset() {
 
 void StatCompareRowView::ResetAndShow() {
     Reset();
-    for (eng::Component* part : std::initializer_list<eng::Component*>{label.get(), newValue.get(),
-                                                                       currentValue.get(), arrow.get()})
+    for (eng::Component* part :
+         std::initializer_list<eng::Component*>{label.get(), newValue.get(), currentValue.get(), arrow.get()})
         Show(part, true);
     for (eng::Text* text : {placeholderA.get(), placeholderB.get()}) {
         Show(text, true);
@@ -64,7 +65,8 @@ void StatCompareRowView::ResetAndShow() {
     }
 }
 
-// --- a row --------------------------------------------------------------------------------------------------
+// --- a row
+// --------------------------------------------------------------------------------------------------
 
 void StatCompareRow::Setup() {
     if (!view)
@@ -142,7 +144,8 @@ void StatCompareRow::SetLayoutWidth(float width) {
         view->layout->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, width);
 }
 
-// --- the list -----------------------------------------------------------------------------------------------
+// --- the list
+// -----------------------------------------------------------------------------------------------
 
 void StatCompareList::Setup() {
     if (header) {
@@ -164,7 +167,8 @@ std::int32_t StatCompareList::CompareFlag() {
     return EquipScreenRules::Current().statCompareRule() ? 0 : 1;
 }
 
-std::int32_t StatCompareList::Evaluate(const OwnedCharacter& character, std::int32_t type, std::int32_t flag) {
+std::int32_t StatCompareList::Evaluate(const OwnedCharacter& character, std::int32_t type,
+                                       std::int32_t flag) {
     const PartyMemberStatus* status = character.GetParameters();
     return status != nullptr ? status->GetEffectiveValue(static_cast<ParameterKind>(type), flag != 0) : 0;
 }

@@ -27,7 +27,8 @@ void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
 
 }  // namespace
 
-// --- an item ------------------------------------------------------------------------------------------------
+// --- an item
+// ------------------------------------------------------------------------------------------------
 
 void TabChoiceItem::Clear() {
     SetObject(firstMarker, false);
@@ -51,8 +52,9 @@ void TabChoiceItem::Bind(std::int32_t entryId, const std::string& entryText) {
 }
 
 void TabChoiceItem::ApplyColour(bool on) {
-    const std::int32_t entry =
-        !enabled ? UiColorTable::kDimmed : on ? UiColorTable::kHighlight : UiColorTable::kNormalText;
+    const std::int32_t entry = !enabled ? UiColorTable::kDimmed
+                               : on     ? UiColorTable::kHighlight
+                                        : UiColorTable::kNormalText;
     UiExtensions::SetColorSafe(label.get(), UiColorTable::GetColor(entry));
 }
 
@@ -61,12 +63,13 @@ void TabChoiceItem::SetHighlighted(bool on) {
     highlighted = on;
 }
 
-// --- the row ------------------------------------------------------------------------------------------------
+// --- the row
+// ------------------------------------------------------------------------------------------------
 
 void TabChoiceRow::Build(eng::GameObject* parent) {
     for (std::size_t position = 0; position < std::size(kChoices); ++position) {
-        TabChoiceItem* item = makeItem ? makeItem(parent)
-                                       : CopyNamedPrefabPart<TabChoiceItem>(kPrefabGroup, kItemKey, parent);
+        TabChoiceItem* item =
+            makeItem ? makeItem(parent) : CopyNamedPrefabPart<TabChoiceItem>(kPrefabGroup, kItemKey, parent);
         items.emplace_back(item);
         if (item == nullptr)
             continue;
