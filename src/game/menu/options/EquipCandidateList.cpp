@@ -261,7 +261,7 @@ void EquipCandidateList::ShowCaptionFor(std::int32_t index, bool useStatsText) {
                     present ? candidate->description : std::string(), useStatsText);
 }
 
-void EquipCandidateList::Update() {
+void EquipCandidateList::Tick() {
     const bool pressed = PressedAt(5) || PressedAt(6) || PressedAt(13) || PressedAt(14);
     if (pressed)
         repeatTimer_.Reset();

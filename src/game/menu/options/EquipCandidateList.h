@@ -98,7 +98,7 @@ public:
 
     void Initialize(ItemCaptionLabel* caption, Preview preview, bool flag);
     void ShowFor(std::int32_t memberIndex, std::int32_t slotKind);
-    void Update();
+    void Tick();
     void Decide();
     void RowClicked(std::int32_t masterId);
     void SetCursorVisible(bool visible);
@@ -109,6 +109,7 @@ public:
     const std::vector<eng::Ref<CandidateTextRow>>& textRows() const { return textRows_; }
     const std::vector<eng::Ref<CandidateRowView>>& rowViews() const { return rowViews_; }
     std::int32_t CursorIndex() const;
+    MenuCursor* cursor() const { return cursor_.get(); }
     std::int32_t memberIndex() const { return memberIndex_; }
     std::int32_t slotKind() const { return slotKind_; }
     std::int32_t firstVisible() const { return firstVisible_; }

@@ -188,7 +188,7 @@ void EquipScreen::RequestState(int state) {
         states_->ChangeState(state);
 }
 
-void EquipScreen::Update() {
+void EquipScreen::Tick() {
     if (!states_)
         return;
     states_->Update();
@@ -300,7 +300,7 @@ void EquipScreen::EnterChoice() {
 }
 
 void EquipScreen::UpdateChoice() {
-    choiceRow->Update();
+    choiceRow->Tick();
     if (MemberSwitchAllowed())
         slotPanel->UpdateMemberSwitch();
 }
@@ -383,7 +383,7 @@ void EquipScreen::EnterSlots() {
 }
 
 void EquipScreen::UpdateSlots() {
-    slotPanel->Update();
+    slotPanel->Tick();
     if (MemberSwitchAllowed())
         slotPanel->UpdateMemberSwitch();
 }
@@ -423,7 +423,7 @@ void EquipScreen::EnterCandidates() {
 
 void EquipScreen::UpdateCandidates() {
     if (candidateList)
-        candidateList->Update();
+        candidateList->Tick();
     if (PressedAt(2)) {
         PlayEquipSe(kCancelSound);
         requestedState_ = kSlots;

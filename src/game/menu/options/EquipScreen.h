@@ -79,7 +79,7 @@ public:
     void SetShown(bool shown);
     void SetMember(const EquipMemberArgs& args);
     void RefreshSlotPanel();
-    void Update();
+    void Tick();
     void ResetChoiceCursor();
     bool IsNotInNotice() const;
     void SetPageKind(std::int32_t kind) { pageKind_ = kind; }
@@ -118,7 +118,7 @@ public:
     void Enter(const EquipMemberArgs& argument) override { SetMember(argument); }
     void OnFocusedAfter() override {}
     std::int32_t Step() override {
-        Update();
+        Tick();
         return state();
     }
 

@@ -274,7 +274,7 @@ std::int32_t EquipSlotPanel::ActiveRowCount() const {
     return count;
 }
 
-void EquipSlotPanel::Update() {
+void EquipSlotPanel::Tick() {
     RefreshHighlight();
     const bool pressed = PressedAt(5) || PressedAt(6) || PressedAt(7) || PressedAt(8);
     if (pressed)

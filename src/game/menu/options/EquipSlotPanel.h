@@ -59,7 +59,7 @@ public:
     void SwitchToPreviousMember();
     // Input 9 or 10 pressed starts the switch routine; both sound.
     void UpdateMemberSwitch();
-    void Update();
+    void Tick();
     void RowClicked(std::int32_t position);
     std::int32_t GetMemberCharacterId(std::int32_t index) const;
 

@@ -170,7 +170,7 @@ void TabChoiceRow::MarkItem(std::int32_t itemId, bool show) {
     }
 }
 
-void TabChoiceRow::Update() {
+void TabChoiceRow::Tick() {
     RefreshHighlight();
     // The timer is not cleared on a press and its interval never shrinks: a constant 0.23 s repeat.
     const float start = PressedAt(7) || PressedAt(8) ? 0.0f : kRepeatSeconds;

@@ -70,7 +70,7 @@ public:
     void SetClicksEnabled(bool on);
     void SetItemEnabled(std::int32_t itemId, bool isEnabled);
     void MarkItem(std::int32_t itemId, bool show);
-    void Update();
+    void Tick();
     void RefreshHighlight();
     void OnItemClicked(TabChoiceItem* item);
 
