@@ -202,6 +202,10 @@ protected:
     }
     void ToCandidates(std::int32_t rowIndex) {
         ToSlots();
+        ToCandidatesFromSlots(rowIndex);
+    }
+    void ToCandidatesFromSlots(std::int32_t rowIndex) {
+        ASSERT_EQ(screen->state(), EquipScreen::kSlots);
         panel->cursor()->SetIndex(rowIndex);
         Press(KeyCode::Return);
         Step([this] { Update(); });
@@ -439,6 +443,23 @@ TEST_F(EquipScreenTest, TheAutomaticChoicesEquipTheMemberAndAClassRefusingKindTh
     EXPECT_EQ(screen->state(), EquipScreen::kChoice);
     ASSERT_NE(panel->rows()[0]->item, nullptr);
     EXPECT_EQ(panel->rows()[0]->item->GetId(), kBronzeSword) << "the slot panel shows the new equipment";
+
+    // Choice 3 re-equips over the member's slot kinds as well: the knife by hand again (the automatic choice
+    // put the cursor back on choice 1), then the sword back.
+    ASSERT_EQ(row->CursorIndex(), 0);
+    Press(KeyCode::Return);
+    Step([this] { Update(); });
+    ToCandidatesFromSlots(0);
+    Press(KeyCode::Return);
+    ASSERT_EQ(In(1), kHuntingKnife);
+    Step([this] { Update(); });
+    Press(KeyCode::Backspace);
+    Step([this] { Update(); });
+    ASSERT_EQ(screen->state(), EquipScreen::kChoice);
+    row->cursor()->SetIndex(2);
+    Press(KeyCode::Return);
+    EXPECT_EQ(In(1), kBronzeSword);
+    EXPECT_EQ(screen->state(), EquipScreen::kChoice);
 
     EquipScreenRules::Current().allowsKind = [](std::int32_t, std::int32_t) { return false; };
     Step([this] { Update(); });
