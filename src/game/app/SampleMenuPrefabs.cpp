@@ -2,14 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/options/EquipCandidateList.h"
+#include "game/menu/options/EquipScreen.h"
+#include "game/menu/options/EquipSlotPanel.h"
+#include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/options/StatCompareList.h"
+#include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/SaveScreen.h"
 #include "game/ui/managers/MenuOverlayController.h"
@@ -110,6 +117,87 @@ void BuildOptionsPage(eng::GameObject* root) {
     page->caption.text = TextChild(root, "Caption");
 }
 
+// The equipment screen: the choice row's three items, six slot rows, the candidate list with its rows, the
+// comparison rows of the parameters the equipment changes (strength, speed, vitality, spirit, intellect,
+// luck) and the caption box.
+void BuildEquipScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<options::EquipScreen>();
+    screen->layout.caption = TextChild(root, "Caption");
+    screen->layout.choiceRowParent = Child(root, "Choices");
+    screen->layout.prefabParent = Child(root, "Parts");
+
+    auto* row = Child(root, "ChoiceRow")->AddComponent<options::TabChoiceRow>();
+    row->makeItem = [](eng::GameObject* parent) {
+        auto* item = Child(parent, "Choice")->AddComponent<options::TabChoiceItem>();
+        item->firstMarker = Child(item->gameObject(), "Anchor");
+        item->secondMarker = Child(item->gameObject(), "MarkedAnchor");
+        item->label = TextChild(item->gameObject(), "Label");
+        return item;
+    };
+    screen->choiceRow = row;
+
+    auto* panel = Child(root, "Slots")->AddComponent<options::EquipSlotPanel>();
+    panel->header.nameText = TextChild(panel->gameObject(), "Name");
+    panel->header.classText = TextChild(panel->gameObject(), "Class");
+    panel->header.frame = Child(panel->gameObject(), "Frame");
+    for (int i = 0; i < 6; ++i) {
+        auto* slot = Child(panel->gameObject(), "SlotRow")->AddComponent<options::EquipSlotRow>();
+        slot->root = Child(slot->gameObject(), "Root");
+        slot->kindCaption = TextChild(slot->gameObject(), "Kind");
+        slot->note = TextChild(slot->gameObject(), "Note");
+        slot->placeholder = TextChild(slot->gameObject(), "Placeholder");
+        slot->itemLabel = TextChild(slot->gameObject(), "Item");
+        panel->header.rows.emplace_back(slot);
+    }
+    screen->slotPanel = panel;
+
+    auto* list = Child(root, "Candidates")->AddComponent<options::EquipCandidateList>();
+    list->nameText = TextChild(list->gameObject(), "Name");
+    list->classText = TextChild(list->gameObject(), "Class");
+    list->currentItemLabel = TextChild(list->gameObject(), "Current");
+    list->slotCaption = TextChild(list->gameObject(), "SlotCaption");
+    list->noteText = TextChild(list->gameObject(), "Note");
+    list->rowParent = Child(list->gameObject(), "Rows");
+    list->textRowParent = Child(list->gameObject(), "OtherSlots");
+    list->cursorParent = Child(list->gameObject(), "Cursor");
+    list->upArrow = Child(list->gameObject(), "ScrollUp");
+    list->downArrow = Child(list->gameObject(), "ScrollDown");
+    list->makeRow = [](eng::GameObject* parent) {
+        auto* view = Child(parent, "Candidate")->AddComponent<options::CandidateRowView>();
+        view->name = TextChild(view->gameObject(), "Name");
+        view->selectedMarker = Child(view->gameObject(), "Selected");
+        return view;
+    };
+    list->makeTextRow = [](eng::GameObject* parent) {
+        auto* text = Child(parent, "OtherSlot")->AddComponent<options::CandidateTextRow>();
+        text->label = TextChild(text->gameObject(), "Label");
+        return text;
+    };
+    screen->candidateList = list;
+
+    auto* stats = Child(root, "Stats")->AddComponent<options::StatCompareList>();
+    stats->header = Child(stats->gameObject(), "Header");
+    for (std::int32_t type : {4, 5, 6, 7, 8, 9}) {
+        auto* stat = Child(stats->gameObject(), "Stat")->AddComponent<options::StatCompareRow>();
+        auto* view = stat->gameObject()->AddComponent<options::StatCompareRowView>();
+        view->label = TextChild(stat->gameObject(), "Label");
+        view->arrow = Child(stat->gameObject(), "Arrow")->AddComponent<eng::Image>();
+        view->newValue = TextChild(stat->gameObject(), "New");
+        view->currentValue = TextChild(stat->gameObject(), "Current");
+        view->placeholderA = TextChild(stat->gameObject(), "PlaceholderA");
+        view->placeholderB = TextChild(stat->gameObject(), "PlaceholderB");
+        stat->view = view;
+        stat->parameterType = type;
+        stats->rows.emplace_back(stat);
+    }
+    screen->statList = stats;
+
+    auto* caption = Child(root, "CaptionBox")->AddComponent<options::ItemCaptionLabel>();
+    caption->part.text = TextChild(caption->gameObject(), "Text");
+    caption->part.frame = Child(caption->gameObject(), "Frame");
+    screen->captionLabel = caption;
+}
+
 }  // namespace
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
@@ -133,6 +221,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return [](eng::GameObject* root) { root->AddComponent<owned::SaveScreen>(); };
     if (key == GuideHost::kOptionsPageKey)
         return BuildOptionsPage;
+    if (key == GuideHost::kEquipScreenKey)
+        return BuildEquipScreen;
     return nullptr;
 }
 

@@ -189,6 +189,9 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SlotWindowGuide, "battle.slot.switch_guide"},
         {HelpHintGuide, "battle.help.hint_guide"},
         {SlotRowNote, "battle.slot.note"},
+        {GuideCaptionToggle, "guide.caption_toggle"},
+        {EquipNoticeSecond, "equip.notice.second"},
+        {EquipNoticeFirst, "equip.notice.first"},
     };
     static const std::string none;
     const auto found = keys.find(place);

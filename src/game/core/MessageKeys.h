@@ -228,6 +228,12 @@ public:
     static constexpr std::int32_t SortKindFifthNote = 332;
     static constexpr std::int32_t SortKindSixthNote = 333;
 
+    // The equipment screen: the caption toggle's guide and the two notices of a paired-slot change (by
+    // option 26).
+    static constexpr std::int32_t GuideCaptionToggle = 306;
+    static constexpr std::int32_t EquipNoticeSecond = 607;
+    static constexpr std::int32_t EquipNoticeFirst = 608;
+
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
 };

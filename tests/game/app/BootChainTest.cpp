@@ -227,8 +227,9 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     EXPECT_FALSE(overlay->guideHost()->IsGuideOpen());
     auto* menu = dynamic_cast<game::GuideHost*>(overlay->guideHost());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 5, 7, 9, 10}));
-    EXPECT_EQ(menu->pages.size(), 5u) << "pages 0, 1, 5, 7 and 9";
+    EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 3, 5, 7, 9, 10}));
+    EXPECT_EQ(menu->pages.size(), 6u) << "pages 0, 1, 3, 5, 7 and 9";
+    EXPECT_NE(menu->equipScreens[3].get(), nullptr);
     EXPECT_NE(menu->optionsPage.get(), nullptr);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
     for (const auto& entry : host.engine().console().entries())

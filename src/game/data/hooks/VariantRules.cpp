@@ -42,7 +42,7 @@ std::int32_t VariantRules::GetRuleValue13() const {
     return 0;
 }
 std::vector<std::int32_t> VariantRules::GetMenuEntryKinds() const {
-    return {1, 5, 7, 9, 10};
+    return {1, 3, 5, 7, 9, 10};
 }
 const VariantRuleObject* VariantRules::GetRuleObject14() const {
     return nullptr;

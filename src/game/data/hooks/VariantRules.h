@@ -52,7 +52,7 @@ public:
     virtual std::int32_t GetRuleValue12() const;
     virtual std::int32_t GetRuleValue13() const;
     // The field menu's entry set: the page kinds its command column offers, in order (the default variant's:
-    // items, the status mode, options, save and close).
+    // items, equipment, the status mode, options, save and close).
     virtual std::vector<std::int32_t> GetMenuEntryKinds() const;
     virtual const VariantRuleObject* GetRuleObject14() const;
     virtual const VariantRuleObject* GetRuleObject15() const;

@@ -10,6 +10,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/options/EquipScreen.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/owned/FocusChain.h"
@@ -250,6 +251,11 @@ std::string CommandCaption(int kind) {
         case GuideHost::kQuickSavePage:
             key = "menu.command.quick_save";
             break;
+        case GuideHost::kMemberSettingsPage:
+        case 11:
+        case 12:
+            key = "menu.command.equip";
+            break;
         case GuideHost::kSavePage:
             key = "menu.command.save";
             break;
@@ -455,6 +461,11 @@ std::string GuideHost::FirstPrefabNotLoaded() const {
                             kOptionsPageKey, kSaveScreenKey})
         if (!IsNamedPrefabLoaded(kPrefabGroup, key))
             return std::string(kPrefabGroup) + "' / '" + key;
+    // The equipment screen is waited for only by an entry set that offers it.
+    for (const int kind : ReadEntrySet())
+        if ((kind == kMemberSettingsPage || kind == 11 || kind == 12) &&
+            !IsNamedPrefabLoaded(kPrefabGroup, kEquipScreenKey))
+            return std::string(kPrefabGroup) + "' / '" + kEquipScreenKey;
     if (!IsNamedPrefabLoaded(OptionListPanel::kRowGroup, OptionListPanel::kRowKey))
         return std::string(OptionListPanel::kRowGroup) + "' / '" + OptionListPanel::kRowKey;
     return std::string();
@@ -543,12 +554,25 @@ eng::Routine GuideHost::BuildPagesRoutine() {
                 });
                 break;
             }
+            case kMemberSettingsPage:
+            case 11:
+            case 12: {
+                FocusChain* chain = NewChain(kind);
+                co_yield LoadMemberSettingsPanel(
+                    parent, [this, chain, toRoot, kind](options::EquipScreen* screen) {
+                        if (screen == nullptr)
+                            throw eng::NullReferenceException("GuideHost: the page of kind " +
+                                                              std::to_string(kind) + " has no screen ('" +
+                                                              std::string(kEquipScreenKey) + "')");
+                        equipScreens[kind] = screen;
+                        chain->Add(screen, toRoot);
+                        StorePage(kind, chain);
+                    });
+                break;
+            }
             case 2:
-            case 3:
             case 4:
             case 6:
-            case 11:
-            case 12:
                 // The member settings and side panels are not part of this menu yet.
                 eng::Debug::LogError("GuideHost: page kind " + std::to_string(kind) +
                                      " has no screen in this build; the entry gets no page");
@@ -587,6 +611,18 @@ eng::Routine GuideHost::LoadSaveScreen(eng::GameObject* parent,
     owned::SaveScreen* screen = copy != nullptr ? copy->GetComponent<owned::SaveScreen>() : nullptr;
     if (screen != nullptr)
         co_yield screen->SetupRoutine(this);
+    if (onLoaded)
+        onLoaded(screen);
+}
+
+eng::Routine GuideHost::LoadMemberSettingsPanel(eng::GameObject* parent,
+                                                std::function<void(options::EquipScreen*)> onLoaded) {
+    eng::GameObject* copy = CopyPrefab(kEquipScreenKey, parent);
+    options::EquipScreen* screen = copy != nullptr ? copy->GetComponent<options::EquipScreen>() : nullptr;
+    if (screen != nullptr) {
+        copy->SetActive(false);
+        co_yield screen->SetupRoutine(this);
+    }
     if (onLoaded)
         onLoaded(screen);
 }

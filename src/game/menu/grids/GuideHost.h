@@ -36,8 +36,9 @@ class ItemMenuScreen;
 class SaveScreen;
 }  // namespace owned
 namespace options {
+class EquipScreen;
 class OptionsPage;
-}
+}  // namespace options
 
 // The frame of the field menu: its command column, its pages by page kind, the status panel, the frame parts
 // with the location caption, and the key guide every menu screen writes into (and may lift above its popups
@@ -55,6 +56,8 @@ public:
     // Entry kinds with a meaning of their own: the top panel's second mode, the options page, the quick save,
     // the save page and the close entry.
     static constexpr int kItemsPage = 1;
+    // The member settings page (the equipment screen); pages 11 and 12 show it without member switching.
+    static constexpr int kMemberSettingsPage = 3;
     static constexpr int kStatusMode = 5;
     static constexpr int kOptionsPage = 7;
     static constexpr int kQuickSavePage = 8;
@@ -71,6 +74,7 @@ public:
     static constexpr const char* kItemScreenKey = "MenuItemScreen";
     static constexpr const char* kOptionsPageKey = "MenuOptionsPage";
     static constexpr const char* kSaveScreenKey = "MenuSaveScreen";
+    static constexpr const char* kEquipScreenKey = "MenuEquipScreen";
     // How long the set-up waits for its prefabs to be loaded before it goes on without them.
     static constexpr int kPrefabWaitFrames = 3600;
     static constexpr std::int32_t kArgumentPage = 4;
@@ -89,6 +93,8 @@ public:
     eng::Ref<MenuTopPanel> topPanel;
     eng::Ref<options::OptionsPage> optionsPage;
     eng::Ref<owned::SaveScreen> saveScreen;
+    // The equipment screen of the member settings pages, by page kind.
+    std::map<int, eng::Ref<options::EquipScreen>> equipScreens;
 
     GuideHost();
     ~GuideHost() override;
@@ -106,6 +112,8 @@ public:
     eng::Routine LoadKeyConfigScreen(eng::GameObject* parent,
                                      std::function<void(options::OptionsPage*)> onLoaded);
     eng::Routine LoadSaveScreen(eng::GameObject* parent, std::function<void(owned::SaveScreen*)> onLoaded);
+    eng::Routine LoadMemberSettingsPanel(eng::GameObject* parent,
+                                         std::function<void(options::EquipScreen*)> onLoaded);
     // States 0 (the command column) to 12, one per page kind.
     void InitStateMachine();
     // Every page hidden, the command row of the kind selected, the kind's page shown and entered; false when

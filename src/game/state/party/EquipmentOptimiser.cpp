@@ -223,4 +223,9 @@ void EquipmentOptimiser::OptimizeEquipmentAlt(std::int32_t characterId) {
         Optimiser(*character).Run(true);
 }
 
+void EquipmentOptimiser::OptimizeEquipmentBySlotKinds(std::int32_t characterId) {
+    if (OwnedCharacter* character = CharacterLookup::Find(characterId))
+        Optimiser(*character).Run(true);
+}
+
 }  // namespace game

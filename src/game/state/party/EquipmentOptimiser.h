@@ -29,6 +29,9 @@ public:
     static void OptimizeEquipmentById(std::int32_t characterId);
     // OptimizeEquipment over every slot, the accessories first.
     static void OptimizeEquipmentAlt(std::int32_t characterId);
+    // The re-equipping over every slot kind the character has; for now the same optimisation as
+    // OptimizeEquipmentAlt.
+    static void OptimizeEquipmentBySlotKinds(std::int32_t characterId);
 };
 
 }  // namespace game

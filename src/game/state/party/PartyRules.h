@@ -146,6 +146,32 @@ public:
     // ArgumentException naming the id when no stored character has it.
     static void ReturnEquipment(std::int32_t characterId);
     static void TakeEquipment(std::int32_t characterId);
+    // One copy of the piece in the slot taken out of the item list; nothing for an empty slot or the slot's
+    // empty item. ArgumentException naming the id when no stored character has it.
+    static void TakeEquipmentAt(std::int32_t characterId, std::int32_t slot);
+
+    // --- holder marks of the item list
+    // ---------------------------------------------------------------------- The store's item list keeps the
+    // marks (one map per item id); the forms ending in In work on a list of owned items the caller holds
+    // (CharacterEquipment::MarkEquipped / UnmarkEquipped). The slot added to the character's marks of the
+    // first entry with the id (a mark is held once); nothing when the list has no such entry.
+    static void MarkHolder(std::int32_t itemId, std::int32_t characterId, std::int32_t slot);
+    static void MarkHolderIn(std::vector<std::shared_ptr<OwnedItem>>& items, std::int32_t itemId,
+                             std::int32_t characterId, std::int32_t slot);
+    // The slot taken out of the character's marks (its key stays, possibly empty); an id the list lacks is
+    // an error line naming it and changes nothing.
+    static void UnmarkHolder(std::int32_t itemId, std::int32_t characterId, std::int32_t slot);
+    static void UnmarkHolderIn(std::vector<std::shared_ptr<OwnedItem>>& items, std::int32_t itemId,
+                               std::int32_t characterId, std::int32_t slot);
+    // The slot added to the entry's own marks under the character; nothing for a null entry.
+    static void AddToHolderMap(OwnedItem* entry, std::int32_t characterId, std::int32_t slot);
+    // Every mark of the store's item list dropped, then every occupied slot of every active character
+    // marked again: after a restore the marks are what the equipment says.
+    static void RebuildAllHolderMaps();
+    // The marks of the given entries rebuilt from the characters' occupied slots (each holder goes to the
+    // first entry with the item's id); the list is replaced by copies of its entries carrying the new marks.
+    static void RebuildHolderMaps(std::vector<std::shared_ptr<OwnedItem>>& items,
+                                  const std::vector<std::shared_ptr<OwnedCharacter>>& characters);
 
     // --- the party state -----------------------------------------------------------------------------------
     // Re-checks the party state after a character was stored back, after the event party commands and after

@@ -32,6 +32,8 @@ public:
     bool Unmark(std::int32_t itemId, std::int32_t characterId, std::int32_t slot);
     // The marks of the item; empty for an id without marks.
     OwnedItem::IdLists HoldersOf(std::int32_t itemId) const;
+    // Every mark dropped; the records stay.
+    void ClearHolders() { holders_.clear(); }
 
 private:
     std::map<std::int32_t, OwnedItem::IdLists> holders_;

@@ -14,10 +14,13 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/options/EquipScreen.h"
+#include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/FocusChain.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/SaveScreen.h"
@@ -70,6 +73,17 @@ protected:
             object->AddComponent<game::owned::ItemMenuScreen>();
         } else if (key == kSaveScreenKey) {
             object->AddComponent<game::owned::SaveScreen>();
+        } else if (key == kEquipScreenKey) {
+            auto* screen = object->AddComponent<game::options::EquipScreen>();
+            auto* row = Child(object, "Choices")->AddComponent<game::options::TabChoiceRow>();
+            row->makeItem = [](eng::GameObject* under) {
+                auto* item = Child(under, "Choice")->AddComponent<game::options::TabChoiceItem>();
+                item->firstMarker = Child(item->gameObject(), "Anchor");
+                item->secondMarker = Child(item->gameObject(), "Marked");
+                return item;
+            };
+            screen->choiceRow = row;
+            screen->slotPanel = Child(object, "Slots")->AddComponent<game::options::EquipSlotPanel>();
         } else if (key == kOptionsPageKey) {
             auto* page = object->AddComponent<game::options::OptionsPage>();
             auto* screen = object->AddComponent<game::options::OptionsScreen>();
@@ -188,6 +202,34 @@ TEST_F(GuideHostPagesTest, AKind0DefinitionAddsNothingAndCostsNoFrameWhileAModeP
     EXPECT_EQ(setUpFrames({5, 10}), plain + 1);
     EXPECT_EQ(setUpFrames({5, 8, 10}), plain + 2);
     EXPECT_EQ(setUpFrames({13, 10}), plain + 1) << "an unknown kind builds nothing and waits a frame";
+}
+
+TEST_F(GuideHostPagesTest, TheMemberSettingsKindsGetTheEquipmentScreen) {
+    Build({3, 11, 12, 10});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 3, 11, 12}));
+    for (int kind : {3, 11, 12}) {
+        ASSERT_NE(menu->equipScreens[kind].get(), nullptr) << kind;
+        EXPECT_EQ(menu->equipScreens[kind]->state(), game::options::EquipScreen::kIdle) << "set up, idle";
+    }
+    // Showing the page shows the screen on its choice row with the page's kind.
+    menu->Open(true);
+    menu->ShowPage(11);
+    game::options::EquipScreen* screen = menu->equipScreens[11].get();
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(screen->state(), game::options::EquipScreen::kChoice);
+    EXPECT_EQ(screen->pageKind(), 11);
+    EXPECT_FALSE(menu->equipScreens[3]->gameObject()->activeSelf());
+
+    // Without its component the page is the missing-part error naming the key.
+    eng::GameObject* root = eng::GameObject::CreateUI("Other");
+    auto* other = root->AddComponent<BuildingHost>();
+    other->layout = layout;
+    other->kinds = {3};
+    other->noComponent = {GuideHost::kEquipScreenKey};
+    eng::Coroutine run = other->StartCoroutine(other->InitRoutine());
+    host.RunUntil([&run] { return run.IsFinished(); }, 60);
+    EXPECT_TRUE(ConsoleHas(GuideHost::kEquipScreenKey));
+    EXPECT_FALSE(other->pages.contains(3));
 }
 
 TEST_F(GuideHostPagesTest, AnUnknownKindGetsNoPage) {

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/menu/options/EquipViews.h"
+#include "game/system/input/RepeatTimer.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game {
+class MenuCursor;
+class OwnedCharacter;
+class OwnedItem;
+}  // namespace game
+
+namespace game::options {
+
+// One candidate of the list: the owned item it stands for (by kind and id), its texts and whether it is
+// the selected row.
+struct EquipCandidate {
+    std::int32_t masterId = 0;
+    std::int32_t masterKind = 0;
+    std::string name;
+    std::string description;
+    std::string statsText;
+    bool selected = false;
+    // The slot's empty item, offered first.
+    bool special = false;
+
+    static EquipCandidate FromItem(const OwnedItem& item, bool special);
+};
+
+// The view of one candidate row: its name, the selected marker and the click part.
+class CandidateRowView : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::Text> name;
+    eng::Ref<eng::GameObject> selectedMarker;
+    ClickPart clickPart;
+
+    void Bind(const EquipCandidate& candidate);
+
+    std::string TypeName() const override { return "options::CandidateRowView"; }
+};
+
+// A line naming an item fitted in another slot of the member.
+class CandidateTextRow : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::Text> label;
+
+    void SetText(const std::string& text);
+    void ShowEmpty();
+    void ClearAndHide();
+
+    std::string TypeName() const override { return "options::CandidateTextRow"; }
+};
+
+// The candidate page of the equipment screen: for a member and a slot kind, the slot's empty item (when the
+// party has one) and every owned item the member can fit there with a free copy, the item fitted now left
+// out; a cursor with key repeat (wrapping only on a fresh press; pages of six that stop at the ends),
+// previews through the host, and Decide fits the item into the member's slot in the user data. Cancel is the
+// host's. Main thread only.
+class EquipCandidateList : public eng::MonoBehaviour {
+public:
+    static constexpr const char* kRowKey = "EquipCandidateRow";
+    static constexpr const char* kTextRowKey = "EquipCandidateTextRow";
+    static constexpr std::int32_t kPageRows = 6;
+
+    std::function<void(std::int32_t, std::int32_t)> onItemFitted;
+    std::function<void(const EquipCandidate&)> onRowFocused;
+    // The list view's parts.
+    eng::Ref<eng::Text> nameText;
+    eng::Ref<eng::Text> classText;
+    eng::Ref<eng::Text> slotCaption;
+    eng::Ref<eng::Text> noteText;
+    eng::Ref<eng::Text> currentItemLabel;
+    eng::Ref<eng::GameObject> rowParent;
+    eng::Ref<eng::GameObject> textRowParent;
+    eng::Ref<eng::GameObject> cursorParent;
+    eng::Ref<eng::GameObject> upArrow;
+    eng::Ref<eng::GameObject> downArrow;
+    eng::Ref<eng::GameObject> conditionDisplay;
+    // How many rows the view shows at once.
+    std::int32_t visibleRows = kPageRows;
+    // How rows are made under their parent; by default copies of the row prefabs.
+    std::function<CandidateRowView*(eng::GameObject*)> makeRow;
+    std::function<CandidateTextRow*(eng::GameObject*)> makeTextRow;
+
+    using Preview = std::function<void(const OwnedCharacter&, const OwnedItem&, std::int32_t)>;
+
+    void Initialize(ItemCaptionLabel* caption, Preview preview, bool flag);
+    void ShowFor(std::int32_t memberIndex, std::int32_t slotKind);
+    void Tick();
+    void Decide();
+    void RowClicked(std::int32_t masterId);
+    void SetCursorVisible(bool visible);
+    void ClearTextRows();
+    void UpdateScrollArrows();
+
+    const std::vector<EquipCandidate>& candidates() const { return candidates_; }
+    const std::vector<eng::Ref<CandidateTextRow>>& textRows() const { return textRows_; }
+    const std::vector<eng::Ref<CandidateRowView>>& rowViews() const { return rowViews_; }
+    std::int32_t CursorIndex() const;
+    MenuCursor* cursor() const { return cursor_.get(); }
+    std::int32_t memberIndex() const { return memberIndex_; }
+    std::int32_t slotKind() const { return slotKind_; }
+    std::int32_t firstVisible() const { return firstVisible_; }
+    bool showExtraText() const { return showExtraText_; }
+
+    std::string TypeName() const override { return "options::EquipCandidateList"; }
+
+private:
+    std::vector<EquipCandidate> BuildCandidates(const OwnedCharacter& character, std::int32_t fittedId) const;
+    void BindRows();
+    void MoveCursor();
+    void ShowCaptionFor(std::int32_t index, bool useStatsText);
+    void OnRepeat();
+    void KeepIndexVisible();
+    std::shared_ptr<OwnedItem> FindOwned(const EquipCandidate& candidate) const;
+
+    ItemCaptionLabel* caption_ = nullptr;
+    Preview onPreview_;
+    bool flag_ = false;
+    eng::Ref<MenuCursor> cursor_;
+    RepeatTimer repeatTimer_;
+    std::vector<EquipCandidate> candidates_;
+    std::vector<eng::Ref<CandidateRowView>> rowViews_;
+    std::vector<eng::Ref<CandidateTextRow>> textRows_;
+    std::int32_t memberIndex_ = 0;
+    std::int32_t slotKind_ = 0;
+    std::int32_t firstVisible_ = 0;
+    bool showExtraText_ = true;
+};
+
+}  // namespace game::options
