@@ -57,9 +57,9 @@ public:
     using GrowthRowMaker = std::function<GrowthTextRow*(eng::GameObject* parent)>;
 
     // The asset-name group and keys of the two row prefabs, and the trigger both arrows get on a refresh.
-    static constexpr const char* kRowGroup = "BattleResult";
-    static constexpr const char* kGainedRowKey = "GainedEntryRow";
-    static constexpr const char* kGrowthRowKey = "GrowthTextRow";
+    static constexpr const char* kRowGroup = "ui_battle_window";
+    static constexpr const char* kGainedRowKey = "ResultLearnedRow";
+    static constexpr const char* kGrowthRowKey = "ResultRow";
     static constexpr const char* kArrowTrigger = "Refresh";
     static constexpr float kStartGuard = 0.23f;
     static constexpr float kScrollStep = 0.2f;
