@@ -74,6 +74,10 @@ void BattleResultWindow::Update() {
 void BattleResultWindow::Close() {
     result_ = nullptr;
     requestedState_ = kIdle;
+    // Idle at once: a closed window would otherwise still read as closed when the next battle opens it,
+    // until its page guard ran out, and that battle would leave its result unseen.
+    if (states_.HasCurrentState())
+        states_.ChangeState(kIdle);
     if (listPanel)
         listPanel->ClearRows();
 }

@@ -57,6 +57,7 @@ public:
     void Update();
     void Tick() override { Update(); }
     bool IsClosed() const override { return states_.CurrentKey() == kClosed; }
+    // Forgets the result, empties the list and goes idle for the next showing.
     void Close() override;
 
     void OnSummaryDone();

@@ -1,0 +1,238 @@
+#include "game/menu/title/BattleResultWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/menu/party/GainRowsPanel.h"
+#include "game/menu/party/ResultWindowFixture.h"
+#include "game/menu/party/ResultWindowPrefab.h"
+#include "game/menu/title/ResultListPanel.h"
+#include "game/menu/title/ResultListRows.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/ui/managers/ResultWindowHost.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+
+namespace {
+
+using game::title::BattleResultWindow;
+using result_test::Member;
+using Road = std::vector<std::int32_t>;
+
+class BattleResultWindowTest : public ResultWindowFixture {
+protected:
+    void SetUp() override {
+        ResultWindowFixture::SetUp();
+        MakeWindow();
+    }
+
+    // A content record (an item, or with kind 4 an entry of an ability).
+    static const game::MasterRecord* Content(std::int32_t id) {
+        return game::IdPairRecord::FindSecondRecord(id);
+    }
+
+    static std::shared_ptr<game::VictoryResult> Result(std::vector<game::MemberResult> members,
+                                                       std::vector<const game::MasterRecord*> items = {}) {
+        auto result = std::make_shared<game::VictoryResult>();
+        result->points = {120, 45, 0};
+        result->members = std::move(members);
+        result->items = std::move(items);
+        return result;
+    }
+
+    // Opens the window and taps Decide every 20 frames until it closes (or 600 frames pass); the states
+    // it went through, in order.
+    Road Walk(const std::shared_ptr<game::VictoryResult>& result) {
+        window->Open(result, false);
+        Road road;
+        for (int frame = 1; frame <= 600 && !window->IsClosed(); ++frame) {
+            if (frame % 20 == 0)
+                script->Tap(eng::KeyCode::Return, Next());
+            Step();
+            if (road.empty() || road.back() != window->CurrentState())
+                road.push_back(window->CurrentState());
+        }
+        return road;
+    }
+};
+
+TEST_F(BattleResultWindowTest, ThePagesFollowWhatTheResultHoldsAndOnlyTheLastStateIsClosed) {
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kIdle);
+    EXPECT_FALSE(window->IsClosed()) << "a window never opened is not closed";
+    struct Case {
+        const char* name;
+        std::shared_ptr<game::VictoryResult> result;
+        Road road;
+    };
+    const Case cases[] = {
+        {"nothing to show", Result({Member("Ada", 10, 10)}), {1, 7}},
+        {"items only", Result({Member("Ada", 10, 10)}, {Content(1), Content(2)}), {1, 4, 7}},
+        {"a changed member", Result({Member("Ada", 10, 12, true)}), {1, 3, 7}},
+        {"both", Result({Member("Ada", 10, 12, true)}, {Content(1)}), {1, 3, 4, 7}},
+    };
+    for (const Case& c : cases) {
+        const Road road = Walk(c.result);
+        EXPECT_EQ(road, c.road) << c.name;
+        EXPECT_TRUE(window->IsClosed()) << c.name;
+        window->Close();
+        EXPECT_EQ(window->CurrentState(), BattleResultWindow::kIdle) << c.name;
+        EXPECT_FALSE(window->IsClosed()) << c.name << ": the next showing does not start closed";
+        Step(20);
+    }
+}
+
+TEST_F(BattleResultWindowTest, TheSummarySaysWhetherAnotherPageFollows) {
+    window->Open(Result({Member("Ada", 10, 10)}), false);
+    Step(16);
+    ASSERT_EQ(window->CurrentState(), BattleResultWindow::kSummary);
+    EXPECT_EQ(page->guideEntry->textKey(), game::MessageKeys::At(game::MessageKeys::GuideLastPage));
+    EXPECT_FALSE(window->listPanel->gameObject()->activeSelf()) << "no gains: no list";
+
+    window->Close();
+    Step(20);
+    window->Open(Result({Member("Ada", 10, 10)}, {Content(1)}), false);
+    Step(16);
+    EXPECT_EQ(page->guideEntry->textKey(), game::MessageKeys::At(game::MessageKeys::GuideNextPage));
+}
+
+TEST_F(BattleResultWindowTest, ALaterRequestWinsAndWaitsForThePageGuard) {
+    window->Open(Result({Member("Ada", 10, 10)}), false);
+    Step(16);
+    ASSERT_EQ(window->CurrentState(), BattleResultWindow::kSummary);
+    window->RequestState(BattleResultWindow::kItems);
+    window->RequestState(BattleResultWindow::kList);
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kList);
+    window->RequestState(BattleResultWindow::kClosed);
+    Step(5);
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kList) << "inside the new page's guard";
+    Step(12);
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kClosed);
+}
+
+TEST_F(BattleResultWindowTest, GainedEntriesFillTheListAndClosingEmptiesIt) {
+    window->listPanel->gainedRowMaker = [](eng::GameObject* parent) {
+        eng::GameObject* row = eng::GameObject::CreateUI("Row");
+        row->transform()->SetParent(parent->transform(), false);
+        game::ResultWindowPrefab::BuildGainedEntryRow(row);
+        return row->GetComponent<game::title::GainedEntryRow>();
+    };
+    game::MemberResult ada = Member("Ada", 10, 10);
+    // A placeholder id, then an ability's entry (content 21, kind 4), then an ordinary item (kind 1).
+    ada.gainedIds = {0, 21, 1};
+    window->Open(Result({ada}), false);
+    Step(16);
+    const auto& rows = window->listPanel->gainedRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->id, 0);
+    EXPECT_EQ(rows[1]->id, 21);
+    EXPECT_EQ(rows[1]->view->nameLabel->text(), "Ada");
+    EXPECT_EQ(rows[2]->id, 0) << "a record of another kind leaves its row blank";
+    EXPECT_TRUE(window->listPanel->gameObject()->activeSelf());
+    window->Close();
+    EXPECT_TRUE(window->listPanel->gainedRows().empty());
+}
+
+TEST(GrowthTextRowTest, EachKindHasItsNameAndAnyOtherKindTheSharedOne) {
+    struct Case {
+        std::int32_t kind, place;
+    };
+    for (const Case& c : {Case{0, 459}, Case{1, 458}, Case{2, 462}, Case{3, 461}, Case{4, 460}, Case{5, 463},
+                          Case{6, 464}, Case{7, 457}, Case{8, 457}, Case{-1, 457}})
+        EXPECT_EQ(game::title::GrowthTextRow::KindNamePlace(c.kind), c.place) << c.kind;
+}
+
+// The host makes the sample's window from the asset-name table and drives a won battle's result to its end.
+class ResultWindowHostTest : public ResultWindowFixture {
+protected:
+    void SetUp() override {
+        ResultWindowFixture::SetUp();
+        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(
+            master_test::ReadFile(testing_support::SampleDataRoot() / "ui" / "name_map.json")));
+        resultHost = eng::GameObject::Create("ResultHost")->AddComponent<game::ResultWindowHost>();
+        resultHost->windowRoot = eng::GameObject::CreateUI("ResultRoot");
+        resultHost->windowRoot->SetActive(false);
+    }
+    void LoadPrefab() {
+        eng::PrefabCatalog::Register("ui/prefabs/ui_battle_window/MenuB/Battle/ResultWindow",
+                                     game::ResultWindowPrefab::BuildWindow);
+        const std::string name = game::NameMapTable::Instance().GetName<eng::GameObject>(
+            game::ResultWindowHost::kPrefabGroup, game::ResultWindowHost::kPrefabKey);
+        loader->TryLoadByName<eng::GameObject>(game::ResultWindowHost::kPrefabGroup, name, false);
+        ASSERT_TRUE(host.RunUntil(
+            [&] { return loader->IsLoadedByName(game::ResultWindowHost::kPrefabGroup, name); }, 10));
+    }
+    bool Load() {
+        bool loaded = false;
+        resultHost->StartCoroutine(resultHost->LoadRoutine([&] { loaded = true; }));
+        return host.RunUntil([&] { return loaded; }, 60);
+    }
+    bool LogHas(const std::string& text) {
+        for (const auto& entry : console().entries())
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    game::ResultWindowHost* resultHost = nullptr;
+};
+
+TEST_F(ResultWindowHostTest, AWonBattlesResultIsShownCountedAndClosedThroughTheHost) {
+    LoadPrefab();
+    EXPECT_FALSE(resultHost->IsWindowDone()) << "before the load";
+    ASSERT_TRUE(Load());
+    auto* made = dynamic_cast<BattleResultWindow*>(resultHost->window());
+    ASSERT_NE(made, nullptr);
+    auto* shownPage = dynamic_cast<game::ResultWindow*>(made->pageView.get());
+
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    const std::int32_t wins = user.GetVictoryCount();
+    auto result = std::make_shared<game::VictoryResult>();
+    result->points = {36, 18, 0};
+    result->members = {Member("Ada", 10, 46), Member("Brann", 10, 46)};
+    resultHost->Show(result, false);
+    EXPECT_EQ(user.GetVictoryCount(), wins + 1);
+    EXPECT_TRUE(resultHost->windowRoot->activeSelf());
+
+    // The host steps the window by itself, and an Advance in the same frame adds no step.
+    Frames(20);
+    resultHost->Advance();
+    ASSERT_EQ(made->CurrentState(), BattleResultWindow::kSummary);
+    EXPECT_EQ(shownPage->pointsPanel->value1->text(), "36");
+    EXPECT_EQ(shownPage->gainRowsPanel->rows[1]->view->nameText->text(), "Brann");
+    EXPECT_FALSE(resultHost->IsWindowDone());
+
+    bool done = false;
+    for (int frame = 1; frame <= 300 && !done; ++frame) {
+        if (frame % 20 == 0)
+            script->Tap(eng::KeyCode::Return, Next());
+        Frames(1);
+        done = resultHost->IsWindowDone();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(shownPage->gainRowsPanel->rows[0]->view->gainText->text(), "0");
+    resultHost->Hide();
+    EXPECT_FALSE(resultHost->windowRoot->activeSelf());
+    EXPECT_FALSE(resultHost->IsWindowDone()) << "closed for the next showing";
+}
+
+TEST_F(ResultWindowHostTest, AWindowThatCannotBeMadeIsNamedAndDoesNotHoldTheBattle) {
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(resultHost->window(), nullptr);
+    EXPECT_TRUE(LogHas("ui_battle_window/ResultWindow"));
+    EXPECT_FALSE(resultHost->IsWindowDone()) << "not shown yet";
+    resultHost->Show(false);
+    EXPECT_TRUE(resultHost->IsWindowDone());
+}
+
+}  // namespace
