@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindowFixture.h"
@@ -48,6 +49,16 @@ protected:
         result->members = std::move(members);
         result->items = std::move(items);
         return result;
+    }
+
+    // The list's gained-entry rows built as the sample's prefab builds them.
+    void UseBuiltRows() {
+        window->listPanel->gainedRowMaker = [](eng::GameObject* parent) {
+            eng::GameObject* row = eng::GameObject::CreateUI("Row");
+            row->transform()->SetParent(parent->transform(), false);
+            game::ResultWindowPrefab::BuildGainedEntryRow(row);
+            return row->GetComponent<game::title::GainedEntryRow>();
+        };
     }
 
     // Opens the window and taps Decide every 20 frames until it closes (or 600 frames pass); the states
@@ -121,12 +132,7 @@ TEST_F(BattleResultWindowTest, ALaterRequestWinsAndWaitsForThePageGuard) {
 }
 
 TEST_F(BattleResultWindowTest, GainedEntriesFillTheListAndClosingEmptiesIt) {
-    window->listPanel->gainedRowMaker = [](eng::GameObject* parent) {
-        eng::GameObject* row = eng::GameObject::CreateUI("Row");
-        row->transform()->SetParent(parent->transform(), false);
-        game::ResultWindowPrefab::BuildGainedEntryRow(row);
-        return row->GetComponent<game::title::GainedEntryRow>();
-    };
+    UseBuiltRows();
     game::MemberResult ada = Member("Ada", 10, 10);
     // A placeholder id, then an ability's entry (content 21, kind 4), then an ordinary item (kind 1).
     ada.gainedIds = {0, 21, 1};
@@ -141,6 +147,28 @@ TEST_F(BattleResultWindowTest, GainedEntriesFillTheListAndClosingEmptiesIt) {
     EXPECT_TRUE(window->listPanel->gameObject()->activeSelf());
     window->Close();
     EXPECT_TRUE(window->listPanel->gainedRows().empty());
+}
+
+TEST_F(BattleResultWindowTest, AnEntryOfASharedGroupIsListedOnceForTheParty) {
+    UseBuiltRows();
+    const auto groups = game::MasterRecord::Parse<game::AbilityRecord>(
+        "header\n" + party_test::Line<game::AbilityRecord>({{0, 60}, {4, 504}}) + "\n" +
+        party_test::Line<game::AbilityRecord>({{0, 61}, {4, 505}}) + "\n");
+    struct Case {
+        std::int32_t group;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{60, 1}, Case{61, 2}}) {
+        std::vector<game::MemberResult> members{Member("Ada", 1, 1), Member("Brann", 1, 1)};
+        for (game::MemberResult& member : members)
+            member.gainedEntries.push_back(
+                std::make_shared<game::IdPairRecord>(groups->Find(c.group), Content(21), 0));
+        window->Open(Result(members), false);
+        Step(16);
+        EXPECT_EQ(window->listPanel->gainedRows().size(), c.rows) << "group " << c.group;
+        window->Close();
+        Step(20);
+    }
 }
 
 TEST(GrowthTextRowTest, EachKindHasItsNameAndAnyOtherKindTheSharedOne) {
