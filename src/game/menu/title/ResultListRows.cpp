@@ -31,6 +31,11 @@ std::string EntryName(const IdPairRecord& entry) {
                                                                 : std::string();
 }
 
+// A row template as written: its marks are not message variables (one of them shares a variable's name).
+std::string TemplateText(std::int32_t place) {
+    return MessageText(MessageKeys::At(place), false);
+}
+
 void ClearIconLabel(IconLabelView* label) {
     if (eng::Alive(label))
         label->Clear();
@@ -199,7 +204,7 @@ void GainedEntryRow::Set(const OwnedCharacter& member, const IdPairRecord& entry
     shared = group != nullptr && group->IntColumnCount() > 4 && group->GetInt(4) == kSharedGroup;
     if (view)
         view->ApplyTemplate(
-            PlaceText(shared ? MessageKeys::ResultSharedRowTemplate : MessageKeys::ResultRowTemplate),
+            TemplateText(shared ? MessageKeys::ResultSharedRowTemplate : MessageKeys::ResultRowTemplate),
             member.GetName(), EntryName(entry));
 }
 
@@ -217,7 +222,7 @@ void GainedEntryRow::SetById(const OwnedCharacter& member, std::int32_t entryId)
 void GainedEntryRow::SetRecord(const OwnedCharacter& member, const MasterRecord& record) {
     if (view)
         view->ApplyTemplate(
-            PlaceText(MessageKeys::ResultRowTemplate), member.GetName(),
+            TemplateText(MessageKeys::ResultRowTemplate), member.GetName(),
             record.StringColumnCount() > 0 ? MessageText(record.GetString0()) : std::string());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,11 +48,14 @@ protected:
     static constexpr std::int32_t kCap = 5000;
 
     void SetUp() override {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "message", copy.root() / "message",
+                              std::filesystem::copy_options::recursive);
         Load({{"MaxLevel", kCap}});
         messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
         messages->Reset();
         const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
         ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+        ASSERT_TRUE(messages->IsLoaded()) << messages->LoadError();
         input_test::CreateInputObjects();
         Frames(1);
         game::KeyBindingSetup::ResetToDefaults();

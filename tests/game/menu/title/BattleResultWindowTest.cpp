@@ -13,15 +13,19 @@
 #include "game/core/MessageKeys.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/party/ResultWindowPrefab.h"
+#include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
+#include "game/ui/managers/CaptionLabel.h"
 #include "game/ui/managers/ResultWindowHost.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace {
@@ -142,7 +146,18 @@ TEST_F(BattleResultWindowTest, GainedEntriesFillTheListAndClosingEmptiesIt) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->id, 0);
     EXPECT_EQ(rows[1]->id, 21);
-    EXPECT_EQ(rows[1]->view->nameLabel->text(), "Ada");
+    // "{name} learned {entry}.": the name, the text between, the entry, the text after, in that order.
+    const game::title::GainedEntryRowView& parts = *rows[1]->view;
+    EXPECT_EQ(parts.nameLabel->text(), "Ada");
+    EXPECT_EQ(parts.literal1->text(), " learned ");
+    EXPECT_EQ(parts.literal2->text(), ".");
+    EXPECT_EQ(parts.literal3->text(), "");
+    EXPECT_LT(parts.nameLabel->transform()->GetSiblingIndex(),
+              parts.literal1->transform()->GetSiblingIndex());
+    EXPECT_LT(parts.literal1->transform()->GetSiblingIndex(),
+              parts.iconLabel->transform()->GetSiblingIndex());
+    EXPECT_LT(parts.iconLabel->transform()->GetSiblingIndex(),
+              parts.literal2->transform()->GetSiblingIndex());
     EXPECT_EQ(rows[2]->id, 0) << "a record of another kind leaves its row blank";
     EXPECT_TRUE(window->listPanel->gameObject()->activeSelf());
     window->Close();
@@ -169,6 +184,29 @@ TEST_F(BattleResultWindowTest, AnEntryOfASharedGroupIsListedOnceForTheParty) {
         window->Close();
         Step(20);
     }
+}
+
+TEST_F(BattleResultWindowTest, TheItemsPageShowsARowPerItemUpToItsRowsWithItsCaptionAndGuide) {
+    game::title::ObtainedItemsPanel& items = *window->itemsPanel;
+    items.gameObject()->SetActive(true);
+    std::vector<const game::MasterRecord*> many;
+    for (std::int32_t i = 0; i < game::ResultWindowPrefab::kItemRows + 2; ++i)
+        many.push_back(Content(1 + i % 4));
+    struct Case {
+        std::vector<const game::MasterRecord*> items;
+        std::size_t shown;
+    };
+    for (const Case& c :
+         {Case{{}, 0}, Case{{Content(2)}, 1}, Case{many, game::ResultWindowPrefab::kItemRows}}) {
+        items.Show(c.items, false, [] {});
+        std::size_t shown = 0;
+        for (const auto& row : items.rows)
+            shown += row->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.items.size() << " items";
+        EXPECT_TRUE(items.caption->label->gameObject()->activeSelf());
+        EXPECT_EQ(items.keyGuideEntry->textKey(), game::MessageKeys::At(game::MessageKeys::GuideLastPage));
+    }
+    EXPECT_EQ(items.rows[0]->rowView->nameLabel->label->text(), "Herb Tonic");
 }
 
 TEST(GrowthTextRowTest, EachKindHasItsNameAndAnyOtherKindTheSharedOne) {
