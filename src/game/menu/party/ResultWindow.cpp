@@ -119,7 +119,7 @@ eng::Routine ResultWindow::Open() {
     requestedState_ = 0;
 }
 
-void ResultWindow::Update() {
+void ResultWindow::Tick() {
     states_.Update();
     if (requestedState_ != states_.CurrentKey())
         states_.ChangeState(requestedState_);

@@ -78,8 +78,8 @@ public:
     // The set-up: the states, each panel laid out once, then idle.
     eng::Routine Open();
     eng::Routine Initialise() override { return Open(); }
-    void Tick() override { Update(); }
-    void Update();
+    // The per-frame step, called by the battle result window.
+    void Tick() override;
 
     void ShowGainPage(Result result, bool moreFollows, std::function<void()> onDone);
     void ShowLevelUpPages(Result result, bool moreFollows, std::function<void()> onDone);

@@ -61,7 +61,7 @@ void BattleResultWindow::SetSide(bool rightSide) {
     UiExtensions::SetPivot(rect, rightSide ? 1.0f : 0.0f, 0.5f);
 }
 
-void BattleResultWindow::Update() {
+void BattleResultWindow::Tick() {
     if (pageTimer_ <= kPageGuard) {
         pageTimer_ += eng::Time::deltaTime();
         return;
@@ -173,7 +173,7 @@ void BattleResultWindow::UpdatePage() {
     if (pageView)
         pageView->Tick();
     if (listPanel)
-        listPanel->Update();
+        listPanel->Tick();
 }
 
 void BattleResultWindow::EnterChanges() {
@@ -196,7 +196,7 @@ void BattleResultWindow::EnterItems() {
 
 void BattleResultWindow::UpdateItems() {
     if (itemsPanel)
-        itemsPanel->Update();
+        itemsPanel->Tick();
 }
 
 void BattleResultWindow::EnterList() {
@@ -208,7 +208,7 @@ void BattleResultWindow::EnterList() {
 
 void BattleResultWindow::UpdateList() {
     if (listPanel)
-        listPanel->Update();
+        listPanel->Tick();
 }
 
 void BattleResultWindow::EnterClosed() {

@@ -54,8 +54,8 @@ public:
     void Open(Result result, bool rightSide) override;
     void SetSide(bool rightSide);
     void RequestState(std::int32_t state) { requestedState_ = state; }
-    void Update();
-    void Tick() override { Update(); }
+    // The per-frame step (its host calls it; the engine does not).
+    void Tick() override;
     bool IsClosed() const override { return states_.CurrentKey() == kClosed; }
     // Forgets the result, empties the list and goes idle for the next showing.
     void Close() override;

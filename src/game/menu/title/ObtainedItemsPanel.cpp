@@ -80,7 +80,7 @@ void ObtainedItemsPanel::SetRows(const std::vector<const MasterRecord*>& items) 
     }
 }
 
-void ObtainedItemsPanel::Update() {
+void ObtainedItemsPanel::Tick() {
     if (startTimer_ <= kStartGuard) {
         startTimer_ += eng::Time::deltaTime();
         return;

@@ -39,7 +39,8 @@ public:
               std::function<void()> onDone);
     // Row i shows item i; rows past the items are hidden, items past the rows are not shown.
     void SetRows(const std::vector<const MasterRecord*>& items);
-    void Update();
+    // The per-frame step, called by the result window.
+    void Tick();
     void RequestState(std::int32_t state) { requestedState_ = state; }
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }

@@ -72,7 +72,7 @@ eng::Routine ResultListPanel::Initialise() {
     requestedState_ = 0;
 }
 
-void ResultListPanel::Update() {
+void ResultListPanel::Tick() {
     if (startTimer_ <= kStartGuard) {
         startTimer_ += eng::Time::deltaTime();
         return;

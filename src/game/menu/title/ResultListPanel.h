@@ -74,7 +74,8 @@ public:
     std::function<bool()> showsGradeRow;
 
     eng::Routine Initialise();
-    void Update();
+    // The per-frame step, called by the result window.
+    void Tick();
 
     void ShowGainedEntries(const VictoryResult& result);
     void ShowGrowth(const VictoryResult& result);

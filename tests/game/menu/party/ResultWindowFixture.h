@@ -76,9 +76,11 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Frames(1);
-            window->Tick();
+            TickDriven();
         }
     }
+    // What a frame steps: the window (a test of the page view alone steps the page view).
+    virtual void TickDriven() { window->Tick(); }
     // Decide pressed on the next frame, which is stepped.
     void Decide() {
         script->Tap(eng::KeyCode::Return, Next());

@@ -37,6 +37,8 @@ protected:
         result->members = std::move(members);
         return result;
     }
+    // The page view is stepped as the battle result window steps it.
+    void TickDriven() override { page->Tick(); }
     const std::string& GuideKey() const { return page->guideEntry->textKey(); }
     static const std::string& Key(std::int32_t place) { return game::MessageKeys::At(place); }
 };

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/AbilityRecord.h"
@@ -27,6 +30,7 @@
 #include "game/ui/managers/ResultWindowHost.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/ScrollViewBase.h"
 
 namespace {
 
@@ -66,7 +70,7 @@ protected:
     }
 
     // Opens the window and taps Decide every 20 frames until it closes (or 600 frames pass); the states
-    // it went through, in order.
+    // it went through after idle, in order.
     Road Walk(const std::shared_ptr<game::VictoryResult>& result) {
         window->Open(result, false);
         Road road;
@@ -74,7 +78,8 @@ protected:
             if (frame % 20 == 0)
                 script->Tap(eng::KeyCode::Return, Next());
             Step();
-            if (road.empty() || road.back() != window->CurrentState())
+            if (window->CurrentState() != BattleResultWindow::kIdle &&
+                (road.empty() || road.back() != window->CurrentState()))
                 road.push_back(window->CurrentState());
         }
         return road;
@@ -126,8 +131,10 @@ TEST_F(BattleResultWindowTest, ALaterRequestWinsAndWaitsForThePageGuard) {
     ASSERT_EQ(window->CurrentState(), BattleResultWindow::kSummary);
     window->RequestState(BattleResultWindow::kItems);
     window->RequestState(BattleResultWindow::kList);
-    Step();
-    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kList);
+    Step(5);
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kSummary) << "inside the summary's guard";
+    Step(12);
+    EXPECT_EQ(window->CurrentState(), BattleResultWindow::kList) << "the later request";
     window->RequestState(BattleResultWindow::kClosed);
     Step(5);
     EXPECT_EQ(window->CurrentState(), BattleResultWindow::kList) << "inside the new page's guard";
@@ -207,6 +214,45 @@ TEST_F(BattleResultWindowTest, TheItemsPageShowsARowPerItemUpToItsRowsWithItsCap
         EXPECT_EQ(items.keyGuideEntry->textKey(), game::MessageKeys::At(game::MessageKeys::GuideLastPage));
     }
     EXPECT_EQ(items.rows[0]->rowView->nameLabel->label->text(), "Herb Tonic");
+}
+
+TEST_F(BattleResultWindowTest, TheListShowsArrowsWhereMoreRowsLieAndScrollsAStepOnAPress) {
+    game::title::ResultListPanel& list = *window->listPanel;
+    list.gameObject()->SetActive(true);
+    game::title::ResultListView& view = *list.view;
+    eng::ScrollRect& scroll = *view.scrollList->scrollRect;
+    const auto shown = [](const auto& part) { return part->gameObject()->activeSelf(); };
+    list.ShowGainedEntries(*Result({Member("Ada", 1, 1)}));
+
+    struct Case {
+        float contentHeight, position;
+        bool above, below;
+    };
+    for (const Case& c : {Case{50, 1, false, false}, Case{400, 1, false, true}, Case{400, 0.5f, true, true},
+                          Case{400, 0, true, false}}) {
+        scroll.content->set_sizeDelta({100, c.contentHeight});
+        scroll.set_verticalNormalizedPosition(c.position);
+        list.RefreshArrows();
+        EXPECT_EQ(shown(view.moreAboveArrow), c.above) << c.contentHeight << " at " << c.position;
+        EXPECT_EQ(shown(view.moreBelowArrow), c.below) << c.contentHeight << " at " << c.position;
+        EXPECT_EQ(shown(view.keyGuideEntry), c.contentHeight > 100)
+            << "the scroll guide only when rows do not fit";
+    }
+
+    scroll.set_verticalNormalizedPosition(1);
+    for (int i = 0; i < 16; ++i) {
+        Frames(1);
+        list.Tick();
+    }
+    script->Hold(eng::KeyCode::DownArrow, Next(), Next() + 3);
+    Frames(1);
+    list.Tick();
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.8f, 1e-4f) << "a press scrolls at once";
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        list.Tick();
+    }
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.8f, 1e-4f) << "the repeat waits about 0.23 s";
 }
 
 TEST(GrowthTextRowTest, EachKindHasItsNameAndAnyOtherKindTheSharedOne) {
