@@ -255,6 +255,40 @@ TEST_F(BattleResultWindowTest, TheListShowsArrowsWhereMoreRowsLieAndScrollsAStep
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.8f, 1e-4f) << "the repeat waits about 0.23 s";
 }
 
+TEST_F(BattleResultWindowTest, TheGrowthLayoutListsEachMembersRaisedKindsAndItsGradeWhenTheRuleShowsIt) {
+    window->listPanel->growthRowMaker = [](eng::GameObject* parent) {
+        eng::GameObject* row = eng::GameObject::CreateUI("Row");
+        row->transform()->SetParent(parent->transform(), false);
+        game::ResultWindowPrefab::BuildGrowthTextRow(row);
+        return row->GetComponent<game::title::GrowthTextRow>();
+    };
+    for (bool gradeShown : {true, false}) {
+        window->listPanel->showsGradeRow = [gradeShown] { return gradeShown; };
+        game::MemberResult ada = Member("Ada", 10, 10);
+        ada.raisedKinds = {0, 7};
+        ada.gradeRaised = true;
+        auto result = Result({ada, Member("Brann", 10, 10)});
+        result->layoutFlag = 1;
+        window->Open(result, false);
+        Step(16);
+        ASSERT_EQ(window->CurrentState(), BattleResultWindow::kGrowthSummary);
+        const auto& rows = window->listPanel->growthRows();
+        ASSERT_EQ(rows.size(), gradeShown ? 3u : 2u);
+        EXPECT_EQ(rows[0]->view->nameLabel->text(), "Ada");
+        EXPECT_EQ(rows[0]->view->iconLabel->label->text(), "Blades");
+        EXPECT_EQ(rows[0]->view->textLabel->text(), "rose.");
+        EXPECT_EQ(rows[1]->view->iconLabel->label->text(), "Craft") << "a kind past 6";
+        if (gradeShown) {
+            EXPECT_FALSE(rows[2]->view->nameLabel->gameObject()->activeSelf())
+                << "the name is in the sentence";
+            EXPECT_EQ(rows[2]->view->textLabel->text().rfind("Ada reached grade ", 0), 0u)
+                << rows[2]->view->textLabel->text();
+        }
+        window->Close();
+        Step(20);
+    }
+}
+
 TEST(GrowthTextRowTest, EachKindHasItsNameAndAnyOtherKindTheSharedOne) {
     struct Case {
         std::int32_t kind, place;
