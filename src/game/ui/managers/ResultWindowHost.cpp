@@ -8,6 +8,9 @@
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/VictoryResult.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/ui/managers/IResultWindow.h"
 
@@ -20,6 +23,20 @@ IResultWindow* ResultWindowHost::window() const {
 eng::Routine ResultWindowHost::LoadWindowRoutine() {
     if (window() != nullptr)
         co_return;
+    // One load at a time: a second caller waits for the first.
+    while (loading_)
+        co_yield nullptr;
+    if (window() != nullptr)
+        co_return;
+    loading_ = true;
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kPrefabGroup, kPrefabKey);
+    if (!name.empty() && AssetLoader::HasInstance() && !IsNamedPrefabLoaded(kPrefabGroup, kPrefabKey)) {
+        AssetLoadRequest request;
+        if (request.Start<eng::GameObject>(kPrefabGroup, name, true))
+            while (!request.Poll())
+                co_yield nullptr;
+    }
+    loading_ = false;
     eng::GameObject* copy = CopyNamedPrefab(kPrefabGroup, kPrefabKey, windowRoot.get());
     IResultWindow* made = copy != nullptr ? copy->GetComponent<IResultWindow>() : nullptr;
     if (made == nullptr) {
@@ -47,8 +64,19 @@ void ResultWindowHost::Show(bool secondForm) {
     shown_ = true;
     std::shared_ptr<const VictoryResult> result = std::move(pendingResult_);
     pendingResult_ = nullptr;
+    if (result == nullptr)
+        result = std::make_shared<VictoryResult>();
     if (IResultWindow* shownWindow = window())
-        shownWindow->Open(result != nullptr ? result : std::make_shared<VictoryResult>(), secondForm);
+        shownWindow->Open(std::move(result), secondForm);
+    else if (!loadFailed_)
+        StartCoroutine(OpenWhenMade(std::move(result), secondForm));
+}
+
+eng::Routine ResultWindowHost::OpenWhenMade(std::shared_ptr<const VictoryResult> result, bool secondForm) {
+    co_yield LoadWindowRoutine();
+    IResultWindow* made = window();
+    if (shown_ && made != nullptr)
+        made->Open(std::move(result), secondForm);
 }
 
 void ResultWindowHost::Show(std::shared_ptr<const VictoryResult> result, bool secondForm) {

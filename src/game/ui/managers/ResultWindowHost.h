@@ -30,14 +30,15 @@ public:
     // Shown and hidden with the window; the window is made under it.
     eng::Ref<eng::GameObject> windowRoot;
 
-    // Makes the window under the root and runs its set-up; nothing when it is made already.
+    // Loads the window's prefab when it is not loaded yet, makes the window under the root and runs its
+    // set-up; nothing when it is made already.
     eng::Routine LoadWindowRoutine();
     // LoadWindowRoutine, then the action when set.
     eng::Routine LoadRoutine(std::function<void()> onLoaded);
     // The result the next Show opens the window with (an empty result when none was given).
     void SetResult(std::shared_ptr<const VictoryResult> result) { pendingResult_ = std::move(result); }
     // Counts one more won battle, shows the root and opens the window with the result (on the right side
-    // with secondForm).
+    // with secondForm); a window not made yet is made first and opened then.
     void Show(bool secondForm);
     void Show(std::shared_ptr<const VictoryResult> result, bool secondForm);
     // Hides the root, then closes the window.
@@ -54,11 +55,14 @@ public:
     std::string TypeName() const override { return "ResultWindowHost"; }
 
 private:
+    eng::Routine OpenWhenMade(std::shared_ptr<const VictoryResult> result, bool secondForm);
+
     eng::Ref<eng::Component> windowComponent_;
     IResultWindow* window_ = nullptr;
     std::shared_ptr<const VictoryResult> pendingResult_;
     std::int64_t lastStepFrame_ = -1;
     bool loadFailed_ = false;
+    bool loading_ = false;
     bool shown_ = false;
 };
 

@@ -309,9 +309,12 @@ protected:
         resultHost->windowRoot = eng::GameObject::CreateUI("ResultRoot");
         resultHost->windowRoot->SetActive(false);
     }
-    void LoadPrefab() {
+    static void RegisterPrefab() {
         eng::PrefabCatalog::Register("ui/prefabs/ui_battle_window/MenuB/Battle/ResultWindow",
                                      game::ResultWindowPrefab::BuildWindow);
+    }
+    void LoadPrefab() {
+        RegisterPrefab();
         const std::string name = game::NameMapTable::Instance().GetName<eng::GameObject>(
             game::ResultWindowHost::kPrefabGroup, game::ResultWindowHost::kPrefabKey);
         loader->TryLoadByName<eng::GameObject>(game::ResultWindowHost::kPrefabGroup, name, false);
@@ -372,13 +375,33 @@ TEST_F(ResultWindowHostTest, AWonBattlesResultIsShownCountedAndClosedThroughTheH
     EXPECT_FALSE(resultHost->IsWindowDone()) << "closed for the next showing";
 }
 
+TEST_F(ResultWindowHostTest, AShowBeforeTheWindowIsMadeMakesItAndOpensItThen) {
+    RegisterPrefab();
+    auto result = std::make_shared<game::VictoryResult>();
+    result->points = {36, 18, 0};
+    result->members = {Member("Ada", 10, 46)};
+    resultHost->Show(result, false);
+    EXPECT_FALSE(resultHost->IsWindowDone());
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            auto* made = dynamic_cast<BattleResultWindow*>(resultHost->window());
+            return made != nullptr && made->CurrentState() == BattleResultWindow::kSummary;
+        },
+        60));
+    auto* made = dynamic_cast<BattleResultWindow*>(resultHost->window());
+    EXPECT_EQ(made->result(), result);
+    EXPECT_FALSE(resultHost->IsWindowDone());
+}
+
 TEST_F(ResultWindowHostTest, AWindowThatCannotBeMadeIsNamedAndDoesNotHoldTheBattle) {
-    ASSERT_TRUE(Load());
-    EXPECT_EQ(resultHost->window(), nullptr);
-    EXPECT_TRUE(LogHas("ui_battle_window/ResultWindow"));
+    // No prefab is registered: the host, shown before any load, tries once, names what it missed and lets
+    // the battle go on.
     EXPECT_FALSE(resultHost->IsWindowDone()) << "not shown yet";
     resultHost->Show(false);
-    EXPECT_TRUE(resultHost->IsWindowDone());
+    EXPECT_TRUE(host.RunUntil([&] { return resultHost->IsWindowDone(); }, 30));
+    EXPECT_EQ(resultHost->window(), nullptr);
+    EXPECT_TRUE(LogHas("ui_battle_window/ResultWindow"));
+    ASSERT_TRUE(Load()) << "a later load ends too";
 }
 
 }  // namespace
