@@ -30,8 +30,10 @@
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/party/EntryListPanel.h"
+#include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/NewGameStarter.h"
+#include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
@@ -40,6 +42,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/managers/ResultWindowHost.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/ButtonPopup.h"
@@ -208,6 +211,17 @@ void BuildSpriteMapObject(eng::GameObject* root) {
     renderer->set_sharedMaterial(eng::Material::Create("Sprites/Default", "MapObjectSprite"));
 }
 
+// The battle result window and its list's two rows.
+eng::PrefabCatalog::Builder ResultBuilderOf(const std::string& group, const std::string& key) {
+    if (group == ResultWindowHost::kPrefabGroup && key == ResultWindowHost::kPrefabKey)
+        return ResultWindowPrefab::BuildWindow;
+    if (group == title::ResultListPanel::kRowGroup && key == title::ResultListPanel::kGainedRowKey)
+        return ResultWindowPrefab::BuildGainedEntryRow;
+    if (group == title::ResultListPanel::kRowGroup && key == title::ResultListPanel::kGrowthRowKey)
+        return ResultWindowPrefab::BuildGrowthTextRow;
+    return nullptr;
+}
+
 eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
     if (name == "map_root")
         return BuildMapRoot;
@@ -247,6 +261,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
                 eng::PrefabCatalog::Register(address, BuildCursor);
             else if (place == kTitleGroup)
                 eng::PrefabCatalog::Register(address, BuildTitleMenu);
+            else if (eng::PrefabCatalog::Builder result = ResultBuilderOf(group, entries[key].first))
+                eng::PrefabCatalog::Register(address, std::move(result));
             else if (group == EntryListPanel::kRowGroup && entries[key].first == EntryListPanel::kRowKey)
                 eng::PrefabCatalog::Register(address, EntryRow::Build);
             else if (group == SlotEntryListPanel::kRowGroup &&

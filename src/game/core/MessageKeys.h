@@ -233,6 +233,38 @@ public:
     static constexpr std::int32_t GuideCaptionToggle = 306;
     static constexpr std::int32_t EquipNoticeSecond = 607;
     static constexpr std::int32_t EquipNoticeFirst = 608;
+    // The battle result window: the gain page's captions, its reached marker and three point captions, the
+    // items page's caption, the Decide guides of a page another follows and of the final page (the final
+    // page's is the title's quit text, one place), the detail page's caption, the list's scroll guide and
+    // its row texts (an entry gained, a kind raised, the grade raised, the two row templates), the kind
+    // names, the comparison rows' mark and extra text, and the remaining text of a member at the cap.
+    static constexpr std::int32_t ResultGainCaptionA = 22;
+    static constexpr std::int32_t ResultGainCaptionB = 63;
+    static constexpr std::int32_t ResultPointsCaption1 = 244;
+    static constexpr std::int32_t ResultPointsCaption2 = 245;
+    static constexpr std::int32_t ResultPointsCaption3 = 246;
+    static constexpr std::int32_t ResultItemsCaption = 247;
+    static constexpr std::int32_t ResultReached = 248;
+    static constexpr std::int32_t GuideNextPage = 249;
+    static constexpr std::int32_t GuideLastPage = TitleQuit;
+    static constexpr std::int32_t ResultDetailCaption = 588;
+    static constexpr std::int32_t ResultScrollGuide = 230;
+    static constexpr std::int32_t ResultEntryLine = 404;
+    static constexpr std::int32_t ResultKindLine = 405;
+    static constexpr std::int32_t ResultGradeLine = 594;
+    static constexpr std::int32_t ResultRowTemplate = 434;
+    static constexpr std::int32_t ResultSharedRowTemplate = 564;
+    static constexpr std::int32_t KindNameOther = 457;
+    static constexpr std::int32_t KindName1 = 458;
+    static constexpr std::int32_t KindName0 = 459;
+    static constexpr std::int32_t KindName4 = 460;
+    static constexpr std::int32_t KindName3 = 461;
+    static constexpr std::int32_t KindName2 = 462;
+    static constexpr std::int32_t KindName5 = 463;
+    static constexpr std::int32_t KindName6 = 464;
+    static constexpr std::int32_t CompareMark = 570;
+    static constexpr std::int32_t CompareExtra = 19;
+    static constexpr std::int32_t ResultAtCap = 1120;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

@@ -1,0 +1,300 @@
+#include "game/menu/title/ResultListPanel.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/menu/title/ResultListRows.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/VictoryResult.h"
+#include "game/system/assets/NamedPrefab.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/input/MessageRequest.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+
+namespace game::title {
+
+namespace {
+
+bool Pressed(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
+}
+
+bool Held(const InputAction& action) {
+    return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
+}
+
+eng::ScrollRect* ScrollRectOf(const ResultListView* view) {
+    if (view == nullptr || !view->scrollList)
+        return nullptr;
+    return view->scrollList->scrollRect.get();
+}
+
+template <class Row>
+Row* MadeRow(const std::function<Row*(eng::GameObject*)>& maker, eng::GameObject* parent, const char* key) {
+    Row* row = maker ? maker(parent) : CopyNamedPrefabPart<Row>(ResultListPanel::kRowGroup, key, parent);
+    if (row == nullptr)
+        eng::Debug::LogError(std::string("ResultListPanel: no row from the prefab ") +
+                             ResultListPanel::kRowGroup + "/" + key);
+    return row;
+}
+
+}  // namespace
+
+void ResultListView::SetVisible(bool visible) {
+    UiExtensions::SetObjectActive(gameObject(), visible);
+}
+
+eng::Routine ResultListPanel::Initialise() {
+    states_.AddState(0, [this] { HideKeyGuide(); });
+    states_.AddState(
+        1, [this] { EnterBrowse(); }, [this] { UpdateBrowse(); });
+    if (view && view->keyGuideEntry) {
+        KeyGuideEntry* guide = view->keyGuideEntry.get();
+        guide->Hide(true);
+        guide->Show(MessageRequest(MessageKeys::At(MessageKeys::ResultScrollGuide), 0,
+                                   {&InputAction::Up, &InputAction::Down}),
+                    false);
+        UiExtensions::SetComponentActive(guide, false);
+    }
+    co_yield nullptr;
+    states_.ChangeState(0);
+    requestedState_ = 0;
+}
+
+void ResultListPanel::Tick() {
+    if (startTimer_ <= kStartGuard) {
+        startTimer_ += eng::Time::deltaTime();
+        return;
+    }
+    states_.Update();
+    if (requestedState_ != states_.CurrentKey())
+        states_.ChangeState(requestedState_);
+}
+
+void ResultListPanel::Browse() {
+    RefreshArrows();
+    states_.ChangeState(1);
+    requestedState_ = 1;
+}
+
+void ResultListPanel::ShowGainedEntries(const VictoryResult& result) {
+    FillGainedEntries(result.members);
+    Browse();
+}
+
+void ResultListPanel::ShowGrowth(const VictoryResult& result) {
+    FillGrowth(result.members);
+    Browse();
+}
+
+void ResultListPanel::ShowGradeRows(const VictoryResult& result) {
+    FillGradeRows(result.members);
+    Browse();
+}
+
+void ResultListPanel::ClearRows() {
+    DestroyGrowthRows();
+    DestroyGainedRows();
+}
+
+void ResultListPanel::HideKeyGuide() {
+    if (view)
+        UiExtensions::SetComponentActive(view->keyGuideEntry.get(), false);
+}
+
+// --- rows ------------------------------------------------------------------------------------------------
+
+GainedEntryRow* ResultListPanel::CreateGainedRow() {
+    GainedEntryRow* row = MadeRow(gainedRowMaker, view ? view->content.get() : nullptr, kGainedRowKey);
+    if (row != nullptr)
+        row->Clear();
+    return row;
+}
+
+GrowthTextRow* ResultListPanel::CreateGrowthRow() {
+    GrowthTextRow* row = MadeRow(growthRowMaker, view ? view->content.get() : nullptr, kGrowthRowKey);
+    if (row != nullptr)
+        row->Clear();
+    return row;
+}
+
+std::vector<GainedEntryRow*> ResultListPanel::CreateGainedRows(std::int32_t n) {
+    std::vector<GainedEntryRow*> made;
+    for (std::int32_t i = 0; i < n; ++i)
+        made.push_back(CreateGainedRow());
+    return made;
+}
+
+void ResultListPanel::AddGrowthRows(std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i)
+        growthRows_.emplace_back(CreateGrowthRow());
+}
+
+std::int32_t ResultListPanel::SetEntryTexts(const OwnedCharacter& member,
+                                            const std::vector<std::shared_ptr<IdPairRecord>>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (i < growthRows_.size() && growthRows_[i] && entries[i] != nullptr)
+            growthRows_[i]->SetGainedEntry(member, *entries[i]);
+    return static_cast<std::int32_t>(entries.size());
+}
+
+namespace {
+template <class Row>
+void DestroyAll(std::vector<eng::Ref<Row>>& rows) {
+    for (const eng::Ref<Row>& row : rows)
+        if (row)
+            eng::Object::Destroy(row->gameObject());
+    rows.clear();
+}
+}  // namespace
+
+void ResultListPanel::DestroyGainedRows() {
+    DestroyAll(gainedRows_);
+}
+
+void ResultListPanel::DestroyGrowthRows() {
+    DestroyAll(growthRows_);
+}
+
+void ResultListPanel::FillGainedEntries(const std::vector<MemberResult>& members) {
+    DestroyGainedRows();
+    for (const MemberResult& member : members) {
+        const OwnedCharacter* character = member.after.get();
+        if (character == nullptr)
+            continue;
+        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries) {
+            if (entry == nullptr)
+                continue;
+            const std::int32_t id = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
+            bool listed = false;
+            for (const eng::Ref<GainedEntryRow>& row : gainedRows_)
+                listed = listed || (row && row->shared && row->id == id);
+            if (listed)
+                continue;
+            if (GainedEntryRow* row = CreateGainedRow()) {
+                row->Set(*character, *entry);
+                gainedRows_.emplace_back(row);
+            }
+        }
+        for (std::int32_t id : member.gainedIds) {
+            GainedEntryRow* row = CreateGainedRow();
+            if (row == nullptr)
+                continue;
+            if (id != 0)
+                row->SetById(*character, id);
+            gainedRows_.emplace_back(row);
+        }
+    }
+}
+
+void ResultListPanel::FillGrowth(const std::vector<MemberResult>& members) {
+    DestroyGrowthRows();
+    const auto add = [this](auto&& fill) {
+        if (GrowthTextRow* row = CreateGrowthRow()) {
+            fill(*row);
+            growthRows_.emplace_back(row);
+        }
+    };
+    for (const MemberResult& member : members) {
+        const OwnedCharacter* before = member.before.get();
+        if (before == nullptr)
+            continue;
+        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries)
+            if (entry != nullptr)
+                add([&](GrowthTextRow& row) { row.SetGainedEntry(*before, *entry); });
+        for (std::int32_t kind : member.raisedKinds)
+            add([&](GrowthTextRow& row) { row.SetRaisedKind(*before, kind); });
+        if (member.gradeRaised && member.after != nullptr && ShowsGradeRow())
+            add([&](GrowthTextRow& row) { row.SetGradeRaised(*member.after); });
+    }
+}
+
+void ResultListPanel::FillGradeRows(const std::vector<MemberResult>& members) {
+    DestroyGrowthRows();
+    if (!ShowsGradeRow())
+        return;
+    for (const MemberResult& member : members) {
+        if (!member.gradeRaised || member.after == nullptr)
+            continue;
+        if (GrowthTextRow* row = CreateGrowthRow()) {
+            row->SetGradeRaised(*member.after);
+            growthRows_.emplace_back(row);
+        }
+    }
+}
+
+// --- browsing --------------------------------------------------------------------------------------------
+
+void ResultListPanel::RefreshArrows() {
+    ResultListView* parts = view.get();
+    if (parts == nullptr)
+        return;
+    eng::Animator* above = parts->moreAboveArrow.get();
+    eng::Animator* below = parts->moreBelowArrow.get();
+    const eng::ScrollRect* scroll = ScrollRectOf(parts);
+    const bool larger = parts->scrollList && parts->scrollList->IsContentLargerThanViewport();
+    if (larger && isActiveAndEnabled() && scroll != nullptr) {
+        const float p = scroll->verticalNormalizedPosition();
+        UiExtensions::SetComponentActive(above, true);
+        UiExtensions::SetComponentActive(below, p > 0.0f);
+        if (p > 0.0f)
+            UiExtensions::SetComponentActive(above, p < 1.0f);
+        UiExtensions::SetComponentActive(parts->keyGuideEntry.get(), true);
+    } else {
+        UiExtensions::SetComponentActive(above, false);
+        UiExtensions::SetComponentActive(below, false);
+        UiExtensions::SetComponentActive(parts->keyGuideEntry.get(), false);
+    }
+    for (eng::Animator* arrow : {above, below})
+        if (eng::Alive(arrow))
+            arrow->SetTrigger(kArrowTrigger);
+}
+
+void ResultListPanel::EnterBrowse() {
+    RefreshArrows();
+}
+
+void ResultListPanel::UpdateBrowse() {
+    RefreshArrows();
+    bool pressed = false;
+    for (const InputAction* action : {&InputAction::Up, &InputAction::Down, &InputAction::Left,
+                                      &InputAction::Right, &InputAction::PageUp, &InputAction::PageDown})
+        pressed = pressed || Pressed(*action);
+    if (pressed)
+        repeatTimer_.Reset();
+    repeatTimer_.Tick([this] { OnRepeat(); }, pressed ? 0.0f : RepeatTimer::kStartInterval,
+                      RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
+    const float wheel = eng::Input::mouseScrollDelta().y;
+    if (wheel != 0.0f)
+        if (eng::ScrollRect* scroll = ScrollRectOf(view.get()))
+            scroll->ScrollBy({0.0f, -wheel * kWheelPixels});
+}
+
+void ResultListPanel::OnRepeat() {
+    if (Held(InputAction::Up))
+        Scroll(kScrollStep);
+    else if (Held(InputAction::Down))
+        Scroll(-kScrollStep);
+}
+
+void ResultListPanel::Scroll(float step) {
+    eng::ScrollRect* scroll = ScrollRectOf(view.get());
+    if (scroll == nullptr || step == 0.0f)
+        return;
+    const float p = scroll->verticalNormalizedPosition();
+    if ((step > 0.0f && p < 1.0f) || (step < 0.0f && p > 0.0f))
+        scroll->set_verticalNormalizedPosition(p + step);
+}
+
+}  // namespace game::title
