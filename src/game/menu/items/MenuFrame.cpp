@@ -690,4 +690,8 @@ void MenuFrame::OnDestroy() {
     commonLayer_ = nullptr;
 }
 
+void MenuFrame::SetSidePartVisible(bool visible) {
+    UiExtensions::SetComponentActive(sidePart_.get(), visible);
+}
+
 }  // namespace game::items

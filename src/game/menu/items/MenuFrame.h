@@ -138,6 +138,8 @@ public:
     bool IsPageHandlingBack() const;
     void Relayout();
     void SetOnScreen(bool on);
+    // Shows or hides the side part (the equipment screen hides it, the save page shows it).
+    void SetSidePartVisible(bool visible);
     void ResetAllPages();
 
     // Adds a group under the kind (the build routine does; tests may too).
