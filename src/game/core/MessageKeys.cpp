@@ -51,6 +51,8 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {FieldQuitTitle, "field.quit.title"},
         {FieldQuitQuestion, "field.quit.question"},
         {FieldQuitNote, "field.quit.note"},
+        {EquipNoticeAlt, "equip.notice.alt"},
+        {EquipNotice, "equip.notice"},
         {HideInterface, "battle.hide_interface"},
         {TargetAllAllies, "battle.target.all_allies"},
         {TargetOneAlly, "battle.target.one_ally"},

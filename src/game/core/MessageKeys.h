@@ -74,6 +74,9 @@ public:
     static constexpr std::int32_t FieldQuitTitle = 603;
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
+    // The equipment screen's notice when an item is put on or taken off: by the saved setting 1 and 0.
+    static constexpr std::int32_t EquipNoticeAlt = 607;
+    static constexpr std::int32_t EquipNotice = 608;
     static constexpr std::int32_t HideInterface = 502;
     // The key-driven battle menu: the target selector's four guides, the command window's page guide and the
     // fixed name of a target group (the status rows' HP separator is ValueSeparator, the ability list's empty
