@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/RulesProviderA.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -26,7 +28,11 @@
 #include "game/menu/items/RowListView.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/party/EquipmentTestSupport.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -327,6 +333,39 @@ TEST_F(EquipmentScreenTest, WithCursorMemoryAMemberReopensOnTheSlotChosenBefore)
     screen->SetOpen(false);
     screen->SetOpen(true);
     EXPECT_EQ(screen->slot(), EquipmentScreen::kLockedSlot) << "a locked member starts on the accessories";
+}
+
+// The notice hook names the piece put on: the notice shows (caption by the saved setting), the piece is
+// equipped all the same, and the page takes back requests until the notice is closed.
+TEST_F(EquipmentScreenTest, ANoticeShowsWhenTheHookNamesThePieceAndEquippingGoesOn) {
+    eng::PrefabCatalog::Register(
+        game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ButtonPopup"),
+        [](eng::GameObject* root) { popup_test::BuildButtonPopup(root); });
+    eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+    auto* factory = roots->AddComponent<game::PrefabFactory>();
+    factory->Blocker = eng::GameObject::CreateUI("Blocker");
+    factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+    bool loaded = false;
+    factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
+        co_yield f->Load<game::ButtonPopup>();
+        *flag = true;
+    }(factory, &loaded));
+    ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
+
+    EquipmentScreenSeams::Current().showsNotice = [](std::int32_t id) { return id == SwordB; };
+    game::ConfigManager::Instance().SetSavedSettingValue(0);
+    Open();
+    const game::ItemRowRecord swordB = list->entries()[EntryIndex(SwordB)];
+    list->Decide(swordB);
+    EXPECT_FALSE(screen->IsNoticeOpen()) << "a first click equips nothing and shows nothing";
+    list->Decide(list->entries()[EntryIndex(SwordB)]);
+    ASSERT_TRUE(screen->IsNoticeOpen());
+    EXPECT_EQ(*screen->notice()->GetCaption(), game::FixedText::Get(game::MessageKeys::EquipNotice));
+    EXPECT_EQ(In(*store().Characters()[0], 1), SwordB);
+    EXPECT_TRUE(screen->IsHandlingBack());
+    screen->notice()->GetFirstButton()->button->Click();
+    EXPECT_FALSE(screen->IsNoticeOpen());
+    EXPECT_FALSE(screen->IsHandlingBack());
 }
 
 }  // namespace
