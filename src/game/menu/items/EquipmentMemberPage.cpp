@@ -9,6 +9,8 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/items/EquipmentMembers.h"
 #include "game/menu/items/EquipmentScreenSeams.h"
 #include "game/menu/items/RowListView.h"
@@ -17,6 +19,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -37,6 +40,13 @@ void SetButtonEnabled(LabeledButton* button, bool enabled) {
         button->button->set_interactable(enabled);
     UiExtensions::SetColorSafe(button->label.get(), UiColorTable::GetColor(enabled ? UiColorTable::kNormalText
                                                                                    : UiColorTable::kDimmed));
+}
+// The message of the member's job record's name key (its progress id names the job).
+std::string TitleOf(const OwnedCharacter& character) {
+    if (!MasterData::HasInstance() || !MessageTable::HasInstance())
+        return {};
+    const auto* job = MasterData::Instance()->Get<Table23Record>(character.GetProgressId());
+    return job != nullptr ? MessageTable::Instance()->Get(job->GetString0(), true) : std::string();
 }
 }  // namespace
 
@@ -186,8 +196,10 @@ void EquipmentMemberPage::Refresh(std::int32_t memberIndex, std::int32_t slot) {
     const std::shared_ptr<OwnedCharacter> character = GetCharacter(memberIndex);
     if (character == nullptr)
         return;
-    if (header)
+    if (header) {
         UiExtensions::SetTextSafe(header->nameText.get(), character->GetName());
+        UiExtensions::SetTextSafe(header->titleText.get(), TitleOf(*character));
+    }
     if (conditionDisplay)
         conditionDisplay->Show(*character, false, false);
     for (const eng::Ref<EquipmentSlotRow>& row : slotRows) {

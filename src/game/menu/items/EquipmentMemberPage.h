@@ -89,10 +89,10 @@ private:
     bool selected_ = false;
 };
 
-// The left page of the equipment screen: one member's name, conditions and equipment by slot, arrows to
-// the previous and next member (wrapping, empty formation slots skipped), a page dot per member and the two
-// command buttons (automatic equipping and unequip all). The owner hears of a member change, a slot click
-// and the two commands through its callbacks. Main thread only.
+// The left page of the equipment screen: one member's name, job title, conditions and equipment by slot,
+// arrows to the previous and next member (wrapping, empty formation slots skipped), a page dot per member and
+// the two command buttons (automatic equipping and unequip all). The owner hears of a member change, a slot
+// click and the two commands through its callbacks. Main thread only.
 class EquipmentMemberPage : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kArrowSe = 2;
