@@ -39,7 +39,7 @@ void EquipmentScreen::PlaySe(std::int32_t id) {
 void EquipmentScreen::Setup(MenuFrame* frame) {
     states_ = std::make_unique<StateMachine<std::int32_t>>();
     states_->AddState(kClosed, nullptr, nullptr, [this] { RefreshForSlot(); });
-    states_->AddState(kOpen, [this] { Refresh(); });
+    states_->AddState(kOpen, [this] { RefreshOnOpen(); });
     frame_ = frame;
     slot_ = 1;
     if (memberPage)
@@ -129,7 +129,7 @@ void EquipmentScreen::RefreshPages() {
     ShowDetailFor(nullptr);
 }
 
-void EquipmentScreen::Refresh() {
+void EquipmentScreen::RefreshOnOpen() {
     if (!memberPage || !candidateList)
         return;
     ComputeSlot(memberIndex_);

@@ -103,7 +103,8 @@ protected:
     virtual void PlaySe(std::int32_t id);
 
 private:
-    void Refresh();
+    // The open state's entry: the slot, the three pages, their callbacks and the command buttons.
+    void RefreshOnOpen();
     void RefreshForSlot();
     void ComputeSlot(std::int32_t memberIndex);
     void ApplyCommandRules();

@@ -203,8 +203,8 @@ TEST_F(PointerSaveFlowTest, TheResultPanelReportsEachAnswer) {
         {"saved", 6, [] {}, MessageKeys::SaveDone, -1, CommonSe::Error},
         {"disk full", 7, [] { eng::DiskUtilsNative::SetAvailableOverride(0); }, MessageKeys::SaveFailed,
          MessageKeys::DiskFull, CommonSe::Cursor},
-        {"write error", 8, [this] { fs::create_directories(SlotPath(8) / "blocker"); },
-         MessageKeys::SaveFailed, -1, CommonSe::Cursor},
+        {"write error", 8, [] { fs::create_directories(SlotPath(8) / "blocker"); }, MessageKeys::SaveFailed,
+         -1, CommonSe::Cursor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -239,7 +239,7 @@ TEST_F(SavePageTest, AFailedSaveShowsItsMessageWithSoundFourAndChangesNothing) {
     };
     const Case cases[] = {
         {"disk full", [] { eng::DiskUtilsNative::SetAvailableOverride(0); }, true},
-        {"write error", [this] { fs::create_directories(SlotPath(8) / "blocker"); }, false},
+        {"write error", [] { fs::create_directories(SlotPath(8) / "blocker"); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
