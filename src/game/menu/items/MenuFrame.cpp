@@ -12,11 +12,13 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/PointerEvents.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/PointerTracker.h"
@@ -400,7 +402,11 @@ void MenuFrame::ShowMemberPage(std::int32_t characterId, std::int32_t memberInde
     if (group == nullptr || current == nullptr)
         throw std::out_of_range("MenuFrame::ShowMemberPage: no page group of kind 4 or of the current kind");
     group->SetIndex(1);
-    group->Notify(std::make_shared<MemberPageArgument>(MemberPageArgument{characterId, memberIndex, 1}));
+    std::shared_ptr<OwnedCharacter> character;
+    for (const auto& candidate : UserDataManager::Instance().Characters())
+        if (candidate != nullptr && candidate->GetId() == characterId)
+            character = candidate;
+    group->Notify(EquipmentScreen::Create(std::move(character), memberIndex, 1));
     rememberedKind_ = 4;
     current->SetFocus(false);
     group->SetFocus(true);
@@ -688,6 +694,10 @@ void MenuFrame::OnDestroy() {
     groups_.clear();
     pages_.clear();
     commonLayer_ = nullptr;
+}
+
+void MenuFrame::SetSidePartVisible(bool visible) {
+    UiExtensions::SetComponentActive(sidePart_.get(), visible);
 }
 
 }  // namespace game::items

@@ -46,13 +46,6 @@ public:
     std::string TypeName() const override { return "MenuFramePartHolder"; }
 };
 
-// What the frame hands the member page when another screen opens it on one party member.
-struct MemberPageArgument {
-    std::int32_t characterId = 0;
-    std::int32_t memberIndex = 0;
-    std::int32_t flag = 1;
-};
-
 // The frame of the pointer-driven field menu: the command bar from the variant's menu layout, one page
 // group per command kind, the back button, the swipe area, the frame animator and the side part. It shows
 // the page of a decided command, pages forward and back (on request or by a vertical swipe), opens on one
@@ -138,6 +131,8 @@ public:
     bool IsPageHandlingBack() const;
     void Relayout();
     void SetOnScreen(bool on);
+    // Shows or hides the side part (the equipment screen hides it, the save page shows it).
+    void SetSidePartVisible(bool visible);
     void ResetAllPages();
 
     // Adds a group under the kind (the build routine does; tests may too).

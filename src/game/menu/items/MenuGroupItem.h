@@ -6,11 +6,16 @@
 
 namespace game::items {
 
+// What one layer of a page hands on to another (a member chosen, a result); the receiver tests its type.
+struct MenuArgument {
+    virtual ~MenuArgument() = default;
+};
+
 // One layer of a page of the pointer-driven field menu: what a MenuItemGroup asks of it. The argument of the
 // move requests and of Notify is whatever the page hands on (null for none). Main thread only.
 class MenuGroupItem {
 public:
-    using Argument = std::shared_ptr<void>;
+    using Argument = std::shared_ptr<MenuArgument>;
     using MoveHandler = std::function<void(const Argument&)>;
 
     virtual ~MenuGroupItem() = default;

@@ -112,26 +112,26 @@ void PointerSaveFlow::SelectSlotEnter() {
     };
     if (list != nullptr) {
         UiExtensions::SetComponentActive(list, true);
-        list->ShowCursor(true);
-        list->onChoice = [this, list](std::int32_t) {
+        list->SetCursorVisible(true);
+        list->onDecided = [this](const SaveSlotRecord& record) {
             PlaySe(CommonSe::Confirm);
             SetFresh(false);
             // Asks whenever the slot holds a save, whatever its stored texts.
-            const bool occupied = list->chosenRecord() && SaveSlotList::IsOccupied(*list->chosenRecord());
-            RequestState(occupied ? SaveFlowState::ConfirmOverwrite : SaveFlowState::Saving);
+            RequestState(SaveSlotList::IsOccupied(record) ? SaveFlowState::ConfirmOverwrite
+                                                          : SaveFlowState::Saving);
         };
-        list->Rebuild();
+        list->RefreshRows();
         if (fresh())
-            list->SelectDefault(true);
-        else if (list->chosenRecord())
-            list->SelectSlotOf(*list->chosenRecord());
+            list->MarkDecided(true);
+        else if (list->selectedRecord().slotId != 0)
+            list->Highlight(list->selectedRecord());
     }
     SetBlockerActive(false);
 }
 
 void PointerSaveFlow::SelectSlotUpdate() {
     if (parts && parts->slotList)
-        parts->slotList->UpdateScrollArrows();
+        parts->slotList->UpdateScrollMarkers();
 }
 
 void PointerSaveFlow::PlacePanel(bool keepHeight) {
@@ -151,17 +151,16 @@ void PointerSaveFlow::ConfirmOverwriteEnter() {
     const SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     if (panel != nullptr) {
         UiExtensions::SetComponentActive(panel, true);
-        const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->chosenRecord() : std::nullopt;
-        if (chosen) {
-            panel->SetRecord(*chosen);
-            panel->SetSlotNumber(std::to_string(chosen->slotId));
+        if (list != nullptr && list->selectedRecord().slotId != 0) {
+            panel->ShowRecord(list->selectedRecord());
+            panel->SetSlotCaption(list->selectedRecord().slotId);
         }
-        UiExtensions::SetObjectActive(panel->summary.get(), true);
-        UiExtensions::SetComponentActive(panel->question.get(), true);
-        UiExtensions::SetComponentActive(panel->firstButton.get(), true);
-        UiExtensions::SetComponentActive(panel->note.get(), false);
-        UiExtensions::SetComponentActive(panel->detail.get(), false);
-        UiExtensions::SetTextSafe(panel->title.get(), "");
+        panel->SetRowVisible(true);
+        panel->SetQuestionVisible(true);
+        panel->SetFirstButtonVisible(true);
+        panel->SetCaptionVisible(false);
+        panel->SetSecondMessageVisible(false);
+        panel->SetMessage("");
         UiExtensions::SetTextSafe(panel->question.get(), FixedText::Get(MessageKeys::OverwriteQuestion));
         panel->SetFirstButton(FixedText::Get(MessageKeys::OverwriteYes), [this] {
             PlaySe(CommonSe::Confirm);
@@ -195,17 +194,17 @@ void PointerSaveFlow::SavingEnter() {
     }
     PlaySe(sound);
     if (list != nullptr)
-        list->Rebuild();
+        list->RefreshRows();
     if (SaveSlotDialog* panel = parts ? parts->confirmPanel.get() : nullptr) {
-        UiExtensions::SetComponentActive(panel->note.get(), true);
-        UiExtensions::SetComponentActive(panel->question.get(), false);
-        UiExtensions::SetComponentActive(panel->firstButton.get(), false);
-        UiExtensions::SetObjectActive(panel->summary.get(), false);
-        UiExtensions::SetComponentActive(panel->detail.get(), !extra.empty());
-        UiExtensions::SetTextSafe(panel->title.get(), title);
-        UiExtensions::SetTextSafe(panel->detail.get(), extra);
-        UiExtensions::SetTextSafe(panel->note.get(), "");
-        UiExtensions::SetTextSafe(panel->question.get(), "");
+        panel->SetCaptionVisible(true);
+        panel->SetQuestionVisible(false);
+        panel->SetFirstButtonVisible(false);
+        panel->SetRowVisible(false);
+        panel->SetSecondMessageVisible(!extra.empty());
+        panel->SetMessage(title);
+        panel->SetSecondMessage(extra);
+        panel->SetCaption("");
+        panel->SetQuestion("");
         panel->SetSecondButton(FixedText::Get(MessageKeys::ResultOk), [this] {
             PlaySe(CommonSe::Cancel);
             if (parts)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -16,36 +16,62 @@ class GameObject;
 
 namespace game {
 
-// The save page's confirmation and result panel (pointer form): a slot summary, a title, a detail line, a
-// note line, a question line and two buttons, each shown, hidden and given its text one by one. So far what
-// the save dialog calls; its screen completes it. Main thread only.
+class SaveSlotRow;
+class UserDataManager;
+
+// The modal box of the pointer-driven save page and save dialog: one save slot row showing the slot
+// concerned, a caption, a question, a message, a second message and two buttons, each with its own action.
+// The owner shows it under the prefab factory's panel layer and rewires both buttons for every use. Every
+// part is optional. Main thread only.
 class SaveSlotDialog : public eng::MonoBehaviour {
 public:
+    using Action = std::function<void()>;
+
     // Prefab settings.
-    eng::Ref<eng::GameObject> summary;
-    eng::Ref<eng::Text> slotNumber;
-    eng::Ref<eng::Text> title;
-    eng::Ref<eng::Text> detail;
-    eng::Ref<eng::Text> note;
+    eng::Ref<SaveSlotRow> row;
+    eng::Ref<eng::Text> message;
+    eng::Ref<eng::Text> secondMessage;
+    eng::Ref<eng::Text> caption;
     eng::Ref<eng::Text> question;
-    eng::Ref<LabeledButton> secondButton;
     eng::Ref<LabeledButton> firstButton;
+    eng::Ref<LabeledButton> secondButton;
+    // Spread over the whole screen by SetupRow.
+    eng::Ref<eng::GameObject> background;
 
-    const std::optional<SaveSlotRecord>& record() const { return record_; }
-
-    // Forgets the record and empties the texts.
+    void SetMessage(const std::string& text);
+    void SetSecondMessage(const std::string& text);
+    void SetCaption(const std::string& text);
+    void SetQuestion(const std::string& text);
+    void SetRowVisible(bool visible);
+    void SetSecondMessageVisible(bool visible);
+    void SetCaptionVisible(bool visible);
+    void SetQuestionVisible(bool visible);
+    void SetFirstButtonVisible(bool visible);
+    void SetSecondButtonVisible(bool visible);
+    // The label, and the button's run-time click listeners replaced by one that runs the action (none: a
+    // click does nothing).
+    void SetFirstButton(const std::string& label, Action action);
+    void SetSecondButton(const std::string& label, Action action);
+    void ClearActions();
+    // The question in colour 2 when set, else 0.
+    void SetMessageHighlight(bool on);
+    // The row's caption: slots 21 and 22 their own captions in colour 3 without a number; any other slot the
+    // slot caption in colour 0 with the slot's number.
+    void SetSlotCaption(std::int32_t slot);
+    void ShowRecord(const SaveSlotRecord& record);
+    void ShowCurrentState(const UserDataManager& userData);
+    // The row set up without a click action; the background over the whole screen.
+    void SetupRow();
+    // The row's default look: no-data flag clear, message panel hidden, dates and portrait frames shown.
+    void ResetRow();
+    // Empties the texts and forgets the actions.
     void Reset();
-    // Sets the button's label and replaces its click action.
-    void SetFirstButton(const std::string& label, std::function<void()> action);
-    void SetSecondButton(const std::string& label, std::function<void()> action);
-    // Hands the record to the summary.
-    void SetRecord(const SaveSlotRecord& record) { record_ = record; }
-    void SetSlotNumber(const std::string& text);
 
     std::string TypeName() const override { return "SaveSlotDialog"; }
 
 private:
-    std::optional<SaveSlotRecord> record_;
+    Action firstAction_;
+    Action secondAction_;
 };
 
 }  // namespace game

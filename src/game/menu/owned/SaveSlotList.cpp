@@ -319,22 +319,11 @@ int SaveSlotList::SaveSelected(bool blankThumbnail) {
 }
 
 eng::Routine SaveSlotList::LoadRoutine(std::int32_t slot, std::function<void(bool)> done) {
-    // The save manager restores all of a slot or nothing, so the running data needs no copy of its own here:
-    // a slot that does not read leaves it untouched. Whatever happens, the caller hears once.
-    bool called = false;
-    bool restored = false;
-    co_yield SaveManager::Instance().LoadGame(slot, [&](bool ok) {
-        called = true;
-        restored = ok;
-    });
-    if (done)
-        done(called && restored);
+    return game::SaveSlotList::LoadSlotRoutine(slot, std::move(done));
 }
 
 eng::Routine SaveSlotList::LoadSelectedRoutine(std::function<void(bool)> done) {
-    const std::int32_t slot = chosen_ ? chosen_->slotId : 0;
-    co_yield LoadRoutine(slot, std::move(done));
-    CharacterNames::RefreshNameVariables();
+    return LoadRoutine(chosen_ ? chosen_->slotId : 0, std::move(done));
 }
 
 }  // namespace game::owned

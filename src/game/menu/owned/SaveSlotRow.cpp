@@ -1,22 +1,15 @@
 #include "game/menu/owned/SaveSlotRow.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/MasterData.h"
-#include "game/data/master/TableRecords.h"
-#include "game/field/actors/ScreenManager.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
-#include "game/state/save/SaveTimeStamp.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -37,42 +30,6 @@ void Colour(eng::Text* label, std::int32_t entry) {
 }
 bool IsSpecial(std::int32_t slot) {
     return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
-}
-std::string Two(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
-// The pattern's yyyy, MM, dd, HH, mm and ss; any other character stands as it is.
-std::string ApplyPattern(const std::string& pattern, const eng::DateTime& time) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        const auto starts = [&](const char* token) {
-            return pattern.compare(i, std::strlen(token), token) == 0;
-        };
-        if (starts("yyyy")) {
-            out += std::to_string(time.year());
-            i += 4;
-        } else if (starts("MM")) {
-            out += Two(time.month());
-            i += 2;
-        } else if (starts("dd")) {
-            out += Two(time.day());
-            i += 2;
-        } else if (starts("HH")) {
-            out += Two(time.hour());
-            i += 2;
-        } else if (starts("mm")) {
-            out += Two(time.minute());
-            i += 2;
-        } else if (starts("ss")) {
-            out += Two(time.second());
-            i += 2;
-        } else {
-            out += pattern[i++];
-        }
-    }
-    return out;
 }
 }  // namespace
 
@@ -107,11 +64,7 @@ void SaveSlotRow::SetCurrentGame(const UserDataManager& userData) {
         members.push_back(userData.GetPartyCharacterAt(static_cast<std::int32_t>(slot)));
     SetPlayTime(FormatPlayTime(userData.GetPlayTime()));
     SetLocation(userData.BuildLocationCaption());
-    std::string thumbnailText;
-    if (ScreenManager::HasInstance())
-        if (eng::Texture2D* capture = ScreenManager::Instance().CaptureScreen())
-            thumbnailText = TextureUtil::ToBase64Png(capture);
-    SetThumbnail(thumbnailText);
+    SetThumbnail(SaveSlotTexts::CaptureThumbnail());
     ShowLeader(members, false);
     if (SaveSlotRowView* parts = view.get())
         UiExtensions::SetObjectActive(parts->completionMark.get(), userData.IsProgressFlagSet());
@@ -231,47 +184,17 @@ void SaveSlotRow::SetDate(const std::string& text) {
     SaveSlotRowView* parts = view.get();
     if (parts == nullptr)
         return;
-    std::optional<eng::DateTime> time;
-    if (text.empty())
-        time = eng::DateTime::Now();
-    else
-        time = SaveTimeStamp::Parse(text);
-    std::pair<std::string, std::string> pieces;
-    if (time)
-        pieces = FormatDate(*time);
-    UiExtensions::SetTextSafe(parts->dateLabel.get(), pieces.first);
-    UiExtensions::SetTextSafe(parts->timeLabel.get(), pieces.second);
+    const auto [date, time] = SaveSlotTexts::ReadDate(text);
+    UiExtensions::SetTextSafe(parts->dateLabel.get(), date);
+    UiExtensions::SetTextSafe(parts->timeLabel.get(), time);
 }
 
 std::pair<std::string, std::string> SaveSlotRow::FormatDate(const eng::DateTime& time) {
-    std::string text = ApplyPattern(Message(MessageKeys::SlotDatePattern), time);
-    // The pattern parts date and time with an ideographic space; the splitter text names the character they
-    // are split at.
-    const std::string splitterText = Message(MessageKeys::SlotDateSplitter);
-    const char splitter = splitterText.empty() ? ' ' : splitterText.front();
-    static const std::string kIdeographicSpace = "\xE3\x80\x80";
-    for (std::size_t at = text.find(kIdeographicSpace); at != std::string::npos;
-         at = text.find(kIdeographicSpace, at + 1))
-        text.replace(at, kIdeographicSpace.size(), 1, splitter);
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (const char c : text) {
-        if (c == splitter) {
-            if (!piece.empty())
-                pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty())
-        pieces.push_back(piece);
-    return {pieces.size() > 0 ? pieces[0] : std::string(), pieces.size() > 1 ? pieces[1] : std::string()};
+    return SaveSlotTexts::FormatDate(time);
 }
 
 std::string SaveSlotRow::FormatPlayTime(double seconds) {
-    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
-    return std::to_string(total / 3600) + ":" + Two(static_cast<int>(total / 60 % 60));
+    return SaveSlotTexts::FormatPlayTime(seconds);
 }
 
 void SaveSlotRow::SetLocation(const std::string& text) {
@@ -322,39 +245,11 @@ void SaveSlotRow::ShowMembers(const Members& members) {
 }
 
 void SaveSlotRow::SetNameVariables(const SaveSlotRecord& record) {
-    if (!MasterData::HasInstance() || !MessageTable::HasInstance() || record.party.empty())
-        return;
-    const auto* variables = MasterData::Instance()->GetTable<Table81Record>() != nullptr
-                                ? MasterData::Instance()->GetAll<Table81Record>()
-                                : nullptr;
-    if (variables == nullptr)
-        return;
-    for (const auto& member : record.party) {
-        if (member == nullptr)
-            continue;
-        const std::int32_t id = member->GetCharacterId();
-        if (const Table81Record* row =
-                variables->FindFirst([id](const Table81Record& r) { return r.GetInt01() == id; }))
-            MessageTable::Instance()->SetVariable(row->GetString0(), member->GetName());
-    }
+    SaveSlotTexts::SetNameVariables(record);
 }
 
 std::string SaveSlotRow::BuildLocationText(const SaveSlotRecord& record) {
-    if (!MessageTable::HasInstance())
-        return {};
-    std::int32_t place = MessageKeys::SlotLocationBoth;
-    if (record.locationKeyA.empty())
-        place = MessageKeys::SlotLocationNone;
-    else if (record.locationKeyB.empty())
-        place = MessageKeys::SlotLocationArea;
-    MessageTable& messages = *MessageTable::Instance();
-    messages.SetVariable(
-        UserDataManager::kCaptionAreaVariable,
-        record.locationKeyA.empty() ? std::string() : messages.Get(record.locationKeyA, true));
-    messages.SetVariable(
-        UserDataManager::kCaptionPlaceVariable,
-        record.locationKeyB.empty() ? std::string() : messages.Get(record.locationKeyB, true));
-    return messages.GetText(MessageKeys::At(place));
+    return SaveSlotTexts::BuildLocationText(record);
 }
 
 eng::GameObject* SaveSlotRow::GetCursorAnchor() const {

@@ -1,10 +1,7 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -72,24 +69,7 @@ void SaveSlotRowView::SetThumbnailVisible(bool visible) {
 }
 
 void SaveSlotRowView::SetThumbnailTexture(eng::Texture2D* texture) {
-    DestroyThumbnail();
-    if (texture == nullptr) {
-        UiExtensions::SetSpriteSafe(thumbnail.get(), nullptr);
-        return;
-    }
-    texture_ = texture;
-    const auto width = static_cast<float>(texture->width());
-    const auto height = static_cast<float>(texture->height());
-    eng::Sprite* sprite = eng::Sprite::Create("SlotThumbnail", eng::Rect(0, 0, width, height));
-    sprite->set_texture(texture);
-    sprite_ = sprite;
-    if (eng::Image* image = thumbnail.get()) {
-        image->set_sprite(sprite);
-        if (auto* rect = image->gameObject()->GetComponent<eng::RectTransform>()) {
-            rect->set_sizeDelta(eng::Vector2(kThumbnailWidth, kThumbnailWidth * height / width));
-            rect->set_pivot(eng::Vector2(1.0f, 0.5f));
-        }
-    }
+    thumbnail_.Show(thumbnail.get(), texture);
 }
 
 void SaveSlotRowView::SetPlayTime(const std::string& text) {
@@ -124,17 +104,8 @@ void SaveSlotRowView::ShowDate(bool visible) {
     ShowLabel(timeLabel.get(), visible);
 }
 
-void SaveSlotRowView::DestroyThumbnail() {
-    if (eng::Sprite* sprite = sprite_.get())
-        eng::Object::Destroy(sprite);
-    if (eng::Texture2D* texture = texture_.get())
-        eng::Object::Destroy(texture);
-    sprite_ = nullptr;
-    texture_ = nullptr;
-}
-
 void SaveSlotRowView::OnDestroy() {
-    DestroyThumbnail();
+    thumbnail_.Release();
 }
 
 }  // namespace game::owned

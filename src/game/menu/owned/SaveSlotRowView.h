@@ -5,6 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/menu/lists/SaveSlotThumbnail.h"
 
 namespace eng {
 class GameObject;
@@ -21,7 +22,7 @@ namespace game::owned {
 class SaveSlotRowView : public eng::MonoBehaviour {
 public:
     // The width a thumbnail is shown at; its height follows the picture's proportions.
-    static constexpr float kThumbnailWidth = 634.0f;
+    static constexpr float kThumbnailWidth = SaveSlotThumbnail::kWidth;
 
     // Prefab settings.
     eng::Ref<eng::Image> thumbnail;
@@ -70,8 +71,8 @@ public:
     void ShowValueCaption(bool visible);
     void ShowDate(bool visible);
 
-    eng::Texture2D* thumbnailTexture() const { return texture_.get(); }
-    eng::Sprite* thumbnailSprite() const { return sprite_.get(); }
+    eng::Texture2D* thumbnailTexture() const { return thumbnail_.texture(); }
+    eng::Sprite* thumbnailSprite() const { return thumbnail_.sprite(); }
 
     std::string TypeName() const override { return "owned::SaveSlotRowView"; }
 
@@ -79,10 +80,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DestroyThumbnail();
-
-    eng::Ref<eng::Texture2D> texture_;
-    eng::Ref<eng::Sprite> sprite_;
+    SaveSlotThumbnail thumbnail_;
 };
 
 }  // namespace game::owned

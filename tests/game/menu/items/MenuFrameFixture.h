@@ -73,6 +73,7 @@ public:
     bool handlesBack = false;
     bool decides = false;
     int decideCount = 0;
+    std::vector<Argument> notified;
     std::vector<std::int32_t> modes;
     std::vector<std::string>* journal = nullptr;
 
@@ -87,6 +88,7 @@ public:
         MenuPageLayer::SetMode(mode);
         modes.push_back(mode);
     }
+    void Notify(const Argument& argument) override { notified.push_back(argument); }
 };
 
 class LayoutRules : public game::VariantRules {

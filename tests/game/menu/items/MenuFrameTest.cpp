@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/MenuFrameFixture.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -264,6 +267,26 @@ TEST_F(MenuFrameTest, AnimatedButtonsEndTheAppearOnceTheyLeaveTheirRestState) {
     OpenAndSettle();
     EXPECT_EQ(frame->currentKind(), 3);
     EXPECT_FALSE(console().Contains(MenuCommandButton::kRestState0));
+}
+
+// Another screen opening the member page hands the member on as the equipment screen's result, flag 1.
+TEST_F(MenuFrameTest, ShowMemberPageHandsTheMemberOnToPageFour) {
+    rules->layout = {{1, "Items"}, {3, "Gear"}, {4, "Status"}};
+    Build();
+    OpenAndSettle();
+    auto stored = std::make_shared<game::OwnedCharacter>();
+    stored->SetId(7);
+    game::UserDataManager::Instance().Characters().push_back(stored);
+    frame->ShowMemberPage(7, 2);
+    EXPECT_EQ(frame->currentKind(), 4);
+    menu_frame_test::ProbePage* page = Page("MenuPage4");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->notified.size(), 1u);
+    const auto* result = dynamic_cast<const game::items::EquipmentScreenResult*>(page->notified[0].get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->character, stored);
+    EXPECT_EQ(result->memberIndex, 2);
+    EXPECT_EQ(result->flag, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/SaveRowFixture.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/state/save/SaveManager.h"
@@ -47,8 +48,8 @@ protected:
         parts->slotList = Child(root, "Slots")->AddComponent<game::SaveSlotList>();
         eng::GameObject* panelObject = Child(root, "Panel");
         panel = panelObject->AddComponent<game::SaveSlotDialog>();
-        panel->summary = Child(panelObject, "Summary");
-        for (auto* text : {&panel->slotNumber, &panel->title, &panel->detail, &panel->note, &panel->question})
+        panel->row = save_row_test::BuildRow(Child(panelObject, "Row"));
+        for (auto* text : {&panel->message, &panel->secondMessage, &panel->caption, &panel->question})
             *text = Child(panelObject, "Text")->AddComponent<eng::Text>();
         panel->firstButton = popup_test::MakeButton(panelObject, "Yes");
         panel->secondButton = popup_test::MakeButton(panelObject, "No");
@@ -166,7 +167,7 @@ TEST_F(PointerSaveFlowTest, AnEmptySlotSavesAtOnceAndAnOccupiedOneAsksFirst) {
     EXPECT_EQ(State(), SaveFlowState::Saving);
     EXPECT_TRUE(game::SaveManager::Instance().GetSlots()[4].isValid);
     EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), 5);
-    EXPECT_EQ(panel->title->text(), Text(MessageKeys::SaveDone));
+    EXPECT_EQ(panel->message->text(), Text(MessageKeys::SaveDone));
     EXPECT_EQ(flow->played.back(), CommonSe::Error) << "905 for a save";
     Click(panel->secondButton.get());
     EXPECT_EQ(State(), SaveFlowState::SelectSlot);
@@ -174,12 +175,12 @@ TEST_F(PointerSaveFlowTest, AnEmptySlotSavesAtOnceAndAnOccupiedOneAsksFirst) {
     ChooseSlot(2);
     EXPECT_EQ(State(), SaveFlowState::ConfirmOverwrite);
     EXPECT_EQ(panel->question->text(), Text(MessageKeys::OverwriteQuestion));
-    EXPECT_EQ(panel->slotNumber->text(), "2");
+    EXPECT_EQ(panel->row->numberText(), "2");
     EXPECT_TRUE(factory->Blocker->activeSelf());
     EXPECT_EQ(panel->transform()->parent(), factory->PanelLayer->transform());
     Click(panel->secondButton.get());
     EXPECT_EQ(State(), SaveFlowState::SelectSlot);
-    EXPECT_EQ(List().selectedRow(), 1) << "back on the slot chosen before";
+    EXPECT_EQ(List().cursorIndex(), 1) << "back on the slot chosen before";
     EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), 5) << "no save";
 
     ChooseSlot(2);
@@ -202,8 +203,8 @@ TEST_F(PointerSaveFlowTest, TheResultPanelReportsEachAnswer) {
         {"saved", 6, [] {}, MessageKeys::SaveDone, -1, CommonSe::Error},
         {"disk full", 7, [] { eng::DiskUtilsNative::SetAvailableOverride(0); }, MessageKeys::SaveFailed,
          MessageKeys::DiskFull, CommonSe::Cursor},
-        {"write error", 8, [this] { fs::create_directories(SlotPath(8) / "blocker"); },
-         MessageKeys::SaveFailed, -1, CommonSe::Cursor},
+        {"write error", 8, [] { fs::create_directories(SlotPath(8) / "blocker"); }, MessageKeys::SaveFailed,
+         -1, CommonSe::Cursor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,9 +213,9 @@ TEST_F(PointerSaveFlowTest, TheResultPanelReportsEachAnswer) {
         Open(false);
         ChooseSlot(c.slot);
         ASSERT_EQ(State(), SaveFlowState::Saving);
-        EXPECT_EQ(panel->title->text(), Text(c.title));
-        EXPECT_EQ(panel->detail->text(), c.extra < 0 ? "" : Text(c.extra));
-        EXPECT_EQ(panel->detail->gameObject()->activeSelf(), c.extra >= 0);
+        EXPECT_EQ(panel->message->text(), Text(c.title));
+        EXPECT_EQ(panel->secondMessage->text(), c.extra < 0 ? "" : Text(c.extra));
+        EXPECT_EQ(panel->secondMessage->gameObject()->activeSelf(), c.extra >= 0);
         EXPECT_EQ(flow->played.back(), c.sound);
         EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(),
                   c.title == MessageKeys::SaveDone ? 11 : 10);
@@ -236,7 +237,7 @@ TEST_F(PointerSaveFlowTest, AFailedOverwriteKeepsTheEarlierSave) {
     ChooseSlot(4);
     Click(panel->firstButton.get());
     ASSERT_EQ(State(), SaveFlowState::Saving);
-    EXPECT_EQ(panel->title->text(), Text(MessageKeys::SaveFailed));
+    EXPECT_EQ(panel->message->text(), Text(MessageKeys::SaveFailed));
     EXPECT_EQ(fs::file_size(SlotPath(4)), size);
     EXPECT_TRUE(game::SaveManager::Instance().GetSlots()[3].isValid);
     EXPECT_EQ(game::SaveManager::Instance().GetSlots()[3].timeStamp, before);
@@ -247,7 +248,7 @@ TEST_F(PointerSaveFlowTest, NoChosenSlotSavesNothingAndShowsNoSuccess) {
     Open(false);
     flow->RequestState(SaveFlowState::Saving);
     flow->Tick();
-    EXPECT_EQ(panel->title->text(), Text(MessageKeys::SaveFailed));
+    EXPECT_EQ(panel->message->text(), Text(MessageKeys::SaveFailed));
     EXPECT_EQ(flow->played.back(), CommonSe::Cursor);
     EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), 0);
     EXPECT_FALSE(game::SaveManager::Instance().HasAnySave());

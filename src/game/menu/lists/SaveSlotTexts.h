@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace eng {
+class DateTime;
+}
+
+namespace game {
+
+struct SaveSlotRecord;
+
+// The texts a save slot row shows, shared by the rows of both field menu families: the play time, the
+// location caption, the date and time of saving, and the saved names bound into the message variables. A
+// slot's texts come from a file a player can edit: none of these throws for a text that does not read.
+// Main thread only.
+class SaveSlotTexts {
+public:
+    // "h:mm" of a play time in seconds (negative counts as 0).
+    static std::string FormatPlayTime(double seconds);
+    // The date and time pieces of a moment with the date pattern of the message tables: the pattern's
+    // ideographic spaces become the splitter text's first character, the text is split there and empty
+    // pieces dropped.
+    static std::pair<std::string, std::string> FormatDate(const eng::DateTime& time);
+    // A save time stamp (either form the save manager reads) as its date and time pieces; the empty text is
+    // now; a text that does not read gives two empty pieces.
+    static std::pair<std::string, std::string> ReadDate(const std::string& timeStamp);
+    // The location caption of a slot: template 392 with both keys, 394 when the first is empty, 393 when only
+    // the second is.
+    static std::string BuildLocationText(const SaveSlotRecord& record);
+    // Every saved member's name into the message variable its character-name row names, so the slot's texts
+    // read as they did when it was saved. Nothing without master data, message tables or party.
+    static void SetNameVariables(const SaveSlotRecord& record);
+    // A capture of the screen as Base64 PNG; empty when there is no screen to capture.
+    static std::string CaptureThumbnail();
+};
+
+}  // namespace game
