@@ -206,6 +206,10 @@ void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* com
                                          MasterRecord::IntOrZero(entry, kLinkedColumn)));
         return;
     }
+    if (!IsKnownKind(command->GetInt(kTargetKindColumn))) {
+        RefuseKind(command->GetId(), command->GetInt(kTargetKindColumn));
+        return;
+    }
     commandRecord_ = command;
     targetKind_ = command->GetInt(kTargetKindColumn);
     sideCode_ = command->GetInt(kSideColumn);
@@ -236,6 +240,10 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
         targetKind_ = command->GetInt(kTargetKindColumn);
         sideCode_ = command->GetInt(kSideColumn);
     }
+    if (!IsKnownKind(targetKind_)) {
+        RefuseKind(command != nullptr ? command->GetId() : listEntry->GetId(), targetKind_);
+        return;
+    }
     partyCandidates_ = previousPartyUnits_;
     if (targetKind_ == kActorKind) {
         const std::int32_t own = MemberId(actor_);
@@ -245,6 +253,17 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
     previousPartyUnits_.clear();
     previousEnemyUnits_.clear();
     ChooseStartMode(targetKind_, sideCode_);
+}
+
+bool BattleTargetWindow::IsKnownKind(std::int32_t targetKind) {
+    return targetKind >= 0 && targetKind <= KindRules::kHighestKind;
+}
+
+void BattleTargetWindow::RefuseKind(std::int32_t recordId, std::int32_t targetKind) {
+    eng::Debug::LogError(
+        fmt::format("BattleTargetWindow: record {} has target kind {}, which the window does not know",
+                    recordId, targetKind));
+    Play(CommonSe::Cursor);
 }
 
 TargetMode BattleTargetWindow::GetDefaultMode(std::int32_t targetKind, std::int32_t sideCode) {

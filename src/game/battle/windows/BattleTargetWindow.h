@@ -115,6 +115,9 @@ public:
 
     void Open(const MasterRecord* entry, const MasterRecord* command);
     void OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry);
+    // Target kinds 0 to 21; a record with another is refused with sound 4 and a log line naming it, and the
+    // window does not open.
+    static bool IsKnownKind(std::int32_t targetKind);
     static TargetMode GetDefaultMode(std::int32_t targetKind, std::int32_t sideCode);
     void ChooseStartMode(std::int32_t targetKind, std::int32_t sideCode);
     void UpdateUnits(BattleUnit* actingUnit, const UnitList& partyUnits, const UnitList& enemyUnits,
@@ -180,6 +183,7 @@ public:
 
 private:
     void BuildModes();
+    void RefuseKind(std::int32_t recordId, std::int32_t targetKind);
     eng::Button* MakeUnitButton(bool party, std::int32_t index);
     void Play(std::int32_t id) const;
     CharacterCursorMemory* Memory() const;
