@@ -49,6 +49,11 @@ void LockMenu(bool locked) {
 
 }  // namespace
 
+void BattleCommandWindow::ShowHelpFor(const MasterRecord* command) {
+    if (helpPanel && command != nullptr)
+        helpPanel->ShowCommand(actor, command);
+}
+
 // --- back actions --------------------------------------------------------------------------------------
 
 void BattleCommandWindow::Back(std::int32_t target) {
@@ -231,7 +236,7 @@ void BattleCommandWindow::EnterEntryList() {
     }
     if (helpPanel) {
         helpPanel->SetShown(true);
-        helpPanel->ShowCommand(actor, command);
+        ShowHelpFor(command);
     }
     if (parts) {
         ShowFrame(parts->backFrame.get(), true);
@@ -300,7 +305,7 @@ void BattleCommandWindow::EnterTarget(std::int32_t state) {
     if (commandList)
         commandList->MarkRecord(command, true);
     if (helpPanel)
-        helpPanel->ShowCommand(actor, command);
+        ShowHelpFor(command);
     if (parts) {
         ShowFrame(parts->backFrame.get(), true);
         if (state == kCommandTarget) {
@@ -415,7 +420,7 @@ void BattleCommandWindow::EnterTechnique() {
     }
     if (helpPanel) {
         helpPanel->SetShown(true);
-        helpPanel->ShowCommand(actor, command_);
+        ShowHelpFor(command_);
     }
     if (parts) {
         ShowFrame(parts->backFrame.get(), true);
@@ -562,7 +567,7 @@ void BattleCommandWindow::EnterReels() {
         techniqueWindow->Close();
     if (helpPanel) {
         helpPanel->SetShown(true);
-        helpPanel->ShowCommand(actor, command_);
+        ShowHelpFor(command_);
     }
     if (reelWindow) {
         eng::Ref<eng::Button> backRef(back);

@@ -133,9 +133,11 @@ void BattleCommandWindow::Refuse(const MasterRecord* command, const std::string&
 
 const MasterRecord* BattleCommandWindow::LinkedAbility(const MasterRecord* command) const {
     const std::int32_t id = MasterRecord::IntOrZero(command, 8);
-    if (id == 0 || !MasterData::HasInstance())
+    if (id == 0)
         return nullptr;
-    return MasterData::Instance()->Get<AbilityRecord>(id);
+    if (abilityLookup)
+        return abilityLookup(id);
+    return MasterData::HasInstance() ? MasterData::Instance()->Get<AbilityRecord>(id) : nullptr;
 }
 
 // --- set-up --------------------------------------------------------------------------------------------

@@ -128,6 +128,8 @@ public:
     std::function<EntryList(BattleUnit* actor, const MasterRecord* command, const EntryList& inventory)>
         entryQuery;
     std::function<void(std::int32_t)> playSe;
+    // Finds a command's linked ability (its int 8): the master data's by default.
+    std::function<const MasterRecord*(std::int32_t id)> abilityLookup;
 
     // Run state.
     eng::Ref<BattleHudWindow> hud;
@@ -218,6 +220,7 @@ private:
     CharacterCursorMemory* Memory() const;
     bool PopupOpen() const;
     void ShowRoot(bool shown);
+    void ShowHelpFor(const MasterRecord* command);
     void ShowFrame(eng::GameObject* frame, bool shown);
     void BindFrame(eng::Button* button, std::function<void()> action);
     void ClearButton(eng::Button* button);

@@ -199,7 +199,7 @@ void BattleTargetWindow::BuildModes() {
 void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* command) {
     entryRecord_ = entry;
     if (command == nullptr && MasterRecord::IntOrZero(entry, kLinkedColumn) != 0)
-        command = AbilityById(MasterRecord::IntOrZero(entry, kLinkedColumn));
+        command = LinkedRecord(MasterRecord::IntOrZero(entry, kLinkedColumn));
     if (command == nullptr) {
         eng::Debug::LogError(fmt::format("BattleTargetWindow: entry {} names no target record {}",
                                          entry != nullptr ? entry->GetId() : 0,
@@ -228,7 +228,7 @@ void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* com
 
 void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry) {
     entryRecord_ = entry;
-    const MasterRecord* command = AbilityById(MasterRecord::IntOrZero(entry, kLinkedColumn));
+    const MasterRecord* command = LinkedRecord(MasterRecord::IntOrZero(entry, kLinkedColumn));
     if (listEntry == nullptr)
         return;
     const std::int32_t commandKind = MasterRecord::IntOrZero(command, kCommandKindColumn);
@@ -253,6 +253,12 @@ void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem
     previousPartyUnits_.clear();
     previousEnemyUnits_.clear();
     ChooseStartMode(targetKind_, sideCode_);
+}
+
+const MasterRecord* BattleTargetWindow::LinkedRecord(std::int32_t id) const {
+    if (id == 0)
+        return nullptr;
+    return recordLookup ? recordLookup(id) : AbilityById(id);
 }
 
 bool BattleTargetWindow::IsKnownKind(std::int32_t targetKind) {

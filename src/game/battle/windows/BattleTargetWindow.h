@@ -104,6 +104,9 @@ public:
     // Where the unit buttons are made: the menu host's button layer, else the window's own object.
     eng::Ref<eng::GameObject> buttonParent;
 
+    // Finds the record an entry links (its int 8): the master data's ability by default.
+    std::function<const MasterRecord*(std::int32_t id)> recordLookup;
+
     float rouletteStepSeconds = 0.05f;
     float rouletteStopStepSeconds = 0.5f;
 
@@ -184,6 +187,7 @@ public:
 private:
     void BuildModes();
     void RefuseKind(std::int32_t recordId, std::int32_t targetKind);
+    const MasterRecord* LinkedRecord(std::int32_t id) const;
     eng::Button* MakeUnitButton(bool party, std::int32_t index);
     void Play(std::int32_t id) const;
     CharacterCursorMemory* Memory() const;

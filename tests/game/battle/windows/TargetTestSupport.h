@@ -21,7 +21,15 @@ public:
     // A target record (an ability row): target kind int 18, side code int 7, ability kind int 4.
     const game::MasterRecord* Target(std::int32_t kind, std::int32_t side, std::int32_t abilityKind = 0) {
         const std::int32_t id = 1000 + kind * 10 + side + abilityKind * 1000;
-        return Keep<game::AbilityRecord>({{0, id}, {4, abilityKind}, {7, side}, {18, kind}});
+        const game::MasterRecord* made =
+            Keep<game::AbilityRecord>({{0, id}, {4, abilityKind}, {7, side}, {18, kind}});
+        targets_[id] = made;
+        return made;
+    }
+    // A target record made earlier, by id; null when none.
+    const game::MasterRecord* Find(std::int32_t id) const {
+        const auto found = targets_.find(id);
+        return found != targets_.end() ? found->second : nullptr;
     }
     // A command row: its kind (int 4), list style (int 5), picks (int 6) and linked record (int 8).
     const game::MasterRecord* Command(std::int32_t id, std::int32_t kind, std::int32_t style,
@@ -48,6 +56,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<void>> kept_;
+    std::map<std::int32_t, const game::MasterRecord*> targets_;
 };
 
 }  // namespace target_test
