@@ -189,6 +189,13 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SlotWindowGuide, "battle.slot.switch_guide"},
         {HelpHintGuide, "battle.help.hint_guide"},
         {SlotRowNote, "battle.slot.note"},
+        {BattleHoldQuestion, "battle.hud.hold_question"},
+        {ReelQuitQuestion, "battle.reels.quit_question"},
+        {TargetPartyGroup, "battle.target.group.party"},
+        {TargetEnemyGroup, "battle.target.group.enemies"},
+        {TargetAllUnits, "battle.target.group.everyone"},
+        {TargetRoulette, "battle.target.group.roulette"},
+        {EquipmentChangeHelp, "battle.equipment.help"},
     };
     static const std::string none;
     const auto found = keys.find(place);

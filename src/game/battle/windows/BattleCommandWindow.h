@@ -9,6 +9,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/StateMachine.h"
 
 namespace eng {
@@ -96,7 +97,7 @@ public:
 
     // The game constant of the special command (its id) and the message places the window's texts use.
     static constexpr const char* kSpecialCommandConstant = "BattleSpecialCommand";
-    static constexpr std::int32_t kEquipmentHelpPlace = 1194;
+    static constexpr std::int32_t kEquipmentHelpPlace = MessageKeys::EquipmentChangeHelp;
     // The animator's names.
     static constexpr const char* kOpenTrigger = "OpenTrigger";
     static constexpr const char* kClosedTrigger = "ClosedTrigger";

@@ -8,6 +8,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/StateMachine.h"
 
 namespace eng {
@@ -84,10 +85,10 @@ public:
     static constexpr std::int32_t kEnemySlots = 9;
     static constexpr std::int32_t kNameSlots = 15;
     // The message places of the group entry's texts.
-    static constexpr std::int32_t kPartyGroupPlace = 1190;
-    static constexpr std::int32_t kEnemyGroupPlace = 1191;
-    static constexpr std::int32_t kAllUnitsPlace = 1192;
-    static constexpr std::int32_t kRoulettePlace = 1193;
+    static constexpr std::int32_t kPartyGroupPlace = MessageKeys::TargetPartyGroup;
+    static constexpr std::int32_t kEnemyGroupPlace = MessageKeys::TargetEnemyGroup;
+    static constexpr std::int32_t kAllUnitsPlace = MessageKeys::TargetAllUnits;
+    static constexpr std::int32_t kRoulettePlace = MessageKeys::TargetRoulette;
     // The sprite keys of the two scope icons in the battle window group.
     static constexpr const char* kIconGroup = "ui_battle";
     static constexpr const char* kSingleScopeIcon = "TargetScopeSingle";

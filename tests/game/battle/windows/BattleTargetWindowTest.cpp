@@ -88,6 +88,8 @@ TEST_F(BattleTargetWindowTest, OpensInTheDefaultModeAndARememberedModeTheKindNoL
     Open(6, 1);
     EXPECT_EQ(window->CurrentMode(), TargetMode::OnePartyMember);
     EXPECT_EQ(Memory().TargetStates().at(11), 1) << "entering a mode remembers it";
+    EXPECT_EQ(window->groupEntry().text, Text("battle.target.group.party"));
+    EXPECT_FALSE(window->groupEntry().text.empty());
 
     game::ConfigManager::Instance().SetSwitch2(true);
     Memory().SetRememberedState(12, 3);
