@@ -218,6 +218,13 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {GuideCaptionToggle, "guide.caption_toggle"},
         {EquipNoticeSecond, "equip.notice.second"},
         {EquipNoticeFirst, "equip.notice.first"},
+        {BattleHoldQuestion, "battle.hud.hold_question"},
+        {ReelQuitQuestion, "battle.reels.quit_question"},
+        {TargetPartyGroup, "battle.target.group.party"},
+        {TargetEnemyGroup, "battle.target.group.enemies"},
+        {TargetAllUnits, "battle.target.group.everyone"},
+        {TargetRoulette, "battle.target.group.roulette"},
+        {EquipmentChangeHelp, "battle.equipment.help"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -265,6 +265,16 @@ public:
     static constexpr std::int32_t CompareMark = 570;
     static constexpr std::int32_t CompareExtra = 19;
     static constexpr std::int32_t ResultAtCap = 1120;
+    // The button-driven battle windows: the HUD's hold question, the reels' quit question, the target
+    // window's group entries (the party, the foes, every unit, the roulette) and the equipment change's help
+    // line.
+    static constexpr std::int32_t BattleHoldQuestion = 507;
+    static constexpr std::int32_t ReelQuitQuestion = 577;
+    static constexpr std::int32_t TargetPartyGroup = 1190;
+    static constexpr std::int32_t TargetEnemyGroup = 1191;
+    static constexpr std::int32_t TargetAllUnits = 1192;
+    static constexpr std::int32_t TargetRoulette = 1193;
+    static constexpr std::int32_t EquipmentChangeHelp = 1194;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

@@ -117,6 +117,8 @@ public:
     BattleConditionManager& GetConditionManager() { return *conditionManager_; }
     BattleCounterTable& GetCounterTable() { return *counterTable_; }
     BattleOutcomeJudge& GetOutcomeJudge() { return *outcomeJudge_; }
+    // Whether a battle's set-up has made the judge.
+    bool HasOutcomeJudge() const { return outcomeJudge_ != nullptr; }
     BattleEffectRegistry& GetEffectRegistry() { return *effects_; }
     BattleScriptBridge& GetScriptBridge() { return *scriptBridge_; }
     BattleMarkerSet& GetMarkers() { return *markers_; }

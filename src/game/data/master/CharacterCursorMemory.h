@@ -53,6 +53,10 @@ public:
     Memory& TargetAllies() { return *memoryB_; }
     Memory& TargetEnemies() { return *memoryC_; }
     Memory& ListSelections() { return *memoryD_; }
+    // The button-driven battle command window's sub-window per command id (0 its entry list, 1 the equipment
+    // slots, 2 the equipment items): memory G.
+    Memory& SubWindows() { return *memoryG_; }
+    void SetSubWindow(std::int32_t commandId, std::int32_t window) { RememberG(commandId, window); }
     // The equipment slot window's most recent row, memory E under key 0 (0 when none).
     std::int32_t GetSlotRow() const {
         const auto found = memoryE_->find(0);

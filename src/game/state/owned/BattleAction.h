@@ -148,6 +148,8 @@ public:
     // Expanded from another command: never consumes items, never pays, never converted by the attack rule.
     bool isSubAction = false;
     bool chainFlag = false;
+    // Set by the battle command window on the orders of a technique that draws its target by roulette.
+    bool wideFlag = false;
     bool commandFlagD = false;
     bool costFree = false;
     bool itemReserved = false;

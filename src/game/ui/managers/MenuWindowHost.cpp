@@ -428,6 +428,15 @@ void MenuWindowHost::MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPa
     }
 }
 
+eng::GameObject* MenuWindowHost::GetButtonLayer() {
+    if (!buttonLayer) {
+        eng::GameObject* layer = eng::GameObject::CreateUI("ButtonLayer");
+        layer->transform()->SetParent(transform(), false);
+        buttonLayer = layer;
+    }
+    return buttonLayer.get();
+}
+
 void MenuWindowHost::Step() {
     if (!ready_)
         return;

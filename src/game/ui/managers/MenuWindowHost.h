@@ -55,6 +55,7 @@ public:
     eng::Ref<eng::CanvasGroup> canvasGroup;
     eng::Ref<eng::Canvas> canvas;
     SwitchControl hideButton;
+    eng::Ref<eng::GameObject> buttonLayer;
     std::int32_t raisedSortingOrder = 7;
     // Set by callers after they changed the lists; Refresh hands them to the controller.
     bool refreshRequested = false;
@@ -152,6 +153,10 @@ public:
 
     // Per frame, after Refresh.
     void Step();
+
+    // The layer the battle windows put their unit buttons on: the scene's, else one made under the host on
+    // first use.
+    eng::GameObject* GetButtonLayer();
 
     BattleMenuController* GetController() const { return controller_.get(); }
     BattleGuidePanel* GetPausePanel() const { return pausePanel_.get(); }

@@ -1,0 +1,669 @@
+// The target window's modes: what each shows on entering, refreshes every frame and undoes on leaving, the
+// input callbacks each installs, and the submissions with their checks.
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/WindowText.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/rules/KindRules.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/text/MarkupText.h"
+
+namespace game {
+
+namespace {
+
+bool OnePartyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_1_5_6_7_12_20(kind);
+}
+bool AllPartyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_2_6_8_20(kind);
+}
+bool OneEnemyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_3_6_7_14_20_21(kind);
+}
+bool AllEnemiesAllowed(std::int32_t kind) {
+    return KindRules::IsKind_4_6_8_13_14_16_20_21(kind);
+}
+bool PartyOnly(std::int32_t kind) {
+    return KindRules::IsKind_1_2_5_12(kind);
+}
+bool EnemyOnly(std::int32_t kind) {
+    return KindRules::IsKind_3_4_13_14_16_21(kind);
+}
+
+BattleUnit* At(const BattleTargetWindow::UnitList& list, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+
+std::int32_t Count(const BattleTargetWindow::UnitList& list) {
+    return static_cast<std::int32_t>(list.size());
+}
+
+std::int32_t MemberId(const BattleUnit* unit) {
+    const OwnedCharacter* member = unit != nullptr ? unit->GetCharacter() : nullptr;
+    return member != nullptr ? member->GetId() : 0;
+}
+
+}  // namespace
+
+// --- shared steps --------------------------------------------------------------------------------------
+
+void BattleTargetWindow::StoreMode(TargetMode mode) const {
+    if (CharacterCursorMemory* memory = Memory())
+        memory->SetRememberedState(EntryKey(), static_cast<std::int32_t>(mode));
+}
+
+void BattleTargetWindow::SetGroupText(std::int32_t place) {
+    groupEntry_.text = MarkupText::StripTags(WindowText::Place(place));
+    groupEntry_.plainPartShown = true;
+}
+
+void BattleTargetWindow::ClearInputCallbacks() {
+    onPartyIndexClicked_ = nullptr;
+    onEnemyIndexClicked_ = nullptr;
+    onGroupEntryClicked_ = nullptr;
+    onConfirmInput_ = nullptr;
+    onEnemyToggleButton_ = nullptr;
+    onPartyToggleButton_ = nullptr;
+}
+
+void BattleTargetWindow::HideMarkers(bool party, bool enemies) {
+    if (party)
+        for (TargetPointer& marker : partyMarkers_)
+            marker.shown = false;
+    if (enemies)
+        for (TargetPointer& marker : enemyMarkers_)
+            marker.shown = false;
+}
+
+void BattleTargetWindow::PlaceUnitButtons(const UnitList& party, const UnitList& enemies) {
+    const auto place = [](std::vector<eng::Ref<eng::Button>>& buttons, const UnitList& units) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i])
+                buttons[i]->gameObject()->SetActive(i < units.size() && units[i] != nullptr);
+    };
+    place(partyButtons_, party);
+    place(enemyButtons_, enemies);
+}
+
+void BattleTargetWindow::PlaceUnitMarkers(const UnitList& party, const UnitList& enemies) {
+    const auto place = [](std::vector<TargetPointer>& markers, const UnitList& units) {
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            markers[i].unit = i < units.size() ? units[i] : nullptr;
+            markers[i].index = static_cast<std::int32_t>(i);
+            markers[i].shown = markers[i].unit != nullptr;
+        }
+    };
+    place(partyMarkers_, party);
+    place(enemyMarkers_, enemies);
+}
+
+void BattleTargetWindow::SetUnitButtonsEnabled(bool enabled) {
+    for (auto* buttons : {&partyButtons_, &enemyButtons_})
+        for (const eng::Ref<eng::Button>& button : *buttons)
+            if (button)
+                button->set_interactable(enabled);
+}
+
+void BattleTargetWindow::FillNames(const UnitList& units) {
+    for (std::size_t i = 0; i < nameSlots_.size(); ++i) {
+        TargetNameSlot& slot = nameSlots_[i];
+        slot.unit = i < units.size() ? units[i] : nullptr;
+        slot.text.clear();
+        if (slot.unit != nullptr) {
+            if (const OwnedCharacter* member = slot.unit->GetCharacter())
+                slot.text = member->GetName();
+        }
+    }
+}
+
+void BattleTargetWindow::ShowGroup(std::vector<TargetPointer>& cursors, const UnitList& units) {
+    for (std::size_t i = 0; i < cursors.size(); ++i) {
+        cursors[i].unit = i < units.size() ? units[i] : nullptr;
+        cursors[i].shown = cursors[i].unit != nullptr;
+    }
+}
+
+void BattleTargetWindow::SelectPartyMember(std::int32_t index) {
+    const UnitList offered = OfferedParty();
+    singleCursor_.index = index;
+    singleCursor_.unit = At(offered, index);
+    partyCursorIndex_ = index;
+    MarkNameSlot(index, true);
+    if (CharacterCursorMemory* memory = Memory())
+        memory->SetRememberedAlly(EntryKey(), MemberId(singleCursor_.unit));
+}
+
+void BattleTargetWindow::SelectEnemy(std::int32_t index) {
+    singleCursor_.index = index;
+    singleCursor_.unit = At(enemyCandidates_, index);
+    enemyCursorIndex_ = index;
+    MarkNameSlot(index, true);
+    if (CharacterCursorMemory* memory = Memory(); memory != nullptr && singleCursor_.unit != nullptr)
+        memory->SetRememberedEnemy(EntryKey(), singleCursor_.unit->GetSlotIndex());
+}
+
+void BattleTargetWindow::PlaceRoulette(std::int32_t index) {
+    const UnitList party = RouletteParty();
+    singleCursor_.index = index;
+    singleCursor_.unit = index < Count(party) ? At(party, index) : At(OfferedEnemies(), index - Count(party));
+}
+
+bool BattleTargetWindow::EnemyRowTargeting() const {
+    return layoutKind_ == 4 && KindRules::IsKind_6_14_16_20_21(targetKind_);
+}
+
+bool BattleTargetWindow::PartyRowTargeting() const {
+    return layoutKind_ == 5 && KindRules::IsKind_6_20(targetKind_);
+}
+
+BattleTargetWindow::UnitList BattleTargetWindow::RowOf(const UnitList& units,
+                                                       std::int32_t cursorIndex) const {
+    const BattleUnit* reference = At(units, cursorIndex);
+    if (reference == nullptr)
+        reference = At(units, 0);
+    if (reference == nullptr || (reference->rowValue != 0 && reference->rowValue != 1))
+        return units;
+    UnitList row;
+    for (BattleUnit* unit : units)
+        if (unit != nullptr && unit->rowValue == reference->rowValue)
+            row.push_back(unit);
+    return row;
+}
+
+// --- submissions ---------------------------------------------------------------------------------------
+
+void BattleTargetWindow::Submit(const UnitList& units, std::int32_t scope) const {
+    if (SubmitCallback callback = onSubmit)
+        callback(units, scope);
+}
+
+void BattleTargetWindow::SubmitOnePartyMember(std::int32_t index) {
+    BattleUnit* unit = At(OfferedParty(), index);
+    if (unit == nullptr || IsUntargetable(unit)) {
+        Play(CommonSe::Cursor);
+        return;
+    }
+    Submit({unit}, TargetScope::OnePartyMember);
+    Play(CommonSe::Confirm);
+}
+
+void BattleTargetWindow::SubmitOneEnemy(std::int32_t index) {
+    BattleUnit* unit = At(enemyCandidates_, index);
+    if (unit == nullptr || IsUntargetable(unit)) {
+        Play(CommonSe::Cursor);
+        return;
+    }
+    Submit({unit}, TargetScope::OneEnemy);
+    Play(CommonSe::Confirm);
+}
+
+void BattleTargetWindow::SubmitGroup(const UnitList& units, std::int32_t scope) {
+    // Refused only when no unit of the group can be targeted (always so for an empty group).
+    if (std::all_of(units.begin(), units.end(),
+                    [](const BattleUnit* unit) { return unit == nullptr || IsUntargetable(unit); })) {
+        Play(CommonSe::Cursor);
+        return;
+    }
+    Submit(units, scope);
+    Play(CommonSe::Confirm);
+}
+
+void BattleTargetWindow::SubmitPartyMembers() {
+    if (!PartyRowTargeting()) {
+        SubmitGroup(partyCandidates_, TargetScope::PartyMembers);
+        return;
+    }
+    const BattleUnit* reference = At(partyCandidates_, singleCursor_.index);
+    if (reference == nullptr)
+        reference = At(partyCandidates_, 0);
+    UnitList row;
+    if (reference != nullptr && (reference->rowValue == 0 || reference->rowValue == 1))
+        for (BattleUnit* unit : partyCandidates_)
+            if (unit != nullptr && unit->rowValue == reference->rowValue)
+                row.push_back(unit);
+    SubmitGroup(row, TargetScope::PartyMembers);
+}
+
+void BattleTargetWindow::SubmitAllEnemies() {
+    if (!EnemyRowTargeting()) {
+        SubmitGroup(enemyCandidates_, TargetScope::AllEnemies);
+        return;
+    }
+    const BattleUnit* reference = At(enemyCandidates_, singleCursor_.index);
+    if (reference == nullptr)
+        reference = At(enemyCandidates_, 0);
+    UnitList row;
+    if (reference != nullptr && (reference->rowValue == 0 || reference->rowValue == 1))
+        for (BattleUnit* unit : enemyCandidates_)
+            if (unit != nullptr && unit->rowValue == reference->rowValue)
+                row.push_back(unit);
+    SubmitGroup(row, TargetScope::EnemyRow);
+}
+
+void BattleTargetWindow::SubmitAllUnits() {
+    UnitList all = enemyCandidates_;
+    all.insert(all.end(), partyCandidates_.begin(), partyCandidates_.end());
+    if (all.empty()) {
+        Play(CommonSe::Cursor);
+        return;
+    }
+    Submit(all, TargetScope::AllUnits);
+    Play(CommonSe::Confirm);
+}
+
+void BattleTargetWindow::EnemyClickInAllEnemies(std::int32_t index) {
+    BattleUnit* clicked = At(enemyCandidates_, index);
+    const BattleUnit* reference = At(enemyCandidates_, singleCursor_.index);
+    if (reference == nullptr)
+        reference = clicked;
+    if (clicked == nullptr || reference == nullptr) {
+        Play(CommonSe::Cursor);
+        return;
+    }
+    if (reference->rowValue == clicked->rowValue) {
+        UnitList row;
+        for (BattleUnit* unit : enemyCandidates_)
+            if (unit != nullptr && unit->rowValue == clicked->rowValue)
+                row.push_back(unit);
+        SubmitGroup(row, TargetScope::EnemyRow);
+        return;
+    }
+    SelectEnemy(index);
+    states_.ChangeState(TargetMode::AllEnemies);
+    Play(CommonSe::Confirm);
+}
+
+// --- input callbacks -----------------------------------------------------------------------------------
+
+void BattleTargetWindow::InstallCallbacks(TargetMode mode) {
+    using M = TargetMode;
+    const auto request = [this](M next) {
+        requestedMode_ = next;
+        Play(CommonSe::Confirm);
+    };
+    ClearInputCallbacks();
+    switch (mode) {
+        case M::OnePartyMember:
+            onPartyIndexClicked_ = [this](std::int32_t i) {
+                if (EnemyOnly(targetKind_) || !OnePartyAllowed(targetKind_))
+                    return;
+                const bool again = i == singleCursor_.index;
+                SelectPartyMember(i);
+                if (again)
+                    SubmitOnePartyMember(i);
+                else
+                    Play(CommonSe::Confirm);
+            };
+            onEnemyIndexClicked_ = [this, request](std::int32_t i) {
+                if (PartyOnly(targetKind_) || !OneEnemyAllowed(targetKind_))
+                    return;
+                enemyCursorIndex_ = i;
+                SelectEnemy(i);
+                request(M::OneEnemy);
+            };
+            onGroupEntryClicked_ = [this, request] {
+                if (AllPartyAllowed(targetKind_))
+                    request(M::AllPartyMembers);
+            };
+            onConfirmInput_ = [this] { SubmitOnePartyMember(singleCursor_.index); };
+            onEnemyToggleButton_ = [] {};
+            onPartyToggleButton_ = [this] {
+                if (AllPartyAllowed(targetKind_))
+                    requestedMode_ = M::AllPartyMembers;
+            };
+            break;
+        case M::AllPartyMembers:
+            onPartyIndexClicked_ = [this, request](std::int32_t i) {
+                if (EnemyOnly(targetKind_))
+                    return;
+                if (OnePartyAllowed(targetKind_)) {
+                    SelectPartyMember(i);
+                    request(M::OnePartyMember);
+                } else {
+                    SubmitPartyMembers();
+                }
+            };
+            onEnemyIndexClicked_ = [this, request](std::int32_t i) {
+                if (PartyOnly(targetKind_))
+                    return;
+                if (OneEnemyAllowed(targetKind_)) {
+                    SelectEnemy(i);
+                    request(M::OneEnemy);
+                } else {
+                    request(M::AllEnemies);
+                }
+            };
+            onGroupEntryClicked_ = [this] {
+                if (AllPartyAllowed(targetKind_))
+                    SubmitPartyMembers();
+            };
+            onConfirmInput_ = [this] { SubmitPartyMembers(); };
+            onEnemyToggleButton_ = [] {};
+            onPartyToggleButton_ = [this] {
+                if (OnePartyAllowed(targetKind_))
+                    requestedMode_ = M::OnePartyMember;
+            };
+            break;
+        case M::OneEnemy:
+            onPartyIndexClicked_ = [this, request](std::int32_t i) {
+                if (EnemyOnly(targetKind_) || !OnePartyAllowed(targetKind_))
+                    return;
+                SelectPartyMember(i);
+                request(M::OnePartyMember);
+            };
+            onEnemyIndexClicked_ = [this](std::int32_t i) {
+                if (PartyOnly(targetKind_) || !OneEnemyAllowed(targetKind_))
+                    return;
+                const bool again = i == singleCursor_.index;
+                SelectEnemy(i);
+                if (again)
+                    SubmitOneEnemy(i);
+                else
+                    Play(CommonSe::Confirm);
+            };
+            onGroupEntryClicked_ = [this, request] {
+                if (AllEnemiesAllowed(targetKind_))
+                    request(M::AllEnemies);
+            };
+            onConfirmInput_ = [this] { SubmitOneEnemy(enemyCursorIndex_); };
+            onEnemyToggleButton_ = [this] {
+                if (AllEnemiesAllowed(targetKind_))
+                    requestedMode_ = M::AllEnemies;
+            };
+            onPartyToggleButton_ = [] {};
+            break;
+        case M::AllEnemies:
+            onPartyIndexClicked_ = [this, request](std::int32_t i) {
+                if (EnemyOnly(targetKind_))
+                    return;
+                if (OnePartyAllowed(targetKind_)) {
+                    SelectPartyMember(i);
+                    request(M::OnePartyMember);
+                } else {
+                    request(M::AllPartyMembers);
+                }
+            };
+            onEnemyIndexClicked_ = [this, request](std::int32_t i) {
+                if (PartyOnly(targetKind_))
+                    return;
+                if (OneEnemyAllowed(targetKind_)) {
+                    SelectEnemy(i);
+                    request(M::OneEnemy);
+                } else if (EnemyRowTargeting()) {
+                    EnemyClickInAllEnemies(i);
+                } else if (AllEnemiesAllowed(targetKind_)) {
+                    SubmitAllEnemies();
+                }
+            };
+            onGroupEntryClicked_ = [this] {
+                if (AllEnemiesAllowed(targetKind_))
+                    SubmitAllEnemies();
+            };
+            onConfirmInput_ = [this] { SubmitAllEnemies(); };
+            onEnemyToggleButton_ = [this] {
+                if (OneEnemyAllowed(targetKind_))
+                    requestedMode_ = M::OneEnemy;
+            };
+            onPartyToggleButton_ = [] {};
+            break;
+        case M::AllUnits:
+            onPartyIndexClicked_ = [](std::int32_t) {};
+            onEnemyIndexClicked_ = [](std::int32_t) {};
+            onGroupEntryClicked_ = [this] { SubmitAllUnits(); };
+            onConfirmInput_ = [this] { SubmitAllUnits(); };
+            onEnemyToggleButton_ = [] {};
+            onPartyToggleButton_ = [] {};
+            break;
+        case M::RouletteRunning: {
+            // With nobody to draw from, no roulette starts: the stop is refused.
+            const auto stop = [this, request] {
+                if (Count(RouletteParty()) + Count(OfferedEnemies()) == 0) {
+                    Play(CommonSe::Cursor);
+                    return;
+                }
+                request(M::RouletteStopping);
+            };
+            onGroupEntryClicked_ = stop;
+            onConfirmInput_ = stop;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// --- enter, update and exit ----------------------------------------------------------------------------
+
+void BattleTargetWindow::EnterOnePartyMember() {
+    StoreMode(TargetMode::OnePartyMember);
+    SetGroupText(kPartyGroupPlace);
+    HideMarkers(true, true);
+    const UnitList offered = OfferedParty();
+    PlaceUnitButtons(offered, enemyCandidates_);
+    PlaceUnitMarkers(offered, enemyCandidates_);
+    FillNames(offered);
+    singleCursor_.shown = true;
+    SelectPartyMember(partyCursorIndex_);
+    groupEntry_.marked = false;
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.enabled = true;
+    InstallCallbacks(TargetMode::OnePartyMember);
+    if (Callback entered = onModeEntered)
+        entered();
+}
+
+void BattleTargetWindow::UpdateOnePartyMember() {
+    const UnitList offered = OfferedParty();
+    const auto shownMarkers = std::count_if(partyMarkers_.begin(), partyMarkers_.end(),
+                                            [](const TargetPointer& m) { return m.shown; });
+    if (shownMarkers != static_cast<std::ptrdiff_t>(offered.size())) {
+        PlaceUnitButtons(offered, enemyCandidates_);
+        PlaceUnitMarkers(offered, enemyCandidates_);
+    }
+    if (At(offered, singleCursor_.index) == nullptr) {
+        singleCursor_.index = 0;
+        SelectPartyMember(0);
+    }
+    FillNames(offered);
+    singleCursor_.unit = At(offered, singleCursor_.index);
+}
+
+void BattleTargetWindow::EnterAllPartyMembers() {
+    StoreMode(TargetMode::AllPartyMembers);
+    SetGroupText(kPartyGroupPlace);
+    HideMarkers(true, true);
+    const UnitList offered = OfferedParty();
+    PlaceUnitButtons(offered, enemyCandidates_);
+    PlaceUnitMarkers(offered, enemyCandidates_);
+    singleCursor_.shown = false;
+    FillNames(offered);
+    ShowGroup(partyGroupCursors_, PartyRowTargeting() ? RowOf(offered, singleCursor_.index) : offered);
+    SetNameSlotsMarked(false);
+    groupEntry_.marked = true;
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.enabled = OnePartyAllowed(targetKind_);
+    InstallCallbacks(TargetMode::AllPartyMembers);
+    if (Callback entered = onModeEntered)
+        entered();
+}
+
+void BattleTargetWindow::UpdateAllPartyMembers() {
+    const UnitList offered = OfferedParty();
+    ShowGroup(partyGroupCursors_, PartyRowTargeting() ? RowOf(offered, singleCursor_.index) : offered);
+}
+
+void BattleTargetWindow::ExitAllPartyMembers() {
+    singleCursor_.shown = false;
+    for (TargetPointer& cursor : partyGroupCursors_)
+        cursor.shown = false;
+    groupEntry_.marked = false;
+}
+
+void BattleTargetWindow::EnterOneEnemy() {
+    StoreMode(TargetMode::OneEnemy);
+    SetGroupText(kEnemyGroupPlace);
+    HideMarkers(true, true);
+    const UnitList enemies = OfferedEnemies();
+    PlaceUnitButtons(OfferedParty(), enemies);
+    PlaceUnitMarkers(OfferedParty(), enemies);
+    FillNames(enemies);
+    singleCursor_.shown = true;
+    SelectEnemy(enemyCursorIndex_);
+    groupEntry_.marked = false;
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.enabled = true;
+    InstallCallbacks(TargetMode::OneEnemy);
+    if (Callback entered = onModeEntered)
+        entered();
+}
+
+void BattleTargetWindow::UpdateOneEnemy() {
+    FillNames(OfferedEnemies());
+    singleCursor_.unit = At(enemyCandidates_, singleCursor_.index);
+}
+
+void BattleTargetWindow::EnterAllEnemies() {
+    StoreMode(TargetMode::AllEnemies);
+    SetGroupText(kEnemyGroupPlace);
+    HideMarkers(true, true);
+    const UnitList enemies = OfferedEnemies();
+    PlaceUnitButtons(OfferedParty(), enemyCandidates_);
+    PlaceUnitMarkers(OfferedParty(), enemyCandidates_);
+    singleCursor_.shown = false;
+    FillNames(enemies);
+    ShowGroup(enemyGroupCursors_, EnemyRowTargeting() ? RowOf(enemies, singleCursor_.index) : enemies);
+    SetNameSlotsMarked(false);
+    groupEntry_.marked = true;
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.enabled = OneEnemyAllowed(targetKind_);
+    InstallCallbacks(TargetMode::AllEnemies);
+    if (Callback entered = onModeEntered)
+        entered();
+}
+
+void BattleTargetWindow::UpdateAllEnemies() {
+    const UnitList enemies = OfferedEnemies();
+    ShowGroup(enemyGroupCursors_, EnemyRowTargeting() ? RowOf(enemies, singleCursor_.index) : enemies);
+}
+
+void BattleTargetWindow::ExitAllEnemies() {
+    singleCursor_.shown = false;
+    for (TargetPointer& cursor : enemyGroupCursors_)
+        cursor.shown = false;
+    groupEntry_.marked = false;
+}
+
+void BattleTargetWindow::EnterAllUnits() {
+    StoreMode(TargetMode::AllUnits);
+    singleCursor_.shown = false;
+    SetGroupText(kAllUnitsPlace);
+    HideMarkers(true, true);
+    PlaceUnitButtons(partyCandidates_, enemyCandidates_);
+    PlaceUnitMarkers(partyCandidates_, enemyCandidates_);
+    UpdateAllUnits();
+    SetNameSlotsMarked(false);
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.enabled = false;
+    InstallCallbacks(TargetMode::AllUnits);
+}
+
+void BattleTargetWindow::UpdateAllUnits() {
+    const UnitList enemies = OfferedEnemies();
+    const UnitList party = OfferedParty();
+    UnitList all = enemies;
+    all.insert(all.end(), party.begin(), party.end());
+    FillNames(all);
+    ShowGroup(enemyGroupCursors_, enemies);
+    ShowGroup(partyGroupCursors_, party);
+    groupEntry_.marked = true;
+}
+
+void BattleTargetWindow::ExitAllUnits() {
+    singleCursor_.shown = false;
+    for (auto* cursors : {&enemyGroupCursors_, &partyGroupCursors_})
+        for (TargetPointer& cursor : *cursors)
+            cursor.shown = false;
+    groupEntry_.marked = false;
+}
+
+void BattleTargetWindow::EnterRouletteRunning() {
+    StoreMode(TargetMode::RouletteRunning);
+    rouletteTimer_ = 0.0f;
+    rouletteIndex_ = 0;
+    const UnitList party = RouletteParty();
+    for (std::size_t i = 0; i < party.size(); ++i)
+        if (actor_ != nullptr && MemberId(party[i]) == MemberId(actor_)) {
+            rouletteIndex_ = static_cast<std::int32_t>(i);
+            break;
+        }
+    SetUnitButtonsEnabled(false);
+    PlaceRoulette(rouletteIndex_);
+    singleCursor_.shown = true;
+    SetGroupText(kRoulettePlace);
+    groupEntry_.marked = true;
+    groupCursor_.shown = true;
+    FillNames({});
+    allTargetsMark_ = true;
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.plainPartShown = false;
+    InstallCallbacks(TargetMode::RouletteRunning);
+}
+
+void BattleTargetWindow::StepRoulette(float stepSeconds) {
+    const std::int32_t count = Count(RouletteParty()) + Count(OfferedEnemies());
+    if (count == 0)
+        return;
+    if (rouletteTimer_ < stepSeconds) {
+        rouletteTimer_ += eng::Time::deltaTime();
+        return;
+    }
+    rouletteIndex_ += 1;
+    rouletteTimer_ = 0.0f;
+    if (rouletteIndex_ >= count)
+        rouletteIndex_ = 0;
+    PlaceRoulette(rouletteIndex_);
+}
+
+void BattleTargetWindow::UpdateRouletteRunning() {
+    StepRoulette(rouletteStepSeconds);
+}
+
+void BattleTargetWindow::EnterRouletteStopping() {
+    rouletteTimer_ = 0.0f;
+    rouletteSubmitted_ = false;
+    const std::int32_t count = Count(RouletteParty()) + Count(OfferedEnemies());
+    rouletteStopIndex_ = count > 0 ? RandomUtil::Range(count) : 0;
+    PlaceRoulette(rouletteIndex_);
+    SetUnitButtonsEnabled(false);
+    ClearInputCallbacks();
+}
+
+void BattleTargetWindow::UpdateRouletteStopping() {
+    if (rouletteIndex_ != rouletteStopIndex_) {
+        StepRoulette(rouletteStopStepSeconds);
+        return;
+    }
+    // The pick is submitted once; the window waits in this mode until its owner resets it.
+    if (rouletteSubmitted_)
+        return;
+    UnitList all = RouletteParty();
+    const UnitList enemies = OfferedEnemies();
+    all.insert(all.end(), enemies.begin(), enemies.end());
+    BattleUnit* picked = At(all, rouletteIndex_);
+    if (picked == nullptr)
+        return;
+    rouletteSubmitted_ = true;
+    Submit({picked}, TargetScope::Roulette);
+}
+
+}  // namespace game

@@ -1,0 +1,601 @@
+#include "game/battle/windows/BattleTargetWindow.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/battle/windows/WindowText.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/rules/KindRules.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/sound/CommonSe.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace game {
+
+namespace {
+
+// A target record's columns: its kind of command, side code and target kind; an entry's linked record.
+constexpr int kCommandKindColumn = 4;
+constexpr int kSideColumn = 7;
+constexpr int kTargetKindColumn = 18;
+constexpr int kLinkedColumn = 8;
+// The condition column whose value 3 makes a unit untargetable.
+constexpr int kUntargetableColumn = 6;
+constexpr std::int32_t kUntargetableValue = 3;
+// The condition that lets the enemy cursor jump to the last foe when the foes change.
+constexpr std::int32_t kFallenCondition = 5;
+constexpr std::int32_t kActorKind = 5;
+constexpr std::int32_t kEveryUnitKind = 9;
+constexpr std::int32_t kRouletteKind = 15;
+
+bool OnePartyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_1_5_6_7_12_20(kind);
+}
+bool AllPartyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_2_6_8_20(kind);
+}
+bool OneEnemyAllowed(std::int32_t kind) {
+    return KindRules::IsKind_3_6_7_14_20_21(kind);
+}
+bool AllEnemiesAllowed(std::int32_t kind) {
+    return KindRules::IsKind_4_6_8_13_14_16_20_21(kind);
+}
+bool PartyOnly(std::int32_t kind) {
+    return KindRules::IsKind_1_2_5_12(kind);
+}
+bool EnemyOnly(std::int32_t kind) {
+    return KindRules::IsKind_3_4_13_14_16_21(kind);
+}
+
+bool IsPartySide(std::int32_t sideCode) {
+    return sideCode == 1 || sideCode == 2 || sideCode == 4;
+}
+
+BattleUnit* At(const BattleTargetWindow::UnitList& list, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                       : nullptr;
+}
+
+std::int32_t MemberId(const BattleUnit* unit) {
+    const OwnedCharacter* member = unit != nullptr ? unit->GetCharacter() : nullptr;
+    return member != nullptr ? member->GetId() : 0;
+}
+
+const std::vector<const ConditionRecord*>* ConditionsOf(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return nullptr;
+    if (const BattleUnitStatus* status = unit->GetParameters())
+        return &status->Conditions();
+    if (const OwnedCharacter* member = unit->GetCharacter(); member != nullptr && member->GetParameters())
+        return &member->GetParameters()->Conditions();
+    return nullptr;
+}
+
+const MasterRecord* AbilityById(std::int32_t id) {
+    if (id == 0 || !MasterData::HasInstance())
+        return nullptr;
+    return MasterData::Instance()->Get<AbilityRecord>(id);
+}
+
+// The unit filter of the offered lists: units still in the fight.
+BattleTargetWindow::UnitList InFight(const BattleTargetWindow::UnitList& units) {
+    BattleTargetWindow::UnitList kept;
+    for (BattleUnit* unit : units)
+        if (unit != nullptr && !unit->IsRemoved())
+            kept.push_back(unit);
+    return kept;
+}
+
+}  // namespace
+
+BattleTargetWindow::BattleTargetWindow() {
+    ClearInputCallbacks();
+    const Callback none = [] {};
+    const IndexCallback noIndex = [](std::int32_t) {};
+    onPartyIndexClicked_ = noIndex;
+    onEnemyIndexClicked_ = noIndex;
+    onGroupEntryClicked_ = none;
+    onConfirmInput_ = none;
+    onEnemyToggleButton_ = none;
+    onPartyToggleButton_ = none;
+}
+
+void BattleTargetWindow::Play(std::int32_t id) const {
+    if (playSe) {
+        playSe(id);
+        return;
+    }
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+// --- set-up --------------------------------------------------------------------------------------------
+
+eng::Button* BattleTargetWindow::MakeUnitButton(bool party, std::int32_t index) {
+    eng::GameObject* parent = buttonParent ? buttonParent.get() : nullptr;
+    if (parent == nullptr && MenuWindowHost::HasInstance())
+        parent = MenuWindowHost::Instance()->GetButtonLayer();
+    if (parent == nullptr)
+        parent = gameObject();
+    eng::GameObject* object =
+        eng::GameObject::CreateUI(fmt::format("{}TargetButton{}", party ? "Party" : "Enemy", index));
+    object->transform()->SetParent(parent->transform(), false);
+    auto* button = object->AddComponent<eng::Button>();
+    eng::Ref<BattleTargetWindow> self(this);
+    button->onClick.AddListener([self, party, index] {
+        if (!self)
+            return;
+        if (party)
+            self->ForwardPartyIndexClick(index);
+        else
+            self->ForwardEnemyIndexClick(index);
+    });
+    object->SetActive(false);
+    return button;
+}
+
+eng::Routine BattleTargetWindow::SetupRoutine() {
+    BuildModes();
+    nameSlots_.assign(kNameSlots, TargetNameSlot{});
+    nameSlotCursors_.assign(kNameSlots, TargetPointer{});
+    partyGroupCursors_.assign(kPartySlots, TargetPointer{});
+    enemyGroupCursors_.assign(kEnemySlots, TargetPointer{});
+    partyMarkers_.assign(kPartySlots, TargetPointer{});
+    enemyMarkers_.assign(kEnemySlots, TargetPointer{});
+    partyButtons_.clear();
+    enemyButtons_.clear();
+    for (std::int32_t i = 0; i < kPartySlots; ++i)
+        partyButtons_.emplace_back(MakeUnitButton(true, i));
+    co_yield nullptr;
+    for (std::int32_t i = 0; i < kEnemySlots; ++i)
+        enemyButtons_.emplace_back(MakeUnitButton(false, i));
+    co_yield nullptr;
+    states_.ChangeState(TargetMode::Idle);
+    requestedMode_ = TargetMode::Idle;
+    setUp_ = true;
+}
+
+void BattleTargetWindow::BuildModes() {
+    using M = TargetMode;
+    states_.AddState(M::Idle);
+    states_.AddState(
+        M::OnePartyMember, [this] { EnterOnePartyMember(); }, [this] { UpdateOnePartyMember(); });
+    states_.AddState(
+        M::OneEnemy, [this] { EnterOneEnemy(); }, [this] { UpdateOneEnemy(); });
+    states_.AddState(
+        M::AllPartyMembers, [this] { EnterAllPartyMembers(); }, [this] { UpdateAllPartyMembers(); },
+        [this] { ExitAllPartyMembers(); });
+    states_.AddState(
+        M::AllEnemies, [this] { EnterAllEnemies(); }, [this] { UpdateAllEnemies(); },
+        [this] { ExitAllEnemies(); });
+    states_.AddState(
+        M::AllUnits, [this] { EnterAllUnits(); }, [this] { UpdateAllUnits(); }, [this] { ExitAllUnits(); });
+    states_.AddState(
+        M::RouletteRunning, [this] { EnterRouletteRunning(); }, [this] { UpdateRouletteRunning(); },
+        [this] { SetUnitButtonsEnabled(true); });
+    states_.AddState(
+        M::RouletteStopping, [this] { EnterRouletteStopping(); }, [this] { UpdateRouletteStopping(); },
+        [this] { SetUnitButtonsEnabled(true); });
+}
+
+// --- opening -------------------------------------------------------------------------------------------
+
+void BattleTargetWindow::Open(const MasterRecord* entry, const MasterRecord* command) {
+    entryRecord_ = entry;
+    if (command == nullptr && MasterRecord::IntOrZero(entry, kLinkedColumn) != 0)
+        command = LinkedRecord(MasterRecord::IntOrZero(entry, kLinkedColumn));
+    if (command == nullptr) {
+        eng::Debug::LogError(fmt::format("BattleTargetWindow: entry {} names no target record {}",
+                                         entry != nullptr ? entry->GetId() : 0,
+                                         MasterRecord::IntOrZero(entry, kLinkedColumn)));
+        return;
+    }
+    if (!IsKnownKind(command->GetInt(kTargetKindColumn))) {
+        RefuseKind(command->GetId(), command->GetInt(kTargetKindColumn));
+        return;
+    }
+    commandRecord_ = command;
+    targetKind_ = command->GetInt(kTargetKindColumn);
+    sideCode_ = command->GetInt(kSideColumn);
+    partyCandidates_ = previousPartyUnits_;
+    if (targetKind_ == kActorKind) {
+        const std::int32_t own = MemberId(actor_);
+        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+    }
+    previousPartyUnits_.clear();
+    previousEnemyUnits_.clear();
+    if (targetKind_ == kRouletteKind)
+        requestedMode_ = TargetMode::RouletteRunning;
+    else
+        ChooseStartMode(targetKind_, sideCode_);
+}
+
+void BattleTargetWindow::OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry) {
+    entryRecord_ = entry;
+    const MasterRecord* command = LinkedRecord(MasterRecord::IntOrZero(entry, kLinkedColumn));
+    if (listEntry == nullptr)
+        return;
+    const std::int32_t commandKind = MasterRecord::IntOrZero(command, kCommandKindColumn);
+    if (command == nullptr || ((commandKind == 609 || commandKind == 623) && listEntry->GetKind() == 1)) {
+        // The entry's own target kind and side code.
+        targetKind_ = listEntry->GetStatA();
+        sideCode_ = listEntry->GetStatC();
+    } else {
+        targetKind_ = command->GetInt(kTargetKindColumn);
+        sideCode_ = command->GetInt(kSideColumn);
+    }
+    if (!IsKnownKind(targetKind_)) {
+        RefuseKind(command != nullptr ? command->GetId() : listEntry->GetId(), targetKind_);
+        return;
+    }
+    partyCandidates_ = previousPartyUnits_;
+    if (targetKind_ == kActorKind) {
+        const std::int32_t own = MemberId(actor_);
+        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+    }
+    commandRecord_ = command;
+    previousPartyUnits_.clear();
+    previousEnemyUnits_.clear();
+    ChooseStartMode(targetKind_, sideCode_);
+}
+
+const MasterRecord* BattleTargetWindow::LinkedRecord(std::int32_t id) const {
+    if (id == 0)
+        return nullptr;
+    return recordLookup ? recordLookup(id) : AbilityById(id);
+}
+
+bool BattleTargetWindow::IsKnownKind(std::int32_t targetKind) {
+    return targetKind >= 0 && targetKind <= KindRules::kHighestKind;
+}
+
+void BattleTargetWindow::RefuseKind(std::int32_t recordId, std::int32_t targetKind) {
+    eng::Debug::LogError(
+        fmt::format("BattleTargetWindow: record {} has target kind {}, which the window does not know",
+                    recordId, targetKind));
+    Play(CommonSe::Cursor);
+}
+
+TargetMode BattleTargetWindow::GetDefaultMode(std::int32_t targetKind, std::int32_t sideCode) {
+    if (targetKind == kEveryUnitKind)
+        return TargetMode::AllUnits;
+    const bool forcedAll = KindRules::IsKind_20_21(targetKind);
+    if (IsPartySide(sideCode))
+        return OnePartyAllowed(targetKind) && !forcedAll ? TargetMode::OnePartyMember
+                                                         : TargetMode::AllPartyMembers;
+    return OneEnemyAllowed(targetKind) && !forcedAll ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+}
+
+CharacterCursorMemory* BattleTargetWindow::Memory() const {
+    OwnedCharacter* member = actor_ != nullptr ? actor_->GetCharacter() : nullptr;
+    return member != nullptr ? &member->GetCursorMemory() : nullptr;
+}
+
+std::int32_t BattleTargetWindow::EntryKey() const {
+    return entryRecord_ != nullptr ? entryRecord_->GetId() : 0;
+}
+
+void BattleTargetWindow::ChooseStartMode(std::int32_t kind, std::int32_t side) {
+    const TargetMode fallback = GetDefaultMode(kind, side);
+    TargetMode mode = fallback;
+    CharacterCursorMemory* memory = Memory();
+    const std::int32_t key = EntryKey();
+    const bool memoryOn = ConfigManager::Instance().GetSwitch2();
+    const auto remembered =
+        memory != nullptr ? memory->TargetStates().find(key) : CharacterCursorMemory::Memory::iterator{};
+    if (!memoryOn || memory == nullptr || remembered == memory->TargetStates().end()) {
+        partyCursorIndex_ = enemyCursorIndex_ = 0;
+    } else {
+        const std::int32_t t = remembered->second;
+        const bool allowed = (t == 1 && OnePartyAllowed(kind)) || (t == 2 && AllPartyAllowed(kind)) ||
+                             (t == 3 && OneEnemyAllowed(kind)) || (t == 4 && AllEnemiesAllowed(kind)) ||
+                             (t == 5 && kind == kEveryUnitKind);
+        mode = allowed ? static_cast<TargetMode>(t) : fallback;
+        if (static_cast<std::int32_t>(mode) != t) {
+            partyCursorIndex_ = enemyCursorIndex_ = 0;
+            memory->SetRememberedAlly(key, 0);
+            memory->SetRememberedEnemy(key, 0);
+        } else if (t == 1) {
+            const auto found = memory->TargetAllies().find(key);
+            const std::int32_t id = found != memory->TargetAllies().end() ? found->second : 0;
+            partyCursorIndex_ = 0;
+            for (std::size_t i = 0; i < partyCandidates_.size(); ++i)
+                if (MemberId(partyCandidates_[i]) == id) {
+                    partyCursorIndex_ = static_cast<std::int32_t>(i);
+                    break;
+                }
+        } else if (t == 3) {
+            const auto found = memory->TargetEnemies().find(key);
+            const std::int32_t slot = found != memory->TargetEnemies().end() ? found->second : 0;
+            enemyCursorIndex_ = 0;
+            for (std::size_t i = 0; i < enemyCandidates_.size(); ++i)
+                if (enemyCandidates_[i] != nullptr && enemyCandidates_[i]->GetSlotIndex() == slot) {
+                    enemyCursorIndex_ = static_cast<std::int32_t>(i);
+                    break;
+                }
+        } else {
+            partyCursorIndex_ = enemyCursorIndex_ = 0;
+        }
+    }
+    states_.ChangeState(mode);
+    requestedMode_ = mode;
+}
+
+// --- the frame -----------------------------------------------------------------------------------------
+
+void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& partyUnits,
+                                     const UnitList& enemyUnits, std::int32_t layout) {
+    layoutKind_ = layout;
+    const bool aspectChanged =
+        MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->GetAspectChanged();
+    if (previousPartyUnits_.size() != partyUnits.size() || previousEnemyUnits_.size() != enemyUnits.size() ||
+        aspectChanged) {
+        const UnitList shown = InFight(partyUnits);
+        PlaceUnitButtons(shown, enemyUnits);
+        PlaceUnitMarkers(shown, enemyUnits);
+    }
+    const TargetMode mode = CurrentMode();
+    if (enemyCandidates_.size() != enemyUnits.size()) {
+        if (mode == TargetMode::OneEnemy) {
+            const BattleUnit* held = At(enemyCandidates_, enemyCursorIndex_);
+            const auto* conditions = ConditionsOf(held);
+            if (conditions != nullptr && BattleUtility::HasCondition(*conditions, kFallenCondition)) {
+                // An emptied list leaves no last foe: the cursor stays on 0 and points at no unit.
+                enemyCursorIndex_ = std::max(0, static_cast<std::int32_t>(enemyUnits.size()) - 1);
+                enemyCandidates_ = enemyUnits;
+                SelectEnemy(enemyCursorIndex_);
+            }
+        } else if (mode == TargetMode::AllEnemies) {
+            const UnitList offered = InFight(enemyUnits);
+            FillNames(offered);
+            ShowGroup(enemyGroupCursors_, offered);
+        } else if (mode == TargetMode::AllUnits) {
+            UnitList all = OfferedEnemies();
+            const UnitList party = OfferedParty();
+            all.insert(all.end(), party.begin(), party.end());
+            FillNames(all);
+        }
+    }
+    partyCandidates_ = partyUnits;
+    if (targetKind_ == kActorKind) {
+        const std::int32_t own = MemberId(actingUnit);
+        std::erase_if(partyCandidates_, [own](const BattleUnit* unit) { return MemberId(unit) != own; });
+    }
+    enemyCandidates_ = enemyUnits;
+    actor_ = actingUnit;
+    previousPartyUnits_ = partyUnits;
+    previousEnemyUnits_ = enemyUnits;
+    if (PartyOnly(targetKind_))
+        HideMarkers(false, true);
+    else if (EnemyOnly(targetKind_))
+        HideMarkers(true, false);
+}
+
+void BattleTargetWindow::Tick() {
+    if (actor_ != nullptr && commandRecord_ != nullptr) {
+        OwnedCharacter* member = actor_->GetCharacter();
+        CharacterParameter* parameters = member != nullptr && member->GetParameters() != nullptr
+                                             ? static_cast<CharacterParameter*>(member->GetParameters())
+                                             : static_cast<CharacterParameter*>(actor_->GetParameters());
+        if (parameters != nullptr &&
+            !BattleUtility::CanExecuteCommand(*parameters, commandRecord_, entryRecord_))
+            if (Callback unavailable = onCommandUnavailable)
+                unavailable();
+    }
+    states_.Update();
+    if (CurrentMode() != requestedMode_)
+        states_.ChangeState(requestedMode_);
+}
+
+void BattleTargetWindow::Reset() {
+    for (TargetNameSlot& slot : nameSlots_)
+        slot = TargetNameSlot{};
+    singleCursor_.shown = false;
+    partyCursorIndex_ = enemyCursorIndex_ = 0;
+    SetSlotCursorsShown(false);
+    for (auto* cursors : {&partyGroupCursors_, &enemyGroupCursors_, &partyMarkers_, &enemyMarkers_})
+        for (TargetPointer& pointer : *cursors)
+            pointer = TargetPointer{};
+    for (auto* buttons : {&partyButtons_, &enemyButtons_})
+        for (const eng::Ref<eng::Button>& button : *buttons)
+            if (button)
+                button->gameObject()->SetActive(false);
+    if (setUp_)
+        states_.ChangeState(TargetMode::Idle);
+    requestedMode_ = TargetMode::Idle;
+    onPartyIndexClicked_ = nullptr;
+    onEnemyIndexClicked_ = nullptr;
+    onGroupEntryClicked_ = nullptr;
+    onConfirmInput_ = nullptr;
+    onEnemyToggleButton_ = nullptr;
+    onPartyToggleButton_ = nullptr;
+}
+
+// --- questions -----------------------------------------------------------------------------------------
+
+BattleTargetWindow::UnitList BattleTargetWindow::GetPartyTargets() const {
+    switch (CurrentMode()) {
+        case TargetMode::OnePartyMember:
+            return {At(partyCandidates_, singleCursor_.index)};
+        case TargetMode::AllPartyMembers:
+        case TargetMode::AllUnits:
+            return partyCandidates_;
+        default:
+            return {};
+    }
+}
+
+BattleTargetWindow::UnitList BattleTargetWindow::GetEnemyTargets() const {
+    switch (CurrentMode()) {
+        case TargetMode::OneEnemy:
+            return {At(enemyCandidates_, singleCursor_.index)};
+        case TargetMode::AllEnemies:
+        case TargetMode::AllUnits:
+            return enemyCandidates_;
+        default:
+            return {};
+    }
+}
+
+bool BattleTargetWindow::CanToggleEnemyScope() const {
+    if (CurrentMode() == TargetMode::OneEnemy)
+        return AllEnemiesAllowed(targetKind_);
+    if (CurrentMode() == TargetMode::AllEnemies)
+        return OneEnemyAllowed(targetKind_);
+    return false;
+}
+
+bool BattleTargetWindow::CanTogglePartyScope() const {
+    if (CurrentMode() == TargetMode::OnePartyMember)
+        return AllPartyAllowed(targetKind_);
+    if (CurrentMode() == TargetMode::AllPartyMembers)
+        return OnePartyAllowed(targetKind_);
+    return false;
+}
+
+std::string BattleTargetWindow::GetScopeIcon() const {
+    const TargetMode mode = CurrentMode();
+    return mode == TargetMode::OnePartyMember || mode == TargetMode::OneEnemy ? kSingleScopeIcon
+                                                                              : kGroupScopeIcon;
+}
+
+BattleTargetWindow::UnitList BattleTargetWindow::OfferedParty() const {
+    return InFight(partyCandidates_);
+}
+BattleTargetWindow::UnitList BattleTargetWindow::RouletteParty() const {
+    return InFight(partyCandidates_);
+}
+BattleTargetWindow::UnitList BattleTargetWindow::OfferedEnemies() const {
+    return InFight(enemyCandidates_);
+}
+
+bool BattleTargetWindow::IsUntargetable(const BattleUnit* unit) {
+    const auto* conditions = ConditionsOf(unit);
+    if (conditions == nullptr)
+        return false;
+    return std::any_of(conditions->begin(), conditions->end(), [](const ConditionRecord* condition) {
+        return MasterRecord::IntOrZero(condition, kUntargetableColumn) == kUntargetableValue;
+    });
+}
+
+// --- inputs --------------------------------------------------------------------------------------------
+
+void BattleTargetWindow::PressEnemyToggle() {
+    Play(CommonSe::Confirm);
+    if (Callback callback = onEnemyToggleButton_)
+        callback();
+}
+
+void BattleTargetWindow::PressPartyToggle() {
+    Play(CommonSe::Confirm);
+    if (Callback callback = onPartyToggleButton_)
+        callback();
+}
+
+void BattleTargetWindow::ForwardPartyIndexClick(std::int32_t index) {
+    if (IndexCallback callback = onPartyIndexClicked_)
+        callback(index);
+}
+
+void BattleTargetWindow::ForwardEnemyIndexClick(std::int32_t index) {
+    if (IndexCallback callback = onEnemyIndexClicked_)
+        callback(index);
+}
+
+void BattleTargetWindow::ForwardConfirm() {
+    if (Callback callback = onConfirmInput_)
+        callback();
+}
+
+void BattleTargetWindow::ClickGroupEntry() {
+    if (Callback callback = onGroupEntryClicked_)
+        callback();
+}
+
+void BattleTargetWindow::OnNameSlotClicked(const TargetNameSlot& slot) {
+    BattleUnit* unit = slot.unit;
+    if (unit == nullptr)
+        return;
+    if (unit->IsPartyUnit()) {
+        const UnitList offered = OfferedParty();
+        std::int32_t index = 0;
+        for (std::size_t i = 0; i < offered.size(); ++i)
+            if (MemberId(offered[i]) == MemberId(unit)) {
+                index = static_cast<std::int32_t>(i);
+                break;
+            }
+        ForwardPartyIndexClick(index);
+        return;
+    }
+    const auto found = std::find(enemyCandidates_.begin(), enemyCandidates_.end(), unit);
+    ForwardEnemyIndexClick(
+        found != enemyCandidates_.end() ? static_cast<std::int32_t>(found - enemyCandidates_.begin()) : 0);
+}
+
+void BattleTargetWindow::SwitchSide() {
+    Play(CommonSe::Confirm);
+    switch (CurrentMode()) {
+        case TargetMode::OnePartyMember:
+        case TargetMode::AllPartyMembers:
+            requestedMode_ = OneEnemyAllowed(targetKind_) ? TargetMode::OneEnemy : TargetMode::AllEnemies;
+            break;
+        case TargetMode::OneEnemy:
+        case TargetMode::AllEnemies:
+            requestedMode_ =
+                OnePartyAllowed(targetKind_) ? TargetMode::OnePartyMember : TargetMode::AllPartyMembers;
+            break;
+        default:
+            break;
+    }
+}
+
+// --- display state -------------------------------------------------------------------------------------
+
+void BattleTargetWindow::SetShown(bool shown) {
+    eng::Transform* moved = panel ? panel.get() : transform();
+    moved->set_localPosition(shown ? eng::Vector3{0, 0, 0} : eng::Vector3{10000, 0, 0});
+}
+
+void BattleTargetWindow::SetSingleCursorShown(bool shown) {
+    singleCursor_.shown = shown;
+    SetNameSlotsMarked(false);
+}
+
+void BattleTargetWindow::SetSlotCursorsShown(bool shown) {
+    for (TargetPointer& cursor : nameSlotCursors_)
+        cursor.shown = shown;
+    groupCursor_.shown = shown;
+}
+
+void BattleTargetWindow::SetNameSlotsMarked(bool marked) {
+    for (TargetNameSlot& slot : nameSlots_)
+        slot.marked = marked;
+}
+
+void BattleTargetWindow::MarkNameSlot(std::int32_t index, bool marked) {
+    SetNameSlotsMarked(false);
+    if (index >= 0 && index < static_cast<std::int32_t>(nameSlots_.size()))
+        nameSlots_[static_cast<std::size_t>(index)].marked = marked;
+}
+
+std::int32_t BattleTargetWindow::NameSlotsBeforeAllEntry(std::int32_t count) {
+    return std::max(1, count / 3) * 3;
+}
+
+}  // namespace game

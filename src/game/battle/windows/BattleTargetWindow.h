@@ -1,0 +1,284 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/StateMachine.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace game {
+
+class BattleUnit;
+class CharacterCursorMemory;
+class MasterRecord;
+class OwnedItem;
+
+// The modes of the target window: state keys of its machine.
+enum class TargetMode : std::int32_t {
+    Idle = 0,
+    OnePartyMember = 1,
+    AllPartyMembers = 2,
+    OneEnemy = 3,
+    AllEnemies = 4,
+    AllUnits = 5,
+    RouletteRunning = 6,
+    RouletteStopping = 7,
+};
+
+// The scope code handed to the owner with the chosen units.
+struct TargetScope {
+    static constexpr std::int32_t Roulette = 0;
+    static constexpr std::int32_t OnePartyMember = 1;
+    static constexpr std::int32_t PartyMembers = 2;
+    static constexpr std::int32_t OneEnemy = 3;
+    static constexpr std::int32_t AllEnemies = 4;
+    static constexpr std::int32_t AllUnits = 5;
+    static constexpr std::int32_t EnemyRow = 8;
+};
+
+// One entry of the target name list (and the group entry above it): the unit it shows, its text, whether it
+// is marked and enabled, and whether its plain part shows. The name list's drawing comes with its widgets;
+// the window keeps this state and every mode writes it.
+struct TargetNameSlot {
+    BattleUnit* unit = nullptr;
+    std::string text;
+    bool marked = false;
+    bool enabled = true;
+    bool plainPartShown = true;
+};
+
+// A cursor or marker over a unit: whether it shows and the unit it stands over (none when hidden).
+struct TargetPointer {
+    bool shown = false;
+    BattleUnit* unit = nullptr;
+    std::int32_t index = 0;
+};
+
+// The button-driven battle's target window. The command window opens it for a command (the record whose int
+// 18 is the target kind and int 7 the side code: 1, 2 and 4 the party side) in the default mode of the kind
+// or in the mode the acting member remembers for the entry, keeps its candidates in step with the field every
+// frame, answers which units are targeted, and turns the player's clicks on units, on the group entry, on the
+// side buttons and the confirm input into mode changes or a submission of the chosen units with their scope.
+// Modes: 1 one party member, 2 all of them, 3 one enemy, 4 all enemies, 5 every unit, 6 and 7 the roulette. A
+// chosen single unit with a condition whose int 6 is 3 is refused with sound 4, a group only when every unit
+// of it is. Cursor memory (per entry id): the target mode, the party target (member id) and the enemy target
+// (slot index). Requests take effect at the end of the next Tick. Main thread only.
+class BattleTargetWindow : public eng::MonoBehaviour {
+public:
+    using UnitList = std::vector<BattleUnit*>;
+    using SubmitCallback = std::function<void(const UnitList& units, std::int32_t scope)>;
+    using IndexCallback = std::function<void(std::int32_t index)>;
+    using Callback = std::function<void()>;
+
+    static constexpr std::int32_t kPartySlots = 5;
+    static constexpr std::int32_t kEnemySlots = 9;
+    static constexpr std::int32_t kNameSlots = 15;
+    // The message places of the group entry's texts.
+    static constexpr std::int32_t kPartyGroupPlace = MessageKeys::TargetPartyGroup;
+    static constexpr std::int32_t kEnemyGroupPlace = MessageKeys::TargetEnemyGroup;
+    static constexpr std::int32_t kAllUnitsPlace = MessageKeys::TargetAllUnits;
+    static constexpr std::int32_t kRoulettePlace = MessageKeys::TargetRoulette;
+    // The sprite keys of the two scope icons in the battle window group.
+    static constexpr const char* kIconGroup = "ui_battle";
+    static constexpr const char* kSingleScopeIcon = "TargetScopeSingle";
+    static constexpr const char* kGroupScopeIcon = "TargetScopeGroup";
+
+    // Set by the owner.
+    Callback onModeEntered;
+    SubmitCallback onSubmit;
+    Callback onCommandUnavailable;
+    // The panel moved to show or hide the window.
+    eng::Ref<eng::Transform> panel;
+    // Sounds go through here (the sound manager by default).
+    std::function<void(std::int32_t)> playSe;
+    // Where the unit buttons are made: the menu host's button layer, else the window's own object.
+    eng::Ref<eng::GameObject> buttonParent;
+
+    // Finds the record an entry links (its int 8): the master data's ability by default.
+    std::function<const MasterRecord*(std::int32_t id)> recordLookup;
+
+    float rouletteStepSeconds = 0.05f;
+    float rouletteStopStepSeconds = 0.5f;
+
+    BattleTargetWindow();
+
+    // Builds the mode machine and the widgets (a button a frame for each side), enters mode 0.
+    eng::Routine SetupRoutine();
+    bool IsSetUp() const { return setUp_; }
+
+    void Open(const MasterRecord* entry, const MasterRecord* command);
+    void OpenForEntry(const MasterRecord* entry, const OwnedItem* listEntry);
+    // Target kinds 0 to 21; a record with another is refused with sound 4 and a log line naming it, and the
+    // window does not open.
+    static bool IsKnownKind(std::int32_t targetKind);
+    static TargetMode GetDefaultMode(std::int32_t targetKind, std::int32_t sideCode);
+    void ChooseStartMode(std::int32_t targetKind, std::int32_t sideCode);
+    void UpdateUnits(BattleUnit* actingUnit, const UnitList& partyUnits, const UnitList& enemyUnits,
+                     std::int32_t layout);
+    void Tick();
+    void Reset();
+
+    UnitList GetPartyTargets() const;
+    UnitList GetEnemyTargets() const;
+    bool CanToggleEnemyScope() const;
+    bool CanTogglePartyScope() const;
+    // The sprite key of the scope icon: single in modes 1 and 3, group otherwise.
+    std::string GetScopeIcon() const;
+
+    // Inputs the owner and the widgets route here.
+    void PressEnemyToggle();
+    void PressPartyToggle();
+    void ForwardPartyIndexClick(std::int32_t index);
+    void ForwardEnemyIndexClick(std::int32_t index);
+    void ForwardConfirm();
+    void ClickGroupEntry();
+    void OnNameSlotClicked(const TargetNameSlot& slot);
+    void SwitchSide();
+
+    void SetShown(bool shown);
+    void SetSingleCursorShown(bool shown);
+    void SetSlotCursorsShown(bool shown);
+    void SetNameSlotsMarked(bool marked);
+    void MarkNameSlot(std::int32_t index, bool marked);
+    static std::int32_t NameSlotsBeforeAllEntry(std::int32_t count);
+
+    // The offered lists: the candidates that pass the unit filters (the roulette's party list is the form
+    // used for kind 15).
+    UnitList OfferedParty() const;
+    UnitList RouletteParty() const;
+    UnitList OfferedEnemies() const;
+    static bool IsUntargetable(const BattleUnit* unit);
+
+    // What the window holds, for its owner and tests.
+    TargetMode CurrentMode() const { return states_.CurrentKey(); }
+    TargetMode RequestedMode() const { return requestedMode_; }
+    void RequestMode(TargetMode mode) { requestedMode_ = mode; }
+    std::int32_t targetKind() const { return targetKind_; }
+    std::int32_t sideCode() const { return sideCode_; }
+    std::int32_t partyCursorIndex() const { return partyCursorIndex_; }
+    std::int32_t enemyCursorIndex() const { return enemyCursorIndex_; }
+    std::int32_t rouletteIndex() const { return rouletteIndex_; }
+    std::int32_t rouletteStopIndex() const { return rouletteStopIndex_; }
+    const TargetPointer& singleCursor() const { return singleCursor_; }
+    const TargetNameSlot& groupEntry() const { return groupEntry_; }
+    const std::vector<TargetNameSlot>& nameSlots() const { return nameSlots_; }
+    const std::vector<TargetPointer>& partyMarkers() const { return partyMarkers_; }
+    const std::vector<TargetPointer>& enemyMarkers() const { return enemyMarkers_; }
+    const std::vector<eng::Ref<eng::Button>>& partyButtons() const { return partyButtons_; }
+    const std::vector<eng::Ref<eng::Button>>& enemyButtons() const { return enemyButtons_; }
+    const UnitList& partyCandidates() const { return partyCandidates_; }
+    const UnitList& enemyCandidates() const { return enemyCandidates_; }
+    const MasterRecord* commandRecord() const { return commandRecord_; }
+    bool allTargetsMarkShown() const { return allTargetsMark_; }
+    bool HasInputCallbacks() const { return static_cast<bool>(onConfirmInput_); }
+
+    std::string TypeName() const override { return "BattleTargetWindow"; }
+
+private:
+    void BuildModes();
+    void RefuseKind(std::int32_t recordId, std::int32_t targetKind);
+    const MasterRecord* LinkedRecord(std::int32_t id) const;
+    eng::Button* MakeUnitButton(bool party, std::int32_t index);
+    void Play(std::int32_t id) const;
+    CharacterCursorMemory* Memory() const;
+    std::int32_t EntryKey() const;
+    void StoreMode(TargetMode mode) const;
+    void SetGroupText(std::int32_t place);
+    void ClearInputCallbacks();
+    void InstallCallbacks(TargetMode mode);
+    void HideMarkers(bool party, bool enemies);
+    void PlaceUnitButtons(const UnitList& party, const UnitList& enemies);
+    void PlaceUnitMarkers(const UnitList& party, const UnitList& enemies);
+    void SetUnitButtonsEnabled(bool enabled);
+    void FillNames(const UnitList& units);
+    void ShowGroup(std::vector<TargetPointer>& cursors, const UnitList& units);
+    void SelectPartyMember(std::int32_t index);
+    void SelectEnemy(std::int32_t index);
+    void PlaceRoulette(std::int32_t index);
+    UnitList RowOf(const UnitList& units, std::int32_t cursorIndex) const;
+    bool EnemyRowTargeting() const;
+    bool PartyRowTargeting() const;
+
+    // Submissions.
+    void SubmitOnePartyMember(std::int32_t index);
+    void SubmitOneEnemy(std::int32_t index);
+    void SubmitPartyMembers();
+    void SubmitAllEnemies();
+    void SubmitAllUnits();
+    void SubmitGroup(const UnitList& units, std::int32_t scope);
+    void Submit(const UnitList& units, std::int32_t scope) const;
+    void EnemyClickInAllEnemies(std::int32_t index);
+
+    // Mode handlers.
+    void EnterOnePartyMember();
+    void UpdateOnePartyMember();
+    void EnterAllPartyMembers();
+    void UpdateAllPartyMembers();
+    void ExitAllPartyMembers();
+    void EnterOneEnemy();
+    void UpdateOneEnemy();
+    void EnterAllEnemies();
+    void UpdateAllEnemies();
+    void ExitAllEnemies();
+    void EnterAllUnits();
+    void UpdateAllUnits();
+    void ExitAllUnits();
+    void EnterRouletteRunning();
+    void UpdateRouletteRunning();
+    void EnterRouletteStopping();
+    void UpdateRouletteStopping();
+    void StepRoulette(float stepSeconds);
+
+    StateMachine<TargetMode> states_;
+    TargetMode requestedMode_ = TargetMode::Idle;
+    const MasterRecord* entryRecord_ = nullptr;
+    const MasterRecord* commandRecord_ = nullptr;
+    std::int32_t targetKind_ = 0;
+    std::int32_t sideCode_ = 0;
+    std::int32_t layoutKind_ = -1;
+    BattleUnit* actor_ = nullptr;
+    UnitList partyCandidates_;
+    UnitList enemyCandidates_;
+    UnitList previousPartyUnits_;
+    UnitList previousEnemyUnits_;
+    std::int32_t partyCursorIndex_ = 0;
+    std::int32_t enemyCursorIndex_ = 0;
+    float rouletteTimer_ = 0.0f;
+    std::int32_t rouletteIndex_ = 0;
+    std::int32_t rouletteStopIndex_ = 0;
+    bool rouletteSubmitted_ = false;
+    bool allTargetsMark_ = false;
+    bool setUp_ = false;
+
+    TargetPointer singleCursor_;
+    TargetPointer groupCursor_;
+    TargetNameSlot groupEntry_;
+    std::vector<TargetNameSlot> nameSlots_;
+    std::vector<TargetPointer> nameSlotCursors_;
+    std::vector<TargetPointer> partyGroupCursors_;
+    std::vector<TargetPointer> enemyGroupCursors_;
+    std::vector<TargetPointer> partyMarkers_;
+    std::vector<TargetPointer> enemyMarkers_;
+    std::vector<eng::Ref<eng::Button>> partyButtons_;
+    std::vector<eng::Ref<eng::Button>> enemyButtons_;
+
+    IndexCallback onPartyIndexClicked_;
+    IndexCallback onEnemyIndexClicked_;
+    Callback onGroupEntryClicked_;
+    Callback onConfirmInput_;
+    Callback onEnemyToggleButton_;
+    Callback onPartyToggleButton_;
+};
+
+}  // namespace game

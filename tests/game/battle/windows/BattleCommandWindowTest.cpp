@@ -1,0 +1,333 @@
+#include "game/battle/windows/BattleCommandWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/windows/HudTestSupport.h"
+#include "game/battle/windows/TargetTestSupport.h"
+#include "game/battle/windows/WindowTestSupport.h"
+#include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/CursorFixture.h"
+#include "game/ui/widgets/PopupFixture.h"
+
+namespace {
+
+using game::BattleCommandWindow;
+using game::BattleHudWindow;
+using ActionList = BattleCommandWindow::ActionList;
+using Units = std::vector<game::BattleUnit*>;
+
+// The HUD with its command window built from plain parts and stand-in sub-windows, set up, with the sample
+// party (Ada acting) and three foes in its panels; sounds and submissions are recorded.
+class BattleCommandWindowTest : public window_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cursor_test::LoadCursors(host, loader);
+        game::ConfigManager::Instance().SetSwitch2(false);
+        AddFoe(1, 0);
+        AddFoe(2, 1);
+        AddFoe(3, 2);
+        hud = hud_test::MakeHud(nullptr, &sounds, [this](std::int32_t id) { return records.Find(id); });
+        hud->SetSubmitCallback([this](const ActionList& actions) { submitted.push_back(actions); });
+        for (int frame = 0; frame < 80 && !hud->IsSetUp(); ++frame)
+            Frames(1);
+        ASSERT_TRUE(hud->IsSetUp());
+        window = hud->commandWindow.get();
+        ASSERT_NE(window, nullptr);
+        window->RefreshPanels(Party(), Foes(), Foes());
+        window->inventory = {Item(1, 3), Item(2, 2)};
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            hud->UpdateFrame();
+            Frames(1);
+        }
+    }
+    // Ada's command input opened and settled in the command list.
+    void Begin() {
+        hud->BeginCommandInput(party[0].get(), {}, -1);
+        Step(2);
+        ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+    }
+    void Choose(const game::MasterRecord* command) {
+        window->commandList->highlightedRecord = command;
+        window->confirmButton->Click();
+    }
+    void Confirm() { window->confirmButton->Click(); }
+    void Back() { window->parts->backButton->Click(); }
+    BattleCommandWindow::Entry Item(int id, int count) const {
+        return std::make_shared<game::OwnedItem>(data->Get<game::ContentRecord>(id),
+                                                 data->Get<game::ItemRecord>(id), count);
+    }
+    hud_test::StandInTechniqueWindow& Technique() const {
+        return static_cast<hud_test::StandInTechniqueWindow&>(*window->techniqueWindow);
+    }
+
+    target_test::Records records;
+    BattleHudWindow* hud = nullptr;
+    BattleCommandWindow* window = nullptr;
+    std::vector<std::int32_t> sounds;
+    std::vector<ActionList> submitted;
+};
+
+TEST_F(BattleCommandWindowTest, TheSetUpRunsOverFramesAndEndsClosedAndCloseActsAtOnce) {
+    // A fresh HUD: nothing is set up after one frame, the window rests in state 0 at the end.
+    BattleHudWindow* other = hud_test::MakeHud(nullptr, nullptr, nullptr);
+    Frames(2);
+    EXPECT_FALSE(other->IsSetUp());
+    ASSERT_NE(other->commandWindow.get(), nullptr);
+    EXPECT_FALSE(other->commandWindow->IsSetUp());
+    for (int frame = 0; frame < 80 && !other->IsSetUp(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(other->IsSetUp());
+    EXPECT_TRUE(other->commandWindow->HasState());
+    EXPECT_EQ(other->commandWindow->CurrentState(), BattleCommandWindow::kClosed);
+
+    Begin();
+    window->requestedState = BattleCommandWindow::kEntryList;
+    window->Close();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
+    window->UpdateFrame();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed) << "the earlier request does not survive";
+}
+
+TEST_F(BattleCommandWindowTest, RefreshPanelsLeavesThePanelsAloneWhileASubWindowCoversThem) {
+    Begin();
+    const Units two = {party[0].get(), party[1].get()};
+    for (std::int32_t state : {2, 4, 7, 8}) {
+        window->RefreshPanels(Party(), Foes(), Foes());
+        window->requestedState = state;
+        window->UpdateFrame();
+        ASSERT_EQ(window->CurrentState(), state);
+        window->RefreshPanels(two, Foes(), Foes());
+        EXPECT_EQ(window->partyPanel->members.size(), 4u) << "state " << state;
+    }
+    window->requestedState = BattleCommandWindow::kCommandList;
+    window->UpdateFrame();
+    window->RefreshPanels(two, Foes(), Foes());
+    EXPECT_EQ(window->partyPanel->members, two);
+}
+
+TEST_F(BattleCommandWindowTest, AListCommandOfStyleOneOpensItsEntryListWhenMemoryIsOffWhateverIsRemembered) {
+    const game::MasterRecord* items = records.Command(300, 2, 1, 1, 0);
+    party[0]->GetCharacter()->GetCursorMemory().SetSubWindow(300, 1);
+    Begin();
+    Choose(items);
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+
+    game::ConfigManager::Instance().SetSwitch2(true);
+    party[0]->GetCharacter()->GetCursorMemory().SetSubWindow(300, 1);
+    window->Close();
+    hud->CancelCommandInput();
+    Begin();
+    Choose(items);
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots) << "memory on follows the memory";
+}
+
+TEST_F(BattleCommandWindowTest, ATechniqueCommandOfTwoPicksSubmitsBothActionsInOneList) {
+    const game::MasterRecord* technique = records.Target(3, 0, 6);
+    const game::MasterRecord* command = records.Command(301, 2, 0, 2, 0);
+    Begin();
+    Technique().toChoose = {technique};
+    Choose(command);
+    Step(2);  // state 4, then the technique reports
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueTarget);
+    Step();
+    Confirm();  // the first foe
+    EXPECT_TRUE(submitted.empty());
+    Step(3);
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueTarget) << "the technique opened again";
+    EXPECT_EQ(Technique().opened, 2);
+    Confirm();
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_EQ(submitted[0].size(), 2u);
+    for (const auto& action : submitted[0]) {
+        EXPECT_EQ(action->actor, party[0].get());
+        EXPECT_EQ(action->targets, Units{foes[0].get()});
+        EXPECT_EQ(action->sourceRecord, command);
+    }
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
+    Step();
+    EXPECT_EQ(hud->CurrentState(), 0);
+}
+
+TEST_F(BattleCommandWindowTest, CommandsWhosePickCountIsZeroOrBelowCompleteAfterOnePick) {
+    struct Case {
+        std::int32_t picks;
+    };
+    for (const Case c : {Case{0}, Case{-2}}) {
+        submitted.clear();
+        const game::MasterRecord* command = records.Command(310 - c.picks, 2, 0, c.picks, 0);
+        Begin();
+        Technique().toChoose = {records.Target(3, 0, 6)};
+        Choose(command);
+        Step(3);
+        ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueTarget) << c.picks;
+        Confirm();
+        ASSERT_EQ(submitted.size(), 1u) << c.picks;
+        EXPECT_EQ(submitted[0].size(), 1u);
+        Step();
+    }
+}
+
+TEST_F(BattleCommandWindowTest, AMultiPickListReopensUntilItsPicksAreTakenThenBackWalksOneLevelAtATime) {
+    const game::MasterRecord* ability = records.Target(3, 0, 505);
+    const game::MasterRecord* command = records.Command(320, 2, 1, 3, ability->GetId());
+    Begin();
+    Choose(command);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    const BattleCommandWindow::Entry herb = window->inventory[0];
+    window->OnEntryChosen(herb);
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    window->OnEntryChosen(herb);
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    EXPECT_EQ(herb->GetPendingCount(), 2);
+    window->OnEntryChosen(herb);
+    EXPECT_EQ(herb->GetPendingCount(), 3);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryTarget);
+
+    Back();
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    EXPECT_EQ(herb->GetPendingCount(), 0) << "backing out clears the picks";
+    EXPECT_TRUE(window->chosenEntries.empty());
+    Back();
+    Step();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+    EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(BattleCommandWindowTest, AnEntryTargetSubmitsOneItemActionWithTheChosenEntries) {
+    const game::MasterRecord* ability = records.Target(1, 1, 3);
+    const game::MasterRecord* command = records.Command(330, 2, 1, 1, ability->GetId());
+    Begin();
+    Choose(command);
+    Step();
+    window->OnEntryChosen(window->inventory[1]);
+    Step(2);
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryTarget);
+    Confirm();  // one party member: Ada
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_EQ(submitted[0].size(), 1u);
+    const game::BattleAction& action = *submitted[0][0];
+    EXPECT_EQ(action.targets, Units{party[0].get()});
+    ASSERT_EQ(action.usedItems->size(), 1u);
+    EXPECT_EQ((*action.usedItems)[0], window->inventory[1]);
+}
+
+TEST_F(BattleCommandWindowTest, ACommandAimingAtTheActorSubmitsAtOnceAndTheHudGoesBackToIdle) {
+    const game::MasterRecord* command = records.Command(340, 1, 0, 0, records.Target(5, 1, 6)->GetId());
+    Begin();
+    EXPECT_TRUE(hud->unitMarkerShown);
+    EXPECT_EQ(hud->GetActingUnit(), party[0].get());
+    Choose(command);
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_EQ(submitted[0].size(), 1u);
+    EXPECT_EQ(submitted[0][0]->targets, Units{party[0].get()});
+    Step();
+    EXPECT_EQ(hud->CurrentState(), 0);
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
+    EXPECT_FALSE(hud->unitMarkerShown);
+    EXPECT_EQ(hud->GetActingUnit(), nullptr);
+}
+
+TEST_F(BattleCommandWindowTest, ACommandWithAMissingOrUnusableLinkedRecordIsRefusedAndNothingMoves) {
+    struct Case {
+        const char* what;
+        const game::MasterRecord* command;
+    };
+    const std::vector<Case> cases = {
+        {"missing ability", records.Command(350, 1, 0, 0, 999)},
+        {"missing ability of a target command", records.Command(351, 0, 0, 0, 998)},
+        {"unknown target kind", records.Command(352, 1, 0, 0, records.Target(30, 0, 6)->GetId())},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        sounds.clear();
+        Choose(c.command);
+        Step();
+        EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList) << c.what;
+        EXPECT_EQ(sounds, std::vector<std::int32_t>{4}) << c.what;
+    }
+    Choose(nullptr);
+    EXPECT_EQ(sounds.back(), 4) << "no command under the cursor";
+    EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(BattleCommandWindowTest, TheReelsSubmitTheirCombinationAndToggleBIsRefusedMeanwhile) {
+    const game::MasterRecord* ability = records.Target(3, 0, 613);
+    const game::MasterRecord* command = records.Command(360, 1, 0, 0, ability->GetId());
+    auto& reels = static_cast<hud_test::StandInReelWindow&>(*window->reelWindow);
+    reels.combination = {ability};
+    Begin();
+    Choose(command);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kReels);
+    const bool before = hud->toggleB;
+    hud->PressToggleB();
+    EXPECT_EQ(hud->toggleB, before);
+    EXPECT_EQ(sounds.back(), 4);
+    Confirm();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(*submitted[0][0]->commands, (std::vector<const game::MasterRecord*>{ability}));
+}
+
+TEST_F(BattleCommandWindowTest, HudTogglesAndTheConfirmationThatHoldsTheOutcome) {
+    hud->toggleCLocked = true;
+    hud->PressToggleC();
+    EXPECT_FALSE(hud->toggleC);
+    hud->CancelCommandInput();
+    EXPECT_EQ(hud->CurrentState(), 0);
+
+    const std::string address =
+        game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ButtonPopup");
+    ASSERT_FALSE(address.empty());
+    eng::PrefabCatalog::Register(address, [](eng::GameObject* root) { popup_test::BuildButtonPopup(root); });
+    eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+    auto* factory = roots->AddComponent<game::PrefabFactory>();
+    factory->Blocker = eng::GameObject::CreateUI("Blocker");
+    factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+    factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+    eng::Coroutine load = factory->StartCoroutine(factory->Load<game::ButtonPopup>());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+    eng::GameObject::CreateUI("Host")->AddComponent<game::MenuWindowHost>();
+    game::BattleManager::Instance().Setup(eng::Ref<eng::Object>(eng::GameObject::Create("battle")), nullptr);
+    ASSERT_TRUE(game::BattleManager::Instance().GetOutcomeJudge().IsEnabled());
+
+    hud->Open(true);
+    hud->PressToggleA();
+    ASSERT_TRUE(hud->IsPopupOpen());
+    game::ButtonPopup* popup = hud->popup.get();
+    hud->PressToggleA();
+    EXPECT_EQ(hud->popup.get(), popup) << "a second press reuses the open popup";
+    popup->GetFirstButton()->button->onClick.Invoke();
+    EXPECT_FALSE(hud->IsPopupOpen());
+    EXPECT_FALSE(game::BattleManager::Instance().GetOutcomeJudge().IsEnabled()) << "yes holds the judge";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/SampleBattleTestSupport.h"
+#include "game/battle/ai/AiController.h"
+#include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/ai/PartyUnitController.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/HudTestSupport.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/master/CommandRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/party/PartyTestSupport.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/CursorFixture.h"
+
+namespace {
+
+using ActionPtr = std::shared_ptr<game::BattleAction>;
+using Units = std::vector<game::BattleUnit*>;
+
+class GuidePanel final : public game::BattleGuidePanel {
+public:
+    void ShowPage(std::int32_t) override {}
+};
+
+// "The Lantern Road" as it ships (the party against formation 1's two Mire Rats, each member with its
+// controller), with the battle menu host loading the button-driven HUD as its window controller. What the
+// command flow receives from the roster is kept in `posted`.
+class BattleHudHostTest : public battle_test::SampleBattleTest {
+protected:
+    void SetUp() override {
+        SampleBattleTest::SetUp();
+        cursor_test::LoadCursors(host, loader);
+        game::ConfigManager::Instance().SetSwitch2(false);
+        game::BuildVariantHolder::Instance().Install(std::make_unique<party_test::FixedVariant>(6));
+        game::PartyInputBehaviour::Register();
+        game::BehaviourSeams::Current().requestCommand = [](game::BattleUnit& unit,
+                                                            game::BehaviourSeams::CommandHandler handler,
+                                                            std::int32_t formationKind) {
+            if (game::MenuWindowHost::HasInstance())
+                game::MenuWindowHost::Instance()->Open(&unit, std::move(handler), formationKind);
+        };
+        eng::PrefabCatalog::Register("test/battle_hud", [](eng::GameObject* object) {
+            auto* controller = object->AddComponent<game::BattleHudController>();
+            controller->hud = hud_test::MakeHud(object, nullptr, nullptr);
+        });
+        eng::PrefabCatalog::Register("test/guide_panel",
+                                     [](eng::GameObject* object) { object->AddComponent<GuidePanel>(); });
+        eng::GameObject* ui = eng::GameObject::CreateUI("BattleUi");
+        menuHost = ui->AddComponent<game::MenuWindowHost>();
+        menuHost->canvas = ui->AddComponent<eng::Canvas>();
+        menuHost->controllerRoot = hud_test::Child(ui, "ControllerRoot");
+        menuHost->panelsRoot = hud_test::Child(ui, "PanelsRoot");
+        menuHost->prefabSource = [this](const std::string&, const std::string& key) {
+            game::MenuWindowHost::PrefabLookup found;
+            found.name = key == game::MenuWindowHost::kControllerKey ? "battle_hud" : "guide_panel";
+            found.prefab = engine().assets().LoadPrefab("test/" + found.name);
+            return found;
+        };
+        const eng::Coroutine load = menuHost->StartCoroutine(menuHost->LoadController(nullptr));
+        ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 200));
+        const eng::Coroutine panels = menuHost->StartCoroutine(menuHost->LoadPanels(nullptr));
+        ASSERT_TRUE(host.RunUntil([&] { return panels.IsFinished(); }, 10));
+        const eng::Coroutine setup = menuHost->StartCoroutine(menuHost->Setup(false));
+        ASSERT_TRUE(host.RunUntil([&] { return setup.IsFinished(); }, 10));
+        ASSERT_TRUE(menuHost->IsReady());
+
+        game::BattleUnitRoster& roster = game::BattleManager::Instance().GetRoster();
+        roster.SetActionHandler([this](ActionPtr action) { posted.push_back(std::move(action)); });
+        FillRoster(roster, 1);
+        for (auto& unit : party) {
+            auto controller = std::make_unique<game::PartyUnitController>();
+            controller->Init(unit.get(), &roster);
+            unit->SetController(std::move(controller));
+            partyUnits.push_back(unit.get());
+        }
+        for (auto& unit : foes)
+            foeUnits.push_back(unit.get());
+        menuHost->SetLists(&partyUnits, &foeUnits, &foeUnits);
+        menuHost->refreshRequested = true;
+        menuHost->Refresh();
+        game::BattleHudWindow& hud = Hud();
+        hud.commandWindow->RefreshPanels(partyUnits, foeUnits, foeUnits);
+    }
+
+    game::BattleHudWindow& Hud() const {
+        return *static_cast<game::BattleHudController*>(menuHost->GetController())->hud;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            menuHost->Step();
+        }
+    }
+
+    game::MenuWindowHost* menuHost = nullptr;
+    Units partyUnits;
+    Units foeUnits;
+    std::vector<ActionPtr> posted;
+};
+
+TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost) {
+    game::BattleUnit& ada = *party[0];
+    game::BattleCommandWindow& window = *Hud().commandWindow;
+    const game::MasterRecord* attack = data->Get<game::CommandRecord>(11);
+    dynamic_cast<game::AiController&>(*ada.GetController()).Act();
+    ASSERT_EQ(menuHost->GetCurrentView(), &ada);
+    Step(2);
+    EXPECT_EQ(Hud().CurrentState(), 2);
+    EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandList);
+    EXPECT_EQ(window.commandList->highlightedRecord, attack) << "Attack heads Ada's command list";
+    EXPECT_FALSE(menuHost->IsBusy());
+
+    window.confirmButton->Click();  // Attack
+    Step();
+    ASSERT_EQ(window.CurrentState(), game::BattleCommandWindow::kCommandTarget);
+    EXPECT_TRUE(menuHost->IsBusy()) << "the target step counts as the panel's busy states";
+    window.confirmButton->Click();  // the foes the target window offers
+    ASSERT_EQ(posted.size(), 1u);
+    const game::BattleAction& order = *posted.back();
+    EXPECT_EQ(order.actor, &ada);
+    EXPECT_EQ(order.sourceRecord, attack);
+    ASSERT_FALSE(order.targets.empty());
+    for (game::BattleUnit* target : order.targets)
+        EXPECT_TRUE(target == foeUnits[0] || target == foeUnits[1]);
+    Step();
+    EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
+    EXPECT_EQ(Hud().CurrentState(), 0);
+    EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kClosed);
+}
+
+TEST_F(BattleHudHostTest, TheHostsCloseCancelsTheCommandInput) {
+    dynamic_cast<game::AiController&>(*party[1]->GetController()).Act();
+    Step(2);
+    ASSERT_EQ(Hud().CurrentState(), 2);
+    menuHost->CloseMenu();
+    EXPECT_EQ(Hud().CurrentState(), 0);
+    EXPECT_EQ(menuHost->GetCurrentView(), nullptr);
+    EXPECT_EQ(Hud().commandWindow->CurrentState(), game::BattleCommandWindow::kClosed);
+    EXPECT_TRUE(posted.empty());
+}
+
+}  // namespace
