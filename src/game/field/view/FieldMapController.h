@@ -523,6 +523,50 @@ public:
     // and its actor; no current transport keeps the record there is.
     void RefreshMapStateRecord();
 
+    // --- warps, placement and map queries (FieldMapControllerWarps.cpp) ---
+    // The area kinds a warp or a placement may target (and that may show the map panel), those that never
+    // show it, those that arrive in arrival mode 1 and those on which RunUnlessKindExcluded drops its
+    // callback.
+    static bool IsWarpKind(std::int32_t kind);
+    static bool IsPanelFreeKind(std::int32_t kind);
+    static bool IsSpecialMapKind(std::int32_t kind);
+    static bool IsCallbackFreeKind(std::int32_t kind);
+    // Sends a map change to the map object's tile on the map (facing 4, the current area's id, arrival mode
+    // 1 on a special map kind; area 1 without a current area) through the field event host; answers true.
+    // A missing object or one whose kind is no warp kind is an ArgumentException carrying its id, with no
+    // request sent.
+    bool WarpToObject(std::int32_t mapId, std::int32_t objectId);
+    // The leader's party actor (or the event's actor), the leader object and the player to the object's
+    // place; without a leader only the last two. The object's errors as WarpToObject's; a missing actor is a
+    // NullReferenceException. Nothing moves on an error.
+    void PlaceAtObject(std::int32_t objectId, bool useEventActor);
+    // Walks the actor along a route from its tile to the target tile at the player's height.
+    void WalkToTarget(FieldActor& actor, const eng::Vector2Int& target);
+    // The steps after a warp placed the player: the map panel, the arrival callback of kinds 4 and 6, the
+    // camera's follow, a paused main countdown resumed.
+    void FinishWarp(bool playEffect, std::int32_t arrivalKind);
+    // The saved leader slot becomes the index; the party's graphics are rebuilt; answers the party actors.
+    const std::vector<eng::Ref<FieldActor>>& ChangeLeader(std::int32_t index);
+    // The map panel shows on the current area's kinds 3, 4, 7, 8, 9 and 10 while the area shows one.
+    void RefreshMapPanel();
+    // The current map's kind; 1 before a map is built.
+    std::int32_t GetMapKind() const;
+    // The encounter cell value at the position's tile; 0 on a map without an encounter grid.
+    std::int32_t GetEncounterCell(const eng::Vector3& position) const;
+    // The callback runs unless the current area's kind is 2, 8 or 9 (no current area: it runs).
+    void RunUnlessKindExcluded(const std::function<void()>& callback) const;
+    void NotifyReady() const {
+        if (readyCallback)
+            readyCallback(true);
+    }
+    // Whether the current area shows the map panel (its kind may show one); none installed: it does.
+    std::function<bool(std::int32_t areaId)> showsMapPanel;
+    std::function<void(bool)> readyCallback;
+    std::function<void()> arrivalCallback4;
+    std::function<void()> arrivalCallback6;
+    static constexpr const char* kMissingObjectText = "The map object to warp to does not exist: ";
+    static constexpr const char* kNotDestinationText = "The map object is not a warp destination: ";
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
