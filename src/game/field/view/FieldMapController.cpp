@@ -365,16 +365,20 @@ TaskPtr FieldMapController::MapPreparationStep() {
     return DoneStep();
 }
 TaskPtr FieldMapController::TransitionStartStep() {
-    return DoneStep();
+    return ActionTask::Create([this] { return StopChangedMapSound(); });
 }
 TaskPtr FieldMapController::MapLoadStep() {
-    return DoneStep();
+    return CreateSequenceRoutine();
 }
 TaskPtr FieldMapController::ObjectPlacementRoutine(bool /*alternateBuilder*/) {
     return DoneStep();
 }
 TaskPtr FieldMapController::ActorBuildStep() {
-    return DoneStep();
+    // The built map is entered while the previous map's music fades out.
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
+    runner->Add(CreateParallelRoutine());
+    runner->Add(ActionTask::Create([this] { return EnterMap(); }));
+    return RunnerTask::Create(std::move(runner));
 }
 TaskPtr FieldMapController::ActorStartRoutine() {
     return DoneStep();
@@ -386,14 +390,14 @@ TaskPtr FieldMapController::EffectFinishingStep() {
     return DoneStep();
 }
 TaskPtr FieldMapController::MapShowStep() {
-    return DoneStep();
+    return ActionTask::Create([this] { return ShowMapHud(); });
 }
 TaskPtr FieldMapController::ActorShowRoutine(bool /*noRequest*/) {
-    return DoneStep();
+    return CreateMapSoundRoutine(false);
 }
 
 TaskPtr FieldMapController::FadeInRoutine(std::shared_ptr<TaskRunner> sequence) {
-    return RunnerTask::Create(std::move(sequence));
+    return CreateMapStartRoutine(std::move(sequence));
 }
 
 TaskPtr FieldMapController::TransitionRoutine(std::shared_ptr<TaskRunner> runner,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -61,8 +62,10 @@ class TransportMapView;
 //
 // A built map becomes the field in EnterMap: the group history and script scopes, the map views, cameras and
 // camera rig, the objects handed to the move manager and the talk target tracker, then the player's place
-// (an entrance of the load request, or saved coordinates). The loading steps and routines the scene
-// controller runs around it are still done at once; the scene controller's tests use a double.
+// (an entrance of the load request, or saved coordinates). The scene controller's loading sequence runs its
+// steps: the sound stop before a change, the map load and build, the map entered beside the music wait, the
+// map HUD, the map's sound and the map's start event around the fade-in; the scene controller's tests use a
+// double that loads nothing.
 //
 // It plays the map's roles for its neighbours: map queries and map context for the field event host (which
 // it hands itself in Initialize) and the step and encounter users, and the event manager's script provider,
@@ -566,6 +569,36 @@ public:
     std::function<void()> arrivalCallback6;
     static constexpr const char* kMissingObjectText = "The map object to warp to does not exist: ";
     static constexpr const char* kNotDestinationText = "The map object is not a warp destination: ";
+
+    // --- routines of the map load and small forwarders (FieldMapControllerRoutines.cpp) ---
+    // The map load: a full collection and a frame; the map loader loads the load request's map (no request
+    // is an InvalidOperationException), then the builder's build routine runs to its end in a runner the
+    // routine owns and disposes. A load that fails is one error line naming the map; nothing is built.
+    TaskPtr CreateSequenceRoutine();
+    eng::Routine MapLoadRoutine();
+    // The stopped-music wait: with the music stopped, waits while music channel 0 still plays and then at
+    // least 0.1 seconds more, then clears the flag; otherwise one frame.
+    TaskPtr CreateParallelRoutine();
+    eng::Routine MusicWaitRoutine();
+    // One frame, then the builder's mode.
+    TaskPtr CreateBuilderModeRoutine(std::int32_t mode);
+    // The map's music and sound; a music that gave no handle is tried once more a frame later. A map without
+    // music ends at once.
+    TaskPtr CreateMapSoundRoutine(bool flag);
+    eng::Routine MapSoundRoutine(bool flag);
+    // The map's start: the pending event (else the map's own event) runs to its end; then the runner runs to
+    // its end and is disposed.
+    TaskPtr CreateMapStartRoutine(std::shared_ptr<TaskRunner> runner);
+    eng::Routine MapStartRoutine(std::shared_ptr<TaskRunner> runner);
+    // The builder's current map released (kept when asked), then a frame.
+    TaskPtr CreateReleaseMapRoutine(bool keep);
+    void LockInput() { inputLocked_ = true; }
+    void UnlockInput() { inputLocked_ = false; }
+    void SetStepLocked(bool locked) { stepLocked_ = locked; }
+    // Whether the step triggers run this frame (not while the step is locked).
+    bool IsStepFlagOn() const { return !stepLocked_; }
+    bool IsMusicWaitPending() const { return musicStopped_; }
+    void SetMusicWaitPending(bool pending) { musicStopped_ = pending; }
 
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;

@@ -41,6 +41,9 @@ public:
     std::string GetAreaText() const override { return "North Gate"; }
     void RegisterWalkingServices() override { ++walkingRegistrations; }
     void StopFieldActivity() override { ++stops; }
+    // The scene's own sequencing is under test: no map is loaded, built or entered.
+    game::TaskPtr MapLoadStep() override { return DoneStep(); }
+    game::TaskPtr ActorBuildStep() override { return DoneStep(); }
     void PublishOverlayData() override {
         if (onPublish)
             onPublish();
