@@ -14,7 +14,7 @@ deps:
 run: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug --target kestrel -j $(JOBS)
-	./build/debug/kestrel --data $(DATA) --frames $(if $(FRAMES),$(FRAMES),$(if $(INPUT),600,150)) $(if $(INPUT),--input $(INPUT))
+	./build/debug/kestrel --data $(DATA) --frames $(if $(FRAMES),$(FRAMES),$(if $(INPUT),1200,150)) $(if $(INPUT),--input $(INPUT))
 
 # The sanitised build of everything, tests included, without running them.
 test-build: deps

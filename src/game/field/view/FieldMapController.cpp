@@ -377,7 +377,10 @@ TaskPtr FieldMapController::ActorBuildStep() {
     // The built map is entered while the previous map's music fades out.
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
     runner->Add(CreateParallelRoutine());
-    runner->Add(ActionTask::Create([this] { return EnterMap(); }));
+    runner->Add(ActionTask::Create([this] {
+        // A map that did not build was named by the load; there is nothing to enter.
+        return GetCurrentMap() == nullptr || EnterMap();
+    }));
     return RunnerTask::Create(std::move(runner));
 }
 TaskPtr FieldMapController::ActorStartRoutine() {

@@ -19,7 +19,10 @@
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/render/MapGraphics.h"
@@ -149,8 +152,10 @@ void FieldSceneController::Initialize() {
                          RunnerOf(TaskRunner::kParallel, {CoroutineTask::Create(SetUpRoutine()),
                                                           CoroutineTask::Create(EffectRoutine())})});
     auto parallel = Runner(TaskRunner::kParallel, {RunnerTask::Create(setUp)});
-    QueueOnOwner(RunnerOf(TaskRunner::kSequential, {RunnerTask::Create(parallel),
-                                                    ControllerStep([this] { return RequestOwnScene(); })}));
+    QueueOnOwner(RunnerOf(TaskRunner::kSequential, {RunnerTask::Create(parallel), ControllerStep([this] {
+                                                        setUpDone_ = true;
+                                                        return RequestOwnScene();
+                                                    })}));
 
     fieldStates_ = std::make_unique<StateMachine<std::int32_t>>();
     fieldStates_->AddState(kIdle);
@@ -430,9 +435,29 @@ bool FieldSceneController::FinishLoading() {
         else if (kind == 3)
             locationBanner_->Show(std::string(), areaName);
     }
+    if (camera != nullptr)
+        LogFieldStage(*camera);
     if (owner != nullptr)
         owner->ChangeMainSceneState(3, nullptr);
     return true;
+}
+
+void FieldSceneController::LogFieldStage(const FieldMapController& camera) {
+    const FieldEntity* map = camera.GetCurrentMap();
+    const FieldActor* player = camera.GetPlayer();
+    if (map == nullptr || player == nullptr) {
+        Log::Instance().Write(LogLevel::General, "Field: no map was entered");
+        return;
+    }
+    const eng::Vector3 tile = camera.WorldToTile(player->transform()->position());
+    const eng::Vector3 facing = player->GetFacing();
+    const std::int32_t music =
+        SoundManager::HasInstance() ? SoundManager::Instance()->GetMusicChannelSoundId(0) : 0;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Field: entered map {} ({}) at tile ({}, {}) facing {}, leader slot {}, music {}",
+                    map->GetId(), map->GetName(), static_cast<int>(tile.x), static_cast<int>(tile.y),
+                    DirectionUtil::ToFlags({facing.x, facing.y}), camera.GetLeaderSlot(), music));
 }
 
 int FieldSceneController::SaveToCurrentSlot() {
@@ -853,13 +878,24 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         auto request = std::make_shared<MapLoadRequest>();
         try {
             request->SetFromLocationState();
-            fieldCamera_->SetLoadRequest(std::move(request));
+            fieldCamera_->SetLoadRequest(request);
+            SetPendingArrival(*request);
         } catch (const std::exception& error) {
             // A saved place the tables lack: the field goes on without a map request, the save untouched.
             eng::Debug::LogError(fmt::format(
                 "The saved field location cannot be entered: {}; no map is loaded", error.what()));
         }
     }
+}
+
+void FieldSceneController::SetPendingArrival(const MapLoadRequest& request) {
+    IFieldEventManager* manager = FieldEventSeams::Current().manager;
+    if (manager == nullptr)
+        return;
+    // The event manager keeps one pending event and refuses a second: whatever waits is replaced.
+    manager->ClearPendingEvent();
+    if (const std::optional<std::string>& name = request.GetArrivalScriptName(); name && !name->empty())
+        manager->SetPendingEvent(*name);
 }
 
 eng::Routine FieldSceneController::EffectRoutine() {
@@ -904,6 +940,8 @@ eng::Routine FieldSceneController::LoadingStepRoutineA() {
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineB() {
+    if (FieldSceneOwner* owner = GetSceneOwner())
+        owner->MarkFieldReady();
     co_yield nullptr;
 }
 
