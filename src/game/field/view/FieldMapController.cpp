@@ -349,18 +349,6 @@ void FieldMapController::NotifyAndReleaseLayers() {
     ObjectGroupRegistry::Instance().Signal2();
 }
 
-void FieldMapController::StoreLocationState() {
-    FieldLocationState& state = FieldLocationState::Instance();
-    if (loadRequest_ != nullptr)
-        state.SetMapId(loadRequest_->GetMapId());
-    if (FieldActor* player = player_.get()) {
-        const eng::Vector3 facing = player->GetFacing();
-        state.SetPlayerPosition(player->transform()->position(),
-                                DirectionUtil::ToFlags({facing.x, facing.y}));
-    }
-    state.SetEntryPoint(-1);
-}
-
 TaskPtr FieldMapController::MapPreparationStep() {
     return DoneStep();
 }

@@ -201,8 +201,14 @@ public:
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The object group registry's second signal, then the release of the layer material sets.
     virtual void NotifyAndReleaseLayers();
-    // Writes the current map and the player's place into the saved field location, with entry point -1.
+    // Writes the live field into the saved field location (FieldMapControllerLocation.cpp): the current map
+    // (0 without one), the player's tile (x, y) with its world z and facing bits, the ride's place while its
+    // vehicle stands (else no ride), the current area (1 without one), the encounter counters, the view mode
+    // (the zoomed view saved as 0), the map history, the encounter pool's flags and key, the followers
+    // cleared and entrance -1.
     virtual void StoreLocationState();
+    // An actor's saved place: its tile on the current map with its world z, and its facing bits.
+    FieldPositionRecord SavedPlaceOf(const FieldActor& actor) const;
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
