@@ -31,6 +31,7 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/PendingHandOver.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
@@ -141,6 +142,11 @@ void FieldSceneController::Initialize() {
             self->StoreLocation();
     };
     pendingRequest_ = std::make_unique<DeferredCommandSlot>();
+    // A restored save loads the saved location's map through this scene while it runs.
+    SaveGameHooks::Current().loadSavedMap = [self] {
+        if (self)
+            self->LoadSavedMap();
+    };
 
     mapBuilder_ = FieldMapLoader::GetBuilder();
     mapBuilder_->SetHolder(transform());
@@ -230,6 +236,7 @@ void FieldSceneController::Release() {
     owner_ = nullptr;
     ownerComponent_ = nullptr;
     FieldLocationState::Instance().captureCallback = nullptr;
+    SaveGameHooks::Current().loadSavedMap = nullptr;
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
     FieldCapture::Instance().Release();
@@ -886,6 +893,24 @@ eng::Routine FieldSceneController::SetUpRoutine() {
                 "The saved field location cannot be entered: {}; no map is loaded", error.what()));
         }
     }
+}
+
+void FieldSceneController::LoadSavedMap() {
+    if (fieldCamera_ == nullptr)
+        return;
+    auto request = std::make_shared<MapLoadRequest>();
+    try {
+        request->SetFromLocationState();
+    } catch (const std::exception& error) {
+        // The save is applied; only its place cannot be entered, and the field stays where it is.
+        eng::Debug::LogError(fmt::format("The restored field location cannot be entered: {}", error.what()));
+        return;
+    }
+    fieldCamera_->SetLoadRequest(request);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+    if (host_ != nullptr)
+        host_->RequestMapChangeDefault(std::move(request));
 }
 
 void FieldSceneController::SetPendingArrival(const MapLoadRequest& request) {

@@ -78,6 +78,10 @@ public:
     // Once, when the owner initialises its newly loaded scene roots: the capture callback, the builder, the
     // start-up tasks and the two state machines.
     void Initialize();
+    // After a save is restored (the save manager's hook while the scene runs): the saved location's map
+    // becomes the map controller's request and the host's map change; music channel 0 stops. A location the
+    // tables lack is one error line and changes nothing.
+    void LoadSavedMap();
     // Whether the start-up tasks Initialize queued have all ended.
     bool IsSetUp() const { return setUpDone_; }
     // The first start-up task: creates the field map controller and its view objects; always true.

@@ -16,6 +16,7 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/storage/SaveFileCodec.h"
@@ -47,6 +48,35 @@ TEST_F(FieldSceneTest, ASavedPlaceTheTablesLackSetsUpWithoutAMapRequestAndOneErr
     EXPECT_EQ(console().Count(eng::LogType::Error, "id 999"), 1u);
     EXPECT_EQ(game::FieldLocationState::Instance().location.mapId, 999) << "the saved place is left alone";
     EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the set-up still ends";
+}
+
+// While the scene runs, a restored save loads its location's map through it; a location the tables lack
+// changes nothing; the hook goes with the scene.
+TEST_F(FieldSceneTest, ARestoredSaveLoadsTheSavedMapThroughTheRunningScene) {
+    SetUpScene();
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.SetMapId(2);
+    state.SetTransportId(1);
+    state.SetEntryPoint(-1);
+    state.SetPlayerPosition({5.0f, 6.0f, 349.0f}, 2);
+    const auto& load = game::SaveGameHooks::Current().loadSavedMap;
+    ASSERT_TRUE(static_cast<bool>(load));
+    load();
+    const auto& request = scene->GetMapController()->GetLoadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->GetMapId(), 2);
+    ASSERT_TRUE(request->HasPlacement());
+    EXPECT_EQ(request->GetPlacement()->positionA, (eng::Vector3{5.0f, 6.0f, 349.0f}));
+    EXPECT_EQ(owner->host.GetMapChangeRequest(), request) << "the scene loads it";
+
+    state.SetMapId(999);
+    console().Clear();
+    load();
+    EXPECT_EQ(scene->GetMapController()->GetLoadRequest(), request);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "id 999"), 1u);
+
+    scene->Release();
+    EXPECT_FALSE(static_cast<bool>(game::SaveGameHooks::Current().loadSavedMap));
 }
 
 TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEventsScript) {
