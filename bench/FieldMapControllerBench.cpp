@@ -5,17 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/data/master/MasterData.h"
@@ -27,13 +30,17 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldNpcActor.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace {
 
@@ -200,5 +207,87 @@ void BM_FieldWalkingFrame(benchmark::State& state) {
     state.counters["battles"] = static_cast<double>(battles);
 }
 BENCHMARK(BM_FieldWalkingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The walking field on the road with a hundred townspeople: each frame the pad handler steps the player
+// along the road and back, the controller runs its per-frame contract, checks the step triggers of the
+// player's next step and facing (the townspeople, a row of signs and raised tiles among the registered
+// objects), and asks for each townsperson whether the tile ahead of it is free and who stands in front of it.
+// Reported as logic frames per second, read against the 16.7 ms frame.
+void BM_FieldStepTriggerFrame(benchmark::State& state) {
+    constexpr int kTownspeople = 100;
+    BenchField field;
+    if (!field.SetUp(state, 2, "location.mistwood_road"))
+        return;
+    game::FieldMapController& controller = field.controller;
+    game::FieldControlHandler* pad = controller.GetControlHandler(0);
+    game::FieldActor* player = controller.GetPlayer();
+    if (pad == nullptr || player == nullptr) {
+        state.SkipWithError("no player to walk");
+        return;
+    }
+    game::ObjectGroupRegistry& registry = game::ObjectGroupRegistry::Instance();
+    registry.Register(game::FieldObjectMember::Ensure(*player));
+    const eng::Vector2Int size = controller.GetMapSize();
+    std::vector<game::FieldNpcActor*> townspeople;
+    for (int i = 0; i < kTownspeople; ++i) {
+        auto* person = eng::GameObject::Create("Townsperson")->AddComponent<game::FieldNpcActor>();
+        // Rows above and below the player's, spread along the road.
+        const float tileX = static_cast<float>(i % size.x);
+        const float tileY = static_cast<float>((i / size.x) % size.y);
+        eng::Vector3 at = controller.TileToWorld({tileX, tileY, 0.0f});
+        if (at.y == player->transform()->position().y)
+            at.y += 32.0f;
+        person->transform()->set_position(at);
+        person->SetFacing({1.0f, 0.0f}, false);
+        registry.Register(game::FieldObjectMember::Ensure(*person));
+        townspeople.push_back(person);
+    }
+    for (int i = 0; i < 10; ++i) {
+        eng::GameObject* sign = eng::GameObject::Create("Sign");
+        sign->AddComponent<eng::BoxCollider2D>()->size = {16.0f, 16.0f};
+        auto* event = sign->AddComponent<game::FieldEventObject>();
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->direction = 1;
+        record->triggerKind = "layer";
+        event->SetEntityData(record);
+        event->transform()->set_position(controller.TileToWorld({static_cast<float>(i * 4), 0.0f, 0.0f}));
+        registry.Register(game::FieldObjectMember::Ensure(*event));
+        auto* height = eng::GameObject::Create("Height")->AddComponent<game::HeightObject>();
+        height->transform()->set_position(
+            controller.TileToWorld({static_cast<float>(i * 4 + 2), 1.0f, 0.0f}));
+        height->level = 1;
+        registry.Register(height);
+    }
+    float direction = 1.0f;
+    std::int64_t free = 0;
+    for (auto _ : state) {
+        const float x = player->transform()->position().x;
+        if (x > 200.0f)
+            direction = -1.0f;
+        else if (x < -200.0f)
+            direction = 1.0f;
+        pad->OnMove({direction, 0.0f});
+        field.Frame();
+        controller.CheckStepTriggers(*player);
+        for (game::FieldNpcActor* person : townspeople) {
+            const eng::Vector3 facing = person->GetFacing();
+            eng::Vector3 ahead = person->transform()->position() + facing * 16.0f;
+            free += controller.IsFreeFor(*person, ahead) ? 1 : 0;
+            benchmark::DoNotOptimize(controller.FindObjectInFront(*person));
+        }
+        state.PauseTiming();
+        field.host->RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["free_tiles"] =
+        static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_FieldStepTriggerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

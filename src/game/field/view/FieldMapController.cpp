@@ -230,6 +230,7 @@ void FieldMapController::Release() {
     // release, and disposes of the builder itself.
     UnregisterRoles();
     ReleaseSteps();
+    ReleaseStepTriggers();
     ReleaseAreaState();
     if (deferListener_ != nullptr && player_)
         player_->RemoveListener(deferListener_);
@@ -310,16 +311,6 @@ void FieldMapController::UpdateTriggers() {
         directionMover_->Update();
     if (host_ != nullptr)
         host_->UpdateCurrentTrigger();
-}
-
-void FieldMapController::StopFieldActivity() {
-    if (moveController_ != nullptr)
-        moveController_->PauseAll();
-}
-
-void FieldMapController::ResumeFieldActivity() {
-    if (moveController_ != nullptr)
-        moveController_->ResumeAll();
 }
 
 FieldActor* FieldMapController::FindBlockingObject(const FieldActor& actor) const {

@@ -194,8 +194,11 @@ public:
     // Stops a player that faces somewhere: no move direction and the motion speed of standing.
     virtual void StopPlayer();
     virtual void HaltPlayer() {}
-    // The movers pause and resume.
-    virtual void StopFieldActivity();
+    // The movers pause, the player's companion renderer goes off and every control handler stops; answers
+    // the number of control handlers (FieldMapControllerActors.cpp).
+    virtual std::int32_t StopFieldActivity();
+    // The player's visual state back, the movers resume and the companion renderer on again (after the next
+    // area change while the perspective camera is in a transition).
     virtual void ResumeFieldActivity();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
@@ -606,6 +609,115 @@ public:
     bool IsMusicWaitPending() const { return musicStopped_; }
     void SetMusicWaitPending(bool pending) { musicStopped_ = pending; }
 
+    // --- tile, occupancy and view-position queries (FieldMapControllerQueries.cpp) ---
+    // Registered objects are the object group registry's members in registration order; a field actor takes
+    // part through the member on its game object, a map actor is a map character among them.
+    // The position with the z of the first live height object whose x and y equal it exactly; unchanged
+    // when none stands there.
+    eng::Vector3 AdjustHeight(eng::Vector3 position) const;
+    // The first live registered map actor standing exactly a tile ahead of the actor's facing (the height
+    // there taken into account); null when none.
+    FieldActor* FindObjectInFront(const FieldActor& actor) const;
+    // Whether no other live, active registered field actor holds the target: one stepping onto it, or
+    // standing on it while not stepping, blocks unless it lets the actor pass in that direction. The
+    // target's z is adjusted to the height there, in place.
+    bool IsFreeFor(const FieldActor& actor, eng::Vector3& target) const;
+    // Whether the tile lies on an area object (its wrapped top-left tile and its data's pixel size / 16).
+    bool IsOnAreaObject(const eng::Vector2& tile, const eng::Rect& rect) const;
+    // The actor's step destination while it steps, else its position, equals the position.
+    static bool IsObjectAt(const FieldActor& actor, const eng::Vector3& position);
+    // Whether the screen point lies on the player's tile (through camera 00 and screen layer 1).
+    bool IsScreenPointOnPlayerTile(const eng::Vector2& screenPoint) const;
+    // The position seen by the second camera (11 in a tilted view, else 12): the cameras' offset added, and
+    // on a looping map wider (taller) than the view a span added when the position lies more than a span
+    // from the view's edge.
+    eng::Vector3 ToSecondViewPosition(const eng::Vector3& position) const;
+    // The map's area objects (kind 29), gathered at map entry.
+    std::vector<eng::Ref<eng::Component>>& AreaObjects() { return areaObjects_; }
+    // Tells the object whether the player's step ends on an area object; answers that.
+    bool MarkAreaObjectUnderDestination(FieldActor& object);
+
+    // --- step triggers, contacts and actor layers (FieldMapControllerTriggers.cpp) ---
+    // The triggers the actor's next step or facing reaches: the area event of the step (perspective maps
+    // only; one found ends the check), then every registered event object whose box holds the point half a
+    // tile ahead of the player's facing and every map actor standing on the step's target.
+    void CheckStepTriggers(FieldActor& actor);
+    // An actor moving diagonally: the player on either straight neighbour is touched first; otherwise the
+    // first map actor on a neighbour or the diagonal target whose mover takes the contact.
+    void CheckDiagonalContact(FieldActor& actor, const eng::Vector2& move);
+    // The player's step destination announced to the area rules and the tile markers; with an object, the
+    // encounter check runs with it standing there for the moment.
+    void AnnounceDestination(FieldActor* object);
+    // A step event begins (the scene host's step event runs with the flag) and ends.
+    void BeginStepLock(bool flag);
+    void EndStepLock(bool flag);
+    // A moving actor stops on the centre of its tile, taking the height there (and the layer of a new
+    // height).
+    void SettleActor(FieldActor& actor);
+    // The actor's tone by the area kind and the zone value at its tile.
+    void ApplyTileShading(eng::Component* object);
+    // The object moved to the layer index (layer - 9): the layer rules, the materials and the layer textures.
+    void ApplyActorLayer(std::int32_t layerIndex, eng::Component* object);
+    // A live field character takes the target textures of the two paired cameras of the view mode (none
+    // from a disabled camera).
+    void ApplyLayerTextures(eng::Component* object);
+    void ApplyLayerMaterials(eng::Component* object);
+    // The zone value at a tile (wrapped into the map); 0 without an encounter grid.
+    std::int32_t GetZoneAt(const eng::Vector3& tile) const;
+    // The current area's id and kind; 1 without a current area.
+    std::int32_t GetCurrentAreaIdOrOne() const;
+    std::int32_t GetCurrentAreaKindOrOne() const;
+    // Run by EndStepLock(true) unless the scene's onStepEnded(false) answers true; dropped by every
+    // EndStepLock.
+    std::function<void()> afterStepAction;
+    // Run (once) by the next EndStepLock with its flag, in place of the scene's answer.
+    std::function<void(bool)> stepResultCallback;
+
+    // --- extra actors, player set-up and object queries (FieldMapControllerActors.cpp) ---
+    // The extra actor of a script id (-1030 - slot), or null for any other id.
+    FieldActor* GetExtraActorById(std::int32_t id) const;
+    // Places the extra actor of the script id at the position (its z becomes the layer's drawing order),
+    // facing the direction bits: the layer of the position's z when useGivenLayer, else the one of the
+    // height there (layer 9 on flat ground). It is shown with the view's layer textures while it has a
+    // graphic and registered. Any other id is ignored.
+    void PlaceExtraActor(std::int32_t id, eng::Vector3& position, std::int32_t facing, bool useGivenLayer);
+    // With the field option of the extra actors on, slot i shows when it is not the excluded slot (script
+    // int 4), below the count in use (int 5) and on this map (int 11 + i); every other one is hidden.
+    void RefreshExtraActors();
+    // The player takes part in the registry and the map objects, gets its graphics and the control handlers.
+    void SetUpPlayer(FieldActor* actor);
+    // Forgets the map's objects and trackers before another map is entered; always true.
+    bool ResetForMapChange();
+    // The control handler of the slot active, every other one not; onControlHandlerEnabled is told.
+    void EnableAuxComponent(std::int32_t handlerSlot);
+    // Pointer walking with the flag (else pad walking) in the flat view; the steering provider chooses in
+    // view mode 1.
+    void SwitchControlHandler(bool pointerInput);
+    // The answer of the last active pointer handler's run toggle; false without one.
+    bool QueryActiveHandlers();
+    // Every registered map object is told its map changed (MapObjectComponent::Refresh); always true.
+    bool NotifyRegisteredObjects();
+    // The map objects of the object id are done: the id is kept and each becomes a contact source.
+    void MarkObjectDone(std::int32_t id);
+    const std::vector<std::int32_t>& GetDoneObjectIds() const { return doneObjectIds_; }
+    const std::vector<eng::Ref<eng::Component>>& GetContactSources() const { return contactSources_; }
+    // Whether an enabled area of this map other than the excluded one (its placed object alive) stands
+    // exactly where the player stands.
+    bool IsOtherObjectAtPlayer(std::int32_t excludedId) const;
+    // Whether the area's placed object lies within the w x h tiles around the centre (half sizes in whole
+    // tiles, both edges included).
+    bool IsObjectInArea(const eng::Vector2& centre, std::int32_t id, std::int32_t width,
+                        std::int32_t height) const;
+    bool HasTileMarker(const eng::Vector3& position) const;
+    void MarkTile(const eng::Vector3& position);
+    // The zone value of the map's encounter grid at the tile, wrapped into the map; 0 without a grid.
+    std::int32_t GetZoneValueAtTile(const eng::Vector2& tile) const;
+    bool IsCurrentAreaPerspective() const;
+    // Neither a step lock nor an input lock is on.
+    bool IsStepFree() const { return !stepLocked_ && !inputLocked_; }
+    // Told with the first handler of the slot EnableAuxComponent made active (null for none).
+    std::function<void(FieldControlHandler*)> onControlHandlerEnabled;
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -727,6 +839,11 @@ private:
     // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
     std::pair<std::function<void()>, std::function<void()>> areaChoice_;
     bool areaChoiceOpen_ = false;
+    // Extra actors and object bookkeeping (FieldMapControllerActors.cpp); the step callbacks, the done ids
+    // and the contact sources dropped on release.
+    void ReleaseStepTriggers();
+    std::vector<std::int32_t> doneObjectIds_;
+    std::vector<eng::Ref<eng::Component>> contactSources_;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

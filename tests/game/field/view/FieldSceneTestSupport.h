@@ -40,7 +40,10 @@ public:
     std::int32_t GetArrivalKind() const override { return arrivalKind; }
     std::string GetAreaText() const override { return "North Gate"; }
     void RegisterWalkingServices() override { ++walkingRegistrations; }
-    void StopFieldActivity() override { ++stops; }
+    std::int32_t StopFieldActivity() override {
+        ++stops;
+        return 0;
+    }
     // The scene's own sequencing is under test: no map is loaded, built or entered.
     game::TaskPtr MapLoadStep() override { return DoneStep(); }
     game::TaskPtr ActorBuildStep() override { return DoneStep(); }

@@ -1,0 +1,315 @@
+// The field map controller's extra actors (script ids -1030 to -1032), the player's set-up for a map, the
+// reset before a map change, stopping and resuming the field, the active control handler, and what stands
+// where among the map's objects.
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/actors/SpriteSetting.h"
+#include "game/field/map/AreaAnimationMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/render/TransportTable.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
+#include "game/field/view/FieldTriggerSeams.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+
+namespace game {
+
+namespace {
+
+// The first script id of the extra actors; slot i is addressed as kFirstExtraActorId - i.
+constexpr std::int32_t kFirstExtraActorId = -1030;
+// The script ints of the extra actors: the excluded slot, the count in use and, from 11, each slot's map.
+constexpr std::int32_t kExcludedSlotInt = 4;
+constexpr std::int32_t kUsedCountInt = 5;
+constexpr std::int32_t kFirstSlotMapInt = 11;
+// The settings record an extra actor gets when it has none.
+constexpr std::int32_t kExtraActorKind = 6;
+constexpr float kExtraActorSize = 16.0f;
+// The handler slots of the two walking handlers: pad input, pointer input.
+constexpr std::int32_t kPadWalkSlot = 0;
+constexpr std::int32_t kPointerWalkSlot = 1;
+
+bool IsRegistered(const GroupMember* member) {
+    const auto& all = ObjectGroupRegistry::Instance().GetAll();
+    return std::any_of(all.begin(), all.end(),
+                       [member](const eng::Ref<GroupMember>& other) { return other.get() == member; });
+}
+
+void RegisterActor(FieldActor& actor) {
+    FieldObjectMember* member = FieldObjectMember::Ensure(actor);
+    if (!IsRegistered(member))
+        ObjectGroupRegistry::Instance().Register(member);
+}
+
+// The floor layer of a drawing order; layer 9 for one that is no floor's.
+std::int32_t FloorLayerOf(float z) {
+    const std::int32_t layer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(z));
+    return layer != 0 ? layer : 9;
+}
+
+}  // namespace
+
+FieldActor* FieldMapController::GetExtraActorById(std::int32_t id) const {
+    return GetExtraActor(kFirstExtraActorId - id);
+}
+
+void FieldMapController::PlaceExtraActor(std::int32_t id, eng::Vector3& position, std::int32_t facing,
+                                         bool useGivenLayer) {
+    FieldActor* actor = GetExtraActorById(id);
+    if (actor == nullptr || !eng::Alive(actor))
+        return;
+    const std::int32_t layer = useGivenLayer
+                                   ? SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(position.z))
+                                   : FloorLayerOf(AdjustHeight(position).z);
+    position.z = static_cast<float>(SortingLayerUtil::LayerToBaseOrder(layer));
+    if (actor->GetEntityData() == nullptr) {
+        auto settings = std::make_shared<FieldObjectData>();
+        settings->kind = kExtraActorKind;
+        settings->size = {kExtraActorSize, kExtraActorSize};
+        settings->id = id;
+        settings->layer = layer;
+        actor->SetEntityData(std::move(settings));
+    }
+    actor->Place(position, layer, facing);
+    const FieldEntity* map = GetCurrentMap();
+    if (map != nullptr && map->GetMapView() != nullptr)
+        actor->SetWrapRect(GetLoopRect());
+    if (actor->GetGraphic() != nullptr) {
+        actor->gameObject()->SetActive(true);
+        ApplyLayerTextures(actor);
+    } else {
+        actor->gameObject()->SetActive(false);
+    }
+    RegisterActor(*actor);
+}
+
+void FieldMapController::RefreshExtraActors() {
+    const auto& option = FieldTriggerSeams::Current().extraActorsEnabled;
+    const std::optional<bool> enabled = option ? option() : std::nullopt;
+    const FieldEntity* map = GetCurrentMap();
+    const ScriptVariables& variables = ScriptVariables::Instance();
+    const std::int32_t used = variables.Get(ScriptVariableKind::VInt, kUsedCountInt);
+    const std::int32_t excluded = variables.Get(ScriptVariableKind::VInt, kExcludedSlotInt);
+    for (std::size_t i = 0; i < extraActors_.size(); ++i) {
+        FieldActor* actor = extraActors_[i].get();
+        if (actor == nullptr || !eng::Alive(actor))
+            continue;
+        const auto slot = static_cast<std::int32_t>(i);
+        const bool shown = enabled.value_or(false) && map != nullptr && slot != excluded && slot < used &&
+                           map->GetId() == variables.Get(ScriptVariableKind::VInt, kFirstSlotMapInt + slot);
+        actor->gameObject()->SetActive(shown);
+        if (!shown)
+            continue;
+        const bool listed =
+            std::any_of(mapObjects_.begin(), mapObjects_.end(),
+                        [actor](const eng::Ref<eng::Component>& o) { return o.get() == actor; });
+        if (!listed) {
+            RegisterActor(*actor);
+            mapObjects_.emplace_back(actor);
+        }
+    }
+}
+
+void FieldMapController::SetUpPlayer(FieldActor* actor) {
+    if (actor != nullptr)
+        player_ = actor;
+    FieldActor* player = player_.get();
+    if (player == nullptr)
+        return;
+    RegisterActor(*player);
+    const bool listed =
+        std::any_of(mapObjects_.begin(), mapObjects_.end(),
+                    [player](const eng::Ref<eng::Component>& o) { return o.get() == player; });
+    if (!listed)
+        mapObjects_.emplace_back(player);
+    if (builder_ != nullptr) {
+        RefreshPlayerGraphic(true);
+        RefreshPlayerGraphicOverride();
+    }
+    for (const auto& handler : controlHandlers_)
+        if (handler)
+            handler->SetActor(player);
+}
+
+void FieldMapController::ReleaseStepTriggers() {
+    afterStepAction = nullptr;
+    stepResultCallback = nullptr;
+    onControlHandlerEnabled = nullptr;
+    doneObjectIds_.clear();
+    contactSources_.clear();
+}
+
+bool FieldMapController::ResetForMapChange() {
+    if (cameraFollow_)
+        cameraFollow_->ClearTarget();
+    if (steppingPlayer_ && stepEndListener_ != nullptr)
+        steppingPlayer_->RemoveListener(stepEndListener_);
+    ObjectGroupRegistry::Instance().Clear();
+    mapObjects_.clear();
+    if (encounterChecker_ != nullptr)
+        encounterChecker_->Clear();
+    if (stepController_ != nullptr)
+        stepController_->ClearHandlers();
+    afterStepAction = nullptr;
+    areaObjects_.clear();
+    doneObjectIds_.clear();
+    contactSources_.clear();
+    return true;
+}
+
+std::int32_t FieldMapController::StopFieldActivity() {
+    if (moveController_ != nullptr)
+        moveController_->PauseAll();
+    if (FieldActor* player = player_.get(); player != nullptr && player->effectCompanion)
+        player->effectCompanion->set_enabled(false);
+    for (const auto& handler : controlHandlers_)
+        if (handler)
+            handler->StopControl();
+    return static_cast<std::int32_t>(controlHandlers_.size());
+}
+
+void FieldMapController::ResumeFieldActivity() {
+    if (moveController_ != nullptr)
+        moveController_->ResumeAll();
+    // The flat map has no perspective transition to wait for: the companion shows again at once.
+    if (FieldActor* player = player_.get(); player != nullptr && player->effectCompanion)
+        player->effectCompanion->set_enabled(true);
+}
+
+void FieldMapController::EnableAuxComponent(std::int32_t handlerSlot) {
+    FieldControlHandler* enabled = nullptr;
+    for (std::size_t i = 0; i < controlHandlers_.size(); ++i) {
+        FieldControlHandler* handler = controlHandlers_[i].get();
+        if (handler == nullptr)
+            continue;
+        const bool mine = static_cast<std::int32_t>(i) == handlerSlot;
+        handler->SetActive(mine);
+        if (mine && enabled == nullptr)
+            enabled = handler;
+    }
+    if (onControlHandlerEnabled)
+        onControlHandlerEnabled(enabled);
+}
+
+void FieldMapController::SwitchControlHandler(bool pointerInput) {
+    if (viewMode_ == 0 && pointerInput) {
+        EnableAuxComponent(kPointerWalkSlot);
+    } else if (viewMode_ != 1) {
+        EnableAuxComponent(kPadWalkSlot);
+    } else if (const auto& choose = FieldTriggerSeams::Current().chooseSteering) {
+        choose(*this, GetCurrentAreaIdOrOne());
+    }
+}
+
+bool FieldMapController::QueryActiveHandlers() {
+    bool answer = false;
+    for (const auto& handler : controlHandlers_) {
+        auto* pointer = dynamic_cast<TouchHandlerBase*>(handler.get());
+        if (pointer != nullptr && pointer->IsActive())
+            answer = pointer->ToggleRun();
+    }
+    return answer;
+}
+
+bool FieldMapController::NotifyRegisteredObjects() {
+    const std::vector<eng::Ref<GroupMember>> members = ObjectGroupRegistry::Instance().GetAll();
+    for (const eng::Ref<GroupMember>& member : members)
+        if (member)
+            if (auto* mapObject = member->gameObject()->GetComponent<MapObjectComponent>())
+                mapObject->Refresh();
+    return true;
+}
+
+void FieldMapController::MarkObjectDone(std::int32_t id) {
+    for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(mapObjects_)) {
+        if (!object)
+            continue;
+        const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
+        const auto* actor = object->gameObject()->GetComponent<FieldActor>();
+        const FieldObjectData* data = mapObject != nullptr && mapObject->data != nullptr
+                                          ? mapObject->data.get()
+                                      : actor != nullptr ? actor->GetEntityData().get()
+                                                         : nullptr;
+        if (data == nullptr || data->id != id)
+            continue;
+        doneObjectIds_.push_back(id);
+        contactSources_.push_back(object);
+    }
+}
+
+bool FieldMapController::IsOtherObjectAtPlayer(std::int32_t excludedId) const {
+    const FieldActor* player = player_.get();
+    const FieldEntity* map = GetCurrentMap();
+    if (player == nullptr || map == nullptr || areaState_ == nullptr || areaState_->GetTable() == nullptr)
+        return false;
+    const eng::Vector3 at = player->transform()->position();
+    for (const TransportEntry* row : areaState_->GetTable()->Entries()) {
+        if (row == nullptr || row->id == excludedId)
+            continue;
+        const TransportEntry* area = areaState_->Find(row->id);
+        if (area == nullptr || !area->available || area->mapId != map->GetId() || !area->actor)
+            continue;
+        const eng::Vector3 placed = area->actor->transform()->position();
+        if (placed.x == at.x && placed.y == at.y)
+            return true;
+    }
+    return false;
+}
+
+bool FieldMapController::IsObjectInArea(const eng::Vector2& centre, std::int32_t id, std::int32_t width,
+                                        std::int32_t height) const {
+    const TransportEntry* area = areaState_ != nullptr ? areaState_->Find(id) : nullptr;
+    if (area == nullptr || !area->available || !area->actor)
+        return false;
+    // Whole tiles first: a width of 3 reaches one tile to each side, a width of 1 only the centre.
+    const auto halfWidth = static_cast<float>((width / 2) * 16);
+    const auto halfHeight = static_cast<float>((height / 2) * 16);
+    const eng::Vector3 at = area->actor->transform()->position();
+    return at.x >= centre.x - halfWidth && at.x <= centre.x + halfWidth && at.y >= centre.y - halfHeight &&
+           at.y <= centre.y + halfHeight;
+}
+
+bool FieldMapController::HasTileMarker(const eng::Vector3& position) const {
+    if (tileMarkers_ == nullptr)
+        return false;
+    const eng::Vector3 tile = LoopMapUtil::WrapPosition(WorldToTile(position), GetLoopRect());
+    return tileMarkers_->IsTileMarked(
+        static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y),
+        SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(position.z)));
+}
+
+void FieldMapController::MarkTile(const eng::Vector3& position) {
+    if (tileMarkers_ == nullptr)
+        return;
+    const eng::Vector3 tile = WorldToTile(position);
+    tileMarkers_->MarkTile(static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y),
+                           SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(position.z)));
+}
+
+std::int32_t FieldMapController::GetZoneValueAtTile(const eng::Vector2& tile) const {
+    return GetZoneAt({tile.x, tile.y, 0.0f});
+}
+
+bool FieldMapController::IsCurrentAreaPerspective() const {
+    const std::int32_t kind = GetCurrentAreaKindOrOne();
+    const auto& kinds = FieldConstants::PerspectiveKinds();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+}  // namespace game

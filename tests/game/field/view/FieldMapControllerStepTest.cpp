@@ -1,0 +1,766 @@
+// The field map controller around a step: heights and who holds a tile, the object ahead, area objects, the
+// step triggers and diagonal contacts, the step lock, settling on a tile, the extra actors and the object
+// queries of the areas.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldGraphic.h"
+#include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/render/FieldNpcActor.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/util/FieldConstants.h"
+#include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldTrigger.h"
+#include "game/field/view/FieldTriggerSeams.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/tasks/ActionTask.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// An actor whose step the test sets, and which may let others through.
+class StepActor : public game::FieldActor {
+public:
+    void StartStep(const eng::Vector3& from, const eng::Vector3& to) {
+        transform()->set_position(from);
+        stepFrom_ = from;
+        stepTo_ = to;
+        stepDuration_ = 1.0f;
+    }
+    void Face(const eng::Vector2& facing) { facing_ = facing; }
+    void SetRecentDirection(const eng::Vector3& direction) { recentDirection_ = direction; }
+    bool LetsPass(const game::FieldActor& /*mover*/, const eng::Vector2& /*direction*/) const override {
+        return letsPass;
+    }
+    bool letsPass = false;
+};
+
+// A 20 x 15 map (location 1 of the sample: its perspective flag is set; map 99 has no row and no flag) with
+// an encounter grid whose cell (x, y) holds 100 y + x; the controller with a field event host and the player
+// at tile (10, 7), the centre of the map (world (8, 8)).
+class FieldMapControllerStepTest : public CopiedDataTest {
+protected:
+    FieldMapControllerStepTest() {
+        // Areas 1 to 3: on foot, a ship (kind 2) and a tilted area (kind 3).
+        std::string areas =
+            "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
+            "int13,int14,int15\n";
+        const int kinds[] = {1, 2, 3};
+        for (int id = 1; id <= 3; ++id)
+            areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
+                     std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
+        WriteTable("table50", areas);
+        // Location 5 loops horizontally.
+        std::ifstream in(testing_support::SampleDataRoot() / "master" / "location.csv");
+        const std::string locations(std::istreambuf_iterator<char>(in), {});
+        WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
+        EXPECT_TRUE(LoadAll());
+        game::ObjectGroupRegistry::Instance().Clear();
+        if (!eng::PrefabCatalog::Contains("test/step_actor"))
+            eng::PrefabCatalog::Register("test/step_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+        builder = std::make_shared<game::FieldMapBuilder>();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/step_actor");
+        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/step_actor");
+        controller.Initialize(eng::GameObject::Create("Field"), &host, builder);
+        controller.CreateActors();
+        host.routines.eventRoutine = [this](game::FieldEventTrigger&, const game::FieldObjectData& record) {
+            started.push_back(record.scriptName);
+            return game::ActionTask::Create([] { return true; });
+        };
+        EnterMap(1);
+        player = MakeActor("Player", Tile(10, 7));
+        controller.SetPlayer(player);
+    }
+    ~FieldMapControllerStepTest() override { controller.Release(); }
+
+    void EnterMap(int id, int width = 20) {
+        auto view = std::make_shared<game::FieldMapView>("map" + std::to_string(id));
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = width;
+        tileMap->height = 15;
+        tileMap->tilewidth = 16;
+        tileMap->tileheight = 16;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, width, 15);
+        auto map = std::make_shared<game::FieldEntity>(id, view);
+        map->AddChildren(game::FieldEntity::kDefaultKey,
+                         std::make_shared<game::FieldEntity::ComponentList>());
+        auto encounters = std::make_shared<game::EncounterMap>(eng::Vector2Int{0, 0});
+        auto grid = std::make_shared<game::EncounterGrid>();
+        grid->width = 20;
+        grid->height = 15;
+        grid->cellValues = std::make_shared<std::vector<std::int32_t>>();
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x)
+                grid->cellValues->push_back(100 * y + x);
+        encounters->SetGrid(grid);
+        map->tileGrid = encounters;
+        builder->HoldMap(map);
+        builder->ActivateMap("map" + std::to_string(id));
+    }
+
+    eng::Vector3 Tile(float x, float y, float z = 349.0f) const {
+        eng::Vector3 world = controller.TileToWorld({x, y, 0.0f});
+        world.z = z;
+        return world;
+    }
+
+    StepActor* MakeActor(const std::string& name, const eng::Vector3& at) {
+        auto* actor = eng::GameObject::Create(name)->AddComponent<StepActor>();
+        actor->transform()->set_position(at);
+        actor->Face({0.0f, -1.0f});
+        return actor;
+    }
+    // A registered actor (the player is registered too when a test registers it).
+    StepActor* AddRegisteredActor(const std::string& name, const eng::Vector3& at) {
+        StepActor* actor = MakeActor(name, at);
+        Register(*actor);
+        return actor;
+    }
+    static void Register(game::FieldActor& actor) {
+        game::ObjectGroupRegistry::Instance().Register(game::FieldObjectMember::Ensure(actor));
+    }
+    game::FieldNpcActor* AddMapActor(const eng::Vector3& at) {
+        auto* actor = eng::GameObject::Create("Townsperson")->AddComponent<game::FieldNpcActor>();
+        actor->transform()->set_position(at);
+        Register(*actor);
+        return actor;
+    }
+    game::HeightObject* AddHeight(const eng::Vector3& at, int level) {
+        auto* height = eng::GameObject::Create("Height")->AddComponent<game::HeightObject>();
+        height->transform()->set_position(at);
+        height->level = level;
+        game::ObjectGroupRegistry::Instance().Register(height);
+        return height;
+    }
+    // An event object of a box of the size, its event name and trigger directions.
+    game::FieldEventObject* AddEventObject(const eng::Vector3& at, eng::Vector2 box, const std::string& name,
+                                           int directions) {
+        eng::GameObject* object = eng::GameObject::Create("Event");
+        object->AddComponent<eng::BoxCollider2D>()->size = box;
+        auto* event = object->AddComponent<game::FieldEventObject>();
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->direction = directions;
+        record->triggerKind = game::FieldConstants::kTriggerEvent;
+        record->scriptName = name;
+        event->SetEntityData(record);
+        event->transform()->set_position(at);
+        Register(*event);
+        return event;
+    }
+    // The area's placed object stands at the position on map 1.
+    game::TransportEntry& AddArea(int id, const eng::Vector3& at) {
+        game::TransportEntry* area = controller.GetAreaState()->Find(id);
+        EXPECT_NE(area, nullptr);
+        area->available = true;
+        area->mapId = 1;
+        area->actor = MakeActor("Area" + std::to_string(id), at);
+        return *area;
+    }
+    // The script names of the object events started since the last call.
+    std::vector<std::string> TakeStarted() { return std::exchange(started, {}); }
+
+    game::FieldEventHost host;
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+    StepActor* player = nullptr;
+    std::vector<std::string> started;
+};
+
+TEST_F(FieldMapControllerStepTest, AdjustHeightTakesTheFirstLiveHeightObjectOnTheExactPosition) {
+    struct Case {
+        int level;
+        float z;
+    };
+    for (const Case& c : {Case{0, 349.0f}, Case{1, 249.0f}, Case{2, 149.0f}, Case{3, 0.0f}, Case{-1, 0.0f}}) {
+        game::ObjectGroupRegistry::Instance().Clear();
+        AddHeight(Tile(4, 4), c.level);
+        AddHeight(Tile(4, 4), 2);
+        EXPECT_EQ(controller.AdjustHeight(Tile(4, 4, 7.0f)).z, c.z) << "level " << c.level;
+    }
+    // Half a unit off is another position; a destroyed height object no longer counts.
+    EXPECT_EQ(controller.AdjustHeight(Tile(4, 4, 7.0f) + eng::Vector3{0.5f, 0.0f, 0.0f}).z, 7.0f);
+    game::ObjectGroupRegistry::Instance().Clear();
+    eng::Object::DestroyImmediate(AddHeight(Tile(4, 4), 1)->gameObject());
+    AddHeight(Tile(4, 4), 2);
+    EXPECT_EQ(controller.AdjustHeight(Tile(4, 4)).z, 149.0f);
+}
+
+TEST_F(FieldMapControllerStepTest, ATileBeingLeftIsFreeOneBeingEnteredOrStoodOnIsNot) {
+    StepActor* leaving = AddRegisteredActor("Leaving", Tile(11, 7));
+    leaving->StartStep(Tile(11, 7), Tile(12, 7));
+    eng::Vector3 target = Tile(11, 7);
+    EXPECT_TRUE(controller.IsFreeFor(*player, target));
+
+    StepActor* entering = AddRegisteredActor("Entering", Tile(13, 7));
+    entering->StartStep(Tile(13, 7), Tile(12, 7));
+    target = Tile(12, 7);
+    EXPECT_FALSE(controller.IsFreeFor(*player, target));
+
+    AddRegisteredActor("Standing", Tile(10, 8));
+    target = Tile(10, 8);
+    EXPECT_FALSE(controller.IsFreeFor(*player, target));
+    // The actor asking never blocks itself, a hidden one blocks nobody.
+    Register(*player);
+    target = Tile(10, 7);
+    EXPECT_TRUE(controller.IsFreeFor(*player, target));
+    StepActor* hidden = AddRegisteredActor("Hidden", Tile(9, 7));
+    hidden->gameObject()->SetActive(false);
+    target = Tile(9, 7);
+    EXPECT_TRUE(controller.IsFreeFor(*player, target));
+}
+
+TEST_F(FieldMapControllerStepTest, APassThroughActorNeverBlocksAndTheTargetTakesTheHeightThere) {
+    StepActor* ghost = AddRegisteredActor("Ghost", Tile(10, 6));
+    ghost->letsPass = true;
+    StepActor* stepping = AddRegisteredActor("SteppingGhost", Tile(11, 6));
+    stepping->letsPass = true;
+    stepping->StartStep(Tile(11, 6), Tile(10, 6));
+    eng::Vector3 target = Tile(10, 6);
+    EXPECT_TRUE(controller.IsFreeFor(*player, target));
+
+    // The target's z is written back: a level-1 height object makes it 249, and the actor standing there at
+    // 349 no longer holds it.
+    AddRegisteredActor("Below", Tile(9, 7));
+    AddHeight(Tile(9, 7), 1);
+    target = Tile(9, 7);
+    EXPECT_TRUE(controller.IsFreeFor(*player, target));
+    EXPECT_EQ(target.z, 249.0f);
+}
+
+TEST_F(FieldMapControllerStepTest, TheObjectInFrontIsAMapActorExactlyATileAheadOnTheSameHeight) {
+    player->Face({1.0f, 0.0f});
+    AddRegisteredActor("Plain", Tile(11, 7));
+    EXPECT_EQ(controller.FindObjectInFront(*player), nullptr);
+    game::FieldNpcActor* townsperson = AddMapActor(Tile(11, 7));
+    EXPECT_EQ(controller.FindObjectInFront(*player), townsperson);
+    // On a raised tile ahead the actor must stand at that height.
+    AddHeight(Tile(11, 7), 1);
+    EXPECT_EQ(controller.FindObjectInFront(*player), nullptr);
+    townsperson->transform()->set_position(Tile(11, 7, 249.0f));
+    EXPECT_EQ(controller.FindObjectInFront(*player), townsperson);
+}
+
+TEST_F(FieldMapControllerStepTest, IsObjectAtReadsTheDestinationWhileStepping) {
+    StepActor* actor = MakeActor("Walker", Tile(3, 3));
+    EXPECT_TRUE(FieldMapController::IsObjectAt(*actor, Tile(3, 3)));
+    actor->StartStep(Tile(3, 3), Tile(4, 3));
+    EXPECT_FALSE(FieldMapController::IsObjectAt(*actor, Tile(3, 3)));
+    EXPECT_TRUE(FieldMapController::IsObjectAt(*actor, Tile(4, 3)));
+}
+
+TEST_F(FieldMapControllerStepTest,
+       TheStepTriggerBoxIncludesItsEdgesAndIgnoresOtherHeightsAndDisabledObjects) {
+    // Facing right, the probe is half a tile right of the player: world (16, 8).
+    player->Face({1.0f, 0.0f});
+    struct Case {
+        const char* name;
+        eng::Vector3 at;
+        int directions;
+        bool disabled;
+        bool fires;
+    };
+    const eng::Vector3 p = player->transform()->position();
+    const Case cases[] = {
+        // A 16 x 16 box whose left edge is exactly the probe.
+        {"edge", {p.x + 16.0f, p.y, p.z}, 8 | 2, false, true},
+        {"beyond", {p.x + 16.5f, p.y, p.z}, 2, false, false},
+        {"higher", {p.x + 8.0f, p.y, 249.0f}, 2, false, false},
+        {"disabled", {p.x + 8.0f, p.y, p.z}, 2, true, false},
+        {"wrongSide", {p.x + 8.0f, p.y, p.z}, 1 | 4 | 8, false, false},
+    };
+    for (const Case& c : cases) {
+        game::ObjectGroupRegistry::Instance().Clear();
+        AddEventObject(c.at, {16.0f, 16.0f}, c.name, c.directions)->disabled = c.disabled;
+        controller.CheckStepTriggers(*player);
+        EXPECT_EQ(TakeStarted(), c.fires ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+            << c.name;
+    }
+    // Every object whose box holds the probe fires, in registration order.
+    game::ObjectGroupRegistry::Instance().Clear();
+    AddEventObject({p.x + 8.0f, p.y, p.z}, {16.0f, 16.0f}, "first", 2);
+    AddEventObject({p.x + 12.0f, p.y + 4.0f, p.z}, {8.0f, 8.0f}, "second", 2);
+    controller.CheckStepTriggers(*player);
+    EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(FieldMapControllerStepTest, AnAreaEventEndsTheCheckBeforeAnyObjectEvent) {
+    player->Face({0.0f, -1.0f});
+    player->SetRecentDirection({0.0f, -1.0f, 0.0f});
+    AddEventObject(player->transform()->position() + eng::Vector3{0.0f, -8.0f, 0.0f}, {16.0f, 16.0f}, "sign",
+                   4);
+    struct Seen {
+        eng::Vector3 target;
+        int ahead = -1;
+        int here = -1;
+        int started = 0;
+        int tests = 0;
+    } seen;
+    game::FieldTriggerSeams& seams = game::FieldTriggerSeams::Current();
+    seams.findAreaEvent = [&seen](game::FieldActor&, const eng::Vector3& target, int ahead, int here, int) {
+        seen.target = target;
+        seen.ahead = ahead;
+        seen.here = here;
+        return 7;
+    };
+    seams.startAreaEvent = [&seen](int id, game::FieldActor&, const eng::Vector3&) { seen.started = id; };
+    seams.onStepTest = [&seen](int) { ++seen.tests; };
+    controller.CheckStepTriggers(*player);
+    EXPECT_EQ(seen.started, 7);
+    EXPECT_EQ(seen.tests, 0);
+    EXPECT_TRUE(TakeStarted().empty());
+    // The step goes down to tile (10, 8); the zones are those of the target and the actor's own tile.
+    EXPECT_EQ(seen.target, Tile(10, 8));
+    EXPECT_EQ(seen.ahead, 810);
+    EXPECT_EQ(seen.here, 710);
+
+    // No area event: the step test is told and the object event fires.
+    seams.findAreaEvent = [](game::FieldActor&, const eng::Vector3&, int, int, int) { return 0; };
+    controller.CheckStepTriggers(*player);
+    EXPECT_EQ(seen.tests, 1);
+    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"sign"});
+}
+
+TEST_F(FieldMapControllerStepTest, AMapWithoutThePerspectiveFlagAsksForNoAreaEvent) {
+    EnterMap(99);
+    ASSERT_FALSE(controller.IsMapFlagSet());
+    int asked = 0;
+    game::FieldTriggerSeams::Current().findAreaEvent = [&asked](game::FieldActor&, const eng::Vector3&, int,
+                                                                int, int) { return ++asked; };
+    controller.CheckStepTriggers(*player);
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(FieldMapControllerStepTest, ADiagonalContactPrefersThePlayerOnEitherStraightNeighbour) {
+    StepActor* mover = AddRegisteredActor("Mover", Tile(4, 4));
+    std::vector<const game::FieldActor*> touched;
+    game::FieldTriggerSeams::Current().contactPlayer = [&touched](game::FieldActor& actor,
+                                                                  game::FieldActor& p) {
+        touched.push_back(&actor);
+        touched.push_back(&p);
+    };
+    // Moving up-right: the horizontal neighbour is tile (5, 4), the vertical one (4, 3), the diagonal (5, 3).
+    AddMapActor(Tile(5, 3));
+    player->transform()->set_position(Tile(5, 4));
+    controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
+    EXPECT_EQ(touched, (std::vector<const game::FieldActor*>{mover, player}));
+
+    // A stepping player counts where its step began.
+    touched.clear();
+    player->StartStep(Tile(4, 3), Tile(3, 3));
+    controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
+    EXPECT_EQ(touched.size(), 2u);
+    touched.clear();
+    player->StartStep(Tile(3, 3), Tile(4, 3));
+    controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
+    EXPECT_TRUE(touched.empty());
+}
+
+TEST_F(FieldMapControllerStepTest, EndStepLockRunsTheAfterStepActionOnlyWhenNoSceneAnswerTakesIt) {
+    struct Case {
+        bool flag;
+        bool withResultCallback;
+        int sceneAnswer;  // -1 no scene callback, else its answer
+        bool actionRuns;
+        std::vector<bool> sceneCalls;
+    };
+    const Case cases[] = {
+        {true, false, -1, true, {}},      {true, false, 0, true, {false}}, {true, false, 1, false, {false}},
+        {false, false, 0, false, {true}}, {false, false, -1, false, {}},   {true, true, 0, false, {true}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> sceneCalls;
+        std::vector<bool> results;
+        bool actionRan = false;
+        controller.onStepEnded = nullptr;
+        if (c.sceneAnswer >= 0)
+            controller.onStepEnded = [&sceneCalls, &c](bool flag) {
+                sceneCalls.push_back(flag);
+                return c.sceneAnswer == 1;
+            };
+        controller.afterStepAction = [&actionRan] { actionRan = true; };
+        if (c.withResultCallback)
+            controller.stepResultCallback = [&results](bool flag) { results.push_back(flag); };
+        controller.EndStepLock(c.flag);
+        EXPECT_EQ(actionRan, c.actionRuns) << c.flag << c.withResultCallback << c.sceneAnswer;
+        EXPECT_EQ(sceneCalls, c.sceneCalls) << c.flag << c.withResultCallback << c.sceneAnswer;
+        EXPECT_EQ(results, c.withResultCallback ? std::vector<bool>{c.flag} : std::vector<bool>{});
+        // Both are gone afterwards, and the lock is off.
+        EXPECT_FALSE(controller.afterStepAction);
+        EXPECT_FALSE(controller.stepResultCallback);
+        EXPECT_FALSE(controller.IsStepLocked());
+    }
+}
+
+TEST_F(FieldMapControllerStepTest, AStepLockLastsUntilTheStepEventEnds) {
+    std::function<void(bool)> done;
+    std::vector<std::pair<int, int>> locks;
+    game::FieldTriggerSeams& seams = game::FieldTriggerSeams::Current();
+    seams.startStepEvent = [&done](game::FieldStepController*, bool, std::function<void(bool)> end) {
+        done = std::move(end);
+    };
+    seams.onStepLocked = [&locks](int area, int zone) { locks.emplace_back(area, zone); };
+    controller.BeginStepLock(true);
+    EXPECT_TRUE(controller.IsStepLocked());
+    EXPECT_FALSE(controller.IsStepFree());
+    // No current area counts as area 1; the zone is the player's tile's.
+    EXPECT_EQ(locks, (std::vector<std::pair<int, int>>{{1, 710}}));
+    ASSERT_TRUE(done);
+    done(true);
+    EXPECT_FALSE(controller.IsStepLocked());
+    EXPECT_TRUE(controller.IsStepFree());
+
+    // Without a step event the lock ends at once.
+    seams.startStepEvent = nullptr;
+    bool actionRan = false;
+    controller.afterStepAction = [&actionRan] { actionRan = true; };
+    controller.BeginStepLock(true);
+    EXPECT_FALSE(controller.IsStepLocked());
+    EXPECT_TRUE(actionRan);
+}
+
+TEST_F(FieldMapControllerStepTest, SettleActorPutsAMovingActorOnItsTileCentreWithTheHeightThere) {
+    const eng::Vector3 offTile = Tile(3, 3) + eng::Vector3{3.0f, 0.0f, 0.0f};
+    StepActor* still = MakeActor("Still", offTile);
+    controller.SettleActor(*still);
+    EXPECT_EQ(still->transform()->position(), offTile);
+
+    StepActor* moving = MakeActor("Moving", Tile(3, 3));
+    moving->gameObject()->set_layer(9);
+    moving->StartStep(Tile(3, 3) + eng::Vector3{5.0f, 0.0f, 0.0f}, Tile(4, 3));
+    controller.SettleActor(*moving);
+    EXPECT_FALSE(moving->IsStepping());
+    EXPECT_EQ(moving->transform()->position(), Tile(3, 3));
+    EXPECT_EQ(moving->gameObject()->layer(), 9);
+
+    // On a raised tile it takes the height and its layer, and the layer rules hear of it.
+    std::vector<int> layers;
+    game::FieldTriggerSeams::Current().onLayerChanged =
+        [&layers](int index, eng::Component&, FieldMapController&) { layers.push_back(index); };
+    AddHeight(Tile(3, 3), 2);
+    moving->StartStep(Tile(3, 3) + eng::Vector3{5.0f, 0.0f, 0.0f}, Tile(4, 3));
+    controller.SettleActor(*moving);
+    EXPECT_EQ(moving->transform()->position(), Tile(3, 3, 149.0f));
+    EXPECT_EQ(moving->gameObject()->layer(), 11);
+    EXPECT_EQ(layers, std::vector<int>{2});
+}
+
+TEST_F(FieldMapControllerStepTest, AnAreaObjectCoversItsPixelSizeFromItsTopLeftTile) {
+    // A 48 x 32 object whose position is in tile (5, 7).
+    eng::GameObject* object = eng::GameObject::Create("AreaObject");
+    auto record = std::make_shared<game::FieldObjectData>();
+    record->size = {48.0f, 32.0f};
+    object->AddComponent<game::MapObjectComponent>()->Setup(record);
+    object->transform()->set_position(Tile(5, 7));
+    controller.AreaObjects().emplace_back(object->transform());
+    const eng::Rect rect = controller.GetLoopRect();
+    for (float y = 6; y <= 9; ++y)
+        for (float x = 4; x <= 8; ++x) {
+            const bool inside = x >= 5 && x <= 7 && y >= 7 && y <= 8;
+            EXPECT_EQ(controller.IsOnAreaObject({x, y}, rect), inside) << x << "," << y;
+        }
+    record->size = {8.0f, 32.0f};
+    EXPECT_FALSE(controller.IsOnAreaObject({5, 7}, rect));
+}
+
+TEST_F(FieldMapControllerStepTest, TheZoneOfATileWrapsIntoTheMap) {
+    struct Case {
+        eng::Vector2 tile;
+        int zone;
+    };
+    for (const Case& c : {Case{{-1, -1}, 1419}, Case{{0, 0}, 0}, Case{{20, 15}, 0}, Case{{-21, 3}, 319},
+                          Case{{3.9f, 2.2f}, 203}}) {
+        EXPECT_EQ(controller.GetZoneValueAtTile(c.tile), c.zone) << c.tile.x << "," << c.tile.y;
+    }
+    // A map without width is never wrapped (adding its width would never make the tile non-negative): the
+    // grid reads the tile as it is, cell 2 x 20 - 1.
+    EnterMap(7, 0);
+    EXPECT_EQ(controller.GetZoneValueAtTile({-1, 2}), 119);
+}
+
+TEST_F(FieldMapControllerStepTest, MarkedTilesAreKeptPerLayer) {
+    controller.MarkTile(Tile(6, 2, 249.0f) + eng::Vector3{3.0f, -2.0f, 0.0f});
+    EXPECT_TRUE(controller.HasTileMarker(Tile(6, 2, 249.0f)));
+    EXPECT_FALSE(controller.HasTileMarker(Tile(6, 2, 349.0f)));
+    EXPECT_FALSE(controller.HasTileMarker(Tile(7, 2, 249.0f)));
+}
+
+TEST_F(FieldMapControllerStepTest, ExtraActorsAreAddressedFromMinus1030) {
+    EXPECT_EQ(controller.GetExtraActorById(-1030), controller.GetExtraActor(0));
+    EXPECT_EQ(controller.GetExtraActorById(-1032), controller.GetExtraActor(2));
+    EXPECT_EQ(controller.GetExtraActorById(-1033), nullptr);
+    EXPECT_EQ(controller.GetExtraActorById(-1029), nullptr);
+
+    // Placed with a graphic: shown at the position, its z the layer's order, registered, with settings.
+    game::FieldActor* first = controller.GetExtraActor(0);
+    first->PlayGraphic(std::make_shared<game::FieldGraphic>());
+    eng::Vector3 at = Tile(2, 2, 249.0f);
+    controller.PlaceExtraActor(-1030, at, 2, true);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_EQ(first->transform()->position(), Tile(2, 2, 249.0f));
+    EXPECT_EQ(first->gameObject()->layer(), 10);
+    ASSERT_NE(first->GetEntityData(), nullptr);
+    EXPECT_EQ(first->GetEntityData()->id, -1030);
+    EXPECT_EQ(first->GetEntityData()->kind, 6);
+    EXPECT_EQ(game::ObjectGroupRegistry::Instance().GetAll().size(), 1u);
+    // Without the given layer the height there decides; without a graphic it is hidden.
+    AddHeight(Tile(3, 2), 2);
+    at = Tile(3, 2, 0.0f);
+    controller.PlaceExtraActor(-1031, at, 2, false);
+    EXPECT_EQ(at.z, 149.0f);
+    EXPECT_FALSE(controller.GetExtraActor(1)->gameObject()->activeSelf());
+    // Outside the slots nothing moves.
+    at = Tile(9, 9);
+    controller.PlaceExtraActor(-1033, at, 2, true);
+    EXPECT_EQ(at, Tile(9, 9));
+}
+
+TEST_F(FieldMapControllerStepTest, ExtraActorsShowOnlyInUseOnThisMapAndNotExcluded) {
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    const auto kInt = game::ScriptVariableKind::VInt;
+    variables.Set(kInt, 5, 2);   // two in use
+    variables.Set(kInt, 4, -1);  // none excluded
+    variables.Set(kInt, 11, 1);
+    variables.Set(kInt, 12, 1);
+    variables.Set(kInt, 13, 1);
+    const auto shown = [this] {
+        std::vector<bool> result;
+        for (int i = 0; i < 3; ++i)
+            result.push_back(controller.GetExtraActor(i)->gameObject()->activeSelf());
+        return result;
+    };
+    // The option is off while no owner gives it.
+    controller.RefreshExtraActors();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+    controller.RefreshExtraActors();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+    variables.Set(kInt, 4, 0);
+    variables.Set(kInt, 12, 2);
+    controller.RefreshExtraActors();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    // Each actor shown becomes a map object once (slots 0 and 1 above).
+    variables.Set(kInt, 4, -1);
+    controller.RefreshExtraActors();
+    controller.RefreshExtraActors();
+    EXPECT_EQ(controller.GetMapObjects().size(), 2u);
+}
+
+TEST_F(FieldMapControllerStepTest, AnAreaIsInsideTheBoxOfWholeHalfTilesEdgesIncluded) {
+    game::TransportEntry& area = AddArea(3, Tile(5, 5));
+    const eng::Vector3 at = Tile(5, 5);
+    struct Case {
+        eng::Vector2 centre;
+        int width;
+        int height;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{at.x + 16.0f, at.y}, 3, 1, true},  {{at.x + 16.5f, at.y}, 3, 1, false},
+        {{at.x + 16.0f, at.y}, 2, 1, true},  {{at.x + 1.0f, at.y}, 1, 1, false},
+        {{at.x, at.y}, 1, 1, true},          {{at.x, at.y - 32.0f}, 1, 5, true},
+        {{at.x, at.y - 33.0f}, 1, 5, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(controller.IsObjectInArea(c.centre, 3, c.width, c.height), c.inside)
+            << c.centre.x - at.x << "," << c.centre.y - at.y << " " << c.width << "x" << c.height;
+    area.available = false;
+    EXPECT_FALSE(controller.IsObjectInArea({at.x, at.y}, 3, 1, 1));
+    EXPECT_FALSE(controller.IsObjectInArea({at.x, at.y}, 404, 1, 1));
+}
+
+TEST_F(FieldMapControllerStepTest, AnotherAreaAtThePlayerCountsOnlyOnThisMapAndExactly) {
+    game::TransportEntry& first = AddArea(1, player->transform()->position());
+    EXPECT_TRUE(controller.IsOtherObjectAtPlayer(2));
+    EXPECT_FALSE(controller.IsOtherObjectAtPlayer(1));
+    first.actor->transform()->set_position(player->transform()->position() +
+                                           eng::Vector3{0.001f, 0.0f, 0.0f});
+    EXPECT_FALSE(controller.IsOtherObjectAtPlayer(2));
+    first.actor->transform()->set_position(player->transform()->position());
+    first.mapId = 2;
+    EXPECT_FALSE(controller.IsOtherObjectAtPlayer(2));
+}
+
+TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlatView) {
+    std::vector<game::FieldControlHandler*> told;
+    controller.onControlHandlerEnabled = [&told](game::FieldControlHandler* handler) {
+        told.push_back(handler);
+    };
+    const auto active = [this] {
+        std::vector<bool> result;
+        for (int i = 0; i < FieldMapController::kControlHandlerCount; ++i)
+            result.push_back(controller.GetControlHandler(i)->IsActive());
+        return result;
+    };
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, false, false}));
+    // The active pointer handler answers the run query (its toggle).
+    EXPECT_TRUE(controller.QueryActiveHandlers());
+    controller.SwitchControlHandler(false);
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_FALSE(controller.QueryActiveHandlers());
+    EXPECT_EQ(told, (std::vector<game::FieldControlHandler*>{controller.GetControlHandler(1),
+                                                             controller.GetControlHandler(0)}));
+    EXPECT_EQ(controller.StopFieldActivity(), FieldMapController::kControlHandlerCount);
+
+    // The tilted view leaves the choice to the steering provider (area 1 without an area); the zoomed view
+    // walks by pad whatever the input.
+    std::vector<int> steered;
+    game::FieldTriggerSeams::Current().chooseSteering = [&steered](FieldMapController&, int area) {
+        steered.push_back(area);
+    };
+    controller.SetViewMode(1, false, 0, 0.0f);
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(steered, std::vector<int>{1});
+    EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
+    controller.SetViewMode(2, false, 0, 0.0f);
+    controller.SwitchControlHandler(true);
+    EXPECT_EQ(told.back(), controller.GetControlHandler(0));
+}
+
+TEST_F(FieldMapControllerStepTest, TheDestinationIsAnnouncedWithItsZoneAndTheObjectGoesBack) {
+    std::vector<std::pair<int, int>> told;
+    game::FieldTriggerSeams::Current().onDestination = [&told](int area, int zone) {
+        told.emplace_back(area, zone);
+    };
+    player->StartStep(Tile(10, 7), Tile(11, 7));
+    StepActor* companion = MakeActor("Companion", Tile(10, 6));
+    controller.AnnounceDestination(companion);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 711}}));
+    EXPECT_EQ(companion->transform()->position(), Tile(10, 6));
+}
+
+TEST_F(FieldMapControllerStepTest, TheToneIsAskedWithTheAreaKindAndTheZoneOfTheActorsTile) {
+    std::vector<std::pair<int, int>> asked;
+    game::FieldTriggerSeams::Current().isShadedZone = [&asked](int kind, int zone) {
+        asked.emplace_back(kind, zone);
+        return false;
+    };
+    controller.ApplyTileShading(AddMapActor(Tile(4, 9)));
+    // A plain actor has no tone.
+    controller.ApplyTileShading(MakeActor("Plain", Tile(4, 9)));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 904}}));
+}
+
+TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChanges) {
+    controller.SetUpPlayer(player);
+    ASSERT_EQ(controller.GetMapObjects().size(), 1u);
+    // The player is no map object: nothing is done by its id.
+    controller.MarkObjectDone(0);
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+
+    // An extra actor shown on this map joins the map objects; here it carries the map object 40.
+    game::FieldActor* extra = controller.GetExtraActor(0);
+    auto record = std::make_shared<game::FieldObjectData>();
+    record->id = 40;
+    extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
+    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VInt, 5, 1);
+    variables.Set(game::ScriptVariableKind::VInt, 4, -1);
+    variables.Set(game::ScriptVariableKind::VInt, 11, 1);
+    controller.RefreshExtraActors();
+    controller.MarkObjectDone(40);
+    controller.MarkObjectDone(41);
+    EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40});
+    ASSERT_EQ(controller.GetContactSources().size(), 1u);
+    EXPECT_EQ(controller.GetContactSources()[0].get(), extra);
+    // Registered map objects are told of a map change.
+    EXPECT_TRUE(controller.NotifyRegisteredObjects());
+    EXPECT_EQ(extra->gameObject()->GetComponent<game::MapObjectComponent>()->refreshCount, 1);
+
+    EXPECT_TRUE(controller.ResetForMapChange());
+    EXPECT_TRUE(controller.GetMapObjects().empty());
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+    EXPECT_TRUE(controller.GetContactSources().empty());
+    EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
+}
+
+TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcrossALoopingMapsSeam) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    manager->GetCamera00()->orthographicSize = 20.0f;
+    manager->GetCamera12()->transform()->set_position({100.0f, 50.0f, 0.0f});
+    manager->GetCamera11()->transform()->set_position({-7.0f, 3.0f, 0.0f});
+    // The player's x is at or above 0: a span is added to positions far left of the view (map 320 wide).
+    struct Case {
+        int map;
+        int viewMode;
+        eng::Vector3 position;
+        eng::Vector3 seen;
+    };
+    const Case cases[] = {
+        {1, 0, {-319.0f, 0.0f, 349.0f}, {-219.0f, 50.0f, 349.0f}},
+        {5, 0, {-319.0f, 0.0f, 349.0f}, {101.0f, 50.0f, 349.0f}},
+        {5, 0, {0.0f, 0.0f, 349.0f}, {100.0f, 50.0f, 349.0f}},
+        {5, 1, {-319.0f, 0.0f, 349.0f}, {-6.0f, 3.0f, 349.0f}},
+    };
+    for (const Case& c : cases) {
+        EnterMap(c.map);
+        controller.SetViewMode(c.viewMode, false, 0, 0.0f);
+        EXPECT_EQ(controller.ToSecondViewPosition(c.position), c.seen) << c.map << " " << c.position.x;
+    }
+}
+
+TEST_F(FieldMapControllerStepTest, ALayerChangeTakesThePairedTexturesEvenFromADisabledCamera) {
+    auto* manager = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        manager->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    eng::RenderTexture* first = eng::RenderTexture::Create(8, 8);
+    eng::RenderTexture* second = eng::RenderTexture::Create(8, 8);
+    manager->GetPairedCamera(0, false)->set_targetTexture(first);
+    manager->GetPairedCamera(1, false)->set_targetTexture(second);
+    manager->GetPairedCamera(0, false)->set_enabled(false);
+    game::FieldNpcActor* actor = AddMapActor(Tile(2, 2));
+    actor->gameObject()->set_layer(9);
+    actor->twinRenderer = eng::GameObject::Create("Twin")->AddComponent<eng::SpriteRenderer>();
+    const auto masks = [actor] {
+        const eng::Material* twin = actor->twinRenderer->material();
+        return std::pair<eng::Texture*, eng::Texture*>{twin->GetTexture("_MaskTexA"),
+                                                       twin->GetTexture("_MaskTexB")};
+    };
+    // The view's textures skip a disabled camera; a layer change takes both.
+    controller.ApplyLayerTextures(actor);
+    EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{nullptr, second}));
+    controller.ApplyActorLayer(0, actor);
+    EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{first, second}));
+}
+
+}  // namespace
