@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 DATA ?= data/sample
 FRAMES ?=
-# The input script of `make run`: New Game at the title, then the save demo (INPUT= runs without one).
+# The input script of `make run`: New Game at the title (1200 frames: the title, then the field entering
+# Emberford), then the save demo (INPUT= runs without one, for 150 frames).
 INPUT ?= apps/kestrel/input/title_new_game.txt
 
 .PHONY: deps run test test-build release bench format clean
