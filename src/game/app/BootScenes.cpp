@@ -22,6 +22,8 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldInputRelay.h"
+#include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldThumbnail.h"
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
@@ -183,6 +185,20 @@ void BuildTitleScene(eng::GameObject* root) {
 }
 }  // namespace
 
+bool& BootScenes::FieldSceneEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
+void BootScenes::BuildFieldScene(eng::GameObject* root) {
+    // The main set's first scene is the field: its controller with the input gate, the parent of the map
+    // views and the builder's pool of object views.
+    auto* field = root->AddComponent<FieldSceneController>();
+    field->fieldInput = root->AddComponent<FieldInputRelay>();
+    field->viewRoot = CreateChild(root, "FieldViews", false)->transform();
+    field->builderSetting = CreateChild(root, "FieldViewPool", false)->transform();
+}
+
 void BootScenes::RegisterAll() {
     eng::SceneCatalog::Register(kFirstScene, [](eng::Scene) { BuildFirstScene(); });
     SampleScenes::RegisterAll([](const SampleScenes::Entry& scene, eng::GameObject* root) {
@@ -191,6 +207,8 @@ void BootScenes::RegisterAll() {
                 BuildUiScene(root);
             else if (scene.name == SceneSetControllerE::kTitleSceneName)
                 BuildTitleScene(root);
+            else if (scene.name == MainSceneSetController::Data().sceneNames[0] && FieldSceneEnabled())
+                BuildFieldScene(root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)

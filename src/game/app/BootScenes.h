@@ -27,6 +27,12 @@ public:
     // The first scene's sound object: the sound engine (started from the configuration; none leaves it
     // inactive), the bank registry and the sound manager, woken together once all three are on it.
     static eng::GameObject* AddSound(eng::TextAsset* configuration);
+    // The field scene's root (the main set's first scene): the field scene controller, its input gate, its
+    // view parent and its view pool.
+    static void BuildFieldScene(eng::GameObject* root);
+    // Whether RegisterAll gives the main set's first scene the field (on by default; a test of the main
+    // scene's own start-up turns it off and the scene keeps a plain root).
+    static bool& FieldSceneEnabled();
 };
 
 }  // namespace game

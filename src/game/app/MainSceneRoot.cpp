@@ -18,8 +18,12 @@
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldCommonTables.h"
+#include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/map/MapObjectHost.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/view/FieldSceneController.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
@@ -118,6 +122,38 @@ eng::Routine MainSceneRoot::StartupTask2() {
     while (!AreRequestedScenesReady())
         co_yield nullptr;
     stopwatch.Start();
+    // The field scene is set up before the first map loads: its map controller and the saved location's
+    // request. A set-up that never ends is one error line; the field then loads nothing.
+    if (auto* field = dynamic_cast<FieldSceneController*>(MainController().GetScene0Root())) {
+        // The map builder takes its prefabs and the field's common tables as loaded assets.
+        int loading = 0;
+        bool loaded = RequestFieldAssets(true);
+        while (!loaded && loading++ < kFieldSetUpFrameLimit) {
+            co_yield nullptr;
+            loaded = RequestFieldAssets(false);
+        }
+        if (!loaded)
+            eng::Debug::LogError(
+                fmt::format("Main scene: the field's prefabs and tables did not load in {} frames",
+                            kFieldSetUpFrameLimit));
+        else
+            FieldCommonTables::InstallLoaded();
+        // The sample has no appearance rows yet: a map object without one shows as a villager.
+        FieldObjectSeams::Current().appearanceName = [](std::int32_t id) {
+            std::optional<std::string> name = FieldObjectSeams::AppearanceNameOf(id);
+            return name.has_value() ? name : std::optional<std::string>(kFallbackAppearance);
+        };
+        field->SetOwner(this, this);
+        field->Initialize();
+        int frames = 0;
+        while (!field->IsSetUp() && frames++ < kFieldSetUpFrameLimit)
+            co_yield nullptr;
+        if (!field->IsSetUp())
+            eng::Debug::LogError(fmt::format("Main scene: the field scene was not set up in {} frames",
+                                             kFieldSetUpFrameLimit));
+        // The field hears the first state: its map loads in it.
+        MainController().BuildRootTables();
+    }
     stateParameter = nullptr;
     MainController().ChangeState(1);
 }
@@ -154,6 +190,28 @@ eng::Routine MainSceneRoot::StartupTask5() {
     if (PromptLabel::HasInstance())
         PromptLabel::Instance()->Reset();
     Log::Instance().Write(LogLevel::General, "Main scene: ready");
+}
+
+bool MainSceneRoot::RequestFieldAssets(bool request) {
+    if (!AssetLoader::HasInstance())
+        return false;
+    AssetLoader& loader = *AssetLoader::Instance();
+    bool loaded = true;
+    const auto take = [&loader, &loaded, request](const std::string& group, const std::string& name,
+                                                  bool text) {
+        if (loader.IsLoadedByName(group, name))
+            return;
+        loaded = false;
+        if (request && text)
+            loader.TryLoadByName<eng::TextAsset>(group, name, false);
+        else if (request)
+            loader.TryLoadByName<eng::GameObject>(group, name, false);
+    };
+    for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
+        take(group, name, false);
+    for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
+        take(FieldCommonTables::kGroup, name, true);
+    return loaded;
 }
 
 void MainSceneRoot::Update() {
@@ -215,10 +273,9 @@ void MainSceneRoot::Shutdown() {
     if (MainSceneOwner::Current() == this)
         MainSceneOwner::SetCurrent(nullptr, nullptr);
     spriteEffects = nullptr;
-    if (fieldHost != nullptr) {
+    // Disposed but kept: the field scene, which may go after this root, lets go of it when it is released.
+    if (fieldHost != nullptr)
         fieldHost->Dispose();
-        fieldHost = nullptr;
-    }
     if (taskRunner != nullptr) {
         taskRunner->Dispose();
         taskRunner = nullptr;

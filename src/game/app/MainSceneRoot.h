@@ -35,6 +35,10 @@ public:
     using TitleSceneSet = BootFlowController::TitleSceneSet;
     static constexpr int kReturnToTitleState = 14;
     static constexpr double kQuickLoadSeconds = 3.0;
+    // How long the start-up waits for the field scene's own set-up.
+    static constexpr int kFieldSetUpFrameLimit = 600;
+    // The appearance a map object without an appearance row shows.
+    static constexpr const char* kFallbackAppearance = "Villager";
     // Set (non-zero) in the scene registry's parameters, the title is loaded with a parameter set holding
     // id 0, which sends it straight to its first screen.
     static constexpr const char* kDirectTitleKey = "returnDirect";
@@ -68,9 +72,14 @@ public:
     // Ready once the five start-up tasks are done.
     bool IsSceneOwnerActive() const override { return ready && isActiveAndEnabled(); }
     FieldEventHost* GetFieldHost() override { return fieldHost.get(); }
+    // The field's first map shows: the rest of the main scene lists may load.
+    void MarkFieldReady() override { preloadEnabled = true; }
     static bool IsSceneReadyFor(int kind);
     bool WasQuickLoad() const;
     void LeaveMainScene();
+    // Whether the map builder's prefabs and the field's common tables are loaded; with request, the loader
+    // is asked for each one that is not.
+    static bool RequestFieldAssets(bool request);
     eng::Routine ReturnRoutine();
     // Frees every fully loaded group of the object and asset group tables, then whatever nothing holds.
     void UnloadListedGroups();

@@ -492,10 +492,15 @@ INSTANTIATE_TEST_SUITE_P(
 // then runs its own start-up tasks. The field map's root, absent from the sample, enables the preload.
 class MainSceneRootTest : public BootChainTest {
 protected:
+    // The main scene's own start-up, without the field scene (which drives the main states itself).
     MainSceneRootTest() {
         game::MainSceneRoot::StartupObserver() = [this](int task) { tasks.push_back(task); };
+        game::BootScenes::FieldSceneEnabled() = false;
     }
-    ~MainSceneRootTest() override { game::MainSceneRoot::StartupObserver() = nullptr; }
+    ~MainSceneRootTest() override {
+        game::MainSceneRoot::StartupObserver() = nullptr;
+        game::BootScenes::FieldSceneEnabled() = true;
+    }
 
     // `beforeMain` runs once the title set is current, before the main set starts.
     game::MainSceneRoot* BringUpMainSet(const std::function<void()>& beforeMain = nullptr) {

@@ -379,4 +379,27 @@ TEST_F(HostRunTest, TheLoadScriptContinuesTheGameANewGameRunSaved) {
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
 }
 
+// The field scene through the real loop: a new game enters Emberford at its entrance with its music, the save
+// demo saves from the field, and continuing that save enters the same map on the same tile, facing the same
+// way.
+TEST_F(HostRunTest, ANewGameEntersEmberfordAndItsSavePutsThePlayerBackOnTheSameTile) {
+    const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
+    const std::string entered =
+        "[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4, leader slot 0, music 70";
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "1200", "--input", (input / "title_new_game.txt").string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    EXPECT_EQ(Lines(out, entered), 1u) << out.str();
+    EXPECT_NE(Printed().find("field location equal"), std::string::npos) << Printed();
+
+    ASSERT_EQ(RunOn(testing_support::SampleDataRoot(),
+                    {"--frames", "1500", "--input", (input / "title_load.txt").string()}),
+              HostRun::kSucceeded)
+        << Printed();
+    EXPECT_EQ(Lines(out, "[General] Load: slot 1 loaded; map 1 requested"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, entered), 1u) << out.str();
+    EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << Printed();
+}
+
 }  // namespace

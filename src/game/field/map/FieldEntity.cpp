@@ -36,6 +36,7 @@ FieldEntity::FieldEntity(std::int32_t mapId, std::shared_ptr<FieldMapView> view)
     linkedValueIsZero_ = linkedValue_ == 0;
     if (record_ == nullptr)
         return;
+    name_ = record_->GetString(1);
     column15IsOne_ = record_->GetInt(15) == 1;
     if (mapView_ == nullptr || mapView_->tileMap.TileMesh == nullptr)
         return;
@@ -90,7 +91,7 @@ eng::Vector2Int FieldEntity::GetGridSize() const {
 }
 
 std::string FieldEntity::GetName() const {
-    return record_ != nullptr ? record_->GetString(1) : std::string();
+    return name_;
 }
 std::string FieldEntity::GetLabel() const {
     return NameColumn(record_, 2);

@@ -113,6 +113,8 @@ public:
 
 private:
     const LocationRecord* record_ = nullptr;
+    // The record's asset group name, kept: the map may be released after the tables are gone (at shutdown).
+    std::string name_;
     const MapRecord* linkedRecord_ = nullptr;
     std::int32_t id_ = 0;
     std::int32_t flipKind_ = 0;

@@ -51,6 +51,9 @@ public:
     // The map panel mode (0 off; 1 and 2 on): the walking driver's panel keys work the panel while it is on.
     bool SetPanelMode(std::int32_t mode);
     bool IsPanelMode() const { return panelMode_ != 0; }
+    // Whether the map window shows on this area (the field's panel rule decides).
+    void SetMapPanelShown(bool shown) { mapPanelShown_ = shown; }
+    bool IsMapPanelShown() const { return mapPanelShown_; }
     // The panel's two key operations (mode on: A; off: B), so far counted; the panel comes with the display.
     void PanelOperationA() { ++panelOperationsA_; }
     void PanelOperationB() { ++panelOperationsB_; }
@@ -81,6 +84,7 @@ private:
     bool setUp_ = false;
     std::int32_t lastRefresh_ = 0;
     std::int32_t panelMode_ = 0;
+    bool mapPanelShown_ = false;
     int panelOperationsA_ = 0;
     int panelOperationsB_ = 0;
 };

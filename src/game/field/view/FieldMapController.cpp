@@ -340,32 +340,27 @@ void FieldMapController::NotifyAndReleaseLayers() {
     ObjectGroupRegistry::Instance().Signal2();
 }
 
-void FieldMapController::StoreLocationState() {
-    FieldLocationState& state = FieldLocationState::Instance();
-    if (loadRequest_ != nullptr)
-        state.SetMapId(loadRequest_->GetMapId());
-    if (FieldActor* player = player_.get()) {
-        const eng::Vector3 facing = player->GetFacing();
-        state.SetPlayerPosition(player->transform()->position(),
-                                DirectionUtil::ToFlags({facing.x, facing.y}));
-    }
-    state.SetEntryPoint(-1);
-}
-
 TaskPtr FieldMapController::MapPreparationStep() {
     return DoneStep();
 }
 TaskPtr FieldMapController::TransitionStartStep() {
-    return DoneStep();
+    return ActionTask::Create([this] { return StopChangedMapSound(); });
 }
 TaskPtr FieldMapController::MapLoadStep() {
-    return DoneStep();
+    return CreateSequenceRoutine();
 }
 TaskPtr FieldMapController::ObjectPlacementRoutine(bool /*alternateBuilder*/) {
     return DoneStep();
 }
 TaskPtr FieldMapController::ActorBuildStep() {
-    return DoneStep();
+    // The built map is entered while the previous map's music fades out.
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
+    runner->Add(CreateParallelRoutine());
+    runner->Add(ActionTask::Create([this] {
+        // A map that did not build was named by the load; there is nothing to enter.
+        return GetCurrentMap() == nullptr || EnterMap();
+    }));
+    return RunnerTask::Create(std::move(runner));
 }
 TaskPtr FieldMapController::ActorStartRoutine() {
     return DoneStep();
@@ -377,14 +372,14 @@ TaskPtr FieldMapController::EffectFinishingStep() {
     return DoneStep();
 }
 TaskPtr FieldMapController::MapShowStep() {
-    return DoneStep();
+    return ActionTask::Create([this] { return ShowMapHud(); });
 }
 TaskPtr FieldMapController::ActorShowRoutine(bool /*noRequest*/) {
-    return DoneStep();
+    return CreateMapSoundRoutine(false);
 }
 
 TaskPtr FieldMapController::FadeInRoutine(std::shared_ptr<TaskRunner> sequence) {
-    return RunnerTask::Create(std::move(sequence));
+    return CreateMapStartRoutine(std::move(sequence));
 }
 
 TaskPtr FieldMapController::TransitionRoutine(std::shared_ptr<TaskRunner> runner,

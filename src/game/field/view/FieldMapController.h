@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -61,8 +62,10 @@ class TransportMapView;
 //
 // A built map becomes the field in EnterMap: the group history and script scopes, the map views, cameras and
 // camera rig, the objects handed to the move manager and the talk target tracker, then the player's place
-// (an entrance of the load request, or saved coordinates). The loading steps and routines the scene
-// controller runs around it are still done at once; the scene controller's tests use a double.
+// (an entrance of the load request, or saved coordinates). The scene controller's loading sequence runs its
+// steps: the sound stop before a change, the map load and build, the map entered beside the music wait, the
+// map HUD, the map's sound and the map's start event around the fade-in; the scene controller's tests use a
+// double that loads nothing.
 //
 // It plays the map's roles for its neighbours: map queries and map context for the field event host (which
 // it hands itself in Initialize) and the step and encounter users, and the event manager's script provider,
@@ -201,8 +204,14 @@ public:
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The object group registry's second signal, then the release of the layer material sets.
     virtual void NotifyAndReleaseLayers();
-    // Writes the current map and the player's place into the saved field location, with entry point -1.
+    // Writes the live field into the saved field location (FieldMapControllerLocation.cpp): the current map
+    // (0 without one), the player's tile (x, y) with its world z and facing bits, the ride's place while its
+    // vehicle stands (else no ride), the current area (1 without one), the encounter counters, the view mode
+    // (the zoomed view saved as 0), the map history, the encounter pool's flags and key, the followers
+    // cleared and entrance -1.
     virtual void StoreLocationState();
+    // An actor's saved place: its tile on the current map with its world z, and its facing bits.
+    FieldPositionRecord SavedPlaceOf(const FieldActor& actor) const;
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
@@ -525,6 +534,80 @@ public:
     // The current area's record from the area state's current transport: its id, kind, map, music and sound
     // and its actor; no current transport keeps the record there is.
     void RefreshMapStateRecord();
+
+    // --- warps, placement and map queries (FieldMapControllerWarps.cpp) ---
+    // The area kinds a warp or a placement may target (and that may show the map panel), those that never
+    // show it, those that arrive in arrival mode 1 and those on which RunUnlessKindExcluded drops its
+    // callback.
+    static bool IsWarpKind(std::int32_t kind);
+    static bool IsPanelFreeKind(std::int32_t kind);
+    static bool IsSpecialMapKind(std::int32_t kind);
+    static bool IsCallbackFreeKind(std::int32_t kind);
+    // Sends a map change to the map object's tile on the map (facing 4, the current area's id, arrival mode
+    // 1 on a special map kind; area 1 without a current area) through the field event host; answers true.
+    // A missing object or one whose kind is no warp kind is an ArgumentException carrying its id, with no
+    // request sent.
+    bool WarpToObject(std::int32_t mapId, std::int32_t objectId);
+    // The leader's party actor (or the event's actor), the leader object and the player to the object's
+    // place; without a leader only the last two. The object's errors as WarpToObject's; a missing actor is a
+    // NullReferenceException. Nothing moves on an error.
+    void PlaceAtObject(std::int32_t objectId, bool useEventActor);
+    // Walks the actor along a route from its tile to the target tile at the player's height.
+    void WalkToTarget(FieldActor& actor, const eng::Vector2Int& target);
+    // The steps after a warp placed the player: the map panel, the arrival callback of kinds 4 and 6, the
+    // camera's follow, a paused main countdown resumed.
+    void FinishWarp(bool playEffect, std::int32_t arrivalKind);
+    // The saved leader slot becomes the index; the party's graphics are rebuilt; answers the party actors.
+    const std::vector<eng::Ref<FieldActor>>& ChangeLeader(std::int32_t index);
+    // The map panel shows on the current area's kinds 3, 4, 7, 8, 9 and 10 while the area shows one.
+    void RefreshMapPanel();
+    // The current map's kind; 1 before a map is built.
+    std::int32_t GetMapKind() const;
+    // The encounter cell value at the position's tile; 0 on a map without an encounter grid.
+    std::int32_t GetEncounterCell(const eng::Vector3& position) const;
+    // The callback runs unless the current area's kind is 2, 8 or 9 (no current area: it runs).
+    void RunUnlessKindExcluded(const std::function<void()>& callback) const;
+    void NotifyReady() const {
+        if (readyCallback)
+            readyCallback(true);
+    }
+    // Whether the current area shows the map panel (its kind may show one); none installed: it does.
+    std::function<bool(std::int32_t areaId)> showsMapPanel;
+    std::function<void(bool)> readyCallback;
+    std::function<void()> arrivalCallback4;
+    std::function<void()> arrivalCallback6;
+    static constexpr const char* kMissingObjectText = "The map object to warp to does not exist: ";
+    static constexpr const char* kNotDestinationText = "The map object is not a warp destination: ";
+
+    // --- routines of the map load and small forwarders (FieldMapControllerRoutines.cpp) ---
+    // The map load: a full collection and a frame; the map loader loads the load request's map (no request
+    // is an InvalidOperationException), then the builder's build routine runs to its end in a runner the
+    // routine owns and disposes. A load that fails is one error line naming the map; nothing is built.
+    TaskPtr CreateSequenceRoutine();
+    eng::Routine MapLoadRoutine();
+    // The stopped-music wait: with the music stopped, waits while music channel 0 still plays and then at
+    // least 0.1 seconds more, then clears the flag; otherwise one frame.
+    TaskPtr CreateParallelRoutine();
+    eng::Routine MusicWaitRoutine();
+    // One frame, then the builder's mode.
+    TaskPtr CreateBuilderModeRoutine(std::int32_t mode);
+    // The map's music and sound; a music that gave no handle is tried once more a frame later. A map without
+    // music ends at once.
+    TaskPtr CreateMapSoundRoutine(bool flag);
+    eng::Routine MapSoundRoutine(bool flag);
+    // The map's start: the pending event (else the map's own event) runs to its end; then the runner runs to
+    // its end and is disposed.
+    TaskPtr CreateMapStartRoutine(std::shared_ptr<TaskRunner> runner);
+    eng::Routine MapStartRoutine(std::shared_ptr<TaskRunner> runner);
+    // The builder's current map released (kept when asked), then a frame.
+    TaskPtr CreateReleaseMapRoutine(bool keep);
+    void LockInput() { inputLocked_ = true; }
+    void UnlockInput() { inputLocked_ = false; }
+    void SetStepLocked(bool locked) { stepLocked_ = locked; }
+    // Whether the step triggers run this frame (not while the step is locked).
+    bool IsStepFlagOn() const { return !stepLocked_; }
+    bool IsMusicWaitPending() const { return musicStopped_; }
+    void SetMusicWaitPending(bool pending) { musicStopped_ = pending; }
 
     // --- tile, occupancy and view-position queries (FieldMapControllerQueries.cpp) ---
     // Registered objects are the object group registry's members in registration order; a field actor takes

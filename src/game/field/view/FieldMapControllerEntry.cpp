@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/core/log/Log.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
@@ -333,7 +334,27 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
     const std::int32_t entrance = loadRequest_ != nullptr ? loadRequest_->GetEntrance() : 1;
     UserDataManager& user = UserDataManager::Instance();
 
-    if (entrance < 0) {
+    bool atSavedPlace = entrance < 0;
+    // The entrance object a saved place that does not count falls back to: the map's first (0).
+    std::int32_t entranceObject = entrance;
+    if (atSavedPlace && loadRequest_ != nullptr && loadRequest_->HasPlacement()) {
+        // A saved place off a map that does not loop counts as missing: the player starts at the entrance.
+        const eng::Vector3& saved = loadRequest_->GetPlacement()->positionA;
+        const eng::Rect loop = GetLoopRect();
+        const bool outsideX = loop.width <= 0.0f && (saved.x < 0.0f || saved.x >= GetMapWidth());
+        const bool outsideY = loop.height <= 0.0f && (saved.y < 0.0f || saved.y >= GetMapHeight());
+        if (outsideX || outsideY) {
+            Log::Instance().WriteWarning(
+                LogLevel::General,
+                fmt::format(
+                    "Field: the saved place ({}, {}) lies outside map {} ({} x {}); the player starts "
+                    "at the map's entrance",
+                    saved.x, saved.y, map->GetId(), GetMapWidth(), GetMapHeight()));
+            atSavedPlace = false;
+            entranceObject = 0;
+        }
+    }
+    if (atSavedPlace) {
         if (loadRequest_ == nullptr || !loadRequest_->HasPlacement())
             throw eng::InvalidOperationException(fmt::format(
                 "FieldMapController: the map {} is entered at saved coordinates, but the request holds none",
@@ -369,7 +390,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         for (const auto& child : children)
             if (auto* mapObject = child->gameObject()->GetComponent<MapObjectComponent>())
                 objects.emplace_back(mapObject);
-        const MapObjectComponent* found = FieldMapBuilder::FindObject(objects, entrance);
+        const MapObjectComponent* found = FieldMapBuilder::FindObject(objects, entranceObject);
         entranceCaptionKey_.clear();
         eng::Vector2 pixel{kDefaultEntranceX, kDefaultEntranceY};
         if (found != nullptr) {

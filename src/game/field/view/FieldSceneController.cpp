@@ -19,7 +19,10 @@
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/render/MapGraphics.h"
@@ -28,6 +31,7 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/PendingHandOver.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
@@ -138,6 +142,11 @@ void FieldSceneController::Initialize() {
             self->StoreLocation();
     };
     pendingRequest_ = std::make_unique<DeferredCommandSlot>();
+    // A restored save loads the saved location's map through this scene while it runs.
+    SaveGameHooks::Current().loadSavedMap = [self] {
+        if (self)
+            self->LoadSavedMap();
+    };
 
     mapBuilder_ = FieldMapLoader::GetBuilder();
     mapBuilder_->SetHolder(transform());
@@ -149,8 +158,10 @@ void FieldSceneController::Initialize() {
                          RunnerOf(TaskRunner::kParallel, {CoroutineTask::Create(SetUpRoutine()),
                                                           CoroutineTask::Create(EffectRoutine())})});
     auto parallel = Runner(TaskRunner::kParallel, {RunnerTask::Create(setUp)});
-    QueueOnOwner(RunnerOf(TaskRunner::kSequential, {RunnerTask::Create(parallel),
-                                                    ControllerStep([this] { return RequestOwnScene(); })}));
+    QueueOnOwner(RunnerOf(TaskRunner::kSequential, {RunnerTask::Create(parallel), ControllerStep([this] {
+                                                        setUpDone_ = true;
+                                                        return RequestOwnScene();
+                                                    })}));
 
     fieldStates_ = std::make_unique<StateMachine<std::int32_t>>();
     fieldStates_->AddState(kIdle);
@@ -225,6 +236,7 @@ void FieldSceneController::Release() {
     owner_ = nullptr;
     ownerComponent_ = nullptr;
     FieldLocationState::Instance().captureCallback = nullptr;
+    SaveGameHooks::Current().loadSavedMap = nullptr;
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
     FieldCapture::Instance().Release();
@@ -430,9 +442,29 @@ bool FieldSceneController::FinishLoading() {
         else if (kind == 3)
             locationBanner_->Show(std::string(), areaName);
     }
+    if (camera != nullptr)
+        LogFieldStage(*camera);
     if (owner != nullptr)
         owner->ChangeMainSceneState(3, nullptr);
     return true;
+}
+
+void FieldSceneController::LogFieldStage(const FieldMapController& camera) {
+    const FieldEntity* map = camera.GetCurrentMap();
+    const FieldActor* player = camera.GetPlayer();
+    if (map == nullptr || player == nullptr) {
+        Log::Instance().Write(LogLevel::General, "Field: no map was entered");
+        return;
+    }
+    const eng::Vector3 tile = camera.WorldToTile(player->transform()->position());
+    const eng::Vector3 facing = player->GetFacing();
+    const std::int32_t music =
+        SoundManager::HasInstance() ? SoundManager::Instance()->GetMusicChannelSoundId(0) : 0;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Field: entered map {} ({}) at tile ({}, {}) facing {}, leader slot {}, music {}",
+                    map->GetId(), map->GetName(), static_cast<int>(tile.x), static_cast<int>(tile.y),
+                    DirectionUtil::ToFlags({facing.x, facing.y}), camera.GetLeaderSlot(), music));
 }
 
 int FieldSceneController::SaveToCurrentSlot() {
@@ -853,13 +885,42 @@ eng::Routine FieldSceneController::SetUpRoutine() {
         auto request = std::make_shared<MapLoadRequest>();
         try {
             request->SetFromLocationState();
-            fieldCamera_->SetLoadRequest(std::move(request));
+            fieldCamera_->SetLoadRequest(request);
+            SetPendingArrival(*request);
         } catch (const std::exception& error) {
             // A saved place the tables lack: the field goes on without a map request, the save untouched.
             eng::Debug::LogError(fmt::format(
                 "The saved field location cannot be entered: {}; no map is loaded", error.what()));
         }
     }
+}
+
+void FieldSceneController::LoadSavedMap() {
+    if (fieldCamera_ == nullptr)
+        return;
+    auto request = std::make_shared<MapLoadRequest>();
+    try {
+        request->SetFromLocationState();
+    } catch (const std::exception& error) {
+        // The save is applied; only its place cannot be entered, and the field stays where it is.
+        eng::Debug::LogError(fmt::format("The restored field location cannot be entered: {}", error.what()));
+        return;
+    }
+    fieldCamera_->SetLoadRequest(request);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(0, 0.0f);
+    if (host_ != nullptr)
+        host_->RequestMapChangeDefault(std::move(request));
+}
+
+void FieldSceneController::SetPendingArrival(const MapLoadRequest& request) {
+    IFieldEventManager* manager = FieldEventSeams::Current().manager;
+    if (manager == nullptr)
+        return;
+    // The event manager keeps one pending event and refuses a second: whatever waits is replaced.
+    manager->ClearPendingEvent();
+    if (const std::optional<std::string>& name = request.GetArrivalScriptName(); name && !name->empty())
+        manager->SetPendingEvent(*name);
 }
 
 eng::Routine FieldSceneController::EffectRoutine() {
@@ -904,6 +965,8 @@ eng::Routine FieldSceneController::LoadingStepRoutineA() {
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineB() {
+    if (FieldSceneOwner* owner = GetSceneOwner())
+        owner->MarkFieldReady();
     co_yield nullptr;
 }
 

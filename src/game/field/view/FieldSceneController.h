@@ -78,6 +78,12 @@ public:
     // Once, when the owner initialises its newly loaded scene roots: the capture callback, the builder, the
     // start-up tasks and the two state machines.
     void Initialize();
+    // After a save is restored (the save manager's hook while the scene runs): the saved location's map
+    // becomes the map controller's request and the host's map change; music channel 0 stops. A location the
+    // tables lack is one error line and changes nothing.
+    void LoadSavedMap();
+    // Whether the start-up tasks Initialize queued have all ended.
+    bool IsSetUp() const { return setUpDone_; }
     // The first start-up task: creates the field map controller and its view objects; always true.
     bool SetUpMapView();
     void Release();
@@ -232,6 +238,10 @@ protected:
 
 private:
     void SetInput(bool enabled);
+    // One line: the entered map, the player's tile and facing, the leader slot and the music on channel 0.
+    static void LogFieldStage(const FieldMapController& camera);
+    // The event manager's pending event becomes the request's arrival script (cleared first).
+    static void SetPendingArrival(const MapLoadRequest& request);
     void StartLoading();
     bool FinishLoading();
     void EnterField();
@@ -284,6 +294,7 @@ private:
     FieldSceneOwner* owner_ = nullptr;
     eng::Ref<eng::Component> ownerComponent_;
     bool released_ = false;
+    bool setUpDone_ = false;
 };
 
 }  // namespace game

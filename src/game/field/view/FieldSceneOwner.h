@@ -31,6 +31,8 @@ public:
     virtual bool IsSceneOwnerActive() const = 0;
     // The field host the owner exposes, or null.
     virtual FieldEventHost* GetFieldHost() = 0;
+    // The field's first map shows: the owner may go on with its own start-up (nothing by default).
+    virtual void MarkFieldReady() {}
 };
 
 }  // namespace game

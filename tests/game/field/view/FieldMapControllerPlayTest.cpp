@@ -84,6 +84,9 @@ protected:
     void LoadAndEnter(std::int32_t mapId, const std::string& name) {
         auto request = std::make_shared<game::MapLoadRequest>();
         request->SetDestination(mapId, 0, 0);
+        LoadAndEnter(request, name);
+    }
+    void LoadAndEnter(const std::shared_ptr<game::MapLoadRequest>& request, const std::string& name) {
         game::FieldMapLoader::Instance().Load(*request, false);
         ASSERT_TRUE(host.RunUntil(
             [] {
@@ -283,6 +286,58 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     EXPECT_EQ(checker->GetCounter(), 0);
     EXPECT_GE(checker->GetThreshold(), 3);
     EXPECT_LE(checker->GetThreshold(), 6);
+}
+
+TEST_F(FieldMapControllerPlayTest, AStoredLocationKeepsTheTileAndComesBackToItThroughTheSavedLocation) {
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    game::FieldActor* player = controller.GetPlayer();
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.SetRide(0, 0);
+    state.SetEntryPoint(3);
+    controller.SetViewMode(2, false, 0, 0.0f);
+    // The entrance (pixel (192, 240)) stands on tile (12, 14) of the town.
+    const eng::Vector3 world = player->transform()->position();
+    controller.StoreLocationState();
+    EXPECT_EQ(state.location.mapId, 1);
+    EXPECT_EQ(state.player.Position, (eng::Vector3{12.0f, 14.0f, world.z})) << "the tile with the world z";
+    EXPECT_EQ(state.player.Facing, 4);
+    EXPECT_EQ(state.location.entryPoint, -1);
+    EXPECT_EQ(state.location.viewMode, 0) << "the zoomed view comes back flat";
+    EXPECT_FALSE(state.ride.has_value()) << "a ride of id 0 is removed";
+
+    // The next entry from the saved location puts the player on the same tile.
+    controller.Release();
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetFromLocationState();
+    ASSERT_EQ(request->GetEntrance(), -1);
+    controller.SetLoadRequest(nullptr);
+    LoadAndEnter(request, "location.emberford");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(controller.GetPlayer()->transform()->position(), world);
+}
+
+TEST_F(FieldMapControllerPlayTest, ASavedPlaceOffTheMapStartsThePlayerAtTheEntranceWithOneWarning) {
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.SetMapId(1);
+    state.SetTransportId(1);
+    state.SetEntryPoint(-1);
+    state.SetPlayerPosition({40.0f, 3.0f, 349.0f}, 2);
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetFromLocationState();
+    console().Clear();
+    LoadAndEnter(request, "location.emberford");
+    ASSERT_FALSE(HasFailure());
+    int warnings = 0;
+    for (const eng::LogEntry& entry : console().entries())
+        if (entry.text.find("outside map 1") != std::string::npos) {
+            ++warnings;
+            EXPECT_NE(entry.text.find("(40, 3)"), std::string::npos) << entry.text;
+        }
+    EXPECT_EQ(warnings, 1);
+    // The town's first entrance: pixel (192, 240), tile (12, 14).
+    EXPECT_EQ(controller.WorldToTile(controller.GetPlayer()->transform()->position()),
+              (eng::Vector3{12.0f, 14.0f, 0.0f}));
 }
 
 }  // namespace

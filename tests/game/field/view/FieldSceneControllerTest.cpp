@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,10 +14,12 @@
 #include "engine/core/Errors.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/storage/SaveFileCodec.h"
@@ -47,6 +51,77 @@ TEST_F(FieldSceneTest, ASavedPlaceTheTablesLackSetsUpWithoutAMapRequestAndOneErr
     EXPECT_EQ(console().Count(eng::LogType::Error, "id 999"), 1u);
     EXPECT_EQ(game::FieldLocationState::Instance().location.mapId, 999) << "the saved place is left alone";
     EXPECT_EQ(owner->requestedScenes, (std::vector<std::string>{"Main0"})) << "the set-up still ends";
+}
+
+// The event manager as the field's set-up reaches it: one pending event, a second refused as the real one
+// refuses it.
+class PendingEvents : public game::IFieldEventManager {
+public:
+    bool StartEvent(const std::optional<std::string>&, game::IEventListener*, bool) override { return false; }
+    bool IsEventRunning() const override { return false; }
+    void SetCurrentEventName(std::string) override {}
+    void SetPendingEvent(std::string name) override {
+        if (!pending.empty())
+            throw std::runtime_error("a second pending event: " + name);
+        pending = std::move(name);
+    }
+    void ClearPendingEvent() override { pending.clear(); }
+    bool HasPendingEvent() const override { return !pending.empty(); }
+    void SetMapReady(bool) override {}
+    void SetScriptProvider(game::IEventScriptProvider*) override {}
+    void ClearScriptProvider(const game::IEventScriptProvider*) override {}
+    void SetObjectProvider(game::IEventObjectProvider*) override {}
+    void ClearObjectProvider(const game::IEventObjectProvider*) override {}
+    void SetMapTransferHandler(game::MapTransferHandler*) override {}
+    void ClearMapTransferHandler(const game::MapTransferHandler*) override {}
+    void SetFieldHost(game::FieldEventHost*) override {}
+    std::string pending;
+};
+
+// The set-up's request makes its arrival script the pending event, replacing one that waited.
+TEST_F(FieldSceneTest, TheSetUpReplacesAWaitingEventWithTheArrivalScript) {
+    PendingEvents events;
+    events.pending = "left over";
+    game::FieldEventSeams::Current().manager = &events;
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.StartNewGame(1, 1, 0, 1);
+    console().Clear();
+    SetUpScene();
+    const auto& request = scene->GetMapController()->GetLoadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(events.pending, request->GetArrivalScriptName().value_or(std::string()));
+    EXPECT_NE(events.pending, "left over");
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+    game::FieldEventSeams::Current().manager = nullptr;
+}
+
+// While the scene runs, a restored save loads its location's map through it; a location the tables lack
+// changes nothing; the hook goes with the scene.
+TEST_F(FieldSceneTest, ARestoredSaveLoadsTheSavedMapThroughTheRunningScene) {
+    SetUpScene();
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.SetMapId(2);
+    state.SetTransportId(1);
+    state.SetEntryPoint(-1);
+    state.SetPlayerPosition({5.0f, 6.0f, 349.0f}, 2);
+    const auto& load = game::SaveGameHooks::Current().loadSavedMap;
+    ASSERT_TRUE(static_cast<bool>(load));
+    load();
+    const auto& request = scene->GetMapController()->GetLoadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->GetMapId(), 2);
+    ASSERT_TRUE(request->HasPlacement());
+    EXPECT_EQ(request->GetPlacement()->positionA, (eng::Vector3{5.0f, 6.0f, 349.0f}));
+    EXPECT_EQ(owner->host.GetMapChangeRequest(), request) << "the scene loads it";
+
+    state.SetMapId(999);
+    console().Clear();
+    load();
+    EXPECT_EQ(scene->GetMapController()->GetLoadRequest(), request);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "id 999"), 1u);
+
+    scene->Release();
+    EXPECT_FALSE(static_cast<bool>(game::SaveGameHooks::Current().loadSavedMap));
 }
 
 TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEventsScript) {

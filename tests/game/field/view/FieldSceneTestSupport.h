@@ -44,6 +44,9 @@ public:
         ++stops;
         return 0;
     }
+    // The scene's own sequencing is under test: no map is loaded, built or entered.
+    game::TaskPtr MapLoadStep() override { return DoneStep(); }
+    game::TaskPtr ActorBuildStep() override { return DoneStep(); }
     void PublishOverlayData() override {
         if (onPublish)
             onPublish();

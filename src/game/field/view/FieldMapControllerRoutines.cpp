@@ -1,0 +1,147 @@
+// The routines the field scene's map-load graph runs for the map controller: the map load, the stopped-music
+// wait, the builder's mode, the map's sound and the map's start event.
+#include <fmt/format.h>
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GC.h"
+#include "engine/core/Time.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapLoader.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldTrigger.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/system/tasks/CoroutineTask.h"
+
+namespace game {
+
+namespace {
+
+// How long the music wait goes on after channel 0 has stopped.
+constexpr float kMusicSettleSeconds = 0.1f;
+
+// One update of the runner; true once it has no active task. (The task runners step a routine with
+// MoveNext alone, so a routine waits on a runner in a loop of its own rather than yielding a nested one.)
+bool StepRunner(TaskRunner& runner) {
+    if (runner.GetActiveCount() > 0)
+        runner.Update();
+    return runner.GetActiveCount() == 0;
+}
+
+}  // namespace
+
+TaskPtr FieldMapController::CreateSequenceRoutine() {
+    return CoroutineTask::Create(MapLoadRoutine());
+}
+
+eng::Routine FieldMapController::MapLoadRoutine() {
+    eng::GC::Collect();
+    co_yield nullptr;
+    if (loadRequest_ == nullptr)
+        throw eng::InvalidOperationException("FieldMapController: a map load without a map load request");
+    const std::shared_ptr<MapLoadRequest> request = loadRequest_;
+    FieldMapLoader& loader = FieldMapLoader::Instance();
+    loader.Load(*request, false);
+    while (!loader.IsLoadDone()) {
+        loader.Update();
+        if (loader.IsLoadDone())
+            break;
+        co_yield nullptr;
+    }
+    if (loader.HasFailed() || builder_ == nullptr) {
+        eng::Debug::LogError(fmt::format("Map {} ({}) did not load: {}", request->GetMapId(),
+                                         request->GetMapName(),
+                                         builder_ == nullptr ? "no map builder" : loader.GetFailure()));
+        loader.Finish();
+        co_return;
+    }
+    // The runner is this routine's own: disposed when the build has ended.
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(CoroutineTask::Create(builder_->BuildMapCoroutine(loader.GetRequest())));
+    runner->Start();
+    loader.Finish();
+    while (!StepRunner(*runner))
+        co_yield nullptr;
+    runner->Dispose();
+}
+
+TaskPtr FieldMapController::CreateParallelRoutine() {
+    return CoroutineTask::Create(MusicWaitRoutine());
+}
+
+eng::Routine FieldMapController::MusicWaitRoutine() {
+    if (!musicStopped_) {
+        musicStopped_ = false;
+        co_yield nullptr;
+        co_return;
+    }
+    while (SoundManager::HasInstance() && SoundManager::Instance().get()->IsMusicChannelActive(0))
+        co_yield nullptr;
+    for (float waited = 0.0f; waited < kMusicSettleSeconds;) {
+        waited += eng::Time::deltaTime();
+        co_yield nullptr;
+    }
+    musicStopped_ = false;
+    co_yield nullptr;
+}
+
+TaskPtr FieldMapController::CreateBuilderModeRoutine(std::int32_t mode) {
+    return CoroutineTask::Create([](FieldMapController* self, std::int32_t value) -> eng::Routine {
+        co_yield nullptr;
+        self->SetBuilderMode(value);
+    }(this, mode));
+}
+
+TaskPtr FieldMapController::CreateMapSoundRoutine(bool flag) {
+    return CoroutineTask::Create(MapSoundRoutine(flag));
+}
+
+eng::Routine FieldMapController::MapSoundRoutine(bool flag) {
+    if (PlayMapSound(flag) || GetMapMusicId(GetCurrentMap()) < 1)
+        co_return;
+    // The music's bank may still be on its way: one more try a frame later.
+    co_yield nullptr;
+    PlayMapSound(flag);
+}
+
+TaskPtr FieldMapController::CreateMapStartRoutine(std::shared_ptr<TaskRunner> runner) {
+    return CoroutineTask::Create(MapStartRoutine(std::move(runner)));
+}
+
+eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> runner) {
+    if (host_ != nullptr) {
+        // The pending event first (the arrival's), else the map's own event.
+        std::shared_ptr<FieldEventTrigger> trigger = host_->CreateEventTrigger();
+        bool fired = trigger->Fire(std::string(), false, false);
+        if (!fired) {
+            trigger->Dispose();
+            const FieldEntity* map = GetCurrentMap();
+            const std::optional<std::string> name = map != nullptr ? map->GetEventName() : std::nullopt;
+            trigger = host_->CreateEventTrigger();
+            fired = name.has_value() && !name->empty() && trigger->Fire(*name, false, false);
+        }
+        while (fired && !trigger->IsDone())
+            co_yield nullptr;
+        trigger->Dispose();
+    }
+    if (runner != nullptr && runner->GetActiveCount() > 0) {
+        runner->Start();
+        while (!StepRunner(*runner))
+            co_yield nullptr;
+        runner->Dispose();
+    }
+}
+
+TaskPtr FieldMapController::CreateReleaseMapRoutine(bool keep) {
+    return CoroutineTask::Create([](FieldMapController* self, bool keepMap) -> eng::Routine {
+        if (self->builder_ != nullptr)
+            self->builder_->ReleaseCurrentMap(keepMap);
+        co_yield nullptr;
+    }(this, keep));
+}
+
+}  // namespace game

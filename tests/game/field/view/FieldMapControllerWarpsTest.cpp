@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/render/MapGraphics.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/party/PartyTestSupport.h"
+
+namespace {
+
+using game::FieldMapController;
+using party_test::Line;
+
+// Areas of every kind the warp rules tell apart, each with an actor standing on the map: 1 on foot (kind 1),
+// then areas 2 to 6 of kinds 5, 3, 8, 4 and 2.
+class FieldMapControllerWarpsTest : public CopiedDataTest {
+protected:
+    FieldMapControllerWarpsTest() {
+        std::string table = "header\n" + Line<game::Table50Record>({{0, 1}, {1, 1}, {7, 1}}) + "\n";
+        const std::int32_t kinds[] = {5, 3, 8, 4, 2};
+        for (std::int32_t i = 0; i < 5; ++i)
+            table += Line<game::Table50Record>({{0, i + 2}, {1, 1}, {7, kinds[i]}}) + "\n";
+        WriteTable("table50", table);
+        EXPECT_TRUE(LoadAll());
+        controller.Initialize(eng::GameObject::Create("FieldScene"), &host, builder);
+        for (std::int32_t id = 1; id <= 6; ++id) {
+            game::TransportEntry* entry = controller.GetAreaState()->Find(id);
+            entry->available = true;
+            entry->actor =
+                eng::GameObject::Create("Area" + std::to_string(id))->AddComponent<game::FieldProxyActor>();
+            // Area n stands at the centre of tile (n, n + 1).
+            entry->actor->transform()->set_position(
+                {static_cast<float>(id) * 16.0f + 8.0f, -static_cast<float>(id + 1) * 16.0f - 8.0f, 249.0f});
+        }
+    }
+    ~FieldMapControllerWarpsTest() override { controller.Release(); }
+
+    // A 20 x 15 map made current.
+    void HoldMap() {
+        auto view = std::make_shared<game::FieldMapView>("warps");
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = 20;
+        tileMap->height = 15;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, 20, 15);
+        builder->HoldMap(std::make_shared<game::FieldEntity>(1, view));
+        builder->ActivateMap("warps");
+    }
+
+    std::shared_ptr<game::FieldMapBuilder> builder = std::make_shared<game::FieldMapBuilder>();
+    game::FieldEventHost host;
+    FieldMapController controller;
+};
+
+TEST_F(FieldMapControllerWarpsTest, AWarpSendsTheTargetTileWithTheCurrentAreasArrivalMode) {
+    struct Case {
+        std::int32_t currentArea;  // 0: none
+        std::int32_t areaId;
+        std::int32_t arrivalMode;
+    };
+    HoldMap();
+    for (const Case& c : {Case{0, 1, 0}, Case{4, 4, 1}, Case{3, 3, 1}, Case{5, 5, 0}}) {
+        if (c.currentArea != 0)
+            controller.SwitchArea(c.currentArea);
+        host.ClearMapChangeRequest();
+        EXPECT_TRUE(controller.WarpToObject(2, 3));
+        const auto& request = host.GetMapChangeRequest();
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->GetMapId(), 2);
+        EXPECT_EQ(request->GetAreaId(), c.areaId) << "current " << c.currentArea;
+        EXPECT_EQ(request->GetArrivalMode(), c.arrivalMode) << "current " << c.currentArea;
+        ASSERT_TRUE(request->HasPlacement());
+        // Tile numbers as x and y (area 3 stands on tile (13, 12)), the object's own world z, facing down.
+        EXPECT_EQ(request->GetPlacement()->positionA, (eng::Vector3{13.0f, 12.0f, 249.0f}));
+        EXPECT_EQ(request->GetPlacement()->facingA, 4);
+    }
+}
+
+TEST_F(FieldMapControllerWarpsTest, AMissingObjectOrOneOfNoWarpKindIsAnErrorCarryingItsIdAndSendsNothing) {
+    struct Case {
+        std::int32_t objectId;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{2, FieldMapController::kNotDestinationText}, Case{1, FieldMapController::kNotDestinationText},
+          Case{42, FieldMapController::kMissingObjectText}}) {
+        for (bool place : {false, true}) {
+            host.ClearMapChangeRequest();
+            try {
+                if (place)
+                    controller.PlaceAtObject(c.objectId, false);
+                else
+                    controller.WarpToObject(2, c.objectId);
+                ADD_FAILURE() << "no error for " << c.objectId;
+            } catch (const eng::ArgumentException& error) {
+                EXPECT_EQ(std::string(error.what()), c.text + std::to_string(c.objectId));
+            }
+            EXPECT_EQ(host.GetMapChangeRequest(), nullptr);
+        }
+    }
+}
+
+TEST_F(FieldMapControllerWarpsTest, PlacingWithoutALeaderMovesOnlyThePlayer) {
+    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
+    controller.SetPlayer(player);
+    controller.PlaceAtObject(6, false);
+    EXPECT_EQ(player->transform()->position(), (eng::Vector3{104.0f, -120.0f, 249.0f}));
+}
+
+TEST_F(FieldMapControllerWarpsTest, TheMapPanelRuleActsOnlyOnKindsThatMayShowOne) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    controller.showsMapPanel = [](std::int32_t) { return true; };
+    // Areas 2 (kind 5) and 6 (kind 2) are panel-free; 3, 4, 5 (kinds 3, 8, 4) show the panel.
+    for (std::int32_t area : {2, 6, 3, 2, 4, 5}) {
+        graphics->SetMapPanelShown(false);
+        controller.SwitchArea(area);
+        controller.FinishWarp(false, 5);
+        const bool shows = area == 3 || area == 4 || area == 5;
+        EXPECT_EQ(graphics->IsMapPanelShown(), shows) << "area " << area;
+    }
+}
+
+TEST_F(FieldMapControllerWarpsTest, ArrivalCallbacksRunForTheirKindsAndExcludedKindsDropCallbacks) {
+    int fourth = 0;
+    int sixth = 0;
+    controller.arrivalCallback4 = [&fourth] { ++fourth; };
+    controller.arrivalCallback6 = [&sixth] { ++sixth; };
+    for (std::int32_t kind : {4, 6, 5, 0})
+        controller.FinishWarp(true, kind);
+    EXPECT_EQ(fourth, 1);
+    EXPECT_EQ(sixth, 1);
+
+    int ran = 0;
+    controller.RunUnlessKindExcluded([&ran] { ++ran; });
+    EXPECT_EQ(ran, 1) << "no current area";
+    controller.SwitchArea(6);
+    controller.RunUnlessKindExcluded([&ran] { ++ran; });
+    EXPECT_EQ(ran, 1) << "kind 2 drops it";
+    controller.SwitchArea(5);
+    controller.RunUnlessKindExcluded([&ran] { ++ran; });
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(FieldMapControllerWarpsTest, BeforeAnyMapTheKindIsOneAndThereIsNoEncounterCell) {
+    EXPECT_EQ(controller.GetMapKind(), 1);
+    EXPECT_EQ(controller.GetEncounterCell({8.0f, 8.0f, 0.0f}), 0);
+    HoldMap();
+    EXPECT_EQ(controller.GetEncounterCell({8.0f, 8.0f, 0.0f}), 0) << "a map without an encounter grid";
+}
+
+}  // namespace
