@@ -228,6 +228,9 @@ public:
     static constexpr std::int32_t SortKindFifthNote = 332;
     static constexpr std::int32_t SortKindSixthNote = 333;
 
+    // The battle: the name a foe shows while its name is hidden.
+    static constexpr std::int32_t HiddenEnemyName = 1110;
+
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
 };

@@ -23,17 +23,25 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 BattleModeAdapter::~BattleModeAdapter() = default;
 
 eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone) {
-    if (controller_ && !machineBuilt_) {
-        controller_->BuildStateMachine();
-        machineBuilt_ = true;
-    }
     if (MenuWindowHost* host = Host())
         host->battle.hasBattleFlag = [](std::int32_t flag) {
             return BattleManager::Instance().HasBattleFlag(flag);
         };
-    if (onDone)
-        onDone();
-    co_return;
+    if (!controller_) {
+        if (onDone)
+            onDone();
+        co_return;
+    }
+    // The controller's start routine readies the selectors, sets the battle context up and builds its
+    // machine, one step a frame.
+    // Stepped here, so that a runner that steps this routine by hand steps the controller's too.
+    eng::Routine start = controller_->CreateStartRoutine([this, done = std::move(onDone)] {
+        machineBuilt_ = true;
+        if (done)
+            done();
+    });
+    while (start.MoveNext())
+        co_yield nullptr;
 }
 
 eng::Routine BattleModeAdapter::FormationRoutine() {
@@ -77,11 +85,7 @@ void BattleModeAdapter::ApplyStage(std::int32_t /*stageId*/) {}
 void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
     if (!controller_ || !machineBuilt_)
         return;
-    BattleManager& battle = BattleManager::Instance();
-    battle.StartEncounter(spawner_.get(), special);
-    battle.SetCostRecordId(costRecordId);
-    controller_->specialBattle = special;
-    controller_->ChangeState(1);
+    controller_->Begin(spawner_.get(), special, costRecordId);
 }
 
 void BattleModeAdapter::UpdateBattle() {
@@ -90,12 +94,13 @@ void BattleModeAdapter::UpdateBattle() {
 }
 
 void BattleModeAdapter::EndBattle(bool destroyObjects) {
-    BattleManager::Instance().Reset();
+    if (controller_ && machineBuilt_)
+        controller_->EndBattle(false);
+    else
+        BattleManager::Instance().Reset();
     BattleDamageTracker::Instance().Clear();
     if (destroyObjects)
         ReleaseSpawner();
-    if (controller_ && machineBuilt_)
-        controller_->ChangeState(kIdle);
 }
 
 bool BattleModeAdapter::IsMenuBusy() const {

@@ -13,15 +13,15 @@ class BattleController;
 class BattleObjectSpawner;
 
 // The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
-// each battle, the battle manager's flags and the battle menu host's busy state. Until the battle's start and
-// end sequences exist, starting a battle hands the manager the encounter and enters the controller's first
-// start state, and ending one resets the manager and returns the controller to idle. Main thread only.
+// each battle, the battle manager's flags and the battle menu host's busy state. The start routine is the
+// controller's (the selectors, the battle context, its machine); starting a battle hands the controller the
+// spawner (Begin); ending one returns the controller to idle with its clean-up. Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
     ~BattleModeAdapter() override;
 
-    // Builds the controller's state machine once and gives the battle menu host its battle link.
+    // Gives the battle menu host its battle link and runs the controller's start routine.
     eng::Routine CreateStartRoutine(std::function<void()> onDone) override;
     eng::Routine FormationRoutine() override;
     int CurrentKey() const override;

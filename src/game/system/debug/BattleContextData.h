@@ -70,6 +70,17 @@ struct BattleContextData {
     std::int32_t reactionLimit = 0;
     std::vector<std::int32_t> hitReactionExcludedCommands;
     std::vector<std::int32_t> knockoutCommands;
+    // The victory's point groups: a group's key is a formation id; each member caps how many defeated foes of
+    // its monster count towards the points of that formation's battles.
+    struct PointGroupMember {
+        std::int32_t monsterId = 0;
+        std::int32_t cap = 0;
+    };
+    struct PointGroup {
+        std::int32_t key = 0;
+        std::vector<PointGroupMember> members;
+    };
+    std::vector<PointGroup> pointGroups;
 };
 
 }  // namespace game
