@@ -89,8 +89,15 @@ void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
 }
 
 void BattleModeAdapter::UpdateBattle() {
-    if (controller_ && machineBuilt_)
-        controller_->UpdateBattle();
+    if (!controller_ || !machineBuilt_)
+        return;
+    controller_->UpdateBattle();
+    // The battle scene has no intro of its own: its set-up is done as soon as the battle's is, and the
+    // encounter message follows the battlefield at once.
+    if (controller_->CurrentKey() == 2)
+        controller_->MarkSetupDone();
+    else if (controller_->CurrentKey() == BattleController::kShowBattlefield)
+        controller_->RequestEncounterMessage();
 }
 
 void BattleModeAdapter::EndBattle(bool destroyObjects) {

@@ -15,7 +15,9 @@ class BattleObjectSpawner;
 // The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
 // each battle, the battle manager's flags and the battle menu host's busy state. The start routine is the
 // controller's (the selectors, the battle context, its machine); starting a battle hands the controller the
-// spawner (Begin); ending one returns the controller to idle with its clean-up. Main thread only.
+// spawner (Begin); each frame it steps the controller and stands in for the scene's intro (the set-up done,
+// then the encounter message); ending one returns the controller to idle with its clean-up. Main thread
+// only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace game {
 
 class BattleUnit;
@@ -37,7 +39,17 @@ public:
     static constexpr std::int32_t kHiddenWeaponValue = 13;
     static constexpr std::int32_t kPartyLookVariant = 6;
 
+    // Also installs the battle set-up's unit creation (BattleStageSeams): CreateStageParty and
+    // CreateStageFoes under the controller's party and enemy roots.
     static void Register();
+
+    // The party's units at the battle's set-up: for each saved party entry whose character is stored and at
+    // least level 1, a party view under the root (inactive until the battlefield shows) and its unit.
+    static void CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
+    // The foes of the spawner's formation, in slot order: an enemy view under the root (active when the
+    // monster record's int 3 is 1) and its unit. A monster without a record is left out with a battle log
+    // line naming it and the formation.
+    static void CreateStageFoes(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
 
     // A party unit of the character at the slot index of the saved party entries: its view, parameters and
     // controller, placed at the slot's position, its weapon looks (an override goes to the first hand only; a
