@@ -12,10 +12,11 @@ namespace game {
 class BattleController;
 class BattleObjectSpawner;
 
-// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
-// each battle, the battle manager's flags and the battle menu host's busy state. Until the battle's start and
-// end sequences exist, starting a battle hands the manager the encounter and enters the controller's first
-// start state, and ending one resets the manager and returns the controller to idle. Main thread only.
+// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner of each
+// battle (the one the field prepared for the encounter when asked to reuse it), the battle manager's flags
+// and the battle menu host's busy state. Until the battle's start and end sequences exist, starting a battle
+// hands the manager the encounter and enters the controller's first start state, and ending one resets the
+// manager and returns the controller to idle. Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
@@ -46,7 +47,7 @@ public:
 
 private:
     eng::Ref<BattleController> controller_;
-    std::unique_ptr<BattleObjectSpawner> spawner_;
+    std::shared_ptr<BattleObjectSpawner> spawner_;
     bool machineBuilt_ = false;
     int spawnerCount_ = 0;
 };
