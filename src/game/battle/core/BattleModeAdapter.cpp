@@ -60,10 +60,14 @@ bool BattleModeAdapter::HasBattleFlag(std::int32_t flag) const {
     return BattleManager::Instance().HasBattleFlag(flag);
 }
 
-void BattleModeAdapter::PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool /*reuseHeld*/) {
-    // No battle entry holds a spawner yet, so every battle makes its own.
-    spawner_ = std::make_unique<BattleObjectSpawner>();
-    spawner_->Setup();
+void BattleModeAdapter::PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool reuseHeld) {
+    if (reuseHeld) {
+        spawner_ = BattleObjectSpawner::GetOrCreate(formationId, stageId);
+    } else {
+        spawner_ = std::make_shared<BattleObjectSpawner>();
+        spawner_->Setup(formationId, stageId);
+        spawner_->Load();
+    }
     ++spawnerCount_;
     Log::Instance().Write(LogLevel::General, "BattleModeAdapter: spawner for formation " +
                                                  std::to_string(formationId) + ", stage " +
@@ -75,12 +79,17 @@ bool BattleModeAdapter::IsSpawnerReady() {
 }
 
 void BattleModeAdapter::ReleaseSpawner() {
-    if (spawner_ != nullptr)
+    if (spawner_ != nullptr) {
         spawner_->Reset();
+        spawner_->Unload();
+    }
     spawner_.reset();
 }
 
-void BattleModeAdapter::ApplyStage(std::int32_t /*stageId*/) {}
+void BattleModeAdapter::ApplyStage(std::int32_t stageId) {
+    if (spawner_ != nullptr)
+        static_cast<void>(spawner_->LoadStage(stageId, BattleObjectSpawner::kSoundPhase));
+}
 
 void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
     if (!controller_ || !machineBuilt_)

@@ -12,12 +12,12 @@ namespace game {
 class BattleController;
 class BattleObjectSpawner;
 
-// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
-// each battle, the battle manager's flags and the battle menu host's busy state. The start routine is the
-// controller's (the selectors, the battle context, its machine); starting a battle hands the controller the
-// spawner (Begin); each frame it steps the controller and stands in for the scene's intro (the set-up done,
-// then the encounter message); ending one returns the controller to idle with its clean-up. Main thread
-// only.
+// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner of each
+// battle (the one the field prepared for the encounter when asked to reuse it), the battle manager's flags
+// and the battle menu host's busy state. The start routine is the controller's (the selectors, the battle
+// context, its machine); starting a battle hands the controller the spawner (Begin); each frame it steps the
+// controller and stands in for the scene's intro (the set-up done, then the encounter message); ending one
+// returns the controller to idle with its clean-up. Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
@@ -48,7 +48,7 @@ public:
 
 private:
     eng::Ref<BattleController> controller_;
-    std::unique_ptr<BattleObjectSpawner> spawner_;
+    std::shared_ptr<BattleObjectSpawner> spawner_;
     bool machineBuilt_ = false;
     int spawnerCount_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/battle/core/BattleFormation.h"
 
 namespace game {
 
@@ -16,16 +17,6 @@ class FormationEntry;
 class MasterRecord;
 class OwnedCharacter;
 class PartyBattleUnit;
-
-// A foe's place in the battle formation: its slot number, monster record, scene-local position and the
-// formation record's further value for the slot (not read here).
-struct FormationSlot {
-    std::int32_t slotNumber = 0;
-    const MasterRecord* monster = nullptr;
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int32_t extra = 0;
-};
 
 // The unit manager's view side: it makes the battle's units with their views, parameters and controllers, and
 // keeps a party unit's weapon looks and equipment effects in step with its state. The manager (battle/core)
