@@ -143,9 +143,15 @@ void BattleController::WireServices() {
 
 void BattleController::ArrangeFormation() {
     BattleManager& battle = BattleManager::Instance();
-    const auto& choose = BattleStageSeams::Current().chooseFormationKind;
-    std::int32_t kind = choose ? choose() : 0;
-    battle.SetFormationKind(kind);
+    // The opening kind, chosen once per battle from the formation record's enable flags and the two sides.
+    const BattleObjectSpawner* spawner = battle.GetSpawner();
+    const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
+    std::int32_t kind = 0;
+    if (formation != nullptr)
+        kind = battle.GetFormationKindHolder().Choose(*formation, battle.GetPartyUnits(),
+                                                      battle.GetEnemyUnits());
+    else
+        battle.SetFormationKind(kind);
     if (battle.HasBattleFlag(kForceSidesFlag)) {
         battle.SetFormationKind(kSidesKind);
         kind = kSidesKind;

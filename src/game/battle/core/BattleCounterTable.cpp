@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleDropTable.h"
+#include "game/battle/core/BattleFormation.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/data/master/ConditionRecord.h"
@@ -23,12 +24,6 @@
 namespace game {
 
 namespace {
-
-// The formation record's first slot columns (monster id, x, y, value) and its slot count.
-constexpr int kFirstSlotColumn = 15;
-constexpr int kSlotColumns = 4;
-constexpr int kSlotValueOffset = 3;
-constexpr int kSlotCount = 9;
 
 // The characters of the party units, in order; a unit without one is a NullReferenceException.
 std::vector<OwnedCharacter*> PartyCharacters(const char* caller) {
@@ -102,17 +97,12 @@ void BattleCounterTable::GiveMoney(std::int32_t amount) {
 
 void BattleCounterTable::CommitFormation() {
     const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
-    if (formation == nullptr)
+    if (spawner == nullptr)
         return;
     // The filled slots, in slot order, each with its value column.
-    std::int32_t index = 0;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int column = kFirstSlotColumn + slot * kSlotColumns;
-        if (formation->GetInt(column) == 0)
-            continue;
-        PartyFacade::Instance().SetSlotValue(index++, formation->GetInt(column + kSlotValueOffset));
-    }
+    const std::vector<MonsterData>& slots = spawner->GetFormation().GetSlots();
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        PartyFacade::Instance().SetSlotValue(static_cast<std::int32_t>(index), slots[index].extra);
 }
 
 void BattleCounterTable::RefreshPartyCharacters() {

@@ -22,8 +22,7 @@ class BattleManager;
 // - the battle start readies the battle's variant selectors one per step, 0 to 7 (the battle's
 //   implementations install it);
 // - the battle set-up makes the party's and the foes' units with their views under the controller's party
-//   and enemy roots (the unit assembly installs it);
-// - the opening kind of the encounter (0 without a chooser: no opening message, the battle starts at once).
+//   and enemy roots (the unit assembly installs it).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(eng::Object& sceneObject)> prepareSceneObject;
@@ -33,7 +32,6 @@ struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(int step)> initSelector;
     std::function<void(BattleController& controller)> createPartyUnits;
     std::function<void(BattleController& controller)> createEnemyUnits;
-    std::function<std::int32_t()> chooseFormationKind;
 };
 
 }  // namespace game

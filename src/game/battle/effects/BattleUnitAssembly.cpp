@@ -169,30 +169,18 @@ void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng:
 }
 
 void BattleUnitAssembly::CreateStageFoes(BattleUnitManager& manager, const eng::Ref<eng::Object>& root) {
-    constexpr int kSlots = 9;
     constexpr int kShownColumn = 3;
     const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    const auto* formation =
-        dynamic_cast<const FormationRecord*>(spawner == nullptr ? nullptr : spawner->GetFormationRecord());
-    if (formation == nullptr)
+    if (spawner == nullptr)
         return;
-    for (int place = 1; place <= kSlots; ++place) {
-        const std::int32_t monsterId = formation->GetSlotEnemy(place);
-        if (monsterId == 0)
+    // The formation's filled slots, in slot order (a slot whose monster has no record is not among them).
+    for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
+        if (slot.monster == nullptr)
             continue;
-        const EnemyRecord* monster = RecordLookup::Find<EnemyRecord>(monsterId);
-        if (monster == nullptr) {
-            BattleManager::Instance().AddLogLine("BattleUnitAssembly: formation " +
-                                                 std::to_string(formation->GetId()) + " places monster " +
-                                                 std::to_string(monsterId) + ", which has no enemy record");
-            continue;
-        }
-        eng::GameObject* object = CreateUnder(root, "foe " + std::to_string(place));
+        eng::GameObject* object = CreateUnder(root, "foe " + std::to_string(slot.slotNumber));
         auto* view = object->AddComponent<EnemyUnitView>();
-        object->SetActive(monster->GetInt(kShownColumn) == 1);
-        CreateEnemyUnit(manager, *view,
-                        {place, monster, static_cast<float>(formation->GetSlotX(place)),
-                         static_cast<float>(formation->GetSlotY(place)), formation->GetSlotValue(place)});
+        object->SetActive(slot.monster->GetInt(kShownColumn) == 1);
+        CreateEnemyUnit(manager, *view, slot);
     }
 }
 

@@ -38,8 +38,7 @@ public:
     // least level 1, a party view under the root (inactive until the battlefield shows) and its unit.
     static void CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
     // The foes of the spawner's formation, in slot order: an enemy view under the root (active when the
-    // monster record's int 3 is 1) and its unit. A monster without a record is left out with a battle log
-    // line naming it and the formation.
+    // monster record's int 3 is 1) and its unit at the slot's place.
     static void CreateStageFoes(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
 
     // A party unit of the character at the slot index of the saved party entries: its view, parameters and

@@ -46,7 +46,6 @@ protected:
         game::BattleStageSeams& stage = game::BattleStageSeams::Current();
         stage.initSelector = [this](int step) { selectorFrames.push_back({step, eng::Time::frameCount()}); };
         stage.createPartyUnits = [this](BattleController&) { FillRoster(Battle().GetRoster(), 1); };
-        stage.chooseFormationKind = [this] { return openingKind; };
         // The battle's script ends once every foe has fallen: its main context runs while one stands.
         game::BattleLoopSeams::Current().mainContextRunnable = [this] {
             return std::any_of(foes.begin(), foes.end(),
@@ -113,7 +112,6 @@ protected:
     game::BattleObjectSpawner spawner;
     std::vector<SelectorFrame> selectorFrames;
     std::vector<std::int32_t> messages;
-    std::int32_t openingKind = 0;
 };
 
 TEST_F(BattleSequenceTest, TheStartRoutineReadiesOneSelectorAFrameThenSetsUpTheBattleWithoutAState) {
@@ -164,7 +162,6 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
 }
 
 TEST_F(BattleSequenceTest, BattleFlag27ForcesFormationKind5) {
-    openingKind = 2;
     ASSERT_TRUE(RunStart());
     controller->Begin(&spawner, false, 0);
     Battle().BattleFlags() = {27};
