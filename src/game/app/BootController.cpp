@@ -20,6 +20,7 @@
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/core/BattleModeAdapter.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
@@ -183,6 +184,7 @@ void BootController::Awake() {
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
     BattleModeAdapter::InstallMenuHostLinks();
+    BattleObjectSpawner::InstallEncounterSeams();
     InstallBehaviourMenuLinks();
     InstallMenuOverlayLinks();
     lists::BattleMenuRoot::InstallCommandRequests();

@@ -210,6 +210,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SortKindFourthNote, "entry.sort.fourth.note"},
         {SortKindFifthNote, "entry.sort.fifth.note"},
         {SortKindSixthNote, "entry.sort.sixth.note"},
+        {HiddenEnemyName, "battle.enemy.hidden_name"},
         {CommandMenuGuide, "battle.menu.hide_guide"},
         {ItemWindowGuide, "battle.item.extra_guide"},
         {SlotWindowGuide, "battle.slot.switch_guide"},

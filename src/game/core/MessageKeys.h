@@ -275,6 +275,8 @@ public:
     static constexpr std::int32_t TargetAllUnits = 1192;
     static constexpr std::int32_t TargetRoulette = 1193;
     static constexpr std::int32_t EquipmentChangeHelp = 1194;
+    // The battle: the name a foe shows while its name is hidden.
+    static constexpr std::int32_t HiddenEnemyName = 1110;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

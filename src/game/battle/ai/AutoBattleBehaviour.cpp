@@ -523,7 +523,7 @@ AutoBattleBehaviour::ItemList AutoBattleBehaviour::RemapItems(const ItemList& it
     if (items.empty() || items.front() == nullptr)
         return {};
     std::shared_ptr<OwnedItem> current =
-        BattleManager::Instance().GetCounterTable().Find(items.front()->GetId());
+        BattleManager::Instance().GetCounterTable().FindStockItem(items.front()->GetId());
     return current == nullptr ? ItemList{} : ItemList{current};
 }
 

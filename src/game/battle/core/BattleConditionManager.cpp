@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/IdBehaviourFactory.h"
@@ -321,8 +323,11 @@ void BattleConditionManager::HandleKnockout(BattleUnit& unit) {
         if (!BattleUtility::HasCondition(parameters.Conditions(), kDropsRecordInstead)) {
             if (unit.HasTrait(kAbsent))
                 AddCondition(unit, kAbsent);
-            else if (!unit.HasTrait(kNoKnockoutTrait))
+            else if (!unit.HasTrait(kNoKnockoutTrait)) {
                 AddCondition(unit, kKnockedOut);
+                if (!unit.IsPartyUnit())
+                    RecordDefeatedFoe(unit);
+            }
             return;
         }
         auto& list = parameters.Conditions();
@@ -334,6 +339,12 @@ void BattleConditionManager::HandleKnockout(BattleUnit& unit) {
     }
     if (unit.HasTrait(kAbsent))
         AddCondition(unit, kAbsent);
+}
+
+void BattleConditionManager::RecordDefeatedFoe(BattleUnit& unit) {
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetRewardTally().AddDefeated(unit.GetUnitRecord(), unit.GetExtraMoney(), unit.GetTakenMoney());
+    battle.GetDropTable().AddDefeated(unit.GetUnitRecord());
 }
 
 void BattleConditionManager::UpdateRuleCondition(BattleUnit& unit) {

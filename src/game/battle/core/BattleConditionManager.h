@@ -78,6 +78,8 @@ public:
     // ends. A record id missing from the table is an UnknownConditionError naming it.
     void DropCondition(BattleUnit& unit, std::int32_t recordId);
     void HandleKnockout(BattleUnit& unit);
+    // A foe fell: its record and money go to the reward tally, its record to the drop table.
+    void RecordDefeatedFoe(BattleUnit& unit);
     void UpdateRuleCondition(BattleUnit& unit);
 
     // --- the frame ----------------------------------------------------------------------------------------

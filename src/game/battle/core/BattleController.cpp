@@ -31,7 +31,9 @@ constexpr int kLastKey = 22;
 constexpr int kUnregisteredKey = 6;
 constexpr int kSetupKey = 2;
 constexpr std::int32_t kNoEncounterMessageFlag = 23;
-constexpr std::int32_t kDefeatToFadeFlag = 24;
+constexpr std::int32_t kWhiteFadeFlag = 5;
+constexpr float kFadeOutSeconds = 0.5f;
+constexpr float kDefeatFadeOutSeconds = 1.0f;
 constexpr std::int32_t kMarkerConditionA = 621;
 constexpr std::int32_t kMarkerConditionB = 684;
 // A foe whose monster record has this in its int 3 has the menu host's special panel shown.
@@ -56,19 +58,29 @@ StateMachine<int>& BattleController::Machine() const {
 void BattleController::BuildStateMachine() {
     commandFlow_ = std::make_unique<BattleCommandFlow>();
     stateMachine_ = std::make_unique<StateMachine<int>>();
-    StateMachine<int>& machine = *stateMachine_;
+    // No state is entered: the machine rests without one (key 0) until Begin.
+    RegisterStates(*stateMachine_);
+    WireServices();
+}
+
+void BattleController::RegisterStates(StateMachine<int>& machine) {
     for (int key = 0; key <= kLastKey; ++key) {
-        if (key == kUnregisteredKey)
-            continue;
         switch (key) {
+            case kUnregisteredKey:
+                break;
             case 1:
                 machine.AddState(key, nullptr, [this] { ChangeState(kSetupKey); });
                 break;
             case kSetupKey:
-                machine.AddState(key, nullptr, [this] {
-                    if (setupDone)
-                        ChangeState(3);
-                });
+                machine.AddState(
+                    key, [this] { SetUpBattle(); },
+                    [this] {
+                        if (setupDone)
+                            ChangeState(kShowBattlefield);
+                    });
+                break;
+            case kShowBattlefield:
+                machine.AddState(key, [this] { ShowBattlefield(); });
                 break;
             case kEncounterMessage:
                 machine.AddState(
@@ -77,19 +89,75 @@ void BattleController::BuildStateMachine() {
             case kRunning:
                 machine.AddState(key, nullptr, [this] { UpdateRunning(); });
                 break;
+            case kVictoryWait:
+                machine.AddState(key, nullptr, [this] { UpdateVictoryWait(); });
+                break;
+            case kVictory:
+                machine.AddState(
+                    key, [this] { ShowVictory(); }, [this] { UpdateResultsWait(); });
+                break;
+            case kDefeat:
+                machine.AddState(
+                    key, [this] { ShowDefeat(); }, [this] { UpdateDefeatWait(); });
+                break;
+            case kDefeat + 1:
+                machine.AddState(key, nullptr, [this] { UpdateDefeatHold(); });
+                break;
+            case kEscape:
+                machine.AddState(
+                    key, [this] { EnterEscape(); }, [this] { UpdateEscape(); });
+                break;
+            case kForcedEndWithFixes:
+                machine.AddState(key, [this] {
+                    ApplyEndStatus();
+                    EndBattleTicks();
+                    SettleMoney(false);
+                    ChangeState(kFadeOut);
+                });
+                break;
+            case kFadeOut:
+                machine.AddState(key, [this] {
+                    FadeOut(kFadeOutSeconds, BattleManager::Instance().HasBattleFlag(kWhiteFadeFlag),
+                            [this] { specialBattle ? FinishSpecial() : FinishBattle(); });
+                });
+                break;
+            case kDefeatFade:
+                machine.AddState(key, [this] {
+                    FadeOut(kDefeatFadeOutSeconds, false,
+                            [this] { specialBattle ? FinishSpecial() : FinishBattle(); });
+                });
+                break;
+            case kEscapeFade:
+                // The escape's fix-ups run when the fade's state is left.
+                machine.AddState(
+                    key,
+                    [this] {
+                        FadeOut(kFadeOutSeconds, BattleManager::Instance().HasBattleFlag(kWhiteFadeFlag),
+                                [this] { specialBattle ? FinishSpecial() : FinishBattle(); });
+                    },
+                    nullptr,
+                    [this] {
+                        ApplyEndStatus();
+                        EndBattleTicks();
+                        SettleMoney(false);
+                    });
+                break;
+            case 19:
+                machine.AddState(
+                    key, [this] { FadeOut(kDefeatFadeOutSeconds, false, [this] { FinishChoice(); }); });
+                break;
+            case kRefightWait:
+                machine.AddState(key, nullptr, [this] { UpdateRefightWait(); });
+                break;
+            case kRestart:
+                machine.AddState(key, [this] { Restart(); });
+                break;
             default:
-                // The start and end sequences give these states their actions.
+                // 0 idle, 16 to 18 the choice route's opening and wait, 20 finished.
                 machine.AddState(key);
                 break;
         }
     }
-    machine.ChangeState(kIdle);
-
-    BattleManager& battle = BattleManager::Instance();
-    BattleCommandFlow* flow = commandFlow_.get();
-    battle.GetRoster().SetActionHandler(
-        [flow](std::shared_ptr<BattleAction> action) { flow->SubmitAction(std::move(action)); });
-    battle.GetActionQueue().SetAfterActionCallback([flow] { flow->TickUnitManager(); });
 }
 
 int BattleController::CurrentKey() const {
@@ -161,6 +229,8 @@ void BattleController::TickFrame() {
     for (BattleUnit* unit : battle.GetAllUnits())
         if (unit != nullptr)
             BattleLoopSeams::TickUnitView(*unit);
+    // The conditions' battle-start preparation, one unit a frame.
+    battle.GetConditionManager().StepBattleStart();
     const int key = CurrentKey();
     if (key == 0 || key == 1 || key == kSetupKey)
         return;
@@ -261,34 +331,6 @@ void BattleController::UpdateRunning() {
         return;
     }
     commandFlow_->RunTurnStep();
-}
-
-void BattleController::OnOutcome() {
-    timer_ = 0.0f;
-    const std::int32_t code = GetOutcome();
-    BattleLoopSeams::MenuCloseMenu();
-    switch (code) {
-        case 1:
-            ChangeState(7);
-            break;
-        case 2:
-            ChangeState(BattleManager::Instance().HasBattleFlag(kDefeatToFadeFlag) ? 13 : 9);
-            break;
-        case 3:
-            ChangeState(11);
-            break;
-        case 4:
-            ChangeState(13);
-            break;
-        case 5:
-            ChangeState(21);
-            break;
-        case 6:
-            ChangeState(12);
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace game

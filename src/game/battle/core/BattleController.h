@@ -1,40 +1,87 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/core/StateMachine.h"
 
 namespace game {
 
 class BattleCommandFlow;
+class BattleObjectSpawner;
 
 // The battle scene's component that drives a battle from its first frame to its hand-back. It runs a keyed
 // state machine (keys 0 to 22 without 6: 0 idle, 1 to 4 the start, 5 running, 7 to 22 the end routes, 20
 // finished) once per frame from UpdateBattle, which the battle scene's mode controller calls; it does not
 // take the engine's update itself. UpdateBattle sets the engine time scale (the stage's, x 1.5 while the
-// battle menu's speed-up toggle is on, 0 while it is paused or locked) and runs the per-frame ticks. The
-// states of the start and the end sequences are registered with empty actions until those sequences exist.
-// Main thread only.
+// battle menu's speed-up toggle is on, 0 while it is paused or locked) and runs the per-frame ticks.
+//
+// The start (BattleControllerStart.cpp): the start routine readies the battle's variant selectors one per
+// frame, sets the battle context up and builds the machine; Begin takes the prepared spawner and enters
+// state 1; state 2 sets the battle up (the battle's item copies, the units, the conditions' start) and waits
+// for the scene's MarkSetupDone; state 3 shows the battlefield and plays the formation's music and waits for
+// RequestEncounterMessage. The end (BattleControllerEnd.cpp): OnOutcome picks the route of the judge's code;
+// victory (7, 8) rolls the drops, writes the defeat record, settles the party, its items and money and shows
+// the result window; defeat (9, 10), escape (11, 15), the forced ends (12, 13) and the re-fight (21, 22) end
+// in a fade whose callback finishes the battle (20). Main thread only.
 class BattleController : public eng::MonoBehaviour {
 public:
     // State keys.
     static constexpr int kIdle = 0;
+    static constexpr int kShowBattlefield = 3;
     static constexpr int kEncounterMessage = 4;
     static constexpr int kRunning = 5;
     static constexpr int kFinished = 20;
+    static constexpr int kVictoryWait = 7;
+    static constexpr int kVictory = 8;
+    static constexpr int kDefeat = 9;
+    static constexpr int kEscape = 11;
+    static constexpr int kForcedEndWithFixes = 12;
+    static constexpr int kFadeOut = 13;
+    static constexpr int kDefeatFade = 14;
+    static constexpr int kEscapeFade = 15;
+    static constexpr int kRefightWait = 21;
+    static constexpr int kRestart = 22;
     // How long an opening kind's encounter message stays, and the speed-up factor.
     static constexpr float kEncounterMessageSeconds = 2.0f;
     static constexpr float kSpeedUpFactor = 1.5f;
+    // The variant selectors the start routine readies, one per frame.
+    static constexpr int kSelectorSteps = 8;
+    // The game constants of the victory fanfares: the normal one and the one of battle flag 16.
+    static constexpr const char* kVictoryFanfareKey = "VictoryFanfare";
+    static constexpr const char* kSpecialFanfareKey = "SpecialVictoryFanfare";
 
     BattleController();
     ~BattleController() override;
 
+    // --- the start ----------------------------------------------------------------------------------------
+    // The start routine, one step a frame: the eight variant selectors (BattleStageSeams::initSelector with
+    // steps 0 to 7); after the eighth the battle context is set up on the scene object (this object when none
+    // is given) and the enemy root, the machine is built and onDone is called. It leaves the machine without
+    // a current state.
+    eng::Routine CreateStartRoutine(std::function<void()> onDone);
+    // Starts the battle with a prepared spawner: the speed factor of the battle speed setting, the encounter,
+    // the cost record, a new seed, state 1 and the battle clock at 0. The start routine must have ended.
+    void Begin(BattleObjectSpawner* spawner, bool special, std::int32_t costRecordId);
+    // The scene's intro: its set-up has finished (state 2 goes on to 3), and the encounter message may
+    // show (state 4).
+    void MarkSetupDone() { setupDone = true; }
+    void RequestEncounterMessage() { ChangeState(kEncounterMessage); }
+    // The same formation again from a clean-up (the re-fight): started as a routine of this component.
+    void Restart();
+    // The restart routine: clean-up, the spawner of the same formation once it is ready, Begin, and the
+    // encounter message as soon as the set-up has passed.
+    eng::Routine RestartRoutine();
+    // The speed factor of a battle speed setting: 0 gives 0.5, 1 0.75, 3 1.5, 4 2.0, any other 1.0.
+    static float SpeedFactorOf(std::int32_t setting);
+
     // Builds the 23-key state table and the command flow, and wires the flow in: the roster's action
     // requests go to its SubmitAction, the queue's after-action callback is its TickUnitManager. The start
-    // routine calls it once per battle scene; the machine rests in state 0.
+    // routine calls it once per battle scene; the machine rests without a state (key 0) until Begin.
     void BuildStateMachine();
 
     // Blocks the menu's pause toggle in the states of noPauseStates, then changes state. A key that is not
@@ -62,6 +109,32 @@ public:
     // fix-ups 12; other codes change nothing).
     void OnOutcome();
 
+    // --- the end ------------------------------------------------------------------------------------------
+    // Battle flag 3, 10 or 11: the victory brings no results.
+    bool HasNoResultsFlag() const;
+    // The status fixes: (outside a special battle, variant 6) fallen holders of condition 628 get condition
+    // 5; unless battle flag 3, the back row's save rows, then the party refreshed, the formation's slot
+    // values (not for kind 4), the items and the characters written back.
+    void ApplyEndStatus();
+    // The party's money changes by the victory's money (withRewards) less the money lost in the battle.
+    void SettleMoney(bool withRewards);
+    // The conditions' end step, the end-of-battle effects removed and the party's conditions pruned.
+    void EndBattleTicks();
+    // The battle torn down: time scale 1, the battle's events ended, the menu closed, the music channels
+    // stopped, the battle context reset.
+    void CleanUp();
+    // The mode controller leaves the battle: state 0 and the clean-up; with destroyObjects the spawner lets
+    // go of what it made.
+    void EndBattle(bool destroyObjects);
+    // The back-row formation (kind 2): each party member's save row takes its unit's row.
+    void RestoreSaveRows();
+    // The choice panel's answers.
+    void ChooseFirst();
+    void ChooseSecond();
+    // The player's confirms of the held states.
+    void ConfirmToFadeOut();
+    void ConfirmToDefeatFade();
+
     BattleCommandFlow* GetCommandFlow() const { return commandFlow_.get(); }
     // The state keys in which the menu's pause toggle is blocked (game data).
     void SetNoPauseStates(std::vector<int> keys) { noPauseStates_ = std::move(keys); }
@@ -73,6 +146,17 @@ public:
     bool setupDone = false;
     bool specialBattle = false;
     std::int32_t choiceResult = 0;
+    // The battle speed setting Begin reads (2 is normal speed).
+    std::int32_t battleSpeedSetting = 2;
+    // The scene's objects: the battle context is set up on sceneObject (this object when none is given);
+    // the units stand under partyRoot and enemyRoot; the anchors are copied into the context.
+    eng::Ref<eng::Object> sceneObject;
+    eng::Ref<eng::Object> stageRoot;
+    eng::Ref<eng::Object> partyRoot;
+    eng::Ref<eng::Object> enemyRoot;
+    eng::Ref<eng::Object> anchorA;
+    eng::Ref<eng::Object> anchorB;
+    eng::Ref<eng::Object> anchorC;
 
 protected:
     // The sound side of the pause: every channel paused or resumed (SoundManager::PauseAll/ResumeAll) and
@@ -82,6 +166,35 @@ protected:
     virtual void PlayPauseSound(std::int32_t id);
 
 private:
+    void RegisterStates(StateMachine<int>& machine);
+    // The start's states.
+    void SetUpBattle();
+    void CreateUnits();
+    void WireServices();
+    void ArrangeFormation();
+    void RestoreParty();
+    void ShowBattlefield();
+    // The end's states.
+    void UpdateVictoryWait();
+    void ShowVictory();
+    void UpdateResultsWait();
+    void ShowDefeat();
+    void UpdateDefeatWait();
+    void UpdateDefeatHold();
+    void EnterEscape();
+    void UpdateEscape();
+    void UpdateRefightWait();
+    void FadeOut(float seconds, bool white, std::function<void()> onCovered);
+    void FinishBattle();
+    void FinishSpecial();
+    void FinishChoice();
+    void FinishCommon();
+    bool AllEnemiesSettled() const;
+    bool AnyEnemyInDefeatState() const;
+    void UpdateFallenPartyBehaviours();
+    // After 3 s of the held state, the player's confirm leads to the state.
+    void HoldForConfirm(int nextState);
+
     void StartEncounterMessage();
     void WaitEncounterMessage();
     void UpdateRunning();
@@ -93,6 +206,7 @@ private:
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
     bool specialPanelAsked_ = false;
+    bool escapeMessageShown_ = false;
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ BattleManager::~BattleManager() = default;
 
 void BattleManager::CreateSubManagers(bool withTimeSystem, eng::Object* scene) {
     stageInfo_ = BattleStageInfo{};
-    formationKind_ = -1;
+    formationKind_.Reset();
     unitManager_ = std::make_unique<BattleUnitManager>(kUnitManagerKind, roster_);
     if (withTimeSystem)
         battleSystem_ = BattleRules::Current().CreateTimeSystem();
@@ -183,7 +183,7 @@ void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {
 void BattleManager::Reset() {
     if (spawner_ != nullptr)
         spawner_->Reset();
-    formationKind_ = -1;
+    formationKind_.Reset();
     BattleSystemBase& system = RequireBattleSystem("BattleManager::Reset");
     system.Reset();
     roster_.Clear();

@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleDiceHolder.h"
+#include "game/battle/core/BattleFormationKind.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/state/owned/BattleActivity.h"
 
@@ -179,9 +180,11 @@ public:
     eng::Ref<eng::Object> enemySideAnchor;
     eng::Ref<eng::Object> thirdAnchor;
     eng::Ref<eng::Object> sceneObject;
-    // The formation kind (1 to 5; 4 and 5 split the foes in groups); -1 while none is chosen.
-    std::int32_t GetFormationKind() const { return formationKind_; }
-    void SetFormationKind(std::int32_t kind) { formationKind_ = kind; }
+    // The formation (opening) kind (0 to 5; 4 and 5 split the foes in groups); -1 while none is chosen.
+    std::int32_t GetFormationKind() const { return formationKind_.GetKind(); }
+    void SetFormationKind(std::int32_t kind) { formationKind_.SetKind(kind); }
+    // The kind's holder, which chooses it once per battle.
+    BattleFormationKind& GetFormationKindHolder() { return formationKind_; }
     BattleDiceHolder& GetDiceHolder() { return diceHolder_; }
     // Empty until the battle's set-up registers its entries.
     std::vector<RegisteredEntry>& GetRegisteredEntries() { return registeredEntries_; }
@@ -233,7 +236,7 @@ private:
     bool clockFrozen_ = false;
     std::map<std::int32_t, bool> commandMarks_;
     bool holdSkipAllowed_ = true;
-    std::int32_t formationKind_ = -1;
+    BattleFormationKind formationKind_;
     BattleDiceHolder diceHolder_;
     std::vector<RegisteredEntry> registeredEntries_;
     std::deque<std::string> logLines_;

@@ -23,17 +23,25 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 BattleModeAdapter::~BattleModeAdapter() = default;
 
 eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone) {
-    if (controller_ && !machineBuilt_) {
-        controller_->BuildStateMachine();
-        machineBuilt_ = true;
-    }
     if (MenuWindowHost* host = Host())
         host->battle.hasBattleFlag = [](std::int32_t flag) {
             return BattleManager::Instance().HasBattleFlag(flag);
         };
-    if (onDone)
-        onDone();
-    co_return;
+    if (!controller_) {
+        if (onDone)
+            onDone();
+        co_return;
+    }
+    // The controller's start routine readies the selectors, sets the battle context up and builds its
+    // machine, one step a frame.
+    // Stepped here, so that a runner that steps this routine by hand steps the controller's too.
+    eng::Routine start = controller_->CreateStartRoutine([this, done = std::move(onDone)] {
+        machineBuilt_ = true;
+        if (done)
+            done();
+    });
+    while (start.MoveNext())
+        co_yield nullptr;
 }
 
 eng::Routine BattleModeAdapter::FormationRoutine() {
@@ -52,10 +60,14 @@ bool BattleModeAdapter::HasBattleFlag(std::int32_t flag) const {
     return BattleManager::Instance().HasBattleFlag(flag);
 }
 
-void BattleModeAdapter::PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool /*reuseHeld*/) {
-    // No battle entry holds a spawner yet, so every battle makes its own.
-    spawner_ = std::make_unique<BattleObjectSpawner>();
-    spawner_->Setup();
+void BattleModeAdapter::PrepareSpawner(std::int32_t formationId, std::int32_t stageId, bool reuseHeld) {
+    if (reuseHeld) {
+        spawner_ = BattleObjectSpawner::GetOrCreate(formationId, stageId);
+    } else {
+        spawner_ = std::make_shared<BattleObjectSpawner>();
+        spawner_->Setup(formationId, stageId);
+        spawner_->Load();
+    }
     ++spawnerCount_;
     Log::Instance().Write(LogLevel::General, "BattleModeAdapter: spawner for formation " +
                                                  std::to_string(formationId) + ", stage " +
@@ -67,35 +79,44 @@ bool BattleModeAdapter::IsSpawnerReady() {
 }
 
 void BattleModeAdapter::ReleaseSpawner() {
-    if (spawner_ != nullptr)
+    if (spawner_ != nullptr) {
         spawner_->Reset();
+        spawner_->Unload();
+    }
     spawner_.reset();
 }
 
-void BattleModeAdapter::ApplyStage(std::int32_t /*stageId*/) {}
+void BattleModeAdapter::ApplyStage(std::int32_t stageId) {
+    if (spawner_ != nullptr)
+        static_cast<void>(spawner_->LoadStage(stageId, BattleObjectSpawner::kSoundPhase));
+}
 
 void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
     if (!controller_ || !machineBuilt_)
         return;
-    BattleManager& battle = BattleManager::Instance();
-    battle.StartEncounter(spawner_.get(), special);
-    battle.SetCostRecordId(costRecordId);
-    controller_->specialBattle = special;
-    controller_->ChangeState(1);
+    controller_->Begin(spawner_.get(), special, costRecordId);
 }
 
 void BattleModeAdapter::UpdateBattle() {
-    if (controller_ && machineBuilt_)
-        controller_->UpdateBattle();
+    if (!controller_ || !machineBuilt_)
+        return;
+    controller_->UpdateBattle();
+    // The battle scene has no intro of its own: its set-up is done as soon as the battle's is, and the
+    // encounter message follows the battlefield at once.
+    if (controller_->CurrentKey() == 2)
+        controller_->MarkSetupDone();
+    else if (controller_->CurrentKey() == BattleController::kShowBattlefield)
+        controller_->RequestEncounterMessage();
 }
 
 void BattleModeAdapter::EndBattle(bool destroyObjects) {
-    BattleManager::Instance().Reset();
+    if (controller_ && machineBuilt_)
+        controller_->EndBattle(false);
+    else
+        BattleManager::Instance().Reset();
     BattleDamageTracker::Instance().Clear();
     if (destroyObjects)
         ReleaseSpawner();
-    if (controller_ && machineBuilt_)
-        controller_->ChangeState(kIdle);
 }
 
 bool BattleModeAdapter::IsMenuBusy() const {

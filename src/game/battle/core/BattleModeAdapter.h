@@ -12,16 +12,18 @@ namespace game {
 class BattleController;
 class BattleObjectSpawner;
 
-// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner made for
-// each battle, the battle manager's flags and the battle menu host's busy state. Until the battle's start and
-// end sequences exist, starting a battle hands the manager the encounter and enters the controller's first
-// start state, and ending one resets the manager and returns the controller to idle. Main thread only.
+// The battle as the battle mode controllers drive it: the battle scene's controller, the spawner of each
+// battle (the one the field prepared for the encounter when asked to reuse it), the battle manager's flags
+// and the battle menu host's busy state. The start routine is the controller's (the selectors, the battle
+// context, its machine); starting a battle hands the controller the spawner (Begin); each frame it steps the
+// controller and stands in for the scene's intro (the set-up done, then the encounter message); ending one
+// returns the controller to idle with its clean-up. Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
     ~BattleModeAdapter() override;
 
-    // Builds the controller's state machine once and gives the battle menu host its battle link.
+    // Gives the battle menu host its battle link and runs the controller's start routine.
     eng::Routine CreateStartRoutine(std::function<void()> onDone) override;
     eng::Routine FormationRoutine() override;
     int CurrentKey() const override;
@@ -46,7 +48,7 @@ public:
 
 private:
     eng::Ref<BattleController> controller_;
-    std::unique_ptr<BattleObjectSpawner> spawner_;
+    std::shared_ptr<BattleObjectSpawner> spawner_;
     bool machineBuilt_ = false;
     int spawnerCount_ = 0;
 };

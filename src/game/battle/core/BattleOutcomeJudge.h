@@ -25,6 +25,8 @@ public:
     bool IsOutcome(std::int32_t code) const { return outcome_ == code; }
     // Outcome 5, over a decided code too and whether or not the judge is enabled.
     void SetOutcome5() { outcome_ = kRefight; }
+    // A code decided elsewhere (the battle's scripts end it with a code of their choice), over a decided one.
+    void SetOutcome(std::int32_t code) { outcome_ = code; }
     void RequestOutcome4() { request4_ = true; }
     void RequestOutcome6() { request6_ = true; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BattleController;
 class BattleManager;
 
 // The battle stage's calls to parts not built yet; while empty, each does nothing:
@@ -17,13 +18,20 @@ class BattleManager;
 // - the debug log panel is handed the battle context at set-up, so it registers its log list as the
 //   context's log view (the panel installs it when it starts);
 // - the battle menu host starts its panel routine with an argument as a coroutine of its own (the menu
-//   host installs it).
+//   host installs it);
+// - the battle start readies the battle's variant selectors one per step, 0 to 7 (the battle's
+//   implementations install it);
+// - the battle set-up makes the party's and the foes' units with their views under the controller's party
+//   and enemy roots (the unit assembly installs it).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(eng::Object& sceneObject)> prepareSceneObject;
     std::function<void(eng::Object& sceneObject)> tickSceneObject;
     std::function<void(BattleManager& battle)> handToLogPanel;
     std::function<void(std::int32_t argument)> menuStartPanelRoutine;
+    std::function<void(int step)> initSelector;
+    std::function<void(BattleController& controller)> createPartyUnits;
+    std::function<void(BattleController& controller)> createEnemyUnits;
 };
 
 }  // namespace game

@@ -9,8 +9,12 @@
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/effects/EnemyAnimator.h"
@@ -20,11 +24,15 @@
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/FormationRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -111,6 +119,69 @@ void PollLoading(PartyUnitView& view) {
 
 void BattleUnitAssembly::Register() {
     BattleLoopSeams::Current().tickPartyLook = [](BattleUnit& unit) { RefreshPartyUnitLook(unit); };
+    BattleStageSeams::Current().createPartyUnits = [](BattleController& controller) {
+        CreateStageParty(BattleManager::Instance().GetUnitManager(), controller.partyRoot);
+    };
+    BattleStageSeams::Current().createEnemyUnits = [](BattleController& controller) {
+        CreateStageFoes(BattleManager::Instance().GetUnitManager(), controller.enemyRoot);
+    };
+}
+
+namespace {
+
+// A new object under the root (a game object; none leaves it at the top).
+eng::GameObject* CreateUnder(const eng::Ref<eng::Object>& root, const std::string& name) {
+    eng::GameObject* object = eng::GameObject::Create(name);
+    if (auto* parent = dynamic_cast<eng::GameObject*>(root.get()))
+        object->transform()->SetParent(parent->transform(), false);
+    return object;
+}
+
+}  // namespace
+
+void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root) {
+    UserDataManager& userData = UserDataManager::Instance();
+    const UserDataManager::EntryList entries = userData.GetPartyEntries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& entry = entries[index];
+        if (entry == nullptr || entry->GetCharacterId() == 0)
+            continue;
+        OwnedCharacter* character = nullptr;
+        for (const auto& stored : userData.Characters())
+            if (stored != nullptr && stored->GetId() == entry->GetCharacterId()) {
+                character = stored.get();
+                break;
+            }
+        // A member below level 1 does not fight.
+        if (character == nullptr || character->GetParameters() == nullptr ||
+            character->GetParameters()->GetLevel() < 1)
+            continue;
+        eng::GameObject* object = CreateUnder(root, "party " + std::to_string(index));
+        auto* view = object->AddComponent<PartyUnitView>();
+        view->firstHand =
+            CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
+        view->secondHand =
+            CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+        // Shown when the battlefield is.
+        object->SetActive(false);
+        CreatePartyUnit(manager, *view, *character, *entry, static_cast<std::int32_t>(index));
+    }
+}
+
+void BattleUnitAssembly::CreateStageFoes(BattleUnitManager& manager, const eng::Ref<eng::Object>& root) {
+    constexpr int kShownColumn = 3;
+    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    if (spawner == nullptr)
+        return;
+    // The formation's filled slots, in slot order (a slot whose monster has no record is not among them).
+    for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
+        if (slot.monster == nullptr)
+            continue;
+        eng::GameObject* object = CreateUnder(root, "foe " + std::to_string(slot.slotNumber));
+        auto* view = object->AddComponent<EnemyUnitView>();
+        object->SetActive(slot.monster->GetInt(kShownColumn) == 1);
+        CreateEnemyUnit(manager, *view, slot);
+    }
 }
 
 PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager, BattleUnitView& view,

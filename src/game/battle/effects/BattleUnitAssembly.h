@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "game/battle/core/BattleFormation.h"
+
 namespace game {
 
 class BattleUnit;
@@ -14,16 +17,6 @@ class FormationEntry;
 class MasterRecord;
 class OwnedCharacter;
 class PartyBattleUnit;
-
-// A foe's place in the battle formation: its slot number, monster record, scene-local position and the
-// formation record's further value for the slot (not read here).
-struct FormationSlot {
-    std::int32_t slotNumber = 0;
-    const MasterRecord* monster = nullptr;
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int32_t extra = 0;
-};
 
 // The unit manager's view side: it makes the battle's units with their views, parameters and controllers, and
 // keeps a party unit's weapon looks and equipment effects in step with its state. The manager (battle/core)
@@ -37,7 +30,16 @@ public:
     static constexpr std::int32_t kHiddenWeaponValue = 13;
     static constexpr std::int32_t kPartyLookVariant = 6;
 
+    // Also installs the battle set-up's unit creation (BattleStageSeams): CreateStageParty and
+    // CreateStageFoes under the controller's party and enemy roots.
     static void Register();
+
+    // The party's units at the battle's set-up: for each saved party entry whose character is stored and at
+    // least level 1, a party view under the root (inactive until the battlefield shows) and its unit.
+    static void CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
+    // The foes of the spawner's formation, in slot order: an enemy view under the root (active when the
+    // monster record's int 3 is 1) and its unit at the slot's place.
+    static void CreateStageFoes(BattleUnitManager& manager, const eng::Ref<eng::Object>& root);
 
     // A party unit of the character at the slot index of the saved party entries: its view, parameters and
     // controller, placed at the slot's position, its weapon looks (an override goes to the first hand only; a

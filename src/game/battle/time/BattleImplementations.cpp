@@ -1,6 +1,7 @@
 #include "game/battle/time/BattleImplementations.h"
 
 #include "engine/core/StaticReset.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -24,30 +25,56 @@ void BattleImplementations::Register() {
     VariantTypes<BattleVariantProvider>::Register<BattleVariant6>();
     VariantTypes<BattleEffectFactoryProvider>::Register<BattleEffectFactory>();
     VariantTypes<ConditionBehaviourFactoryProvider>::Register<ConditionBehaviourFactory>();
+    BattleStageSeams::Current().initSelector = [](int step) { InitSelector(step); };
+}
+
+void BattleImplementations::InitSelector(int step) {
+    switch (step) {
+        case 0:
+            // The damage rules read the selected formula rules through the battle seam.
+            BattleSeams::Current().formulaRules = [] { return BattleRulesRegistry::Instance().Current(); };
+            BattleSeams::Current().formulaTargetCount = [] {
+                const BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
+                return rules == nullptr ? 0 : rules->GetCalcInfo().targetCount;
+            };
+            BattleSeams::Current().completeCalcInfo = [](const CalcInfo& info) {
+                BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
+                if (rules == nullptr)
+                    return info;
+                rules->SetCalcInfo(info);
+                return rules->GetCalcInfo();
+            };
+            BattleRulesRegistry::Instance().Init();
+            break;
+        case 1:
+            BattleVariantRegistry::Instance().Init();
+            break;
+        case 2:
+            VariantImplSelector::InitC();
+            break;
+        case 3:
+            ActionTaskFactoryRegistry::Instance().Init();
+            break;
+        case 4:
+            ConditionBehaviourFactoryRegistry::Instance().Init();
+            break;
+        case 5:
+            BattleEffectFactoryRegistry::Instance().Init();
+            break;
+        case 6:
+            UnitVisualRegistry::Instance().Init();
+            break;
+        case 7:
+            StartupSpareRegistry::Instance().Init();
+            break;
+        default:
+            break;
+    }
 }
 
 void BattleImplementations::InitAtBattleStart() {
-    // The damage rules read the selected formula rules through the battle seam.
-    BattleSeams::Current().formulaRules = [] { return BattleRulesRegistry::Instance().Current(); };
-    BattleSeams::Current().formulaTargetCount = [] {
-        const BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
-        return rules == nullptr ? 0 : rules->GetCalcInfo().targetCount;
-    };
-    BattleSeams::Current().completeCalcInfo = [](const CalcInfo& info) {
-        BattleFormulaRules* rules = BattleRulesRegistry::Instance().Current();
-        if (rules == nullptr)
-            return info;
-        rules->SetCalcInfo(info);
-        return rules->GetCalcInfo();
-    };
-    BattleRulesRegistry::Instance().Init();
-    BattleVariantRegistry::Instance().Init();
-    VariantImplSelector::InitC();
-    ActionTaskFactoryRegistry::Instance().Init();
-    ConditionBehaviourFactoryRegistry::Instance().Init();
-    BattleEffectFactoryRegistry::Instance().Init();
-    UnitVisualRegistry::Instance().Init();
-    StartupSpareRegistry::Instance().Init();
+    for (int step = 0; step < kSelectorCount; ++step)
+        InitSelector(step);
 }
 
 }  // namespace game

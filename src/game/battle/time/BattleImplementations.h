@@ -20,10 +20,14 @@ public:
 // InitAtBattleStart runs the selections in the battle start's order: the formula rules, the battle variant
 // rules, the configuration's selector C, then the action-task factory, the condition behaviour factory, the
 // battle-wide effect factory, the unit visuals and the spare registry.
+// InitSelector runs one of those eight selections (steps 0 to 7), as the battle controller's start routine
+// does one a frame; Register installs it as the stage's selector step (BattleStageSeams::initSelector).
 class BattleImplementations {
 public:
+    static constexpr int kSelectorCount = 8;
     static void Register();
     static void InitAtBattleStart();
+    static void InitSelector(int step);
 };
 
 }  // namespace game

@@ -106,6 +106,8 @@ public:
     std::string statusMarkerText;
     std::int32_t statusMarkerId = -1;
     bool depthFromHeight = false;
+    // The battle's shared effect parts by part name (the spawner's table); null until it hands them over.
+    const std::map<std::string, eng::GameObject*>* effectParts = nullptr;
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:

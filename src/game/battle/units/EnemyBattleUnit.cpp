@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/MessageKeys.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/owned/ConditionRules.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
 
@@ -14,10 +17,21 @@ std::int32_t EnemyBattleUnit::MoneyCap() const {
     return record_ == nullptr ? 0 : record_->GetInt(kMoneyColumn);
 }
 
-void EnemyBattleUnit::TakeMoney(std::int32_t amount) {
+std::int32_t EnemyBattleUnit::TakeMoney(std::int32_t amount) {
+    const std::int32_t cap = MoneyCap();
     // Widened so that a huge amount cannot wrap past the cap.
     const std::int64_t taken = static_cast<std::int64_t>(takenMoney_) + amount;
-    takenMoney_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(taken, 0, std::max(0, MoneyCap())));
+    takenMoney_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(taken, 0, std::max(0, cap)));
+    return cap;
+}
+
+std::string EnemyBattleUnit::GetDisplayName() const {
+    const BattleUnitStatus* parameters = GetParameters();
+    if (parameters != nullptr && ConditionRules::HasConditionId(*parameters, kHiddenNameCondition)) {
+        const std::string& key = MessageKeys::At(MessageKeys::HiddenEnemyName);
+        return MessageTable::HasInstance() ? MessageTable::Instance()->Get(key) : key;
+    }
+    return record_ == nullptr ? std::string() : record_->GetString(0);
 }
 
 std::int32_t EnemyBattleUnit::GetRemainingMoney() const {

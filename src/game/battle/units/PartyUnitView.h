@@ -13,6 +13,11 @@ public:
     eng::Ref<BattleWeaponSprite> firstHand;
     eng::Ref<BattleWeaponSprite> secondHand;
     EquipmentEffectList equipmentEffects;
+    // Where the spawner placed it: (group id, id) and the formation slot; set when it stands in for a foe.
+    std::int32_t formationGroupId = 0;
+    std::int32_t formationId = 0;
+    std::int32_t formationSlot = 0;
+    bool fromOverride = false;
     std::string TypeName() const override { return "PartyUnitView"; }
 };
 
@@ -20,6 +25,9 @@ public:
 class EnemyUnitView : public BattleUnitView {
 public:
     bool IsEnemyView() const override { return true; }
+    // The sprite record the view was set up from, and whether it stands in front of the others.
+    std::int32_t spriteRecordId = 0;
+    bool inFront = false;
     std::string TypeName() const override { return "EnemyUnitView"; }
 };
 

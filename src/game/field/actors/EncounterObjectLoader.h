@@ -17,11 +17,11 @@ public:
 };
 
 // How the field effect director gets an encounter's battle objects (field code never includes battle code):
-// set up for the formation and variant and already loading. The battle side fills it when it starts; until
-// then nothing is prepared (null).
+// set up for the formation and background and already loading. The battle's object spawner fills it at
+// start-up; while it is empty nothing is prepared (null).
 struct EncounterObjectSeams : Seam<EncounterObjectSeams> {
-    std::function<std::shared_ptr<EncounterObjectLoader>(std::int32_t formationId, std::int32_t variant)>
-        createLoader = [](std::int32_t, std::int32_t) { return std::shared_ptr<EncounterObjectLoader>(); };
+    std::function<std::shared_ptr<EncounterObjectLoader>(std::int32_t formationId, std::int32_t backgroundId)>
+        createLoader;
 };
 
 }  // namespace game

@@ -148,8 +148,9 @@ bool FieldEffectDirector::TryFinish() {
     return true;
 }
 
-void FieldEffectDirector::StartEncounterLoad(std::int32_t formationId, std::int32_t variant) {
-    prepared_ = EncounterObjectSeams::Current().createLoader(formationId, variant);
+void FieldEffectDirector::StartEncounterLoad(std::int32_t formationId, std::int32_t backgroundId) {
+    const auto& create = EncounterObjectSeams::Current().createLoader;
+    prepared_ = create ? create(formationId, backgroundId) : nullptr;
     if (prepared_ != nullptr)
         StartCoroutine(WaitForLoad(prepared_));
 }

@@ -62,7 +62,7 @@ public:
     bool TryFinish();
 
     // Makes and starts loading the encounter's battle objects and waits, frame by frame, while they load.
-    void StartEncounterLoad(std::int32_t formationId, std::int32_t variant);
+    void StartEncounterLoad(std::int32_t formationId, std::int32_t backgroundId);
     // Drops the prepared battle objects.
     void ClearPrepared();
     const std::shared_ptr<EncounterObjectLoader>& GetPrepared() const { return prepared_; }

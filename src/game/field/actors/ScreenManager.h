@@ -101,6 +101,8 @@ public:
     bool RefreshIfScreenChanged();
 
     eng::Vector2 GetScreenSize() const { return screenSize_; }
+    // The stored screen width over its height; 0 before a size is stored.
+    float GetAspect() const { return screenSize_.y > 0.0f ? screenSize_.x / screenSize_.y : 0.0f; }
     eng::Vector2 GetReferenceAspectSize() const { return referenceAspect_; }
     float GetReferenceAspect() const { return referenceAspect_.x / referenceAspect_.y; }
     float GetReferenceWidth() const;

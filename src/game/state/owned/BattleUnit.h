@@ -105,6 +105,10 @@ public:
     virtual OwnedCharacter* GetCharacter() const { return nullptr; }
     // A foe's master record; null for a party member.
     virtual const MasterRecord* GetUnitRecord() const { return nullptr; }
+    // A foe's money beside its record's: what it yields on top when it falls and what was already taken from
+    // it; 0 for a party member.
+    virtual std::int32_t GetExtraMoney() const { return 0; }
+    virtual std::int32_t GetTakenMoney() const { return 0; }
     // Told when an action is chosen for the unit (BattleAction::SetCommand with its notice).
     virtual void OnActionSelected(BattleAction& /*action*/) {}
     // Told when a condition record has left the unit's condition list outside the condition manager (a

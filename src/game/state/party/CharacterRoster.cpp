@@ -35,7 +35,10 @@ void CharacterRoster::StoreCharacter(OwnedCharacter& character) {
             continue;
         if (PartyMemberStatus* parameters = character.GetParameters())
             BattleUtility::UpdateLowHpCondition(*parameters);
-        stored = std::make_shared<OwnedCharacter>(character);
+        // The stored character itself (a battle's party unit holds it) is already in place: replacing it
+        // would destroy the object the caller holds.
+        if (stored.get() != &character)
+            stored = std::make_shared<OwnedCharacter>(character);
         break;
     }
     PartyRules::CheckPartyState();

@@ -20,7 +20,8 @@ public:
 
     // Writes an edited character (a copy the store handed out) back: the low-HP condition of its parameters
     // is brought in line with its HP, and a copy of it replaces the first stored character with its instance
-    // id. A character the list does not hold is not added (the store's own StoreCharacter appends). The
+    // id (the stored character itself stays as it is). A character the list does not hold is not added (the
+    // store's own StoreCharacter appends). The
     // party state is checked in every case. A reference to the replaced character no longer points into the
     // list afterwards.
     static void StoreCharacter(OwnedCharacter& character);

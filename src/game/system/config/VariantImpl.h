@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -44,6 +46,14 @@ public:
     // Second: the behaviour for the unit's identity value; by default a new party-input behaviour
     // (VariantBehaviourFactory), so a party member takes its commands from the command window.
     virtual std::shared_ptr<AiBehaviourBase> GetIdentityBehaviour(std::int32_t identity) const;
+    // The weight of an opening kind (0 to 5) at a battle's start, given the party members' values, the
+    // formation's six enable flags and whether the run lists the formation; by default the weight unchanged.
+    virtual std::int32_t AdjustOpeningWeight(const std::vector<std::int32_t>& /*partyValues*/,
+                                             std::int32_t /*kind*/, std::int32_t weight,
+                                             const std::array<std::int32_t, 6>& /*enableFlags*/,
+                                             bool /*listed*/) const {
+        return weight;
+    }
 };
 
 }  // namespace game

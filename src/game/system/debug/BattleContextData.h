@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,28 @@ struct BattleContextData {
         std::int32_t weaponId = 0;
     };
 
+    // A monster's x shift on screens wider than 19:9.
+    struct WideScreenOffset {
+        std::int32_t monsterId = 0;
+        float xOffset = 0.0f;
+    };
+    // The slot positions (slots 1 to 9) a formation takes when the party is surrounded.
+    struct SurroundedLayout {
+        std::int32_t formationId = 0;
+        std::array<std::array<std::int32_t, 2>, 9> positions{};
+    };
+    // Build variant 6: an enemy placed as a sprite unit of (group id, id).
+    struct EnemyOverride {
+        std::int32_t monsterId = 0;
+        std::int32_t groupId = 0;
+        std::int32_t id = 0;
+    };
+
+    std::vector<WideScreenOffset> wideScreenOffsets;
+    std::vector<SurroundedLayout> surroundedLayouts;
+    // The formations the variant's opening rules treat as listed.
+    std::vector<std::int32_t> openingFormationIds;
+    std::vector<EnemyOverride> enemyOverrides;
     std::vector<ChainEntry> replacementChain;
     std::vector<WeaponLookEntry> weaponLooks;
     std::vector<WeaponLookEntry> enemyWeaponLooks;
@@ -70,6 +93,17 @@ struct BattleContextData {
     std::int32_t reactionLimit = 0;
     std::vector<std::int32_t> hitReactionExcludedCommands;
     std::vector<std::int32_t> knockoutCommands;
+    // The victory's point groups: a group's key is a formation id; each member caps how many defeated foes of
+    // its monster count towards the points of that formation's battles.
+    struct PointGroupMember {
+        std::int32_t monsterId = 0;
+        std::int32_t cap = 0;
+    };
+    struct PointGroup {
+        std::int32_t key = 0;
+        std::vector<PointGroupMember> members;
+    };
+    std::vector<PointGroup> pointGroups;
 };
 
 }  // namespace game

@@ -234,7 +234,8 @@ TEST_F(BattleControllerTest, AnOutcomeIsTakenOnlyOnceTheQueueIsIdle) {
         ++frames;
     }
     EXPECT_FALSE(Queue().IsBusy());
-    EXPECT_EQ(controller->CurrentKey(), 13) << "outcome 4: the forced end";
+    EXPECT_EQ(controller->CurrentKey(), game::BattleController::kFinished)
+        << "outcome 4: the forced end's fade, finished at once without a fader";
 }
 
 TEST_F(BattleControllerTest, ANoPauseStateBlocksTheMenusPauseToggle) {

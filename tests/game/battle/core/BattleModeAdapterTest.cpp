@@ -6,7 +6,10 @@
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/system/assets/RegistryTable.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace {
@@ -36,8 +39,11 @@ TEST_F(BattleModeAdapterTest, ABattleStartsWithItsOwnSpawnerAndEndsBackInIdle) {
     EXPECT_TRUE(done);
     EXPECT_EQ(adapter.CurrentKey(), BattleModeAdapter::kIdle);
 
+    // Nothing in the tables or the registry: every request ends at once, as an error.
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": []})"));
     adapter.PrepareSpawner(3, 2, true);
-    ASSERT_TRUE(adapter.IsSpawnerReady()) << "a spawner with nothing to load is ready at once";
+    ASSERT_TRUE(adapter.IsSpawnerReady()) << "a spawner whose requests all failed is not waited on";
+    EXPECT_TRUE(adapter.GetSpawner()->HasFailed());
     adapter.StartBattle(true, 24);
     EXPECT_EQ(adapter.CurrentKey(), 1);
     EXPECT_TRUE(Battle().IsActive());

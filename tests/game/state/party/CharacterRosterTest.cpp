@@ -65,6 +65,18 @@ TEST_F(CharacterRosterTest, StoreCharacterReplacesOnlyTheFirstListedCharacterWit
     EXPECT_EQ(store().Characters(), before);
 }
 
+TEST_F(CharacterRosterTest, StoringTheStoredCharacterItselfKeepsItInPlace) {
+    // A battle's party unit holds the stored character itself and stores it back at the battle's end.
+    Create(1, "Ada");
+    OwnedCharacter& held = *store().Characters()[0];
+    held.GetParameters()->SetCurrentHp(30);
+    held.GetParameters()->Conditions().clear();
+    CharacterRoster::StoreCharacter(held);
+    ASSERT_EQ(store().Characters()[0].get(), &held) << "the holder's object is still the stored one";
+    EXPECT_EQ(held.GetName(), "Ada");
+    EXPECT_EQ(CountCritical(held, Critical()), 1u) << "the low-HP condition is still brought in line";
+}
+
 TEST_F(CharacterRosterTest, ClearingSettingAsideAndRefreshingWorkOnTheWholeList) {
     OwnedCharacter& ada = Create(1, "Ada");
     CharacterRoster::SetAvailable(ada.GetId(), false);

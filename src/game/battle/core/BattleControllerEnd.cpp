@@ -1,0 +1,449 @@
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Time.h"
+#include "engine/math/Color.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleDropTable.h"
+#include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/BattleUnitTables.h"
+#include "game/core/log/Log.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/master/GameConstants.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/save/ProgressRules.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/input/UiFader.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/ResultWindowHost.h"
+
+namespace game {
+
+namespace {
+
+// Battle flags the end reads.
+constexpr std::int32_t kStoreStatesFlag = 1;
+constexpr std::int32_t kNoResultsFlag = 3;
+constexpr std::int32_t kNoFanfareFlag = 4;
+constexpr std::int32_t kWhiteFadeFlag = 5;
+constexpr std::int32_t kStopFieldMusicFlag = 6;
+constexpr std::int32_t kNoStanceFlag = 7;
+constexpr std::int32_t kNoResultsFlagB = 10;
+constexpr std::int32_t kNoRewardsFlag = 11;
+constexpr std::int32_t kSpecialFanfareFlag = 16;
+constexpr std::int32_t kDefeatToFadeFlag = 24;
+constexpr std::int32_t kNoStanceFlagB = 25;
+constexpr std::int32_t kStopMusicFlag = 26;
+
+// The conditions whose party behaviours keep updating while the end waits: the knock-out and absence.
+const std::vector<std::int32_t> kFallenConditions{5, 34};
+constexpr std::int32_t kKnockedOut = 5;
+constexpr std::int32_t kFallenHolder = 628;
+constexpr std::int32_t kFallenHolderVariant = 6;
+
+// The battle message key table's entries of the defeat and the escape.
+constexpr std::int32_t kDefeatMessage = 274;
+constexpr std::int32_t kEscapeMessage = 275;
+
+// Formation kinds the end treats apart.
+constexpr std::int32_t kBackRowKind = 2;
+constexpr std::int32_t kSurroundedKind = 4;
+
+constexpr float kVictoryWaitSeconds = 0.7f;
+constexpr float kDefeatWaitSeconds = 0.4f;
+constexpr float kConfirmHoldSeconds = 3.0f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kDefeatFadeSeconds = 1.0f;
+constexpr float kDefeatMusicSeconds = 0.3f;
+constexpr float kDefeatMusicSetting = 0.3f;
+
+void StopMusicChannel(std::int32_t channel, float seconds) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->StopMusicChannel(channel, seconds);
+}
+
+void PlayFanfare(const char* key) {
+    const std::int32_t id = GameConstants::GetInt(key);
+    if (id != 0 && SoundManager::HasInstance())
+        SoundManager::Instance()->PlayMusic(id, 0);
+}
+
+// The defeat record of a list of foes: the counts by monster, their total added to the system data.
+void RecordDefeats(const std::vector<BattleUnit*>& foes) {
+    const ProgressRules::Tally counts =
+        ProgressRules::MergeDefeatCountsByGroup(ProgressRules::CountDefeatedByEnemy(foes));
+    std::map<std::int32_t, std::int32_t> pairs;
+    std::int32_t total = 0;
+    for (const auto& [monsterId, count] : counts) {
+        pairs[monsterId] += count;
+        total += count;
+    }
+    SystemDataStore& store = SystemDataStore::Instance();
+    store.AddToTotal(total);
+    store.AddCounters(pairs);
+}
+
+}  // namespace
+
+// --- the outcome
+// -------------------------------------------------------------------------------------------------
+
+void BattleController::OnOutcome() {
+    timer_ = 0.0f;
+    BattleManager& battle = BattleManager::Instance();
+    const std::int32_t code = GetOutcome();
+    BattleLoopSeams::MenuCloseMenu();
+    if (EventManager::HasInstance())
+        EventManager::Instance()->EndBattleEvents();
+    if (battle.HasBattleFlag(kStoreStatesFlag)) {
+        BattleCounterTable::StoreMemberStates();
+        PartyRules::CheckPartyState();
+    }
+    // The battle costs one of the thing its cost record names when it is won or lost.
+    if (battle.GetCostRecordId() != 0 && (code == 1 || code == 2))
+        PartyRules::RemoveItemById(battle.GetCostRecordId(), 1);
+    switch (code) {
+        case 1:
+            ChangeState(kVictoryWait);
+            break;
+        case 2:
+            if (battle.HasBattleFlag(kDefeatToFadeFlag)) {
+                ApplyEndStatus();
+                EndBattleTicks();
+                SettleMoney(false);
+                ChangeState(kFadeOut);
+            } else {
+                ChangeState(kDefeat);
+            }
+            break;
+        case 3:
+            ChangeState(kEscape);
+            break;
+        case 4:
+            ChangeState(kFadeOut);
+            break;
+        case 5:
+            ChangeState(kRefightWait);
+            break;
+        case 6:
+            ChangeState(kForcedEndWithFixes);
+            break;
+        default:
+            break;
+    }
+}
+
+bool BattleController::HasNoResultsFlag() const {
+    const BattleManager& battle = BattleManager::Instance();
+    return battle.HasBattleFlag(kNoResultsFlag) || battle.HasBattleFlag(kNoResultsFlagB) ||
+           battle.HasBattleFlag(kNoRewardsFlag);
+}
+
+bool BattleController::AllEnemiesSettled() const {
+    const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
+    return std::all_of(foes.begin(), foes.end(),
+                       [](BattleUnit* foe) { return foe == nullptr || BattleLoopSeams::IsUnitReady(*foe); });
+}
+
+void BattleController::UpdateFallenPartyBehaviours() {
+    BattleManager::Instance().GetConditionManager().RunUpdateOfConditions(kFallenConditions);
+}
+
+// --- victory
+// -----------------------------------------------------------------------------------------------------
+
+void BattleController::UpdateVictoryWait() {
+    UpdateFallenPartyBehaviours();
+    if (!AllEnemiesSettled())
+        return;
+    timer_ += eng::Time::deltaTime();
+    if (timer_ > kVictoryWaitSeconds) {
+        timer_ = 0.0f;
+        ChangeState(kVictory);
+    }
+}
+
+void BattleController::ShowVictory() {
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetDropTable().RollDrops();
+    if (battle.HasBattleFlag(kStopMusicFlag)) {
+        StopMusicChannel(0, 0.0f);
+        StopMusicChannel(1, 0.0f);
+    }
+    const bool noResults = HasNoResultsFlag();
+    if (battle.HasBattleFlag(kSpecialFanfareFlag))
+        PlayFanfare(kSpecialFanfareKey);
+    else if (!battle.HasBattleFlag(kNoFanfareFlag) && !noResults)
+        PlayFanfare(kVictoryFanfareKey);
+    if (specialBattle)
+        return;
+
+    RecordDefeats(battle.GetEnemyUnits());
+    const std::vector<BattleUnit*> removed = battle.GetRemovedEnemies();
+    if (!removed.empty())
+        RecordDefeats(removed);
+    SystemDataStore::Instance().Save();
+    if (battle.HasBattleFlag(kNoResultsFlag))
+        return;
+
+    ApplyEndStatus();
+    SettleMoney(true);
+    if (battle.HasBattleFlag(kNoRewardsFlag))
+        return;
+
+    if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
+        start(0);
+    EndBattleTicks();
+    if (noResults)
+        return;
+    if (ResultWindowHost::HasInstance())
+        ResultWindowHost::Instance()->Show(battle.GetFormationKind() == kBackRowKind);
+    else
+        Log::Instance().Write(LogLevel::Battle,
+                              "BattleController: there is no result window host; the "
+                              "victory shows no result");
+}
+
+void BattleController::UpdateResultsWait() {
+    if (HasNoResultsFlag() || !ResultWindowHost::HasInstance() ||
+        ResultWindowHost::Instance()->IsWindowDone()) {
+        ChangeState(kFadeOut);
+        return;
+    }
+    if (specialBattle)
+        HoldForConfirm(kFadeOut);
+}
+
+void BattleController::HoldForConfirm(int nextState) {
+    timer_ += eng::Time::deltaTime();
+    if (timer_ < kConfirmHoldSeconds || BattleLoopSeams::MenuIsBusy())
+        return;
+    if (InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::Decide))
+        ChangeState(nextState);
+}
+
+void BattleController::ConfirmToFadeOut() {
+    ChangeState(kFadeOut);
+}
+
+void BattleController::ConfirmToDefeatFade() {
+    ChangeState(kDefeatFade);
+}
+
+// --- defeat and escape
+// ---------------------------------------------------------------------------------------------
+
+void BattleController::ShowDefeat() {
+    // The judge's end message: the battle message of the defeat unless the judge named another.
+    const std::string& key = BattleManager::Instance().GetOutcomeJudge().GetEndMessageKey();
+    if (key == BattleOutcomeJudge::kDefaultEndMessageKey)
+        BattleLoopSeams::ShowBattleMessage(kDefeatMessage);
+    else
+        BattleLoopSeams::ShowMessageText(MessageTable::HasInstance() ? MessageTable::Instance()->Get(key)
+                                                                     : key);
+    BattleLoopSeams::MenuSetPanelActive(true);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->UpdateMusicChannel(0, kDefeatMusicSetting);
+    StopMusicChannel(0, kDefeatMusicSeconds);
+    StopMusicChannel(1, kDefeatMusicSeconds);
+}
+
+void BattleController::UpdateDefeatWait() {
+    UpdateFallenPartyBehaviours();
+    timer_ += eng::Time::deltaTime();
+    if (timer_ >= kDefeatWaitSeconds || AllEnemiesSettled()) {
+        timer_ = 0.0f;
+        ChangeState(kDefeat + 1);
+    }
+}
+
+void BattleController::UpdateDefeatHold() {
+    HoldForConfirm(kDefeatFade);
+}
+
+void BattleController::EnterEscape() {
+    // The run's settings carry no message time of their own: the escape message holds 2 s.
+    messageHold = 2.0f;
+    escapeMessageShown_ = false;
+    BattleLoopSeams::MenuCloseMenu();
+}
+
+void BattleController::UpdateEscape() {
+    if (!escapeMessageShown_) {
+        escapeMessageShown_ = true;
+        BattleLoopSeams::ShowBattleMessage(kEscapeMessage);
+        BattleLoopSeams::MenuSetPanelActive(true);
+    }
+    timer_ += eng::Time::deltaTime();
+    if (timer_ >= messageHold)
+        ChangeState(kEscapeFade);
+}
+
+void BattleController::UpdateRefightWait() {
+    if (!AllEnemiesSettled())
+        return;
+    timer_ += eng::Time::deltaTime();
+    if (timer_ > kVictoryWaitSeconds) {
+        timer_ = 0.0f;
+        ChangeState(kRestart);
+    }
+}
+
+// --- fading out and finishing
+// --------------------------------------------------------------------------------------
+
+void BattleController::FadeOut(float seconds, bool white, std::function<void()> onCovered) {
+    StopMusicChannel(1, seconds);
+    if (!UiFader::HasInstance()) {
+        Log::Instance().Write(LogLevel::Battle,
+                              "BattleController: there is no fader; the battle ends without "
+                              "its fade");
+        onCovered();
+        return;
+    }
+    UiFader& fader = *UiFader::Instance();
+    fader.onCovered = std::move(onCovered);
+    try {
+        if (white)
+            fader.CrossFadeToColor(seconds, eng::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        else
+            fader.CrossFadeToColor(seconds);
+    } catch (const std::exception& error) {
+        // A fader that cannot fade would never call back: the battle ends without its fade.
+        Log::Instance().Write(LogLevel::Battle, std::string("BattleController: the fade failed (") +
+                                                    error.what() +
+                                                    "); the "
+                                                    "battle ends "
+                                                    "without it");
+        std::function<void()> callback = std::move(fader.onCovered);
+        fader.onCovered = nullptr;
+        if (callback)
+            callback();
+    }
+}
+
+void BattleController::FinishCommon() {
+    ChangeState(kFinished);
+    if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
+        start(1);
+}
+
+void BattleController::FinishBattle() {
+    FinishCommon();
+    if (ResultWindowHost::HasInstance())
+        ResultWindowHost::Instance()->Hide();
+    if (ScreenManager::HasInstance())
+        ScreenManager::Instance().ApplyPendingView();
+}
+
+void BattleController::FinishSpecial() {
+    FinishCommon();
+    if (ResultWindowHost::HasInstance())
+        ResultWindowHost::Instance()->Hide();
+}
+
+void BattleController::FinishChoice() {
+    FinishCommon();
+}
+
+void BattleController::ChooseFirst() {
+    choiceResult = 1;
+    ChangeState(19);
+}
+
+void BattleController::ChooseSecond() {
+    choiceResult = 2;
+    ChangeState(19);
+}
+
+// --- the write-back
+// ------------------------------------------------------------------------------------------------
+
+void BattleController::ApplyEndStatus() {
+    BattleManager& battle = BattleManager::Instance();
+    if (!specialBattle && BuildVariantHolder::Instance().GetVariantId() == kFallenHolderVariant) {
+        BattleConditionManager& conditions = battle.GetConditionManager();
+        for (BattleUnit* unit : battle.GetAllUnits()) {
+            const BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
+            if (status == nullptr || status->GetCurrentHp() > 0)
+                continue;
+            if (BattleUtility::HasCondition(status->Conditions(), kFallenHolder) &&
+                !BattleUtility::HasCondition(status->Conditions(), kKnockedOut))
+                conditions.AddCondition(*unit, kKnockedOut);
+        }
+    }
+    if (battle.HasBattleFlag(kNoResultsFlag))
+        return;
+    if (battle.GetFormationKind() == kBackRowKind)
+        RestoreSaveRows();
+    BattleCounterTable::RefreshPartyCharacters();
+    if (battle.GetFormationKind() != kSurroundedKind)
+        BattleCounterTable::CommitFormation();
+    BattleCounterTable::CommitItems(battle.GetCounterTable());
+    BattleCounterTable::StoreParty();
+}
+
+void BattleController::SettleMoney(bool withRewards) {
+    BattleManager& battle = BattleManager::Instance();
+    std::int64_t amount = -static_cast<std::int64_t>(battle.GetRewardTally().GetLostMoney());
+    if (withRewards)
+        amount += battle.GetRewardTally().ComputeMoney();
+    BattleCounterTable::GiveMoney(
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)));
+}
+
+void BattleController::EndBattleTicks() {
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetConditionManager().ClearBattleConditions();
+    battle.GetEffectRegistry().RemoveEndOfBattleEffects();
+    BattleCounterTable::PruneConditions();
+}
+
+void BattleController::RestoreSaveRows() {
+    // The member's saved row is its formation slot's value.
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter())
+            PartyFacade::Instance().SetSlotValueOfCharacter(character->GetId(), unit->rowValue);
+}
+
+void BattleController::CleanUp() {
+    BattleManager& battle = BattleManager::Instance();
+    eng::Time::set_timeScale(1.0f);
+    if (EventManager::HasInstance())
+        EventManager::Instance()->EndBattleEvents();
+    BattleLoopSeams::MenuCloseMenu();
+    BattleLoopSeams::MenuSetPanelActive(false);
+    if (battle.HasBattleFlag(kStopFieldMusicFlag))
+        StopMusicChannel(0, 0.0f);
+    StopMusicChannel(1, 0.0f);
+    battle.Reset();
+    battle.GetUnitTables().Reset();
+}
+
+void BattleController::EndBattle(bool destroyObjects) {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    ChangeState(kIdle);
+    CleanUp();
+    if (destroyObjects && spawner != nullptr)
+        spawner->Reset();
+}
+
+}  // namespace game

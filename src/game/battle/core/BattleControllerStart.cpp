@@ -1,0 +1,229 @@
+#include <chrono>
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleUnitManager.h"
+#include "game/battle/core/BattleUnitTables.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kForceSidesFlag = 27;
+constexpr std::int32_t kSidesKind = 5;
+constexpr std::int32_t kBackRowKind = 2;
+// The formation record's music entry.
+constexpr int kMusicColumn = 2;
+// The music channel the battle plays on and the setting it is held at when the field's music goes on.
+constexpr std::int32_t kMusicChannel = 0;
+constexpr float kKeptFieldMusicSetting = 0.2f;
+// A unit's start poses: busy party members' and everyone else's.
+constexpr std::int32_t kBusyStartMotion = 7;
+constexpr std::int32_t kStartMotion = 3;
+constexpr std::int32_t kKnockedOut = 5;
+
+// The game object of a unit's view (the view is a component or the object itself); null without one.
+eng::GameObject* ViewObjectOf(const BattleUnit& unit) {
+    eng::Object* view = unit.GetView().get();
+    if (auto* object = dynamic_cast<eng::GameObject*>(view))
+        return object;
+    if (auto* component = dynamic_cast<eng::Component*>(view))
+        return component->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+float BattleController::SpeedFactorOf(std::int32_t setting) {
+    return BattleUtility::GetBattleSpeedFactor(setting);
+}
+
+eng::Routine BattleController::CreateStartRoutine(std::function<void()> onDone) {
+    for (int step = 0; step < kSelectorSteps; ++step) {
+        if (const auto& init = BattleStageSeams::Current().initSelector)
+            init(step);
+        if (step + 1 < kSelectorSteps)
+            co_yield nullptr;
+    }
+    if (!sceneObject)
+        sceneObject = eng::Ref<eng::Object>(gameObject());
+    BattleManager::Instance().Setup(sceneObject, enemyRoot);
+    BuildStateMachine();
+    if (onDone)
+        onDone();
+    co_yield nullptr;
+}
+
+void BattleController::Begin(BattleObjectSpawner* spawner, bool special, std::int32_t costRecordId) {
+    BattleManager& battle = BattleManager::Instance();
+    // The configuration's battle time mode already is the active-time flag the mode controller reads.
+    battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));
+    battle.StartEncounter(spawner, special);
+    battle.SetCostRecordId(costRecordId);
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    eng::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ticks)));
+    setupDone = false;
+    specialBattle = special;
+    ChangeState(1);
+    battle.AddBattleTime(0.0f, false);
+}
+
+void BattleController::SetUpBattle() {
+    BattleManager& battle = BattleManager::Instance();
+    BattleObjectSpawner* spawner = battle.GetSpawner();
+    if (spawner == nullptr)
+        throw eng::NullReferenceException("BattleController::SetUpBattle: the battle has no spawner");
+    // The background the spawner loads is the formation's own unless a stage was chosen.
+    battle.GetStageInfo().backgroundId = 0;
+
+    // The battle works on copies of the party's items, the first list first.
+    UserDataManager& userData = UserDataManager::Instance();
+    BattleCounterTable::ItemList items = userData.GetItemsA();
+    for (auto& item : userData.GetItemsB())
+        items.push_back(std::move(item));
+    battle.GetCounterTable().Items() = std::move(items);
+
+    CreateUnits();
+    WireServices();
+    ArrangeFormation();
+    ShowSpecialEnemyPanel(0);
+    battle.GetUnitTables().Reset();
+    battle.stageRoot = stageRoot;
+    battle.partySideAnchor = anchorA;
+    battle.enemySideAnchor = anchorB;
+    battle.thirdAnchor = anchorC;
+}
+
+void BattleController::CreateUnits() {
+    BattleManager& battle = BattleManager::Instance();
+    const BattleStageSeams& seams = BattleStageSeams::Current();
+    if (seams.createPartyUnits)
+        seams.createPartyUnits(*this);
+    if (seams.createEnemyUnits)
+        seams.createEnemyUnits(*this);
+    battle.GetUnitManager().SyncMenuState();
+    if (specialBattle)
+        RestoreParty();
+    battle.RequireBattleSystem("BattleController::CreateUnits").Init();
+    // Stepped one unit a frame by the frame tick; not awaited.
+    battle.GetConditionManager().StartBattleAsync();
+    for (BattleUnit* unit : battle.GetPartyUnits())
+        if (unit != nullptr)
+            unit->GetModifierTables().Clear();
+}
+
+void BattleController::WireServices() {
+    BattleManager& battle = BattleManager::Instance();
+    BattleCommandFlow* flow = commandFlow_.get();
+    if (flow == nullptr)
+        throw eng::NullReferenceException("BattleController::WireServices: the command flow is not built");
+    battle.GetRoster().SetActionHandler(
+        [flow](std::shared_ptr<BattleAction> action) { flow->SubmitAction(std::move(action)); });
+    battle.GetActionQueue().SetAfterActionCallback([flow] { flow->TickUnitManager(); });
+}
+
+void BattleController::ArrangeFormation() {
+    BattleManager& battle = BattleManager::Instance();
+    // The opening kind, chosen once per battle from the formation record's enable flags and the two sides.
+    const BattleObjectSpawner* spawner = battle.GetSpawner();
+    const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
+    std::int32_t kind = 0;
+    if (formation != nullptr)
+        kind = battle.GetFormationKindHolder().Choose(*formation, battle.GetPartyUnits(),
+                                                      battle.GetEnemyUnits());
+    else
+        battle.SetFormationKind(kind);
+    if (battle.HasBattleFlag(kForceSidesFlag)) {
+        battle.SetFormationKind(kSidesKind);
+        kind = kSidesKind;
+    }
+    auto* stage = dynamic_cast<eng::GameObject*>(stageRoot.get());
+    if (stage == nullptr) {
+        Log::Instance().Write(LogLevel::General,
+                              "BattleController: the battle has no stage root; the formation "
+                              "is not laid out");
+        return;
+    }
+    eng::Transform* transform = stage->transform();
+    eng::Vector3 scale = transform->localScale();
+    // The back-row opening mirrors the whole stage.
+    scale.x = kind == kBackRowKind ? -1.0f : 1.0f;
+    transform->set_localScale(scale);
+}
+
+void BattleController::RestoreParty() {
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : battle.GetPartyUnits()) {
+        BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
+        if (status == nullptr)
+            continue;
+        status->SetCurrentHp(status->GetMaxHp());
+        status->SetCurrentMp(status->GetMaxMp());
+        battle.GetConditionManager().RemoveConditionIfHeld(*unit, kKnockedOut);
+    }
+}
+
+void BattleController::ShowBattlefield() {
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : battle.GetAllUnits()) {
+        if (unit == nullptr)
+            continue;
+        if (eng::GameObject* view = ViewObjectOf(*unit))
+            view->SetActive(true);
+        // A unit without a motion controller has no pose to take.
+        if (unit->GetMotionControl() != nullptr)
+            unit->SetMotion(unit->IsPartyUnit() && unit->IsBusy() ? kBusyStartMotion : kStartMotion);
+    }
+    const BattleObjectSpawner* spawner = battle.GetSpawner();
+    const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
+    const std::int32_t musicId = formation == nullptr ? 0 : formation->GetInt(kMusicColumn);
+    if (!SoundManager::HasInstance())
+        return;
+    if (musicId == 0)
+        SoundManager::Instance()->UpdateMusicChannel(kMusicChannel, kKeptFieldMusicSetting);
+    else
+        SoundManager::Instance()->PlayMusic(musicId, kMusicChannel);
+}
+
+void BattleController::Restart() {
+    StartCoroutine(RestartRoutine());
+}
+
+eng::Routine BattleController::RestartRoutine() {
+    BattleManager& battle = BattleManager::Instance();
+    BattleObjectSpawner* spawner = battle.GetSpawner();
+    CleanUp();
+    setupDone = false;
+    if (spawner == nullptr)
+        throw eng::NullReferenceException("BattleController::Restart: the battle has no spawner");
+    while (!spawner->IsReady())
+        co_yield nullptr;
+    Begin(spawner, false, 0);
+    while (CurrentKey() <= 2) {
+        if (CurrentKey() == 2)
+            setupDone = true;
+        co_yield nullptr;
+    }
+    RequestEncounterMessage();
+}
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/battle/SampleBattleTestSupport.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleDropTable.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/BattleStageSeams.h"
+#include "game/data/master/FormationRecord.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/ResultWindowHost.h"
+
+namespace {
+
+using game::BattleController;
+
+// The sample party against formation 1's two Mire Rats, run by a battle controller on the battle scene
+// object from its start routine on. The stage's unit creation puts the sample's units in the roster; the
+// messages the battle shows are kept.
+class BattleSequenceTest : public battle_test::SampleBattleTest {
+protected:
+    void SetUp() override {
+        SampleBattleTest::SetUp();
+        scene = eng::GameObject::Create("battle scene");
+        controller = scene->AddComponent<BattleController>();
+        resultRoot = eng::GameObject::Create("result root");
+        resultRoot->SetActive(false);
+        resultHost = eng::GameObject::Create("result host")->AddComponent<game::ResultWindowHost>();
+        resultHost->windowRoot = eng::Ref<eng::GameObject>(resultRoot);
+
+        game::BattleStageSeams& stage = game::BattleStageSeams::Current();
+        stage.initSelector = [this](int step) { selectorFrames.push_back({step, eng::Time::frameCount()}); };
+        stage.createPartyUnits = [this](BattleController&) { FillRoster(Battle().GetRoster(), 1); };
+        // The battle's script ends once every foe has fallen: its main context runs while one stands.
+        game::BattleLoopSeams::Current().mainContextRunnable = [this] {
+            return std::any_of(foes.begin(), foes.end(),
+                               [](const auto& foe) { return foe->GetParameters()->GetCurrentHp() > 0; });
+        };
+        game::BattleLoopSeams::Current().showBattleMessage = [this](std::int32_t key) {
+            messages.push_back(key);
+        };
+
+        spawner.Setup();
+        spawner.SetFormationRecord(data->Get<game::FormationRecord>(1));
+    }
+    void TearDown() override {
+        eng::Time::set_timeScale(1.0f);
+        SampleBattleTest::TearDown();
+    }
+
+    game::BattleManager& Battle() { return game::BattleManager::Instance(); }
+
+    // The start routine to its end; answers whether onDone was called.
+    bool RunStart() {
+        bool done = false;
+        controller->StartCoroutine(controller->CreateStartRoutine([&done] { done = true; }));
+        host.RunUntil([&done] { return done; }, 30);
+        return done;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            controller->UpdateBattle();
+            Frames(1);
+        }
+    }
+    // Steps until the controller leaves the state (or the limit); answers the new key.
+    int StepWhile(int key, int limit = 600) {
+        for (int frame = 0; frame < limit && controller->CurrentKey() == key; ++frame)
+            Step();
+        return controller->CurrentKey();
+    }
+    // Start routine, Begin and the scene's intro: the battle runs (state 5).
+    void StartRunning(bool special = false) {
+        ASSERT_TRUE(RunStart());
+        controller->Begin(&spawner, special, 0);
+        Step(2);
+        controller->MarkSetupDone();
+        Step();
+        ASSERT_EQ(controller->CurrentKey(), BattleController::kShowBattlefield);
+        controller->RequestEncounterMessage();
+        Step();
+        ASSERT_EQ(controller->CurrentKey(), BattleController::kRunning);
+    }
+    void FellTheFoes() {
+        for (auto& foe : foes)
+            foe->GetParameters()->SetCurrentHp(0);
+    }
+
+    struct SelectorFrame {
+        int step;
+        int frame;
+    };
+    eng::GameObject* scene = nullptr;
+    eng::GameObject* resultRoot = nullptr;
+    BattleController* controller = nullptr;
+    game::ResultWindowHost* resultHost = nullptr;
+    game::BattleObjectSpawner spawner;
+    std::vector<SelectorFrame> selectorFrames;
+    std::vector<std::int32_t> messages;
+};
+
+TEST_F(BattleSequenceTest, TheStartRoutineReadiesOneSelectorAFrameThenSetsUpTheBattleWithoutAState) {
+    ASSERT_TRUE(RunStart());
+    ASSERT_EQ(selectorFrames.size(), 8u);
+    for (std::size_t i = 0; i < selectorFrames.size(); ++i) {
+        EXPECT_EQ(selectorFrames[i].step, static_cast<int>(i));
+        EXPECT_EQ(selectorFrames[i].frame, selectorFrames.front().frame + static_cast<int>(i))
+            << "one a frame";
+    }
+    EXPECT_EQ(controller->CurrentKey(), BattleController::kIdle);
+    EXPECT_NE(controller->GetCommandFlow(), nullptr);
+    EXPECT_EQ(Battle().sceneObject.get(), scene) << "set up on the controller's own object";
+}
+
+TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTheBattleItsItemCopies) {
+    struct Case {
+        int setting;
+        float factor;
+    };
+    for (const Case c :
+         {Case{0, 0.5f}, Case{1, 0.75f}, Case{2, 1.0f}, Case{3, 1.5f}, Case{4, 2.0f}, Case{9, 1.0f}})
+        EXPECT_FLOAT_EQ(BattleController::SpeedFactorOf(c.setting), c.factor) << c.setting;
+
+    game::PartyRules::AddItemById(1, 5);
+    ASSERT_TRUE(RunStart());
+    controller->battleSpeedSetting = 3;
+    controller->Begin(&spawner, false, 7);
+    EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
+    EXPECT_EQ(Battle().GetSpawner(), &spawner);
+    EXPECT_EQ(Battle().GetCostRecordId(), 7);
+    EXPECT_EQ(controller->CurrentKey(), 1);
+    Step();
+    EXPECT_EQ(controller->CurrentKey(), 2);
+    Step(3);
+    EXPECT_EQ(controller->CurrentKey(), 2) << "waits for the scene's set-up";
+
+    const auto owned = game::UserDataManager::Instance().GetAllItems();
+    const auto& copies = Battle().GetCounterTable().Items();
+    ASSERT_EQ(copies.size(), owned.size());
+    ASSERT_FALSE(copies.empty());
+    EXPECT_EQ(copies.front()->GetId(), owned.front()->GetId());
+    copies.front()->SetCount(0);
+    EXPECT_NE(game::UserDataManager::Instance().GetAllItems().front()->GetCount(), 0)
+        << "copies, not the store's";
+    EXPECT_EQ(Battle().GetPartyUnits().size(), 4u);
+    EXPECT_EQ(Battle().GetEnemyUnits().size(), 2u);
+}
+
+TEST_F(BattleSequenceTest, BattleFlag27ForcesFormationKind5) {
+    ASSERT_TRUE(RunStart());
+    controller->Begin(&spawner, false, 0);
+    Battle().BattleFlags() = {27};
+    Step(2);
+    EXPECT_EQ(Battle().GetFormationKind(), 5);
+}
+
+TEST_F(BattleSequenceTest, AWonBattleWritesThePartyBackGivesItsMoneyAndShowsTheResultWindow) {
+    game::UserDataManager& userData = game::UserDataManager::Instance();
+    const std::int32_t money = userData.GetMoney();
+    const std::int32_t victories = userData.GetVictoryCount();
+    StartRunning();
+    game::OwnedCharacter* ada = party[0]->GetCharacter();
+    ada->GetParameters()->SetCurrentHp(5);
+
+    FellTheFoes();
+    EXPECT_EQ(StepWhile(BattleController::kRunning), BattleController::kVictoryWait);
+    EXPECT_EQ(StepWhile(BattleController::kVictoryWait), BattleController::kVictory) << "after 0.7 s";
+
+    EXPECT_EQ(Battle().GetRewardTally().GetDefeated().size(), 2u) << "both rats fell";
+    const std::int32_t ratMoney = foes[0]->GetUnitRecord()->GetInt(game::BattleRewardTally::kMoneyColumn);
+    EXPECT_EQ(userData.GetMoney(), money + 2 * ratMoney);
+    const auto stored = userData.GetCharacters(true);
+    EXPECT_EQ(stored.front()->GetParameters()->GetCurrentHp(), 5) << "the party written back";
+    EXPECT_TRUE(resultRoot->activeSelf()) << "the result window shown";
+    EXPECT_EQ(userData.GetVictoryCount(), victories + 1);
+    Step(10);
+    EXPECT_EQ(controller->CurrentKey(), BattleController::kVictory) << "waits for the result window";
+}
+
+TEST_F(BattleSequenceTest, EachOutcomeTakesItsRoute) {
+    struct Case {
+        std::int32_t code;
+        std::vector<std::int32_t> flags;
+        int firstState;
+    };
+    // 12 settles and goes on to the fade, 13; without a fader the fade's callback finishes at once (20).
+    const std::vector<Case> cases{
+        {1, {}, 7}, {2, {}, 9}, {2, {24}, 13}, {3, {}, 11}, {4, {}, 13}, {5, {}, 21}, {6, {}, 13},
+    };
+    // The fade state blocks the menu's pause toggle: that tells when it was entered.
+    controller->SetNoPauseStates({BattleController::kFadeOut});
+    bool fadeEntered = false;
+    game::BattleLoopSeams::Current().menuSetPauseBlocked = [&fadeEntered](bool blocked) {
+        fadeEntered = fadeEntered || blocked;
+    };
+    ASSERT_TRUE(RunStart());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("outcome " + std::to_string(c.code));
+        controller->Begin(&spawner, false, 0);
+        Battle().BattleFlags() = c.flags;
+        Battle().GetOutcomeJudge().SetOutcome(c.code);
+        messages.clear();
+        fadeEntered = false;
+        controller->OnOutcome();
+        if (c.firstState == BattleController::kFadeOut) {
+            EXPECT_TRUE(fadeEntered);
+            EXPECT_EQ(controller->CurrentKey(), BattleController::kFinished);
+        } else {
+            EXPECT_EQ(controller->CurrentKey(), c.firstState);
+        }
+        if (c.code == 2) {
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), 274), c.flags.empty() ? 1 : 0)
+                << "the defeat message only without flag 24";
+        }
+        controller->ChangeState(BattleController::kIdle);
+    }
+}
+
+TEST_F(BattleSequenceTest, VictoryFlagsHoldBackTheResults) {
+    struct Case {
+        const char* name;
+        std::int32_t flag;
+        bool money;
+        bool shown;
+    };
+    for (const Case c :
+         {Case{"flag 3: no fixes, no money, no result", 3, false, false},
+          Case{"flag 11: money but no rewards", 11, true, false}, Case{"no flag", 0, true, true}}) {
+        SCOPED_TRACE(c.name);
+        resultRoot->SetActive(false);
+        game::UserDataManager& userData = game::UserDataManager::Instance();
+        const std::int32_t money = userData.GetMoney();
+        ASSERT_TRUE(RunStart());
+        controller->Begin(&spawner, false, 0);
+        Step(2);
+        Battle().BattleFlags() = {c.flag};
+        for (auto& foe : foes)
+            Battle().GetRewardTally().AddDefeated(foe->GetUnitRecord(), 0, 0);
+        controller->ChangeState(BattleController::kVictory);
+        EXPECT_EQ(userData.GetMoney() != money, c.money);
+        EXPECT_EQ(resultRoot->activeSelf(), c.shown);
+        controller->ChangeState(BattleController::kIdle);
+        Battle().GetRoster().Clear();
+        party.clear();
+        foes.clear();
+    }
+}
+
+TEST_F(BattleSequenceTest, TheFadeOutsCallbackFinishesTheBattleEvenWithoutAFader) {
+    // A fader that is not there never calls back: the battle finishes at once (with a log line).
+    ASSERT_TRUE(RunStart());
+    controller->Begin(&spawner, false, 0);
+    controller->ChangeState(BattleController::kFadeOut);
+    EXPECT_EQ(controller->CurrentKey(), BattleController::kFinished);
+}
+
+TEST_F(BattleSequenceTest, LosingMoneyInABattleLowersThePartysMoney) {
+    ASSERT_TRUE(RunStart());
+    controller->Begin(&spawner, false, 0);
+    game::UserDataManager& userData = game::UserDataManager::Instance();
+    userData.SetMoney(100);
+    Battle().GetRewardTally().AddLostMoney(30);
+    controller->SettleMoney(false);
+    EXPECT_EQ(userData.GetMoney(), 70);
+}
+
+}  // namespace
