@@ -429,6 +429,7 @@ eng::Routine BootController::UiStartRoutine() {
     co_yield FieldViewManager::Instance().StartupRoutine();
     SamplePrefabs::RegisterParts();
     SamplePrefabs::RegisterField();
+    SamplePrefabs::RegisterBattle();
     co_yield PrefabFactory::Instance()->StartupRoutine();
     co_yield PreloadWaitRoutine();
 }

@@ -251,6 +251,7 @@ eng::Routine BootFlowController::MainRoutine() {
     progress.BeginWait(kWaitParts);
     SamplePrefabs::RegisterParts();
     SamplePrefabs::RegisterField();
+    SamplePrefabs::RegisterBattle();
     if (PrefabFactory::HasInstance())
         co_yield PrefabFactory::Instance()->StartupRoutine();
     else

@@ -18,6 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleMarkerSet.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/SpriteEffect.h"
@@ -235,6 +239,28 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildMapObject;
     return BuildPanel;
 }
+// A unit view of type V with its body renderer.
+template <class V>
+void BuildUnitView(eng::GameObject* root) {
+    auto* view = root->AddComponent<V>();
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->SetParent(root->transform(), false);
+    view->body = body->AddComponent<BattleSpriteRenderer>();
+}
+
+void BuildBattleMarker(eng::GameObject* root) {
+    root->AddComponent<BattleMarker>();
+}
+
+eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std::string& name) {
+    if (group == BattleObjectSpawner::kPrefabGroup && name == BattleObjectSpawner::kPartyViewName)
+        return BuildUnitView<PartyUnitView>;
+    if (group == BattleObjectSpawner::kPrefabGroup && name == BattleObjectSpawner::kEnemyViewName)
+        return BuildUnitView<EnemyUnitView>;
+    if (group == BattleMarkerSet::kPrefabGroup && name == BattleMarkerSet::kPrefabName)
+        return BuildBattleMarker;
+    return BuildPanel;
+}
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
@@ -319,6 +345,24 @@ void SamplePrefabs::RegisterField() {
             store.Exists(address + ".json"))
             continue;
         eng::PrefabCatalog::Register(address, &SpriteEffect::BuildPrefab);
+    }
+}
+
+void SamplePrefabs::RegisterBattle() {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    for (const std::string& group : registry.GetGroupNames()) {
+        if (!group.starts_with("battle_"))
+            continue;
+        for (const std::string& name : registry.GetAllInGroup(group)) {
+            const std::string address = registry.GetAddress(group, name);
+            if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+                store.Exists(address + ".json") || store.Exists(address + ".sprite.json"))
+                continue;
+            eng::PrefabCatalog::Register(address, BattleBuilderOf(group, name));
+        }
     }
 }
 

@@ -21,6 +21,11 @@ public:
     // roles, an actor view, and a map object for the marker and each map object type (type 5's with a
     // sprite renderer, so that the common characters can share its material).
     static void RegisterField();
+    // The builders of the battle's prefabs the object spawner loads (every group whose name starts with
+    // "battle_"), unless one is registered already or a data file is stored there: the party and enemy unit
+    // views with their body renderer, the marker, and a plain object for the stages, the cursor and the
+    // enemies' own objects.
+    static void RegisterBattle();
 };
 
 }  // namespace game

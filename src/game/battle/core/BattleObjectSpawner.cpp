@@ -63,7 +63,7 @@ const FormationEntry* PartySlotList::FindSlotOf(const OwnedCharacter& character)
 }
 
 const std::array<const char*, 4>& BattleObjectSpawner::SpriteSuffixes() {
-    static const std::array<const char*, 4> suffixes{"a", "b", "c", "d"};
+    static const std::array<const char*, 4> suffixes{"_a", "_b", "_c", "_d"};
     return suffixes;
 }
 
@@ -86,8 +86,7 @@ BattleObjectSpawner::BattleObjectSpawner() = default;
 
 BattleObjectSpawner::~BattleObjectSpawner() = default;
 
-// --- Creation
-// -------------------------------------------------------------------------------------------------
+// --- Creation ---
 
 std::shared_ptr<BattleObjectSpawner> BattleObjectSpawner::GetOrCreate(std::int32_t formationId,
                                                                       std::int32_t backgroundId) {
@@ -168,8 +167,7 @@ std::string BattleObjectSpawner::BackgroundKey(std::int32_t backgroundId) {
     return kBackgroundKeyPrefix + std::to_string(backgroundId);
 }
 
-// --- Requests
-// -------------------------------------------------------------------------------------------------
+// --- Requests ---
 
 void BattleObjectSpawner::AddToPhase(std::shared_ptr<LoadStep> step, int phase) {
     Phase(phase).push_back(std::move(step));
@@ -266,8 +264,7 @@ void BattleObjectSpawner::PreloadFormation() {
             RequestEnemy(*monster);
 }
 
-// --- Readiness
-// ------------------------------------------------------------------------------------------------
+// --- Readiness ---
 
 bool BattleObjectSpawner::CheckPhase(int phase) {
     std::vector<std::shared_ptr<LoadStep>>& list = Phase(phase);
@@ -281,7 +278,11 @@ bool BattleObjectSpawner::CheckPhase(int phase) {
     if (!done)
         return false;
     list.clear();
-    if (pendingStageId_ != 0)
+    // The new background goes up once nothing is loading any more: its own request may sit in a phase that
+    // is checked later, and placing it before it is there would lose it.
+    const bool allLoaded =
+        std::all_of(phases_.begin(), phases_.end(), [](const auto& steps) { return steps.empty(); });
+    if (pendingStageId_ != 0 && allLoaded)
         PlacePendingBackground();
     return true;
 }
@@ -296,8 +297,7 @@ void BattleObjectSpawner::AddError(std::string error) {
     errors_.push_back(std::move(error));
 }
 
-// --- Background changes
-// ---------------------------------------------------------------------------------------
+// --- Background changes ---
 
 bool BattleObjectSpawner::LoadStage(std::int32_t stageId, int phase) {
     pendingStageId_ = stageId;
@@ -337,8 +337,7 @@ void BattleObjectSpawner::PlacePendingBackground() {
     ReplaceStage(id);
 }
 
-// --- Lookups
-// --------------------------------------------------------------------------------------------------
+// --- Lookups ---
 
 std::vector<std::shared_ptr<LoadStep>>& BattleObjectSpawner::Phase(int phase) {
     if (phase < 0 || phase >= static_cast<int>(kStageCount))
@@ -398,8 +397,7 @@ std::string BattleObjectSpawner::BuildName(std::int32_t value, const std::string
     return std::string("unit_") + std::to_string(value) + std::to_string(id) + kSpriteSeparator + text;
 }
 
-// --- Spawning and placing
-// -------------------------------------------------------------------------------------
+// --- Spawning and placing ---
 
 eng::GameObject* BattleObjectSpawner::Instantiate(const std::string& key, eng::Transform* parent) {
     const auto it = assetKeys_.find(key);
@@ -440,8 +438,7 @@ bool BattleObjectSpawner::TryGetOverridePosition(const EnemyRecord& monster, std
     return false;
 }
 
-// --- End
-// ------------------------------------------------------------------------------------------------------
+// --- End ---
 
 void BattleObjectSpawner::Reset() {
     for (const eng::Ref<eng::GameObject>& object : spawnedObjects_)

@@ -89,7 +89,7 @@ public:
     static constexpr const char* kCursorName = "cursor";
     static constexpr const char* kSpritePrefix = "sprite_";
     static constexpr const char* kSpriteSeparator = "_";
-    static constexpr const char* kBaseSeparator = "_";
+    static constexpr const char* kBaseSeparator = "_body";
     static constexpr const char* kEnemyAssetPrefix = "enemy_";
     static constexpr const char* kEnemyAssetGroup = "battle_enemy";
     static constexpr const char* kDefaultEnemyAssetName = "default";
@@ -112,10 +112,9 @@ public:
     BattleObjectSpawner();
     ~BattleObjectSpawner() override;
 
-    // --- Creation
-    // -------------------------------------------------------------------------------------------- The
-    // spawner the field's encounter preparation holds when there is one (and it was made for this formation);
-    // else a new one, set up and loading, that nobody holds.
+    // --- Creation ---
+    // The spawner the field's encounter preparation holds when there is one (and it was made for this
+    // formation); else a new one, set up and loading, that nobody holds.
     static std::shared_ptr<BattleObjectSpawner> GetOrCreate(std::int32_t formationId,
                                                             std::int32_t backgroundId);
     // Fills the field's encounter seam: an encounter's prepared objects are a spawner set up for the
@@ -149,12 +148,11 @@ public:
     // The key a background id is requested under.
     static std::string BackgroundKey(std::int32_t backgroundId);
 
-    // --- Requests (a key is requested once per spawner)
-    // --------------------------------------------------------- Registers (group, name) under the key and
-    // starts its request as T in the phase's list; a key already registered changes nothing and starts
-    // nothing. A phase outside 0 to 2 is an IndexOutOfRangeException, raised after the key is registered and
-    // its request started. A request that finishes at once without its asset (the registry lacks the group or
-    // the name) is kept as an error.
+    // --- Requests (a key is requested once per spawner) ---
+    // Registers (group, name) under the key and starts its request as T in the phase's list; a key already
+    // registered changes nothing and starts nothing. A phase outside 0 to 2 is an IndexOutOfRangeException,
+    // raised after the key is registered and its request started. A request that finishes at once without its
+    // asset (the registry lacks the group or the name) is kept as an error.
     template <class T>
     void RequestAsset(const std::string& key, const std::string& group, const std::string& name, int phase) {
         if (assetKeys_.contains(key))
@@ -193,10 +191,9 @@ public:
     // RequestEnemy for every filled slot of the formation, in slot order.
     void PreloadFormation();
 
-    // --- Readiness
-    // -------------------------------------------------------------------------------------------- Polls once
-    // every unfinished request of the phase (every one is visited); true (and the list emptied) once none is
-    // left unfinished. Then a pending background is placed.
+    // --- Readiness ---
+    // Polls once every unfinished request of the phase (every one is visited); true (and the list emptied)
+    // once none is left unfinished. Then a pending background is placed, once no phase holds a request.
     bool CheckPhase(int phase);
     bool IsStepDone(int phase) { return CheckPhase(phase); }
     // Phase 2 first, phase 0 only once phase 2 is done; true when both are.
@@ -207,10 +204,9 @@ public:
     bool HasFailed() const { return !errors_.empty(); }
     const std::vector<std::string>& GetErrors() const { return errors_; }
 
-    // --- Background changes
-    // ----------------------------------------------------------------------------------- Remembers the
-    // background as pending, requests it in the phase and answers IsReady; once ready the old background
-    // object is replaced by the new one.
+    // --- Background changes ---
+    // Remembers the background as pending, requests it in the phase and answers IsReady; once ready the old
+    // background object is replaced by the new one.
     bool LoadStage(std::int32_t stageId, int phase);
     // LoadStage again with the pending background, in phase 0.
     bool ReloadStage();
@@ -220,8 +216,7 @@ public:
     // The transform backgrounds are placed under; the battle's stage root when none is set.
     void SetStageAnchor(eng::Transform* anchor) { stageAnchor_ = anchor; }
 
-    // --- Lookups (null for a key never registered; the registry is not asked)
-    // ---------------------------------
+    // --- Lookups (null for a key never registered; the registry is not asked) ---
     template <class T>
     T* GetAsset(const std::string& key) const {
         const auto it = assetKeys_.find(key);
@@ -249,10 +244,9 @@ public:
     // The leading text, the value, the id as decimal text, the separator and the text, joined.
     static std::string BuildName(std::int32_t value, const std::string& text, std::int32_t id);
 
-    // --- Spawning and placing
-    // --------------------------------------------------------------------------------- The key's prefab
-    // instantiated under the parent and kept among the spawned objects; null (with an error line) when the
-    // key or its prefab is missing.
+    // --- Spawning and placing ---
+    // The key's prefab instantiated under the parent and kept among the spawned objects; null (with an error
+    // line) when the key or its prefab is missing.
     eng::GameObject* Instantiate(const std::string& key, eng::Transform* parent);
     // An enemy's view under the parent, set up from its sprite record; null when the monster is placed as a
     // sprite unit instead (build variant 6's override list) or the view prefab is missing.
@@ -274,8 +268,7 @@ public:
                                 std::int32_t& slot) const;
     const std::vector<eng::Ref<eng::GameObject>>& GetSpawnedObjects() const { return spawnedObjects_; }
 
-    // --- End
-    // --------------------------------------------------------------------------------------------------
+    // --- End ---
     // Destroys every spawned object (the list keeps its entries); the battle manager's reset calls it.
     void Reset();
     // Unloads every registered asset and forgets the keys; unused assets are let go.

@@ -1,3 +1,4 @@
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -67,6 +68,11 @@ void BattleObjectSpawner::SetupEnemyView(EnemyUnitView& view, std::int32_t sprit
     const eng::Vector2 size = SpriteSize(sprite);
     const eng::Vector2 anchor{static_cast<float>(record->GetInt(1)), static_cast<float>(record->GetInt(2))};
     const eng::Vector2 offset{static_cast<float>(record->GetInt(3)), static_cast<float>(record->GetInt(4))};
+    if (!view.body) {
+        eng::Debug::LogError("BattleObjectSpawner: the enemy view of sprite record " +
+                             std::to_string(spriteRecordId) + " has no body renderer");
+        return;
+    }
     view.Setup(static_cast<std::int32_t>(size.x), static_cast<std::int32_t>(size.y), anchor, offset);
     view.SetSprite(sprite);
 }

@@ -64,6 +64,10 @@ public:
     bool Contains(const std::string& group, const std::string& name) const;
     // A new list, empty for an unknown group.
     std::vector<std::string> GetAllInGroup(const std::string& group) const;
+    // The registry's group names in table order; none without a store.
+    std::vector<std::string> GetGroupNames() const {
+        return HasStore() ? Store().groupNames() : std::vector<std::string>();
+    }
 
     // Empties every group, drops the store and the instance; the next Instance() is a new, empty registry.
     static void Release();
