@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/BattleController.h"
@@ -18,16 +20,36 @@
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/data/master/FormationRecord.h"
+#include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/managers/IResultWindow.h"
 #include "game/ui/managers/ResultWindowHost.h"
 
 namespace {
 
 using game::BattleController;
+
+// The battle's result window as the end sequence sees it: opened with the result, closed when the player
+// says.
+class StandInResultWindow : public eng::MonoBehaviour, public game::IResultWindow {
+public:
+    eng::Routine Initialise() override { co_return; }
+    void Open(std::shared_ptr<const game::VictoryResult>, bool) override { opened = true; }
+    void Tick() override {}
+    bool IsClosed() const override { return closed; }
+    void Close() override {}
+    std::string TypeName() const override { return "StandInResultWindow"; }
+
+    bool opened = false;
+    bool closed = false;
+};
 
 // The sample party against formation 1's two Mire Rats, run by a battle controller on the battle scene
 // object from its start routine on. The stage's unit creation puts the sample's units in the roster; the
@@ -42,6 +64,15 @@ protected:
         resultRoot->SetActive(false);
         resultHost = eng::GameObject::Create("result host")->AddComponent<game::ResultWindowHost>();
         resultHost->windowRoot = eng::Ref<eng::GameObject>(resultRoot);
+        // The host makes its window from the asset-name table's prefab: here a stand-in the test closes.
+        game::NameMapTable::SetInstance(game::NameMapTable::FromJson(
+            master_test::ReadFile(testing_support::SampleDataRoot() / "ui" / "name_map.json")));
+        const std::string windowName = game::NameMapTable::Instance().GetName<eng::GameObject>(
+            game::ResultWindowHost::kPrefabGroup, game::ResultWindowHost::kPrefabKey);
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::ResultWindowHost::kPrefabGroup, windowName),
+            [](eng::GameObject* root) { root->AddComponent<StandInResultWindow>(); });
+        eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
 
         game::BattleStageSeams& stage = game::BattleStageSeams::Current();
         stage.initSelector = [this](int step) { selectorFrames.push_back({step, eng::Time::frameCount()}); };
@@ -190,6 +221,12 @@ TEST_F(BattleSequenceTest, AWonBattleWritesThePartyBackGivesItsMoneyAndShowsTheR
     EXPECT_EQ(userData.GetVictoryCount(), victories + 1);
     Step(10);
     EXPECT_EQ(controller->CurrentKey(), BattleController::kVictory) << "waits for the result window";
+    auto* window = resultRoot->GetComponentInChildren<StandInResultWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->opened);
+    window->closed = true;
+    Step(2);
+    EXPECT_NE(controller->CurrentKey(), BattleController::kVictory) << "goes on once the window is closed";
 }
 
 TEST_F(BattleSequenceTest, EachOutcomeTakesItsRoute) {
