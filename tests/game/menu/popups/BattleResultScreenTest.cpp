@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
@@ -21,7 +23,11 @@
 #include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/ResultListRows.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/CaptionLabel.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/PopupFixture.h"
 
 namespace {
 
@@ -208,6 +214,44 @@ TEST_F(PopupsBattleResultScreenTest, ItemsConfirmOnlyOnceArmedAndShowARowPerItem
     items->FillRows({});
     EXPECT_EQ(ShownItemRows(), 0u);
     EXPECT_TRUE(items->header->label->gameObject()->activeSelf()) << "the header stays";
+}
+
+TEST_F(PopupsBattleResultScreenTest, TheQuitQuestionHoldsThePagesNoGoesBackAndYesQuits) {
+    const std::string address =
+        game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ButtonPopup");
+    ASSERT_FALSE(address.empty());
+    eng::PrefabCatalog::Register(address, [](eng::GameObject* root) { popup_test::BuildButtonPopup(root); });
+    eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+    auto* factory = roots->AddComponent<game::PrefabFactory>();
+    factory->Blocker = eng::GameObject::CreateUI("Blocker");
+    factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+    factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+    eng::Coroutine load = factory->StartCoroutine(factory->Load<game::ButtonPopup>());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+
+    screen->Setup(Result(false, false, 1), true);
+    Frames(1);
+    screen->RequestState(BattleResultScreen::kItemsPage);
+    Frames(1);
+    screen->RequestState(BattleResultScreen::kBlocked);
+    Frames(1);
+    ASSERT_EQ(screen->CurrentState(), BattleResultScreen::kBlocked);
+    ASSERT_TRUE(screen->RequestQuit());
+    EXPECT_FALSE(screen->RequestQuit()) << "one question at a time";
+    screen->RequestState(BattleResultScreen::kItemsPage);
+    Frames(2);
+    EXPECT_EQ(screen->CurrentState(), BattleResultScreen::kBlocked) << "the pages stand still";
+
+    screen->QuitPopup()->GetFirstButton()->button->onClick.Invoke();
+    EXPECT_EQ(screen->QuitPopup(), nullptr);
+    EXPECT_EQ(screen->CurrentState(), BattleResultScreen::kItemsPage) << "no re-enters the page before";
+    EXPECT_EQ(ShownItemRows(), 1u);
+    EXPECT_FALSE(eng::Application::quitRequested());
+
+    ASSERT_TRUE(screen->RequestQuit());
+    screen->QuitPopup()->GetSecondButton()->button->onClick.Invoke();
+    EXPECT_EQ(screen->QuitPopup(), nullptr);
+    EXPECT_TRUE(eng::Application::quitRequested());
 }
 
 }  // namespace
