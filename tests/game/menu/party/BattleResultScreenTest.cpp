@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/party/ResultWindowPrefab.h"
+#include "game/menu/title/ResultTexts.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ protected:
     }
     void TickDriven() override {}
     std::string Gain(std::size_t row) { return screen->expPanel->rows[row]->view->gainText->text(); }
+    std::string Remaining(std::size_t row) {
+        return screen->expPanel->rows[row]->view->remainingText->text();
+    }
 
     game::BattleResultScreen* screen = nullptr;
 };
@@ -61,6 +66,20 @@ TEST_F(BattleResultScreenTest,
     Frames(1);
     EXPECT_EQ(Gain(0), "886");
     EXPECT_EQ(Gain(1), "889");
+}
+
+TEST_F(BattleResultScreenTest, AMemberAtTheTopLevelKeepsTheFixedTextWhileOthersCountAndAfterASkip) {
+    screen->OpenExp(Result({Member("Top", kCap, kCap), Member("Ada", 100, 400)}), nullptr);
+    RunUntilState(1);
+    const std::string fixed = Remaining(0);
+    EXPECT_EQ(fixed, game::title::PlaceText(game::MessageKeys::ResultAtCap));
+    Frames(40);
+    EXPECT_EQ(Remaining(0), fixed);
+    EXPECT_NE(Gain(1), "300") << "the other member counts";
+    PassGate();
+    screen->Decide();
+    EXPECT_EQ(Remaining(0), fixed);
+    EXPECT_EQ(Gain(0), "0");
 }
 
 TEST_F(BattleResultScreenTest, AnAdvanceWithinTheGateDoesNothingTheFirstSkipsTheCountTheNextEndsOnce) {
