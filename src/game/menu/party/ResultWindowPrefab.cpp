@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/menu/party/BattleResultScreen.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindow.h"
 #include "game/menu/title/BattleResultWindow.h"
@@ -178,6 +179,13 @@ void ResultWindowPrefab::BuildWindow(eng::GameObject* root) {
     window->pageView = BuildPageView(root);
     window->itemsPanel = BuildItems(root);
     window->listPanel = BuildList(root);
+}
+
+void ResultWindowPrefab::BuildScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<BattleResultScreen>();
+    screen->totalsPanel = BuildPoints(root);
+    screen->expPanel = BuildGainRows(root);
+    screen->levelUpPanel = BuildDetail(root);
 }
 
 void ResultWindowPrefab::BuildGainedEntryRow(eng::GameObject* root) {

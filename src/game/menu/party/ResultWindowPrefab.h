@@ -22,6 +22,8 @@ public:
     static constexpr std::array<std::int32_t, 7> kDetailKinds{1, 2, 3, 4, 5, 6, 7};
 
     static void BuildWindow(eng::GameObject* root);
+    // The button-driven result screen: the points, a gain row per party place and the detail page.
+    static void BuildScreen(eng::GameObject* root);
     static void BuildGainedEntryRow(eng::GameObject* root);
     static void BuildGrowthTextRow(eng::GameObject* root);
 };

@@ -62,7 +62,8 @@ void ObtainedItemsPanel::Show(const std::vector<const MasterRecord*>& items, boo
     requestedState_ = 1;
 }
 
-void ObtainedItemsPanel::SetRows(const std::vector<const MasterRecord*>& items) {
+void ObtainedItemsPanel::FillRows(const std::vector<eng::Ref<owned::RecordRowView>>& rows,
+                                  const std::vector<const MasterRecord*>& items) {
     std::vector<const MasterRecord*> shown;
     for (const MasterRecord* item : items)
         if (item != nullptr)

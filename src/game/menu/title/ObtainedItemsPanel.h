@@ -38,7 +38,10 @@ public:
     void Show(const std::vector<const MasterRecord*>& items, bool alternateGuide,
               std::function<void()> onDone);
     // Row i shows item i; rows past the items are hidden, items past the rows are not shown.
-    void SetRows(const std::vector<const MasterRecord*>& items);
+    void SetRows(const std::vector<const MasterRecord*>& items) { FillRows(rows, items); }
+    // The same over any set of rows (the button-driven items page shares it).
+    static void FillRows(const std::vector<eng::Ref<owned::RecordRowView>>& rows,
+                         const std::vector<const MasterRecord*>& items);
     // The per-frame step, called by the result window.
     void Tick();
     void RequestState(std::int32_t state) { requestedState_ = state; }
