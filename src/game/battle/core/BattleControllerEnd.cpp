@@ -43,14 +43,11 @@ namespace {
 constexpr std::int32_t kStoreStatesFlag = 1;
 constexpr std::int32_t kNoResultsFlag = 3;
 constexpr std::int32_t kNoFanfareFlag = 4;
-constexpr std::int32_t kWhiteFadeFlag = 5;
 constexpr std::int32_t kStopFieldMusicFlag = 6;
-constexpr std::int32_t kNoStanceFlag = 7;
 constexpr std::int32_t kNoResultsFlagB = 10;
 constexpr std::int32_t kNoRewardsFlag = 11;
 constexpr std::int32_t kSpecialFanfareFlag = 16;
 constexpr std::int32_t kDefeatToFadeFlag = 24;
-constexpr std::int32_t kNoStanceFlagB = 25;
 constexpr std::int32_t kStopMusicFlag = 26;
 
 // The conditions whose party behaviours keep updating while the end waits: the knock-out and absence.
@@ -70,8 +67,6 @@ constexpr std::int32_t kSurroundedKind = 4;
 constexpr float kVictoryWaitSeconds = 0.7f;
 constexpr float kDefeatWaitSeconds = 0.4f;
 constexpr float kConfirmHoldSeconds = 3.0f;
-constexpr float kFadeSeconds = 0.5f;
-constexpr float kDefeatFadeSeconds = 1.0f;
 constexpr float kDefeatMusicSeconds = 0.3f;
 constexpr float kDefeatMusicSetting = 0.3f;
 

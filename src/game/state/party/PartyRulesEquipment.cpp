@@ -115,8 +115,9 @@ void PartyRules::RebuildHolderMaps(std::vector<std::shared_ptr<OwnedItem>>& item
         for (const auto& [slot, item] : character->Equipment()) {
             if (item == nullptr)
                 continue;
-            const auto first = std::find_if(copies.begin(), copies.end(), [&item](const auto& entry) {
-                return entry != nullptr && entry->GetItemId() == item->GetItemId();
+            const std::int32_t itemId = item->GetItemId();
+            const auto first = std::find_if(copies.begin(), copies.end(), [itemId](const auto& entry) {
+                return entry != nullptr && entry->GetItemId() == itemId;
             });
             if (first != copies.end())
                 AddToHolderMap(first->get(), character->GetId(), slot);
