@@ -18,6 +18,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -35,7 +36,10 @@
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -54,13 +58,15 @@ std::string ReadText(const std::filesystem::path& path) {
 struct BenchField {
     ~BenchField() {
         if (builder != nullptr) {
-            controller.Release();
+            if (entered)
+                controller.Release();
             builder->DestroyAllMaps();
         }
     }
-    // `prepare` runs once the engine exists, before the map loads.
+    // `prepare` runs once the engine exists, before the map loads. Without `enter` the map is built and
+    // activated but left for another controller to enter.
     bool SetUp(benchmark::State& state, std::int32_t mapId, const std::string& mapName,
-               const std::function<void()>& prepare = nullptr) {
+               const std::function<void()>& prepare = nullptr, bool enter = true) {
         const std::filesystem::path root = std::filesystem::path(KESTREL_SOURCE_DIR) / "data" / "sample";
         eng::EngineConfig config;
         config.dataRoot = root;
@@ -128,7 +134,11 @@ struct BenchField {
             return false;
         }
         builder->ActivateMap(mapName);
+        request_ = request;
+        if (!enter)
+            return true;
 
+        entered = true;
         controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
         controller.CreateActors();
@@ -145,9 +155,15 @@ struct BenchField {
         controller.UpdateView();
     }
 
+    const std::shared_ptr<game::MapLoadRequest>& GetRequest() const { return request_; }
+
     std::unique_ptr<eng::EngineHost> host;
     std::shared_ptr<game::FieldMapBuilder> builder;
     game::FieldMapController controller;
+    bool entered = false;
+
+private:
+    std::shared_ptr<game::MapLoadRequest> request_;
 };
 
 void BM_FieldMapControllerFrame(benchmark::State& state) {
@@ -212,34 +228,21 @@ BENCHMARK(BM_FieldWalkingFrame)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The walking field on the road with a hundred townspeople: each frame the pad handler steps the player
-// along the road and back, the controller runs its per-frame contract, checks the step triggers of the
-// player's next step and facing (the townspeople, a row of signs and raised tiles among the registered
-// objects), and asks for each townsperson whether the tile ahead of it is free and who stands in front of it.
-// Reported as logic frames per second, read against the 16.7 ms frame.
-void BM_FieldStepTriggerFrame(benchmark::State& state) {
-    constexpr int kTownspeople = 100;
-    BenchField field;
-    if (!field.SetUp(state, 2, "location.mistwood_road"))
-        return;
-    game::FieldMapController& controller = field.controller;
-    game::FieldControlHandler* pad = controller.GetControlHandler(0);
-    game::FieldActor* player = controller.GetPlayer();
-    if (pad == nullptr || player == nullptr) {
-        state.SkipWithError("no player to walk");
-        return;
-    }
+// A hundred townspeople (or `count`) on the rows above and below the player's, spread along the road, and a
+// row of signs and raised tiles, all registered with the object group registry beside the player.
+std::vector<game::FieldNpcActor*> PopulateRoad(game::FieldMapController& controller, game::FieldActor& player,
+                                               int count) {
     game::ObjectGroupRegistry& registry = game::ObjectGroupRegistry::Instance();
-    registry.Register(game::FieldObjectMember::Ensure(*player));
+    registry.Register(game::FieldObjectMember::Ensure(player));
     const eng::Vector2Int size = controller.GetMapSize();
     std::vector<game::FieldNpcActor*> townspeople;
-    for (int i = 0; i < kTownspeople; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* person = eng::GameObject::Create("Townsperson")->AddComponent<game::FieldNpcActor>();
         // Rows above and below the player's, spread along the road.
         const float tileX = static_cast<float>(i % size.x);
         const float tileY = static_cast<float>((i / size.x) % size.y);
         eng::Vector3 at = controller.TileToWorld({tileX, tileY, 0.0f});
-        if (at.y == player->transform()->position().y)
+        if (at.y == player.transform()->position().y)
             at.y += 32.0f;
         person->transform()->set_position(at);
         person->SetFacing({1.0f, 0.0f}, false);
@@ -262,6 +265,41 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         height->level = 1;
         registry.Register(height);
     }
+    return townspeople;
+}
+
+// Asks for each townsperson whether the tile ahead of it is free and who stands in front of it; the count of
+// free tiles.
+std::int64_t QueryTownspeople(game::FieldMapController& controller,
+                              const std::vector<game::FieldNpcActor*>& townspeople) {
+    std::int64_t free = 0;
+    for (game::FieldNpcActor* person : townspeople) {
+        const eng::Vector3 facing = person->GetFacing();
+        eng::Vector3 ahead = person->transform()->position() + facing * 16.0f;
+        free += controller.IsFreeFor(*person, ahead) ? 1 : 0;
+        benchmark::DoNotOptimize(controller.FindObjectInFront(*person));
+    }
+    return free;
+}
+
+// The walking field on the road with a hundred townspeople: each frame the pad handler steps the player
+// along the road and back, the controller runs its per-frame contract, checks the step triggers of the
+// player's next step and facing (the townspeople, a row of signs and raised tiles among the registered
+// objects), and asks for each townsperson whether the tile ahead of it is free and who stands in front of it.
+// Reported as logic frames per second, read against the 16.7 ms frame.
+void BM_FieldStepTriggerFrame(benchmark::State& state) {
+    constexpr int kTownspeople = 100;
+    BenchField field;
+    if (!field.SetUp(state, 2, "location.mistwood_road"))
+        return;
+    game::FieldMapController& controller = field.controller;
+    game::FieldControlHandler* pad = controller.GetControlHandler(0);
+    game::FieldActor* player = controller.GetPlayer();
+    if (pad == nullptr || player == nullptr) {
+        state.SkipWithError("no player to walk");
+        return;
+    }
+    const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(controller, *player, kTownspeople);
     float direction = 1.0f;
     std::int64_t free = 0;
     for (auto _ : state) {
@@ -273,12 +311,7 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         pad->OnMove({direction, 0.0f});
         field.Frame();
         controller.CheckStepTriggers(*player);
-        for (game::FieldNpcActor* person : townspeople) {
-            const eng::Vector3 facing = person->GetFacing();
-            eng::Vector3 ahead = person->transform()->position() + facing * 16.0f;
-            free += controller.IsFreeFor(*person, ahead) ? 1 : 0;
-            benchmark::DoNotOptimize(controller.FindObjectInFront(*person));
-        }
+        free += QueryTownspeople(controller, townspeople);
         state.PauseTiming();
         field.host->RunFrames(1);
         state.ResumeTiming();
@@ -289,5 +322,88 @@ void BM_FieldStepTriggerFrame(benchmark::State& state) {
         static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_FieldStepTriggerFrame)->Unit(benchmark::kMicrosecond);
+
+// The main scene's root as far as the field scene sees it: the scene kept in the walking state, no field
+// host. The scene's start-up tasks are dropped: the bench makes the map controller and enters the map itself.
+class BenchSceneOwner : public eng::MonoBehaviour, public game::FieldSceneOwner {
+public:
+    int state = 0;
+    std::shared_ptr<game::ParameterSet> parameters;
+
+    int GetMainSceneStateTyped() const override { return state; }
+    void ChangeMainSceneState(int next, std::shared_ptr<game::ParameterSet> with) override {
+        state = next;
+        parameters = std::move(with);
+    }
+    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return parameters; }
+    bool RequestScene(const std::string&) override { return true; }
+    void EnqueueTask(game::TaskPtr) override {}
+    bool IsSceneOwnerActive() const override { return true; }
+    game::FieldEventHost* GetFieldHost() override { return nullptr; }
+};
+
+// A full field logic frame on the road: the field scene controller's walking update (input, the map
+// controller's per-frame calls, the step triggers of the frame) with the player walking the road and back,
+// then the step triggers of the player's next step and facing and the occupancy queries of a hundred
+// townspeople. Reported as logic frames per second, read against the 16.7 ms frame.
+void BM_FieldSceneWalkingFrame(benchmark::State& state) {
+    constexpr int kTownspeople = 100;
+    BenchField field;
+    BenchSceneOwner* owner = nullptr;
+    game::FieldSceneController* scene = nullptr;
+    const auto makeScene = [&] {
+        owner = eng::GameObject::Create("MainRoot")->AddComponent<BenchSceneOwner>();
+        eng::GameObject* root = eng::GameObject::Create("Main0");
+        scene = root->AddComponent<game::FieldSceneController>();
+        scene->fieldInput = root->AddComponent<game::FieldInputRelay>();
+        scene->SetOwner(owner, owner);
+    };
+    if (!field.SetUp(state, 2, "location.mistwood_road", makeScene, false))
+        return;
+    // The scene takes the shared map builder; the map is built already, so its start-up only makes the map
+    // controller, which then enters the road.
+    const game::FieldMapBuilder::Prefabs prefabs = field.builder->GetPrefabs();
+    scene->Initialize();
+    field.builder->GetPrefabs() = prefabs;
+    scene->SetUpMapView();
+    game::FieldMapController* controller = scene->GetMapController();
+    if (controller == nullptr) {
+        state.SkipWithError("the scene made no map controller");
+        return;
+    }
+    controller->SetLoadRequest(field.GetRequest());
+    controller->EnterMap();
+    owner->state = 3;
+    scene->OnSceneStateEnter(3);
+    game::FieldControlHandler* pad = controller->GetControlHandler(0);
+    game::FieldActor* player = controller->GetPlayer();
+    if (pad == nullptr || player == nullptr) {
+        state.SkipWithError("no player to walk");
+        return;
+    }
+    const std::vector<game::FieldNpcActor*> townspeople = PopulateRoad(*controller, *player, kTownspeople);
+    float direction = 1.0f;
+    std::int64_t free = 0;
+    for (auto _ : state) {
+        const float x = player->transform()->position().x;
+        if (x > 200.0f)
+            direction = -1.0f;
+        else if (x < -200.0f)
+            direction = 1.0f;
+        pad->OnMove({direction, 0.0f});
+        scene->OnSceneStateUpdate(3);
+        controller->CheckStepTriggers(*player);
+        free += QueryTownspeople(*controller, townspeople);
+        state.PauseTiming();
+        field.host->RunFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["free_tiles"] =
+        static_cast<double>(free) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    scene->Release();
+}
+BENCHMARK(BM_FieldSceneWalkingFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/WalkerData.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -170,6 +171,9 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
         auto* actor = component->GetComponent<game::FieldProxyActor>();
         ASSERT_NE(actor, nullptr) << "the sample's actor prefab";
         EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+        // The map entry registers only objects that are group members: the townspeople must be, or the
+        // step triggers and occupancy queries would walk straight through them.
+        EXPECT_NE(component->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);
         characters.push_back(component->record->linkId);
     }
     std::sort(characters.begin(), characters.end());

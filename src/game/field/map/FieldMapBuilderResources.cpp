@@ -12,6 +12,7 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 
@@ -45,6 +46,14 @@ T* RequireComponent(eng::GameObject* instance, const char* what) {
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the {} prefab has no component of its kind", what));
     return component;
+}
+
+// Every field actor the builder makes is a member of the object group registry, so the step triggers and
+// occupancy queries see it once the map entry registers the map's objects.
+FieldActor* AsMember(FieldActor* actor) {
+    if (actor != nullptr)
+        FieldObjectMember::Ensure(*actor);
+    return actor;
 }
 
 }  // namespace
@@ -139,15 +148,15 @@ eng::GameObject* FieldMapBuilder::InstantiateParked(eng::GameObject* prefab) {
 }
 
 FieldActor* FieldMapBuilder::CreateActorObject() {
-    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kActor)), kActor);
+    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kActor)), kActor));
 }
 
 FieldActor* FieldMapBuilder::CreateFactoryAObject() {
-    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryA)), kFactoryA);
+    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryA)), kFactoryA));
 }
 
 FieldActor* FieldMapBuilder::CreateFactoryBObject() {
-    return RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryB)), kFactoryB);
+    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryB)), kFactoryB));
 }
 
 MapObjectComponent* FieldMapBuilder::CreateType5Object() {
@@ -164,14 +173,14 @@ FieldActor* FieldMapBuilder::CreateProxyActor() {
     eng::GameObject* instance = eng::GameObject::Create("");
     instance->transform()->SetParent(holder_.get(), true);
     instance->transform()->set_position(kParkedPosition);
-    return instance->AddComponent<FieldProxyActor>();
+    return AsMember(instance->AddComponent<FieldProxyActor>());
 }
 
 FieldActor* FieldMapBuilder::CreateCursorActor() {
     if (!holder_)
         throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
     eng::GameObject* instance = CopyFieldPrefab(RequirePrefab(kCursorActor), holder_.get());
-    return RequireComponent<FieldActor>(instance, kCursorActor);
+    return AsMember(RequireComponent<FieldActor>(instance, kCursorActor));
 }
 
 MapObjectComponent* FieldMapBuilder::CreateMarkerObject(eng::GameObject* parent) {

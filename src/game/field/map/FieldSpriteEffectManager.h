@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -41,6 +43,12 @@ public:
     // The one name each configured object asset group contributes.
     static constexpr const char* kConfiguredName = "settings";
 
+    // One sprite effect the field's start-up sets up: its value pairs, of which the set-up hands on the
+    // first.
+    struct SpriteEffectEntry {
+        std::vector<std::pair<std::int32_t, std::int32_t>> values;
+    };
+
     FieldSpriteEffectManager();
 
     static const std::shared_ptr<FieldSpriteEffectManager>& Instance();
@@ -53,6 +61,8 @@ public:
     TaskPtr GetLoadTask() const { return FieldPreloadSet::BuildLoadTask(preloadSet_); }
     const Groups& GetGroups(std::size_t type) const { return groups_.at(type); }
     const std::shared_ptr<FieldPreloadSet>& GetPreloadSet() const { return preloadSet_; }
+    // The sprite effects the field's start-up walks, in order; none so far.
+    const std::vector<SpriteEffectEntry>& GetSpriteEffectEntries() const { return spriteEffects_; }
 
     static void BuildExtraTables();
     static void UnloadExtra();
@@ -78,6 +88,7 @@ private:
 
     std::array<Groups, kTypeCount> groups_;
     std::shared_ptr<FieldPreloadSet> preloadSet_ = std::make_shared<FieldPreloadSet>();
+    std::vector<SpriteEffectEntry> spriteEffects_;
 };
 
 }  // namespace game

@@ -385,6 +385,20 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         const FieldLocationState& location = FieldLocationState::Instance();
         if (location.timeLimit.has_value())
             FieldLocationState::RestoreTimeLimit(*location.timeLimit);
+        // A saved leader slot outside the formation counts as missing: it is named once and the leader falls
+        // back to the first occupied slot, which is written back.
+        const std::int32_t savedLeader = location.location.leaderSlot;
+        const auto formationSize = static_cast<std::int32_t>(user.Formation().size());
+        if (savedLeader < -1 || savedLeader >= formationSize) {
+            Log::Instance().WriteWarning(
+                LogLevel::General,
+                fmt::format("Field: the saved leader slot {} lies outside the formation ({} slots); the "
+                            "leader falls back to the first occupied slot",
+                            savedLeader, formationSize));
+            if (savedLeader < -1)
+                FieldLocationState::Instance().SetLeaderSlot(0);
+            GetLeaderSlot();
+        }
     } else {
         FieldMapBuilder::ComponentList objects;
         for (const auto& child : children)

@@ -924,7 +924,22 @@ void FieldSceneController::SetPendingArrival(const MapLoadRequest& request) {
 }
 
 eng::Routine FieldSceneController::EffectRoutine() {
+    // The sprite effects the shared manager lists, one a frame: each hands on its first value pair (a pair
+    // of zeros when it has none).
+    const std::shared_ptr<FieldSpriteEffectManager> effects = FieldSpriteEffectManager::Instance();
+    const std::vector<FieldSpriteEffectManager::SpriteEffectEntry> entries =
+        effects != nullptr ? effects->GetSpriteEffectEntries()
+                           : std::vector<FieldSpriteEffectManager::SpriteEffectEntry>{};
+    for (const auto& entry : entries) {
+        ApplySpriteEffect(entry.values.empty() ? std::pair<std::int32_t, std::int32_t>{0, 0}
+                                               : entry.values.front());
+        co_yield nullptr;
+    }
     co_return;
+}
+
+void FieldSceneController::ApplySpriteEffect(std::pair<std::int32_t, std::int32_t> /*values*/) {
+    // The sprite effects have no drawing of their own yet: the pair is taken and nothing changes.
 }
 
 eng::Routine FieldSceneController::FadeRoutine(float seconds, bool /*flag*/) {

@@ -228,6 +228,8 @@ protected:
     // --- the controller's routines (each a task of the owner's runner) ---
     virtual eng::Routine SetUpRoutine();
     virtual eng::Routine EffectRoutine();
+    // Sets up one listed sprite effect from its value pair.
+    virtual void ApplySpriteEffect(std::pair<std::int32_t, std::int32_t> values);
     eng::Routine FadeRoutine(float seconds, bool flag);
     eng::Routine ColorFadeRoutine(float seconds);
     eng::Routine ArrivalFadeRoutine();

@@ -16,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
@@ -28,6 +29,7 @@
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/tasks/ActionTask.h"
@@ -392,6 +394,43 @@ TEST_F(FieldMapControllerTest, SavedCoordinatesNeedASavedLocation) {
     EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyA(), "area.before")
         << "the remembered captions come back";
     EXPECT_EQ(game::UserDataManager::Instance().GetLocationKeyB(), "");
+}
+
+// A saved leader slot outside the formation is named once and falls back to the first occupied slot; the rest
+// of the saved place still loads. A slot inside the formation is nothing to warn about.
+TEST_F(FieldMapControllerTest, ASavedLeaderSlotOutsideTheFormationIsNamedOnceAndFallsBack) {
+    Activate(MakeMap(2, 20, 15));
+    auto& formation = game::UserDataManager::Instance().Formation();
+    formation.clear();
+    for (int i = 0; i < 3; ++i)
+        formation.push_back(std::make_shared<game::FormationEntry>(
+            std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, 0})));
+    game::MapPlacement saved;
+    saved.positionA = {3.0f, 4.0f, 149.0f};
+    saved.facingA = 8;
+    const struct {
+        std::int32_t slot;
+        std::size_t warnings;
+    } cases[] = {{7, 1}, {3, 1}, {-5, 1}, {2, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetPlacement(saved);
+        controller.SetLoadRequest(request);
+        game::FieldLocationState::Instance().SetLeaderSlot(c.slot);
+        console().Clear();
+        controller.EnterMap();
+        EXPECT_EQ(console().Count(eng::LogType::Warning, "leader slot"), c.warnings);
+        EXPECT_EQ(console().Count(eng::LogType::Warning,
+                                  "saved leader slot " + std::to_string(c.slot) + " lies outside"),
+                  c.warnings);
+        EXPECT_EQ(player->transform()->localPosition(), controller.TileToWorld({3.0f, 4.0f, 2.0f}))
+            << "the saved place still loads";
+        if (c.warnings > 0) {
+            EXPECT_EQ(game::FieldLocationState::Instance().location.leaderSlot, -1)
+                << "nobody stands in the formation: the fallback finds no one and is written back";
+        }
+    }
 }
 
 }  // namespace
