@@ -13,6 +13,7 @@ namespace game {
 
 class BattleCommandFlow;
 class BattleObjectSpawner;
+struct VictoryResult;
 
 // The battle scene's component that drives a battle from its first frame to its hand-back. It runs a keyed
 // state machine (keys 0 to 22 without 6: 0 idle, 1 to 4 the start, 5 running, 7 to 22 the end routes, 20
@@ -141,6 +142,8 @@ public:
     // The sound the pause and the resume play (game data; 0 plays none).
     void SetPauseSoundId(std::int32_t id) { pauseSoundId_ = id; }
     float GetTimer() const { return timer_; }
+    // What the last won battle gave (the result window's result); null until a victory reached its rewards.
+    const std::shared_ptr<const VictoryResult>& GetVictoryResult() const { return victoryResult_; }
 
     float messageHold = 2.0f;
     bool setupDone = false;
@@ -177,6 +180,8 @@ private:
     // The end's states.
     void UpdateVictoryWait();
     void ShowVictory();
+    // The rewards: the party's points and growth through the build's reward rules, kept as the result.
+    void GiveRewards();
     void UpdateResultsWait();
     void ShowDefeat();
     void UpdateDefeatWait();
@@ -205,6 +210,7 @@ private:
     std::vector<int> noPauseStates_;
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
+    std::shared_ptr<const VictoryResult> victoryResult_;
     bool specialPanelAsked_ = false;
     bool escapeMessageShown_ = false;
 };

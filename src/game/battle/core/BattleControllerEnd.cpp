@@ -24,7 +24,10 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/VictoryResult.h"
+#include "game/state/party/CharacterRoster.h"
 #include "game/state/party/PartyRules.h"
+#include "game/state/party/RewardRules.h"
 #include "game/state/save/ProgressRules.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/PartyFacade.h"
@@ -178,6 +181,7 @@ void BattleController::UpdateVictoryWait() {
 
 void BattleController::ShowVictory() {
     BattleManager& battle = BattleManager::Instance();
+    victoryResult_ = nullptr;
     battle.GetDropTable().RollDrops();
     if (battle.HasBattleFlag(kStopMusicFlag)) {
         StopMusicChannel(0, 0.0f);
@@ -204,17 +208,37 @@ void BattleController::ShowVictory() {
     if (battle.HasBattleFlag(kNoRewardsFlag))
         return;
 
+    GiveRewards();
     if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
         start(0);
     EndBattleTicks();
     if (noResults)
         return;
     if (ResultWindowHost::HasInstance())
-        ResultWindowHost::Instance()->Show(battle.GetFormationKind() == kBackRowKind);
+        ResultWindowHost::Instance()->Show(victoryResult_, battle.GetFormationKind() == kBackRowKind);
     else
         Log::Instance().Write(LogLevel::Battle,
                               "BattleController: there is no result window host; the "
                               "victory shows no result");
+}
+
+void BattleController::GiveRewards() {
+    BattleManager& battle = BattleManager::Instance();
+    const BattleRewardTally& tally = battle.GetRewardTally();
+    const MasterRecord* formation =
+        battle.GetSpawner() != nullptr ? battle.GetSpawner()->GetFormationRecord() : nullptr;
+    const std::int32_t points = tally.ComputePointTotal(formation != nullptr ? formation->GetId() : 0);
+    std::vector<VariantImplB::Drop> drops;
+    for (const BattleDropTable::DropEntry& drop : battle.GetDropTable().GetDrops())
+        drops.push_back({drop.itemId, drop.count});
+    std::vector<OwnedCharacter*> party;
+    for (BattleUnit* unit : battle.GetPartyUnits())
+        if (OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter())
+            party.push_back(character);
+    victoryResult_ = RewardRules::GiveRewards(party, points, tally.ComputeMoney(), drops);
+    // The party was written back before the rewards: what the members gained is stored as well.
+    for (OwnedCharacter* character : party)
+        CharacterRoster::StoreCharacter(*character);
 }
 
 void BattleController::UpdateResultsWait() {

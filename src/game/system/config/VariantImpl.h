@@ -10,6 +10,7 @@ namespace game {
 class AiBehaviourBase;
 class BattleUnit;
 class OwnedCharacter;
+struct VictoryResult;
 
 // The contracts of the three build-variant extension points that VariantImplSelector chooses among. Each
 // implementation class declares its variant first; the operations beyond it join a contract as the code
@@ -24,10 +25,23 @@ public:
     virtual OwnedCharacter& Apply(OwnedCharacter& character, std::int32_t seed) const = 0;
 };
 
+// Contract B: what a won battle gives the party.
 class VariantImplB {
 public:
+    // A dropped item: its id and count.
+    struct Drop {
+        std::int32_t itemId = 0;
+        std::int32_t count = 0;
+    };
+
     virtual ~VariantImplB() = default;
     virtual std::int32_t VariantId() const = 0;
+    // Gives the party's characters (in party order) their share of the battle's points and answers what
+    // the result window shows: the points and money totals, the dropped items and each member's growth.
+    // The money and the items themselves reach the party through the battle's own write-back.
+    virtual std::shared_ptr<VictoryResult> GiveRewards(const std::vector<OwnedCharacter*>& party,
+                                                       std::int32_t points, std::int32_t money,
+                                                       const std::vector<Drop>& drops) const = 0;
 };
 
 class VariantImplC {

@@ -22,8 +22,10 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/VictoryResult.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
@@ -227,6 +229,51 @@ TEST_F(BattleSequenceTest, AWonBattleWritesThePartyBackGivesItsMoneyAndShowsTheR
     window->closed = true;
     Step(2);
     EXPECT_NE(controller->CurrentKey(), BattleController::kVictory) << "goes on once the window is closed";
+}
+
+TEST_F(BattleSequenceTest, AWonBattleGivesTheStandingMembersItsPointsAndKeepsTheResultForTheWindow) {
+    StartRunning();
+    std::vector<std::int32_t> bonuses;
+    for (const auto& unit : party)
+        bonuses.push_back(unit->GetCharacter()->GetBonus());
+    party[1]->GetCharacter()->GetParameters()->SetCurrentHp(0);
+    // An item drop the victory will roll on top of, and one whose item has no record.
+    Battle().GetDropTable().AddDrop({1, 2});
+    Battle().GetDropTable().AddDrop({987654, 1});
+
+    FellTheFoes();
+    StepWhile(BattleController::kRunning);
+    ASSERT_EQ(StepWhile(BattleController::kVictoryWait), BattleController::kVictory);
+
+    const auto& result = controller->GetVictoryResult();
+    ASSERT_NE(result, nullptr);
+    const std::int32_t ratPoints = foes[0]->GetUnitRecord()->GetInt(game::BattleRewardTally::kPointsColumn);
+    const std::int32_t ratMoney = foes[0]->GetUnitRecord()->GetInt(game::BattleRewardTally::kMoneyColumn);
+    ASSERT_GT(ratPoints, 0);
+    EXPECT_EQ(result->points[0], 2 * ratPoints);
+    EXPECT_EQ(result->points[1], 2 * ratMoney);
+    EXPECT_EQ(result->points[2], 0);
+    ASSERT_FALSE(result->items.empty()) << "the known drop listed";
+    for (const game::MasterRecord* item : result->items)
+        EXPECT_NE(item, nullptr) << "the unknown drop left out";
+
+    ASSERT_EQ(result->members.size(), party.size());
+    const auto stored = game::UserDataManager::Instance().GetCharacters(true);
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        SCOPED_TRACE("member " + std::to_string(i));
+        const game::MemberResult& member = result->members[i];
+        ASSERT_NE(member.before, nullptr);
+        ASSERT_NE(member.after, nullptr);
+        const std::int32_t gain = i == 1 ? 0 : 2 * ratPoints;
+        EXPECT_EQ(member.after->GetCappedValue() - member.before->GetCappedValue(), gain)
+            << "the gain the window counts; a fallen member gains nothing";
+        EXPECT_EQ(party[i]->GetCharacter()->GetBonus(), bonuses[i] + gain);
+        const auto kept = std::find_if(stored.begin(), stored.end(), [&](const auto& character) {
+            return character->GetId() == party[i]->GetCharacter()->GetId();
+        });
+        ASSERT_NE(kept, stored.end());
+        EXPECT_EQ((*kept)->GetBonus(), bonuses[i] + gain) << "the gain is stored";
+    }
 }
 
 TEST_F(BattleSequenceTest, EachOutcomeTakesItsRoute) {
