@@ -479,32 +479,47 @@ void BattleTargetWindow::UpdateOnePartyMember() {
 }
 
 void BattleTargetWindow::EnterAllPartyMembers() {
-    StoreMode(TargetMode::AllPartyMembers);
-    SetGroupText(kPartyGroupPlace);
+    EnterSideGroup(TargetMode::AllPartyMembers, kPartyGroupPlace, OfferedParty(), partyGroupCursors_,
+                   PartyRowTargeting(), OnePartyAllowed(targetKind_));
+}
+
+void BattleTargetWindow::UpdateAllPartyMembers() {
+    ShowSideGroup(partyGroupCursors_, OfferedParty(), PartyRowTargeting());
+}
+
+void BattleTargetWindow::ExitAllPartyMembers() {
+    ExitSideGroup(partyGroupCursors_);
+}
+
+void BattleTargetWindow::EnterSideGroup(TargetMode mode, std::int32_t groupPlace, const UnitList& offered,
+                                        std::vector<TargetPointer>& cursors, bool rowTargeting,
+                                        bool namesEnabled) {
+    StoreMode(mode);
+    SetGroupText(groupPlace);
     HideMarkers(true, true);
-    const UnitList offered = OfferedParty();
-    PlaceUnitButtons(offered, enemyCandidates_);
-    PlaceUnitMarkers(offered, enemyCandidates_);
+    const UnitList party = OfferedParty();
+    PlaceUnitButtons(party, enemyCandidates_);
+    PlaceUnitMarkers(party, enemyCandidates_);
     singleCursor_.shown = false;
     FillNames(offered);
-    ShowGroup(partyGroupCursors_, PartyRowTargeting() ? RowOf(offered, singleCursor_.index) : offered);
+    ShowSideGroup(cursors, offered, rowTargeting);
     SetNameSlotsMarked(false);
     groupEntry_.marked = true;
     for (TargetNameSlot& slot : nameSlots_)
-        slot.enabled = OnePartyAllowed(targetKind_);
-    InstallCallbacks(TargetMode::AllPartyMembers);
+        slot.enabled = namesEnabled;
+    InstallCallbacks(mode);
     if (Callback entered = onModeEntered)
         entered();
 }
 
-void BattleTargetWindow::UpdateAllPartyMembers() {
-    const UnitList offered = OfferedParty();
-    ShowGroup(partyGroupCursors_, PartyRowTargeting() ? RowOf(offered, singleCursor_.index) : offered);
+void BattleTargetWindow::ShowSideGroup(std::vector<TargetPointer>& cursors, const UnitList& offered,
+                                       bool rowTargeting) {
+    ShowGroup(cursors, rowTargeting ? RowOf(offered, singleCursor_.index) : offered);
 }
 
-void BattleTargetWindow::ExitAllPartyMembers() {
+void BattleTargetWindow::ExitSideGroup(std::vector<TargetPointer>& cursors) {
     singleCursor_.shown = false;
-    for (TargetPointer& cursor : partyGroupCursors_)
+    for (TargetPointer& cursor : cursors)
         cursor.shown = false;
     groupEntry_.marked = false;
 }
@@ -533,34 +548,16 @@ void BattleTargetWindow::UpdateOneEnemy() {
 }
 
 void BattleTargetWindow::EnterAllEnemies() {
-    StoreMode(TargetMode::AllEnemies);
-    SetGroupText(kEnemyGroupPlace);
-    HideMarkers(true, true);
-    const UnitList enemies = OfferedEnemies();
-    PlaceUnitButtons(OfferedParty(), enemyCandidates_);
-    PlaceUnitMarkers(OfferedParty(), enemyCandidates_);
-    singleCursor_.shown = false;
-    FillNames(enemies);
-    ShowGroup(enemyGroupCursors_, EnemyRowTargeting() ? RowOf(enemies, singleCursor_.index) : enemies);
-    SetNameSlotsMarked(false);
-    groupEntry_.marked = true;
-    for (TargetNameSlot& slot : nameSlots_)
-        slot.enabled = OneEnemyAllowed(targetKind_);
-    InstallCallbacks(TargetMode::AllEnemies);
-    if (Callback entered = onModeEntered)
-        entered();
+    EnterSideGroup(TargetMode::AllEnemies, kEnemyGroupPlace, OfferedEnemies(), enemyGroupCursors_,
+                   EnemyRowTargeting(), OneEnemyAllowed(targetKind_));
 }
 
 void BattleTargetWindow::UpdateAllEnemies() {
-    const UnitList enemies = OfferedEnemies();
-    ShowGroup(enemyGroupCursors_, EnemyRowTargeting() ? RowOf(enemies, singleCursor_.index) : enemies);
+    ShowSideGroup(enemyGroupCursors_, OfferedEnemies(), EnemyRowTargeting());
 }
 
 void BattleTargetWindow::ExitAllEnemies() {
-    singleCursor_.shown = false;
-    for (TargetPointer& cursor : enemyGroupCursors_)
-        cursor.shown = false;
-    groupEntry_.marked = false;
+    ExitSideGroup(enemyGroupCursors_);
 }
 
 void BattleTargetWindow::EnterAllUnits() {

@@ -231,6 +231,12 @@ private:
     void EnterAllEnemies();
     void UpdateAllEnemies();
     void ExitAllEnemies();
+    // The two whole-side modes share their steps: one side's names listed and its group shown (the cursor's
+    // row of it where rows are targeted).
+    void EnterSideGroup(TargetMode mode, std::int32_t groupPlace, const UnitList& offered,
+                        std::vector<TargetPointer>& cursors, bool rowTargeting, bool namesEnabled);
+    void ShowSideGroup(std::vector<TargetPointer>& cursors, const UnitList& offered, bool rowTargeting);
+    void ExitSideGroup(std::vector<TargetPointer>& cursors);
     void EnterAllUnits();
     void UpdateAllUnits();
     void ExitAllUnits();

@@ -360,10 +360,8 @@ bool FieldSceneController::ShowQuitPopup() {
         return false;
     quitPopup_ = popup;
     popup->SetMessage("");
-    const std::string separator = "\n";
-    popup->SetCaption(FixedText::Get(MessageKeys::FieldQuitTitle) + separator +
-                      FixedText::Get(MessageKeys::FieldQuitQuestion) + separator +
-                      FixedText::Get(MessageKeys::FieldQuitNote));
+    popup->SetCaption(FixedText::Lines(
+        {MessageKeys::FieldQuitTitle, MessageKeys::FieldQuitQuestion, MessageKeys::FieldQuitNote}));
     popup->SetFirstButton(FixedText::Get(MessageKeys::Yes), [this] { ConfirmQuit(); });
     popup->SetSecondButton(FixedText::Get(MessageKeys::No), [this] { CancelQuit(); });
     popup->ShowAndLock();

@@ -275,10 +275,8 @@ bool BattleResultScreen::RequestQuit() {
         return false;
     quitPopup_ = popup;
     popup->SetMessage("");
-    const std::string separator = "\n";
-    popup->SetCaption(FixedText::Get(MessageKeys::FieldQuitTitle) + separator +
-                      FixedText::Get(MessageKeys::FieldQuitQuestion) + separator +
-                      FixedText::Get(MessageKeys::FieldQuitNote));
+    popup->SetCaption(FixedText::Lines(
+        {MessageKeys::FieldQuitTitle, MessageKeys::FieldQuitQuestion, MessageKeys::FieldQuitNote}));
     popup->SetSecondButton(FixedText::Get(MessageKeys::Yes), [this] { OnQuitConfirmed(); });
     popup->SetFirstButton(FixedText::Get(MessageKeys::No), [this] { OnQuitCancelled(); });
     popup->ShowAndLock();
