@@ -13,7 +13,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/FixedText.h"
 
 namespace game::options {
 
@@ -106,15 +106,11 @@ std::shared_ptr<OwnedItem> ItemInSlot(const OwnedCharacter& character, std::int3
 std::string SlotKindCaption(std::int32_t kind) {
     if (kind < 1 || kind > 6)
         return {};
-    return MessageTable::HasInstance()
-               ? MessageTable::Instance()->GetText("equip.slot." + std::to_string(kind))
-               : std::string();
+    return FixedText::OfKey("equip.slot." + std::to_string(kind));
 }
 
 std::string PlaceText(std::int32_t place) {
-    const std::string& key = MessageKeys::At(place);
-    return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->GetText(key)
-                                                       : std::string();
+    return FixedText::Get(place);
 }
 
 bool HasText(const std::string& text) {
