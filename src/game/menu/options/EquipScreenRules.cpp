@@ -8,6 +8,7 @@
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/BattleMenuSupport.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -104,9 +105,7 @@ std::shared_ptr<OwnedItem> ItemInSlot(const OwnedCharacter& character, std::int3
 }
 
 std::string SlotKindCaption(std::int32_t kind) {
-    if (kind < 1 || kind > 6)
-        return {};
-    return FixedText::OfKey("equip.slot." + std::to_string(kind));
+    return FixedText::OfKey(GameRules::GetValueForType(kind));
 }
 
 std::string PlaceText(std::int32_t place) {
