@@ -12,6 +12,7 @@
 #include "game/menu/items/EquipmentScreenSeams.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -194,6 +195,7 @@ void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool resetScroll,
         current_.reset();
     }
     if (character != nullptr) {
+        UiExtensions::SetTextSafe(slotCaption.get(), FixedText::OfKey(GameRules::GetValueForType(slot)));
         const std::int32_t classKind = character->GetClassKind();
         const bool note = EquipmentScreenSeams::Current().classNoteRule && (slot == 1 || slot == 2) &&
                           (classKind == slot || classKind == kClassKindBoth);
