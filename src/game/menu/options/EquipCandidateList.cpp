@@ -101,6 +101,8 @@ void EquipCandidateList::Initialize(ItemCaptionLabel* caption, Preview preview, 
     UiExtensions::SetColorSafe(classText.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
     UiExtensions::SetColorSafe(slotCaption.get(), UiColorTable::GetColor(UiColorTable::kCaption));
     UiExtensions::SetColorSafe(noteText.get(), UiColorTable::GetColor(UiColorTable::kCaption));
+    // The class text shows only where the variant shows classes.
+    UiExtensions::SetComponentActive(classText.get(), EquipScreenRules::Current().showsClassText());
     if (conditionDisplay)
         conditionDisplay->SetActive(false);
     cursor_ = MenuCursor::Create(cursorParent ? cursorParent.get() : gameObject(), false);

@@ -151,6 +151,7 @@ protected:
 
         list = Child(root, "Candidates")->AddComponent<EquipCandidateList>();
         list->nameText = Label(list->gameObject(), "Name");
+        list->classText = Label(list->gameObject(), "Class");
         list->currentItemLabel = Label(list->gameObject(), "Current");
         list->slotCaption = Label(list->gameObject(), "SlotCaption");
         list->noteText = Label(list->gameObject(), "Note");
@@ -741,6 +742,16 @@ TEST_F(EquipScreenTest, TheChoiceLabelsAndTheSlotCaptionShowTheirMessages) {
     ToCandidates(0);
     EXPECT_FALSE(list->slotCaption->text().empty());
     EXPECT_EQ(list->slotCaption->text(), game::FixedText::OfKey("equip.slot.1"));
+}
+
+TEST_F(EquipScreenTest, TheCandidateListShowsTheClassTextOnlyWhereTheVariantShowsClasses) {
+    for (const bool shows : {true, false}) {
+        EquipScreenRules::Current().showsClassText = [shows] { return shows; };
+        Open();
+        EXPECT_EQ(list->classText->gameObject()->activeSelf(), shows);
+        eng::Object::Destroy(screen->gameObject());
+        Step([] {});
+    }
 }
 
 }  // namespace
