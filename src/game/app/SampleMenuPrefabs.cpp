@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
@@ -22,6 +24,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -52,6 +55,33 @@ void BuildGuideHost(eng::GameObject* root) {
     layout->parts[2] = caption;
     layout->locationCaption = caption;
     host->layout = layout;
+}
+
+// The candidate list's scroll view: six rows 40 apart in its viewport, its rows made by the list.
+RecyclingListView* BuildCandidateView(eng::GameObject* parent) {
+    constexpr std::int32_t kRows = 6;
+    constexpr std::int32_t kPitch = 40;
+    eng::GameObject* root = Child(parent, "List");
+    const float height = static_cast<float>(kRows * kPitch);
+    // The view insets its viewport by 17 on each side.
+    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, height});
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = Child(root, ScrollViewBase::kViewportPath);
+    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
+    viewportRect->set_sizeDelta({300.0f, height});
+    auto* contentRect = dynamic_cast<eng::RectTransform*>(Child(viewport, "Content")->transform());
+    contentRect->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = viewportRect;
+    scroll->content = contentRect;
+    auto* view = root->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = contentRect;
+    view->rowCount = kRows;
+    view->columnCount = 1;
+    view->rowPitch = kPitch;
+    // The window's lines and the two before and three after it that the view keeps placed.
+    view->poolSize = kRows + 5;
+    return view;
 }
 
 void BuildCommandList(eng::GameObject* root) {
@@ -157,13 +187,14 @@ void BuildEquipScreen(eng::GameObject* root) {
     list->currentItemLabel = TextChild(list->gameObject(), "Current");
     list->slotCaption = TextChild(list->gameObject(), "SlotCaption");
     list->noteText = TextChild(list->gameObject(), "Note");
-    list->rowParent = Child(list->gameObject(), "Rows");
+    list->listView = BuildCandidateView(list->gameObject());
     list->textRowParent = Child(list->gameObject(), "OtherSlots");
     list->cursorParent = Child(list->gameObject(), "Cursor");
     list->upArrow = Child(list->gameObject(), "ScrollUp");
     list->downArrow = Child(list->gameObject(), "ScrollDown");
     list->makeRow = [](eng::GameObject* parent) {
         auto* view = Child(parent, "Candidate")->AddComponent<options::CandidateRowView>();
+        dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({300.0f, 36.0f});
         view->name = TextChild(view->gameObject(), "Name");
         view->selectedMarker = Child(view->gameObject(), "Selected");
         return view;

@@ -7,6 +7,12 @@ namespace game {
 const std::string& MessageKeys::At(std::int32_t place) {
     static const std::unordered_map<std::int32_t, std::string> keys{
         {TitleSettings, "title.settings"},
+        {SlotCaptionRightHand, "equip.slot.1"},
+        {SlotCaptionLeftHand, "equip.slot.2"},
+        {SlotCaptionBody, "equip.slot.3"},
+        {SlotCaptionCloak, "equip.slot.4"},
+        {SlotCaptionFirstAccessory, "equip.slot.5"},
+        {SlotCaptionSecondAccessory, "equip.slot.6"},
         {ResultGainCaptionA, "result.gain.caption_a"},
         {ResultGainCaptionB, "result.gain.caption_b"},
         {ResultPointsCaption1, "result.points.first"},

@@ -91,6 +91,13 @@ public:
     static constexpr std::int32_t HpCaption = 20;
     static constexpr std::int32_t CostCaption = 21;
     static constexpr std::int32_t ItemRowCaption = 46;
+    // The captions of the equipment slot kinds 1 to 6 (the body's place comes after the cloak's).
+    static constexpr std::int32_t SlotCaptionRightHand = 47;
+    static constexpr std::int32_t SlotCaptionLeftHand = 48;
+    static constexpr std::int32_t SlotCaptionCloak = 49;
+    static constexpr std::int32_t SlotCaptionBody = 50;
+    static constexpr std::int32_t SlotCaptionFirstAccessory = 51;
+    static constexpr std::int32_t SlotCaptionSecondAccessory = 52;
     // The equipment detail's empty card page and the item use panel's caption (the header of an item page
     // row is the money caption, 11).
     static constexpr std::int32_t ItemDetailEmptyPage = 25;

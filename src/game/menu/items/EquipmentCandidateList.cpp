@@ -2,14 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/controllers/MenuController.h"
 #include "game/menu/items/EquipmentMembers.h"
 #include "game/menu/items/EquipmentScreenSeams.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterEquipment.h"
@@ -18,7 +21,9 @@
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::items {
@@ -74,48 +79,107 @@ std::vector<ItemRowRecord> EquipmentCandidateList::BuildEntries(std::int32_t slo
     return ItemRowRecord::FromItems(candidates);
 }
 
-void EquipmentCandidateList::Bind(const std::vector<ItemRowRecord>& entries) {
-    entries_ = entries;
-    const std::shared_ptr<OwnedCharacter> character = Character();
-    eng::GameObject* parent = rowContent ? rowContent.get() : gameObject();
-    while (rows_.size() < entries_.size())
-        rows_.emplace_back(MenuPartMaker::Instance().MakePart<ItemListRow>(kRowKey, parent));
-    const std::int32_t equipped = character != nullptr ? EquippedId(*character) : 0;
-    const bool locked = character != nullptr && Locked(*character);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        ItemListRow* row = rows_[i].get();
-        if (row == nullptr)
-            continue;
-        const bool used = i < entries_.size();
-        UiExtensions::SetObjectActive(row->gameObject(), used);
-        if (!used)
-            continue;
-        const ItemRowRecord& entry = entries_[i];
-        row->Setup([this](const ItemRowRecord& clicked) { Decide(clicked); });
-        row->SetData(&entry, true);
-        row->SetSelected(false);
-        row->SetMarked(false);
-        if (entry.masterId == equipped && entry.masterId != 0) {
-            row->SetMarkerVisible(entry.state != kUnavailableState);
-            row->SetCountVisible(false);
-            row->SetDisabledColor();
-        } else if (locked) {
-            row->SetCountVisible(false);
-            row->SetDisabledColor();
-        } else {
-            row->SetNormalColor();
-            row->SetMarkerVisible(false);
-            row->SetCountVisible(entry.state != kUnavailableState);
-        }
+void EquipmentCandidateList::EnsureRows() {
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || !view->rows.empty())
+        return;
+    eng::GameObject* parent = view->content ? view->content->gameObject() : view->gameObject();
+    for (std::int32_t i = 0; i < view->poolSize; ++i) {
+        ItemListRow* row = MenuPartMaker::Instance().MakePart<ItemListRow>(kRowKey, parent);
+        auto* rect = row != nullptr ? dynamic_cast<eng::RectTransform*>(row->transform()) : nullptr;
+        if (rect == nullptr)
+            break;
+        view->rows.emplace_back(rect);
     }
 }
 
-void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool /*resetScroll*/, std::int32_t slot) {
+void EquipmentCandidateList::Bind(const std::vector<ItemRowRecord>& entries) {
+    entries_ = entries;
+    EnsureRows();
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || view->rows.empty())
+        return;
+    const std::shared_ptr<OwnedCharacter> character = Character();
+    const std::int32_t equipped = character != nullptr ? EquippedId(*character) : 0;
+    const bool locked = character != nullptr && Locked(*character);
+    ListViewBinder::Bind<ItemRowRecord>(view, entries_,
+                                        [self = eng::Ref<EquipmentCandidateList>(this), equipped, locked](
+                                            const ItemRowRecord& entry, eng::GameObject* row) {
+                                            if (self)
+                                                self->FillRow(entry, row, equipped, locked);
+                                        });
+}
+
+void EquipmentCandidateList::FillRow(const ItemRowRecord& entry, eng::GameObject* rowObject,
+                                     std::int32_t equipped, bool locked) {
+    auto* row = rowObject != nullptr ? rowObject->GetComponent<ItemListRow>() : nullptr;
+    if (row == nullptr)
+        return;
+    row->Setup([self = eng::Ref<EquipmentCandidateList>(this)](const ItemRowRecord& clicked) {
+        if (self)
+            self->Decide(clicked);
+    });
+    row->SetData(&entry, true);
+    // The entries carry no selected or marked flag: the current row gets its look from FocusRow.
+    row->SetSelected(false);
+    row->SetMarked(false);
+    if (entry.masterId == equipped && entry.masterId != 0) {
+        row->SetMarkerVisible(entry.state != kUnavailableState);
+        row->SetCountVisible(false);
+        row->SetDisabledColor();
+    } else if (locked) {
+        row->SetCountVisible(false);
+        row->SetDisabledColor();
+    } else {
+        row->SetNormalColor();
+        row->SetMarkerVisible(false);
+        row->SetCountVisible(entry.state != kUnavailableState);
+    }
+    // Once the view has placed this pass's rows, the cursor shows only on a placed row.
+    if (!cursorCheckPending_ && isActiveAndEnabled()) {
+        cursorCheckPending_ = true;
+        StartCoroutine(RunNextFrame([self = eng::Ref<EquipmentCandidateList>(this)] {
+            if (!self)
+                return;
+            self->cursorCheckPending_ = false;
+            self->UpdateCursorVisibility();
+        }));
+    }
+}
+
+void EquipmentCandidateList::UpdateCursorVisibility() {
+    UiExtensions::SetComponentActive(cursor_.get(), RowAt(cursorIndex_) != nullptr);
+}
+
+void EquipmentCandidateList::OnFocusChanged(bool focused) {
+    UiExtensions::SetComponentActive(cursor_.get(), focused);
+}
+
+void EquipmentCandidateList::ScrollIntoView(RecyclingListView* view, std::int32_t index, eng::GameObject* row,
+                                            std::int32_t mode) {
+    MenuController::KeepRowVisible(view, index, row, mode);
+}
+
+eng::Routine EquipmentCandidateList::ShowCursorNextFrame(eng::Ref<EquipmentCandidateList> page) {
+    co_yield nullptr;
+    if (page)
+        UiExtensions::SetComponentActive(page->cursor_.get(), true);
+}
+
+eng::Routine EquipmentCandidateList::RunNextFrame(std::function<void()> action) {
+    co_yield nullptr;
+    if (action)
+        action();
+}
+
+void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool resetScroll, std::int32_t slot) {
     UiExtensions::SetComponentActive(cursor_.get(), true);
     memberIndex_ = memberIndex;
     slot_ = slot;
     const std::shared_ptr<OwnedCharacter> character = Character();
     Bind(BuildEntries(slot));
+    if (resetScroll && listView)
+        listView->SmoothScrollToTop();
     const ItemRowRecord* first = nullptr;
     for (const ItemRowRecord& entry : entries_)
         if (entry.state != kUnavailableState) {
@@ -131,6 +195,7 @@ void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool /*resetScrol
         current_.reset();
     }
     if (character != nullptr) {
+        UiExtensions::SetTextSafe(slotCaption.get(), FixedText::OfKey(GameRules::GetValueForType(slot)));
         const std::int32_t classKind = character->GetClassKind();
         const bool note = EquipmentScreenSeams::Current().classNoteRule && (slot == 1 || slot == 2) &&
                           (classKind == slot || classKind == kClassKindBoth);
@@ -160,10 +225,10 @@ void EquipmentCandidateList::SetCurrentEntry(const ItemRowRecord& entry) {
     if (isActiveAndEnabled()) {
         if (focusRoutine_)
             StopCoroutine(focusRoutine_);
-        focusRoutine_ = StartCoroutine([](EquipmentCandidateList* list, std::int32_t row) -> eng::Routine {
-            co_yield nullptr;
-            list->FocusRow(row);
-        }(this, index));
+        focusRoutine_ = StartCoroutine(RunNextFrame([self = eng::Ref<EquipmentCandidateList>(this), index] {
+            if (self)
+                self->FocusRow(index);
+        }));
     }
     const std::shared_ptr<OwnedCharacter> character = Character();
     if (character == nullptr)
@@ -172,22 +237,33 @@ void EquipmentCandidateList::SetCurrentEntry(const ItemRowRecord& entry) {
 }
 
 void EquipmentCandidateList::FocusRow(std::int32_t index) {
-    for (const eng::Ref<ItemListRow>& row : rows_)
-        if (row)
-            row->SetSelected(false);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(entries_.size()); ++i)
+        if (ItemListRow* placed = RowAt(i))
+            placed->SetSelected(false);
     if (index < 0 || index >= static_cast<std::int32_t>(entries_.size()))
         return;
-    if (ItemListRow* row = RowAt(index)) {
-        row->SetSelected(true);
-        if (cursor_)
-            cursor_->Follow(row->gameObject());
+    RecyclingListView* view = listView.get();
+    ItemListRow* row = RowAt(index);
+    if (row != nullptr) {
+        ScrollIntoView(view, index, row->gameObject(), 0);
+    } else if (view != nullptr) {
+        // Not placed yet: scrolled to the top of the window, which places it.
+        view->ScrollToIndex(index, 0);
+        row = RowAt(index);
+    }
+    if (row == nullptr)
+        return;
+    row->SetSelected(true);
+    if (cursor_) {
+        // The row is placed now, whatever an earlier look at the placed rows found.
+        UiExtensions::SetComponentActive(cursor_.get(), true);
+        cursor_->Follow(row->gameObject());
     }
 }
 
 ItemListRow* EquipmentCandidateList::RowAt(std::int32_t index) const {
-    if (index < 0 || index >= static_cast<std::int32_t>(rows_.size()))
-        return nullptr;
-    return rows_[static_cast<std::size_t>(index)].get();
+    eng::GameObject* row = listView ? listView->GetRowById(index) : nullptr;
+    return row != nullptr ? row->GetComponent<ItemListRow>() : nullptr;
 }
 
 void EquipmentCandidateList::Decide(const ItemRowRecord& entry) {

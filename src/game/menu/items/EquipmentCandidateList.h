@@ -21,6 +21,7 @@ namespace game {
 class LabeledButton;
 class MenuCursor;
 class OwnedCharacter;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::items {
@@ -28,10 +29,11 @@ namespace game::items {
 class ItemListRow;
 
 // The middle page of the equipment screen: for the member and slot, the slot's empty entry first and then
-// every owned piece with a free copy that fits the slot, as rows (part key kRowKey); the current entry
-// carries the selected look; a click or the decide button decides an entry with the equip rules' sounds and
-// reports it to the owner (confirmed when it was already current). Entries name their item by its id.
-// Main thread only.
+// every owned piece with a free copy that fits the slot, as rows of a recycling list view (a view without
+// rows gets its pool from the part key kRowKey); the current entry carries the selected look, its row is
+// scrolled into view a frame after it changes and the cursor follows it; a click or the decide button
+// decides an entry with the equip rules' sounds and reports it to the owner (confirmed when it was already
+// current). Entries name their item by its id. Main thread only.
 class EquipmentCandidateList : public eng::MonoBehaviour {
 public:
     using DecidedAction = std::function<void(const ItemRowRecord* entry, bool confirmed)>;
@@ -42,7 +44,7 @@ public:
     static constexpr std::int32_t kUnavailableState = 2;
 
     // Prefab settings.
-    eng::Ref<eng::GameObject> rowContent;
+    eng::Ref<RecyclingListView> listView;
     eng::Ref<eng::Text> slotCaption;
     eng::Ref<eng::Text> classNote;
     eng::Ref<eng::GameObject> cursorParent;
@@ -63,13 +65,27 @@ public:
     void Decide(const ItemRowRecord& entry);
     void OnDecideClicked();
     bool IsBlockedPair(const ItemRowRecord& entry);
-    // The selected look on the row at the index only (nothing outside the entries).
+    // The selected look on the row at the index only (nothing outside the entries), the row scrolled into
+    // view (placed first when it has no row yet) and the cursor following it.
     void FocusRow(std::int32_t index);
+    // The cursor shows or hides with the page's focus.
+    void OnFocusChanged(bool focused);
+
+    // Scrolls the list so that the row shows: mode 0 asks the view where the row lies (inside: nothing), 1
+    // puts the index at the top, 2 at the bottom; other modes do nothing.
+    static void ScrollIntoView(RecyclingListView* view, std::int32_t index, eng::GameObject* row,
+                               std::int32_t mode);
+    // Waits a frame, then shows the page's cursor.
+    static eng::Routine ShowCursorNextFrame(eng::Ref<EquipmentCandidateList> page);
+    // Waits a frame, then runs the action (when set).
+    static eng::Routine RunNextFrame(std::function<void()> action);
 
     const std::vector<ItemRowRecord>& entries() const { return entries_; }
     const std::optional<ItemRowRecord>& currentEntry() const { return current_; }
     std::int32_t cursorIndex() const { return cursorIndex_; }
+    // The row showing the entry at the index, or null while it is not placed.
     ItemListRow* RowAt(std::int32_t index) const;
+    MenuCursor* cursor() const { return cursor_.get(); }
     bool decideEnabled() const { return decideEnabled_; }
 
     std::string TypeName() const override { return "items::EquipmentCandidateList"; }
@@ -82,11 +98,14 @@ private:
     // The master id of the item in the character's slot; 0 when the slot holds none.
     std::int32_t EquippedId(const OwnedCharacter& character) const;
     bool Locked(const OwnedCharacter& character) const;
+    void EnsureRows();
     void Bind(const std::vector<ItemRowRecord>& entries);
+    void FillRow(const ItemRowRecord& entry, eng::GameObject* rowObject, std::int32_t equipped, bool locked);
+    void UpdateCursorVisibility();
     void SetDecideEnabled(bool enabled);
 
     std::vector<ItemRowRecord> entries_;
-    std::vector<eng::Ref<ItemListRow>> rows_;
+    bool cursorCheckPending_ = false;
     std::optional<ItemRowRecord> current_;
     eng::Ref<MenuCursor> cursor_;
     eng::Coroutine focusRoutine_;

@@ -22,6 +22,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/GuideTargetRegistry.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -184,6 +185,13 @@ void EquipmentMemberPage::WireButtons() {
             if (onFirstCommand)
                 onFirstCommand();
         });
+    // The first command button is the screen's guide target, registered by the first page only.
+    GuideTargetRegistry& targets = GuideTargetRegistry::Instance();
+    if (!targets.Contains(kRegistryKey)) {
+        targets.CreateList(kRegistryKey);
+        if (LabeledButton* first = header->firstButton.get())
+            targets.Add(kRegistryKey, {first->button, first->GetComponent<eng::Animator>()});
+    }
 }
 
 std::shared_ptr<OwnedCharacter> EquipmentMemberPage::GetCharacter(std::int32_t memberIndex) {

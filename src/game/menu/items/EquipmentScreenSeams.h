@@ -8,23 +8,23 @@
 
 namespace game::items {
 
-// The equipment screen's questions to the service hub's menu hooks and to variant rules not built yet, each
-// answering as a game without them while its owner has not filled it:
-// - whether the member may change equipment of the command kind (the change-allowed hook: yes), whether the
-//   member's equipment is locked apart from the accessories (the changes-locked hook: no), whether taking
-//   off or putting on an item shows the notice (the notice hook: no), whether the member order runs over
-//   every active character rather than the formation (the member-order hook: no);
+// The equipment screen's questions to rules whose owners are not built yet, each answering as a game without
+// them while its owner has not filled it:
+// - whether the member's equipment is locked apart from the accessories (the changes-locked hook: no), and
+//   whether taking off or putting on an item shows the notice (the notice hook: no);
 // - the variant rules the screen reads: the slot of each row of the member page (the six slots in order),
-//   the member order, the first automatic-equipping operation, the
-//   comparison's evaluation mode 0, the class note, and the picker pages' return through the frame (all
-//   off).
+//   the member order, the first automatic-equipping operation, the comparison's evaluation mode 0, the class
+//   note, and the picker pages' return through the frame (all off).
+// Whether the member may change equipment of the command kind is the service hub's member filter
+// (`MemberFilterHook::AllowsAction`, yes without a provider), and whether the member order runs over every
+// active character asks the hub's play mode (`PlayModeHook::UsesFormationRoster`) beside the variant rule.
 // The keys are the characters' rule keys (their second save value). Main thread only.
 struct EquipmentScreenSeams : Seam<EquipmentScreenSeams> {
-    std::function<bool(std::int32_t kind, std::int32_t ruleKey)> changeAllowed =
-        [](std::int32_t, std::int32_t) { return true; };
+    // The command kind whose change the member filter is asked about.
+    static constexpr std::int32_t kChangeKind = 3;
+
     std::function<bool(std::int32_t ruleKey)> changesLocked = [](std::int32_t) { return false; };
     std::function<bool(std::int32_t itemId)> showsNotice = [](std::int32_t) { return false; };
-    std::function<bool()> memberOrderHook = [] { return false; };
 
     // The slot of each equipment row of the member page, in row order (0: the row is not used).
     std::vector<std::int32_t> slotIds{1, 2, 3, 4, 5, 6};
@@ -34,9 +34,9 @@ struct EquipmentScreenSeams : Seam<EquipmentScreenSeams> {
     bool classNoteRule = false;
     bool returnThroughFrameRule = false;
 
-    // The member order runs over every active character: the rule and the hook both say so.
-    bool UsesMemberOrder() const { return memberOrderRule && memberOrderHook && memberOrderHook(); }
-    bool ChangeAllowed(std::int32_t ruleKey) const { return !changeAllowed || changeAllowed(3, ruleKey); }
+    // The member order runs over every active character: the rule and the hub's play mode both say so.
+    bool UsesMemberOrder() const;
+    bool ChangeAllowed(std::int32_t ruleKey) const;
     bool ChangesLocked(std::int32_t ruleKey) const { return changesLocked && changesLocked(ruleKey); }
     bool ShowsNotice(std::int32_t itemId) const { return showsNotice && showsNotice(itemId); }
 };

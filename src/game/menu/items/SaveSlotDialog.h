@@ -37,6 +37,8 @@ public:
     eng::Ref<LabeledButton> secondButton;
     // Spread over the whole screen by SetupRow.
     eng::Ref<eng::GameObject> background;
+    // The hook the popup holds for the screens that use it: one operation of two values answering a value.
+    std::function<std::int32_t(std::int32_t, std::int32_t)> hook;
 
     void SetMessage(const std::string& text);
     void SetSecondMessage(const std::string& text);
@@ -66,6 +68,10 @@ public:
     void ResetRow();
     // Empties the texts and forgets the actions.
     void Reset();
+    // The held hook's answer for the two values; 0 without a hook.
+    std::int32_t ForwardHook(std::int32_t first, std::int32_t second) const {
+        return hook ? hook(first, second) : 0;
+    }
 
     std::string TypeName() const override { return "SaveSlotDialog"; }
 

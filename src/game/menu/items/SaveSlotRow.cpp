@@ -8,6 +8,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/items/SaveSlotSeams.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -58,8 +59,10 @@ void SaveSlotRow::FillFromRecord(const SaveSlotRecord& record) {
     SetLocationText(SaveSlotTexts::BuildLocationText(record));
     SetThumbnail(record.thumbnail);
     if (const OwnedCharacter* leader = FindLeader(record.party)) {
+        // A saved leader's level shows as the level-display rule says (the current game's always does).
         if (view)
-            view->ShowLevel(ConfigManager::GetVariantId() != kNoLevelVariant);
+            view->ShowLevel(ConfigManager::GetVariantId() != kNoLevelVariant &&
+                            SaveSlotSeams::Current().ShowsLevel(leader->GetCharacterId()));
         SetLevelText(std::to_string(leader->GetCappedValue()));
         SetLeaderName(leader->GetName());
         ShowParty(record.party);

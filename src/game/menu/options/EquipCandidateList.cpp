@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/controllers/MenuController.h"
 #include "game/menu/options/EquipScreenRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -16,7 +20,11 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/messages/TextMarkup.h"
+#include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiViewUtil.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::options {
 
@@ -26,6 +34,16 @@ constexpr const char* kPrefabGroup = "ui_menu_window";
 constexpr std::int32_t kMoveSound = 2;
 constexpr std::int32_t kRefuseSound = 4;
 constexpr std::int32_t kSlotNotePlace = 407;
+// The scroll position counts as an end this close to it.
+constexpr float kEndTolerance = 0.0001f;
+
+void ShowArrow(const eng::Ref<eng::GameObject>& arrow, bool shown, std::int32_t animation) {
+    if (!arrow)
+        return;
+    arrow->SetActive(shown);
+    if (shown)
+        UiViewUtil::PlayKeyedAnimation(arrow->GetComponent<eng::Animator>(), animation);
+}
 
 void SetObject(const eng::Ref<eng::GameObject>& object, bool active) {
     if (object)
@@ -83,6 +101,8 @@ void EquipCandidateList::Initialize(ItemCaptionLabel* caption, Preview preview, 
     UiExtensions::SetColorSafe(classText.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
     UiExtensions::SetColorSafe(slotCaption.get(), UiColorTable::GetColor(UiColorTable::kCaption));
     UiExtensions::SetColorSafe(noteText.get(), UiColorTable::GetColor(UiColorTable::kCaption));
+    // The class text shows only where the variant shows classes.
+    UiExtensions::SetComponentActive(classText.get(), EquipScreenRules::Current().showsClassText());
     if (conditionDisplay)
         conditionDisplay->SetActive(false);
     cursor_ = MenuCursor::Create(cursorParent ? cursorParent.get() : gameObject(), false);
@@ -155,8 +175,9 @@ void EquipCandidateList::ShowFor(std::int32_t memberIndex, std::int32_t slotKind
         textRows_.emplace_back(row);
     }
     candidates_ = BuildCandidates(*character, fitted != nullptr ? fitted->GetId() : 0);
-    firstVisible_ = 0;
     BindRows();
+    if (RecyclingListView* view = listView.get())
+        view->SmoothScrollToTop();
     const bool hasSpecial = !candidates_.empty() && candidates_.front().special;
     if (cursor_)
         cursor_->SetIndex(hasSpecial && candidates_.size() >= 2 ? 1 : 0);
@@ -180,39 +201,83 @@ void EquipCandidateList::ShowFor(std::int32_t memberIndex, std::int32_t slotKind
     }
 }
 
-void EquipCandidateList::BindRows() {
-    const auto visible = static_cast<std::size_t>(std::max(visibleRows, 0));
-    const std::size_t needed = std::min(visible, candidates_.size());
-    while (rowViews_.size() < needed) {
+void EquipCandidateList::EnsureRows() {
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || !view->rows.empty())
+        return;
+    eng::GameObject* parent = view->content ? view->content->gameObject() : view->gameObject();
+    for (std::int32_t i = 0; i < view->poolSize; ++i) {
         CandidateRowView* row =
-            makeRow ? makeRow(rowParent.get())
-                    : CopyNamedPrefabPart<CandidateRowView>(kPrefabGroup, kRowKey, rowParent.get());
-        if (row == nullptr)
+            makeRow ? makeRow(parent) : CopyNamedPrefabPart<CandidateRowView>(kPrefabGroup, kRowKey, parent);
+        auto* rect = row != nullptr ? dynamic_cast<eng::RectTransform*>(row->transform()) : nullptr;
+        if (rect == nullptr)
             break;
-        rowViews_.emplace_back(row);
-    }
-    for (std::size_t i = 0; i < rowViews_.size(); ++i) {
-        CandidateRowView* row = rowViews_[i].get();
-        if (row == nullptr)
-            continue;
-        const std::size_t index = static_cast<std::size_t>(firstVisible_) + i;
-        const bool shown = i < needed && index < candidates_.size();
-        row->gameObject()->SetActive(shown);
-        if (!shown)
-            continue;
-        row->Bind(candidates_[index]);
-        const std::int32_t masterId = candidates_[index].masterId;
-        row->clickPart.SetIntValue(masterId);
-        row->clickPart.onClick = [this](std::int32_t id) { RowClicked(id); };
+        view->rows.emplace_back(rect);
     }
 }
 
-void EquipCandidateList::KeepIndexVisible() {
-    const std::int32_t index = CursorIndex();
-    if (index < firstVisible_)
-        firstVisible_ = index;
-    else if (visibleRows > 0 && index >= firstVisible_ + visibleRows)
-        firstVisible_ = index - visibleRows + 1;
+void EquipCandidateList::BindRows() {
+    EnsureRows();
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || view->rows.empty())
+        return;
+    ListViewBinder::Bind<EquipCandidate>(
+        view, candidates_,
+        [self = eng::Ref<EquipCandidateList>(this)](const EquipCandidate& candidate, eng::GameObject* row) {
+            if (self)
+                self->FillRow(candidate, row);
+        });
+}
+
+void EquipCandidateList::FillRow(const EquipCandidate& candidate, eng::GameObject* row) {
+    auto* view = row != nullptr ? row->GetComponent<CandidateRowView>() : nullptr;
+    if (view == nullptr)
+        return;
+    view->Bind(candidate);
+    view->clickPart.SetIntValue(candidate.masterId);
+    view->clickPart.onClick = [self = eng::Ref<EquipCandidateList>(this)](std::int32_t id) {
+        if (self)
+            self->RowClicked(id);
+    };
+    RefreshAtEndOfFrame();
+}
+
+CandidateRowView* EquipCandidateList::RowViewAt(std::int32_t index) const {
+    eng::GameObject* row = listView ? listView->GetRowById(index) : nullptr;
+    return row != nullptr ? row->GetComponent<CandidateRowView>() : nullptr;
+}
+
+void EquipCandidateList::FollowRow(std::int32_t index) {
+    RecyclingListView* view = listView.get();
+    if (view == nullptr)
+        return;
+    eng::GameObject* row = view->GetRowById(index);
+    if (row != nullptr) {
+        MenuController::KeepRowVisible(view, index, row, 0);
+    } else {
+        // Not placed yet: scroll it to the top of the window, which places it.
+        view->ScrollToIndex(index, 0);
+        row = view->GetRowById(index);
+    }
+    if (row != nullptr && cursor_) {
+        SetCursorVisible(true);
+        cursor_->Follow(row);
+    }
+    RefreshAtEndOfFrame();
+}
+
+void EquipCandidateList::RefreshAtEndOfFrame() {
+    if (endOfFramePending_ || !isActiveAndEnabled())
+        return;
+    endOfFramePending_ = true;
+    StartCoroutine([](eng::Ref<EquipCandidateList> self) -> eng::Routine {
+        co_yield eng::WaitForEndOfFrame{};
+        if (!self)
+            co_return;
+        self->endOfFramePending_ = false;
+        self->UpdateScrollArrows();
+        self->UpdateCursorVisibility();
+    }(eng::Ref<EquipCandidateList>(this)));
 }
 
 std::shared_ptr<OwnedItem> EquipCandidateList::FindOwned(const EquipCandidate& candidate) const {
@@ -229,10 +294,9 @@ void EquipCandidateList::MoveCursor() {
     if (cursor_->Index() >= count)
         cursor_->SetIndex(std::max(count - 1, 0));
     const std::int32_t index = CursorIndex();
-    KeepIndexVisible();
+    FollowRow(index);
     ShowCaptionFor(index, showExtraText_);
     if (index >= count) {
-        BindRows();
         UpdateScrollArrows();
         return;
     }
@@ -246,9 +310,6 @@ void EquipCandidateList::MoveCursor() {
         entry.selected = false;
     candidate.selected = true;
     BindRows();
-    const auto row = static_cast<std::size_t>(index - firstVisible_);
-    if (row < rowViews_.size() && rowViews_[row])
-        cursor_->Follow(rowViews_[row]->gameObject());
     UpdateScrollArrows();
     if (onRowFocused)
         onRowFocused(candidate);
@@ -280,6 +341,10 @@ void EquipCandidateList::Tick() {
             }
         }
     }
+    if (RecyclingListView* view = listView.get()) {
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), 0.0f);
+        RefreshAtEndOfFrame();
+    }
 }
 
 void EquipCandidateList::OnRepeat() {
@@ -296,11 +361,14 @@ void EquipCandidateList::OnRepeat() {
         cursor_->Prev(nullptr, count, wrap);
     else if (HeldAt(6))
         cursor_->Next(nullptr, count, wrap);
-    else if (HeldAt(13))
-        cursor_->PageUp(nullptr, count, kPageRows, true, false);
-    else if (HeldAt(14))
-        cursor_->PageDown(nullptr, count, kPageRows, true, false);
-    else {
+    else if (HeldAt(13) || HeldAt(14)) {
+        if (HeldAt(13))
+            cursor_->PageUp(nullptr, count, kPageRows, true, false);
+        else
+            cursor_->PageDown(nullptr, count, kPageRows, true, false);
+        if (RecyclingListView* view = listView.get())
+            view->ScrollToIndex(cursor_->Index(), 0);
+    } else {
         repeatTimer_.Reset();
         return;
     }
@@ -364,14 +432,24 @@ void EquipCandidateList::RowClicked(std::int32_t masterId) {
 }
 
 void EquipCandidateList::UpdateScrollArrows() {
-    const auto count = static_cast<std::int32_t>(candidates_.size());
-    if (count <= visibleRows) {
-        SetObject(upArrow, false);
-        SetObject(downArrow, false);
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || !view->scrollRect || !view->IsContentLargerThanViewport()) {
+        HideScrollArrows();
         return;
     }
-    SetObject(upArrow, firstVisible_ > 0);
-    SetObject(downArrow, firstVisible_ + visibleRows < count);
+    // 1 is the top of the list, 0 its bottom.
+    const float position = view->scrollRect->verticalNormalizedPosition();
+    ShowArrow(upArrow, position < 1.0f - kEndTolerance, 0);
+    ShowArrow(downArrow, position > kEndTolerance, 1);
+}
+
+void EquipCandidateList::HideScrollArrows() {
+    SetObject(upArrow, false);
+    SetObject(downArrow, false);
+}
+
+void EquipCandidateList::UpdateCursorVisibility() {
+    SetCursorVisible(listView && listView->GetRowById(CursorIndex()) != nullptr);
 }
 
 }  // namespace game::options

@@ -20,6 +20,7 @@ namespace game {
 class MenuCursor;
 class OwnedCharacter;
 class OwnedItem;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::options {
@@ -65,9 +66,10 @@ public:
 
 // The candidate page of the equipment screen: for a member and a slot kind, the slot's empty item (when the
 // party has one) and every owned item the member can fit there with a free copy, the item fitted now left
-// out; a cursor with key repeat (wrapping only on a fresh press; pages of six that stop at the ends),
-// previews through the host, and Decide fits the item into the member's slot in the user data. Cancel is the
-// host's. Main thread only.
+// out, shown by a recycling list view (its rows are made from the row prefab when the view has none); a
+// cursor with key repeat (wrapping only on a fresh press; pages of six that stop at the ends) that keeps its
+// row in view, the mouse wheel scrolling the list, previews through the host, and Decide fits the item into
+// the member's slot in the user data. Cancel is the host's. Main thread only.
 class EquipCandidateList : public eng::MonoBehaviour {
 public:
     static constexpr const char* kRowKey = "EquipCandidateRow";
@@ -82,15 +84,14 @@ public:
     eng::Ref<eng::Text> slotCaption;
     eng::Ref<eng::Text> noteText;
     eng::Ref<eng::Text> currentItemLabel;
-    eng::Ref<eng::GameObject> rowParent;
+    eng::Ref<RecyclingListView> listView;
     eng::Ref<eng::GameObject> textRowParent;
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<eng::GameObject> upArrow;
     eng::Ref<eng::GameObject> downArrow;
     eng::Ref<eng::GameObject> conditionDisplay;
-    // How many rows the view shows at once.
-    std::int32_t visibleRows = kPageRows;
-    // How rows are made under their parent; by default copies of the row prefabs.
+    // How rows are made under their parent (the list view's content, for a view without rows); by default
+    // copies of the row prefabs.
     std::function<CandidateRowView*(eng::GameObject*)> makeRow;
     std::function<CandidateTextRow*(eng::GameObject*)> makeTextRow;
 
@@ -103,27 +104,37 @@ public:
     void RowClicked(std::int32_t masterId);
     void SetCursorVisible(bool visible);
     void ClearTextRows();
+    // The arrows by the scroll position: at the top only the down arrow, at the bottom only the up arrow,
+    // both between; none when the rows fit the viewport.
     void UpdateScrollArrows();
+    void HideScrollArrows();
+    // The cursor shows while the list view has a row for its index.
+    void UpdateCursorVisibility();
 
     const std::vector<EquipCandidate>& candidates() const { return candidates_; }
     const std::vector<eng::Ref<CandidateTextRow>>& textRows() const { return textRows_; }
-    const std::vector<eng::Ref<CandidateRowView>>& rowViews() const { return rowViews_; }
+    // The row showing the candidate at the index, or null while it is not placed.
+    CandidateRowView* RowViewAt(std::int32_t index) const;
     std::int32_t CursorIndex() const;
     MenuCursor* cursor() const { return cursor_.get(); }
     std::int32_t memberIndex() const { return memberIndex_; }
     std::int32_t slotKind() const { return slotKind_; }
-    std::int32_t firstVisible() const { return firstVisible_; }
     bool showExtraText() const { return showExtraText_; }
 
     std::string TypeName() const override { return "options::EquipCandidateList"; }
 
 private:
     std::vector<EquipCandidate> BuildCandidates(const OwnedCharacter& character, std::int32_t fittedId) const;
+    void EnsureRows();
     void BindRows();
+    void FillRow(const EquipCandidate& candidate, eng::GameObject* row);
     void MoveCursor();
+    // Keeps the cursor's row in view and the cursor on it; the arrows and the cursor's visibility are
+    // looked at again at the end of the frame, once the view has placed its rows.
+    void FollowRow(std::int32_t index);
+    void RefreshAtEndOfFrame();
     void ShowCaptionFor(std::int32_t index, bool useStatsText);
     void OnRepeat();
-    void KeepIndexVisible();
     std::shared_ptr<OwnedItem> FindOwned(const EquipCandidate& candidate) const;
 
     ItemCaptionLabel* caption_ = nullptr;
@@ -132,11 +143,10 @@ private:
     eng::Ref<MenuCursor> cursor_;
     RepeatTimer repeatTimer_;
     std::vector<EquipCandidate> candidates_;
-    std::vector<eng::Ref<CandidateRowView>> rowViews_;
     std::vector<eng::Ref<CandidateTextRow>> textRows_;
     std::int32_t memberIndex_ = 0;
     std::int32_t slotKind_ = 0;
-    std::int32_t firstVisible_ = 0;
+    bool endOfFramePending_ = false;
     bool showExtraText_ = true;
 };
 

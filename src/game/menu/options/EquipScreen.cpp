@@ -24,6 +24,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 namespace game::options {
 
@@ -468,10 +469,14 @@ void EquipScreen::EnterNotice() {
         return;
     notice_ = popup;
     const std::int32_t option = ConfigManager::Instance().GetSavedSettingValue();
+    const std::string message = option == 0   ? PlaceText(kNoticeFirstPlace)
+                                : option == 1 ? PlaceText(kNoticeSecondPlace)
+                                              : std::string();
     popup->SetMessage("");
-    popup->SetMessage(option == 0   ? PlaceText(kNoticeFirstPlace)
-                      : option == 1 ? PlaceText(kNoticeSecondPlace)
-                                    : std::string());
+    popup->SetMessage(message);
+    // Emptying hid the message, and the popup leaves a hidden message hidden: a notice with a text shows it.
+    if (!message.empty())
+        UiExtensions::SetComponentActive(popup->message.get(), true);
     popup->SetFirstOption(PlaceText(kNoticeOkPlace), [this] { OnNoticeClosed(); });
     popup->SetSecondOptionVisible(false);
     popup->Open();

@@ -8,12 +8,13 @@
 #include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/BattleMenuSupport.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/messages/MessageTable.h"
+#include "game/system/messages/FixedText.h"
 
 namespace game::options {
 
@@ -104,17 +105,11 @@ std::shared_ptr<OwnedItem> ItemInSlot(const OwnedCharacter& character, std::int3
 }
 
 std::string SlotKindCaption(std::int32_t kind) {
-    if (kind < 1 || kind > 6)
-        return {};
-    return MessageTable::HasInstance()
-               ? MessageTable::Instance()->GetText("equip.slot." + std::to_string(kind))
-               : std::string();
+    return FixedText::OfKey(GameRules::GetValueForType(kind));
 }
 
 std::string PlaceText(std::int32_t place) {
-    const std::string& key = MessageKeys::At(place);
-    return MessageTable::HasInstance() && !key.empty() ? MessageTable::Instance()->GetText(key)
-                                                       : std::string();
+    return FixedText::Get(place);
 }
 
 bool HasText(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -195,6 +196,16 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
     if (record == nullptr)
         return {};
     return MessageTable::Instance()->Get(record->GetString0(), true);
+}
+
+std::string GameRules::GetValueForType(std::int32_t slotKind) {
+    static constexpr std::array<std::int32_t, 6> kPlaces{
+        MessageKeys::SlotCaptionRightHand,      MessageKeys::SlotCaptionLeftHand,
+        MessageKeys::SlotCaptionBody,           MessageKeys::SlotCaptionCloak,
+        MessageKeys::SlotCaptionFirstAccessory, MessageKeys::SlotCaptionSecondAccessory};
+    if (slotKind < 1 || slotKind > static_cast<std::int32_t>(kPlaces.size()))
+        return {};
+    return MessageKeys::At(kPlaces[static_cast<std::size_t>(slotKind) - 1]);
 }
 
 std::string GameRules::GetEntryForType(std::int32_t parameterKind) {

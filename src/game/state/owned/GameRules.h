@@ -121,6 +121,9 @@ public:
     // The alias key of the name of parameter kind 1 to 17 ("parameter.attack"), read with
     // MessageTable::GetText; the empty key for any other kind.
     static std::string GetEntryForType(std::int32_t parameterKind);
+    // The message key of the caption of slot kind 1 to 6 (places 47, 48, 50, 49, 51, 52); the empty key for
+    // any other kind.
+    static std::string GetValueForType(std::int32_t slotKind);
 
     // --- learn entries and the commands that list them (GameRulesLearning.cpp) -------------------------
     // The ability column naming the command a learn entry of the ability is listed under (0: none).

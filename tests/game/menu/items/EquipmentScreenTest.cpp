@@ -12,9 +12,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/hooks/RulesProviderA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationEntry.h"
@@ -31,10 +34,12 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/GuideTargetRegistry.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 
 namespace {
@@ -58,6 +63,7 @@ protected:
 };
 
 void BuildItemRow(eng::GameObject* root) {
+    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({90.0f, 30.0f});
     auto* view = root->AddComponent<game::items::ItemListRowView>();
     eng::GameObject* labelObject = Child(root, "Label");
     view->label = labelObject->AddComponent<game::IconLabelView>();
@@ -93,7 +99,11 @@ protected:
         screen = root->AddComponent<Recording<EquipmentScreen>>();
         screen->memberPage = BuildMemberPage(Child(root, "Member"));
         list = Child(root, "Candidates")->AddComponent<Recording<EquipmentCandidateList>>();
-        list->rowContent = Child(list->gameObject(), "Rows");
+        // A 200-high viewport with rows 40 apart: five lines show.
+        listView = list_test::MakeList(0, 5, 1);
+        listView->transform()->SetParent(list->transform(), false);
+        listView->poolSize = 10;
+        list->listView = listView;
         list->cursorParent = Child(list->gameObject(), "Cursor");
         list->decideButton = popup_test::MakeButton(list->gameObject(), "Decide");
         screen->candidateList = list;
@@ -164,6 +174,7 @@ protected:
 
     Recording<EquipmentScreen>* screen = nullptr;
     Recording<EquipmentCandidateList>* list = nullptr;
+    game::RecyclingListView* listView = nullptr;
     std::vector<std::shared_ptr<EquipmentScreenResult>> results;
 };
 
@@ -366,6 +377,86 @@ TEST_F(EquipmentScreenTest, ANoticeShowsWhenTheHookNamesThePieceAndEquippingGoes
     screen->notice()->GetFirstButton()->button->Click();
     EXPECT_FALSE(screen->IsNoticeOpen());
     EXPECT_FALSE(screen->IsHandlingBack());
+}
+
+TEST_F(EquipmentScreenTest, TheCurrentEntrysRowIsScrolledIntoViewAFrameAfterItChanges) {
+    // A window of two rows, so most entries start below it and the pool cannot hold them all.
+    for (eng::Transform* part : {listView->transform(), listView->scrollRect->viewport->transform()})
+        dynamic_cast<eng::RectTransform*>(part)->set_sizeDelta({334.0f, 80.0f});
+    listView->rowCount = 2;
+    listView->poolSize = 7;
+    Open();
+    const auto count = static_cast<std::int32_t>(list->entries().size());
+    ASSERT_GT(count, listView->poolSize);
+    host.RunFrames(1);
+    ASSERT_NE(list->RowAt(0), nullptr);
+    EXPECT_EQ(list->RowAt(count - 1), nullptr) << "the last entry has no row yet";
+
+    struct Case {
+        const char* what;
+        std::int32_t index;
+        float position;
+    };
+    // The last row is placed by scrolling it to the top of the window, which clamps at the end; the first
+    // row, above the window then, is scrolled to the top.
+    const Case cases[] = {{"last", count - 1, 0.0f}, {"first", 0, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->SetCurrentEntry(list->entries()[static_cast<std::size_t>(c.index)]);
+        EXPECT_EQ(list->cursorIndex(), c.index);
+        host.RunFrames(1);
+        game::items::ItemListRow* row = list->RowAt(c.index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(listView->GetRowVisibility(row->gameObject()), 0);
+        EXPECT_FLOAT_EQ(listView->scrollRect->verticalNormalizedPosition(), c.position);
+        EXPECT_TRUE(row->selected());
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (i != c.index && list->RowAt(i) != nullptr) {
+                EXPECT_FALSE(list->RowAt(i)->selected()) << i;
+            }
+        }
+        EXPECT_TRUE(list->cursor()->gameObject()->activeSelf());
+    }
+
+    // Losing the focus hides the cursor; the next-frame routine shows it again a frame later.
+    list->OnFocusChanged(false);
+    list->StartCoroutine(EquipmentCandidateList::ShowCursorNextFrame(list));
+    EXPECT_FALSE(list->cursor()->gameObject()->activeSelf());
+    host.RunFrames(1);
+    EXPECT_TRUE(list->cursor()->gameObject()->activeSelf());
+}
+
+TEST_F(EquipmentScreenTest, AMemberTheFilterBarsFromChangingEquipmentGetsGreyRowsAndNoDecide) {
+    struct NoChanges final : game::MemberFilterProvider {
+        std::int32_t VariantId() const override { return 0; }
+        bool AllowsAction(std::int32_t kind, std::int32_t) const override { return kind != 3; }
+    };
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::MenuHookG, std::make_shared<NoChanges>());
+    Open();
+    const int swordB = EntryIndex(SwordB);
+    ASSERT_GE(swordB, 0);
+    int reported = 0;
+    list->onDecided = [&](const game::ItemRowRecord*, bool) { ++reported; };
+    list->played.clear();
+    list->Decide(list->entries()[static_cast<std::size_t>(swordB)]);
+    list->Decide(list->entries()[static_cast<std::size_t>(EntryIndex(SwordB))]);
+    EXPECT_EQ(list->played, (std::vector<std::int32_t>{4, 4}));
+    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(In(*store().Characters()[0], 1), SwordA);
+    EXPECT_FALSE(list->decideEnabled());
+}
+
+TEST_F(EquipmentScreenTest, TheFirstCommandButtonIsRegisteredAsTheScreensGuideTargetOnce) {
+    Open();
+    const auto& targets =
+        game::GuideTargetRegistry::Instance().Get(game::items::EquipmentMemberPage::kRegistryKey);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets.front().button.get(), Page().header->firstButton->button.get());
+    // A second page does not add its button.
+    auto* other = BuildMemberPage(Child(eng::GameObject::CreateUI("Other"), "Member"));
+    other->Init();
+    EXPECT_EQ(
+        game::GuideTargetRegistry::Instance().Get(game::items::EquipmentMemberPage::kRegistryKey).size(), 1u);
 }
 
 }  // namespace

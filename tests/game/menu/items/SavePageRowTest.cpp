@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/menu/items/SaveRowFixture.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/items/SaveSlotSeams.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
@@ -86,6 +88,29 @@ TEST_F(SavePageRowTest, ARecordShowsPlayTimeLeaderPartyDateAndItsThumbnailAtTheR
 
     view->button->Click();
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{4}));
+}
+
+TEST_F(SavePageRowTest, ASavedLeadersLevelShowsAsTheLevelDisplayRuleSays) {
+    SaveSlotRecord record = Saved(3);
+    record.party.front()->SaveBlock().CharacterId = 7;
+    struct Case {
+        const char* rule;
+        std::function<bool(std::int32_t)> showsLevel;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"none", nullptr, true},
+        {"refuses 7", [](std::int32_t id) { return id != 7; }, false},
+        {"accepts 7", [](std::int32_t id) { return id == 7; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        game::SaveSlotSeams::Current().showsLevel = c.showsLevel;
+        row->FillFromRecord(record);
+        EXPECT_EQ(Shown(view->levelText.get()), c.shown);
+        EXPECT_EQ(Shown(view->levelLabel.get()), c.shown);
+        EXPECT_FALSE(view->levelText->text().empty()) << "the level is written either way";
+    }
 }
 
 TEST_F(SavePageRowTest, AThumbnailThatDoesNotReadIsHiddenWithOneWarningAndTheRowShowsTheRest) {

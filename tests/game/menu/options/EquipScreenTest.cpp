@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/master/ContentRecord.h"
@@ -28,8 +31,17 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/PopupFixture.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace {
 
@@ -53,9 +65,11 @@ constexpr int kOakStaff = 12;
 constexpr int kHuntingKnife = 13;
 constexpr int kLeatherVest = 14;
 constexpr int kEmptyHand = 40;
-// Further weapons (Ada may use each) that fill a long list.
+// Further weapons (Ada may use each) that fill a long list: the first eight, or all fourteen for a list
+// longer than the view's pool.
 constexpr int kFirstExtra = 41;
 constexpr int kExtraCount = 8;
+constexpr int kLongExtraCount = 14;
 // Half of the arrow's 45 degrees in radians: the z part of its rotation is the sine of it.
 constexpr float kHalfTurnAngle = 22.5f * 3.14159265f / 180.0f;
 
@@ -76,7 +90,7 @@ protected:
                        "\n";
         };
         weapon(kEmptyHand, {{2, 2}});
-        for (int i = 0; i < kExtraCount; ++i)
+        for (int i = 0; i < kLongExtraCount; ++i)
             weapon(kFirstExtra + i, {{8, 1 + i}, {37, 10 + i}});
         WriteTable("content", content);
         WriteTable("equipment", weapons);
@@ -137,15 +151,21 @@ protected:
 
         list = Child(root, "Candidates")->AddComponent<EquipCandidateList>();
         list->nameText = Label(list->gameObject(), "Name");
+        list->classText = Label(list->gameObject(), "Class");
         list->currentItemLabel = Label(list->gameObject(), "Current");
         list->slotCaption = Label(list->gameObject(), "SlotCaption");
         list->noteText = Label(list->gameObject(), "Note");
-        list->rowParent = Child(list->gameObject(), "Rows");
+        // A 200-high viewport with rows 40 apart: five lines show.
+        listView = list_test::MakeList(0, 5, 1);
+        listView->transform()->SetParent(list->transform(), false);
+        listView->poolSize = 10;
+        list->listView = listView;
         list->textRowParent = Child(list->gameObject(), "TextRows");
         list->upArrow = Child(list->gameObject(), "Up");
         list->downArrow = Child(list->gameObject(), "Down");
         list->makeRow = [](eng::GameObject* parent) {
             auto* view = Child(parent, "Candidate")->AddComponent<game::options::CandidateRowView>();
+            dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({90.0f, 30.0f});
             view->name = Label(view->gameObject(), "Name");
             view->selectedMarker = Child(view->gameObject(), "Selected");
             return view;
@@ -221,10 +241,42 @@ protected:
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
 
+    // The factory that makes the notice popup, with the popup's prefab loaded.
+    void LoadNoticePopup() {
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ChoicePopup"),
+            [](eng::GameObject* root) {
+                popup_test::FillChoicePopup(root->AddComponent<game::ChoicePopup>(), true);
+            });
+        eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+        auto* factory = roots->AddComponent<game::PrefabFactory>();
+        factory->Blocker = eng::GameObject::CreateUI("Blocker");
+        factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+        factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+        bool loaded = false;
+        factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
+            co_yield f->Load<game::ChoicePopup>();
+            *flag = true;
+        }(factory, &loaded));
+        ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
+    }
+    std::string ShownName(std::int32_t index) const {
+        const game::options::CandidateRowView* view = list->RowViewAt(index);
+        return view != nullptr ? view->name->text() : std::string("(no row)");
+    }
+    // The test items' names carry no markup, so a row shows the name as it stands.
+    static std::string CandidateName(const EquipCandidate& candidate) { return candidate.name; }
+    // Turns the wheel by the notches on the next frame and steps it.
+    void Wheel(float notches) {
+        script->Wheel(notches, Next());
+        Step([this] { Update(); });
+    }
+
     EquipScreen* screen = nullptr;
     TabChoiceRow* row = nullptr;
     EquipSlotPanel* panel = nullptr;
     EquipCandidateList* list = nullptr;
+    game::RecyclingListView* listView = nullptr;
     StatCompareList* stats = nullptr;
     std::vector<std::int32_t> played;
     int lefts = 0;
@@ -340,7 +392,9 @@ TEST_F(EquipScreenTest, TheCandidateCursorWrapsOnAFreshPressAndPagesBySixWithCla
     Hold([this] { Update(); }, KeyCode::S, 60);
     EXPECT_EQ(list->CursorIndex(), count - 1) << "a held key stops at the end";
     EXPECT_TRUE(list->upArrow->activeSelf()) << "the list is scrolled past its top";
-    EXPECT_FALSE(list->downArrow->activeSelf());
+    ASSERT_NE(list->RowViewAt(count - 1), nullptr);
+    EXPECT_EQ(listView->GetRowVisibility(list->RowViewAt(count - 1)->gameObject()), 0)
+        << "the last row is scrolled into view";
 }
 
 TEST_F(EquipScreenTest, ACandidateWhoseItemIsGoneIsRefusedAndTheSlotKeepsItsItem) {
@@ -487,6 +541,214 @@ TEST_F(EquipScreenTest, PagesElevenAndTwelveAllowNoMemberSwitch) {
         Press(KeyCode::Backspace);
         EXPECT_EQ(lefts, 1);
         EXPECT_EQ(leftWithArgs, !page.switches) << "pages 11 and 12 hand the member back";
+        eng::Object::Destroy(screen->gameObject());
+        Step([] {});
+    }
+}
+
+TEST_F(EquipScreenTest, TheCandidateRowsFollowTheCursorAndTheWheelThroughARecycledPool) {
+    std::vector<game::OwnedItemData> owned;
+    for (int i = 0; i < kLongExtraCount; ++i)
+        owned.push_back({kFirstExtra + i, 1});
+    Own(owned);
+    Open();
+    ToCandidates(0);
+    const std::vector<EquipCandidate>& candidates = list->candidates();
+    const auto count = static_cast<std::int32_t>(candidates.size());
+    ASSERT_EQ(count, kLongExtraCount);
+    ASSERT_LT(listView->poolSize, count) << "the pool is smaller than the list";
+    eng::ScrollRect* scroll = listView->scrollRect.get();
+
+    // At the top: rows for the first candidates, only the down arrow.
+    EXPECT_EQ(ShownName(0), CandidateName(candidates[0]));
+    EXPECT_EQ(list->RowViewAt(count - 1), nullptr) << "the last candidate has no row yet";
+    EXPECT_FALSE(list->upArrow->activeSelf());
+    EXPECT_TRUE(list->downArrow->activeSelf());
+
+    // Up from the first wraps to the last: the list scrolls so that its row is in view under the cursor.
+    Press(KeyCode::W);
+    ASSERT_EQ(list->CursorIndex(), count - 1);
+    ASSERT_NE(list->RowViewAt(count - 1), nullptr);
+    EXPECT_EQ(ShownName(count - 1), CandidateName(candidates.back()));
+    EXPECT_EQ(listView->GetRowVisibility(list->RowViewAt(count - 1)->gameObject()), 0);
+    EXPECT_TRUE(list->cursor()->gameObject()->activeSelf());
+    EXPECT_TRUE(list->upArrow->activeSelf());
+    EXPECT_FALSE(list->downArrow->activeSelf());
+    // Every placed row shows the candidate it stands for.
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (list->RowViewAt(i) != nullptr) {
+            EXPECT_EQ(ShownName(i), CandidateName(candidates[static_cast<std::size_t>(i)])) << i;
+        }
+    }
+
+    // The wheel turned down at the bottom does nothing; turned up it moves a step a frame towards the top.
+    Wheel(-1.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+    Wheel(1.0f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), game::WheelScroller::kDefaultSpeed, 1e-6f);
+    for (int i = 0; i < 30; ++i)
+        Wheel(1.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "the wheel stops at the top";
+    Step([this] { Update(); });
+    EXPECT_EQ(ShownName(0), CandidateName(candidates[0])) << "the first row is filled again";
+    EXPECT_EQ(list->RowViewAt(count - 1), nullptr);
+    EXPECT_FALSE(list->cursor()->gameObject()->activeSelf()) << "the cursor's row has left the pool";
+    EXPECT_FALSE(list->upArrow->activeSelf());
+    EXPECT_TRUE(list->downArrow->activeSelf());
+
+    // A page down from the top lands six on and scrolls its row in.
+    list->cursor()->SetIndex(0);
+    Press(KeyCode::X);
+    ASSERT_EQ(list->CursorIndex(), 6);
+    ASSERT_NE(list->RowViewAt(6), nullptr);
+    EXPECT_EQ(listView->GetRowVisibility(list->RowViewAt(6)->gameObject()), 0);
+    EXPECT_TRUE(list->cursor()->gameObject()->activeSelf());
+}
+
+TEST_F(EquipScreenTest, ARowClickMovesTheCursorAndASecondClickFits) {
+    Open();
+    ToCandidates(0);
+    ASSERT_EQ(CandidateIds(), (std::vector<int>{kBronzeSword, kHuntingKnife}));
+    game::options::CandidateRowView* knife = list->RowViewAt(1);
+    ASSERT_NE(knife, nullptr);
+    played.clear();
+    knife->clickPart.Click();
+    EXPECT_EQ(list->CursorIndex(), 1);
+    EXPECT_EQ(In(1), 0) << "the first click only moves the cursor";
+    EXPECT_TRUE(list->candidates()[1].selected);
+    list->RowViewAt(1)->clickPart.Click();
+    EXPECT_EQ(In(1), kHuntingKnife);
+    EXPECT_EQ(played, (std::vector<std::int32_t>{2, 2}));
+}
+
+TEST_F(EquipScreenTest, FittingAnItemThatNeedsTheNoticeShowsItUntilItIsClosed) {
+    LoadNoticePopup();
+    EquipScreenRules::Current().needsNotice = [](std::int32_t id) { return id == kHuntingKnife; };
+    Open();
+    ToCandidates(0);
+    ASSERT_EQ(CandidateIds(), (std::vector<int>{kBronzeSword, kHuntingKnife}));
+    Press(KeyCode::S);
+    Press(KeyCode::Return);
+    Step([this] { Update(); });
+    EXPECT_EQ(In(1), kHuntingKnife) << "the item is fitted before the notice";
+    ASSERT_EQ(screen->state(), EquipScreen::kNotice);
+    EXPECT_FALSE(screen->IsReady());
+    game::ChoicePopup* notice = screen->noticePopup();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->gameObject()->activeInHierarchy());
+    EXPECT_EQ(notice->message->label->text(), game::options::PlaceText(608));
+    EXPECT_FALSE(notice->message->label->text().empty());
+    EXPECT_TRUE(notice->message->gameObject()->activeSelf()) << "the notice's text is shown";
+    EXPECT_FALSE(notice->options[1]->gameObject()->activeSelf()) << "one option only";
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+
+    // Its one option closes it and the slot panel takes over.
+    Press(KeyCode::Return);
+
+    Step([this] { Update(); });
+    EXPECT_EQ(screen->state(), EquipScreen::kSlots);
+    EXPECT_EQ(screen->noticePopup(), nullptr);
+    EXPECT_TRUE(screen->IsReady());
+
+    // Taking the knife off for the sword shows a new notice too: the piece taken off counts as well.
+    ToCandidatesFromSlots(0);
+    Press(KeyCode::Return);
+    Step([this] { Update(); });
+    EXPECT_EQ(In(1), kBronzeSword);
+    ASSERT_EQ(screen->state(), EquipScreen::kNotice);
+    EXPECT_NE(screen->noticePopup(), nullptr);
+}
+
+TEST_F(EquipScreenTest, AFitNeedingNoNoticeGoesBackToTheSlotsWithoutAPopup) {
+    LoadNoticePopup();
+    Open();
+    ToCandidates(0);
+    Press(KeyCode::Return);
+    Step([this] { Update(); });
+    EXPECT_EQ(In(1), kBronzeSword);
+    EXPECT_EQ(screen->state(), EquipScreen::kSlots);
+    EXPECT_EQ(screen->noticePopup(), nullptr);
+}
+
+TEST_F(EquipScreenTest, LeavingAPickerPageUnderTheReopenRuleGivesBackTheCommandsAndRaisesClosed) {
+    struct Case {
+        std::int32_t page;
+        bool reopens;
+        int closes;
+        int lefts;
+    };
+    for (const Case& page :
+         {Case{11, true, 1, 0}, Case{12, true, 1, 0}, Case{11, false, 0, 1}, Case{3, true, 0, 1}}) {
+        EquipScreenRules::Current().leaveReopensMenu = [reopens = page.reopens] { return reopens; };
+        Open();
+        screen->SetPageKind(page.page);
+        int reenabled = 0;
+        screen->reenableCommands = [&reenabled] { ++reenabled; };
+        closes = 0;
+        lefts = 0;
+        Press(KeyCode::Backspace);
+        EXPECT_EQ(closes, page.closes) << "page " << page.page << (page.reopens ? " reopening" : "");
+        EXPECT_EQ(lefts, page.lefts) << "page " << page.page;
+        EXPECT_EQ(reenabled, page.closes) << "the commands come back before closed";
+        eng::Object::Destroy(screen->gameObject());
+        Step([] {});
+    }
+}
+
+TEST_F(EquipScreenTest, InRosterModeAMemberOutsideTheFormationShowsInTheOutsideColour) {
+    EquipScreenRules& rules = EquipScreenRules::Current();
+    rules.rosterMode = [] { return true; };
+    rules.rosterActive = [] { return true; };
+    // The last formation member leaves the formation: the member order lists it after the others.
+    std::int32_t outsideId = 0;
+    for (auto it = store().Formation().rbegin(); it != store().Formation().rend() && outsideId == 0; ++it)
+        if ((*it)->GetCharacterId() != 0 && (*it)->GetCharacterId() != Ada()->GetId()) {
+            outsideId = (*it)->GetCharacterId();
+            (*it)->SetCharacterId(0);
+        }
+    ASSERT_NE(outsideId, 0);
+    Open();
+    const auto positionOf = [](std::int32_t id) {
+        for (std::int32_t position : store().GetMemberPositions())
+            if (const auto member = store().GetMemberAt(position); member != nullptr && member->GetId() == id)
+                return position;
+        return -1;
+    };
+    struct Case {
+        std::int32_t id;
+        std::int32_t colour;
+    };
+    for (const Case& member : {Case{Ada()->GetId(), game::UiColorTable::kNormalText},
+                               Case{outsideId, game::UiColorTable::kOutsideFormation}}) {
+        const std::int32_t position = positionOf(member.id);
+        ASSERT_GE(position, 0) << member.id;
+        panel->ShowMember(position);
+        list->ShowFor(position, 1);
+        const std::uint32_t expected = game::UiColorTable::Get(member.colour);
+        EXPECT_EQ(panel_test::Packed(panel->header.nameText->color()), expected) << member.id;
+        EXPECT_EQ(panel_test::Packed(list->nameText->color()), expected) << member.id;
+    }
+}
+
+TEST_F(EquipScreenTest, TheChoiceLabelsAndTheSlotCaptionShowTheirMessages) {
+    Open();
+    const std::int32_t places[] = {3, 44, 45};
+    ASSERT_EQ(row->items.size(), std::size(places));
+    for (std::size_t i = 0; i < row->items.size(); ++i) {
+        const std::string expected = game::FixedText::Get(places[i]);
+        EXPECT_FALSE(expected.empty()) << places[i];
+        EXPECT_EQ(row->items[i]->label->text(), expected) << places[i];
+    }
+    ToCandidates(0);
+    EXPECT_FALSE(list->slotCaption->text().empty());
+    EXPECT_EQ(list->slotCaption->text(), game::FixedText::OfKey("equip.slot.1"));
+}
+
+TEST_F(EquipScreenTest, TheCandidateListShowsTheClassTextOnlyWhereTheVariantShowsClasses) {
+    for (const bool shows : {true, false}) {
+        EquipScreenRules::Current().showsClassText = [shows] { return shows; };
+        Open();
+        EXPECT_EQ(list->classText->gameObject()->activeSelf(), shows);
         eng::Object::Destroy(screen->gameObject());
         Step([] {});
     }
