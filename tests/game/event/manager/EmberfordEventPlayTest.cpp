@@ -1,6 +1,8 @@
-// The elder's talk in Emberford through the real frame loop: the town is loaded, built and entered, the
-// player walks to the elder by the input script and presses confirm; the field's trigger starts the elder's
-// script on the real event manager, the messages show, the blessing flag is set and the field walks again.
+// Emberford's events through the real frame loop: the town is loaded, built and entered on the real event
+// manager. The new game's arrival plays the opening scene (its messages go on by themselves, three friends
+// join, and a later arrival does not play it again); the player walks to the elder by the input script and
+// presses confirm: the field's trigger starts the elder's script, the messages show, the blessing flag is set
+// and the field walks again.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/input/KeyCode.h"
@@ -31,6 +34,7 @@
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/field/view/FieldStageTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/state/party/NewGameSetup.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/message/MessageWindowFixture.h"
@@ -59,9 +63,9 @@ public:
     field_scene_test::TestOwner* owner = nullptr;
 };
 
-class ElderTalkPlayTest : public MessageWindowFixture {
+class EmberfordEventPlayTest : public MessageWindowFixture {
 protected:
-    ElderTalkPlayTest() {
+    EmberfordEventPlayTest() {
         LoadSampleData();
         game::UserDataManager::Instance().Clear();
         auto& formation = game::UserDataManager::Instance().Formation();
@@ -75,15 +79,17 @@ protected:
         owner = eng::GameObject::Create("MainSceneRoot")->AddComponent<field_scene_test::TestOwner>();
         owner->state = FieldEventHost::kStateWalking;
     }
-    ~ElderTalkPlayTest() override {
+    ~EmberfordEventPlayTest() override {
         controller.Release();
         owner->host.Dispose();
     }
 
     // The new game's start: Emberford at entrance 0, the field's host on the main scene root.
-    void EnterTown() {
-        auto request = std::make_shared<game::MapLoadRequest>();
-        request->SetDestination(1, 0, 0);
+    void EnterTown(std::shared_ptr<game::MapLoadRequest> request = nullptr) {
+        if (request == nullptr) {
+            request = std::make_shared<game::MapLoadRequest>();
+            request->SetDestination(1, 0, 0);
+        }
         game::FieldMapLoader::Instance().Load(*request, false);
         ASSERT_TRUE(host.RunUntil(
             [] {
@@ -128,6 +134,29 @@ protected:
         return reached;
     }
 
+    // The map's start as the field's loading steps run it after the map is entered: the pending (arrival)
+    // event, else the map's own, held until it ends. False when it takes more than the frames given.
+    bool RunMapStart(int limit) {
+        game::TaskPtr start = controller.CreateMapStartRoutine(nullptr);
+        start->Start();
+        start->Update();
+        for (int frame = 0; frame < limit && !start->IsDone(); ++frame) {
+            Frames(1);
+            start->Update();
+        }
+        return start->IsDone();
+    }
+    // The members standing in the formation.
+    static int PresentMembers() {
+        int present = 0;
+        for (const auto& entry : game::UserDataManager::Instance().Formation())
+            present += entry->GetCharacterId() != 0 ? 1 : 0;
+        return present;
+    }
+    std::size_t Shown(const std::string& key) {
+        return engine().console().Count(eng::LogType::Error, "[General] Message " + key + ":");
+    }
+
     game::EventManager* events = nullptr;
     field_scene_test::TestOwner* owner = nullptr;
     std::shared_ptr<game::FieldMapBuilder> builder;
@@ -137,7 +166,7 @@ protected:
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
 };
 
-TEST_F(ElderTalkPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksAgainAfterIt) {
+TEST_F(EmberfordEventPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksAgainAfterIt) {
     EnterTown();
     ASSERT_FALSE(HasFailure());
     game::FieldActor* player = controller.GetPlayer();
@@ -185,6 +214,49 @@ TEST_F(ElderTalkPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksAgainA
     // The field walks again.
     ASSERT_TRUE(WalkUntil(eng::KeyCode::D, [](const eng::Vector3& p) { return p.x >= -56.0f; }));
     EXPECT_EQ(player->transform()->position().x, -56.0f);
+}
+
+// A new game: the start record's event (the opening) is the first arrival's pending event and runs when the
+// map starts. Its two messages go on by themselves, Brann, Cela and Dorn join, and the field walks after it.
+// The next arrival on the same start (a continued save) sets it pending again, and it ends at once.
+TEST_F(EmberfordEventPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldWalksAfterIt) {
+    game::UserDataManager::Instance().Clear();
+    game::NewGameSetup::ResetAll();
+    events->SetCommandTable();
+    ASSERT_EQ(PresentMembers(), 1) << "Ada alone";
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetFromLocationState();
+    ASSERT_EQ(request->GetArrivalScriptName(), std::optional<std::string>("opening"));
+    EnterTown(request);
+    ASSERT_FALSE(HasFailure());
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+
+    for (int arrival = 1; arrival <= 2; ++arrival) {
+        SCOPED_TRACE(arrival == 1 ? "the new game's arrival" : "a later arrival on the same start");
+        // What the field scene does with the request's arrival script before the map loads.
+        events->ClearPendingEvent();
+        events->SetPendingEvent(*request->GetArrivalScriptName());
+        owner->state = game::FieldEventHost::kStateEvent;
+        ASSERT_TRUE(RunMapStart(900)) << "the opening ends without a key pressed";
+        EXPECT_FALSE(events->IsEventRunning());
+        EXPECT_FALSE(events->HasPendingEvent());
+        EXPECT_EQ(Shown("story.opening"), 1u);
+        EXPECT_EQ(Shown("story.ada.answer"), 1u);
+        EXPECT_EQ(engine().console().Count(eng::LogType::Error, "Event 'opening' ended: end kind 0"),
+                  static_cast<std::size_t>(arrival));
+        EXPECT_EQ(PresentMembers(), 4);
+        EXPECT_EQ(game::UserDataManager::Instance().Characters().size(), 4u);
+        EXPECT_EQ(variables.Get(game::ScriptVariableKind::VInt, 14), 4) << "Cela's remembered row";
+        EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 11), 1) << "the opening has played";
+    }
+
+    // The field walks after the scene.
+    owner->state = game::FieldEventHost::kStateWalking;
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    const float startX = player->transform()->position().x;
+    ASSERT_TRUE(
+        WalkUntil(eng::KeyCode::A, [startX](const eng::Vector3& p) { return p.x <= startX - 16.0f; }));
 }
 
 }  // namespace
