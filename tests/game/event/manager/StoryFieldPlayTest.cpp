@@ -1,8 +1,9 @@
-// Emberford's events through the real frame loop: the town is loaded, built and entered on the real event
-// manager. The new game's arrival plays the opening scene (its messages go on by themselves, three friends
-// join, and a later arrival does not play it again); the player walks to the elder by the input script and
-// presses confirm: the field's trigger starts the elder's script, the messages show, the blessing flag is set
-// and the field walks again.
+// The story's field events through the real frame loop: a sample map is loaded, built and entered on the real
+// event manager. In Emberford: The new game's arrival plays the opening scene (its messages go on by
+// themselves, three friends join, and a later arrival does not play it again); the player walks to the elder
+// by the input script and presses confirm: the field's trigger starts the elder's script, the messages show,
+// the blessing flag is set and the field walks again. On Mistwood Road the gate stands shut until that flag
+// is set.
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,9 @@ public:
     field_scene_test::TestOwner* owner = nullptr;
 };
 
-class EmberfordEventPlayTest : public MessageWindowFixture {
+class StoryFieldPlayTest : public MessageWindowFixture {
 protected:
-    EmberfordEventPlayTest() {
+    StoryFieldPlayTest() {
         LoadSampleData();
         game::UserDataManager::Instance().Clear();
         auto& formation = game::UserDataManager::Instance().Formation();
@@ -79,7 +80,7 @@ protected:
         owner = eng::GameObject::Create("MainSceneRoot")->AddComponent<field_scene_test::TestOwner>();
         owner->state = FieldEventHost::kStateWalking;
     }
-    ~EmberfordEventPlayTest() override {
+    ~StoryFieldPlayTest() override {
         controller.Release();
         owner->host.Dispose();
     }
@@ -90,6 +91,10 @@ protected:
             request = std::make_shared<game::MapLoadRequest>();
             request->SetDestination(1, 0, 0);
         }
+        EnterMap(request, "location.emberford");
+    }
+    // The map of the request, entered at its entrance; `town` is the entered map.
+    void EnterMap(const std::shared_ptr<game::MapLoadRequest>& request, const std::string& name) {
         game::FieldMapLoader::Instance().Load(*request, false);
         ASSERT_TRUE(host.RunUntil(
             [] {
@@ -101,9 +106,9 @@ protected:
         eng::Routine build = builder->BuildMapCoroutine(game::FieldMapLoader::Instance().GetRequest());
         game::FieldMapLoader::Instance().Finish();
         ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
-        town = builder->GetHeldMap("location.emberford");
+        town = builder->GetHeldMap(name);
         ASSERT_NE(town, nullptr) << builder->GetBuildError();
-        builder->ActivateMap("location.emberford");
+        builder->ActivateMap(name);
 
         owner->host.Init(owner);
         controller.Initialize(eng::GameObject::Create("FieldScene"), &owner->host, builder);
@@ -166,7 +171,7 @@ protected:
     MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
 };
 
-TEST_F(EmberfordEventPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksAgainAfterIt) {
+TEST_F(StoryFieldPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksAgainAfterIt) {
     EnterTown();
     ASSERT_FALSE(HasFailure());
     game::FieldActor* player = controller.GetPlayer();
@@ -219,7 +224,7 @@ TEST_F(EmberfordEventPlayTest, ConfirmFacingTheElderRunsHisTalkAndTheFieldWalksA
 // A new game: the start record's event (the opening) is the first arrival's pending event and runs when the
 // map starts. Its two messages go on by themselves, Brann, Cela and Dorn join, and the field walks after it.
 // The next arrival on the same start (a continued save) sets it pending again, and it ends at once.
-TEST_F(EmberfordEventPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldWalksAfterIt) {
+TEST_F(StoryFieldPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldWalksAfterIt) {
     game::UserDataManager::Instance().Clear();
     game::NewGameSetup::ResetAll();
     events->SetCommandTable();
@@ -257,6 +262,57 @@ TEST_F(EmberfordEventPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldW
     const float startX = player->transform()->position().x;
     ASSERT_TRUE(
         WalkUntil(eng::KeyCode::A, [startX](const eng::Vector3& p) { return p.x <= startX - 16.0f; }));
+}
+
+// Mistwood Road's gate (object 4, on the one open tile of the wall across the road) is shut while the
+// elder's blessing, script flag FlagA0 10, is clear: it stands on its tile and no one may step there. With
+// the flag set at the map's entry it is open; an event that sets the flag on the map opens it when it ends,
+// and one that clears it shuts it again.
+TEST_F(StoryFieldPlayTest, MistwoodRoadsGateOpensOnTheEldersBlessing) {
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    events->SetCommandTable();
+    const eng::Vector3 gateTile{20.0f, 5.0f, 0.0f};
+    auto gateObject = [this]() -> eng::GameObject* {
+        eng::Component* gate = controller.FindObjectById(4);
+        return gate != nullptr ? gate->gameObject() : nullptr;
+    };
+    // Whether the player could step onto the gate's tile.
+    auto passable = [this, &gateTile] {
+        eng::Vector3 target = controller.TileToWorld(gateTile);
+        return controller.IsFreeFor(*controller.GetPlayer(), target);
+    };
+    // An event on the map that sets or clears the flag, heard by the field's own trigger.
+    auto runEvent = [this](const char* command) {
+        const std::string text = std::string(R"({"Instructions": [{"Command": ")") + command +
+                                 R"(", "ContextKind": 1, "Operands": {"Texts": ["FlagA0"], "Ints": [10]}},)" +
+                                 R"( {"Command": "End", "ContextKind": 1}]})";
+        std::shared_ptr<game::FieldEventTrigger> trigger = owner->host.CreateEventTrigger();
+        ASSERT_TRUE(events->StartEvent(text, trigger.get(), true));
+        ASSERT_TRUE(RunUntil([&trigger] { return trigger->IsDone(); }, 60));
+    };
+
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    EnterMap(request, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(gateObject(), nullptr) << "the road has its gate";
+    EXPECT_EQ(controller.WorldToTile(gateObject()->transform()->position()).x, gateTile.x);
+    EXPECT_EQ(controller.WorldToTile(gateObject()->transform()->position()).y, gateTile.y);
+    ASSERT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 0);
+    EXPECT_TRUE(gateObject()->activeSelf()) << "shut without the blessing";
+    EXPECT_FALSE(passable());
+
+    runEvent("SetFlag");
+    EXPECT_FALSE(gateObject()->activeSelf()) << "opened when the event that set the flag ends";
+    EXPECT_TRUE(passable());
+    runEvent("ClearFlag");
+    EXPECT_TRUE(gateObject()->activeSelf());
+    EXPECT_FALSE(passable());
+
+    // A later entry with the flag set finds it open.
+    variables.Set(game::ScriptVariableKind::VFlagA0, 10, 1);
+    controller.WireObjectKinds({eng::Ref<eng::Component>(controller.FindObjectById(4))});
+    EXPECT_FALSE(gateObject()->activeSelf());
 }
 
 }  // namespace
