@@ -158,6 +158,26 @@ protected:
             present += entry->GetCharacterId() != 0 ? 1 : 0;
         return present;
     }
+    // From the town's entrance to the tile below the elder (pixel (96, 64): world (-72, 72)), facing him:
+    // left along the bottom row, then up.
+    void WalkToTheElder() {
+        ASSERT_TRUE(WalkUntil(eng::KeyCode::A, [](const eng::Vector3& p) { return p.x <= -72.0f; }));
+        ASSERT_TRUE(WalkUntil(eng::KeyCode::W, [](const eng::Vector3& p) { return p.y >= 56.0f; }));
+        ASSERT_EQ(controller.GetPlayer()->transform()->position().x, -72.0f);
+        ASSERT_EQ(controller.GetPlayer()->transform()->position().y, 56.0f);
+    }
+    // Confirms each message that waits for the player until the running event ends (false when it does not).
+    bool ReadToTheEnd() {
+        for (int frame = 0; frame < 600 && events->IsEventRunning(); ++frame) {
+            const int state = window->CurrentState();
+            if (state == game::MessageWindow::kKeyWait || state == game::MessageWindow::kPageEnd ||
+                presenter.IsInState8())
+                TapDecide();
+            else
+                Frames(1);
+        }
+        return !events->IsEventRunning();
+    }
     std::size_t Shown(const std::string& key) {
         return engine().console().Count(eng::LogType::Error, "[General] Message " + key + ":");
     }
@@ -313,6 +333,29 @@ TEST_F(StoryFieldPlayTest, MistwoodRoadsGateOpensOnTheEldersBlessing) {
     variables.Set(game::ScriptVariableKind::VFlagA0, 10, 1);
     controller.WireObjectKinds({eng::Ref<eng::Component>(controller.FindObjectById(4))});
     EXPECT_FALSE(gateObject()->activeSelf());
+}
+
+// Once blessed, the elder only tells of the road: her greeting is skipped, the flag stays set, and her last
+// line still waits for the player's confirm before the field walks again.
+TEST_F(StoryFieldPlayTest, TalkingToTheElderAgainSkipsTheGreetingAndKeepsTheBlessing) {
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VFlagA0, 10, 1);
+    EnterTown();
+    ASSERT_FALSE(HasFailure());
+    WalkToTheElder();
+    ASSERT_FALSE(HasFailure());
+
+    TapDecide();
+    ASSERT_TRUE(RunUntil([this] { return presenter.GetCurrentKey() == "story.elder.road"; }, 30));
+    Frames(60);
+    EXPECT_TRUE(events->IsEventRunning()) << "the road's line waits for the confirm";
+    EXPECT_EQ(owner->state, FieldEventHost::kStateEvent);
+    ASSERT_TRUE(ReadToTheEnd());
+    EXPECT_EQ(Shown("story.elder.greeting"), 0u);
+    EXPECT_EQ(Shown("story.elder.road"), 1u);
+    EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 10), 1);
+    ASSERT_TRUE(RunUntil([this] { return !owner->host.HasCurrent(); }, 10));
+    EXPECT_EQ(owner->state, FieldEventHost::kStateWalking);
 }
 
 }  // namespace
