@@ -1,5 +1,5 @@
 // The story's field events through the real frame loop: a sample map is loaded, built and entered on the real
-// event manager. In Emberford: The new game's arrival plays the opening scene (its messages go on by
+// event manager. In Emberford the new game's arrival plays the opening scene (its messages go on by
 // themselves, three friends join, and a later arrival does not play it again); the player walks to the elder
 // by the input script and presses confirm: the field's trigger starts the elder's script, the messages show,
 // the blessing flag is set and the field walks again. On Mistwood Road the gate stands shut until that flag
