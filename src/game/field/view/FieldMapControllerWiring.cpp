@@ -41,10 +41,9 @@ void ApplyOpenFlag(const eng::Component& object) {
     try {
         open = MaskUtil::Matches(kOpenFlagKind, mapObject->record->openFlag, 0);
     } catch (const std::exception& error) {
-        eng::Debug::LogError(
-            fmt::format("The map object {} ('{}') has the open flag {}, which names no flag: {}",
-                        mapObject->record->objectId, object.gameObject()->name(), mapObject->record->openFlag,
-                        error.what()));
+        eng::Debug::LogError(fmt::format("The map object {} has the open flag {}, which names no flag: {}",
+                                         mapObject->record->objectId, mapObject->record->openFlag,
+                                         error.what()));
     }
     if (object.gameObject()->activeSelf() == open)
         object.gameObject()->SetActive(!open);

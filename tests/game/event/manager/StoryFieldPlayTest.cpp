@@ -26,6 +26,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/util/FieldConstants.h"
@@ -333,6 +334,16 @@ TEST_F(StoryFieldPlayTest, MistwoodRoadsGateOpensOnTheEldersBlessing) {
     variables.Set(game::ScriptVariableKind::VFlagA0, 10, 1);
     controller.WireObjectKinds({eng::Ref<eng::Component>(controller.FindObjectById(4))});
     EXPECT_FALSE(gateObject()->activeSelf());
+
+    // A gate whose flag names no script variable (a kind far past the flags) is one error line naming it,
+    // and it stays shut.
+    auto* mapObject = gateObject()->GetComponent<game::MapObjectComponent>();
+    ASSERT_NE(mapObject, nullptr);
+    mapObject->record->openFlag = 40 << 8;
+    engine().console().Clear();
+    controller.RefreshFlagGates();
+    EXPECT_TRUE(gateObject()->activeSelf());
+    EXPECT_EQ(engine().console().Count(eng::LogType::Error, "The map object 4 has the open flag 10240"), 1u);
 }
 
 // Once blessed, the elder only tells of the road: her greeting is skipped, the flag stays set, and her last
