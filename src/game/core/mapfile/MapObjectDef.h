@@ -125,6 +125,10 @@ struct MapObjectDef {
     std::string secondScriptName;
     std::int32_t triggerDelay = 0;
     std::int32_t layerMode = 0;
+    // A script flag that opens the object (a gate): packed as the field's flag conditions count from FlagA0
+    // (the index in the low 8 bits, the flag quarter above them; 10 is FlagA0 10); 0 for none. While the flag
+    // is set the object is hidden, so it neither shows nor blocks the way.
+    std::int32_t openFlag = 0;
     // Set by the builder: the object the map object stands for and an object linked to it.
     eng::Ref<eng::Object> sourceRef;
     eng::Ref<eng::Object> linkedObject;

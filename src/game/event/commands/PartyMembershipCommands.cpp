@@ -57,6 +57,25 @@ bool IsJoined(std::int32_t number) {
     });
 }
 
+// One general line for a character who has just joined: who, where, in which row and at which level.
+void LogJoin(std::int32_t number) {
+    const OwnedCharacter* joined = FirstOwned(number);
+    if (joined == nullptr)
+        return;
+    const std::optional<std::int32_t> place = CharacterScriptHelper::FindPlace(joined->GetId());
+    const auto& formation = UserDataManager::Instance().Formation();
+    const bool placed = place && *place >= 0 && static_cast<std::size_t>(*place) < formation.size() &&
+                        formation[static_cast<std::size_t>(*place)] != nullptr;
+    Log::Instance().Write(
+        LogLevel::General,
+        placed
+            ? fmt::format("Party: {} (character {}) joins at place {}, row {}, level {}", joined->GetName(),
+                          number, *place, formation[static_cast<std::size_t>(*place)]->GetPlacement(),
+                          EventCommands::LevelOf(joined->GetId()))
+            : fmt::format("Party: {} (character {}) joins, in reserve, level {}", joined->GetName(), number,
+                          EventCommands::LevelOf(joined->GetId())));
+}
+
 // The milliseconds of the clock, the growth rules' seed.
 std::int32_t ClockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -237,6 +256,8 @@ void EventCommands::JoinMember(std::int32_t number, std::int32_t slot, std::int3
         RecoverMember(number);
         PartyScriptHelper::RemoveCondition(ResolveIdOrThrow(number), 0, nullptr);
     }
+    if (!wasJoined)
+        LogJoin(number);
     if (notify)
         NotifyPartyChanged();
 }

@@ -140,6 +140,9 @@ void FieldEventHost::RequestMapChange(std::shared_ptr<MapLoadRequest> request, b
     mapChangeRequest_ = std::move(request);
     postChangeValue_ = value;
     mapChangeFlag_ = flag;
+    // The map is not ready for scripts again until the next one has been entered.
+    if (IFieldEventManager* manager = EventManager())
+        manager->SetMapReady(false);
     ChangeState(kStateMapChange);
 }
 

@@ -317,7 +317,8 @@ public:
     void OnSpecialAreaChanged() override {}
     void OnAreaMusicMismatch() override {}
     void SetEventValue(std::optional<std::int32_t> value) override { eventValue_ = value; }
-    void OnEventEnded() override {}
+    // An ended event may have set or cleared the flag of a gate on this map: the gates follow at once.
+    void OnEventEnded() override { RefreshFlagGates(); }
     void OnEventResult(bool /*success*/, std::int32_t /*resultType*/) override {}
     void OnPositionAction() override {}
     std::optional<std::string> GetScriptText(const std::string& eventName) override;
@@ -454,6 +455,9 @@ public:
     void InvokeOnObject(std::int32_t objectId, const std::function<void(FieldActor&)>& action);
     // The switches whose flag is on are activated with their linked object; then every map view refreshes.
     void WireObjectKinds(const std::vector<eng::Ref<eng::Component>>& objects);
+    // The map objects with an open flag (gates): hidden while their flag is set, shown while it is clear. A
+    // flag the script variables reject is one error line naming the object; that gate stays shut.
+    void RefreshFlagGates();
     // The placed actors of the run's placement table: those placed on this map whose flags hold are shown
     // (unless the move manager already moves them), every other one is hidden and released.
     void PlaceMapActors(std::int32_t mapId);

@@ -2,6 +2,12 @@
 // by the run's placement table.
 
 #include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/MapEntityParts.h"
@@ -21,6 +27,26 @@ constexpr std::int32_t kPlacementFlagKind = 4;
 
 const MapObjectComponent* MapObjectOf(const eng::Component& object) {
     return object.gameObject()->GetComponent<MapObjectComponent>();
+}
+
+// The script-variable kind a gate's open flag counts from (FlagA0).
+constexpr std::int32_t kOpenFlagKind = 0;
+
+// A gate is shown (shut) while its open flag is clear and hidden (open) while it is set.
+void ApplyOpenFlag(const eng::Component& object) {
+    const MapObjectComponent* mapObject = MapObjectOf(object);
+    if (mapObject == nullptr || mapObject->record == nullptr || mapObject->record->openFlag <= 0)
+        return;
+    bool open = false;
+    try {
+        open = MaskUtil::Matches(kOpenFlagKind, mapObject->record->openFlag, 0);
+    } catch (const std::exception& error) {
+        eng::Debug::LogError(fmt::format("The map object {} has the open flag {}, which names no flag: {}",
+                                         mapObject->record->objectId, mapObject->record->openFlag,
+                                         error.what()));
+    }
+    if (object.gameObject()->activeSelf() == open)
+        object.gameObject()->SetActive(!open);
 }
 
 }  // namespace
@@ -55,9 +81,18 @@ void FieldMapController::WireObjectKinds(const std::vector<eng::Ref<eng::Compone
         actor->SetActivated();
         InvokeOnObject(mapObject->record->linkId, [](FieldActor& linked) { linked.SetActivated(); });
     }
+    for (const eng::Ref<eng::Component>& object : objects)
+        if (object)
+            ApplyOpenFlag(*object);
     for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
         if (MapViewLayer* layer = view.get())
             layer->Refresh();
+}
+
+void FieldMapController::RefreshFlagGates() {
+    for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(mapObjects_))
+        if (object)
+            ApplyOpenFlag(*object);
 }
 
 void FieldMapController::PlaceMapActors(std::int32_t mapId) {

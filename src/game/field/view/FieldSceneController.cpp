@@ -215,7 +215,12 @@ bool FieldSceneController::SetUpMapView() {
     fieldCamera_->onAfterStop = [this](std::function<void()> action) { QueueAfterStop(std::move(action)); };
     fieldCamera_->onInputTableSource = [this](std::int32_t table) { SelectInputTableFor(table); };
     fieldCamera_->isWalking = [this] { return IsWalking(); };
-    fieldCamera_->onMapReady = [this] { NotifyActiveObjectsA(); };
+    fieldCamera_->onMapReady = [this] {
+        NotifyActiveObjectsA();
+        // Scripts may move the player from now on, until the next map change request.
+        if (IFieldEventManager* manager = FieldEventSeams::Current().manager)
+            manager->SetMapReady(true);
+    };
 
     FieldCapture::Instance().SetMapController(fieldCamera_.get());
     locationBanner_ = std::make_unique<FieldNotice>();

@@ -80,10 +80,10 @@ void NewGameSetup::SetUpStartLocation() {
                     break;
                 }
 
-    // A fresh location (player, graphics values 0, 1, 0, 1, 0, 0, counters, pool flags) at the start map.
+    // A fresh location (player, graphics values 0, 1, 0, 1, 0, 0, counters, pool flags) at the start map;
+    // the start constant's second value is the start record, whose field event the first arrival runs.
     FieldLocationState& state = FieldLocationState::Instance();
-    state.StartNewGame(map.GetId(), 0, point->GetValue(), transport);
-    state.SetAuxValue(mapConstant.GetValue2());
+    state.StartNewGame(map.GetId(), mapConstant.GetValue2(), point->GetValue(), transport);
     state.SetPlayerPosition({0.0f, 0.0f, kStartDepth}, kStartFacing);
 }
 

@@ -49,7 +49,7 @@ MapLoadRequest RequestFor(std::int32_t mapId) {
 }
 
 // A copy of the sample tables and maps with location 8, a map that wraps in x; the loader's builder has a
-// holder, an empty map root prefab and a plain prefab for the map objects of type 0 and 2.
+// holder, an empty map root prefab, a plain prefab for the map objects of type 0 and 2 and one for actors.
 class FieldMapBuilderEntityTest : public CopiedDataTest {
 protected:
     FieldMapBuilderEntityTest() {
@@ -75,6 +75,8 @@ protected:
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/entity_root");
         for (std::int32_t type : {0, 2, 3, 13, 14})
             builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/entity_object");
+        // The road's gate is an actor.
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
     }
 
     FieldMapLoader& loader() { return FieldMapLoader::Instance(); }
@@ -108,7 +110,7 @@ protected:
 TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCells) {
     ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
     FieldEntity* road = builder->GetHeldMap(kRoad);
-    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), road);
     ASSERT_NE(road->GetRootObject(), nullptr);
     EXPECT_TRUE(road->GetRootObject()->activeSelf());
@@ -118,7 +120,7 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 3u) << "its two type-2 objects and its entrance";
+    EXPECT_EQ(road->GetChildren()->size(), 4u) << "its two type-2 objects, its gate and its entrance";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
 

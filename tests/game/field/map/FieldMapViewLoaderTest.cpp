@@ -339,8 +339,8 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_NE(view->record, nullptr);
     EXPECT_EQ(view->record->width, 40);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 3u)
-        << "the two exits and the entrance";
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 4u)
+        << "the two exits, the gate and the entrance";
 }
 
 TEST_P(SampleMapLoadTest, TheShrinesAltarIsAKeyedObjectSetAndItsNotesStayUnparsed) {

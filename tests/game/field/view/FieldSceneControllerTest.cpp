@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapLoader.h"
+#include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
@@ -67,7 +68,7 @@ public:
     }
     void ClearPendingEvent() override { pending.clear(); }
     bool HasPendingEvent() const override { return !pending.empty(); }
-    void SetMapReady(bool) override {}
+    void SetMapReady(bool ready) override { mapReady = ready; }
     void SetScriptProvider(game::IEventScriptProvider*) override {}
     void ClearScriptProvider(const game::IEventScriptProvider*) override {}
     void SetObjectProvider(game::IEventObjectProvider*) override {}
@@ -76,7 +77,28 @@ public:
     void ClearMapTransferHandler(const game::MapTransferHandler*) override {}
     void SetFieldHost(game::FieldEventHost*) override {}
     std::string pending;
+    bool mapReady = false;
 };
+
+// The map controller's ready notification tells the event manager that scripts may move the player; a map
+// change request takes that back until the next map is entered.
+TEST_F(FieldSceneTest, TheMapReadyFlagFollowsTheMapsReadinessAndAMapChangeRequest) {
+    PendingEvents events;
+    game::FieldEventSeams::Current().manager = &events;
+    game::FieldLocationState::Instance().StartNewGame(1, 0, 0, 1);
+    SetUpScene();
+    ASSERT_TRUE(static_cast<bool>(scene->GetMapController()->onMapReady));
+    EXPECT_FALSE(events.mapReady);
+    scene->GetMapController()->onMapReady();
+    EXPECT_TRUE(events.mapReady);
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    owner->host.RequestMapChangeDefault(request);
+    EXPECT_FALSE(events.mapReady);
+    scene->GetMapController()->onMapReady();
+    EXPECT_TRUE(events.mapReady);
+    game::FieldEventSeams::Current().manager = nullptr;
+}
 
 // The set-up's request makes its arrival script the pending event, replacing one that waited.
 TEST_F(FieldSceneTest, TheSetUpReplacesAWaitingEventWithTheArrivalScript) {

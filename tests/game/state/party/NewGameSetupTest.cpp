@@ -108,9 +108,11 @@ TEST_F(NewGameSetupTest, TheStartingCharactersFillTheSlotsInOrder) {
 }
 
 TEST_F(NewGameSetupTest, TheStartLocationStockAndJobs) {
-    Run(Start({{"StartCharacter1", {1, 0}}}));
+    Run(Start({{"StartCharacter1", {1, 0}}, {"StartMap", {1, 1252}}}));
     const game::FieldLocationState& location = game::FieldLocationState::Instance();
     EXPECT_EQ(location.location.mapId, 1);
+    EXPECT_EQ(location.location.startRef, 1252) << "the start map's second value: the first arrival's event";
+    EXPECT_EQ(location.location.auxValue, 0);
     EXPECT_EQ(location.location.entryPoint, 0);
     EXPECT_EQ(location.player.Position, eng::Vector3(0.0f, 0.0f, 249.0f));
     EXPECT_EQ(location.player.Facing, 4);
