@@ -1,0 +1,109 @@
+#include "game/app/BattleScene.h"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleModeAdapter.h"
+#include "game/menu/lists/BattleMenuLayout.h"
+#include "game/system/scenes/BattleModeController.h"
+#include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/managers/ResultWindowHost.h"
+
+namespace game {
+
+namespace {
+
+using lists::BattleMenuLayout;
+
+// Loads and sets the menu host up each time the scene shows (the host's routines end when the scene hides),
+// and steps it once a frame while it is ready.
+class BattleMenuDriver final : public eng::MonoBehaviour {
+public:
+    eng::Ref<MenuWindowHost> host;
+
+    void OnEnable() override {
+        if (host && !host->IsReady())
+            StartCoroutine(LoadRoutine());
+    }
+    void Update() override {
+        if (host && host->IsReady())
+            host->Step();
+    }
+    std::string TypeName() const override { return "BattleMenuDriver"; }
+
+private:
+    // Each of the host's three steps ends (its failures are its own error lines); a step that has not ended
+    // within the frame limit is named in one error line and the menu stays away.
+    eng::Routine LoadRoutine() {
+        const eng::Ref<MenuWindowHost> menu = host;
+        const auto step = [this, menu](eng::Routine routine, const char* what) -> eng::Routine {
+            eng::Coroutine running = menu->StartCoroutine(std::move(routine));
+            for (int frames = 0; !running.IsFinished(); ++frames) {
+                if (frames >= BattleScene::kMenuLoadFrameLimit || !menu) {
+                    eng::Debug::LogError(
+                        fmt::format("Battle scene: the battle menu's {} did not end in {} frames", what,
+                                    BattleScene::kMenuLoadFrameLimit));
+                    co_return;
+                }
+                co_yield nullptr;
+            }
+        };
+        co_yield step(menu->LoadController(nullptr), "controller load");
+        co_yield step(menu->LoadPanels(nullptr), "guide panels' load");
+        co_yield step(menu->Setup(false), "set-up");
+    }
+};
+
+}  // namespace
+
+void BattleScene::RegisterPrefabs() {
+    if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
+        eng::PrefabCatalog::Register(kMenuPrefabAddress,
+                                     [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });
+    if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))
+        eng::PrefabCatalog::Register(
+            kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
+}
+
+void BattleScene::Build(eng::GameObject* root) {
+    RegisterPrefabs();
+    eng::GameObject* battleObject = BattleMenuLayout::Child(nullptr, "Battle");
+    battleObject->transform()->SetParent(root->transform(), false);
+    auto* controller = battleObject->AddComponent<BattleController>();
+    auto* mode = root->AddComponent<BattleModeController>();
+    mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
+
+    eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleUi");
+    auto* menu = ui->AddComponent<MenuWindowHost>();
+    menu->canvas = ui->AddComponent<eng::Canvas>();
+    menu->controllerRoot = BattleMenuLayout::Child(ui, "ControllerRoot");
+    menu->panelsRoot = BattleMenuLayout::Child(ui, "PanelsRoot");
+    menu->prefabSource = [](const std::string&, const std::string& key) {
+        MenuWindowHost::PrefabLookup found;
+        const bool controllerKey = key == MenuWindowHost::kControllerKey;
+        found.name = controllerKey ? "battle_menu" : "battle_guide_panel";
+        found.prefab = eng::Engine::Current().assets().LoadPrefab(controllerKey ? kMenuPrefabAddress
+                                                                                : kGuidePanelAddress);
+        return found;
+    };
+    ui->AddComponent<BattleMenuDriver>()->host = eng::Ref<MenuWindowHost>(menu);
+
+    eng::GameObject* results = BattleMenuLayout::Child(ui, "ResultHost");
+    auto* resultHost = results->AddComponent<ResultWindowHost>();
+    eng::GameObject* windowRoot = BattleMenuLayout::Child(results, "ResultWindowRoot");
+    windowRoot->SetActive(false);
+    resultHost->windowRoot = eng::Ref<eng::GameObject>(windowRoot);
+}
+
+}  // namespace game
