@@ -27,7 +27,7 @@ namespace {
 using lists::BattleMenuLayout;
 
 // Loads and sets the menu host up each time the scene shows (the host's routines end when the scene hides),
-// and steps it once a frame while it is ready.
+// and, once a frame while it is ready, hands the controller the battle's new lists and steps it.
 class BattleMenuDriver final : public eng::MonoBehaviour {
 public:
     eng::Ref<MenuWindowHost> host;
@@ -36,9 +36,12 @@ public:
         if (host && !host->IsReady())
             StartCoroutine(LoadRoutine());
     }
+    // The lists the battle handed over since the last frame reach the controller first.
     void Update() override {
-        if (host && host->IsReady())
-            host->Step();
+        if (!host || !host->IsReady())
+            return;
+        host->Refresh();
+        host->Step();
     }
     std::string TypeName() const override { return "BattleMenuDriver"; }
 
@@ -78,9 +81,13 @@ void BattleScene::RegisterPrefabs() {
 
 void BattleScene::Build(eng::GameObject* root) {
     RegisterPrefabs();
-    eng::GameObject* battleObject = BattleMenuLayout::Child(nullptr, "Battle");
+    eng::GameObject* battleObject = eng::GameObject::Create("Battle");
     battleObject->transform()->SetParent(root->transform(), false);
     auto* controller = battleObject->AddComponent<BattleController>();
+    // The stage the units stand on (mirrored for the back-row opening).
+    eng::GameObject* stage = eng::GameObject::Create("Stage");
+    stage->transform()->SetParent(battleObject->transform(), false);
+    controller->stageRoot = eng::Ref<eng::Object>(stage);
     auto* mode = root->AddComponent<BattleModeController>();
     mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
 
