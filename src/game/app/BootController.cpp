@@ -31,6 +31,7 @@
 #include "game/data/hooks/RulesProviderA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -124,10 +125,15 @@ void InstallMenuOverlayLinks() {
 }
 
 // The rules of a party member's parameters that a game without its own variant's rules uses: the neutral
-// answers of the base.
+// answers of the base, but for the natural hit rate, which the game constant gives (absent: 0, and every
+// blow of the party misses).
 class NeutralMemberRules final : public RulesProviderA {
 public:
+    static constexpr const char* kHitRateKey = "MemberHitRate";
     std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetBase16(const OwnedCharacter* /*owner*/) const override {
+        return GameConstants::GetInt(kHitRateKey);
+    }
 };
 
 // The behaviours reach the battle menu host while it exists: its existence, its hide switch (the automatic
