@@ -1,6 +1,8 @@
 #include "game/app/BattleScene.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,8 +15,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/menu/lists/BattleMenuLayout.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -81,6 +87,17 @@ void BattleScene::RegisterPrefabs() {
 
 void BattleScene::Build(eng::GameObject* root) {
     RegisterPrefabs();
+    // Until the battle's script runs, its main context is the plain one: it runs while a foe stands, so a
+    // battle whose foes have all fallen is won.
+    BattleLoopSeams& loop = BattleLoopSeams::Current();
+    if (!loop.mainContextRunnable)
+        loop.mainContextRunnable = [] {
+            const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
+            return std::any_of(foes.begin(), foes.end(), [](const BattleUnit* foe) {
+                return foe != nullptr && foe->GetParameters() != nullptr &&
+                       foe->GetParameters()->GetCurrentHp() > 0;
+            });
+        };
     eng::GameObject* battleObject = eng::GameObject::Create("Battle");
     battleObject->transform()->SetParent(root->transform(), false);
     auto* controller = battleObject->AddComponent<BattleController>();
