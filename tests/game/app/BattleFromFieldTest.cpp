@@ -1,14 +1,16 @@
 // A random battle started from the field through the real start-up and frame loop: a new game (the title's
-// keys), the opening scene's party, Mistwood Road entered, the field's encounter request, then the battle
-// played by keys only (the input script `battle_from_field.txt`): every member attacks a foe, the foes
-// act, the battle is won, the result window is closed by Decide and the field comes back with the party as
-// the battle left it.
+// keys), the opening scene's party, Mistwood Road entered, the player set down in the road's encounter zone,
+// the encounter checker's step at its threshold (the road's group rolled on the seeded generator) and the end
+// of that step, then the battle played by keys only (the input script `battle_from_field.txt`): every member
+// attacks, the battle is won, the result window is closed by Decide and the field comes back with the party
+// as the battle left it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,15 @@
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/ParameterSet.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -89,13 +95,46 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::UserDataManager& user = game::UserDataManager::Instance();
     const std::int32_t victories = user.GetVictoryCount();
+    // The road's encounter: the step that reaches the threshold rolls the road's group on the seeded
+    // generator, and the end of the step starts the pending battle.
+    auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+    ASSERT_NE(scene, nullptr);
+    game::FieldMapController* map = scene->GetMapController();
+    ASSERT_NE(map, nullptr);
+    game::EncounterChecker* checker = map->GetEncounterChecker();
+    ASSERT_NE(checker, nullptr);
+    game::FieldActor* player = map->GetPlayer();
+    ASSERT_NE(player, nullptr);
+    // The player stands where the road's encounters are (the entrance itself is free of them), as a walk
+    // down the road would leave it.
+    const eng::Vector3 entrance = player->transform()->localPosition();
+    std::optional<eng::Vector3> road;
+    for (int tiles = 1; tiles < 48 && !road; ++tiles)
+        for (const eng::Vector3 at : {eng::Vector3{entrance.x, entrance.y - 16.0f * tiles, entrance.z},
+                                      eng::Vector3{entrance.x, entrance.y + 16.0f * tiles, entrance.z}}) {
+            const auto area = map->GetEncounterAt({at.x, at.y}, true);
+            if (!road && area.has_value() && area->group != nullptr && area->group->HasFormations())
+                road = at;
+        }
+    ASSERT_TRUE(road.has_value()) << "the road has an encounter zone";
+    player->Place(*road, player->gameObject()->layer(), 0);
     eng::Random::InitState(1234);
-    field->StartEncounterBattle(1, false, 0, 0, 0);
+    checker->SetEnabled(true);
+    checker->SetState(checker->GetThreshold(), checker->GetThreshold());
+    checker->UpdateArea(*player, true);
+    ASSERT_TRUE(checker->OnStep(*player, user.GetPartyCharacters())) << "a battle is pending";
+    ASSERT_TRUE(checker->CommitPending());
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
     ASSERT_TRUE(Logged("BattleModeController: main state 13 entered; the battle starts")) << Log();
+    ASSERT_NE(Root()->GetStateParameters(), nullptr);
+    const std::int32_t formation =
+        Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0);
+    EXPECT_GE(formation, 1);
+    EXPECT_LE(formation, 4) << "one of the road's formations";
 
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 3000)) << Log();
+    EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
     std::size_t attacks = 0;
     for (const std::string& line : game::BattleManager::Instance().GetLogLines())
