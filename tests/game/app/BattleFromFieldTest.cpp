@@ -16,6 +16,7 @@
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "game/app/BootScenes.h"
@@ -32,6 +33,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
+#include "game/ui/managers/ResultWindowHost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -133,9 +135,17 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     EXPECT_LE(formation, 4) << "one of the road's formations";
 
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
-    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 3000)) << Log();
+    const auto resultShown = [] {
+        return game::ResultWindowHost::HasInstance() &&
+               game::ResultWindowHost::Instance()->window() != nullptr &&
+               game::ResultWindowHost::Instance()->windowRoot->activeSelf();
+    };
+    ASSERT_TRUE(host.RunUntil(resultShown, 3000)) << "the sample's result window shows\n" << Log();
+    EXPECT_EQ(MainState(), 13) << "the battle waits for it";
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 1500)) << Log();
     EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
+    EXPECT_FALSE(game::ResultWindowHost::Instance()->windowRoot->activeSelf()) << "the result window is gone";
     std::size_t attacks = 0;
     for (const std::string& line : game::BattleManager::Instance().GetLogLines())
         attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
