@@ -14,10 +14,12 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleModeAdapter.h"
+#include "game/core/log/Log.h"
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -48,10 +50,17 @@ public:
             return;
         host->Refresh();
         host->Step();
+        // One line each time the command menu opens for a member.
+        BattleUnit* shown = host->GetCurrentView();
+        if (shown != nullptr && shown != shown_)
+            Log::Instance().Write(LogLevel::General, "Battle menu: the command menu opens for " +
+                                                         BattleCommandFlow::DescribeUnit(shown));
+        shown_ = shown;
     }
     std::string TypeName() const override { return "BattleMenuDriver"; }
 
 private:
+    BattleUnit* shown_ = nullptr;
     // Each of the host's three steps ends (its failures are its own error lines); a step that has not ended
     // within the frame limit is named in one error line and the menu stays away.
     eng::Routine LoadRoutine() {

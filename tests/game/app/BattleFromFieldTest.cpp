@@ -146,6 +146,11 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
     EXPECT_FALSE(game::ResultWindowHost::Instance()->windowRoot->activeSelf()) << "the result window is gone";
+    // Each member's menu opened and took the keys' order: Attack (command 11) on the foes.
+    for (const char* member : {"Ada", "Brann", "Cela", "Dorn"}) {
+        EXPECT_TRUE(Logged(std::string("Battle menu: the command menu opens for ") + member)) << member;
+        EXPECT_TRUE(Logged(std::string("Battle: ") + member + " orders command 11 on")) << member;
+    }
     std::size_t attacks = 0;
     for (const std::string& line : game::BattleManager::Instance().GetLogLines())
         attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
