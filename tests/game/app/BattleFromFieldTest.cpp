@@ -3,7 +3,7 @@
 // the encounter checker's step at its threshold (the road's group rolled on the seeded generator) and the end
 // of that step, then the battle played by keys only (the input script `battle_from_field.txt`): every member
 // attacks, the battle is won, the result window is closed by Decide and the field comes back with the party
-// as the battle left it.
+// as the battle left it (a blow the fixture deals Brann in the battle stays).
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
+#include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -134,6 +135,17 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     EXPECT_GE(formation, 1);
     EXPECT_LE(formation, 4) << "one of the road's formations";
 
+    // A blow Brann takes in the battle (the foes' own choices come with their battle scripts).
+    game::BattleManager& battle = game::BattleManager::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+    game::OwnedCharacter* brann = nullptr;
+    for (game::BattleUnit* unit : battle.GetPartyUnits())
+        if (unit->GetCharacter() != nullptr && unit->GetCharacter()->GetName() == "Brann")
+            brann = unit->GetCharacter();
+    ASSERT_NE(brann, nullptr);
+    const std::int32_t hurt = brann->GetParameters()->GetCurrentHp() / 2;
+    brann->GetParameters()->SetCurrentHp(hurt);
+
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
     const auto resultShown = [] {
         return game::ResultWindowHost::HasInstance() &&
@@ -156,8 +168,14 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
     EXPECT_GE(attacks, 2u) << "the members' Attack orders were played";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
-    for (const auto& character : user.Characters())
-        EXPECT_GT(character->GetParameters()->GetCurrentHp(), 0) << "the party stands as the battle left it";
+    // The field's party is as the battle left it.
+    for (const auto& character : user.Characters()) {
+        const std::int32_t hp = character->GetParameters()->GetCurrentHp();
+        if (character->GetName() == "Brann")
+            EXPECT_EQ(hp, hurt) << "Brann's wound stays for the menu's Herb Tonic";
+        else
+            EXPECT_EQ(hp, character->GetParameters()->GetMaxHp()) << character->GetName();
+    }
 }
 
 }  // namespace
