@@ -176,6 +176,17 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         else
             EXPECT_EQ(hp, character->GetParameters()->GetMaxHp()) << character->GetName();
     }
+
+    // The battle scene takes the road's next encounter as well: the same keys win it.
+    checker->SetEnabled(true);
+    checker->SetState(checker->GetThreshold(), checker->GetThreshold());
+    checker->UpdateArea(*player, true);
+    ASSERT_TRUE(checker->OnStep(*player, user.GetPartyCharacters()));
+    ASSERT_TRUE(checker->CommitPending());
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 3000)) << Log();
+    EXPECT_EQ(user.GetVictoryCount(), victories + 2);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 
 }  // namespace
