@@ -65,7 +65,7 @@ private:
     // within the frame limit is named in one error line and the menu stays away.
     eng::Routine LoadRoutine() {
         const eng::Ref<MenuWindowHost> menu = host;
-        const auto step = [this, menu](eng::Routine routine, const char* what) -> eng::Routine {
+        const auto step = [menu](eng::Routine routine, const char* what) -> eng::Routine {
             eng::Coroutine running = menu->StartCoroutine(std::move(routine));
             for (int frames = 0; !running.IsFinished(); ++frames) {
                 if (frames >= BattleScene::kMenuLoadFrameLimit || !menu) {
