@@ -92,7 +92,7 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::FieldEventHost* field = Root()->GetFieldHost();
     auto request = std::make_shared<game::MapLoadRequest>();
-    request->SetDestination(2, 1, 0);
+    request->SetDestination(2, 0, 0);
     field->RequestMapChange(std::move(request), false, 0);
     ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(2) && MainState() == 3; }, 900)) << Log();
 
