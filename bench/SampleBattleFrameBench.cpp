@@ -1,5 +1,6 @@
 // One logic frame of a running sample battle: the four heroes of the sample against formation 4's foes, the
-// battle controller in its running state and the battle command menu open on the first hero. A frame is the
+// battle controller in its running state and the battle command menu, every window built as the sample's
+// battle menu lays it out, open on the first hero. A frame is the
 // engine's whole frame, the controller's step and the menu's step. The sample's master data is loaded first.
 // Reported as frames per second, to read against the 16.7 ms frame.
 
@@ -23,6 +24,7 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuLayout.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -90,8 +92,10 @@ struct SampleBattleFrame {
         controller->BuildStateMachine();
         controller->ChangeState(game::BattleController::kRunning);
 
-        menu = eng::GameObject::CreateUI("CommandMenu")->AddComponent<game::lists::BattleCommandMenu>();
-        menu->BuildStateMachine();
+        // The command menu with every window built, as the sample's battle menu prefab lays it out.
+        menu = game::lists::BattleMenuLayout::MakeCommandMenu(eng::GameObject::CreateUI("BattleUi"));
+        eng::Coroutine load = menu->StartCoroutine(menu->Initialize());
+        host.RunUntil([&load] { return load.IsFinished(); }, 200);
         std::vector<game::BattleUnit*> targets;
         for (const auto& foe : foes)
             targets.push_back(foe.get());
@@ -115,6 +119,8 @@ void BM_SampleBattleFrameWithCommandMenu(benchmark::State& state) {
     SampleBattleFrame bench;
     if (bench.party.size() != 4 || bench.foes.empty())
         state.SkipWithError("the sample party or formation 4 is missing");
+    else if (bench.menu->CurrentState() != game::lists::BattleCommandMenu::kCommand)
+        state.SkipWithError("the command menu did not open on the first hero");
     for (auto _ : state) {
         bench.host.RunFrames(1);
         bench.controller->UpdateBattle();

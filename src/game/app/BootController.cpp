@@ -27,8 +27,11 @@
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/RulesProviderA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -120,6 +123,18 @@ void InstallMenuOverlayLinks() {
             controller->CloseGuide();
     };
 }
+
+// The rules of a party member's parameters that a game without its own variant's rules uses: the neutral
+// answers of the base, but for the natural hit rate, which the game constant gives (absent: 0, and every
+// blow of the party misses).
+class NeutralMemberRules final : public RulesProviderA {
+public:
+    static constexpr const char* kHitRateKey = "MemberHitRate";
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetBase16(const OwnedCharacter* /*owner*/) const override {
+        return GameConstants::GetInt(kHitRateKey);
+    }
+};
 
 // The behaviours reach the battle menu host while it exists: its existence, its hide switch (the automatic
 // battle's switch), the unit its window shows and closing the window.
@@ -221,6 +236,10 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {5, "ServiceHub",
          [](BootController&) {
              ServiceHub::Instance().InstallProviders();
+             // A party member's parameters ask the rules slot: without a variant's rules, the neutral ones.
+             if (ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA) == nullptr)
+                 ServiceHub::Instance().SetProvider(HubSlot::RulesProviderA,
+                                                    std::make_shared<NeutralMemberRules>());
              // The shared rules follow the providers just installed.
              SharedRuleRegistry::Instance().Init();
          }},

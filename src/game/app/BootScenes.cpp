@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/app/BattleScene.h"
 #include "game/app/BootController.h"
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
@@ -209,6 +210,8 @@ void BootScenes::RegisterAll() {
                 BuildTitleScene(root);
             else if (scene.name == MainSceneSetController::Data().sceneNames[0] && FieldSceneEnabled())
                 BuildFieldScene(root);
+            else if (scene.name == MainSceneSetController::Data().sceneNames[3])
+                BattleScene::Build(root);
             return;
         }
         if (scene.name == SampleScenes::FirstSceneSet::kSceneName)

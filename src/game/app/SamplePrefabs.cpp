@@ -239,13 +239,16 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildMapObject;
     return BuildPanel;
 }
-// A unit view of type V with its body renderer.
+// A unit view of type V with its body and shadow renderers.
 template <class V>
 void BuildUnitView(eng::GameObject* root) {
     auto* view = root->AddComponent<V>();
     eng::GameObject* body = eng::GameObject::Create("Body");
     body->transform()->SetParent(root->transform(), false);
     view->body = body->AddComponent<BattleSpriteRenderer>();
+    eng::GameObject* shadow = eng::GameObject::Create("Shadow");
+    shadow->transform()->SetParent(root->transform(), false);
+    view->shadow = shadow->AddComponent<BattleSpriteRenderer>();
 }
 
 void BuildBattleMarker(eng::GameObject* root) {

@@ -30,14 +30,23 @@
 #include "game/app/BootFlowController.h"
 #include "game/app/BootScenes.h"
 #include "game/app/BootSeams.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapObjectHost.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
@@ -140,6 +149,25 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     EXPECT_TRUE(LogHas(fmt::format("master data loaded (90 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// Without a variant's rules of the party's parameters, start-up installs the neutral ones, so a member's
+// parameters can be read at all (a battle's damage formulas read them), and the natural hit rate is the
+// game constant's (0 would make every blow of the party miss).
+TEST_F(BootChainTest, AMembersParametersHaveNeutralRulesWithTheHitRateOfTheGameConstant) {
+    Boot();
+    ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 900));
+    ASSERT_NE(game::ServiceHub::Instance().GetProvider(game::HubSlot::RulesProviderA), nullptr);
+    game::UserDataManager::Instance().Clear();
+    game::CharacterCreation::CreateFromMaster(game::MasterData::Instance()->Get<game::CharacterRecord>(1),
+                                              "");
+    const auto& members = game::UserDataManager::Instance().Characters();
+    ASSERT_EQ(members.size(), 1u);
+    const game::PartyMemberStatus* status = members.front()->GetParameters();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetNaturalValue(game::ParameterKind::HitRate),
+              game::GameConstants::GetInt("MemberHitRate"));
+    EXPECT_GT(status->GetNaturalValue(game::ParameterKind::HitRate), 0);
 }
 
 TEST_F(BootChainTest, TheTitleMusicPlaysFromTheSampleBanksAndKeepsPlaying) {

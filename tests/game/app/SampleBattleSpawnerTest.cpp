@@ -1,5 +1,6 @@
 // The battle's object spawner over the sample as it ships: every formation's assets load from the sample's
-// tables, registry and prefabs without an error, and the views it places take their sprites.
+// tables, registry and prefabs without an error, and the views it places (the stage's units' views among
+// them) take their sprites.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,20 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/app/SamplePrefabs.h"
+#include "game/app/SaveRoundTrip.h"
+#include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -72,6 +81,60 @@ TEST_F(SampleBattleSpawnerTest, AnEnemyViewTakesItsSpriteSizeAndABackgroundChang
     spawner.Reset();
     spawner.Unload();
     EXPECT_FALSE(spawner.FindKey(game::BattleObjectSpawner::kEnemyViewKey).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The stage's units over the sample: the views are the spawner's, from the sample's view prefabs, so every
+// foe shows its sprite and every view has its body and shadow.
+class SampleStageUnitsTest : public SampleBattleSpawnerTest {
+protected:
+    void TearDown() override {
+        game::BattleManager::Instance().Reset();
+        SampleBattleSpawnerTest::TearDown();
+    }
+    game::BattleObjectSpawner spawner;
+};
+
+TEST_F(SampleStageUnitsTest, TheStagesUnitsTakeTheSpawnersViewsWithTheirSprites) {
+    game::PartyInputBehaviour::Register();
+    ASSERT_TRUE(Load(spawner, 1));
+    ASSERT_EQ(game::SaveRoundTrip::EnsureParty(4), 4);
+    const auto& characters = game::UserDataManager::Instance().Characters();
+    game::PartyFacade::Instance().Reset();
+    for (int member = 0; member < 4; ++member)
+        game::PartyFacade::Instance().SetActiveEntry(
+            member, characters[static_cast<std::size_t>(member)]->GetId(), 1);
+    game::BattleManager& battle = game::BattleManager::Instance();
+    battle.Setup(eng::Ref<eng::Object>(eng::GameObject::Create("battle scene")), nullptr);
+    battle.StartEncounter(&spawner, false);
+    eng::GameObject* partyRoot = eng::GameObject::Create("party root");
+    eng::GameObject* enemyRoot = eng::GameObject::Create("enemy root");
+    game::BattleUnitAssembly::CreateStageParty(battle.GetUnitManager(), eng::Ref<eng::Object>(partyRoot));
+    game::BattleUnitAssembly::CreateStageFoes(battle.GetUnitManager(), eng::Ref<eng::Object>(enemyRoot));
+
+    ASSERT_EQ(battle.GetEnemyUnits().size(), 2u) << "formation 1's two Mire Rats";
+    ASSERT_EQ(battle.GetPartyUnits().size(), 4u);
+    EXPECT_EQ(spawner.GetSpawnedObjects().size(),
+              battle.GetEnemyUnits().size() + battle.GetPartyUnits().size())
+        << "every view is the spawner's";
+    for (eng::GameObject* root : {partyRoot, enemyRoot})
+        for (int child = 0; child < root->transform()->childCount(); ++child) {
+            auto* view =
+                root->transform()->GetChild(child)->gameObject()->GetComponent<game::BattleUnitView>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->body) << view->gameObject()->name();
+            EXPECT_TRUE(view->shadow) << view->gameObject()->name();
+        }
+    for (int child = 0; child < enemyRoot->transform()->childCount(); ++child) {
+        auto* foe =
+            enemyRoot->transform()->GetChild(child)->gameObject()->GetComponent<game::EnemyUnitView>();
+        ASSERT_NE(foe, nullptr);
+        ASSERT_NE(foe->body->GetSprite(), nullptr) << "the Mire Rat's body sprite";
+    }
+    EXPECT_TRUE(spawner.GetErrors().empty());
 }
 
 }  // namespace

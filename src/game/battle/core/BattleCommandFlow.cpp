@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -17,10 +19,12 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/RuleDataTables.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
 
@@ -199,6 +203,14 @@ bool BattleCommandFlow::HasOutcome() const {
 // --- submission
 // ---------------------------------------------------------------------------------------------
 
+std::string BattleCommandFlow::DescribeUnit(const BattleUnit* unit) {
+    const OwnedCharacter* character = unit != nullptr ? unit->GetCharacter() : nullptr;
+    if (unit == nullptr || !unit->IsPartyUnit() || character == nullptr)
+        return "a foe";
+    return character->GetName().empty() ? fmt::format("character {}", character->GetId())
+                                        : character->GetName();
+}
+
 void BattleCommandFlow::SubmitAction(std::shared_ptr<BattleAction> action) {
     if (action == nullptr)
         throw eng::NullReferenceException("BattleCommandFlow::SubmitAction: the action is null");
@@ -209,6 +221,16 @@ void BattleCommandFlow::SubmitAction(std::shared_ptr<BattleAction> action) {
         return;
     }
     BattleManager& battle = BattleManager::Instance();
+    // The party's orders, one line each: what the player chose shows in the run's log.
+    if (action->actor != nullptr && action->actor->IsPartyUnit()) {
+        const MasterRecord* command =
+            action->sourceRecord != nullptr ? action->sourceRecord : action->GetFirstCommand();
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Battle: {} orders command {} on {} target{}", DescribeUnit(action->actor),
+                        command != nullptr ? command->GetId() : 0, action->targets.size(),
+                        action->targets.size() == 1 ? "" : "s"));
+    }
 
     const MasterRecord* first = action->GetFirstCommand();
     const OwnedItem* firstItem = action->GetFirstItem();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace game {
 
 class BattleAction;
+class BattleUnit;
 
 // The running battle's loop body, between the battle controller and the battle manager's members; it keeps
 // no state of its own. Every frame of the running state the controller runs RunTurnStep (the units choose,
@@ -33,6 +35,9 @@ public:
     // its kind and its item is left alone. A null action is a NullReferenceException; an action aimed at a
     // unit whose view is gone is dropped with a warning.
     void SubmitAction(std::shared_ptr<BattleAction> action);
+    // A party unit as the battle's lines name it: its character's name, or "character <id>" when the name
+    // is empty; "a foe" for every other unit.
+    static std::string DescribeUnit(const BattleUnit* unit);
 
     void AdvanceUnits();
     void QueueReadyActions();

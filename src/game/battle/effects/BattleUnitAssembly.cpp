@@ -137,6 +137,30 @@ eng::GameObject* CreateUnder(const eng::Ref<eng::Object>& root, const std::strin
     return object;
 }
 
+// The views come from the battle's object spawner (its view prefabs, with their body and shadow, and the
+// foes' sprites); without a spawner, or when its prefab is missing (its error line names it), a plain view
+// stands in.
+eng::Transform* ParentOf(const eng::Ref<eng::Object>& root) {
+    auto* parent = dynamic_cast<eng::GameObject*>(root.get());
+    return parent != nullptr ? parent->transform() : nullptr;
+}
+
+PartyUnitView* SpawnedPartyView(const eng::Ref<eng::Object>& root, std::int32_t slot) {
+    if (BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner())
+        if (PartyUnitView* view = spawner->SpawnAt(0, 0, slot, ParentOf(root), false))
+            return view;
+    return CreateUnder(root, "party view")->AddComponent<PartyUnitView>();
+}
+
+EnemyUnitView* SpawnedEnemyView(const eng::Ref<eng::Object>& root, const MasterRecord& monster) {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    if (const auto* enemy = dynamic_cast<const EnemyRecord*>(&monster);
+        enemy != nullptr && spawner != nullptr)
+        if (EnemyUnitView* view = spawner->Spawn(*enemy, ParentOf(root)))
+            return view;
+    return CreateUnder(root, "foe view")->AddComponent<EnemyUnitView>();
+}
+
 }  // namespace
 
 void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng::Ref<eng::Object>& root) {
@@ -156,12 +180,15 @@ void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng:
         if (character == nullptr || character->GetParameters() == nullptr ||
             character->GetParameters()->GetLevel() < 1)
             continue;
-        eng::GameObject* object = CreateUnder(root, "party " + std::to_string(index));
-        auto* view = object->AddComponent<PartyUnitView>();
-        view->firstHand =
-            CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
-        view->secondHand =
-            CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+        PartyUnitView* view = SpawnedPartyView(root, static_cast<std::int32_t>(index));
+        eng::GameObject* object = view->gameObject();
+        object->set_name("party " + std::to_string(index));
+        if (!view->firstHand)
+            view->firstHand =
+                CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
+        if (!view->secondHand)
+            view->secondHand =
+                CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
         // Shown when the battlefield is.
         object->SetActive(false);
         CreatePartyUnit(manager, *view, *character, *entry, static_cast<std::int32_t>(index));
@@ -177,8 +204,9 @@ void BattleUnitAssembly::CreateStageFoes(BattleUnitManager& manager, const eng::
     for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
         if (slot.monster == nullptr)
             continue;
-        eng::GameObject* object = CreateUnder(root, "foe " + std::to_string(slot.slotNumber));
-        auto* view = object->AddComponent<EnemyUnitView>();
+        EnemyUnitView* view = SpawnedEnemyView(root, *slot.monster);
+        eng::GameObject* object = view->gameObject();
+        object->set_name("foe " + std::to_string(slot.slotNumber));
         object->SetActive(slot.monster->GetInt(kShownColumn) == 1);
         CreateEnemyUnit(manager, *view, slot);
     }

@@ -15,6 +15,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordDictionary.h"
+#include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/CommandRows.h"
 #include "game/state/owned/BattleUnit.h"
@@ -36,14 +37,7 @@ inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) 
 
 // A command row as its prefab lays it out: the label's text and two anchors.
 inline game::lists::CommandListRow* MakeCommandRow(eng::GameObject* parent) {
-    eng::GameObject* object = Child(parent, "Row");
-    auto* row = object->AddComponent<game::lists::CommandListRow>();
-    auto* label = object->AddComponent<game::lists::CommandRowLabel>();
-    label->text = Child(object, "Text")->AddComponent<eng::Text>();
-    label->firstAnchor = Child(object, "AnchorA");
-    label->secondAnchor = Child(object, "AnchorB");
-    row->label = label;
-    return row;
+    return game::lists::BattleMenuLayout::MakeCommandRow(parent);
 }
 
 // A battle unit for the menus: a side, a slot (for foes the grid position), a member for party units, a

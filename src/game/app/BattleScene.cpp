@@ -1,0 +1,142 @@
+#include "game/app/BattleScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleModeAdapter.h"
+#include "game/core/log/Log.h"
+#include "game/menu/lists/BattleMenuLayout.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/system/scenes/BattleModeController.h"
+#include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/managers/ResultWindowHost.h"
+
+namespace game {
+
+namespace {
+
+using lists::BattleMenuLayout;
+
+// Loads and sets the menu host up each time the scene shows (the host's routines end when the scene hides),
+// and, once a frame while it is ready, hands the controller the battle's new lists and steps it.
+class BattleMenuDriver final : public eng::MonoBehaviour {
+public:
+    eng::Ref<MenuWindowHost> host;
+
+    void OnEnable() override {
+        if (host && !host->IsReady())
+            StartCoroutine(LoadRoutine());
+    }
+    // The lists the battle handed over since the last frame reach the controller first.
+    void Update() override {
+        if (!host || !host->IsReady())
+            return;
+        host->Refresh();
+        host->Step();
+        // One line each time the command menu opens for a member.
+        BattleUnit* shown = host->GetCurrentView();
+        if (shown != nullptr && shown != shown_)
+            Log::Instance().Write(LogLevel::General, "Battle menu: the command menu opens for " +
+                                                         BattleCommandFlow::DescribeUnit(shown));
+        shown_ = shown;
+    }
+    std::string TypeName() const override { return "BattleMenuDriver"; }
+
+private:
+    BattleUnit* shown_ = nullptr;
+    // Each of the host's three steps ends (its failures are its own error lines); a step that has not ended
+    // within the frame limit is named in one error line and the menu stays away.
+    eng::Routine LoadRoutine() {
+        const eng::Ref<MenuWindowHost> menu = host;
+        const auto step = [menu](eng::Routine routine, const char* what) -> eng::Routine {
+            eng::Coroutine running = menu->StartCoroutine(std::move(routine));
+            for (int frames = 0; !running.IsFinished(); ++frames) {
+                if (frames >= BattleScene::kMenuLoadFrameLimit || !menu) {
+                    eng::Debug::LogError(
+                        fmt::format("Battle scene: the battle menu's {} did not end in {} frames", what,
+                                    BattleScene::kMenuLoadFrameLimit));
+                    co_return;
+                }
+                co_yield nullptr;
+            }
+        };
+        co_yield step(menu->LoadController(nullptr), "controller load");
+        co_yield step(menu->LoadPanels(nullptr), "guide panels' load");
+        co_yield step(menu->Setup(false), "set-up");
+    }
+};
+
+}  // namespace
+
+void BattleScene::RegisterPrefabs() {
+    if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
+        eng::PrefabCatalog::Register(kMenuPrefabAddress,
+                                     [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });
+    if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))
+        eng::PrefabCatalog::Register(
+            kGuidePanelAddress, [](eng::GameObject* object) { object->AddComponent<BattleGuidePanel>(); });
+}
+
+void BattleScene::Build(eng::GameObject* root) {
+    RegisterPrefabs();
+    // Until the battle's script runs, its main context is the plain one: it runs while a foe stands, so a
+    // battle whose foes have all fallen is won.
+    BattleLoopSeams& loop = BattleLoopSeams::Current();
+    if (!loop.mainContextRunnable)
+        loop.mainContextRunnable = [] {
+            const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
+            return std::any_of(foes.begin(), foes.end(), [](const BattleUnit* foe) {
+                return foe != nullptr && foe->GetParameters() != nullptr &&
+                       foe->GetParameters()->GetCurrentHp() > 0;
+            });
+        };
+    eng::GameObject* battleObject = eng::GameObject::Create("Battle");
+    battleObject->transform()->SetParent(root->transform(), false);
+    auto* controller = battleObject->AddComponent<BattleController>();
+    // The stage the units stand on (mirrored for the back-row opening).
+    eng::GameObject* stage = eng::GameObject::Create("Stage");
+    stage->transform()->SetParent(battleObject->transform(), false);
+    controller->stageRoot = eng::Ref<eng::Object>(stage);
+    auto* mode = root->AddComponent<BattleModeController>();
+    mode->battle = std::make_shared<BattleModeAdapter>(eng::Ref<BattleController>(controller));
+
+    eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleUi");
+    auto* menu = ui->AddComponent<MenuWindowHost>();
+    menu->canvas = ui->AddComponent<eng::Canvas>();
+    menu->controllerRoot = BattleMenuLayout::Child(ui, "ControllerRoot");
+    menu->panelsRoot = BattleMenuLayout::Child(ui, "PanelsRoot");
+    menu->prefabSource = [](const std::string&, const std::string& key) {
+        MenuWindowHost::PrefabLookup found;
+        const bool controllerKey = key == MenuWindowHost::kControllerKey;
+        found.name = controllerKey ? "battle_menu" : "battle_guide_panel";
+        found.prefab = eng::Engine::Current().assets().LoadPrefab(controllerKey ? kMenuPrefabAddress
+                                                                                : kGuidePanelAddress);
+        return found;
+    };
+    ui->AddComponent<BattleMenuDriver>()->host = eng::Ref<MenuWindowHost>(menu);
+
+    eng::GameObject* results = BattleMenuLayout::Child(ui, "ResultHost");
+    auto* resultHost = results->AddComponent<ResultWindowHost>();
+    eng::GameObject* windowRoot = BattleMenuLayout::Child(results, "ResultWindowRoot");
+    windowRoot->SetActive(false);
+    resultHost->windowRoot = eng::Ref<eng::GameObject>(windowRoot);
+}
+
+}  // namespace game

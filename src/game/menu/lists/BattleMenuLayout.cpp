@@ -1,0 +1,203 @@
+#include "game/menu/lists/BattleMenuLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleCommandWindow.h"
+#include "game/menu/lists/BattleEntryListWindow.h"
+#include "game/menu/lists/BattleItemWindow.h"
+#include "game/menu/lists/BattleMenuRoot.h"
+#include "game/menu/lists/BattleTargetSelector.h"
+#include "game/menu/lists/CaptionWidgets.h"
+#include "game/menu/lists/CommandHelpPanel.h"
+#include "game/menu/lists/CommandRows.h"
+#include "game/menu/lists/EquipSlotWindow.h"
+#include "game/menu/lists/ItemRows.h"
+#include "game/menu/lists/PartyStatusPanel.h"
+#include "game/menu/lists/PartyStatusRows.h"
+#include "game/menu/lists/StatusParts.h"
+#include "game/menu/lists/TargetGroupPanel.h"
+#include "game/ui/widgets/GaugeView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+
+namespace game::lists {
+
+namespace {
+
+template <class View>
+void FillStatusTexts(View* view, eng::GameObject* object) {
+    view->nameText = BattleMenuLayout::TextUnder(object, "Name");
+    view->hpText = BattleMenuLayout::TextUnder(object, "Hp");
+    view->maxHpText = BattleMenuLayout::TextUnder(object, "MaxHp");
+    view->hpLabel = BattleMenuLayout::TextUnder(object, "HpLabel");
+    view->mpText = BattleMenuLayout::TextUnder(object, "Mp");
+    view->timeGauge = BattleMenuLayout::Child(object, "Gauge")->AddComponent<GaugeView>();
+    view->gaugeFullMark = BattleMenuLayout::Child(object, "Full")->AddComponent<eng::Image>();
+    view->gaugeLayout = BattleMenuLayout::Child(object, "GaugeLayout");
+    view->altLayout = BattleMenuLayout::Child(object, "AltLayout");
+    view->plainLayout = BattleMenuLayout::Child(object, "PlainLayout");
+    view->marker = BattleMenuLayout::Child(object, "Marker")->AddComponent<eng::Image>();
+    view->subText = BattleMenuLayout::TextUnder(object, "Sub");
+}
+
+}  // namespace
+
+eng::GameObject* BattleMenuLayout::Child(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = eng::GameObject::CreateUI(name);
+    if (parent != nullptr)
+        object->transform()->SetParent(parent->transform(), false);
+    return object;
+}
+
+eng::Text* BattleMenuLayout::TextUnder(eng::GameObject* parent, const char* name) {
+    return Child(parent, name)->AddComponent<eng::Text>();
+}
+
+CommandListRow* BattleMenuLayout::MakeCommandRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Row");
+    auto* row = object->AddComponent<CommandListRow>();
+    auto* label = object->AddComponent<CommandRowLabel>();
+    label->text = TextUnder(object, "Text");
+    label->firstAnchor = Child(object, "AnchorA");
+    label->secondAnchor = Child(object, "AnchorB");
+    row->label = label;
+    return row;
+}
+
+PartyStatusRow* BattleMenuLayout::MakeFullRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "StatusRow");
+    auto* row = object->AddComponent<PartyStatusRow>();
+    auto* view = object->AddComponent<PartyStatusRowView>();
+    FillStatusTexts(view, object);
+    view->chargeGauge = Child(object, "Charge")->AddComponent<GaugeView>();
+    view->chargeFullMark = Child(object, "ChargeFull")->AddComponent<eng::Image>();
+    row->view = view;
+    row->conditionLine = Child(object, "Conditions")->AddComponent<SubtitleLine>();
+    return row;
+}
+
+CompactStatusRow* BattleMenuLayout::MakeCompactRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "CompactRow");
+    auto* row = object->AddComponent<CompactStatusRow>();
+    auto* view = object->AddComponent<CompactStatusRowView>();
+    FillStatusTexts(view, object);
+    row->view = view;
+    row->conditionLine = Child(object, "Conditions")->AddComponent<SubtitleLine>();
+    return row;
+}
+
+PartyStatusPanel* BattleMenuLayout::MakeStatusPanel(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Panel");
+    auto* panel = object->AddComponent<PartyStatusPanel>();
+    auto* view = object->AddComponent<PartyStatusPanelView>();
+    view->firstContainer = Child(object, "Full");
+    view->secondContainer = Child(object, "Compact");
+    panel->view = view;
+    panel->fullRowMaker = MakeFullRow;
+    panel->compactRowMaker = MakeCompactRow;
+    return panel;
+}
+
+TargetGroupRow* BattleMenuLayout::MakeGroupRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "GroupRow");
+    auto* row = object->AddComponent<TargetGroupRow>();
+    auto* label = object->AddComponent<TargetGroupRowLabel>();
+    label->nameText = TextUnder(object, "Name");
+    label->countText = TextUnder(object, "Count");
+    label->mark = Child(object, "Mark")->AddComponent<eng::Image>();
+    row->label = label;
+    return row;
+}
+
+TargetGroupPanel* BattleMenuLayout::MakeGroupPanel(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Groups");
+    auto* panel = object->AddComponent<TargetGroupPanel>();
+    panel->container = Child(object, "Rows")->AddComponent<RowContainer>();
+    panel->container->root = panel->container->gameObject();
+    panel->rowMaker = MakeGroupRow;
+    return panel;
+}
+
+EntryRowWidget* BattleMenuLayout::MakeEntryRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Row");
+    auto* row = object->AddComponent<EntryRowWidget>();
+    row->nameText = TextUnder(object, "Name");
+    row->valueText = TextUnder(object, "Value");
+    row->cursorAnchor = Child(object, "Anchor");
+    return row;
+}
+
+void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
+    eng::GameObject* root = menu.gameObject();
+    menu.mainFrame = Child(root, "Frame");
+    menu.statusPanel = MakeStatusPanel(root);
+    menu.groupPanel = MakeGroupPanel(root);
+    auto* window = Child(root, "Commands")->AddComponent<BattleCommandWindow>();
+    window->rowContainer = Child(window->gameObject(), "Rows")->AddComponent<RowContainer>();
+    window->rowContainer->root = window->rowContainer->gameObject();
+    window->rowMaker = MakeCommandRow;
+    menu.commandWindow = window;
+    auto* selector = Child(root, "Selector")->AddComponent<BattleTargetSelector>();
+    selector->markerMaker = [](eng::GameObject* markerParent) {
+        return Child(markerParent, "Marker")->AddComponent<TargetMarker>();
+    };
+    selector->partyPanel = menu.statusPanel;
+    selector->groupPanel = menu.groupPanel;
+    menu.targetSelector = selector;
+    auto* help = Child(root, "Help")->AddComponent<CommandHelpPanel>();
+    help->view = help->gameObject()->AddComponent<CommandHelpPanelView>();
+    help->view->nameText = TextUnder(help->gameObject(), "Name");
+    help->view->descriptionText = TextUnder(help->gameObject(), "Description");
+    menu.descriptionPanel = help;
+    menu.guideEntry = Child(root, "Guide")->AddComponent<KeyGuideEntry>();
+    menu.abilityWindowMaker = [](eng::GameObject* listParent) {
+        auto* list = Child(listParent, "Abilities")->AddComponent<BattleEntryListWindow>();
+        list->rowParent = Child(list->gameObject(), "Rows");
+        list->rowMaker = MakeEntryRow;
+        return list;
+    };
+    menu.slotWindowMaker = [](eng::GameObject* slotParent) {
+        return Child(slotParent, "Slots")->AddComponent<EquipSlotWindow>();
+    };
+    auto* items = Child(root, "Items")->AddComponent<BattleItemWindow>();
+    items->root = Child(items->gameObject(), "Root");
+    items->rowMaker = [](eng::GameObject* rowParent) {
+        eng::GameObject* row = Child(rowParent, "ItemRow");
+        row->AddComponent<BattleItemRow>();
+        return row;
+    };
+    items->shortcutRowMaker = [](eng::GameObject* rowParent) {
+        eng::GameObject* row = Child(rowParent, "Shortcut");
+        row->AddComponent<IconLabelRow>();
+        return row;
+    };
+    menu.itemWindow = items;
+    menu.partyRowCount = 5;
+    menu.groupRowCount = 4;
+    menu.commandRowCount = 6;
+}
+
+BattleCommandMenu* BattleMenuLayout::MakeCommandMenu(eng::GameObject* parent) {
+    auto* menu = Child(parent, "CommandMenu")->AddComponent<BattleCommandMenu>();
+    FillCommandMenu(*menu);
+    return menu;
+}
+
+BattleMenuRoot* BattleMenuLayout::BuildRoot(eng::GameObject* object) {
+    auto* root = object->AddComponent<BattleMenuRoot>();
+    root->commandMenuParent = Child(object, "Menu");
+    root->captionParent = Child(object, "Caption");
+    root->markerParent = Child(object, "Markers");
+    root->commandMenuMaker = [](eng::GameObject* parent) { return MakeCommandMenu(parent); };
+    root->captionMaker = [](eng::GameObject* parent) {
+        return Child(parent, "Caption")->AddComponent<CaptionWidget>();
+    };
+    root->markerMaker = [](eng::GameObject* parent) {
+        return Child(parent, "Markers")->AddComponent<MarkerStrip>();
+    };
+    return root;
+}
+
+}  // namespace game::lists

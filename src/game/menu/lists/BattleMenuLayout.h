@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game::lists {
+
+class BattleCommandMenu;
+class BattleMenuRoot;
+class CommandListRow;
+class CompactStatusRow;
+class EntryRowWidget;
+class PartyStatusPanel;
+class PartyStatusRow;
+class TargetGroupPanel;
+class TargetGroupRow;
+
+// The key-driven battle menu laid out by code, part by part, as the sample game's prefabs lay it out: the
+// status and group panels with their row makers, the command window, the target selector, the help strip,
+// the guide item, the ability list, the equipment slots and the item window. The sample's battle menu
+// prefab and the benchmark build their menus with it. Nothing is loaded or opened here.
+class BattleMenuLayout {
+public:
+    BattleMenuLayout() = delete;
+
+    // A UI child of the parent (none: a root).
+    static eng::GameObject* Child(eng::GameObject* parent, const std::string& name);
+    static eng::Text* TextUnder(eng::GameObject* parent, const char* name);
+
+    static CommandListRow* MakeCommandRow(eng::GameObject* parent);
+    static PartyStatusRow* MakeFullRow(eng::GameObject* parent);
+    static CompactStatusRow* MakeCompactRow(eng::GameObject* parent);
+    // A status panel with its two containers and row makers (rows not built).
+    static PartyStatusPanel* MakeStatusPanel(eng::GameObject* parent);
+    static TargetGroupRow* MakeGroupRow(eng::GameObject* parent);
+    // A group panel with its row container and row maker (rows not built).
+    static TargetGroupPanel* MakeGroupPanel(eng::GameObject* parent);
+    static EntryRowWidget* MakeEntryRow(eng::GameObject* parent);
+
+    // Fills a command menu already on its object: rows for five members, four groups and six commands.
+    static void FillCommandMenu(BattleCommandMenu& menu);
+    // A command menu under the parent, filled.
+    static BattleCommandMenu* MakeCommandMenu(eng::GameObject* parent);
+    // The battle menu's root on the object: its command menu, caption and marker strip parents and makers.
+    static BattleMenuRoot* BuildRoot(eng::GameObject* object);
+};
+
+}  // namespace game::lists

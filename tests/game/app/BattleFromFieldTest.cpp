@@ -1,0 +1,192 @@
+// A random battle started from the field through the real start-up and frame loop: a new game (the title's
+// keys), the opening scene's party, Mistwood Road entered, the player set down in the road's encounter zone,
+// the encounter checker's step at its threshold (the road's group rolled on the seeded generator) and the end
+// of that step, then the battle played by keys only (the input script `battle_from_field.txt`): every member
+// attacks, the battle is won, the result window is closed by Decide and the field comes back with the party
+// as the battle left it (a blow the fixture deals Brann in the battle stays).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineHost.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
+#include "game/app/BootScenes.h"
+#include "game/app/MainSceneRoot.h"
+#include "game/app/OpeningSceneDemo.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/ParameterSet.h"
+#include "game/ui/managers/ResultWindowHost.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BattleFromFieldTest : public EngineTest {
+protected:
+    BattleFromFieldTest() : EngineTest(Config()) {}
+    static eng::EngineConfig Config() {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.workerThreads = 2;
+        return config;
+    }
+
+    void SetUp() override {
+        console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+        const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(input / "title_new_game.txt")));
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(input / "battle_from_field.txt")));
+        game::BootScenes::RegisterAll();
+        host.Boot(game::BootScenes::kFirstScene);
+    }
+
+    game::MainSceneRoot* Root() const { return eng::FindObjectOfType<game::MainSceneRoot>(); }
+    int MainState() const {
+        game::MainSceneRoot* root = Root();
+        return root != nullptr && root->ready ? root->GetMainSceneStateTyped() : -1;
+    }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        return all;
+    }
+    bool EnteredMap(int map) const { return Logged("Field: entered map " + std::to_string(map) + " "); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBackWithThePartyAsItLeft) {
+    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(1) && MainState() == 3; }, 1500)) << Log();
+    ASSERT_TRUE(game::OpeningSceneDemo::Run(
+        host, [](const std::string&) {}, [](const std::string& line) { ADD_FAILURE() << line; }));
+    ASSERT_EQ(game::UserDataManager::Instance().Characters().size(), 4u);
+
+    game::FieldEventHost* field = Root()->GetFieldHost();
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetDestination(2, 0, 0);
+    field->RequestMapChange(std::move(request), false, 0);
+    ASSERT_TRUE(host.RunUntil([&] { return EnteredMap(2) && MainState() == 3; }, 900)) << Log();
+
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    const std::int32_t victories = user.GetVictoryCount();
+    // The road's encounter: the step that reaches the threshold rolls the road's group on the seeded
+    // generator, and the end of the step starts the pending battle.
+    auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+    ASSERT_NE(scene, nullptr);
+    game::FieldMapController* map = scene->GetMapController();
+    ASSERT_NE(map, nullptr);
+    game::EncounterChecker* checker = map->GetEncounterChecker();
+    ASSERT_NE(checker, nullptr);
+    game::FieldActor* player = map->GetPlayer();
+    ASSERT_NE(player, nullptr);
+    // The player stands where the road's encounters are (the entrance itself is free of them), as a walk
+    // down the road would leave it.
+    const eng::Vector3 entrance = player->transform()->localPosition();
+    std::optional<eng::Vector3> road;
+    for (int tiles = 1; tiles < 48 && !road; ++tiles)
+        for (const eng::Vector3 at : {eng::Vector3{entrance.x, entrance.y - 16.0f * tiles, entrance.z},
+                                      eng::Vector3{entrance.x, entrance.y + 16.0f * tiles, entrance.z}}) {
+            const auto area = map->GetEncounterAt({at.x, at.y}, true);
+            if (!road && area.has_value() && area->group != nullptr && area->group->HasFormations())
+                road = at;
+        }
+    ASSERT_TRUE(road.has_value()) << "the road has an encounter zone";
+    player->Place(*road, player->gameObject()->layer(), 0);
+    eng::Random::InitState(1234);
+    checker->SetEnabled(true);
+    checker->SetState(checker->GetThreshold(), checker->GetThreshold());
+    checker->UpdateArea(*player, true);
+    ASSERT_TRUE(checker->OnStep(*player, user.GetPartyCharacters())) << "a battle is pending";
+    ASSERT_TRUE(checker->CommitPending());
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
+    ASSERT_TRUE(Logged("BattleModeController: main state 13 entered; the battle starts")) << Log();
+    ASSERT_NE(Root()->GetStateParameters(), nullptr);
+    const std::int32_t formation =
+        Root()->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0);
+    EXPECT_GE(formation, 1);
+    EXPECT_LE(formation, 4) << "one of the road's formations";
+
+    // A blow Brann takes in the battle (the foes' own choices come with their battle scripts).
+    game::BattleManager& battle = game::BattleManager::Instance();
+    ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+    game::OwnedCharacter* brann = nullptr;
+    for (game::BattleUnit* unit : battle.GetPartyUnits())
+        if (unit->GetCharacter() != nullptr && unit->GetCharacter()->GetName() == "Brann")
+            brann = unit->GetCharacter();
+    ASSERT_NE(brann, nullptr);
+    const std::int32_t hurt = brann->GetParameters()->GetCurrentHp() / 2;
+    brann->GetParameters()->SetCurrentHp(hurt);
+
+    // The keys alone play it: the battle is won, its result window closes and the field comes back.
+    const auto resultShown = [] {
+        return game::ResultWindowHost::HasInstance() &&
+               game::ResultWindowHost::Instance()->window() != nullptr &&
+               game::ResultWindowHost::Instance()->windowRoot->activeSelf();
+    };
+    ASSERT_TRUE(host.RunUntil(resultShown, 3000)) << "the sample's result window shows\n" << Log();
+    EXPECT_EQ(MainState(), 13) << "the battle waits for it";
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 1500)) << Log();
+    EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
+    EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
+    EXPECT_FALSE(game::ResultWindowHost::Instance()->windowRoot->activeSelf()) << "the result window is gone";
+    // Each member's menu opened and took the keys' order: Attack (command 11) on the foes.
+    for (const char* member : {"Ada", "Brann", "Cela", "Dorn"}) {
+        EXPECT_TRUE(Logged(std::string("Battle menu: the command menu opens for ") + member)) << member;
+        EXPECT_TRUE(Logged(std::string("Battle: ") + member + " orders command 11 on")) << member;
+    }
+    std::size_t attacks = 0;
+    for (const std::string& line : game::BattleManager::Instance().GetLogLines())
+        attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
+    EXPECT_GE(attacks, 2u) << "the members' Attack orders were played";
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+    // The field's party is as the battle left it.
+    for (const auto& character : user.Characters()) {
+        const std::int32_t hp = character->GetParameters()->GetCurrentHp();
+        if (character->GetName() == "Brann")
+            EXPECT_EQ(hp, hurt) << "Brann's wound stays for the menu's Herb Tonic";
+        else
+            EXPECT_EQ(hp, character->GetParameters()->GetMaxHp()) << character->GetName();
+    }
+
+    // The battle scene takes the road's next encounter as well: the same keys win it.
+    checker->SetEnabled(true);
+    checker->SetState(checker->GetThreshold(), checker->GetThreshold());
+    checker->UpdateArea(*player, true);
+    ASSERT_TRUE(checker->OnStep(*player, user.GetPartyCharacters()));
+    ASSERT_TRUE(checker->CommitPending());
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 3000)) << Log();
+    EXPECT_EQ(user.GetVictoryCount(), victories + 2);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+}
+
+}  // namespace
