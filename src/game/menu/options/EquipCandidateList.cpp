@@ -23,6 +23,7 @@
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -106,6 +107,21 @@ void EquipCandidateList::Initialize(ItemCaptionLabel* caption, Preview preview, 
     if (conditionDisplay)
         conditionDisplay->SetActive(false);
     cursor_ = MenuCursor::Create(cursorParent ? cursorParent.get() : gameObject(), false);
+    if (cursorSwitch && cursor_) {
+        cursorSwitch->Bind(cursor_->gameObject());
+        cursorSwitch->visibilityAction = [self = eng::Ref<EquipCandidateList>(this)](bool shown) {
+            if (self)
+                self->SetCursorVisible(shown);
+        };
+    }
+}
+
+void EquipCandidateList::FollowAnchor(eng::GameObject* anchorA, eng::GameObject* anchorB,
+                                      MenuCursor* cursor) {
+    if (cursor == nullptr)
+        return;
+    cursor->gameObject()->SetActive(true);
+    cursor->Follow(cursor->useAlternateAnchor ? anchorB : anchorA);
 }
 
 std::int32_t EquipCandidateList::CursorIndex() const {
@@ -260,8 +276,11 @@ void EquipCandidateList::FollowRow(std::int32_t index) {
         row = view->GetRowById(index);
     }
     if (row != nullptr && cursor_) {
-        SetCursorVisible(true);
-        cursor_->Follow(row);
+        const CandidateRowView* rowView = row->GetComponent<CandidateRowView>();
+        eng::GameObject* anchorA = rowView != nullptr && rowView->anchor ? rowView->anchor.get() : row;
+        eng::GameObject* anchorB =
+            rowView != nullptr && rowView->alternateAnchor ? rowView->alternateAnchor.get() : row;
+        FollowAnchor(anchorA, anchorB, cursor_.get());
     }
     RefreshAtEndOfFrame();
 }

@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 class MenuCursor;
+class UiComponentRef;
 class OwnedCharacter;
 class OwnedItem;
 class RecyclingListView;
@@ -45,6 +46,10 @@ class CandidateRowView : public eng::MonoBehaviour {
 public:
     eng::Ref<eng::Text> name;
     eng::Ref<eng::GameObject> selectedMarker;
+    // Where the cursor stands beside the row: the main anchor, or the alternate one for the cursor's other
+    // look (either missing: the row itself).
+    eng::Ref<eng::GameObject> anchor;
+    eng::Ref<eng::GameObject> alternateAnchor;
     ClickPart clickPart;
 
     void Bind(const EquipCandidate& candidate);
@@ -90,6 +95,8 @@ public:
     eng::Ref<eng::GameObject> upArrow;
     eng::Ref<eng::GameObject> downArrow;
     eng::Ref<eng::GameObject> conditionDisplay;
+    // The holder that shows or hides the cursor with itself (may be none).
+    eng::Ref<UiComponentRef> cursorSwitch;
     // How rows are made under their parent (the list view's content, for a view without rows); by default
     // copies of the row prefabs.
     std::function<CandidateRowView*(eng::GameObject*)> makeRow;
@@ -103,6 +110,8 @@ public:
     void Decide();
     void RowClicked(std::int32_t masterId);
     void SetCursorVisible(bool visible);
+    // Shows the cursor and makes it follow anchor B under its alternate look, else anchor A.
+    static void FollowAnchor(eng::GameObject* anchorA, eng::GameObject* anchorB, MenuCursor* cursor);
     void ClearTextRows();
     // The arrows by the scroll position: at the top only the down arrow, at the bottom only the up arrow,
     // both between; none when the rows fit the viewport.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/PositionConstraint.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -41,6 +42,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/WheelScroller.h"
 
 namespace {
@@ -163,11 +165,14 @@ protected:
         list->textRowParent = Child(list->gameObject(), "TextRows");
         list->upArrow = Child(list->gameObject(), "Up");
         list->downArrow = Child(list->gameObject(), "Down");
+        list->cursorSwitch = Child(list->gameObject(), "CursorSwitch")->AddComponent<game::UiComponentRef>();
         list->makeRow = [](eng::GameObject* parent) {
             auto* view = Child(parent, "Candidate")->AddComponent<game::options::CandidateRowView>();
             dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({90.0f, 30.0f});
             view->name = Label(view->gameObject(), "Name");
             view->selectedMarker = Child(view->gameObject(), "Selected");
+            view->anchor = Child(view->gameObject(), "Anchor");
+            view->alternateAnchor = Child(view->gameObject(), "AlternateAnchor");
             return view;
         };
         list->makeTextRow = [](eng::GameObject* parent) {
@@ -755,3 +760,30 @@ TEST_F(EquipScreenTest, TheCandidateListShowsTheClassTextOnlyWhereTheVariantShow
 }
 
 }  // namespace
+
+TEST_F(EquipScreenTest, TheCursorStandsAtTheAnchorOfItsLookAndHidesWithItsSwitch) {
+    Own({{kFirstExtra, 1}, {kFirstExtra + 1, 1}});
+    Open();
+    ToCandidates(0);
+    game::MenuCursor* cursor = list->cursor();
+    ASSERT_NE(cursor, nullptr);
+    const auto followed = [cursor]() -> eng::Transform* {
+        return cursor->constraint->sourceCount() > 0 ? cursor->constraint->GetSource(0).sourceTransform.get()
+                                                     : nullptr;
+    };
+    EXPECT_EQ(list->cursorSwitch->bound(), cursor->gameObject());
+    EXPECT_EQ(list->cursorSwitch->cursor(), cursor);
+    EXPECT_EQ(followed(), list->RowViewAt(0)->anchor->transform());
+
+    // Under the alternate look the next row is followed by its alternate anchor.
+    cursor->useAlternateAnchor = true;
+    Press(KeyCode::S);
+    ASSERT_EQ(list->CursorIndex(), 1);
+    EXPECT_EQ(followed(), list->RowViewAt(1)->alternateAnchor->transform());
+
+    // The switch hides the cursor with itself and shows it again.
+    list->cursorSwitch->gameObject()->SetActive(false);
+    EXPECT_FALSE(cursor->gameObject()->activeSelf());
+    list->cursorSwitch->gameObject()->SetActive(true);
+    EXPECT_TRUE(cursor->gameObject()->activeSelf());
+}
