@@ -142,6 +142,12 @@ void BattleController::RegisterStates(StateMachine<int>& machine) {
                         SettleMoney(false);
                     });
                 break;
+            case kChoicePanel:
+                machine.AddState(key, [this] { OpenChoicePanel(); });
+                break;
+            case kChoiceFade:
+                machine.AddState(key, [this] { FadeInChoice(); });
+                break;
             case 19:
                 machine.AddState(
                     key, [this] { FadeOut(kDefeatFadeOutSeconds, false, [this] { FinishChoice(); }); });
@@ -153,7 +159,7 @@ void BattleController::RegisterStates(StateMachine<int>& machine) {
                 machine.AddState(key, [this] { Restart(); });
                 break;
             default:
-                // 0 idle, 16 to 18 the choice route's opening and wait, 20 finished.
+                // 0 idle, 18 the choice route's wait, 20 finished.
                 machine.AddState(key);
                 break;
         }

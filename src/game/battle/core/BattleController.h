@@ -45,6 +45,9 @@ public:
     static constexpr int kFadeOut = 13;
     static constexpr int kDefeatFade = 14;
     static constexpr int kEscapeFade = 15;
+    static constexpr int kChoicePanel = 16;
+    static constexpr int kChoiceFade = 17;
+    static constexpr int kChoiceWait = 18;
     static constexpr int kRefightWait = 21;
     static constexpr int kRestart = 22;
     // How long an opening kind's encounter message stays, and the speed-up factor.
@@ -55,6 +58,12 @@ public:
     // The game constants of the victory fanfares: the normal one and the one of battle flag 16.
     static constexpr const char* kVictoryFanfareKey = "VictoryFanfare";
     static constexpr const char* kSpecialFanfareKey = "SpecialVictoryFanfare";
+    // The timer manager's key of the battle timer a victory ends.
+    static constexpr const char* kBattleTimerKey = "battle";
+    // The named child of each side anchor the opening kinds 4 and 5 stand units under.
+    static constexpr const char* kAnchorChildName = "units";
+    // The game constant naming the id set (`table79`) of the conditions a special battle clears at its start.
+    static constexpr const char* kRestoredConditionSetKey = "SpecialBattleClearedConditionSet";
 
     BattleController();
     ~BattleController() override;
@@ -79,6 +88,15 @@ public:
     eng::Routine RestartRoutine();
     // The speed factor of a battle speed setting: 0 gives 0.5, 1 0.75, 3 1.5, 4 2.0, any other 1.0.
     static float SpeedFactorOf(std::int32_t setting);
+    // The spawner's background loaded again (its own id; nothing before it has one) and kept as the battle's
+    // background id.
+    void ReloadBackground();
+    // The battle's event script started through the script side's seam, which also keeps this controller and
+    // its two unit roots; nothing while no script side is installed.
+    void StartBattleEvent();
+    // The battle camera (the camera manager's camera 4) moved to (x, y) at its own z; the screen shaker's
+    // receiver during a battle. Nothing without the camera.
+    void SetCameraOffset(float x, float y);
 
     // Builds the 23-key state table and the command flow, and wires the flow in: the roster's action
     // requests go to its SubmitAction, the queue's after-action callback is its TickUnitManager. The start
@@ -132,6 +150,8 @@ public:
     // The choice panel's answers.
     void ChooseFirst();
     void ChooseSecond();
+    // The choice route's fade has uncovered the screen: the route waits for an answer (state 18).
+    void EnterChoiceWait();
     // The player's confirms of the held states.
     void ConfirmToFadeOut();
     void ConfirmToDefeatFade();
@@ -175,6 +195,13 @@ private:
     void CreateUnits();
     void WireServices();
     void ArrangeFormation();
+    // The placements of the opening kinds (BattleControllerLayout.cpp): the back row (2), the surrounded
+    // party (4) and the two sides (5).
+    void ArrangeBackRow();
+    void ArrangeSurrounded();
+    void ArrangeSides();
+    // The set-up's own variant selector, readied and started.
+    void StartSetupSelector();
     void RestoreParty();
     void ShowBattlefield();
     // The end's states.
@@ -189,6 +216,11 @@ private:
     void EnterEscape();
     void UpdateEscape();
     void UpdateRefightWait();
+    // The choice route: the panel opened with the two answers (16), the fade that uncovers it (17).
+    void OpenChoicePanel();
+    void FadeInChoice();
+    // Every party unit's motion controller takes its victory stance.
+    void TakeVictoryStance();
     void FadeOut(float seconds, bool white, std::function<void()> onCovered);
     void FinishBattle();
     void FinishSpecial();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
@@ -18,6 +19,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/state/owned/BattleUnit.h"
@@ -35,7 +37,10 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/platform/AchievementTracker.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/ResultWindowHost.h"
 
 namespace game {
@@ -46,6 +51,8 @@ namespace {
 constexpr std::int32_t kStoreStatesFlag = 1;
 constexpr std::int32_t kNoResultsFlag = 3;
 constexpr std::int32_t kNoFanfareFlag = 4;
+constexpr std::int32_t kNoStanceFlag = 7;
+constexpr std::int32_t kNoStanceFlagB = 25;
 constexpr std::int32_t kStopFieldMusicFlag = 6;
 constexpr std::int32_t kNoResultsFlagB = 10;
 constexpr std::int32_t kNoRewardsFlag = 11;
@@ -72,6 +79,12 @@ constexpr float kDefeatWaitSeconds = 0.4f;
 constexpr float kConfirmHoldSeconds = 3.0f;
 constexpr float kDefeatMusicSeconds = 0.3f;
 constexpr float kDefeatMusicSetting = 0.3f;
+constexpr float kChoiceFadeSeconds = 1.0f;
+
+// The actor state of a unit still falling; the victory and the re-fight wait until no foe is in it.
+constexpr std::int32_t kFallingActorState = 22;
+// The statistics kind of the foes defeated.
+constexpr std::int32_t kDefeatStatisticKind = 3;
 
 void StopMusicChannel(std::int32_t channel, float seconds) {
     if (SoundManager::HasInstance())
@@ -85,7 +98,8 @@ void PlayFanfare(const char* key) {
 }
 
 // The defeat record of a list of foes: the counts by monster, their total added to the system data.
-void RecordDefeats(const std::vector<BattleUnit*>& foes) {
+// Answers the total.
+std::int32_t RecordDefeats(const std::vector<BattleUnit*>& foes) {
     const ProgressRules::Tally counts =
         ProgressRules::MergeDefeatCountsByGroup(ProgressRules::CountDefeatedByEnemy(foes));
     std::map<std::int32_t, std::int32_t> pairs;
@@ -97,6 +111,15 @@ void RecordDefeats(const std::vector<BattleUnit*>& foes) {
     SystemDataStore& store = SystemDataStore::Instance();
     store.AddToTotal(total);
     store.AddCounters(pairs);
+    return total;
+}
+
+// The unit's actor state; none for a unit without an actor (a unit without pictures never falls on screen).
+std::optional<std::int32_t> ActorStateOf(const BattleUnit& unit) {
+    const BattleUnit::MotionControl* motion = unit.GetMotionControl();
+    if (motion == nullptr || !motion->HasActorState())
+        return std::nullopt;
+    return motion->GetActorStateKey();
 }
 
 }  // namespace
@@ -118,6 +141,9 @@ void BattleController::OnOutcome() {
     // The battle costs one of the thing its cost record names when it is won or lost.
     if (battle.GetCostRecordId() != 0 && (code == 1 || code == 2))
         PartyRules::RemoveItemById(battle.GetCostRecordId(), 1);
+    if (specialBattle && MenuWindowHost::HasInstance())
+        if (const auto& callback = MenuWindowHost::Instance()->specialBattleCallback)
+            callback();
     switch (code) {
         case 1:
             ChangeState(kVictoryWait);
@@ -161,6 +187,13 @@ bool BattleController::AllEnemiesSettled() const {
                        [](BattleUnit* foe) { return foe == nullptr || BattleLoopSeams::IsUnitReady(*foe); });
 }
 
+bool BattleController::AnyEnemyInDefeatState() const {
+    const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
+    return std::any_of(foes.begin(), foes.end(), [](BattleUnit* foe) {
+        return foe != nullptr && ActorStateOf(*foe) == kFallingActorState;
+    });
+}
+
 void BattleController::UpdateFallenPartyBehaviours() {
     BattleManager::Instance().GetConditionManager().RunUpdateOfConditions(kFallenConditions);
 }
@@ -170,7 +203,7 @@ void BattleController::UpdateFallenPartyBehaviours() {
 
 void BattleController::UpdateVictoryWait() {
     UpdateFallenPartyBehaviours();
-    if (!AllEnemiesSettled())
+    if (AnyEnemyInDefeatState() || !AllEnemiesSettled())
         return;
     timer_ += eng::Time::deltaTime();
     if (timer_ > kVictoryWaitSeconds) {
@@ -192,14 +225,17 @@ void BattleController::ShowVictory() {
         PlayFanfare(kSpecialFanfareKey);
     else if (!battle.HasBattleFlag(kNoFanfareFlag) && !noResults)
         PlayFanfare(kVictoryFanfareKey);
+    if (!noResults && !battle.HasBattleFlag(kNoStanceFlag) && !battle.HasBattleFlag(kNoStanceFlagB))
+        TakeVictoryStance();
     if (specialBattle)
         return;
 
-    RecordDefeats(battle.GetEnemyUnits());
+    std::int32_t total = RecordDefeats(battle.GetEnemyUnits());
     const std::vector<BattleUnit*> removed = battle.GetRemovedEnemies();
     if (!removed.empty())
-        RecordDefeats(removed);
+        total += RecordDefeats(removed);
     SystemDataStore::Instance().Save();
+    AchievementTracker::Report(kDefeatStatisticKind, total, 0, true);
     if (battle.HasBattleFlag(kNoResultsFlag))
         return;
 
@@ -214,12 +250,20 @@ void BattleController::ShowVictory() {
     EndBattleTicks();
     if (noResults)
         return;
+    if (TimerManager::Instance().HasTimer(kBattleTimerKey))
+        TimerManager::Instance().StopTimer(kBattleTimerKey, true);
     if (ResultWindowHost::HasInstance())
         ResultWindowHost::Instance()->Show(victoryResult_, battle.GetFormationKind() == kBackRowKind);
     else
         Log::Instance().Write(LogLevel::Battle,
                               "BattleController: there is no result window host; the "
                               "victory shows no result");
+}
+
+void BattleController::TakeVictoryStance() {
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (BattleUnit::MotionControl* motion = unit == nullptr ? nullptr : unit->GetMotionControl())
+            motion->SetVictoryStance(true);
 }
 
 void BattleController::GiveRewards() {
@@ -317,7 +361,7 @@ void BattleController::UpdateEscape() {
 }
 
 void BattleController::UpdateRefightWait() {
-    if (!AllEnemiesSettled())
+    if (AnyEnemyInDefeatState())
         return;
     timer_ += eng::Time::deltaTime();
     if (timer_ > kVictoryWaitSeconds) {
@@ -381,6 +425,41 @@ void BattleController::FinishSpecial() {
 
 void BattleController::FinishChoice() {
     FinishCommon();
+    if (const auto& close = BattleStageSeams::Current().closeChoicePanel)
+        close();
+}
+
+void BattleController::OpenChoicePanel() {
+    if (const auto& open = BattleStageSeams::Current().openChoicePanel)
+        open([this] { ChooseFirst(); }, [this] { ChooseSecond(); });
+    else
+        Log::Instance().Write(LogLevel::Battle,
+                              "BattleController: there is no choice panel; the choice route waits for an "
+                              "answer given otherwise");
+    ChangeState(kChoiceFade);
+}
+
+void BattleController::FadeInChoice() {
+    if (!UiFader::HasInstance()) {
+        Log::Instance().Write(LogLevel::Battle,
+                              "BattleController: there is no fader; the choice is shown without its fade");
+        EnterChoiceWait();
+        return;
+    }
+    UiFader& fader = *UiFader::Instance();
+    fader.onRevealed = [this] { EnterChoiceWait(); };
+    try {
+        fader.CrossFade(kChoiceFadeSeconds);
+    } catch (const std::exception& error) {
+        Log::Instance().Write(LogLevel::Battle, std::string("BattleController: the choice's fade failed (") +
+                                                    error.what() + "); the choice is shown without it");
+        fader.onRevealed = nullptr;
+        EnterChoiceWait();
+    }
+}
+
+void BattleController::EnterChoiceWait() {
+    ChangeState(kChoiceWait);
 }
 
 void BattleController::ChooseFirst() {
@@ -453,6 +532,8 @@ void BattleController::CleanUp() {
     if (battle.HasBattleFlag(kStopFieldMusicFlag))
         StopMusicChannel(0, 0.0f);
     StopMusicChannel(1, 0.0f);
+    if (ShakeController::HasInstance())
+        ShakeController::Instance()->SetReceiver(nullptr);
     battle.Reset();
     battle.GetUnitTables().Reset();
 }

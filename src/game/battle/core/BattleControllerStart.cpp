@@ -16,8 +16,13 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitTables.h"
+#include "game/battle/core/BattleVariantRegistries.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/rules/RuleDataTables.h"
+#include "game/data/rules/ShakeController.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -31,6 +36,9 @@ namespace {
 constexpr std::int32_t kForceSidesFlag = 27;
 constexpr std::int32_t kSidesKind = 5;
 constexpr std::int32_t kBackRowKind = 2;
+constexpr std::int32_t kSurroundedKind = 4;
+// The camera manager's battle camera.
+constexpr std::int32_t kBattleCameraIndex = 4;
 // The formation record's music entry.
 constexpr int kMusicColumn = 2;
 // The music channel the battle plays on and the setting it is held at when the field's music goes on.
@@ -92,8 +100,7 @@ void BattleController::SetUpBattle() {
     BattleObjectSpawner* spawner = battle.GetSpawner();
     if (spawner == nullptr)
         throw eng::NullReferenceException("BattleController::SetUpBattle: the battle has no spawner");
-    // The background the spawner loads is the formation's own unless a stage was chosen.
-    battle.GetStageInfo().backgroundId = 0;
+    ReloadBackground();
 
     // The battle works on copies of the party's items, the first list first.
     UserDataManager& userData = UserDataManager::Instance();
@@ -105,6 +112,7 @@ void BattleController::SetUpBattle() {
     CreateUnits();
     WireServices();
     ArrangeFormation();
+    StartSetupSelector();
     ShowSpecialEnemyPanel(0);
     battle.GetUnitTables().Reset();
     battle.stageRoot = stageRoot;
@@ -126,6 +134,7 @@ void BattleController::CreateUnits() {
     battle.RequireBattleSystem("BattleController::CreateUnits").Init();
     // Stepped one unit a frame by the frame tick; not awaited.
     battle.GetConditionManager().StartBattleAsync();
+    StartBattleEvent();
     for (BattleUnit* unit : battle.GetPartyUnits())
         if (unit != nullptr)
             unit->GetModifierTables().Clear();
@@ -139,6 +148,42 @@ void BattleController::WireServices() {
     battle.GetRoster().SetActionHandler(
         [flow](std::shared_ptr<BattleAction> action) { flow->SubmitAction(std::move(action)); });
     battle.GetActionQueue().SetAfterActionCallback([flow] { flow->TickUnitManager(); });
+    if (ShakeController::HasInstance())
+        ShakeController::Instance()->SetReceiver([this](float x, float y) { SetCameraOffset(x, y); });
+}
+
+void BattleController::ReloadBackground() {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    if (spawner == nullptr)
+        throw eng::NullReferenceException("BattleController::ReloadBackground: the battle has no spawner");
+    // The spawner names its background once it has loaded; a background requested before is kept as it is.
+    const std::int32_t backgroundId = spawner->GetStageId();
+    if (backgroundId != 0)
+        spawner->LoadBackground(backgroundId, 0);
+    BattleManager::Instance().GetStageInfo().backgroundId = backgroundId;
+}
+
+void BattleController::StartBattleEvent() {
+    if (const auto& start = BattleStageSeams::Current().startBattleEvent)
+        start(*this);
+}
+
+void BattleController::SetCameraOffset(float x, float y) {
+    if (!CameraManager::HasInstance())
+        return;
+    const eng::Ref<eng::Camera>& camera = CameraManager::Instance()->GetCamera(kBattleCameraIndex);
+    if (!camera)
+        return;
+    eng::Transform* transform = camera->transform();
+    const eng::Vector3 position = transform->localPosition();
+    transform->set_localPosition(eng::Vector3{x, y, position.z});
+}
+
+void BattleController::StartSetupSelector() {
+    SetupStartRegistry& registry = SetupStartRegistry::Instance();
+    registry.Init();
+    if (SetupStartProvider* selected = registry.Current())
+        selected->Start();
 }
 
 void BattleController::ArrangeFormation() {
@@ -165,17 +210,34 @@ void BattleController::ArrangeFormation() {
     }
     eng::Transform* transform = stage->transform();
     eng::Vector3 scale = transform->localScale();
-    // The back-row opening mirrors the whole stage.
-    scale.x = kind == kBackRowKind ? -1.0f : 1.0f;
+    scale.x = 1.0f;
     transform->set_localScale(scale);
+    switch (kind) {
+        case kBackRowKind:
+            ArrangeBackRow();
+            break;
+        case kSurroundedKind:
+            ArrangeSurrounded();
+            break;
+        case kSidesKind:
+            ArrangeSides();
+            break;
+        default:
+            break;
+    }
 }
 
 void BattleController::RestoreParty() {
     BattleManager& battle = BattleManager::Instance();
+    // The conditions a special battle clears are game data: an id set the game constant names.
+    const std::vector<std::int32_t> cleared =
+        RuleDataTables::GetIdSet(GameConstants::GetInt(kRestoredConditionSetKey));
     for (BattleUnit* unit : battle.GetPartyUnits()) {
         BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
         if (status == nullptr)
             continue;
+        for (const std::int32_t conditionId : cleared)
+            battle.GetConditionManager().RemoveConditionIfHeld(*unit, conditionId);
         status->SetCurrentHp(status->GetMaxHp());
         status->SetCurrentMp(status->GetMaxMp());
         battle.GetConditionManager().RemoveConditionIfHeld(*unit, kKnockedOut);

@@ -26,9 +26,24 @@ public:
         return std::nullopt;
     }
 
+    // How far the foes' anchor moves along x in the two-sides opening, by formation id.
+    struct FormationOffset {
+        std::int32_t formationId = 0;
+        float offsetX = 0.0f;
+    };
+    std::vector<FormationOffset>& FormationOffsets() { return formationOffsets_; }
+    // The offset of the first entry of the formation; 0 when the table has none.
+    float GetFormationOffset(std::int32_t formationId) const {
+        for (const FormationOffset& entry : formationOffsets_)
+            if (entry.formationId == formationId)
+                return entry.offsetX;
+        return 0.0f;
+    }
+
 private:
     bool hasRecord_ = false;
     std::vector<CommandReplacement> replacements_;
+    std::vector<FormationOffset> formationOffsets_;
 };
 
 }  // namespace game

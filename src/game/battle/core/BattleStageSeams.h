@@ -23,6 +23,10 @@ class BattleManager;
 //   implementations install it);
 // - the battle set-up makes the party's and the foes' units with their views under the controller's party
 //   and enemy roots (the unit assembly installs it).
+// - the battle set-up starts the battle's event script; the script side keeps the controller and its party
+//   and enemy roots (the battle script bridge installs it);
+// - the choice route at a battle's end opens the shared choice panel with its two answers and closes it
+//   (the choice panel installs them).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(eng::Object& sceneObject)> prepareSceneObject;
@@ -32,6 +36,9 @@ struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(int step)> initSelector;
     std::function<void(BattleController& controller)> createPartyUnits;
     std::function<void(BattleController& controller)> createEnemyUnits;
+    std::function<void(BattleController& controller)> startBattleEvent;
+    std::function<void(std::function<void()> first, std::function<void()> second)> openChoicePanel;
+    std::function<void()> closeChoicePanel;
 };
 
 }  // namespace game

@@ -61,6 +61,15 @@ public:
     virtual std::int32_t GetVariantId() const = 0;
 };
 
+// Selected by the battle's set-up, which then starts it (after the opening's placement).
+class SetupStartProvider {
+public:
+    static constexpr const char* kRegistryName = "SetupStartRegistry";
+    virtual ~SetupStartProvider() = default;
+    virtual std::int32_t GetVariantId() const = 0;
+    virtual void Start() {}
+};
+
 // The battle controller's hook, selected by the controller right before each use.
 class BattleControllerHookProvider {
 public:
@@ -82,6 +91,7 @@ using ConditionBehaviourFactoryRegistry = VariantImplRegistry<ConditionBehaviour
 using BattleEffectFactoryRegistry = VariantImplRegistry<BattleEffectFactoryProvider>;
 using UnitVisualRegistry = VariantImplRegistry<UnitVisualProvider>;
 using StartupSpareRegistry = VariantImplRegistry<StartupSpareProvider>;
+using SetupStartRegistry = VariantImplRegistry<SetupStartProvider>;
 using BattleControllerHookRegistry = VariantImplRegistry<BattleControllerHookProvider>;
 using DormantSpareRegistry = VariantImplRegistry<DormantSpareProvider>;
 

@@ -46,6 +46,9 @@ public:
     void SetUnitType(std::int32_t type) override { unitType_ = type; }
     // NullReferenceException without an actor state machine.
     std::int32_t GetActorStateKey() const override;
+    bool HasActorState() const override { return actor_ != nullptr; }
+    // The victory stance is the second stance flag.
+    void SetVictoryStance(bool value) override { SetStanceB(value); }
     static std::int32_t KindForCommand(std::int32_t commandId, const BattleAction* action);
 
     // --- the standing motion --------------------------------------------------------------------------

@@ -526,22 +526,6 @@ void BattleCommandWindow::EnterEquipmentItems() {
 
 // --- 9 to 11 -------------------------------------------------------------------------------------------
 
-void BattleCommandWindow::EnterInputSequence() {
-    // The direction entry comes with its own window; until then the mode shows its pad and backs out to the
-    // command list.
-    ShowRoot(false);
-    if (parts) {
-        ShowFrame(parts->inputPad.get(), true);
-        ShowFrame(parts->backFrame.get(), true);
-        BindFrame(parts->backButton.get(), [this] {
-            if (PopupOpen())
-                return;
-            Play(CommonSe::Cancel);
-            requestedState = kCommandList;
-        });
-    }
-}
-
 void BattleCommandWindow::EnterLocked() {
     LockMenu(true);
     ShowRoot(false);

@@ -265,11 +265,7 @@ void BattleCommandWindow::BuildStates() {
         kEquipmentItems, [this] { EnterEquipmentItems(); }, [this] { UpdateEntryList(); },
         [this] { ExitEntryList(); });
     states_.AddState(
-        kInputSequence, [this] { EnterInputSequence(); }, [] {},
-        [this] {
-            ShowFrame(parts ? parts->inputPad.get() : nullptr, false);
-            ShowRoot(true);
-        });
+        kInputSequence, [this] { EnterInputSequence(); }, [] {}, [this] { ExitInputSequence(); });
     states_.AddState(
         kLocked, [this] { EnterLocked(); }, [] {}, [] {});
     states_.AddState(

@@ -153,6 +153,16 @@ public:
     std::int32_t targetLayoutKind = -1;
     // The slot kind chosen in the equipment window when state 8 was entered.
     std::int32_t chosenSlotKind = 0;
+    // The direction entry of state 9: the technique's expected directions, how many were entered right so
+    // far, and the ability used on the actor when the entry is finished incomplete (looked up once).
+    std::vector<std::int32_t> inputSequence;
+    std::int32_t inputProgress = 0;
+    const MasterRecord* fallbackRecord = nullptr;
+    // Shows the entry's progress against its maximum (the menu host's sequence view); none by default.
+    std::function<void(std::int32_t progress, std::int32_t maximum)> showSequenceProgress;
+    // The first ability of the direction kind whose int 3 is 0, in table order: the master data's by default.
+    std::function<const MasterRecord*()> fallbackLookup;
+    static constexpr std::int32_t kSequenceMaximum = 10;
 
     // --- set-up -----------------------------------------------------------------------------------------
     eng::Routine CreateSetupRoutine(eng::Button* confirm, eng::Button* scopeA, eng::Button* scopeB,
@@ -204,6 +214,13 @@ public:
     void OnTechniqueChosen(const RecordList& records);
     void OnTechniqueTargetChosen(const UnitList& targets, std::int32_t scope);
     void OnReelResult(const RecordList& records);
+    // The direction entry (state 9): a direction of the pad, the back frame and the D frame.
+    void OnSequenceInput(std::int32_t direction);
+    bool IsExpectedInput(std::int32_t direction) const;
+    void AdvanceInput();
+    void ResetInput();
+    void OnSequenceBack();
+    void FinishSequence();
     void ApplyEquipmentChoice(const Entry& item);
     // The back frame's actions.
     void Back(std::int32_t target);
@@ -249,6 +266,7 @@ private:
     void ExitEquipmentSlots();
     void EnterEquipmentItems();
     void EnterInputSequence();
+    void ExitInputSequence();
     void EnterLocked();
     void EnterReels();
     void UpdateReels();

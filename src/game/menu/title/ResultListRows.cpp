@@ -133,8 +133,7 @@ std::string GrowthTextRow::KindName(std::int32_t kind) {
 }
 
 std::int32_t GrowthTextRow::GradeOf(const OwnedCharacter& member) {
-    return GameRules::ResolveValue(member.GetProgressId(), static_cast<std::int32_t>(member.Pairs().size()),
-                                   kGradeRule);
+    return GameRules::GradeOf(member);
 }
 
 // --- gained-entry lines ----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "game/state/owned/UnitModifierTables.h"
 
 namespace game {
@@ -56,6 +57,10 @@ public:
         virtual void SetTypeMotion(bool value) = 0;
         // The key of the actor state machine's current state.
         virtual std::int32_t GetActorStateKey() const = 0;
+        // Whether there is an actor state machine to ask (GetActorStateKey may be asked).
+        virtual bool HasActorState() const { return true; }
+        // The stance the party takes once a battle is won.
+        virtual void SetVictoryStance(bool /*value*/) {}
     };
 
     // What the unit's reaction component (a foe's counters and answers) is to battle code below it: told
@@ -209,6 +214,11 @@ public:
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
     std::int32_t rowValue = 0;
+    // Where the battle's opening placed the unit's view, the side it stands on there (0 or 1) and whether
+    // its sprite faces the other way.
+    eng::Vector3 placedPosition{};
+    std::int32_t placedSide = 0;
+    bool spriteMirrored = false;
     // What the unit's latest actions left on it: the targets of the latest action it played, the unit whose
     // action hit it last and the first command of that action (none before the first).
     const std::vector<BattleUnit*>& GetRecentTargets() const { return recentTargets_; }

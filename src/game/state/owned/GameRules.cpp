@@ -30,6 +30,8 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kSupersedeVariant = 6;
+// The level curve of the job progression.
+constexpr std::int32_t kJobCurveId = 101;
 constexpr std::int32_t kEquipmentItemKind = 2;
 constexpr std::int32_t kClearingRowId = 5;
 
@@ -162,6 +164,15 @@ std::int32_t GameRules::ResolveValue(std::int32_t group, std::int32_t amount, st
 
 std::int32_t GameRules::ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve) {
     return LevelCurve::GetRemainingToNext(group, amount, curve);
+}
+
+std::int32_t GameRules::GradeOf(const OwnedCharacter& character) {
+    return ResolveValue(character.GetProgressId(), static_cast<std::int32_t>(character.Pairs().size()),
+                        kJobCurveId);
+}
+
+std::int32_t GameRules::EntryLevelOf(const ProgressEntry& entry) {
+    return ResolveValue(entry.GetProgressId(), entry.GetCounterB(), kJobCurveId);
 }
 
 std::int32_t GameRules::ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve) {

@@ -17,6 +17,7 @@ class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
 class PartyMemberStatus;
+class ProgressEntry;
 class SlotFlagsRecord;
 
 // Rules over master data that the party member status, its effect list and the owned character ask. The
@@ -109,6 +110,10 @@ public:
     static std::int32_t ResolveValue(std::int32_t group, std::int32_t amount, std::int32_t curve);
     static std::int32_t ResolveValueB(std::int32_t group, std::int32_t amount, std::int32_t curve);
     static std::int32_t ResolveValueC(std::int32_t group, std::int32_t amount, std::int32_t curve);
+    // A character's grade: the level its entry count reaches on the job curve of its active progress id.
+    static std::int32_t GradeOf(const OwnedCharacter& character);
+    // The level a progress entry's counter reaches on the job curve of its job.
+    static std::int32_t EntryLevelOf(const ProgressEntry& entry);
     // Whether the character holds a job progress entry of the job id; false for no character.
     static bool SetCapturedValue(const OwnedCharacter* character, std::int32_t jobId);
     // The job-mastery rule: whether the character's progress in the job needs nothing more to reach the

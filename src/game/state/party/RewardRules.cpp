@@ -7,7 +7,9 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/GrowthRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -37,7 +39,10 @@ bool HasPair(const OwnedCharacter& character, const IdPairRecord* pair) {
     return std::any_of(pairs.begin(), pairs.end(), [pair](const auto& held) { return held.get() == pair; });
 }
 
-MemberResult CompareMember(std::shared_ptr<OwnedCharacter> before, std::shared_ptr<OwnedCharacter> after) {
+}  // namespace
+
+MemberResult DefaultVariantImplB::CompareMember(std::shared_ptr<OwnedCharacter> before,
+                                                std::shared_ptr<OwnedCharacter> after) {
     MemberResult member;
     for (std::int32_t kind : DefaultVariantImplB::ComparedKinds()) {
         const std::int32_t old = NaturalValue(*before, kind);
@@ -55,12 +60,18 @@ MemberResult CompareMember(std::shared_ptr<OwnedCharacter> before, std::shared_p
     for (std::size_t i = held; i < pairs.size(); ++i)
         if (pairs[i] != nullptr && !HasPair(*before, pairs[i].get()))
             member.gainedEntries.push_back(pairs[i]);
+    // Progress entries are compared place by place; an entry only one side has is not compared.
+    const OwnedCharacter::ProgressList& was = before->ProgressEntries();
+    const OwnedCharacter::ProgressList& now = after->ProgressEntries();
+    for (std::size_t i = 0; i < std::min(was.size(), now.size()); ++i)
+        if (was[i] != nullptr && now[i] != nullptr &&
+            GameRules::EntryLevelOf(*now[i]) > GameRules::EntryLevelOf(*was[i]))
+            member.entryLevelRose = true;
+    member.gradeRaised = GameRules::GradeOf(*after) > GameRules::GradeOf(*before);
     member.before = std::move(before);
     member.after = std::move(after);
     return member;
 }
-
-}  // namespace
 
 const std::vector<std::int32_t>& DefaultVariantImplB::ComparedKinds() {
     static const std::vector<std::int32_t> kinds{1, 2, 3, 4, 5, 6, 7};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/state/owned/VictoryResult.h"
 #include "game/system/config/VariantImpl.h"
 
 namespace game {
@@ -21,6 +22,10 @@ class DefaultVariantImplB final : public VariantImplB {
 public:
     // The parameter kinds compared before and after, in the order the result lists them.
     static const std::vector<std::int32_t>& ComparedKinds();
+    // What a member's growth shows: the compared kinds that changed or rose, the entries gained, whether a
+    // progress entry's job level rose (entries compared place by place) and whether the grade rose.
+    static MemberResult CompareMember(std::shared_ptr<OwnedCharacter> before,
+                                      std::shared_ptr<OwnedCharacter> after);
 
     std::int32_t VariantId() const override { return 0; }
     std::shared_ptr<VictoryResult> GiveRewards(const std::vector<OwnedCharacter*>& party, std::int32_t points,

@@ -57,6 +57,8 @@ public:
     SwitchControl hideButton;
     eng::Ref<eng::GameObject> buttonLayer;
     std::int32_t raisedSortingOrder = 7;
+    // What the end of a special battle runs once its outcome is known; none by default.
+    std::function<void()> specialBattleCallback;
     // Set by callers after they changed the lists; Refresh hands them to the controller.
     bool refreshRequested = false;
 

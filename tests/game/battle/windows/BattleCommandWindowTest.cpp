@@ -15,6 +15,9 @@
 #include "game/battle/windows/HudTestSupport.h"
 #include "game/battle/windows/TargetTestSupport.h"
 #include "game/battle/windows/WindowTestSupport.h"
+#include "game/data/hooks/EntryIconRule.h"
+#include "game/data/hooks/EntryIconRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -328,6 +331,85 @@ TEST_F(BattleCommandWindowTest, HudTogglesAndTheConfirmationThatHoldsTheOutcome)
     popup->GetFirstButton()->button->onClick.Invoke();
     EXPECT_FALSE(hud->IsPopupOpen());
     EXPECT_FALSE(game::BattleManager::Instance().GetOutcomeJudge().IsEnabled()) << "yes holds the judge";
+}
+
+// The installed provider's icon list of a technique: the directions it is entered with.
+class DirectionIcons : public game::EntryIconRuleProvider {
+public:
+    std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
+    std::optional<std::vector<std::int32_t>> GetIcons(std::int32_t) const override { return directions; }
+    std::vector<std::int32_t> directions;
+};
+
+TEST_F(BattleCommandWindowTest, ADirectionTechniqueIsSubmittedOnlyWhenItsWholeSequenceWasEntered) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> sequence;
+        std::vector<std::int32_t> inputs;
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {"the whole sequence", {1, 2, 3}, {1, 2, 3}, true},
+        {"a wrong direction starts again from the first", {1, 2, 3}, {1, 3, 1, 2, 3}, true},
+        {"a wrong direction left standing", {1, 2, 3}, {1, 2, 1}, false},
+        {"a direction after the whole sequence", {1, 2}, {1, 2, 4}, false},
+        {"no sequence counts as complete", {}, {}, true},
+    };
+    const game::MasterRecord* technique = records.Target(3, 0, 602);
+    const game::MasterRecord* fallback = records.Target(4, 0, 602);
+    const game::MasterRecord* command = records.Command(401, 2, 0, 1, 0);
+    int lookups = 0;
+    window->fallbackLookup = [fallback, &lookups] {
+        ++lookups;
+        return fallback;
+    };
+    auto icons = std::make_shared<DirectionIcons>();
+    game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(icons);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        submitted.clear();
+        icons->directions = c.sequence;
+        Begin();
+        Technique().toChoose = {technique};
+        Choose(command);
+        Step(3);
+        ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kInputSequence);
+        for (const std::int32_t direction : c.inputs)
+            window->OnSequenceInput(direction);
+        EXPECT_TRUE(submitted.empty()) << "nothing before the entry is finished";
+        window->parts->dButton->Click();
+        ASSERT_EQ(submitted.size(), 1u);
+        ASSERT_EQ(submitted[0].size(), 1u);
+        const auto& action = submitted[0][0];
+        ASSERT_NE(action->commands, nullptr);
+        ASSERT_FALSE(action->commands->empty());
+        if (c.complete) {
+            EXPECT_EQ(action->commands->front(), technique);
+            EXPECT_TRUE(action->targets.empty());
+        } else {
+            EXPECT_EQ(action->commands->front(), fallback) << "the fallback on the actor";
+            EXPECT_EQ(action->targets, Units{party[0].get()});
+        }
+        EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
+        Step();
+    }
+    EXPECT_EQ(lookups, 1) << "the fallback is looked up once and kept";
+    game::ServiceHub::Instance().GetSideHook<game::EntryIconRule>().SetProvider(nullptr);
+}
+
+TEST_F(BattleCommandWindowTest, BackFromTheDirectionEntryReturnsToTheCommandsWithoutSubmitting) {
+    Begin();
+    Technique().toChoose = {records.Target(3, 0, 602)};
+    Choose(records.Command(402, 2, 0, 1, 0));
+    Step(3);
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kInputSequence);
+    window->OnSequenceInput(7);
+    sounds.clear();
+    Back();
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kCommandList);
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{902}));
+    EXPECT_FALSE(window->parts->inputPad->activeSelf());
+    EXPECT_TRUE(submitted.empty());
 }
 
 }  // namespace

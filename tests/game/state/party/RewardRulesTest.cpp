@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/data/master/ProgressEntry.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -96,6 +97,37 @@ TEST_F(RewardRulesTest, AnEmptyPartyStillGetsTheTotals) {
     EXPECT_TRUE(result->members.empty());
     EXPECT_EQ(result->points[0], 12);
     EXPECT_EQ(result->points[1], 7);
+}
+
+TEST_F(RewardRulesTest, TheResultTellsWhetherAJobLevelOrTheGradeRose) {
+    struct Case {
+        const char* name;
+        std::int32_t counterGain;
+        std::size_t extraEntries;
+        bool entryLevelRose;
+        bool gradeRaised;
+    };
+    // The sample's job curves: 10 more progress (or entries) from 0 reach level 2, 5 more stay at level 1.
+    const std::vector<Case> cases{
+        {"nothing grew", 0, 0, false, false},
+        {"a counter grew within its level", 5, 0, false, false},
+        {"a counter reached the next level", 10, 0, true, false},
+        {"the entries reached the next grade", 0, 10, false, true},
+    };
+    game::OwnedCharacter& member = *members[0];
+    ASSERT_FALSE(member.ProgressEntries().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto before = std::make_shared<game::OwnedCharacter>(member);
+        before->ProgressEntries().front()->SetCounterB(0);
+        before->Pairs().clear();
+        auto after = std::make_shared<game::OwnedCharacter>(*before);
+        after->ProgressEntries().front()->SetCounterB(c.counterGain);
+        after->Pairs().resize(c.extraEntries);
+        const game::MemberResult result = game::DefaultVariantImplB::CompareMember(before, after);
+        EXPECT_EQ(result.entryLevelRose, c.entryLevelRose);
+        EXPECT_EQ(result.gradeRaised, c.gradeRaised);
+    }
 }
 
 }  // namespace
