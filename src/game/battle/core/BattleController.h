@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -147,6 +148,9 @@ public:
     void EndBattle(bool destroyObjects);
     // The back-row formation (kind 2): each party member's save row takes its unit's row.
     void RestoreSaveRows();
+    // The surrounded opening stands every member in the front row for the battle; the rows they had are
+    // kept here (character id, row) and written back at the end, so the battle does not lose them.
+    void RestoreSurroundedRows();
     // The choice panel's answers.
     void ChooseFirst();
     void ChooseSecond();
@@ -243,6 +247,7 @@ private:
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
     std::shared_ptr<const VictoryResult> victoryResult_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> rowsBeforeSurrounded_;
     bool specialPanelAsked_ = false;
     bool escapeMessageShown_ = false;
 };

@@ -522,7 +522,14 @@ void BattleController::RestoreSaveRows() {
             PartyFacade::Instance().SetSlotValueOfCharacter(character->GetId(), unit->rowValue);
 }
 
+void BattleController::RestoreSurroundedRows() {
+    for (const auto& [characterId, row] : rowsBeforeSurrounded_)
+        PartyFacade::Instance().SetSlotValueOfCharacter(characterId, row);
+    rowsBeforeSurrounded_.clear();
+}
+
 void BattleController::CleanUp() {
+    RestoreSurroundedRows();
     BattleManager& battle = BattleManager::Instance();
     eng::Time::set_timeScale(1.0f);
     if (EventManager::HasInstance())

@@ -127,6 +127,7 @@ void BattleController::ArrangeBackRow() {
 
 void BattleController::ArrangeSurrounded() {
     BattleManager& battle = BattleManager::Instance();
+    rowsBeforeSurrounded_.clear();
     eng::Transform* firstSide = AnchorChild(anchorA);
     const std::vector<BattleUnit*> party = battle.GetPartyUnits();
     for (std::size_t index = 0; index < party.size(); ++index) {
@@ -141,8 +142,11 @@ void BattleController::ArrangeSurrounded() {
         } else {
             Place(*unit, nullptr, BattleUtility::GetFormationPosition(kSideGroup, unit->GetSlotIndex()));
         }
-        if (const OwnedCharacter* character = unit->GetCharacter())
+        if (const OwnedCharacter* character = unit->GetCharacter()) {
+            if (const std::shared_ptr<FormationEntry> entry = MemberEntry(*unit))
+                rowsBeforeSurrounded_.emplace_back(character->GetId(), entry->GetPlacement());
             PartyFacade::Instance().SetSlotValueOfCharacter(character->GetId(), 1);
+        }
         unit->rowValue = side;
         unit->placementA = kOwnSideMark;
     }

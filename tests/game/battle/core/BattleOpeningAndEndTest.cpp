@@ -227,6 +227,15 @@ TEST_F(BattleOpeningAndEndTest, ASpecialBattleClearsTheListedConditionsAndFillsT
 }
 
 TEST_F(BattleOpeningAndEndTest, TheSurroundedOpeningSplitsThePartyAndTheFoesOverTheAnchors) {
+    // The members' own rows, which the battle stands in the front row and gives back at its end.
+    std::vector<std::pair<std::shared_ptr<game::FormationEntry>, std::int32_t>> rows;
+    std::int32_t nextRow = 0;
+    for (const auto& entry : game::UserDataManager::Instance().GetPartyEntries())
+        if (entry != nullptr && entry->GetCharacterId() != 0) {
+            entry->SetPlacement(nextRow);
+            rows.emplace_back(entry, nextRow);
+            nextRow = nextRow == 0 ? 2 : 0;
+        }
     beforeArrange = [this] { Battle().GetFormationKindHolder().SetKind(4); };
     SetUpBattle();
     ASSERT_EQ(Battle().GetFormationKind(), 4);
@@ -259,6 +268,11 @@ TEST_F(BattleOpeningAndEndTest, TheSurroundedOpeningSplitsThePartyAndTheFoesOver
     EXPECT_FALSE(foes[1]->spriteMirrored);
     EXPECT_EQ(anchorChildren[1]->localScale().x, -1.0f);
     EXPECT_EQ(anchorChildren[2]->localScale().x, 1.0f);
+
+    // The end gives every member its own row back.
+    controller->EndBattle(false);
+    for (const auto& [entry, row] : rows)
+        EXPECT_EQ(entry->GetPlacement(), row) << "character " << entry->GetCharacterId();
 }
 
 TEST_F(BattleOpeningAndEndTest, TheTwoSidesOpeningPutsTwoMembersOppositeTheOthersAndShiftsTheFoes) {
