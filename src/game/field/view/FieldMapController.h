@@ -167,6 +167,13 @@ public:
     bool IsMapFlagSet() const;
     FieldEntity* GetCurrentMap() const;
     std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override;
+    // The map's walls: a tile off the map on an axis that does not loop, or whose collision cell is not 0
+    // (the cells are the map area's, so tile (x, y) is cell (x, y)). Before the cell table is stored, or
+    // with no map, only the edges block.
+    bool IsTileBlocked(const eng::Vector3& position) const override;
+    // The player's steps ask this before they start: a step onto a blocked tile is refused (the player turns
+    // to face it and stays).
+    bool IsStepAllowed(const FieldActor& actor, const eng::Vector3& target) const;
 
     // --- movement's questions about the objects ---
     FieldActor* FindBlockingObject(const FieldActor& actor) const override;

@@ -74,6 +74,10 @@ void FieldMapController::SetUpSteps() {
         steppingPlayer_->RemoveListener(stepEndListener_);
     steppingPlayer_ = player;
     if (player != nullptr) {
+        // The map's walls refuse the player's steps.
+        player->stepPermission = [this](FieldActor& actor, const eng::Vector3& target) {
+            return IsStepAllowed(actor, target);
+        };
         player->stepStarted = [this](FieldActor& actor) {
             if (stepController_ != nullptr)
                 stepController_->CheckEncounter(actor);
@@ -120,8 +124,10 @@ void FieldMapController::CreateControlHandlers() {
 void FieldMapController::ReleaseSteps() {
     if (steppingPlayer_ && stepEndListener_ != nullptr)
         steppingPlayer_->RemoveListener(stepEndListener_);
-    if (steppingPlayer_)
+    if (steppingPlayer_) {
         steppingPlayer_->stepStarted = nullptr;
+        steppingPlayer_->stepPermission = nullptr;
+    }
     stepEndListener_ = nullptr;
     steppingPlayer_ = nullptr;
     if (stepController_ != nullptr)

@@ -288,6 +288,38 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     EXPECT_LE(checker->GetThreshold(), 6);
 }
 
+// The road's walls are its collision part's top and bottom rows, and nothing leads off its ends but the
+// exits; the player's steps ask the same question before they start.
+TEST_F(FieldMapControllerPlayTest, TheRoadsCollisionRowsAndItsEdgesBlockAndThePlayersStepsAreRefusedThere) {
+    LoadAndEnter(2, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(town->collisionCells, nullptr) << "the cell table job stored the collision cells";
+    const struct {
+        int x;
+        int y;
+        bool blocked;
+    } cases[] = {{3, 0, true},   {3, 1, false}, {3, 10, false}, {3, 11, true}, {0, 5, false},
+                 {39, 5, false}, {-1, 5, true}, {40, 5, true},  {3, -1, true}, {3, 12, true}};
+    for (const auto& c : cases) {
+        const eng::Vector3 at =
+            controller.TileToWorld({static_cast<float>(c.x), static_cast<float>(c.y), 0.0f});
+        EXPECT_EQ(controller.IsTileBlocked(at), c.blocked) << "tile (" << c.x << ", " << c.y << ")";
+    }
+
+    // Standing on row 1, a step up is refused: the player stays and turns to face the wall.
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->stepPermission) << "the map installs its walls on the player";
+    const eng::Vector3 below = controller.TileToWorld({3.0f, 1.0f, 0.0f});
+    player->transform()->set_position({below.x, below.y, player->transform()->position().z});
+    eng::Vector3 up = player->transform()->localPosition() + eng::Vector3{0.0f, 16.0f, 0.0f};
+    player->MoveTo(up, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    EXPECT_FALSE(player->IsStepping());
+    Frames(10);
+    EXPECT_EQ(controller.WorldToTile(player->transform()->position()), (eng::Vector3{3.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, 1.0f, 0.0f}));
+}
+
 TEST_F(FieldMapControllerPlayTest, AStoredLocationKeepsTheTileAndComesBackToItThroughTheSavedLocation) {
     LoadAndEnterTown();
     ASSERT_FALSE(HasFailure());
