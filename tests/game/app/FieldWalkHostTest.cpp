@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndTheTownsEdgeBlocks) {
-    const std::vector<Seen> seen = Play("walk_emberford.txt", 780);
+    const std::vector<Seen> seen = Play("walk_emberford.txt", 740);
     ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->GetCurrentMap()->GetId(), 1) << "Emberford";
@@ -104,8 +104,8 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
         if (!(seen[i].tile == seen[i - 1].tile))
             arrivals.push_back({seen[i].tile, seen[i].facing});
     const std::vector<Arrival> expected{
-        {{12, 15}, kDown}, {{13, 15}, kRight}, {{14, 15}, kRight}, {{15, 15}, kRight}, {{16, 15}, kRight},
-        {{16, 14}, kUp},   {{16, 13}, kUp},    {{16, 12}, kUp},    {{15, 12}, kLeft},  {{14, 12}, kLeft}};
+        {{13, 14}, kRight}, {{14, 14}, kRight}, {{15, 14}, kRight}, {{16, 14}, kRight}, {{16, 15}, kDown},
+        {{16, 14}, kUp},    {{16, 13}, kUp},    {{16, 12}, kUp},    {{15, 12}, kLeft},  {{14, 12}, kLeft}};
     ASSERT_EQ(arrivals.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(arrivals[i].tile, expected[i].tile) << "arrival " << i;
@@ -115,8 +115,8 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
     // Down was held after the first step: the wall at the town's south edge refused the rest, the player
     // staying on the edge facing it.
     for (const Seen& s : seen)
-        if (s.frame >= 605 && s.frame < 650) {
-            EXPECT_EQ(s.tile, (Tile{12, 15})) << "frame " << s.frame;
+        if (s.frame >= 645 && s.frame < 670) {
+            EXPECT_EQ(s.tile, (Tile{16, 15})) << "frame " << s.frame;
             EXPECT_EQ(s.facing, kDown) << "frame " << s.frame;
         }
 
@@ -125,6 +125,25 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
     EXPECT_EQ(seen.back().tile, (Tile{14, 12}));
     EXPECT_EQ(seen.back().facing, kLeft);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << "the walk threw nothing";
+}
+
+// Facing into the exit below the town's south edge changes the map: the road is loaded and entered at its
+// entrance with its music, the way a map change always enters the field.
+TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMusic) {
+    const std::vector<Seen> seen = Play("walk_to_mistwood.txt", 900);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 2);
+    std::size_t entered = 0;
+    for (const eng::LogEntry& entry : console().entries())
+        entered += entry.text.find(
+                       "Field: entered map 2 (mistwood_road) at tile (3, 4) facing 2, leader slot "
+                       "0, music 71") != std::string::npos;
+    EXPECT_EQ(entered, 1u);
+    EXPECT_EQ(seen.back().tile, (Tile{3, 4}));
+    EXPECT_EQ(seen.back().facing, kRight);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace

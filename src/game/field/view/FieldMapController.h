@@ -649,6 +649,9 @@ public:
     // only; one found ends the check), then every registered event object whose box holds the point half a
     // tile ahead of the player's facing and every map actor standing on the step's target.
     void CheckStepTriggers(FieldActor& actor);
+    // After each step of the player, and after each step the map refused: the step triggers, unless the
+    // steps are locked or the field event host already runs a trigger.
+    void CheckTriggersAfterStep(FieldActor& actor);
     // An actor moving diagonally: the player on either straight neighbour is touched first; otherwise the
     // first map actor on a neighbour or the diagonal target whose mover takes the contact.
     void CheckDiagonalContact(FieldActor& actor, const eng::Vector2& move);

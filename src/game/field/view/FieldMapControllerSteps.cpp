@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/view/EncounterChecker.h"
@@ -89,8 +90,12 @@ void FieldMapController::SetUpSteps() {
                 stepController_.get(), &actor, [] { return false; }, nullptr);
             task->Start();
             task->Update();
+            CheckTriggersAfterStep(actor);
         });
         player->AddListener(stepEndListener_);
+        // A step the map refuses still faces the player into what stops it: an exit in the wall starts.
+        if (auto* walker = dynamic_cast<FieldPlayerActor*>(player))
+            walker->onMoveBlocked = [this](FieldPlayerActor& actor) { CheckTriggersAfterStep(actor); };
     }
 
     CreateControlHandlers();
@@ -99,6 +104,13 @@ void FieldMapController::SetUpSteps() {
             handler->SetServices(this, host_, this, this);
             handler->SetActor(player);
         }
+}
+
+void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
+    // One trigger at a time: while the host runs one (or a step event holds the steps), nothing new starts.
+    if (stepLocked_ || player_.get() != &actor || (host_ != nullptr && host_->HasCurrent()))
+        return;
+    CheckStepTriggers(actor);
 }
 
 void FieldMapController::CreateControlHandlers() {
@@ -127,6 +139,8 @@ void FieldMapController::ReleaseSteps() {
     if (steppingPlayer_) {
         steppingPlayer_->stepStarted = nullptr;
         steppingPlayer_->stepPermission = nullptr;
+        if (auto* walker = dynamic_cast<FieldPlayerActor*>(steppingPlayer_.get()))
+            walker->onMoveBlocked = nullptr;
     }
     stepEndListener_ = nullptr;
     steppingPlayer_ = nullptr;
