@@ -817,6 +817,9 @@ private:
     std::vector<std::int32_t> mapKeySet_;
     std::string entranceCaptionKey_;
     std::int32_t entranceKind_ = 0;
+    // The player was put at the load request's saved place (not an entrance): the map's steps restore the
+    // saved encounter count and history.
+    bool enteredAtSavedPlace_ = false;
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     bool firstMapPending_ = true;

@@ -358,6 +358,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
             entranceObject = 0;
         }
     }
+    enteredAtSavedPlace_ = atSavedPlace;
     if (atSavedPlace) {
         if (loadRequest_ == nullptr || !loadRequest_->HasPlacement())
             throw eng::InvalidOperationException(fmt::format(

@@ -5,12 +5,14 @@
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepSeams.h"
+#include "game/state/field/FieldLocationState.h"
 
 namespace game {
 
@@ -62,6 +64,13 @@ void FieldMapController::SetUpSteps() {
         map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
     if (encounters != nullptr)
         encounterChecker_->SetStepRange(encounters->stepRange.x, encounters->stepRange.y);
+    // Entered from a saved game: the steps counted towards the next encounter go on where they were.
+    if (enteredAtSavedPlace_ && loadRequest_ != nullptr && loadRequest_->HasPlacement()) {
+        const MapPlacement& saved = *loadRequest_->GetPlacement();
+        encounterChecker_->SetState(saved.encounterCount, saved.encounterThreshold);
+        const FieldLocationState& location = FieldLocationState::Instance();
+        encounterChecker_->RestoreHistory(&location.location.poolFlags, location.location.poolIndex);
+    }
 
     stepController_->SetMapQueries(this);
     stepController_->SetMapContext(this);
