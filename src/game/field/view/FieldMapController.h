@@ -37,6 +37,7 @@ class ConditionLookTable;
 class EncounterChecker;
 class FieldControlHandler;
 class FieldStepController;
+class ContactTriggerChecker;
 class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
@@ -652,6 +653,7 @@ public:
     // After each step of the player, and after each step the map refused: the step triggers, unless the
     // steps are locked or the field event host already runs a trigger.
     void CheckTriggersAfterStep(FieldActor& actor);
+    ContactTriggerChecker* GetContactChecker() const { return contactChecker_.get(); }
     // An actor moving diagonally: the player on either straight neighbour is touched first; otherwise the
     // first map actor on a neighbour or the diagonal target whose mover takes the contact.
     void CheckDiagonalContact(FieldActor& actor, const eng::Vector2& move);
@@ -844,6 +846,8 @@ private:
     // Steps, encounters and control (FieldMapControllerSteps.cpp).
     std::unique_ptr<EncounterChecker> encounterChecker_;
     std::unique_ptr<FieldStepController> stepController_;
+    // Starts the events of the map objects with a contact tracker the player stands next to.
+    std::unique_ptr<ContactTriggerChecker> contactChecker_;
     std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;
     std::vector<std::function<void()>> controlListeners_;
     std::shared_ptr<FieldActor::Listener> stepEndListener_;

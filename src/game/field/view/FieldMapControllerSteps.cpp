@@ -1,11 +1,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
@@ -107,6 +109,17 @@ void FieldMapController::SetUpSteps() {
             walker->onMoveBlocked = [this](FieldPlayerActor& actor) { CheckTriggersAfterStep(actor); };
     }
 
+    // The map objects' contact trackers, watched every frame while the steps are not locked.
+    if (contactChecker_ == nullptr)
+        contactChecker_ = std::make_unique<ContactTriggerChecker>();
+    contactChecker_->eventRunner = host_;
+    std::vector<ContactTracker*> trackers;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if (auto* tracker = object->gameObject()->GetComponent<ContactTracker>())
+                trackers.push_back(tracker);
+    contactChecker_->Init(player, extraActors_, trackers);
+
     CreateControlHandlers();
     for (const auto& handler : controlHandlers_)
         if (handler) {
@@ -153,6 +166,8 @@ void FieldMapController::ReleaseSteps() {
     }
     stepEndListener_ = nullptr;
     steppingPlayer_ = nullptr;
+    if (contactChecker_ != nullptr)
+        contactChecker_->Clear();
     if (stepController_ != nullptr)
         stepController_->Dispose();
     stepController_ = nullptr;
