@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,10 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/core/sprites/SpriteClip.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/actors/SpriteEffect.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldProxyActor.h"
@@ -199,6 +202,29 @@ void BuildFieldActor(eng::GameObject* root) {
     root->AddComponent<FieldProxyActor>();
 }
 
+// The player: the walking character, turning with its steps, with a collider a little smaller than its tile
+// so that it meets the townspeople it walks into.
+void BuildPlayerActor(eng::GameObject* root) {
+    auto* player = root->AddComponent<FieldPlayerActor>();
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->SetParent(root->transform(), false);
+    player->renderer = body->AddComponent<eng::SpriteRenderer>();
+    // Until an appearance is set up, the four facing walks are looping clips of one frame without a sprite
+    // (the sample has no character sheets).
+    auto walks = std::make_shared<SpriteClipTable>();
+    for (const char* name : {"down", "right", "left", "up"}) {
+        SpriteClip clip;
+        clip.name = name;
+        clip.duration = 0.48f;
+        clip.mode = 1;
+        clip.frames.emplace_back();
+        walks->clips.push_back(std::move(clip));
+    }
+    player->LoadMotionSet(std::move(walks), nullptr);
+    player->collider = root->AddComponent<eng::BoxCollider2D>();
+    player->collider->size = {14.0f, 14.0f};
+}
+
 void BuildActorView(eng::GameObject* root) {
     root->AddComponent<FieldActorView>();
 }
@@ -229,7 +255,9 @@ eng::PrefabCatalog::Builder ResultBuilderOf(const std::string& group, const std:
 eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
     if (name == "map_root")
         return BuildMapRoot;
-    if (name == "actor" || name == "factory_a" || name == "factory_b" || name == "cursor_actor")
+    if (name == "cursor_actor")
+        return BuildPlayerActor;
+    if (name == "actor" || name == "factory_a" || name == "factory_b")
         return BuildFieldActor;
     if (name == "actor_view")
         return BuildActorView;

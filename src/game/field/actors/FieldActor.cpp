@@ -260,9 +260,12 @@ void FieldActor::SetFacing(const eng::Vector2& direction, bool /*showPose*/) {
 }
 
 eng::Vector2 FieldActor::ToFourWay(const eng::Vector2& v) {
-    if (v.x != 0.0f && v.y != 0.0f)
-        return eng::Vector2{v.x, 0.0f};
-    return v;
+    // A unit step: callers probe one tile ahead by facing x 16, and a step's or a refused target's
+    // difference would otherwise be kept at its length (16 units a tile).
+    const auto sign = [](float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); };
+    if (v.x != 0.0f)
+        return eng::Vector2{sign(v.x), 0.0f};
+    return eng::Vector2{0.0f, sign(v.y)};
 }
 
 eng::Vector3 FieldActor::GetFacing() const {

@@ -141,9 +141,9 @@ public:
     // --- facing ---
     // A zero direction changes nothing; otherwise the most recent direction and the four-way facing.
     virtual void SetFacing(const eng::Vector2& direction, bool showPose);
-    // The vector itself when at most one axis is non-zero, else (x, 0).
+    // The unit direction of the vector's x when x is not 0, else of its y ((0, 0) stays (0, 0)).
     static eng::Vector2 ToFourWay(const eng::Vector2& v);
-    // The four-way facing (z 0): exactly one non-zero axis, or zero.
+    // The four-way facing (z 0): exactly one axis at 1 or -1, or zero.
     eng::Vector3 GetFacing() const;
     // The sign (-1, 0, 1) of each axis of the most recent direction.
     eng::Vector2 GetRecentDirection() const;

@@ -20,6 +20,8 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapLinkData.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 #include "game/field/render/WalkerData.h"
@@ -42,6 +44,9 @@ struct Recipe {
     bool computed;
     bool setsLayer;
 };
+
+// A link to another map (an exit): what it starts is its trigger kind (`exit` changes the map).
+constexpr std::int32_t kMapLinkType = 2;
 
 const Recipe* RecipeOf(std::int32_t type) {
     static const std::map<std::int32_t, Recipe> recipes{
@@ -77,6 +82,8 @@ std::shared_ptr<FieldObjectData> FieldMapBuilder::CreateDataObject(const MapObje
         case 6:
         case 17:
             return FieldObjectData::Create<WalkerData>(record);
+        case kMapLinkType:
+            return FieldObjectData::Create<MapLinkData>(record);
         case 13:
             return FieldObjectData::Create<RectObjectData>(record);
         case 14:
@@ -166,9 +173,11 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
         if (collider == nullptr)
             collider = instance->AddComponent<eng::BoxCollider2D>();
         collider->isTrigger = type != 8;
-        collider->size = recipe->trigger ? layer->triggerSize
-                                         : eng::Vector2{static_cast<float>(record->width),
-                                                        static_cast<float>(record->height)};
+        // A map link's box is its own rectangle: the player faces into it from the tile before it.
+        collider->size =
+            recipe->trigger && type != kMapLinkType
+                ? layer->triggerSize
+                : eng::Vector2{static_cast<float>(record->width), static_cast<float>(record->height)};
     }
     if (recipe->setsLayer && type != 22 && type != 29)
         instance->set_layer(layer->layer);
@@ -180,6 +189,13 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     if (actor != nullptr) {
         actor->SetEntityData(data);
         actor->Place(position, layer->layer, data->direction);
+    }
+    if (type == kMapLinkType) {
+        // Started by the step triggers when the player faces into its box: a member of the object group
+        // registry once the map is entered.
+        auto* link = instance->AddComponent<FieldEventObject>();
+        link->SetEntityData(data);
+        FieldObjectMember::Ensure(*link);
     }
 
     const auto characterOf = [this](std::int32_t characterId, const std::string& group,

@@ -26,6 +26,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
+#include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
@@ -309,6 +310,8 @@ void FieldMapController::UpdateMovers() {
 void FieldMapController::UpdateTriggers() {
     if (directionMover_ != nullptr && directionMover_->GetPlayer() != nullptr)
         directionMover_->Update();
+    if (contactChecker_ != nullptr)
+        contactChecker_->Update(!stepLocked_);
     if (host_ != nullptr)
         host_->UpdateCurrentTrigger();
 }

@@ -37,6 +37,7 @@ class ConditionLookTable;
 class EncounterChecker;
 class FieldControlHandler;
 class FieldStepController;
+class ContactTriggerChecker;
 class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
@@ -167,6 +168,13 @@ public:
     bool IsMapFlagSet() const;
     FieldEntity* GetCurrentMap() const;
     std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override;
+    // The map's walls: a tile off the map on an axis that does not loop, or whose collision cell is not 0
+    // (the cells are the map area's, so tile (x, y) is cell (x, y)). Before the cell table is stored, or
+    // with no map, only the edges block.
+    bool IsTileBlocked(const eng::Vector3& position) const override;
+    // The player's steps ask this before they start: a step onto a blocked tile is refused (the player turns
+    // to face it and stays).
+    bool IsStepAllowed(const FieldActor& actor, const eng::Vector3& target) const;
 
     // --- movement's questions about the objects ---
     FieldActor* FindBlockingObject(const FieldActor& actor) const override;
@@ -646,6 +654,10 @@ public:
     // only; one found ends the check), then every registered event object whose box holds the point half a
     // tile ahead of the player's facing and every map actor standing on the step's target.
     void CheckStepTriggers(FieldActor& actor);
+    // After each step of the player, and after each step the map refused: the step triggers, unless the
+    // steps are locked or the field event host already runs a trigger.
+    void CheckTriggersAfterStep(FieldActor& actor);
+    ContactTriggerChecker* GetContactChecker() const { return contactChecker_.get(); }
     // An actor moving diagonally: the player on either straight neighbour is touched first; otherwise the
     // first map actor on a neighbour or the diagonal target whose mover takes the contact.
     void CheckDiagonalContact(FieldActor& actor, const eng::Vector2& move);
@@ -811,6 +823,9 @@ private:
     std::vector<std::int32_t> mapKeySet_;
     std::string entranceCaptionKey_;
     std::int32_t entranceKind_ = 0;
+    // The player was put at the load request's saved place (not an entrance): the map's steps restore the
+    // saved encounter count and history.
+    bool enteredAtSavedPlace_ = false;
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     bool firstMapPending_ = true;
@@ -835,6 +850,8 @@ private:
     // Steps, encounters and control (FieldMapControllerSteps.cpp).
     std::unique_ptr<EncounterChecker> encounterChecker_;
     std::unique_ptr<FieldStepController> stepController_;
+    // Starts the events of the map objects with a contact tracker the player stands next to.
+    std::unique_ptr<ContactTriggerChecker> contactChecker_;
     std::vector<eng::Ref<FieldControlHandler>> controlHandlers_;
     std::vector<std::function<void()>> controlListeners_;
     std::shared_ptr<FieldActor::Listener> stepEndListener_;

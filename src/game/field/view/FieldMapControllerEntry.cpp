@@ -25,6 +25,7 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldMapController.h"
@@ -264,8 +265,11 @@ void FieldMapController::SetUpMap() {
     std::vector<FieldMoveManager::MapObject> moving;
     for (const auto& child : children) {
         const auto* mapObject = child->gameObject()->GetComponent<MapObjectComponent>();
-        moving.push_back({child->gameObject()->GetComponent<FieldActor>(),
-                          mapObject != nullptr ? mapObject->data : nullptr});
+        // An event object (a map link) stands where it is built: it is no mover.
+        FieldActor* actor = child->gameObject()->GetComponent<FieldActor>();
+        if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
+            actor = nullptr;
+        moving.push_back({actor, mapObject != nullptr ? mapObject->data : nullptr});
     }
     moveController_->Setup(moving, nullptr);
 
@@ -354,6 +358,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
             entranceObject = 0;
         }
     }
+    enteredAtSavedPlace_ = atSavedPlace;
     if (atSavedPlace) {
         if (loadRequest_ == nullptr || !loadRequest_->HasPlacement())
             throw eng::InvalidOperationException(fmt::format(

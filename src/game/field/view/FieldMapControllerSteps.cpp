@@ -1,15 +1,20 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldStepSeams.h"
+#include "game/state/field/FieldLocationState.h"
 
 namespace game {
 
@@ -61,6 +66,13 @@ void FieldMapController::SetUpSteps() {
         map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
     if (encounters != nullptr)
         encounterChecker_->SetStepRange(encounters->stepRange.x, encounters->stepRange.y);
+    // Entered from a saved game: the steps counted towards the next encounter go on where they were.
+    if (enteredAtSavedPlace_ && loadRequest_ != nullptr && loadRequest_->HasPlacement()) {
+        const MapPlacement& saved = *loadRequest_->GetPlacement();
+        encounterChecker_->SetState(saved.encounterCount, saved.encounterThreshold);
+        const FieldLocationState& location = FieldLocationState::Instance();
+        encounterChecker_->RestoreHistory(&location.location.poolFlags, location.location.poolIndex);
+    }
 
     stepController_->SetMapQueries(this);
     stepController_->SetMapContext(this);
@@ -74,6 +86,10 @@ void FieldMapController::SetUpSteps() {
         steppingPlayer_->RemoveListener(stepEndListener_);
     steppingPlayer_ = player;
     if (player != nullptr) {
+        // The map's walls refuse the player's steps.
+        player->stepPermission = [this](FieldActor& actor, const eng::Vector3& target) {
+            return IsStepAllowed(actor, target);
+        };
         player->stepStarted = [this](FieldActor& actor) {
             if (stepController_ != nullptr)
                 stepController_->CheckEncounter(actor);
@@ -85,9 +101,24 @@ void FieldMapController::SetUpSteps() {
                 stepController_.get(), &actor, [] { return false; }, nullptr);
             task->Start();
             task->Update();
+            CheckTriggersAfterStep(actor);
         });
         player->AddListener(stepEndListener_);
+        // A step the map refuses still faces the player into what stops it: an exit in the wall starts.
+        if (auto* walker = dynamic_cast<FieldPlayerActor*>(player))
+            walker->onMoveBlocked = [this](FieldPlayerActor& actor) { CheckTriggersAfterStep(actor); };
     }
+
+    // The map objects' contact trackers, watched every frame while the steps are not locked.
+    if (contactChecker_ == nullptr)
+        contactChecker_ = std::make_unique<ContactTriggerChecker>();
+    contactChecker_->eventRunner = host_;
+    std::vector<ContactTracker*> trackers;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if (auto* tracker = object->gameObject()->GetComponent<ContactTracker>())
+                trackers.push_back(tracker);
+    contactChecker_->Init(player, extraActors_, trackers);
 
     CreateControlHandlers();
     for (const auto& handler : controlHandlers_)
@@ -95,6 +126,13 @@ void FieldMapController::SetUpSteps() {
             handler->SetServices(this, host_, this, this);
             handler->SetActor(player);
         }
+}
+
+void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
+    // One trigger at a time: while the host runs one (or a step event holds the steps), nothing new starts.
+    if (stepLocked_ || player_.get() != &actor || (host_ != nullptr && host_->HasCurrent()))
+        return;
+    CheckStepTriggers(actor);
 }
 
 void FieldMapController::CreateControlHandlers() {
@@ -120,10 +158,16 @@ void FieldMapController::CreateControlHandlers() {
 void FieldMapController::ReleaseSteps() {
     if (steppingPlayer_ && stepEndListener_ != nullptr)
         steppingPlayer_->RemoveListener(stepEndListener_);
-    if (steppingPlayer_)
+    if (steppingPlayer_) {
         steppingPlayer_->stepStarted = nullptr;
+        steppingPlayer_->stepPermission = nullptr;
+        if (auto* walker = dynamic_cast<FieldPlayerActor*>(steppingPlayer_.get()))
+            walker->onMoveBlocked = nullptr;
+    }
     stepEndListener_ = nullptr;
     steppingPlayer_ = nullptr;
+    if (contactChecker_ != nullptr)
+        contactChecker_->Clear();
     if (stepController_ != nullptr)
         stepController_->Dispose();
     stepController_ = nullptr;

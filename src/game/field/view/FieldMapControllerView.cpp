@@ -12,6 +12,7 @@
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapCellLayer.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
@@ -138,6 +139,25 @@ std::vector<RouteGrid> FieldMapController::GetRouteGrids(const eng::Vector3& /*s
     constexpr std::int32_t kOpen = 0x3FF;
     const eng::Vector2Int size = GetMapSize();
     return std::vector<RouteGrid>(3, RouteGrid(size.x, size.y, kOpen));
+}
+
+bool FieldMapController::IsTileBlocked(const eng::Vector3& position) const {
+    const FieldEntity* map = GetCurrentMap();
+    if (map == nullptr || map->GetMapView() == nullptr)
+        return false;
+    const eng::Vector3 tile = WorldToTile(position);
+    std::int32_t x = static_cast<std::int32_t>(tile.x);
+    std::int32_t y = static_cast<std::int32_t>(tile.y);
+    NormalizeTile(x, y);
+    const eng::Vector2Int size = GetMapSize();
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y)
+        return true;
+    const MapCellLayer* cells = map->collisionCells.get();
+    return cells != nullptr && cells->At(x, y) != 0;
+}
+
+bool FieldMapController::IsStepAllowed(const FieldActor& /*actor*/, const eng::Vector3& target) const {
+    return !IsTileBlocked(target);
 }
 
 bool FieldMapController::IsAreaEffectActive() const {

@@ -62,6 +62,9 @@ struct FieldTriggerSeams : Seam<FieldTriggerSeams> {
     std::function<void(FieldMapController& controller, std::int32_t areaId)> chooseSteering;
     // The field option of the extra actors; none while no option is given (every extra actor hidden).
     std::function<std::optional<bool>()> extraActorsEnabled;
+    // The field rule hook's contact option: extra actors and registered objects touch contact trackers too.
+    // Unset or none: off.
+    std::function<std::optional<bool>()> contactOption;
 };
 
 }  // namespace game

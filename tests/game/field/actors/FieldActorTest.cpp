@@ -75,7 +75,8 @@ TEST_F(FieldActorTest, PointsTheActorStandsOnAreDroppedAndARefusedStepOnlyTurnsI
     eng::Vector3 left{-8.0f, 24.0f, 0.0f};
     actor->MoveTo(left, std::nullopt, "", false, std::nullopt, 0.0f);
     EXPECT_FALSE(actor->IsStepping());
-    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{-16.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{-1.0f, 0.0f, 0.0f}))
+        << "a unit facing, not the step's length";
     actor->SetCollisionEnabled(false);
     actor->MoveTo(left, std::nullopt, "", false, std::nullopt, 0.0f);
     EXPECT_TRUE(actor->IsStepping()) << "without collisions the permission is not heeded";
@@ -180,7 +181,7 @@ TEST_F(FieldActorTest, FacingTowardsAnObjectTakesTheShorterWayAcrossTheSeam) {
     eng::GameObject* across = eng::GameObject::Create("Across");
     across->transform()->set_localPosition({-152.0f, 8.0f, 0.0f});
     actor->FaceTowards(*across);
-    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{16.0f, 0.0f, 0.0f})) << "16 units right, over the seam";
+    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{1.0f, 0.0f, 0.0f})) << "right, over the seam";
     across->transform()->set_localPosition({100.0f, 8.0f, 0.0f});
     actor->FaceTowards(*across);
     EXPECT_EQ(actor->GetRecentDirection(), (eng::Vector2{-1.0f, 0.0f}));

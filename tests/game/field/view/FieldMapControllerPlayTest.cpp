@@ -11,6 +11,7 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadContext.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/input/InputActionSet.h"
 #include "engine/input/InputScript.h"
@@ -41,6 +42,9 @@
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/party/NewGameSetup.h"
+#include "game/state/save/FieldLocationSaving.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/UserDataRestore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
@@ -286,6 +290,133 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     EXPECT_EQ(checker->GetCounter(), 0);
     EXPECT_GE(checker->GetThreshold(), 3);
     EXPECT_LE(checker->GetThreshold(), 6);
+}
+
+// The road's walls are its collision part's top and bottom rows, and nothing leads off its ends but the
+// exits; the player's steps ask the same question before they start.
+TEST_F(FieldMapControllerPlayTest, TheRoadsCollisionRowsAndItsEdgesBlockAndThePlayersStepsAreRefusedThere) {
+    LoadAndEnter(2, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(town->collisionCells, nullptr) << "the cell table job stored the collision cells";
+    const struct {
+        int x;
+        int y;
+        bool blocked;
+    } cases[] = {{3, 0, true},   {3, 1, false}, {3, 10, false}, {3, 11, true}, {0, 5, false},
+                 {39, 5, false}, {-1, 5, true}, {40, 5, true},  {3, -1, true}, {3, 12, true}};
+    for (const auto& c : cases) {
+        const eng::Vector3 at =
+            controller.TileToWorld({static_cast<float>(c.x), static_cast<float>(c.y), 0.0f});
+        EXPECT_EQ(controller.IsTileBlocked(at), c.blocked) << "tile (" << c.x << ", " << c.y << ")";
+    }
+
+    // Standing on row 1, a step up is refused: the player stays and turns to face the wall.
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->stepPermission) << "the map installs its walls on the player";
+    const eng::Vector3 below = controller.TileToWorld({3.0f, 1.0f, 0.0f});
+    player->transform()->set_position({below.x, below.y, player->transform()->position().z});
+    eng::Vector3 up = player->transform()->localPosition() + eng::Vector3{0.0f, 16.0f, 0.0f};
+    player->MoveTo(up, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    EXPECT_FALSE(player->IsStepping());
+    Frames(10);
+    EXPECT_EQ(controller.WorldToTile(player->transform()->position()), (eng::Vector3{3.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, 1.0f, 0.0f}));
+}
+
+// A save made on the road after a few steps, loaded back through the save manager, enters the road where the
+// party stood: the same tile and facing, the same party, and the steps counted towards the next encounter.
+TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacingPartyAndEncounterCount) {
+    eng::GameObject* input = eng::GameObject::Create("Input");
+    auto* actions = input->AddComponent<eng::InputActionSet>();
+    game::PadConfig::AddDefaultActions(*actions);
+    input->AddComponent<game::PadConfig>()->inputActions = actions;
+    input->AddComponent<game::InputManager>();
+    Frames(1);
+    game::KeyBindingSetup::ResetToDefaults();
+    game::FieldMapSeams::Current().encounterPalettes = [] {
+        return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
+    };
+    int battles = 0;
+    game::FieldStepSeams::Current().startEncounterBattle = [&battles](std::int32_t, std::int32_t) {
+        ++battles;
+    };
+    auto& formation = game::UserDataManager::Instance().Formation();
+    formation.clear();
+    for (int id : {1, 2, 3, 4})
+        formation.push_back(std::make_shared<game::FormationEntry>(
+            std::make_shared<game::FormationEntryData>(game::FormationEntryData{1, id})));
+
+    LoadAndEnter(2, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    game::EncounterChecker* checker = controller.GetEncounterChecker();
+    eng::Random::InitState(1234);
+    checker->RedrawThreshold();
+    const std::int32_t threshold = checker->GetThreshold();
+    ASSERT_GE(threshold, 3) << "two steps stay below it";
+    ASSERT_EQ(checker->GetCounter(), 0);
+
+    // Two steps right along the path by the keys, then a turn to face down.
+    auto* relay = eng::GameObject::Create("Relay")->AddComponent<game::FieldInputRelay>();
+    relay->AddListeners(controller.GetControlHandlers());
+    driver->relay = relay;
+    game::FieldActor* player = controller.GetPlayer();
+    const std::int32_t counted = checker->GetCounter();
+    for (const eng::KeyCode key : {eng::KeyCode::D, eng::KeyCode::D}) {
+        const eng::Vector3 from = controller.WorldToTile(player->transform()->position());
+        eng::InputScript::Current().SetKey(key, true);
+        ASSERT_TRUE(host.RunUntil(
+            [&] { return !(controller.WorldToTile(player->transform()->position()) == from); }, 100));
+        eng::InputScript::Current().SetKey(key, false);
+        ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 100));
+    }
+    player->SetFacing({0.0f, -1.0f}, true);
+    const eng::Vector3 tile = controller.WorldToTile(player->transform()->position());
+    EXPECT_EQ(tile, (eng::Vector3{5.0f, 4.0f, 0.0f})) << "from the entrance (3, 4)";
+    const std::int32_t walked = checker->GetCounter();
+    EXPECT_EQ(walked, counted + 2) << "each step adds the road's weight of 1";
+    EXPECT_EQ(battles, 0);
+
+    // Saved through the save manager, the field capturing itself as the running scene has it do.
+    game::UserDataRestore::Install();
+    game::FieldLocationSaving::Install();
+    game::SaveManager& saves = game::SaveManager::Instance();
+    const auto run = [](eng::Routine work) {
+        for (int steps = 0; work.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    };
+    run(saves.LoadAll());
+    game::FieldLocationState::Instance().captureCallback = [this] { controller.StoreLocationState(); };
+    ASSERT_EQ(saves.SaveToSlot(1, nullptr, false), 1);
+    game::FieldLocationState::Instance().captureCallback = nullptr;
+
+    // Everything moves on before the load.
+    formation.clear();
+    game::FieldLocationState::Instance().Reset();
+    checker->SetState(0, 9);
+    run(saves.LoadAll());
+    bool loaded = false;
+    run(saves.LoadGame(1, [&loaded](bool ok) { loaded = ok; }));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(game::FieldLocationState::Instance().location.mapId, 2);
+    ASSERT_EQ(formation.size(), 4u);
+    for (std::size_t i = 0; i < formation.size(); ++i)
+        EXPECT_EQ(formation[i]->GetCharacterId(), static_cast<std::int32_t>(i) + 1) << "slot " << i;
+
+    controller.Release();
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetFromLocationState();
+    controller.SetLoadRequest(nullptr);
+    LoadAndEnter(request, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    player = controller.GetPlayer();
+    EXPECT_EQ(controller.WorldToTile(player->transform()->position()), tile);
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, -1.0f, 0.0f}));
+    checker = controller.GetEncounterChecker();
+    EXPECT_EQ(checker->GetCounter(), walked);
+    EXPECT_EQ(checker->GetThreshold(), threshold);
 }
 
 TEST_F(FieldMapControllerPlayTest, AStoredLocationKeepsTheTileAndComesBackToItThroughTheSavedLocation) {

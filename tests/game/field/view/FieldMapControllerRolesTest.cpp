@@ -366,6 +366,8 @@ TEST_F(FieldMapControllerRolesTest, ARequestParkedDuringAStepRunsOnceWhenTheStep
     EXPECT_FALSE(controller.DeferUntilStepEnd([&] { ++first; })) << "the player is not stepping";
     EXPECT_EQ(first, 0);
 
+    // The steps are taken inside the map, whose edges refuse them.
+    player.transform()->set_position(controller.TileToWorld({5.0f, 5.0f, 0.0f}));
     eng::Vector3 target = player.transform()->position() + eng::Vector3{16.0f, 0.0f, 0.0f};
     player.MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
     ASSERT_TRUE(player.IsStepping());

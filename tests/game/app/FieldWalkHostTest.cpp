@@ -1,0 +1,149 @@
+// The player walks the field of the running game through input alone: the game boots, the input script
+// chooses New Game at the title, and its direction keys walk the player through Emberford, frame by frame in
+// the engine host as the kestrel host runs it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "game/app/BootTestSupport.h"
+#include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldSceneController.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::FieldActor;
+using game::FieldMapController;
+
+// Facing flags: 1 up, 2 right, 4 down, 8 left.
+constexpr std::int32_t kUp = 1;
+constexpr std::int32_t kRight = 2;
+constexpr std::int32_t kDown = 4;
+constexpr std::int32_t kLeft = 8;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Tile {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Tile&) const = default;
+};
+
+// One frame of the field as the test sees it.
+struct Seen {
+    std::int64_t frame = 0;
+    Tile tile;
+    std::int32_t facing = 0;
+    std::int32_t steps = 0;
+};
+
+class FieldWalkHostTest : public EngineTest {
+protected:
+    // Boots with the input script and steps the frames, noting the player every frame the field has one.
+    std::vector<Seen> Play(const std::string& scriptName, int frames) {
+        const std::filesystem::path script =
+            testing_support::SourceRoot() / "apps/kestrel/input" / scriptName;
+        std::vector<std::string> warnings;
+        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(script), frames, warnings));
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        boot_test::Boot(host);
+        std::vector<Seen> seen;
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrame();
+            auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
+            map = scene != nullptr ? scene->GetMapController() : nullptr;
+            FieldActor* player = map != nullptr ? map->GetPlayer() : nullptr;
+            if (player == nullptr || map->GetCurrentMap() == nullptr)
+                continue;
+            const eng::Vector3 tile = map->WorldToTile(player->transform()->position());
+            const eng::Vector3 facing = player->GetFacing();
+            seen.push_back({eng::Time::frameCount(),
+                            {static_cast<int>(tile.x), static_cast<int>(tile.y)},
+                            game::DirectionUtil::ToFlags({facing.x, facing.y}),
+                            game::UserDataManager::Instance().GetCappedCounter()});
+        }
+        return seen;
+    }
+
+    FieldMapController* map = nullptr;
+};
+
+TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndTheTownsEdgeBlocks) {
+    const std::vector<Seen> seen = Play("walk_emberford.txt", 740);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetCurrentMap()->GetId(), 1) << "Emberford";
+    ASSERT_LT(seen.front().frame, 600) << "the field must be up before the script's first direction key";
+    EXPECT_EQ(seen.front().tile, (Tile{12, 14}));
+    EXPECT_EQ(seen.front().facing, kDown);
+
+    // Every tile the player came to, with the way it faced on arriving and the step count then.
+    struct Arrival {
+        Tile tile;
+        std::int32_t facing;
+    };
+    std::vector<Arrival> arrivals;
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        if (!(seen[i].tile == seen[i - 1].tile))
+            arrivals.push_back({seen[i].tile, seen[i].facing});
+    const std::vector<Arrival> expected{
+        {{13, 14}, kRight}, {{14, 14}, kRight}, {{15, 14}, kRight}, {{16, 14}, kRight}, {{16, 15}, kDown},
+        {{16, 14}, kUp},    {{16, 13}, kUp},    {{16, 12}, kUp},    {{15, 12}, kLeft},  {{14, 12}, kLeft}};
+    ASSERT_EQ(arrivals.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(arrivals[i].tile, expected[i].tile) << "arrival " << i;
+        EXPECT_EQ(arrivals[i].facing, expected[i].facing) << "arrival " << i;
+    }
+
+    // Down was held after the first step: the wall at the town's south edge refused the rest, the player
+    // staying on the edge facing it.
+    for (const Seen& s : seen)
+        if (s.frame >= 645 && s.frame < 670) {
+            EXPECT_EQ(s.tile, (Tile{16, 15})) << "frame " << s.frame;
+            EXPECT_EQ(s.facing, kDown) << "frame " << s.frame;
+        }
+
+    // Each step ended on the field counts once in the user data; refused steps do not.
+    EXPECT_EQ(seen.back().steps - seen.front().steps, 10);
+    EXPECT_EQ(seen.back().tile, (Tile{14, 12}));
+    EXPECT_EQ(seen.back().facing, kLeft);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << "the walk threw nothing";
+}
+
+// Facing into the exit below the town's south edge changes the map: the road is loaded and entered at its
+// entrance with its music, the way a map change always enters the field.
+TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMusic) {
+    const std::vector<Seen> seen = Play("walk_to_mistwood.txt", 900);
+    ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetCurrentMap(), nullptr);
+    EXPECT_EQ(map->GetCurrentMap()->GetId(), 2);
+    std::size_t entered = 0;
+    for (const eng::LogEntry& entry : console().entries())
+        entered += entry.text.find(
+                       "Field: entered map 2 (mistwood_road) at tile (3, 4) facing 2, leader slot "
+                       "0, music 71") != std::string::npos;
+    EXPECT_EQ(entered, 1u);
+    EXPECT_EQ(seen.back().tile, (Tile{3, 4}));
+    EXPECT_EQ(seen.back().facing, kRight);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
+}
+
+}  // namespace
