@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -34,6 +35,47 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
         if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
             return item;
     return nullptr;
+}
+
+OwnedCharacter* CharacterWithId(std::int32_t id) {
+    for (const auto& character : UserDataManager::Instance().Characters())
+        if (character != nullptr && character->GetId() == id)
+            return character.get();
+    return nullptr;
+}
+
+std::string NameOf(const OwnedItem& item) {
+    const ContentRecord* content = item.GetItemRecord();
+    return content != nullptr && MessageTable::HasInstance()
+               ? MessageTable::Instance()->Get(content->GetNameKey(), true)
+               : "item " + std::to_string(item.GetId());
+}
+
+// The targets' current HP, in target order (0 for one without a status).
+std::vector<std::int32_t> HpOf(const std::vector<std::int32_t>& targets) {
+    std::vector<std::int32_t> hp;
+    for (std::int32_t id : targets) {
+        const OwnedCharacter* character = CharacterWithId(id);
+        const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
+        hp.push_back(status != nullptr ? status->GetCurrentHp() : 0);
+    }
+    return hp;
+}
+
+// One line per use: the item, each target with its HP before and after, and the copies left.
+void LogUse(std::int32_t itemId, const std::string& itemName, const std::vector<std::int32_t>& targets,
+            const std::vector<std::int32_t>& hpBefore) {
+    const std::vector<std::int32_t> hpAfter = HpOf(targets);
+    std::string line = "Item: " + itemName + " used on";
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const OwnedCharacter* character = CharacterWithId(targets[i]);
+        line += (i == 0 ? " " : ", ") +
+                (character != nullptr ? character->GetName() : std::to_string(targets[i])) + " (HP " +
+                std::to_string(hpBefore[i]) + " -> " + std::to_string(hpAfter[i]) + ")";
+    }
+    const std::shared_ptr<OwnedItem> owned = Owned(itemId);
+    const std::int32_t left = owned != nullptr ? owned->GetCount() : 0;
+    Log::Instance().Write(LogLevel::General, line + "; " + std::to_string(left) + " left");
 }
 // The condition column whose value 5 marks a condition an item lifts with the second effect.
 constexpr int kLiftKindColumn = 1;
@@ -181,10 +223,13 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
                 panel != nullptr && panel->character() != nullptr && panel->character()->GetId() == id &&
                 HasKind5(*panel->character()))
                 heldKind5.push_back(id);
+    const std::string itemName = NameOf(*item);
+    const std::vector<std::int32_t> hpBefore = HpOf(targets);
     if (!PartyRules::UseItem(itemId_, targets)) {
         PlaySe(kRefuseSound);
         return;
     }
+    LogUse(itemId_, itemName, targets, hpBefore);
     PlaySe(detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0);
     if (Owned(itemId_) == nullptr) {
         // The final copy is gone: the owner closes the picker.
