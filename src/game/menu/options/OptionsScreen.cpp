@@ -14,6 +14,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -804,6 +805,8 @@ void OptionsScreen::ShowKind19Popup() {
 void OptionsScreen::ReturnToTitle() {
     if (UiFader::HasInstance())
         UiFader::Instance()->CrossFadeToColor(kLeaveFadeSeconds);
+    Log::Instance().Write(LogLevel::General,
+                          "Options: back to the title (main state " + std::to_string(kTitleState) + ")");
     ChangeMainState(kTitleState);
     if (onLeft)
         onLeft();

@@ -230,7 +230,9 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
         return;
     }
     LogUse(itemId_, itemName, targets, hpBefore);
-    PlaySe(detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0);
+    // An item without a use sound (0) plays none.
+    if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
+        PlaySe(sound);
     if (Owned(itemId_) == nullptr) {
         // The final copy is gone: the owner closes the picker.
         PlayUseEffects(targets, heldKind5);
