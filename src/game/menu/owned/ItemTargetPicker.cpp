@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
@@ -233,35 +236,66 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
     // An item without a use sound (0) plays none.
     if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
         PlaySe(sound);
-    if (Owned(itemId_) == nullptr) {
-        // The final copy is gone: the owner closes the picker.
-        PlayUseEffects(targets, heldKind5);
-        if (closeAction)
-            closeAction();
-        return;
-    }
-    // The panels and the header show the new values, then the effects play over the targets.
-    RefreshPanels();
-    PlayUseEffects(targets, heldKind5);
+    // The effects play over the targets' panels; after the final copy the picker closes once they have all
+    // finished, while a copy is left the panels and the header show the new values.
+    const bool usedUp = Owned(itemId_) == nullptr;
+    if (!usedUp)
+        RefreshPanels();
+    PlayUseEffects(targets, heldKind5, usedUp);
 }
 
 void ItemTargetPicker::PlayUseEffects(const std::vector<std::int32_t>& targets,
-                                      const std::vector<std::int32_t>& heldKind5) {
+                                      const std::vector<std::int32_t>& heldKind5, bool closeWhenDone) {
+    auto use = std::make_shared<UseCompletion>();
+    use->closeWhenDone = closeWhenDone;
     for (const auto& ref : memberPanels) {
         MemberPanel* panel = ref.get();
         if (panel == nullptr || panel->character() == nullptr || !panel->isActiveAndEnabled())
             continue;
-        const std::shared_ptr<OwnedCharacter> character = panel->character();
-        if (std::find(targets.begin(), targets.end(), character->GetId()) == targets.end())
+        const std::int32_t id = panel->character()->GetId();
+        if (std::find(targets.begin(), targets.end(), id) == targets.end())
             continue;
-        const bool held =
-            std::find(heldKind5.begin(), heldKind5.end(), character->GetId()) != heldKind5.end();
-        const bool lifted = held && !HasKind5(*character);
-        // The panel shows the member after the use while the effect plays over it.
-        panel->SetCharacter(character);
-        panel->RestartConditionAnimation();
-        panel->StartCoroutine(panel->PlayEffectRoutine(lifted));
+        const bool held = std::find(heldKind5.begin(), heldKind5.end(), id) != heldKind5.end();
+        // A member shows only its latest effect: the one still running from an earlier use stops, and never
+        // reports to that use.
+        if (const auto running = effectRoutines_.find(id); running != effectRoutines_.end())
+            StopCoroutine(running->second);
+        ++use->started;
+        effectRoutines_[id] = StartCoroutine(UseEffectRoutine(ref, held, use));
     }
+    if (use->started == 0)
+        FinishUse(*use);
+}
+
+eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, bool heldKind5,
+                                                std::shared_ptr<UseCompletion> use) {
+    const std::shared_ptr<OwnedCharacter> character = panel->character();
+    const bool lifted = heldKind5 && character != nullptr && !HasKind5(*character);
+    // The panel shows the member after the use while the effect plays over it.
+    panel->SetCharacter(character);
+    panel->RestartConditionAnimation();
+    eng::Coroutine effect = panel->StartCoroutine(panel->PlayEffectRoutine(lifted));
+    int frames = 0;
+    while (panel && !effect.IsFinished() && frames < kEffectWaitFrames) {
+        co_yield nullptr;
+        ++frames;
+    }
+    if (panel && !effect.IsFinished())
+        eng::Debug::LogWarning(fmt::format(
+            "ItemTargetPicker: the use effect over {} did not end within {} frames",
+            character != nullptr ? character->GetName() : std::string("a member"), kEffectWaitFrames));
+    if (panel)
+        panel->SetCharacter(panel->character());
+    ++use->finished;
+    FinishUse(*use);
+}
+
+void ItemTargetPicker::FinishUse(UseCompletion& use) {
+    if (use.finished != use.started || !use.closeWhenDone || use.closed || Owned(itemId_) != nullptr)
+        return;
+    use.closed = true;
+    if (closeAction)
+        closeAction();
 }
 
 }  // namespace game::owned
