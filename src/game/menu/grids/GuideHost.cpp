@@ -339,8 +339,10 @@ bool GuideHost::ShowPage(int kind) {
     chain.SetActive(true);
     chain.SetPage(kind);
     chain.NotifyFocused();
-    Log::Instance().Write(LogLevel::General, kind == 0 ? std::string("Menu: the command list")
-                                                       : "Menu: page " + std::to_string(kind) + " shown");
+    // Only what the player sees: the set-up and the opening also pass through the command list.
+    if (open_)
+        Log::Instance().Write(LogLevel::General, kind == 0 ? std::string("Menu: the command list")
+                                                           : "Menu: page " + std::to_string(kind) + " shown");
     return true;
 }
 
