@@ -1,4 +1,5 @@
 #include "game/app/BootController.h"
+#include "game/battle/apply/SavedCharacterEffect.h"
 
 #include <memory>
 #include <optional>
@@ -207,6 +208,7 @@ void BootController::Awake() {
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
+    SavedCharacterEffect::Install();
     DeveloperSettings::SetEnabled(DeveloperSettings::ReadEnvironment().value_or(false));
 }
 

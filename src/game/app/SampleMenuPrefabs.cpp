@@ -19,12 +19,25 @@
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatCompareList.h"
 #include "game/menu/options/TabChoiceRow.h"
+#include "game/menu/owned/CommandListPanel.h"
+#include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ValueListEntry.h"
 
 namespace game {
 
@@ -229,6 +242,119 @@ void BuildEquipScreen(eng::GameObject* root) {
     screen->captionLabel = caption;
 }
 
+// The item page: the command bar (use, arrange, key items, with the arrange command's four options), the
+// owned item list with its description and empty message, the help line, and the target picker with its
+// header row and one member panel per party place.
+void BuildItemScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<owned::ItemMenuScreen>();
+    eng::GameObject* barObject = Child(root, "Commands");
+    auto* bar = barObject->AddComponent<owned::CommandListPanel>();
+    bar->description = TextChild(barObject, "Description");
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* rowObject = Child(barObject, "Command");
+        auto* row = rowObject->AddComponent<owned::CommandRowView>();
+        row->anchorA = Child(rowObject, "Anchor");
+        row->anchorB = Child(rowObject, "MarkedAnchor");
+        row->label = TextChild(rowObject, "Label");
+        bar->placedRows.emplace_back(row);
+    }
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* optionObject = Child(barObject, "Option");
+        auto* view = optionObject->AddComponent<ValueListEntryView>();
+        view->caption = TextChild(optionObject, "Caption");
+        auto* option = optionObject->AddComponent<ValueListEntry>();
+        option->view = view;
+        bar->placedOptions.emplace_back(option);
+    }
+    screen->commandList = bar;
+
+    eng::GameObject* listObject = Child(root, "Items");
+    auto* list = listObject->AddComponent<owned::OwnedItemListPanel>();
+    list->description = TextChild(listObject, "Description");
+    list->emptyMessage = TextChild(listObject, "Empty");
+    screen->itemList = list;
+    screen->helpText = TextChild(root, "Help");
+
+    eng::GameObject* pickerObject = Child(root, "Picker");
+    auto* picker = pickerObject->AddComponent<owned::ItemTargetPicker>();
+    picker->header = TextChild(pickerObject, "Header");
+    eng::GameObject* headerObject = Child(pickerObject, "HeaderRow");
+    auto* rowParts = headerObject->AddComponent<owned::ItemRowView>();
+    rowParts->nameLabel = Child(headerObject, "Name")->AddComponent<IconLabelView>();
+    rowParts->nameLabel->label = TextChild(headerObject, "NameText");
+    rowParts->countText = TextChild(headerObject, "Count");
+    auto* recordRow = headerObject->AddComponent<owned::RecordRowView>();
+    recordRow->rowView = rowParts;
+    picker->headerRow = headerObject->AddComponent<owned::ItemHeaderRow>();
+    picker->headerRow->rowView = recordRow;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* member = Child(pickerObject, "Member");
+        auto* block = member->AddComponent<owned::MemberStatusBlock>();
+        block->root = Child(member, "Root");
+        block->nameLabel = TextChild(member, "Name");
+        block->firstCaption = TextChild(member, "HpCaption");
+        block->firstA = TextChild(member, "Hp");
+        block->firstB = TextChild(member, "HpMark");
+        block->firstC = TextChild(member, "MaxHp");
+        block->secondCaption = TextChild(member, "MpCaption");
+        block->secondA = TextChild(member, "Mp");
+        block->secondB = TextChild(member, "MpMark");
+        block->secondC = TextChild(member, "MaxMp");
+        auto* panel = member->AddComponent<owned::MemberPanel>();
+        panel->statusBlock = block;
+        picker->memberPanels.emplace_back(panel);
+    }
+    screen->picker = picker;
+}
+
+// A save slot row with every part of its view and three member places.
+owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
+    auto* view = root->AddComponent<owned::SaveSlotRowView>();
+    view->thumbnail = Child(root, "Thumbnail")->AddComponent<eng::Image>();
+    for (auto* label : {&view->captionLabel, &view->numberLabel, &view->leaderNameLabel,
+                        &view->valueCaptionLabel, &view->valueLabel, &view->locationLabel, &view->extraLabel,
+                        &view->playTimeCaptionLabel, &view->hoursLabel, &view->separatorLabel,
+                        &view->minutesLabel, &view->statusLabel, &view->dateLabel, &view->timeLabel})
+        *label = TextChild(root, "Label");
+    for (int i = 0; i < 3; ++i)
+        view->memberDisplays.emplace_back(TextChild(root, "Member"));
+    for (auto* part : {&view->numberFrame, &view->frameObject, &view->cursorAnchor, &view->activeCursorAnchor,
+                       &view->dataPartA, &view->dataPartB, &view->emptyPart, &view->completionMark,
+                       &view->specialBadge, &view->secondSlotMark, &view->standardMark})
+        *part = Child(root, "Part");
+    auto* row = root->AddComponent<owned::SaveSlotRow>();
+    row->view = view;
+    row->Reset();
+    return row;
+}
+
+// The save page: the slot list with its rows, indicators and cursor, and the overwrite question's popup with
+// the slot's row and its texts.
+void BuildSaveScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<owned::SaveScreen>();
+    screen->root = root;
+    eng::GameObject* listObject = Child(root, "Slots");
+    auto* list = listObject->AddComponent<owned::SaveSlotList>();
+    list->frame = Child(listObject, "Frame");
+    list->rowParent = Child(listObject, "Rows");
+    list->rowBuilder = [](eng::GameObject* parent) { return BuildSaveSlotRow(Child(parent, "Row")); };
+    list->upIndicator = Child(listObject, "ScrollUp");
+    list->downIndicator = Child(listObject, "ScrollDown");
+    list->cursorMark = Child(listObject, "Cursor");
+    screen->list = list;
+    eng::GameObject* popupObject = Child(root, "Popup");
+    auto* popup = popupObject->AddComponent<SaveSlotPopup>();
+    popup->slotView = Child(popupObject, "Slot");
+    popup->slotCaption = TextChild(popupObject, "SlotCaption");
+    popup->question = TextChild(popupObject, "Question");
+    popup->message = TextChild(popupObject, "Message");
+    popup->third = TextChild(popupObject, "Third");
+    popup->option0 = TextChild(popupObject, "FirstOption");
+    popup->option1 = TextChild(popupObject, "SecondOption");
+    popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
+    screen->popup = popup;
+}
+
 }  // namespace
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
@@ -247,9 +373,9 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
     if (key == GuideHost::kKeyGuideKey)
         return [](eng::GameObject* root) { root->AddComponent<KeyGuideBar>(); };
     if (key == GuideHost::kItemScreenKey)
-        return [](eng::GameObject* root) { root->AddComponent<owned::ItemMenuScreen>(); };
+        return BuildItemScreen;
     if (key == GuideHost::kSaveScreenKey)
-        return [](eng::GameObject* root) { root->AddComponent<owned::SaveScreen>(); };
+        return BuildSaveScreen;
     if (key == GuideHost::kOptionsPageKey)
         return BuildOptionsPage;
     if (key == GuideHost::kEquipScreenKey)

@@ -215,6 +215,19 @@ public:
     static constexpr std::int32_t DisplayWindowed = 100;
     static constexpr std::int32_t DisplayFullScreen = 101;
     static constexpr std::int32_t DisplayFullScreenWindow = 102;
+    // The language list's names, in the order of the language ids 1 to 12.
+    static constexpr std::int32_t LanguageJapanese = 89;
+    static constexpr std::int32_t LanguageEnglish = 94;
+    static constexpr std::int32_t LanguageFrench = 96;
+    static constexpr std::int32_t LanguageItalian = 97;
+    static constexpr std::int32_t LanguageGerman = 93;
+    static constexpr std::int32_t LanguageSpanish = 95;
+    static constexpr std::int32_t LanguageKorean = 99;
+    static constexpr std::int32_t LanguageChineseTraditional = 98;
+    static constexpr std::int32_t LanguageChineseSimplified = 91;
+    static constexpr std::int32_t LanguageRussian = 90;
+    static constexpr std::int32_t LanguageThai = 88;
+    static constexpr std::int32_t LanguagePortuguese = 87;
 
     // The member command screen: the option row (its empty command list shows the field notice, 601), its
     // guides (the whole-party and single-member switches of its target picker), and the sort popup's caption,

@@ -42,6 +42,7 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/MenuOverlayLink.h"
 
 namespace game {
 
@@ -142,6 +143,11 @@ void FieldSceneController::Initialize() {
             self->StoreLocation();
     };
     pendingRequest_ = std::make_unique<DeferredCommandSlot>();
+    // The menu over the field ends the overlay through this hand-off when the player leaves it.
+    MenuOverlayLink::fieldAction() = [self] {
+        if (self)
+            self->CloseOverlay();
+    };
     // A restored save loads the saved location's map through this scene while it runs.
     SaveGameHooks::Current().loadSavedMap = [self] {
         if (self)
@@ -242,6 +248,7 @@ void FieldSceneController::Release() {
     ownerComponent_ = nullptr;
     FieldLocationState::Instance().captureCallback = nullptr;
     SaveGameHooks::Current().loadSavedMap = nullptr;
+    MenuOverlayLink::fieldAction() = nullptr;
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
     FieldCapture::Instance().Release();
@@ -630,9 +637,9 @@ void FieldSceneController::EnterOverlay() {
         withData = wait(kOverlayDataKey, 1);
     if (withData == nullptr)
         withData = ControllerStep([] { return true; });
-    QueueOnOwner(RunnerOf(TaskRunner::kSequential,
-                          {FocusWait(0), ActionTask::Create([this] { return OpenOverlay(); }), FocusWait(1),
-                           withData, ControllerStep([this] { return CloseFocusGuide(); })}));
+    QueueOnOwner(
+        RunnerOf(TaskRunner::kSequential, {FocusWait(0), ActionTask::Create([this] { return OpenOverlay(); }),
+                                           FocusWait(1), withData, ControllerStep([] { return true; })}));
 }
 
 bool FieldSceneController::OpenOverlay() {

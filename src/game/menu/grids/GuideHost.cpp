@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/EquipScreen.h"
@@ -338,6 +339,10 @@ bool GuideHost::ShowPage(int kind) {
     chain.SetActive(true);
     chain.SetPage(kind);
     chain.NotifyFocused();
+    // Only what the player sees: the set-up and the opening also pass through the command list.
+    if (open_)
+        Log::Instance().Write(LogLevel::General, kind == 0 ? std::string("Menu: the command list")
+                                                           : "Menu: page " + std::to_string(kind) + " shown");
     return true;
 }
 

@@ -14,8 +14,10 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/options/OptionRow.h"
+#include "game/state/save/OptionsFile.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/state/userdata/UserRecordFacade.h"
 #include "game/system/config/ConfigManager.h"
@@ -205,6 +207,31 @@ void OptionsScreen::SetupRow(OptionRow* row) {
         row->SetListPartShown(true);
 }
 
+std::string OptionsScreen::GetLanguageName(std::int32_t value) {
+    static constexpr std::int32_t kNames[] = {MessageKeys::LanguageJapanese,
+                                              MessageKeys::LanguageEnglish,
+                                              MessageKeys::LanguageFrench,
+                                              MessageKeys::LanguageItalian,
+                                              MessageKeys::LanguageGerman,
+                                              MessageKeys::LanguageSpanish,
+                                              MessageKeys::LanguageKorean,
+                                              MessageKeys::LanguageChineseTraditional,
+                                              MessageKeys::LanguageChineseSimplified,
+                                              MessageKeys::LanguageRussian,
+                                              MessageKeys::LanguageThai,
+                                              MessageKeys::LanguagePortuguese};
+    if (value < 1 || value > static_cast<std::int32_t>(std::size(kNames)))
+        return std::string();
+    return Message(kNames[value - 1]);
+}
+
+void OptionsScreen::ApplyLanguage(std::int32_t index) {
+    if (index < 0 || index >= kLanguageCount)
+        return;
+    ConfigManager::Instance().SetLanguageId(index + 1, "options screen");
+    OptionsFile::Instance().Save();
+}
+
 void OptionsScreen::SetupListRow(OptionRow* row) {
     if (row == nullptr)
         return;
@@ -212,7 +239,16 @@ void OptionsScreen::SetupListRow(OptionRow* row) {
     std::vector<std::string> labels;
     std::int32_t position = 0;
     const ConfigManager& config = ConfigManager::Instance();
-    if (row->optionId == kDisplayMode) {
+    if (row->optionId == kLanguage) {
+        for (std::int32_t value = 1; value <= kLanguageCount; ++value) {
+            labels.push_back(GetLanguageName(value));
+            if (value != config.GetLanguageId())
+                continue;
+            position = value - 1;
+            SetValueIndex(kLanguage, position);
+            SetValueText(kLanguage, labels.back(), false);
+        }
+    } else if (row->optionId == kDisplayMode) {
         for (std::int32_t place : {MessageKeys::DisplayWindowed, MessageKeys::DisplayFullScreen,
                                    MessageKeys::DisplayFullScreenWindow})
             labels.push_back(Message(place));
@@ -804,6 +840,8 @@ void OptionsScreen::ShowKind19Popup() {
 void OptionsScreen::ReturnToTitle() {
     if (UiFader::HasInstance())
         UiFader::Instance()->CrossFadeToColor(kLeaveFadeSeconds);
+    Log::Instance().Write(LogLevel::General,
+                          "Options: back to the title (main state " + std::to_string(kTitleState) + ")");
     ChangeMainState(kTitleState);
     if (onLeft)
         onLeft();

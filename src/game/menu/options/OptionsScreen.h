@@ -55,6 +55,8 @@ public:
     static constexpr std::int32_t kReturnToTitle = 21;
     static constexpr std::int32_t kQuitGame = 22;
     static constexpr std::int32_t kLanguage = 23;
+    // The languages the language list offers: ids 1 to 12.
+    static constexpr std::int32_t kLanguageCount = 12;
     static constexpr std::int32_t kDisplayMode = 24;
     static constexpr std::int32_t kResolution = 25;
     static constexpr std::int32_t kConfigValueC = 26;
@@ -127,6 +129,11 @@ public:
     virtual void ApplyVolumeGroup1(float volume);
     virtual void ApplyEffectVolume(float volume);
     virtual void ApplyConfigValueC(std::int32_t value);
+    // The language of the list position (the language id is the position + 1) becomes the configured one and
+    // the options file is written; a position outside the list changes nothing.
+    virtual void ApplyLanguage(std::int32_t index);
+    // The name of a language id (1 to 12) in the current language; the empty text for any other value.
+    static std::string GetLanguageName(std::int32_t value);
     // Only option 26 has value descriptions; its text is also written into the description.
     virtual std::string GetValueDescription(std::int32_t optionId, std::int32_t value);
     virtual void ShowReturnToTitlePopup();

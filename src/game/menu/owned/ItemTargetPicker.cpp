@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -34,6 +38,47 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
         if (item != nullptr && item->GetId() == itemId && item->GetCount() > 0)
             return item;
     return nullptr;
+}
+
+OwnedCharacter* CharacterWithId(std::int32_t id) {
+    for (const auto& character : UserDataManager::Instance().Characters())
+        if (character != nullptr && character->GetId() == id)
+            return character.get();
+    return nullptr;
+}
+
+std::string NameOf(const OwnedItem& item) {
+    const ContentRecord* content = item.GetItemRecord();
+    return content != nullptr && MessageTable::HasInstance()
+               ? MessageTable::Instance()->Get(content->GetNameKey(), true)
+               : "item " + std::to_string(item.GetId());
+}
+
+// The targets' current HP, in target order (0 for one without a status).
+std::vector<std::int32_t> HpOf(const std::vector<std::int32_t>& targets) {
+    std::vector<std::int32_t> hp;
+    for (std::int32_t id : targets) {
+        const OwnedCharacter* character = CharacterWithId(id);
+        const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
+        hp.push_back(status != nullptr ? status->GetCurrentHp() : 0);
+    }
+    return hp;
+}
+
+// One line per use: the item, each target with its HP before and after, and the copies left.
+void LogUse(std::int32_t itemId, const std::string& itemName, const std::vector<std::int32_t>& targets,
+            const std::vector<std::int32_t>& hpBefore) {
+    const std::vector<std::int32_t> hpAfter = HpOf(targets);
+    std::string line = "Item: " + itemName + " used on";
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const OwnedCharacter* character = CharacterWithId(targets[i]);
+        line += (i == 0 ? " " : ", ") +
+                (character != nullptr ? character->GetName() : std::to_string(targets[i])) + " (HP " +
+                std::to_string(hpBefore[i]) + " -> " + std::to_string(hpAfter[i]) + ")";
+    }
+    const std::shared_ptr<OwnedItem> owned = Owned(itemId);
+    const std::int32_t left = owned != nullptr ? owned->GetCount() : 0;
+    Log::Instance().Write(LogLevel::General, line + "; " + std::to_string(left) + " left");
 }
 // The condition column whose value 5 marks a condition an item lifts with the second effect.
 constexpr int kLiftKindColumn = 1;
@@ -181,40 +226,76 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
                 panel != nullptr && panel->character() != nullptr && panel->character()->GetId() == id &&
                 HasKind5(*panel->character()))
                 heldKind5.push_back(id);
+    const std::string itemName = NameOf(*item);
+    const std::vector<std::int32_t> hpBefore = HpOf(targets);
     if (!PartyRules::UseItem(itemId_, targets)) {
         PlaySe(kRefuseSound);
         return;
     }
-    PlaySe(detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0);
-    if (Owned(itemId_) == nullptr) {
-        // The final copy is gone: the owner closes the picker.
-        PlayUseEffects(targets, heldKind5);
-        if (closeAction)
-            closeAction();
-        return;
-    }
-    // The panels and the header show the new values, then the effects play over the targets.
-    RefreshPanels();
-    PlayUseEffects(targets, heldKind5);
+    LogUse(itemId_, itemName, targets, hpBefore);
+    // An item without a use sound (0) plays none.
+    if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
+        PlaySe(sound);
+    // The effects play over the targets' panels; after the final copy the picker closes once they have all
+    // finished, while a copy is left the panels and the header show the new values.
+    const bool usedUp = Owned(itemId_) == nullptr;
+    if (!usedUp)
+        RefreshPanels();
+    PlayUseEffects(targets, heldKind5, usedUp);
 }
 
 void ItemTargetPicker::PlayUseEffects(const std::vector<std::int32_t>& targets,
-                                      const std::vector<std::int32_t>& heldKind5) {
+                                      const std::vector<std::int32_t>& heldKind5, bool closeWhenDone) {
+    auto use = std::make_shared<UseCompletion>();
+    use->closeWhenDone = closeWhenDone;
     for (const auto& ref : memberPanels) {
         MemberPanel* panel = ref.get();
         if (panel == nullptr || panel->character() == nullptr || !panel->isActiveAndEnabled())
             continue;
-        const std::shared_ptr<OwnedCharacter> character = panel->character();
-        if (std::find(targets.begin(), targets.end(), character->GetId()) == targets.end())
+        const std::int32_t id = panel->character()->GetId();
+        if (std::find(targets.begin(), targets.end(), id) == targets.end())
             continue;
-        const bool held =
-            std::find(heldKind5.begin(), heldKind5.end(), character->GetId()) != heldKind5.end();
-        const bool lifted = held && !HasKind5(*character);
-        // The panel shows the member after the use while the effect plays over it.
-        panel->SetCharacter(character);
-        panel->RestartConditionAnimation();
-        panel->StartCoroutine(panel->PlayEffectRoutine(lifted));
+        const bool held = std::find(heldKind5.begin(), heldKind5.end(), id) != heldKind5.end();
+        // A member shows only its latest effect: the one still running from an earlier use stops, and never
+        // reports to that use.
+        if (const auto running = effectRoutines_.find(id); running != effectRoutines_.end())
+            StopCoroutine(running->second);
+        ++use->started;
+        effectRoutines_[id] = StartCoroutine(UseEffectRoutine(ref, held, use));
     }
+    if (use->started == 0)
+        FinishUse(*use);
+}
+
+eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, bool heldKind5,
+                                                std::shared_ptr<UseCompletion> use) {
+    const std::shared_ptr<OwnedCharacter> character = panel->character();
+    const bool lifted = heldKind5 && character != nullptr && !HasKind5(*character);
+    // The panel shows the member after the use while the effect plays over it.
+    panel->SetCharacter(character);
+    panel->RestartConditionAnimation();
+    eng::Coroutine effect = panel->StartCoroutine(panel->PlayEffectRoutine(lifted));
+    int frames = 0;
+    while (panel && !effect.IsFinished() && frames < kEffectWaitFrames) {
+        co_yield nullptr;
+        ++frames;
+    }
+    if (panel && !effect.IsFinished())
+        eng::Debug::LogWarning(fmt::format(
+            "ItemTargetPicker: the use effect over {} did not end within {} frames",
+            character != nullptr ? character->GetName() : std::string("a member"), kEffectWaitFrames));
+    if (panel)
+        panel->SetCharacter(panel->character());
+    ++use->finished;
+    FinishUse(*use);
+}
+
+void ItemTargetPicker::FinishUse(UseCompletion& use) {
+    if (use.finished != use.started || !use.closeWhenDone || use.closed || Owned(itemId_) != nullptr)
+        return;
+    use.closed = true;
+    if (closeAction)
+        closeAction();
 }
 
 }  // namespace game::owned

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
@@ -27,7 +29,8 @@ class MemberPanel;
 // The item screen's panel on which the player picks the party member an item is used on, or confirms every
 // member for an item that affects all (target kinds 2, 6, 8 and 20). One member panel per party slot; the
 // cursor counts only the panels that hold a character. A use goes through the party rules: nobody the item
-// would help refuses with sound 4 and changes nothing; after the final copy is used the close action runs.
+// would help refuses with sound 4 and changes nothing; after the final copy is used the close action runs
+// once the use effects over the targets' panels have finished.
 // States: 0 closed, 1 choose one member, 2 all members. Main thread only.
 class ItemTargetPicker : public eng::MonoBehaviour {
 public:
@@ -40,6 +43,9 @@ public:
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
+    // How long the picker waits for a use effect that does not end (its animator never moves) before it goes
+    // on without it, with a warning.
+    static constexpr int kEffectWaitFrames = 120;
 
     // Prefab settings: the item's header (a plain label, or the header row) and one member panel per party
     // slot.
@@ -78,9 +84,21 @@ private:
     void StepCursor();
     // The direct use on the targets (by character id): refused when it would help none of them.
     void UseOn(const std::vector<std::int32_t>& targets);
+    // One use's effects: how many started and finished, and whether the picker closes after them.
+    struct UseCompletion {
+        int started = 0;
+        int finished = 0;
+        bool closeWhenDone = false;
+        bool closed = false;
+    };
     // Plays the use effect over each target's panel: the second effect when the use lifted a kind-5
-    // condition. The ids of the members whose kind-5 conditions were there before the use are given.
-    void PlayUseEffects(const std::vector<std::int32_t>& targets, const std::vector<std::int32_t>& heldKind5);
+    // condition. The ids of the members whose kind-5 conditions were there before the use are given. With
+    // closeWhenDone (the final copy was used) the close action runs once every effect has finished.
+    void PlayUseEffects(const std::vector<std::int32_t>& targets, const std::vector<std::int32_t>& heldKind5,
+                        bool closeWhenDone);
+    eng::Routine UseEffectRoutine(eng::Ref<MemberPanel> panel, bool heldKind5,
+                                  std::shared_ptr<UseCompletion> use);
+    void FinishUse(UseCompletion& use);
 
     StateMachine<int> states_;
     RepeatTimer repeatTimer_;
@@ -89,6 +107,8 @@ private:
     std::int32_t itemId_ = 0;
     std::int32_t cursor_ = 0;
     int wantedState_ = kClosed;
+    // The running effect routine by member id.
+    std::map<std::int32_t, eng::Coroutine> effectRoutines_;
 };
 
 }  // namespace game::owned

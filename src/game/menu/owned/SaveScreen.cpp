@@ -1,13 +1,17 @@
 #include "game/menu/owned/SaveScreen.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
+#include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/MessageRequest.h"
@@ -260,6 +264,11 @@ void SaveScreen::EnterSave() {
     if (PrefabFactory* layers = Layers())
         UiExtensions::SetObjectActive(layers->Blocker.get(), true);
     const int result = list ? list->SaveSelected(false) : 0;
+    const std::int32_t slot = list && list->chosenRecord() ? list->chosenRecord()->slotId : 0;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,
+                    result == kSaved ? "saved" : "not saved", result, SaveManager::GetSaveDirectory()));
     std::string message;
     std::int32_t sound = kBuzzerSound;
     if (result == kSaved) {

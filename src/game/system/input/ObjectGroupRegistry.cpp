@@ -68,7 +68,14 @@ void ObjectGroupRegistry::Unregister(GroupMember* member) {
     }
 }
 
+void ObjectGroupRegistry::DropDestroyed() {
+    const auto destroyed = [](const eng::Ref<GroupMember>& member) { return !member; };
+    std::erase_if(all_, destroyed);
+    std::erase_if(active_, destroyed);
+}
+
 void ObjectGroupRegistry::SetMask(std::int32_t mask, bool notify) {
+    DropDestroyed();
     if (notify) {
         const std::vector<eng::Ref<GroupMember>> previous = active_;
         for (const eng::Ref<GroupMember>& member : previous)
@@ -101,9 +108,10 @@ void ObjectGroupRegistry::Clear() {
 template <class Signal>
 void ObjectGroupRegistry::SignalActive(Signal signal) {
     for (std::size_t i = 0; i < active_.size(); ++i) {
-        GroupMember& member = *active_[i];
-        if (member.gameObject()->activeSelf())
-            signal(member);
+        // A member destroyed with its scene (the field left for the title) is no longer signalled.
+        GroupMember* member = active_[i].get();
+        if (member != nullptr && member->gameObject()->activeSelf())
+            signal(*member);
     }
 }
 
@@ -120,6 +128,7 @@ void ObjectGroupRegistry::Signal3() {
 }
 
 void ObjectGroupRegistry::Broadcast(const GroupMember::Action& action) {
+    DropDestroyed();
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (active_.size() != count)

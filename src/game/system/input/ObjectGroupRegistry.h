@@ -43,7 +43,8 @@ public:
     void Clear();
 
     // Each calls its signal on every active member whose own game object is active (not its hierarchy's),
-    // walking by index, so a member may change the lists during the walk.
+    // walking by index, so a member may change the lists during the walk; a member destroyed with its scene
+    // is skipped.
     void Signal1();
     void Signal2();
     void Signal3();
@@ -61,6 +62,8 @@ private:
     bool Track(GroupMember* member);
     template <class Signal>
     void SignalActive(Signal signal);
+    // Forgets the members destroyed with their scene (the field left for the title does not take them out).
+    void DropDestroyed();
 
     std::vector<eng::Ref<GroupMember>> all_;
     std::vector<eng::Ref<GroupMember>> active_;

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 
@@ -69,11 +70,15 @@ eng::Routine MenuOverlayController::LoadGuideRoutine() {
     if (guide_ == nullptr || !guideComponent_)
         co_return;
     guide_->SetNotifications([this](int value, int extra) { Notify(value, extra); }, onNotified_);
-    // The player backing out of the menu: the field hears it and the menu closes.
+    // The player backing out of the menu: the field hears it, the menu closes and the field's hand-off ends
+    // its overlay.
     guide_->SetCloseRequestHandler([this] {
         if (handler_ != nullptr)
             handler_->OnMenuClosed();
         CloseGuide();
+        Log::Instance().Write(LogLevel::General, "Menu: closed");
+        if (const std::function<void()> action = onNotified_)
+            action();
     });
     guide_->CloseGuide();
     UiExtensions::SetObjectActive(overlayObject.get(), false);
@@ -105,16 +110,26 @@ void MenuOverlayController::CloseGuide() {
         UiExtensions::SetObjectActive(overlayObject.get(), false);
 }
 
+void MenuOverlayController::TakeFieldLinks() {
+    if (IMenuOverlayHandler* handler = MenuOverlayLink::fieldHandler())
+        handler_ = handler;
+    if (const std::function<void()>& action = MenuOverlayLink::fieldAction())
+        onNotified_ = action;
+}
+
 void MenuOverlayController::ShowGuideFor(int id) {
     if (!guideReady_ || guide_ == nullptr || !guideComponent_)
         return;
+    TakeFieldLinks();
     guide_->OpenFor(id);
+    Log::Instance().Write(LogLevel::General, "Menu: opened (" + std::to_string(id) + ")");
     UiExtensions::SetObjectActive(overlayObject.get(), false);
 }
 
 void MenuOverlayController::ShowGuideWith(int id, std::shared_ptr<void> data) {
     if (!guideReady_ || guide_ == nullptr || !guideComponent_)
         return;
+    TakeFieldLinks();
     guide_->OpenWith(id, std::move(data));
     UiExtensions::SetObjectActive(overlayObject.get(), false);
 }

@@ -17,7 +17,8 @@ namespace game {
 // its prefab at start-up), captures the field picture into a backdrop when a menu opens, plays the screen
 // transitions, remembers which object holds the menu focus, and passes menu results on to the field's
 // handler. Start-up runs its start-up routine, which takes the field's handler and action from
-// MenuOverlayLink and loads the guide. It steps the guide every frame while it is open. Main thread only.
+// MenuOverlayLink and loads the guide. It steps the guide every frame while it is open. Backing out of the
+// menu closes it and runs the field's action (the field's hand-off that ends its overlay). Main thread only.
 class MenuOverlayController : public MonoSingleton<MenuOverlayController> {
 public:
     // Scene settings.
@@ -59,7 +60,8 @@ public:
     void Notify(int value, int extra);
     void CloseGuide();
     // Open the guide (for the id, or with data); the overlay object hidden. Nothing before the guide is
-    // ready.
+    // ready. The field's handler and action are taken again from MenuOverlayLink when it holds them: the
+    // field that opens the menu is set up after start-up.
     void ShowGuideFor(int id);
     void ShowGuideWith(int id, std::shared_ptr<void> data);
     void RefreshGuide();
@@ -97,6 +99,8 @@ protected:
     virtual bool IsGuidePrefabLoaded() const;
 
 private:
+    void TakeFieldLinks();
+
     std::function<void()> onNotified_;
     MenuGuide* guide_ = nullptr;
     eng::Ref<eng::Component> guideComponent_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -21,12 +23,15 @@
 #include "game/data/master/UserSettings.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
+#include "game/state/save/OptionsFile.h"
+#include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/CursorFixture.h"
@@ -433,6 +438,34 @@ TEST_F(OptionsScreenTest, DisplayModeAndResolutionListsStartOnTheConfiguredEntri
     EXPECT_EQ(screen->valueIndices.at(25), 0);
     config.SetDisplayMode(3);
     EXPECT_THROW(screen->SetupListRow(Row(0)), eng::ArgumentOutOfRangeException);
+}
+
+// The language list offers the twelve languages in id order and starts on the configured one; applying a
+// position configures that language and writes the options file, which then reads the new language back.
+TEST_F(OptionsScreenTest, TheLanguageListStartsOnTheConfiguredLanguageAndApplyingOneStoresIt) {
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetLanguageId(5);
+    MakeScreen({23});
+    EXPECT_EQ(Row(0)->view->list->options().size(), 12u);
+    EXPECT_EQ(Row(0)->GetListSelection(), 4);
+    EXPECT_EQ(screen->valueIndices.at(23), 4);
+    for (std::int32_t outside : {0, 13})
+        EXPECT_EQ(OptionsScreen::GetLanguageName(outside), "") << outside;
+
+    const std::filesystem::path file = game::SaveFileCodec::FilePath(
+        game::OptionsFile::kFileName, game::SaveManager::GetSaveDirectory(), game::OptionsFile::kFileSuffix);
+    std::filesystem::remove(file);
+    screen->ApplyLanguage(1);
+    EXPECT_EQ(config.GetLanguageId(), 2);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the options file is written";
+    config.SetLanguageId(5);
+    game::OptionsFile::Instance().Load();
+    EXPECT_EQ(config.GetLanguageId(), 2) << "the file holds the applied language";
+
+    for (std::int32_t outside : {-1, 12}) {
+        screen->ApplyLanguage(outside);
+        EXPECT_EQ(config.GetLanguageId(), 2) << outside << " is no position of the list";
+    }
 }
 
 // The options screen as the menu's options page, without a menu frame.

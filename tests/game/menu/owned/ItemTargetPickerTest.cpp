@@ -86,6 +86,13 @@ protected:
         Step();
     }
 
+    // Ends the first effect over a member's panel, as its animation reaching its end would.
+    void FinishEffect(std::size_t panel) {
+        eng::AnimatorStateInfo ended;
+        ended.normalizedTime = 1.0f;
+        picker->memberPanels[panel]->firstEffect->first->SetCurrentStateInfo(0, ended);
+    }
+
     RecordingPicker* picker = nullptr;
     int closed = 0;
 };
@@ -120,7 +127,12 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     Tap(KeyCode::Return);
     EXPECT_EQ(Hp(), Ada().GetParameters()->GetMaxHp());
     EXPECT_EQ(Tonics(), 0);
-    EXPECT_EQ(closed, 1) << "the final copy closes it";
+    EXPECT_EQ(closed, 0) << "the final copy's effect still plays";
+    FinishEffect(0);
+    Step();
+    Step();
+    Step();
+    EXPECT_EQ(closed, 1) << "the final copy closes it once its effect has ended";
 
     Tap(KeyCode::Backspace);
     EXPECT_EQ(closed, 2);
@@ -132,6 +144,24 @@ TEST_F(ItemTargetPickerTest, TargetKindsThatAffectEveryMemberOpenTheAllMembersSt
         EXPECT_TRUE(ItemTargetPicker::AffectsAll(kind)) << kind;
     for (std::int32_t kind : {0, 1, 3, 7, 21})
         EXPECT_FALSE(ItemTargetPicker::AffectsAll(kind)) << kind;
+}
+
+// An effect whose animation never moves must not hold the picker open: after the wait it closes with one
+// warning naming the member.
+TEST_F(ItemTargetPickerTest, TheFinalCopysEffectThatNeverEndsClosesThePickerAfterTheWait) {
+    game::PartyRules::AddItemById(1, 1);
+    Ada().GetParameters()->SetCurrentHp(10);
+    picker->Open(1);
+    Step();
+    Tap(KeyCode::Return);
+    ASSERT_EQ(Tonics(), 0);
+    for (int frame = 0; frame < ItemTargetPicker::kEffectWaitFrames - 5; ++frame)
+        Step();
+    EXPECT_EQ(closed, 0);
+    for (int frame = 0; frame < 10; ++frame)
+        Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "did not end within"), 1u);
 }
 
 }  // namespace

@@ -111,4 +111,17 @@ TEST_F(ObjectGroupRegistryTest, SignalsSkipMembersWhoseOwnObjectIsInactive) {
     EXPECT_EQ(registry.GetMask(), 1);
 }
 
+// The field left for the title destroys its members without taking them out; the next field's signals must
+// not reach them.
+TEST_F(ObjectGroupRegistryTest, SignalsPassOverMembersDestroyedWithTheirScene) {
+    Member* kept = Make(1);
+    Member* gone = Make(1);
+    registry.RegisterAll({gone, kept});
+    registry.SetMask(1, false);
+    eng::Object::DestroyImmediate(gone->gameObject());
+    EXPECT_NO_THROW(registry.Signal1());
+    EXPECT_NO_THROW(registry.Signal3());
+    EXPECT_EQ(kept->calls, (std::vector<std::string>{"registered", "signal1", "signal3"}));
+}
+
 }  // namespace

@@ -271,3 +271,22 @@ TEST_F(OverlayTest, ABusyScriptedActorAbortsTheTransitionAndClosesTheGuide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The field is set up after start-up: opening the menu takes its handler and hand-off then, and backing out
+// of the menu closes the guide before the hand-off ends the field's overlay.
+TEST_F(OverlayTest, TheFieldSetUpAfterStartUpIsHeardWhenThePlayerBacksOut) {
+    FieldHandler later;
+    std::vector<bool> guideOpenAtAction;
+    game::MenuOverlayLink::fieldHandler() = &later;
+    game::MenuOverlayLink::fieldAction() = [&] { guideOpenAtAction.push_back(guide->open); };
+    controller->ShowGuideFor(1);
+    EXPECT_EQ(controller->GetHandler(), &later);
+    guide->closeRequested();
+    EXPECT_EQ(later.menuClosed, 1);
+    EXPECT_EQ(handler.menuClosed, 0);
+    EXPECT_EQ(guideOpenAtAction, std::vector<bool>{false}) << "the hand-off runs once, the guide closed";
+}
+
+}  // namespace
