@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
@@ -126,6 +127,8 @@ void BattleController::CreateUnits() {
     battle.RequireBattleSystem("BattleController::CreateUnits").Init();
     // Stepped one unit a frame by the frame tick; not awaited.
     battle.GetConditionManager().StartBattleAsync();
+    battle.GetScriptBridge().StartBattleEvent();
+    battle.GetScriptBridge().SetParents(partyRoot, enemyRoot, eng::Ref<eng::Object>(this));
     for (BattleUnit* unit : battle.GetPartyUnits())
         if (unit != nullptr)
             unit->GetModifierTables().Clear();

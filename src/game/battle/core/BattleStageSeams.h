@@ -10,6 +10,9 @@ namespace game {
 
 class BattleController;
 class BattleManager;
+class BattleUnit;
+class EnemyRecord;
+class OwnedCharacter;
 
 // The battle stage's calls to parts not built yet; while empty, each does nothing:
 // - the battle scene object is told to prepare (its two child holders emptied) before the battle's object
@@ -22,7 +25,10 @@ class BattleManager;
 // - the battle start readies the battle's variant selectors one per step, 0 to 7 (the battle's
 //   implementations install it);
 // - the battle set-up makes the party's and the foes' units with their views under the controller's party
-//   and enemy roots (the unit assembly installs it).
+//   and enemy roots (the unit assembly installs it);
+// - the battle script bridge brings a party member in during the battle (the character at a party slot
+//   index under the party parent) and a foe onto a slot (under the enemy parent): each answers the new unit
+//   (already in the roster), or null when it could not be made (the unit assembly installs them).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(eng::Object& sceneObject)> prepareSceneObject;
@@ -32,6 +38,12 @@ struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(int step)> initSelector;
     std::function<void(BattleController& controller)> createPartyUnits;
     std::function<void(BattleController& controller)> createEnemyUnits;
+    std::function<BattleUnit*(OwnedCharacter& character, std::int32_t slotIndex,
+                              const eng::Ref<eng::Object>& parent)>
+        spawnPartyMember;
+    std::function<BattleUnit*(const EnemyRecord& monster, std::int32_t slot,
+                              const eng::Ref<eng::Object>& parent)>
+        spawnEnemy;
 };
 
 }  // namespace game
