@@ -58,6 +58,10 @@ protected:
         TimeSystemTest::SetUp();
         Put<game::AbilityRecord>({{0, 7001}, {4, 1}});
         Put<game::EnemyRecord>({{0, 700}, {60, 0}, {61, 0}});
+        Put<game::ConditionRecord>({{0, 952}, {1, 3}});
+        Put<game::ConditionRecord>({{0, 953}, {1, 62}, {2, 1}});
+        Put<game::ConditionRecord>({{0, 954}, {1, 63}, {19, 1}});
+        Put<game::ConditionRecord>({{0, 955}, {1, 64}});
         spawner = std::make_unique<game::BattleObjectSpawner>();
         Battle().StartEncounter(spawner.get(), false);
         Battle().GetRoster().SetActionHandler(
@@ -75,6 +79,10 @@ protected:
             status->SetBaseValue(game::ParameterKind::MaxMp, 30);
             status->SetCurrentHp(1);
             status->SetCurrentMp(0);
+            // A foe may come in with conditions: the held one, one of kind 1 (int 2), a disabling one (int
+            // 19) and an ordinary one, which alone stays.
+            for (int id : {952, 953, 954, 955})
+                status->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(id));
             auto unit = std::make_unique<game::EnemyBattleUnit>(&monster, std::move(status));
             unit->SetSlotIndex(slot);
             Battle().GetRoster().AddEnemyUnit(unit.get());
@@ -180,6 +188,8 @@ TEST_F(BattleScriptBridgeTest, AReplacementWaitsForTheOldFoesStateAndComesInWith
     EXPECT_EQ(replacement->GetUnitRecord()->GetInt(0), 700);
     EXPECT_EQ(replacement->GetParameters()->GetCurrentHp(), 80);
     EXPECT_EQ(replacement->GetParameters()->GetCurrentMp(), 30);
+    ASSERT_EQ(replacement->GetParameters()->Conditions().size(), 1u);
+    EXPECT_EQ(replacement->GetParameters()->Conditions().front()->GetInt(0), 955);
     EXPECT_TRUE(Bridge().HasNoPendingAction());
 
     // An empty slot takes the new foe on the first ready frame; an unknown monster is logged, nothing waits.
