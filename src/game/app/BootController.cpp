@@ -23,6 +23,7 @@
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
+#include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
@@ -199,6 +200,7 @@ void BootController::Awake() {
     AiTargetRules::Register();
     BattleTimeSystemA::Register();
     BattleUnitAssembly::Register();
+    BattleScriptCommands::Register();
     BattleModeAdapter::InstallMenuHostLinks();
     BattleObjectSpawner::InstallEncounterSeams();
     InstallBehaviourMenuLinks();

@@ -38,6 +38,7 @@ public:
     // --- the nine operations every controller gives -------------------------------------------------------
     // Builds the unit's default behaviour and installs it (the old one stopped, the new one bound).
     virtual void CreateBehaviour() = 0;
+    void RebuildBehaviour() override { CreateBehaviour(); }
     // The unit's turn while it is free to act.
     virtual void Act() = 0;
     // The unit was hit (the party controller rolls its counters here; the enemy controller ignores it).

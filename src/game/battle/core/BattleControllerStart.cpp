@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitManager.h"
@@ -164,8 +165,9 @@ void BattleController::ReloadBackground() {
 }
 
 void BattleController::StartBattleEvent() {
-    if (const auto& start = BattleStageSeams::Current().startBattleEvent)
-        start(*this);
+    BattleScriptBridge& bridge = BattleManager::Instance().GetScriptBridge();
+    bridge.StartBattleEvent();
+    bridge.SetParents(partyRoot, enemyRoot, eng::Ref<eng::Object>(this));
 }
 
 void BattleController::SetCameraOffset(float x, float y) {

@@ -83,6 +83,9 @@ void BattleManager::CreateSubManagers(bool withTimeSystem, eng::Object* scene) {
     // The context made at first use has no stage yet: its marker set loads nothing.
     if (scene != nullptr)
         markers_->Setup(enemyRoot);
+    // The old bridge lets go of the default actor it named (that battle's units) before it goes.
+    if (scriptBridge_ != nullptr)
+        scriptBridge_->ResetFlags();
     scriptBridge_ = std::make_unique<BattleScriptBridge>();
 }
 

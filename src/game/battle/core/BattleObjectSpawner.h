@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleFormation.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterData.h"
+#include "game/event/interpreter/BattleScriptRoles.h"
 #include "game/field/actors/EncounterObjectLoader.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -267,6 +268,15 @@ public:
     bool TryGetOverridePosition(const EnemyRecord& monster, std::int32_t& groupId, std::int32_t& id,
                                 std::int32_t& slot) const;
     const std::vector<eng::Ref<eng::GameObject>>& GetSpawnedObjects() const { return spawnedObjects_; }
+
+    // --- Scripts ---
+    // The battle event of the formation (`events/battle_<formation id>`) and the slot script of a monster
+    // (`events/enemy_<monster id>`), read from the data folder when asked; none when the battle has no
+    // formation or the file does not exist.
+    static std::string BattleEventAddress(std::int32_t formationId);
+    static std::string EnemySlotScriptAddress(std::int32_t monsterId);
+    std::optional<SlotScriptAsset> GetBattleEventAsset() const;
+    static std::optional<SlotScriptAsset> GetEnemySlotAsset(std::int32_t monsterId);
 
     // --- End ---
     // Destroys every spawned object (the list keeps its entries); the battle manager's reset calls it.

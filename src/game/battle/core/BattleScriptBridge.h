@@ -1,28 +1,200 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/event/interpreter/BattleScriptRoles.h"
 
 namespace game {
 
-// The battle's side of the event scripts. So far what the battle loop writes for the scripts to read:
-// whether the battle is running (the script flag) and the outcome the judge recorded. The scripts' commands
-// on units, conditions and holds come with the script bridge.
-class BattleScriptBridge {
+class BattleUnit;
+class BattleUnitStatus;
+class MasterRecord;
+class OwnedCharacter;
+
+// The battle's side of the event scripts, one per battle (the battle manager's set-up makes it). When the
+// battle starts, StartBattleEvent registers it as the event manager's three battle roles and starts the
+// formation's battle event; from then on the battle's scripts reach the running battle through it: they
+// look units up (foes by slot 1 to 9, party members by character id), force actions, add and remove
+// conditions, bring a member in, replace a foe, hold the battle, steer the outcome judge and ask the
+// battle's state.
+//
+// A member join or a foe's replacement waits for the spawner: each is a deferred step in a first-in
+// first-out line, and Update runs the oldest once in every frame in which the spawner is ready, until that
+// step says it is done; a second request made before the first has spawned waits its turn instead of
+// replacing it. Ids that match nothing write a log line naming the id, never an exception. Main thread only.
+class BattleScriptBridge final : public ISlotScriptAssets, public ISlotScriptHost, public IBattleScriptHost {
 public:
-    void SetScriptFlag(bool running) { scriptFlag_ = running; }
-    bool GetScriptFlag() const { return scriptFlag_; }
-    void SetRecordedOutcome(std::int32_t outcome) { recordedOutcome_ = outcome; }
+    using UnitList = std::vector<BattleUnit*>;
+    // A deferred step: answers true once its work is done (it is then dropped from the line).
+    using DeferredStep = std::function<bool()>;
+
+    // The actor state a replaced foe must have reached (its defeat played out) before the new one spawns.
+    static constexpr std::int32_t kRemovableState = 23;
+    // The motion a newly spawned unit takes.
+    static constexpr std::int32_t kSpawnMotion = 3;
+    // The condition ids a replacement foe's conditions are cleared of (int 1), besides the kinds below.
+    static constexpr std::int32_t kHeldCondition = 3;
+    // The forced actions' kind (they answer at once, in the priority line).
+    static constexpr std::int32_t kForcedActionKind = 3;
+
+    BattleScriptBridge();
+    ~BattleScriptBridge() override;
+    BattleScriptBridge(const BattleScriptBridge&) = delete;
+    BattleScriptBridge& operator=(const BattleScriptBridge&) = delete;
+
+    // --- life cycle and the frame ---------------------------------------------------------------------
+    // Registers the bridge as the event manager's slot-script assets, slot host and battle host, starts the
+    // formation's battle event (from its script text, with a listener that does nothing and the party left to
+    // the battle; a formation without one starts nothing, and a start that fails is logged by the event
+    // manager), then loads the foes' slot scripts (a broken one is logged). Nothing without an event manager.
+    void StartBattleEvent();
+    // Set by the battle controller right after StartBattleEvent: where joined members and replacement foes
+    // are placed, and the controller itself.
+    void SetParents(eng::Ref<eng::Object> partyParent, eng::Ref<eng::Object> enemyParent,
+                    eng::Ref<eng::Object> controller);
+    const eng::Ref<eng::Object>& GetPartyParent() const { return partyParent_; }
+    const eng::Ref<eng::Object>& GetEnemyParent() const { return enemyParent_; }
+    const eng::Ref<eng::Object>& GetController() const { return controller_; }
+    // Once a frame: while the spawner is ready, the oldest deferred step runs once (and leaves the line
+    // when done), then the follow-up action, which is cleared.
+    void Update();
+    // The three flags (party hold, enemy hold, script flag) back to false; nothing else changes.
+    void ResetFlags();
+    bool HasNoPendingAction() const { return deferred_.empty(); }
+    std::size_t GetPendingActionCount() const { return deferred_.size(); }
+    // Adds a deferred step at the end of the line.
+    void AddDeferredStep(DeferredStep step) { deferred_.push_back(std::move(step)); }
+    void SetFollowUpAction(std::function<void()> action) { followUp_ = std::move(action); }
+
+    // --- unit look-ups (null when nothing matches; the first match in roster order) -------------------
+    BattleUnit* FindEnemyUnit(std::int32_t slot) const;
+    BattleUnit* FindPartyUnit(std::int32_t characterId) const;
+    UnitList GetEnemyUnits() const;
+    UnitList GetPartyUnits() const;
+    BattleUnitStatus* GetEnemyParameters(std::int32_t slot) const;
+    BattleUnitStatus* GetPartyMemberParameters(std::int32_t characterId) const;
+    eng::Object* GetEnemyView(std::int32_t slot) const;
+    // By the owned character's instance id.
+    eng::Object* GetPartyMemberView(std::int32_t instanceId) const;
+    // Slot above 0: one entry, the foe on the slot or null. Slot 0 or below: every foe that is not busy
+    // (an empty answer writes a log line).
+    UnitList FindEnemies(std::int32_t slot) const;
+    // Id above 0: one entry, the member or null. Id 0 or below: every party unit (an empty answer writes a
+    // log line).
+    UnitList FindPartyUnits(std::int32_t characterId) const;
+
+    // --- the slot scripts ------------------------------------------------------------------------------
+    // The slot script of the foe on the slot (the spawner's asset named after its monster id); none for an
+    // empty slot or a monster without a script.
+    std::optional<SlotScriptAsset> GetSlotScript(std::int32_t slotNumber) override;
+    std::optional<SlotScriptAsset> GetEnemySlotScript(std::int32_t slot) { return GetSlotScript(slot); }
+    // A slot's host is the foe standing on it; it is active while the foe is not removed. A running slot
+    // script is never reset by its host.
+    bool HasSlotHost(std::int32_t slotNumber) override;
+    bool IsSlotHostActive(std::int32_t slotNumber) override;
+    bool MaySlotScriptReset(std::int32_t slotNumber) override;
+    // Kept for the scripts to read; the battle goes on either way.
+    void SetSlotScriptsSuspended(bool suspended) override { slotScriptsSuspended_ = suspended; }
+    bool AreSlotScriptsSuspended() const { return slotScriptsSuspended_; }
+    // A value for the slot's script context to read (0 until set).
+    void SignalEnemySlot(std::int32_t slot, std::int32_t value) { slotSignals_[slot] = value; }
+    std::int32_t GetSlotSignal(std::int32_t slot) const;
+
+    // --- forced actions ----------------------------------------------------------------------------------
+    // The actor is a foe by slot or a member by character id; a negative actor id posts the action without
+    // an actor, with the battle's default actor parameters taken from the foe on slot |id| or the character
+    // with id |id|. Targets by FindEnemies / FindPartyUnits; nothing is posted for an empty target list.
+    void EnemyActsOnEnemies(std::int32_t actorSlot, std::int32_t targetSlot, std::int32_t commandId);
+    void EnemyActsOnParty(std::int32_t actorSlot, std::int32_t targetCharacterId, std::int32_t commandId);
+    void PartyActsOnEnemies(std::int32_t actorCharacterId, std::int32_t targetSlot, std::int32_t commandId);
+    void PartyActsOnParty(std::int32_t actorCharacterId, std::int32_t targetCharacterId,
+                          std::int32_t commandId);
+    // One action of kind 3 with the command's record and the targets (null entries dropped), handed to the
+    // roster; a command id without a record is logged and nothing is posted.
+    void PostForcedAction(BattleUnit* actor, const UnitList& targets, std::int32_t commandId);
+    void SetDefaultActorFromEnemy(std::int32_t slot);
+    void SetDefaultActorFromCharacter(std::int32_t characterId);
+    // The parameters an action without an actor uses; null until set.
+    BattleUnitStatus* GetDefaultActorParameters() const { return defaultActor_; }
+
+    // --- conditions --------------------------------------------------------------------------------------
+    // Each selected unit's list gets the condition record with the id appended (an id without a record is
+    // logged and nothing is added), or loses its first occurrence.
+    void AddConditionToEnemies(std::int32_t slot, std::int32_t conditionId);
+    void AddConditionToParty(std::int32_t characterId, std::int32_t conditionId);
+    void RemoveConditionFromEnemies(std::int32_t slot, std::int32_t conditionId);
+    void RemoveConditionFromParty(std::int32_t characterId, std::int32_t conditionId);
+    // The keyed add on the foe on the slot (unless held already); false for an empty slot (logged) or when
+    // nothing was added.
+    bool AddConditionToEnemy(std::int32_t slot, std::int32_t key);
+
+    // --- members and foes brought in ---------------------------------------------------------------------
+    // The owned character with the character id takes the first free party slot entry and spawns once the
+    // spawner is ready; an unknown id or a full party is logged and nothing changes.
+    void JoinPartyMember(std::int32_t characterId);
+    // The monster is preloaded; once the spawner is ready and the foe on the slot (if any) has reached actor
+    // state 23, that foe leaves, the new one spawns on the slot, its slot script starts, its conditions of
+    // kinds that a new foe must not carry are removed and its HP and MP are full. An unknown monster id is
+    // logged and nothing changes.
+    void ReplaceEnemy(std::int32_t monsterId, std::int32_t slot);
+
+    // --- battle flow and state ---------------------------------------------------------------------------
+    // The time system's running flag and the queue's intake of normal actions.
+    void SetBattleRunning(bool running);
+    // The judge stays enabled in a special battle.
+    void SetOutcomeJudgingEnabled(bool enabled);
+    void RequestOutcome4();
+    void RequestOutcome6();
+    bool IsOutcomeDecided() const;
+    // The judge's outcome code (0 while undecided).
+    std::int32_t GetState() const;
     std::int32_t GetRecordedOutcome() const { return recordedOutcome_; }
-    // The per-frame step; nothing so far.
-    void Update() {}
-    void ResetFlags() {
-        scriptFlag_ = false;
-        recordedOutcome_ = 0;
-    }
+    void SetRecordedOutcome(std::int32_t outcome) { recordedOutcome_ = outcome; }
+    bool IsActionQueueIdle() const;
+    bool IsActionQueueBusy() const;
+    bool NoUnitInState22() const;
+    bool NoUnitInState2Or3() const;
+    bool IsKind6CommandForColumn11(std::int32_t commandId) const;
+    // Through the time system's gauges (nothing, and 0, for a null entry).
+    void SetPartyMemberGauge(std::int32_t characterId, float value);
+    // Answers the old flag; the side's units rebuild their behaviour choice (a held side chooses nothing).
+    bool SetPartyHold(bool hold);
+    bool SetEnemyHold(bool hold);
+    bool GetPartyHold() const { return partyHold_; }
+    bool GetEnemyHold() const { return enemyHold_; }
+    // Pose 1 readies the member's action motion; any other is the motion of that id.
+    void SetPartyMemberPose(std::int32_t characterId, std::int32_t pose);
+    void SetScriptFlag(bool value) { scriptFlag_ = value; }
+    bool GetScriptFlag() const { return scriptFlag_; }
 
 private:
+    static void LogNoMatch(const char* operation, const char* what, std::int32_t id);
+    // Runs the forced action's shared steps: actor (or the default actor for a negative id), then targets.
+    void ForceAction(BattleUnit* actor, std::int32_t actorId, bool actorIsEnemy, const UnitList& targets,
+                     std::int32_t commandId);
+    bool SpawnJoinedMember(const std::shared_ptr<OwnedCharacter>& character);
+    bool RunReplacementStep(const MasterRecord& monster, std::int32_t slot);
+    static void ClearReplacementConditions(BattleUnit& unit, std::int32_t slot);
+
+    eng::Ref<eng::Object> partyParent_;
+    eng::Ref<eng::Object> enemyParent_;
+    eng::Ref<eng::Object> controller_;
+    std::deque<DeferredStep> deferred_;
+    std::function<void()> followUp_;
+    bool partyHold_ = false;
+    bool enemyHold_ = false;
     bool scriptFlag_ = false;
-    std::int32_t recordedOutcome_ = 0;
+    bool slotScriptsSuspended_ = false;
+    std::int32_t recordedOutcome_ = 1;
+    BattleUnitStatus* defaultActor_ = nullptr;
+    std::map<std::int32_t, std::int32_t> slotSignals_;
 };
 
 }  // namespace game

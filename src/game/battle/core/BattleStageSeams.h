@@ -10,6 +10,9 @@ namespace game {
 
 class BattleController;
 class BattleManager;
+class BattleUnit;
+class EnemyRecord;
+class OwnedCharacter;
 
 // The battle stage's calls to parts not built yet; while empty, each does nothing:
 // - the battle scene object is told to prepare (its two child holders emptied) before the battle's object
@@ -22,9 +25,10 @@ class BattleManager;
 // - the battle start readies the battle's variant selectors one per step, 0 to 7 (the battle's
 //   implementations install it);
 // - the battle set-up makes the party's and the foes' units with their views under the controller's party
-//   and enemy roots (the unit assembly installs it).
-// - the battle set-up starts the battle's event script; the script side keeps the controller and its party
-//   and enemy roots (the battle script bridge installs it);
+//   and enemy roots (the unit assembly installs it);
+// - the battle script bridge brings a party member in during the battle (the character at a party slot
+//   index under the party parent) and a foe onto a slot (under the enemy parent): each answers the new unit
+//   (already in the roster), or null when it could not be made (the unit assembly installs them);
 // - the choice route at a battle's end opens the shared choice panel with its two answers and closes it
 //   (the choice panel installs them).
 // Tests install recording ones. Main thread only.
@@ -36,7 +40,12 @@ struct BattleStageSeams : Seam<BattleStageSeams> {
     std::function<void(int step)> initSelector;
     std::function<void(BattleController& controller)> createPartyUnits;
     std::function<void(BattleController& controller)> createEnemyUnits;
-    std::function<void(BattleController& controller)> startBattleEvent;
+    std::function<BattleUnit*(OwnedCharacter& character, std::int32_t slotIndex,
+                              const eng::Ref<eng::Object>& parent)>
+        spawnPartyMember;
+    std::function<BattleUnit*(const EnemyRecord& monster, std::int32_t slot,
+                              const eng::Ref<eng::Object>& parent)>
+        spawnEnemy;
     std::function<void(std::function<void()> first, std::function<void()> second)> openChoicePanel;
     std::function<void()> closeChoicePanel;
 };

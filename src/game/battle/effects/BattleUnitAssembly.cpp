@@ -125,6 +125,14 @@ void BattleUnitAssembly::Register() {
     BattleStageSeams::Current().createEnemyUnits = [](BattleController& controller) {
         CreateStageFoes(BattleManager::Instance().GetUnitManager(), controller.enemyRoot);
     };
+    BattleStageSeams::Current().spawnPartyMember = [](OwnedCharacter& character, std::int32_t slotIndex,
+                                                      const eng::Ref<eng::Object>& parent) {
+        return SpawnPartyMember(character, slotIndex, parent);
+    };
+    BattleStageSeams::Current().spawnEnemy = [](const EnemyRecord& monster, std::int32_t slot,
+                                                const eng::Ref<eng::Object>& parent) {
+        return SpawnEnemy(monster, slot, parent);
+    };
 }
 
 namespace {
@@ -210,6 +218,40 @@ void BattleUnitAssembly::CreateStageFoes(BattleUnitManager& manager, const eng::
         object->SetActive(slot.monster->GetInt(kShownColumn) == 1);
         CreateEnemyUnit(manager, *view, slot);
     }
+}
+
+BattleUnit* BattleUnitAssembly::SpawnPartyMember(OwnedCharacter& character, std::int32_t slotIndex,
+                                                 const eng::Ref<eng::Object>& parent) {
+    const UserDataManager::EntryList entries = UserDataManager::Instance().GetPartyEntries();
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= entries.size() ||
+        entries[slotIndex] == nullptr)
+        return nullptr;
+    eng::GameObject* object = CreateUnder(parent, "party " + std::to_string(slotIndex));
+    auto* view = object->AddComponent<PartyUnitView>();
+    view->firstHand =
+        CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
+    view->secondHand =
+        CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+    return &CreatePartyUnit(BattleManager::Instance().GetUnitManager(), *view, character, *entries[slotIndex],
+                            slotIndex);
+}
+
+BattleUnit* BattleUnitAssembly::SpawnEnemy(const EnemyRecord& monster, std::int32_t slot,
+                                           const eng::Ref<eng::Object>& parent) {
+    // The slot's place in the battle's formation; a slot the formation left empty stands at its grid place.
+    FormationSlot place;
+    place.slotNumber = slot;
+    if (const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner())
+        for (const MonsterData& filled : spawner->GetFormation().GetSlots())
+            if (filled.slotNumber == slot) {
+                place = filled;
+                break;
+            }
+    place.monster = &monster;
+    place.extra = 0;
+    eng::GameObject* object = CreateUnder(parent, "foe " + std::to_string(slot));
+    auto* view = object->AddComponent<EnemyUnitView>();
+    return &CreateEnemyUnit(BattleManager::Instance().GetUnitManager(), *view, place);
 }
 
 PartyBattleUnit& BattleUnitAssembly::CreatePartyUnit(BattleUnitManager& manager, BattleUnitView& view,

@@ -13,6 +13,7 @@ class BattleUnit;
 class BattleUnitManager;
 class BattleUnitView;
 class EnemyBattleUnit;
+class EnemyRecord;
 class FormationEntry;
 class MasterRecord;
 class OwnedCharacter;
@@ -55,6 +56,13 @@ public:
     static EnemyBattleUnit& CreateEnemyUnit(BattleUnitManager& manager, BattleUnitView& view,
                                             const FormationSlot& slot);
 
+    // A battle script's additions while the battle runs (BattleStageSeams): the character as a party unit
+    // at the slot index of the saved party entries (null for an index outside them), and the monster as a
+    // foe on the slot (at the formation's place of the slot), each under the parent.
+    static BattleUnit* SpawnPartyMember(OwnedCharacter& character, std::int32_t slotIndex,
+                                        const eng::Ref<eng::Object>& parent);
+    static BattleUnit* SpawnEnemy(const EnemyRecord& monster, std::int32_t slot,
+                                  const eng::Ref<eng::Object>& parent);
     // One party unit's look outside the frame tick: weapon looks (0 for none), equipment effect ids, then the
     // weapon sprites' loading. A view that is not a PartyUnitView is an InvalidCastException naming the unit.
     static void RefreshPartyUnitLook(BattleUnit& unit);

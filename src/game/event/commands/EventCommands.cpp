@@ -1,17 +1,36 @@
 #include "game/event/commands/EventCommands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Errors.h"
 
 namespace game {
 
-const EventCommands::CommandTable& EventCommands::Table() {
-    // Built once: each command family adds its registrations, in this order.
-    static const CommandTable table = [] {
+EventCommands::CommandTable& EventCommands::BuiltTable() {
+    // Built once: each command family of this folder adds its registrations, in this order; the families
+    // of higher areas come with AddFamily.
+    static CommandTable table = [] {
         CommandTable built;
         RegisterPartyMembershipCommands(built);
         return built;
     }();
     return table;
+}
+
+const EventCommands::CommandTable& EventCommands::Table() {
+    return BuiltTable();
+}
+
+void EventCommands::AddFamily(FamilyRegistrar registrar) {
+    if (registrar == nullptr)
+        throw eng::ArgumentNullException("EventCommands::AddFamily: no registrar");
+    // The table lives for the whole run: a family added once stays (a second add changes nothing).
+    static std::vector<FamilyRegistrar> added;
+    if (std::find(added.begin(), added.end(), registrar) != added.end())
+        return;
+    registrar(BuiltTable());
+    added.push_back(registrar);
 }
 
 void EventCommands::Register(CommandTable& table, const std::string& name, EventCommandFunc handler) {

@@ -91,6 +91,10 @@ public:
     static void Register(CommandTable& table, const std::string& name, EventCommandFunc handler);
     // The families' registrations, in the order the table takes them.
     static void RegisterPartyMembershipCommands(CommandTable& table);
+    // A family of a higher area (the battle's script commands) adds its registrations to the table; a family
+    // added before is not added again. A name already present is an ArgumentException naming it.
+    using FamilyRegistrar = void (*)(CommandTable& table);
+    static void AddFamily(FamilyRegistrar registrar);
 
     // --- the constants --------------------------------------------------------------------------------
     static constexpr std::array<std::int32_t, 11> GridMemberNumbers{19, 20, 21, 11, 22, 23,
@@ -125,6 +129,10 @@ public:
 
     static EventCommandState& State();
 
+private:
+    static CommandTable& BuiltTable();
+
+public:
     // --- party membership: the shared routines ----------------------------------------------------------
     // The script variable (kind 8, index 14) holding the remembered rows.
     static constexpr std::int32_t kRememberedRowIndex = 14;

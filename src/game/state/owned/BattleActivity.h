@@ -27,14 +27,19 @@ public:
     std::vector<BattleUnit*>& PartyUnits() { return partyUnits_; }
     std::vector<BattleUnit*>& EnemyUnits() { return enemyUnits_; }
 
-    // The parameter object an action reads when it has no actor, or its actor none.
-    BattleUnitStatus& GetDefaultParameters() { return *defaultParameters_; }
+    // The parameter object an action reads when it has no actor, or its actor none: the one a battle script
+    // named (SetDefaultParametersOverride, null to drop it), else the context's own.
+    BattleUnitStatus& GetDefaultParameters() {
+        return defaultOverride_ != nullptr ? *defaultOverride_ : *defaultParameters_;
+    }
+    void SetDefaultParametersOverride(BattleUnitStatus* parameters) { defaultOverride_ = parameters; }
 
 private:
     bool active_ = false;
     std::vector<BattleUnit*> partyUnits_;
     std::vector<BattleUnit*> enemyUnits_;
     std::unique_ptr<BattleUnitStatus> defaultParameters_;
+    BattleUnitStatus* defaultOverride_ = nullptr;
 };
 
 }  // namespace game

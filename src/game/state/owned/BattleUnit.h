@@ -38,6 +38,8 @@ public:
         // read the switch on their next turn).
         virtual bool IsMenuSensitive() const { return false; }
         virtual void OnMenuStateChanged() {}
+        // Builds the unit's behaviour choice again (a battle script held or released the unit's side).
+        virtual void RebuildBehaviour() {}
     };
 
     // What the unit's motion controller (battle/units' UnitMotionController) is to battle code below it: the

@@ -146,6 +146,7 @@ void BattleUnitStatus::InitFromMaster(const MasterRecord& record) {
     statusId_ = record.GetInt(kStatusIdColumn);
     statusValueB_ = record.GetInt(kStatusValueBColumn);
     statusValueC_ = 0;
+    scriptValues_.fill(0);
     recordId_ = record.GetId();
     BaseListA() = RecordGroups::GetMemberIds(record.GetInt(kAttackElementSetColumn));
     BaseTableA() = RecordGroups::GetMemberKinds(record.GetInt(kElementAffinitySetColumn));
@@ -238,6 +239,20 @@ bool BattleUnitStatus::IsDisabled() const {
         return true;
     return BattleUtility::HasCondition(conditions, kFadedCondition) &&
            !BattleUtility::HasCondition(conditions, kFadeLiftingCondition);
+}
+
+std::int32_t BattleUnitStatus::GetScriptValue(std::int32_t index) const {
+    if (index < 0 || index >= kScriptValueCount)
+        throw eng::IndexOutOfRangeException(
+            fmt::format("Script value {} is outside the foe's 0 to {}", index, kScriptValueCount - 1));
+    return scriptValues_[static_cast<std::size_t>(index)];
+}
+
+void BattleUnitStatus::SetScriptValue(std::int32_t index, std::int32_t value) {
+    if (index < 0 || index >= kScriptValueCount)
+        throw eng::IndexOutOfRangeException(
+            fmt::format("Script value {} is outside the foe's 0 to {}", index, kScriptValueCount - 1));
+    scriptValues_[static_cast<std::size_t>(index)] = value;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -118,6 +119,14 @@ public:
     // ArgumentException naming the key if two entries should still share a key.
     IdTable BuildMergedMap() const;
 
+    // The fifteen script values (indices 0 to 14) the battle's scripts, their commands and the battle core
+    // read and write as per-foe stages, counters and flags; all 0 for a new status and after InitFromMaster.
+    // An index outside 0 to 14 is an IndexOutOfRangeException naming it.
+    static constexpr std::int32_t kScriptValueCount = 15;
+    std::int32_t GetScriptValue(std::int32_t index) const;
+    void SetScriptValue(std::int32_t index, std::int32_t value);
+    const std::array<std::int32_t, kScriptValueCount>& GetScriptValues() const { return scriptValues_; }
+
     // Whether the target's effect set takes the condition record (CharacterParameter::AcceptsEffect): the
     // calculator adds a condition to a hit only then.
     static bool HasEffect(const CharacterParameter& target, const ConditionRecord& record) {
@@ -136,6 +145,7 @@ private:
     std::int32_t recordId_ = 0;
     bool traitC_ = false;
     std::int32_t statusValueC_ = 0;
+    std::array<std::int32_t, kScriptValueCount> scriptValues_{};
     bool actBlocked_ = false;
     bool defeatReported_ = false;
 };

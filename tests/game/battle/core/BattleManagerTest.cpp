@@ -64,7 +64,7 @@ TEST_F(BattleManagerTest, SetupMakesANewSetOfSubManagersAndResetEmptiesThem) {
     EXPECT_TRUE(Battle().GetEnemyUnits().empty());
     EXPECT_TRUE(Queue().IsEmpty());
     EXPECT_EQ(Battle().GetOutcomeJudge().GetOutcome(), 0);
-    EXPECT_EQ(Battle().GetScriptBridge().GetRecordedOutcome(), 0);
+    EXPECT_EQ(Battle().GetScriptBridge().GetRecordedOutcome(), 5) << "the recorded outcome survives a reset";
     EXPECT_TRUE(Battle().HasBattleFlag(7)) << "flags stay until the next encounter";
     EXPECT_TRUE(Battle().GetBattleSystem()->IsRunning());
 }

@@ -12,6 +12,7 @@
 #include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -66,8 +67,15 @@ class RecordingSetupStart : public game::SetupStartProvider {
 public:
     std::int32_t GetVariantId() const override { return game::ConfigManager::GetVariantId(); }
     void Start() override {
-        if (g_setupCalls != nullptr)
-            g_setupCalls->push_back("setup selector");
+        if (g_setupCalls == nullptr)
+            return;
+        // The battle's event has started by now: the script bridge holds the controller and its roots.
+        const game::BattleScriptBridge& bridge = game::BattleManager::Instance().GetScriptBridge();
+        if (bridge.GetController() && bridge.GetPartyParent() && bridge.GetEnemyParent())
+            g_setupCalls->push_back("battle event with " +
+                                    std::to_string(game::BattleManager::Instance().GetPartyUnits().size()) +
+                                    " members");
+        g_setupCalls->push_back("setup selector");
     }
 };
 
@@ -110,11 +118,6 @@ protected:
                 GiveView(*unit, enemyRoot);
             if (beforeArrange)
                 beforeArrange();
-        };
-        stageSeams.startBattleEvent = [this](BattleController& started) {
-            EXPECT_EQ(&started, controller);
-            calls.push_back("battle event with " + std::to_string(Battle().GetPartyUnits().size()) +
-                            " members");
         };
         spawner.Setup();
         spawner.SetFormationRecord(data->Get<game::FormationRecord>(1));

@@ -1,0 +1,179 @@
+// The battle script bridge and the battle's script commands together, through the event manager.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleTaskBase.h"
+#include "game/battle/script/BattleScriptCommands.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/event/interpreter/SlotScriptContext.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/events/IEventListener.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/script/ScriptException.h"
+
+namespace {
+
+template <class C>
+void Put(const std::map<int, std::int32_t>& columns) {
+    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
+    ASSERT_NE(table, nullptr);
+    table->Put(master_test::MakeRecord<C>(columns));
+}
+
+// A task that notes the command it plays and is done at once.
+class NotingTask final : public game::BattleTaskBase {
+public:
+    NotingTask(std::vector<int>& played, int command) : played_(played), command_(command) {}
+    void SetupPhaseStates() override { played_.push_back(command_); }
+    void UpdatePhase1() override {}
+    bool IsPhase1Done() override { return true; }
+    void BeginPhase2() override {}
+    void UpdatePhase2() override {}
+    bool IsPhase2Done() override { return true; }
+    void BeginPhase3() override {}
+    void UpdatePhase3() override {}
+    bool IsPhase3Done() override { return true; }
+
+private:
+    std::vector<int>& played_;
+    int command_;
+};
+
+// The sample battle with an event manager holding the command table (the battle's commands added) and the
+// queue's tasks noting the commands they play.
+class BattleScriptEventTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        TimeSystemTest::SetUp();
+        events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
+        game::BattleScriptCommands::Register();
+        events->SetCommandTable();
+        game::BattleLoopSeams::Current().createTask = [this](game::BattleAction& action) {
+            const int command = action.commands->empty() ? 0 : action.commands->front()->GetInt(0);
+            return std::make_unique<NotingTask>(played, command);
+        };
+        Battle().GetActionQueue().SetAfterActionCallback([] {});
+    }
+
+    // Queue updates, a frame each, until the queue is idle and empty (or the limit).
+    void RunQueue(int limit = 120) {
+        game::BattleActionQueue& queue = Battle().GetActionQueue();
+        for (int frame = 0; frame < limit && !(queue.IsIdle() && queue.IsEmpty()); ++frame) {
+            queue.Update();
+            Frames(1);
+        }
+    }
+
+    game::EventManager* events = nullptr;
+    std::vector<int> played;
+};
+
+TEST_F(BattleScriptEventTest, TheWardensBattleStartsItsEventAndLoadsHisSlotScript) {
+    game::BattleObjectSpawner spawner;
+    spawner.Setup(6, 0);
+    Battle().StartEncounter(&spawner, false);
+    // The warden stands on slot 1 of formation 6.
+    Battle().GetRoster().Clear();
+    const game::EnemyRecord* warden = data->Get<game::EnemyRecord>(6);
+    ASSERT_NE(warden, nullptr);
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->InitFromMaster(*warden);
+    game::EnemyBattleUnit unit(warden, std::move(status));
+    unit.SetSlotIndex(1);
+    Battle().GetRoster().AddEnemyUnit(&unit);
+
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    bridge.StartBattleEvent();
+    EXPECT_EQ(events->GetBattleScriptHost(), &bridge);
+    EXPECT_EQ(events->GetSlotScriptAssets(), &bridge);
+    EXPECT_EQ(events->GetSlotScriptHost(), &bridge);
+    EXPECT_TRUE(events->IsRunning());
+    EXPECT_EQ(events->GetCurrentEventName(), game::BattleObjectSpawner::BattleEventAddress(6));
+    EXPECT_TRUE(events->GetSlotContext(1).IsLoaded()) << "the warden's slot script";
+    EXPECT_TRUE(events->GetSlotContext(2).IsIdle()) << "no foe on slot 2";
+
+    Frames(5);
+    EXPECT_TRUE(events->IsRunning()) << "the battle event keeps watch while the battle lasts";
+    EXPECT_TRUE(events->IsMainRunnable());
+
+    events->EndBattleEvents();
+    EXPECT_FALSE(events->IsRunning());
+    EXPECT_EQ(events->GetBattleScriptHost(), nullptr);
+    Battle().GetRoster().Clear();
+}
+
+TEST_F(BattleScriptEventTest, ABattleWithoutAnEventOnlyRegistersTheBridge) {
+    game::BattleObjectSpawner spawner;
+    spawner.Setup(1, 0);
+    Battle().StartEncounter(&spawner, false);
+    Battle().GetScriptBridge().StartBattleEvent();
+    EXPECT_EQ(events->GetBattleScriptHost(), &Battle().GetScriptBridge());
+    EXPECT_FALSE(events->IsRunning());
+}
+
+TEST_F(BattleScriptEventTest, AFollowUpTriggerFromTheBattleEventIsServedBeforeAWaitingNormalAction) {
+    for (int id : {1056, 733, 1155, 140})
+        Put<game::AbilityRecord>({{0, id}, {4, 1}});
+    Put<game::EnemyRecord>({{0, 296}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->SetScriptValue(9, 1);
+    game::EnemyBattleUnit foe(data->Get<game::EnemyRecord>(296), std::move(status));
+    foe.SetSlotIndex(3);
+    Battle().GetRoster().AddEnemyUnit(&foe);
+    // A member's ordinary action already waits in the normal line.
+    game::BattleScriptCommands::QueueScriptedAction(140, party.front().get(), &foe, 4, 0);
+
+    const std::string script = R"({"Title": "a follow-up", "Instructions": [
+        {"Label": "", "Command": "RunSharedCommand", "ContextKind": 1, "Operands": {"Texts": ["RunFollowUpTrigger"]}},
+        {"Label": "", "Command": "WaitOneFrame", "ContextKind": 1},
+        {"Label": "", "Command": "Goto", "ContextKind": 1, "Operands": {"Ints": [0]}}]})";
+    game::NullEventListener listener;
+    ASSERT_TRUE(events->StartEvent(script, &listener, false));
+    Frames(2);
+    EXPECT_EQ(foe.GetParameters()->GetScriptValue(9), 0);
+
+    RunQueue();
+    EXPECT_EQ(played, (std::vector<int>{1056, 733, 1155, 140}));
+    events->StopAll();
+    Battle().GetRoster().Clear();
+}
+
+TEST_F(BattleScriptEventTest, AMissingCommandRecordStopsTheBattleEventNamingTheId) {
+    Put<game::EnemyRecord>({{0, 296}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->SetScriptValue(9, 1);
+    game::EnemyBattleUnit foe(data->Get<game::EnemyRecord>(296), std::move(status));
+    foe.SetSlotIndex(3);
+    Battle().GetRoster().AddEnemyUnit(&foe);
+
+    class Recorder final : public game::IEventListener {
+    public:
+        void OnEnded(std::int32_t, std::int64_t, std::int64_t) override {}
+        void OnError(const game::ScriptException& error) override { problem = error.what(); }
+        void OnWarning(const game::ScriptWarningException&) override {}
+        std::string problem;
+    } listener;
+    const std::string script = R"({"Title": "a follow-up", "Instructions": [
+        {"Label": "", "Command": "RunSharedCommand", "ContextKind": 1, "Operands": {"Texts": ["RunFollowUpTrigger"]}},
+        {"Label": "", "Command": "End", "ContextKind": 1}]})";
+    ASSERT_TRUE(events->StartEvent(script, &listener, false));
+    Frames(2);
+    EXPECT_NE(listener.problem.find("1056"), std::string::npos) << listener.problem;
+    EXPECT_TRUE(Battle().GetActionQueue().IsEmpty());
+    EXPECT_FALSE(events->IsRunning());
+    Battle().GetRoster().Clear();
+}
+
+}  // namespace
