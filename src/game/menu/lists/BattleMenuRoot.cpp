@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/effects/ScreenAnchor.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/CaptionWidgets.h"
@@ -146,10 +147,16 @@ void BattleMenuRoot::OnResult(const ActionList& actions) {
 }
 
 void BattleMenuRoot::PlacePointer() {
-    // The pointer stands at the acting unit's object (no screen conversion of battle positions yet).
+    // The pointer stands over the top of the acting unit's sprite as the cameras show it; while the battle
+    // has no cameras it follows the unit's object.
     if (pointer_ == nullptr)
         return;
-    if (eng::GameObject* object = UnitViewObject(unit_))
+    eng::GameObject* object = UnitViewObject(unit_);
+    if (object == nullptr)
+        return;
+    if (ScreenAnchor::PlacePointer(pointer_->transform(), object))
+        pointer_->StopFollow();
+    else
         pointer_->Follow(object);
 }
 

@@ -142,6 +142,12 @@ void RecordProgressRow::SetColors(std::uint32_t packed) {
         view->SetColors(packed);
 }
 
+void RecordProgressRow::ShowProgress(const IdPairRecord* entry) {
+    if (entry == nullptr)
+        return;
+    UiViewUtil::ShowProgress(entry->GetValue(), view ? view->progressLabel.get() : nullptr, gauge.get());
+}
+
 void RecordProgressRow::SetGauge(float fraction) {
     GaugeView::SetValue(gauge.get(), fraction);
 }

@@ -78,6 +78,9 @@ public:
     // Highlight or normal colour while enabled, the disabled colour whenever not.
     void SetHighlighted(bool on);
     void SetColors(std::uint32_t packed);
+    // The level the entry's count reaches on the main curve in the progress label, and the gauge filled by
+    // the part of that level covered. A null entry changes nothing.
+    void ShowProgress(const IdPairRecord* entry);
     void SetGauge(float fraction);
     void SetProgressText(const std::string& text);
     void SetCaptionVisible(bool visible);

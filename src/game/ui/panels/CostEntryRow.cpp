@@ -8,15 +8,14 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/RecordValueRule.h"
-#include "game/data/master/GameConstants.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/RecordValueSelector.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
 
@@ -222,18 +221,7 @@ void CostEntryRow::SetEmptyName() {
 void CostEntryRow::SetLevelGauge(const IdPairRecord* value) {
     if (value == nullptr || !parts)
         return;
-    const std::int32_t k = value->GetValue();
-    const std::int32_t level = GameRules::ResolveValue(1, k, 1);
-    UiExtensions::SetTextSafe(parts->levelNumber.get(), std::to_string(level));
-    const std::int32_t remaining = GameRules::ResolveValueB(1, k, 1);
-    float fill = 0.0f;
-    if (remaining != 0) {
-        const std::int32_t total = GameRules::ResolveValueC(1, k, 1);
-        fill = total != 0 ? 1.0f - static_cast<float>(remaining) / static_cast<float>(total) : 0.0f;
-    }
-    if (std::to_string(level) == std::to_string(GameConstants::GetInt(kTopLevelConstant)))
-        fill = 1.0f;
-    GaugeView::SetValue(gauge.get(), fill);
+    UiViewUtil::ShowProgress(value->GetValue(), parts->levelNumber.get(), gauge.get());
 }
 
 void CostEntryRow::SetColor(std::uint32_t packedColour) {

@@ -71,7 +71,6 @@ public:
     using Item = std::shared_ptr<OwnedItem>;
     static constexpr const char* kMarkParameter = "Mark";
     static constexpr const char* kHighlightParameter = "Highlight";
-    static constexpr const char* kTopLevelConstant = "MaxLevel";
 
     Entry entry;
     Item item;

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/effects/ScreenAnchor.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/CaptionWidgets.h"
@@ -111,6 +116,43 @@ TEST_F(BattleMenuRootTest, StartingRestsInStateOneAndOpeningOpensTheCommandMenuF
     root->Close();
     EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kIdle);
     EXPECT_EQ(root->GetCurrentView(), nullptr);
+}
+
+TEST_F(BattleMenuRootTest, ThePointerStandsOverTheUnitAsTheCamerasShowItAndFollowsItsObjectWithoutThem) {
+    game::OwnedCharacter member;
+    TestUnit unit(0, 0, &member);
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->set_position({80.0f, 45.0f, 0.0f});
+    unit.SetView(body);
+    const auto pointerAt = [this] { return root->pointer()->transform()->position(); };
+
+    // No cameras: the pointer goes with the unit's object.
+    root->Open(&unit, {&unit}, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(pointerAt().x, 80.0f);
+    EXPECT_FLOAT_EQ(pointerAt().y, 45.0f);
+    root->Close();
+
+    // A 1920 x 1080 screen, the battle camera showing 320 x 180 units around the origin, the UI camera the
+    // screen's pixels around (1000, 0): the unit stands three quarters across and up.
+    eng::Screen::SetDisplay(1920, 1080, {});
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+    cameras->cameras[game::ScreenAnchor::kBattleCamera]->orthographicSize = 90.0f;
+    cameras->cameras[game::ScreenAnchor::kUiCamera]->orthographicSize = 540.0f;
+    cameras->cameras[game::ScreenAnchor::kUiCamera]->transform()->set_position({1000.0f, 0.0f, 0.0f});
+    root->Open(&unit, {&unit}, 0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(pointerAt().x, 1480.0f);
+    EXPECT_FLOAT_EQ(pointerAt().y, 270.0f);
+
+    body->transform()->set_position({-160.0f, -90.0f, 0.0f});
+    Frames(1);
+    root->Tick();
+    Frames(1);
+    EXPECT_FLOAT_EQ(pointerAt().x, 40.0f) << "each frame of the open menu places it again";
+    EXPECT_FLOAT_EQ(pointerAt().y, -540.0f);
 }
 
 TEST_F(BattleMenuRootTest, TheHideKeyTogglesTheHiddenFlagUnlessForceShowIsSet) {
