@@ -1,5 +1,6 @@
 #include "game/app/Playthrough.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -25,6 +26,8 @@
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileSecrets.h"
 
 namespace game {
 
@@ -34,6 +37,7 @@ namespace {
 constexpr const char* kTitlePrompt = "Title menu: press any key";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot "};
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -45,10 +49,22 @@ std::string Joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
-Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err)
-    : lastStage_(lastStage < PlaythroughStage::All().size() ? lastStage : PlaythroughStage::All().size() - 1),
+Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage)
+    : lastStage_(std::min(lastStage, PlaythroughStage::All().size() - 1)),
       out_(std::move(out)),
-      err_(std::move(err)) {}
+      err_(std::move(err)),
+      next_(std::min(firstStage, lastStage_)),
+      stageFrame_(eng::Time::frameCount()) {
+    Remember();
+}
+
+void Playthrough::Remember() {
+    itemsBefore_ = Items();
+    partyBefore_ = Party();
+    victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
+    if (PlaythroughStage::All()[next_ < PlaythroughStage::All().size() ? next_ : 0].name == "save")
+        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+}
 
 Playthrough::~Playthrough() = default;
 
@@ -119,12 +135,7 @@ void Playthrough::Reach(std::size_t stage, std::int64_t frame, const std::string
     eng::InputScript::Current().SetMark(stages[stage].name, frame);
     next_ = stage + 1;
     stageFrame_ = frame;
-    // What the next stages compare against.
-    itemsBefore_ = Items();
-    partyBefore_ = Party();
-    victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
-    if (stages[next_ < stages.size() ? next_ : 0].name == "save")
-        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    Remember();
     if (stage < lastStage_)
         return;
     state_ = State::Finished;
@@ -196,7 +207,10 @@ std::vector<Playthrough::Member> Playthrough::Party() {
         if (character == nullptr)
             continue;
         const PartyMemberStatus* status = character->GetParameters();
-        party.push_back({character->GetName(), status == nullptr ? 0 : status->GetCurrentHp(),
+        std::string name = character->GetName();
+        if (name.empty())
+            name = fmt::format("character {}", character->GetCharacterId());
+        party.push_back({std::move(name), status == nullptr ? 0 : status->GetCurrentHp(),
                          status == nullptr ? 0 : status->GetMaxHp()});
     }
     return party;
@@ -218,6 +232,8 @@ std::map<std::int32_t, Playthrough::Item> Playthrough::Items() {
             continue;
         Item& entry = items[item->GetItemId()];
         entry.name = item->GetPlainName();
+        if (entry.name.empty())
+            entry.name = fmt::format("item {}", item->GetItemId());
         entry.count += item->GetCount();
     }
     return items;
@@ -350,12 +366,24 @@ std::optional<std::string> Playthrough::SlotWritten() {
         return std::nullopt;
     // The file must read back through the stored-file codec to what the game held when it saved.
     const std::filesystem::path path = saveFolder_->folder() / file;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    const std::optional<SaveSlotRecord> record = SaveManager::DecodeRecord(bytes);
+    std::optional<SaveSlotRecord> record;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A stored file is a byte-order mark and one Base64 line.
+        if (stored.starts_with(kByteOrderMark))
+            stored.erase(0, kByteOrderMark.size());
+        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+            stored.pop_back();
+        record = SaveSlotRecord::FromJson(SaveFileCodec::DecryptText(stored, StoredFileSecrets::Password(),
+                                                                     StoredFileSecrets::Salt(),
+                                                                     StoredFileSecrets::Iterations()));
+    } catch (const std::exception& error) {
+        Stop(fmt::format("failed: {} ({}) does not decode: {}", slotName, path.string(), error.what()));
+        return std::nullopt;
+    }
     if (!record) {
-        Stop(fmt::format("failed: {} ({}) does not decode", slotName, path.string()));
+        Stop(fmt::format("failed: {} ({}) holds no save record", slotName, path.string()));
         return std::nullopt;
     }
     if (record->userData != SaveRoundTrip::UserDataText(record->playTime)) {
@@ -384,9 +412,9 @@ std::optional<std::string> Playthrough::SlotLoaded() {
 }
 
 std::optional<std::string> Playthrough::ArrivedWhereSaved() {
-    const std::optional<FieldSpot> spot = Spot();
-    if (!Seen(kFieldEntered) || !spot)
+    if (!Seen(kFieldEntered))
         return std::nullopt;
+    const std::optional<FieldSpot> spot = Spot();
     if (!saved_) {
         Stop("failed: the game was loaded, but this run saw no save to compare it with");
         return std::nullopt;

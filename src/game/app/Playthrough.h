@@ -46,8 +46,9 @@ public:
     using Writer = std::function<void(const std::string&)>;
 
     // Plays the stages up to and including the one at `lastStage` (a place in PlaythroughStage::All()).
-    // Ordinary lines go to `out`, a stop to `err`.
-    Playthrough(std::size_t lastStage, Writer out, Writer err);
+    // Ordinary lines go to `out`, a stop to `err`. A game already under way starts at `firstStage`, the
+    // stages before it taken as played, with the game as it stands as what the first stage compares with.
+    Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage = 0);
     ~Playthrough();
     Playthrough(const Playthrough&) = delete;
     Playthrough& operator=(const Playthrough&) = delete;
@@ -97,6 +98,8 @@ private:
     // Whether the game wrote a line holding `text` since the frame the stage before was reached.
     bool Seen(const std::string& text) const;
     void Reach(std::size_t stage, std::int64_t frame, const std::string& facts);
+    // Keeps what the stage waited for next compares with.
+    void Remember();
     void Stop(const std::string& why);
     void DriveOpening(std::int64_t frame);
 

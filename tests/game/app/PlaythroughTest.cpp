@@ -12,9 +12,21 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/core/Coroutine.h"
 #include "game/app/HostOptions.h"
 #include "game/app/HostRun.h"
 #include "game/app/PlaythroughStage.h"
+#include "game/app/SaveRoundTrip.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/UserDataRestore.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -205,6 +217,125 @@ TEST_F(PlaythroughTest, AStageThatNeverComesStopsTheRunNamingIt) {
         EXPECT_NE(summary.back().find("; stopped at " + c.stop.substr(c.stop.find("stage "))),
                   std::string::npos)
             << summary.back();
+    }
+}
+
+// The second half of the playthrough on a game under way (no field, so the stages' game lines are handed in
+// as the field and the title would write them): a battle won, a Herb Tonic used, the save checked against
+// its file, the title again, the load, and the arrival compared with the save.
+class PlaythroughStagesTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        game::UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+    }
+    static eng::Routine Save(int& code) {
+        co_yield game::SaveManager::Instance().LoadAll();
+        code = game::SaveManager::Instance().SaveToSlot(game::Playthrough::kSaveSlot, nullptr, false);
+    }
+    static eng::Routine Load(bool& loaded) {
+        game::UserDataManager::Instance().Clear();
+        game::ScriptVariables::Instance().Clear();
+        game::FieldLocationState::Instance().Reset();
+        co_yield game::SaveManager::Instance().LoadAll();
+        co_yield game::SaveManager::Instance().LoadGame(game::Playthrough::kSaveSlot,
+                                                        [&loaded](bool ok) { loaded = ok; });
+    }
+    // Runs frames until the playthrough has reached `stages` stages or stopped.
+    bool PlayUntil(game::Playthrough& play, std::size_t stages) {
+        for (int frame = 0; frame < 600; ++frame) {
+            host.RunFrame();
+            if (play.AfterFrame(host) != game::Playthrough::State::Playing || play.reached() >= stages)
+                return play.reached() >= stages;
+        }
+        return false;
+    }
+};
+
+TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameAgainstTheSave) {
+    const std::size_t battle = *game::PlaythroughStage::Find("battle");
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    ASSERT_EQ(game::SaveRoundTrip::EnsureParty(4), 4);
+    game::PartyRules::AddItemById(1, 5);
+    game::PartyFacade::Instance().Reset();
+    for (std::int32_t place = 0; place < 4; ++place)
+        game::PartyFacade::Instance().SetActiveEntry(place, user.Characters().at(place)->GetId(), 1);
+    // The party's members as stored (the party list hands out copies).
+    const auto member = [&user](std::size_t place) { return user.Characters().at(place)->GetParameters(); };
+    member(1)->SetCurrentHp(10);
+
+    for (const bool changedAfterLoad : {false, true}) {
+        SCOPED_TRACE(changedAfterLoad ? "the loaded game is changed" : "the loaded game stands as saved");
+        std::vector<std::string> lines;
+        std::vector<std::string> errors;
+        game::Playthrough play(
+            game::PlaythroughStage::All().size() - 1, [&](const std::string& line) { lines.push_back(line); },
+            [&](const std::string& line) { errors.push_back(line); }, battle);
+        ASSERT_FALSE(PlayUntil(play, battle + 1)) << "nothing has happened yet";
+
+        user.SetVictoryCount(user.GetVictoryCount() + 1);
+        ASSERT_TRUE(PlayUntil(play, battle + 1)) << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_NE(lines.back().find(", battle: frame "), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(fmt::format("a battle won (battles won: {}); party: character 1 ",
+                                                user.GetVictoryCount())),
+                  std::string::npos)
+            << lines.back();
+
+        // An item used up and a member's HP raised, both told.
+        const std::int32_t hp = member(1)->GetCurrentHp();
+        game::PartyRules::RemoveItemById(1, 1);
+        ASSERT_TRUE(PlayUntil(play, battle + 1)) << "an item alone is not the tonic stage";
+        EXPECT_FALSE(PlayUntil(play, battle + 2));
+        member(1)->SetCurrentHp(hp + 30);
+        ASSERT_TRUE(PlayUntil(play, battle + 2)) << fmt::format("{}", fmt::join(errors, "\n"));
+        const std::string herbs = lines.back().substr(lines.back().find("items changed: "));
+        EXPECT_EQ(herbs.rfind(fmt::format("items changed: {} {} -> {}; HP raised: character 2 {} -> {}",
+                                          "item 1", 5 - (changedAfterLoad ? 1 : 0),
+                                          4 - (changedAfterLoad ? 1 : 0), hp, hp + 30),
+                              0),
+                  0u)
+            << lines.back();
+
+        int code = 0;
+        data->StartCoroutine(Save(code));
+        ASSERT_TRUE(PlayUntil(play, battle + 3)) << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(lines.back().find("slot 1 written in " + game::SaveManager::GetSaveDirectory() + " (file "),
+                  std::string::npos)
+            << lines.back();
+        EXPECT_NE(lines.back().find("it decodes to the user data the game holds"), std::string::npos);
+
+        play.OnGameLine("[General] Title menu: press any key");
+        ASSERT_TRUE(PlayUntil(play, battle + 4));
+        bool loaded = false;
+        data->StartCoroutine(Load(loaded));
+        ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 600));
+        ASSERT_FALSE(PlayUntil(play, battle + 5)) << "the load's own line tells that it happened";
+        play.OnGameLine("[General] Load: slot 1 loaded; map 1 requested");
+        ASSERT_TRUE(PlayUntil(play, battle + 5));
+
+        if (changedAfterLoad)
+            user.SetMoney(user.GetMoney() + 1);
+        play.OnGameLine("[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4");
+        if (!changedAfterLoad) {
+            ASSERT_TRUE(PlayUntil(play, battle + 6)) << fmt::format("{}", fmt::join(errors, "\n"));
+            EXPECT_EQ(play.state(), game::Playthrough::State::Finished);
+            EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
+            EXPECT_NE(
+                lines.back().find("item 1 x4; the user data, 4 characters, the script variables and the "
+                                  "field location equal to the save"),
+                std::string::npos)
+                << lines.back();
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_FALSE(PlayUntil(play, battle + 6));
+            EXPECT_EQ(play.state(), game::Playthrough::State::Stopped);
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{
+                          "kestrel: playthrough stopped: stage 12 of 12 (arrival) failed: the loaded game "
+                          "differs from the saved one in the user data"});
+        }
     }
 }
 
