@@ -197,17 +197,21 @@ TEST_F(PlaythroughTest, AStageThatNeverComesStopsTheRunNamingIt) {
                      "stage 2: it waited for {}",
                      newGame.frameLimit, newGame.waitsFor),
          2},
+        // A save folder given on the command line is the one the playthrough uses.
         {"until title\n",
-         {"--frames", "40"},
+         {"--frames", "40", "--saves", (root / "given").string()},
          "kestrel: playthrough stopped: stage 1 of 12 (boot) not reached: the run's 40 frames ran out; it "
-         "waited "
-         "for start-up to finish",
+         "waited for start-up to finish",
          0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(Run(Script(c.script), c.more), HostRun::kFailed);
         EXPECT_EQ(LinesOf(err.str()), std::vector<std::string>{c.stop}) << Printed();
+        if (!c.more.empty()) {
+            EXPECT_EQ(lastFolder, (root / "given").string());
+            madeFolders.pop_back();
+        }
         const std::vector<std::string> summary = Starting(LinesOf(out.str()), "kestrel: playthrough: ");
         ASSERT_FALSE(summary.empty());
         EXPECT_EQ(
