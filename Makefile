@@ -3,9 +3,9 @@
 JOBS ?= $(shell nproc)
 DATA ?= data/sample
 FRAMES ?=
-# The input script of `make run`: New Game at the title (1200 frames: the title, then the field entering
-# Emberford), then the save demo (INPUT= runs without one, for 150 frames).
-INPUT ?= apps/kestrel/input/title_new_game.txt
+# The input script of `make run`: the sample's playthrough, whose stages bound the run by themselves (an
+# input script by frames runs 1200 frames, then the save demo; INPUT= runs without one, for 150 frames).
+INPUT ?= apps/kestrel/input/playthrough.txt
 
 .PHONY: deps run test test-build release bench format clean
 
@@ -15,7 +15,7 @@ deps:
 run: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug --target kestrel -j $(JOBS)
-	./build/debug/kestrel --data $(DATA) --frames $(if $(FRAMES),$(FRAMES),$(if $(INPUT),1200,150)) $(if $(INPUT),--input $(INPUT))
+	./build/debug/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),--frames 150)) $(if $(INPUT),--input $(INPUT))
 
 # The sanitised build of everything, tests included, without running them.
 test-build: deps

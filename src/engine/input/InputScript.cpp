@@ -124,6 +124,62 @@ void CheckSpan(std::int64_t from, std::int64_t to, std::size_t line) {
              "TO (" + std::to_string(to) + ") must be greater than FROM (" + std::to_string(from) + ")");
 }
 
+// A mark's name: a letter, then letters, digits, '-' and '_'.
+std::string MarkWord(const std::string& word, std::size_t line) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    bool good = !word.empty() && letter(word[0]);
+    for (char c : word)
+        good = good && (letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_');
+    if (!good)
+        Fail(line, "'" + word + "' is not a mark name (a letter, then letters, digits, '-' and '_')");
+    return word;
+}
+
+// The frame words of one line: whole frame numbers from the run's start, or MARK+N counted from one mark.
+struct LineTiming {
+    explicit LineTiming(std::size_t lineNumber) : line(lineNumber) {}
+
+    // The line's first frame word; answers the frame, or the count after the mark.
+    std::int64_t Start(const std::string& word, std::string_view role) {
+        // A word that does not start with a letter is read as a frame number (and told about as one).
+        const bool letter =
+            !word.empty() && ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'));
+        if (!letter) {
+            mark.clear();
+            first = FrameWord(word, line, role);
+            return first;
+        }
+        const std::size_t plus = word.find('+');
+        mark = MarkWord(word.substr(0, plus), line);
+        first = 1;
+        if (plus != std::string::npos) {
+            const std::string count = word.substr(plus + 1);
+            const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), first);
+            if (ec != std::errc() || end != count.data() + count.size() || first < 1)
+                Fail(line, std::string(role) + " '" + word +
+                               "' does not count whole frames from 1 after its mark (MARK+N)");
+        }
+        return first;
+    }
+    // FROM and TO, both from the same origin; TO after FROM.
+    std::pair<std::int64_t, std::int64_t> Span(const std::string& fromWord, const std::string& toWord) {
+        const std::int64_t from = Start(fromWord, "FROM");
+        const std::string fromMark = mark;
+        const std::int64_t to = Start(toWord, "TO");
+        if (mark != fromMark)
+            Fail(line, "TO '" + toWord + "' must count from the same " +
+                           (fromMark.empty() ? std::string("start as FROM (a frame number)")
+                                             : "mark as FROM ('" + fromMark + "')"));
+        first = from;
+        CheckSpan(from, to, line);
+        return {from, to};
+    }
+
+    std::size_t line;
+    std::string mark;  // empty: frames from the run's start
+    std::int64_t first = 0;
+};
+
 }  // namespace
 
 InputScript::Span InputScript::CheckedSpan(std::int64_t from, std::int64_t to, std::string_view what) {
@@ -185,6 +241,16 @@ void InputScript::SetKey(KeyCode key, bool down) {
 }
 
 void InputScript::Merge(const InputScript& other) {
+    for (const MarkUse& use : other.markUses_)
+        AddMarkUse(use);
+    if (!until_)
+        until_ = other.until_;
+    for (const MarkedLine& marked : other.waiting_) {
+        if (const std::optional<std::int64_t> frame = MarkFrame(marked.mark))
+            marked.apply(*this, *frame);
+        else
+            waiting_.push_back(marked);
+    }
     keys_.insert(keys_.end(), other.keys_.begin(), other.keys_.end());
     for (std::size_t i = 0; i < setKeys_.size(); ++i)
         setKeys_[i] = setKeys_[i] || other.setKeys_[i];
@@ -246,14 +312,6 @@ InputScript InputScript::Parse(std::string_view text) {
 InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
                                std::vector<std::string>& warnings) {
     InputScript script;
-    // The frame a line starts to act on; a line starting after the run has ended is told about.
-    const auto starts = [&](std::int64_t frame, std::size_t line) {
-        if (frame > lastFrame)
-            warnings.push_back("input script line " + std::to_string(line) + ": frame " +
-                               std::to_string(frame) + " is after the run's last frame (" +
-                               std::to_string(lastFrame) + "); the line never takes effect");
-        return frame;
-    };
     std::size_t line = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -267,58 +325,121 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             continue;
 
         const std::string& command = w[0];
+        if (command == "until") {
+            CheckCount(w, 2, line, "until MARK");
+            if (script.until_)
+                Fail(line,
+                     "a second 'until' line (the first is line " + std::to_string(script.until_->line) + ")");
+            script.until_ = MarkUse{MarkWord(w[1], line), line};
+            continue;
+        }
+        // Every frame word of a line counts from one origin: the run's start or one mark.
+        LineTiming timing(line);
+        std::function<void(InputScript&, std::int64_t)> apply;
         if (command == "tap") {
             CheckCount(w, 3, line, "tap KEY FRAME");
-            script.Tap(KeyWord(w[1], line), starts(FrameWord(w[2], line, "FRAME"), line));
+            const KeyCode key = KeyWord(w[1], line);
+            const std::int64_t frame = timing.Start(w[2], "FRAME");
+            apply = [key, frame](InputScript& s, std::int64_t base) { s.Tap(key, base + frame); };
         } else if (command == "hold") {
             CheckCount(w, 4, line, "hold KEY FROM TO");
             const KeyCode key = KeyWord(w[1], line);
-            const std::int64_t from = starts(FrameWord(w[2], line, "FROM"), line);
-            const std::int64_t to = FrameWord(w[3], line, "TO");
-            CheckSpan(from, to, line);
-            script.Hold(key, from, to);
+            const auto [from, to] = timing.Span(w[2], w[3]);
+            apply = [key, from, to](InputScript& s, std::int64_t base) {
+                s.Hold(key, base + from, base + to);
+            };
         } else if (command == "pad") {
             CheckCount(w, 5, line, "pad CONTROL VALUE FROM TO");
             std::string control = ControlWord(w[1], line, kButtonControls, "pad button");
             const float value = RangedWord(w[2], line, "VALUE", 0.0f, 1.0f);
-            const std::int64_t from = starts(FrameWord(w[3], line, "FROM"), line);
-            const std::int64_t to = FrameWord(w[4], line, "TO");
-            CheckSpan(from, to, line);
-            script.PadButton(std::move(control), value, from, to);
+            const auto [from, to] = timing.Span(w[3], w[4]);
+            apply = [control, value, from, to](InputScript& s, std::int64_t base) {
+                s.PadButton(control, value, base + from, base + to);
+            };
         } else if (command == "stick") {
             CheckCount(w, 6, line, "stick CONTROL X Y FROM TO");
             std::string control = ControlWord(w[1], line, kStickControls, "stick");
             const Vector2 value{RangedWord(w[2], line, "X", -1.0f, 1.0f),
                                 RangedWord(w[3], line, "Y", -1.0f, 1.0f)};
-            const std::int64_t from = starts(FrameWord(w[4], line, "FROM"), line);
-            const std::int64_t to = FrameWord(w[5], line, "TO");
-            CheckSpan(from, to, line);
-            script.PadStick(std::move(control), value, from, to);
-        } else if (command == "plug") {
-            CheckCount(w, 2, line, "plug FRAME");
-            script.PlugPad(starts(FrameWord(w[1], line, "FRAME"), line));
-        } else if (command == "unplug") {
-            CheckCount(w, 2, line, "unplug FRAME");
-            script.UnplugPad(starts(FrameWord(w[1], line, "FRAME"), line));
+            const auto [from, to] = timing.Span(w[4], w[5]);
+            apply = [control, value, from, to](InputScript& s, std::int64_t base) {
+                s.PadStick(control, value, base + from, base + to);
+            };
+        } else if (command == "plug" || command == "unplug") {
+            CheckCount(w, 2, line, command + " FRAME");
+            const std::int64_t frame = timing.Start(w[1], "FRAME");
+            const bool connect = command == "plug";
+            apply = [connect, frame](InputScript& s, std::int64_t base) {
+                connect ? s.PlugPad(base + frame) : s.UnplugPad(base + frame);
+            };
         } else if (command == "mouse") {
             CheckCount(w, 4, line, "mouse X Y FRAME");
             const Vector2 position{NumberWord(w[1], line, "X"), NumberWord(w[2], line, "Y")};
-            script.MouseMove(position, starts(FrameWord(w[3], line, "FRAME"), line));
+            const std::int64_t frame = timing.Start(w[3], "FRAME");
+            apply = [position, frame](InputScript& s, std::int64_t base) {
+                s.MouseMove(position, base + frame);
+            };
         } else if (command == "wheel") {
             CheckCount(w, 3, line, "wheel DELTA FRAME");
             const float delta = NumberWord(w[1], line, "DELTA");
-            script.Wheel(delta, starts(FrameWord(w[2], line, "FRAME"), line));
+            const std::int64_t frame = timing.Start(w[2], "FRAME");
+            apply = [delta, frame](InputScript& s, std::int64_t base) { s.Wheel(delta, base + frame); };
         } else if (command == "joysticks") {
             if (w.size() < 2)
                 Fail(line, "expected 'joysticks FRAME [NAME ...]'");
-            const std::int64_t frame = starts(FrameWord(w[1], line, "FRAME"), line);
-            script.SetJoystickNames(std::vector<std::string>(w.begin() + 2, w.end()), frame);
+            const std::int64_t frame = timing.Start(w[1], "FRAME");
+            std::vector<std::string> names(w.begin() + 2, w.end());
+            apply = [names, frame](InputScript& s, std::int64_t base) {
+                s.SetJoystickNames(names, base + frame);
+            };
         } else {
             Fail(line, "unknown command '" + command +
-                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, joysticks)");
+                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, joysticks, until)");
+        }
+
+        if (timing.mark.empty()) {
+            // A line starting after the run has ended is told about.
+            if (timing.first > lastFrame)
+                warnings.push_back("input script line " + std::to_string(line) + ": frame " +
+                                   std::to_string(timing.first) + " is after the run's last frame (" +
+                                   std::to_string(lastFrame) + "); the line never takes effect");
+            apply(script, 0);
+        } else {
+            script.AddMarkUse({timing.mark, line});
+            script.waiting_.push_back({timing.mark, std::move(apply)});
         }
     }
     return script;
+}
+
+void InputScript::AddMarkUse(const MarkUse& use) {
+    for (const MarkUse& known : markUses_)
+        if (known.name == use.name)
+            return;
+    markUses_.push_back(use);
+}
+
+void InputScript::SetMark(std::string_view name, std::int64_t frame) {
+    CheckFrame(frame, "SetMark");
+    if (marks_.contains(name))
+        return;
+    marks_.emplace(std::string(name), frame);
+    // The lines waiting for the mark become frames of the script; the others keep waiting.
+    std::vector<MarkedLine> waiting;
+    waiting.swap(waiting_);
+    for (MarkedLine& marked : waiting) {
+        if (marked.mark == name)
+            marked.apply(*this, frame);
+        else
+            waiting_.push_back(std::move(marked));
+    }
+}
+
+std::optional<std::int64_t> InputScript::MarkFrame(std::string_view name) const {
+    const auto found = marks_.find(name);
+    if (found == marks_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ namespace eng {
 //                                    no name: none connected). Until such a line takes effect, a
 //                                    connected pad is reported as one joystick named "Gamepad".
 //
+//     until MARK                     the script plays up to the mark MARK: a host that sets marks may stop
+//                                    once it is set (at most one such line)
+//
 // KEY is a key code name (Return, DownArrow, Alpha2, Mouse0, JoystickButton1 ...), letters in any case.
 // FRAME, FROM and TO are whole numbers from 1 (the first frame); TO must be greater than FROM. A pad button's
 // VALUE is from 0 to 1, a stick's X and Y from -1 to 1. For example:
@@ -45,6 +49,16 @@ namespace eng {
 //     hold DownArrow 40 52
 //     tap Return 60
 //     pad South 1 90 92
+//
+// A frame may instead be counted from a mark: MARK+N is the Nth frame after the frame on which the host set
+// MARK (SetMark), and MARK alone is MARK+1, the frame right after it. A mark's name starts with a letter and
+// holds letters, digits, '-' and '_'. The line waits until its mark is set and never takes effect if it is
+// not; a line's TO counts from the same mark as its FROM. The engine gives marks no meaning: the host sets
+// them as its own milestones come.
+//
+//     # at the title: a key at the prompt 30 frames after it shows, then Down held for 20 frames
+//     tap Space title+30
+//     hold DownArrow title+60 title+80
 class InputScript {
 public:
     // The script of the running engine. Creating it (on first use) hooks it into the frame loop.
@@ -67,6 +81,22 @@ public:
     void MouseMove(Vector2 position, std::int64_t frame);
     void Wheel(float delta, std::int64_t frame);
     void SetJoystickNames(std::vector<std::string> names, std::int64_t frame);
+
+    // Sets a mark on `frame` (normally the frame just run): the lines counted from it become frames of the
+    // script. A mark set again keeps its first frame.
+    void SetMark(std::string_view name, std::int64_t frame);
+    // The frame the mark was set on, or none.
+    std::optional<std::int64_t> MarkFrame(std::string_view name) const;
+
+    // A mark the script refers to and the first line naming it.
+    struct MarkUse {
+        std::string name;
+        std::size_t line = 0;
+    };
+    // Every mark a line is counted from, in the order the lines first name them.
+    const std::vector<MarkUse>& MarkUses() const { return markUses_; }
+    // The mark of the `until` line, when there is one.
+    const std::optional<MarkUse>& UntilMark() const { return until_; }
 
     // Immediate form for small tests: the key stays held from the next frame on until set up again.
     void SetKey(KeyCode key, bool down);
@@ -119,7 +149,14 @@ private:
         std::vector<std::string> names;
     };
 
+    // A line counted from a mark: what it adds once the mark's frame is known.
+    struct MarkedLine {
+        std::string mark;
+        std::function<void(InputScript&, std::int64_t)> apply;
+    };
+
     static Span CheckedSpan(std::int64_t from, std::int64_t to, std::string_view what);
+    void AddMarkUse(const MarkUse& use);
 
     std::vector<KeySpan> keys_;
     std::array<bool, kMaxKeyCode + 1> setKeys_{};
@@ -128,6 +165,10 @@ private:
     std::vector<MouseEvent> mouse_;
     std::vector<WheelEvent> wheel_;
     std::vector<JoystickEvent> joysticks_;
+    std::vector<MarkedLine> waiting_;
+    std::map<std::string, std::int64_t, std::less<>> marks_;
+    std::vector<MarkUse> markUses_;
+    std::optional<MarkUse> until_;
 };
 
 }  // namespace eng

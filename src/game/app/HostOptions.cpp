@@ -69,6 +69,7 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             if (!frames)
                 return NotAWholeNumber(name, value);
             options.frames = *frames;
+            options.framesGiven = true;
         } else if (name == "--save-slot") {
             const std::optional<int> slot = WholeNumber(value);
             if (!slot || *slot > kLastSlot)
@@ -91,11 +92,12 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
-void HostOptions::Resolve(const std::filesystem::path& projectRoot) {
+void HostOptions::Resolve(const std::filesystem::path& root) {
+    projectRoot = root;
     if (!dataGiven)
-        data = projectRoot / kDefaultData;
+        data = root / kDefaultData;
     if (!savesGiven)
-        saves = projectRoot / kDefaultSaves;
+        saves = root / kDefaultSaves;
 }
 
 std::string HostOptions::Help() {
@@ -106,8 +108,10 @@ std::string HostOptions::Help() {
         "\n"
         "  --data DIR          the game's data folder (default: {0})\n"
         "  --saves DIR         where saves, options and preferences go, made when missing (default: {1})\n"
-        "  --frames N          how many frames to run, 60 to a second of game time (default: {2})\n"
-        "  --input FILE        an input script: keys, pad and mouse by frame (see README.md)\n"
+        "  --frames N          how many frames to run, 60 to a second of game time (default: {2}; a\n"
+        "                      playthrough runs until its stages end unless given)\n"
+        "  --input FILE        an input script: keys, pad and mouse by frame, or counted from the\n"
+        "                      playthrough's stages, which makes the run a playthrough (see README.md)\n"
         "  --save-slot N       after the frames, save to slot N (1-{3}) and load it back; 0 skips it "
         "(default: 1)\n"
         "  --log-level LEVEL   the least severe log line shown: error, warning or info (default: warning)\n"
@@ -116,11 +120,14 @@ std::string HostOptions::Help() {
         "\n"
         "The default folders are in the project folder, wherever kestrel is started from; folders and files\n"
         "given on the command line are taken from the working directory.\n"
+        "A playthrough writes one line per stage and a summary, and saves to a fresh folder under {4}/\n"
+        "unless --saves is given; it does not run the save demo.\n"
         "Exit status: 0 when start-up finished and the save demo came back equal; 1 when start-up failed or "
         "did\n"
-        "not finish in the frames, an exception escaped or the save demo failed; 2 for a bad option, data\n"
-        "folder, save folder or input script.\n",
-        kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot);
+        "not finish in the frames, an exception escaped, the save demo failed or a playthrough stopped "
+        "short\n"
+        "of its script's last stage; 2 for a bad option, data folder, save folder or input script.\n",
+        kDefaultData, kDefaultSaves, kDefaultFrames, kLastSlot, kPlaythroughSaves);
 }
 
 const char* HostOptions::LogLevelName(eng::LogType level) {

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kVersion = "0.1.0";
     static constexpr const char* kDefaultData = "data/sample";
     static constexpr const char* kDefaultSaves = "build/run/persistent";
+    // Where a playthrough run without --saves makes its own fresh save folder.
+    static constexpr const char* kPlaythroughSaves = "build/run";
     static constexpr int kDefaultFrames = 150;
     // The slots a save can go to: 1 to 20 and the two special slots 21 and 22; 0 skips the save demo.
     static constexpr int kLastSlot = 22;
@@ -29,8 +31,11 @@ public:
     std::filesystem::path input;  // empty: no input script
     bool dataGiven = false;
     bool savesGiven = false;
+    bool framesGiven = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
+    // The project folder the defaults were taken from (see Resolve).
+    std::filesystem::path projectRoot;
     // The least severe console entry shown: Log (info), Warning or Error.
     eng::LogType logLevel = eng::LogType::Warning;
 
@@ -39,7 +44,7 @@ public:
     static std::optional<std::string> Parse(const std::vector<std::string>& args, HostOptions& options);
     // The default data and save folders under the project folder; with an empty project folder they stay
     // relative to the working directory.
-    void Resolve(const std::filesystem::path& projectRoot);
+    void Resolve(const std::filesystem::path& root);
 
     // Every option with a line each, for --help.
     static std::string Help();

@@ -1,5 +1,6 @@
 #include "game/app/HostRun.h"
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Time.h"
@@ -15,6 +18,8 @@
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/OpeningSceneDemo.h"
+#include "game/app/Playthrough.h"
+#include "game/app/PlaythroughStage.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/core/log/Log.h"
@@ -72,10 +77,10 @@ void HostRun::Err(const std::string& line) {
 
 int HostRun::Run() {
     // Everything the run needs is checked before the engine starts: a bad folder or script changes nothing.
-    if (!CheckDataFolder() || !PrepareSaveFolder())
-        return kBadInput;
     std::string inputText;
-    if (!options_.input.empty() && !ReadInputScript(inputText))
+    if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
+        return kBadInput;
+    if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
         return kBadInput;
     try {
         return RunGame(inputText);
@@ -122,6 +127,22 @@ bool HostRun::PrepareSaveFolder() {
     return true;
 }
 
+bool HostRun::MakeFreshSaveFolder() {
+    // A folder of the run's own, so that a playthrough never writes over the player's saves.
+    const std::filesystem::path parent = options_.projectRoot / HostOptions::kPlaythroughSaves;
+    std::error_code error;
+    std::filesystem::create_directories(parent, error);
+    std::string pattern =
+        (std::filesystem::absolute(parent, error) / "playthrough-XXXXXX").lexically_normal();
+    if (error || ::mkdtemp(pattern.data()) == nullptr) {
+        Err(fmt::format("kestrel: cannot make a fresh save folder for the playthrough under '{}'",
+                        parent.string()));
+        return false;
+    }
+    saveRoot_ = pattern;
+    return true;
+}
+
 bool HostRun::ReadInputScript(std::string& text) {
     const std::string name = options_.input.string();
     std::error_code error;
@@ -139,7 +160,34 @@ bool HostRun::ReadInputScript(std::string& text) {
     text = content.str();
     try {
         // Checked here, before the engine starts; merged into the running engine's script once it has.
-        eng::InputScript::Parse(text, options_.frames, inputWarnings_);
+        const eng::InputScript script = eng::InputScript::Parse(text, options_.frames, inputWarnings_);
+        // Marks are the playthrough's stages: each must be one, and the script plays up to its `until`
+        // stage or, without one, to the stage its last stage's lines lead to.
+        std::optional<std::size_t> last;
+        for (const eng::InputScript::MarkUse& use : script.MarkUses()) {
+            const std::optional<std::size_t> stage = PlaythroughStage::Find(use.name);
+            if (!stage) {
+                Err(fmt::format(
+                    "kestrel: {}: input script line {}: '{}' is not a stage of the playthrough ({})", name,
+                    use.line, use.name, PlaythroughStage::NameList()));
+                return false;
+            }
+            last = std::max(last.value_or(0), *stage + 1);
+        }
+        if (const std::optional<eng::InputScript::MarkUse>& until = script.UntilMark()) {
+            last = PlaythroughStage::Find(until->name);
+            if (!last) {
+                Err(fmt::format(
+                    "kestrel: {}: input script line {}: '{}' is not a stage of the playthrough ({})", name,
+                    until->line, until->name, PlaythroughStage::NameList()));
+                return false;
+            }
+        }
+        if (last)
+            lastStage_ = std::min(*last, PlaythroughStage::All().size() - 1);
+        // A playthrough without --frames runs until its stages end: no frame is after its last.
+        if (lastStage_ && !options_.framesGiven)
+            inputWarnings_.clear();
     } catch (const std::exception& e) {
         Err(fmt::format("kestrel: {}: {}", name, e.what()));
         return false;
@@ -156,6 +204,8 @@ void HostRun::Print(const eng::LogEntry& entry) {
             // The game's own lines are error-type entries by its rules; they are labelled by their level.
             if (LogLevelOfLine(entry.text)) {
                 Out(entry.text);
+                if (playthrough_ != nullptr)
+                    playthrough_->OnGameLine(entry.text);
             } else {
                 ++errors_;
                 Err("[Error] " + entry.text);
@@ -183,8 +233,10 @@ int HostRun::RunGame(const std::string& inputText) {
     eng::EngineConfig config;
     config.dataRoot = options_.data;
     config.persistentRoot = saveRoot_;
-    // Map parts are parsed on two worker threads.
-    config.workerThreads = 2;
+    // Map parts are parsed on two worker threads. A playthrough runs them inline: a job that ends on a worker
+    // may be seen a frame earlier or later from run to run, and a playthrough steps the same frames every
+    // time.
+    config.workerThreads = lastStage_ ? 0 : 2;
     eng::EngineHost host(config);
     eng::Console& console = host.engine().console();
     // The host prints every line itself, as it is written.
@@ -204,6 +256,28 @@ int HostRun::RunGame(const std::string& inputText) {
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
+    if (lastStage_) {
+        Out(fmt::format("kestrel: playthrough: stages 1 to {} of {}, saving in {}", *lastStage_ + 1,
+                        PlaythroughStage::All().size(), saveRoot_.string()));
+        Playthrough playthrough(
+            *lastStage_, [this](const std::string& line) { Out(line); },
+            [this](const std::string& line) { Err(line); });
+        playthrough_ = &playthrough;
+        bool played = false;
+        try {
+            played = RunPlaythrough(host, ran);
+        } catch (...) {
+            playthrough_ = nullptr;
+            throw;
+        }
+        playthrough_ = nullptr;
+        const std::size_t exceptions = console.Count(eng::LogType::Exception);
+        Out(
+            fmt::format("kestrel: {} frames, {:.2f} s game time, {} log entries ({} warnings, {} errors), {} "
+                        "exceptions",
+                        ran, eng::Time::time(), console.entries().size(), warnings_, errors_, exceptions));
+        return played && exceptions == 0 ? kSucceeded : kFailed;
+    }
     // A failed start-up stops the run: nothing after the failed stage can happen.
     while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
         host.RunFrame();
@@ -251,6 +325,25 @@ int HostRun::RunGame(const std::string& inputText) {
     // printed too, and this run outlives the engine.
     const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
     return succeeded ? kSucceeded : kFailed;
+}
+
+bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {
+    Playthrough& playthrough = *playthrough_;
+    while (playthrough.state() == Playthrough::State::Playing) {
+        if (options_.framesGiven && ran >= options_.frames) {
+            playthrough.StopEarly(fmt::format("the run's {} frames ran out", options_.frames));
+            break;
+        }
+        if (host.quitRequested()) {
+            playthrough.StopEarly("the game quit");
+            break;
+        }
+        host.RunFrame();
+        ++ran;
+        playthrough.AfterFrame(host);
+    }
+    playthrough.WriteSummary();
+    return playthrough.state() == Playthrough::State::Finished;
 }
 
 bool HostRun::RunSaveDemo(eng::EngineHost& host) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,17 @@ class EngineHost;
 
 namespace game {
 
+class Playthrough;
+
 // One run of the headless host: checks the command line and the folders before anything starts, boots the
 // game on the data folder, steps the frames while it prints every console line as it is written, tells
 // whether start-up finished, failed or is still waiting, ends with the save demo (only after a finished
 // start-up, and putting back any file it changed when it fails), and prints a summary line.
+//
+// An input script that counts frames from the playthrough's stages (or names its last one with `until`)
+// makes the run a playthrough instead (Playthrough): it runs until the script's last stage is reached or a
+// stage's frame limit passes, saves into a fresh folder of its own unless --saves is given, and runs
+// neither the save demo nor, once the opening stage is played, the opening scene after the frames.
 //
 // Ordinary lines (the game's own lines, notes, the host's progress) go to `out`; warnings, errors and
 // exceptions to `err`; every line is flushed as it is written, so that the two streams interleave in the
@@ -42,8 +50,11 @@ private:
     int Run();
     bool CheckDataFolder();
     bool PrepareSaveFolder();
+    bool MakeFreshSaveFolder();
     bool ReadInputScript(std::string& text);
     int RunGame(const std::string& inputText);
+    // Steps frames until the playthrough ends; answers whether it played every stage its script plays.
+    bool RunPlaythrough(eng::EngineHost& host, int& ran);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 
@@ -56,6 +67,9 @@ private:
     std::ostream& err_;
     std::filesystem::path saveRoot_;
     std::vector<std::string> inputWarnings_;
+    // The place of the script's last stage, for a playthrough run.
+    std::optional<std::size_t> lastStage_;
+    Playthrough* playthrough_ = nullptr;
     std::size_t warnings_ = 0;
     std::size_t errors_ = 0;
 };

@@ -77,42 +77,76 @@ std::vector<std::string> OpeningSceneDemo::DescribeParty() {
     return lines;
 }
 
-bool OpeningSceneDemo::Run(eng::EngineHost& host, const Writer& out, const Writer& err) {
-    if (!EventManager::HasInstance() || UserDataManager::Instance().Characters().size() != 1)
-        return true;
-    EventManager& manager = *EventManager::Instance();
+struct OpeningSceneDemo::Session {
     DataFolderScripts scripts;
-    const std::optional<std::string> text = scripts.GetScriptText(kEventName);
-    if (!text || manager.IsRunning())
-        return true;
-    const bool provide = manager.GetScriptProvider() == nullptr;
-    if (provide)
-        manager.SetScriptProvider(&scripts);
     Outcome outcome;
+    bool provided = false;
+};
+
+OpeningSceneDemo::OpeningSceneDemo() = default;
+OpeningSceneDemo::~OpeningSceneDemo() = default;
+
+OpeningSceneDemo::Start OpeningSceneDemo::Begin(const Writer& out, const Writer& err) {
+    if (session_ != nullptr || !EventManager::HasInstance() ||
+        UserDataManager::Instance().Characters().size() != 1)
+        return Start::NothingToRun;
+    EventManager& manager = *EventManager::Instance();
+    auto session = std::make_unique<Session>();
+    const std::optional<std::string> text = session->scripts.GetScriptText(kEventName);
+    if (!text || manager.IsRunning())
+        return Start::NothingToRun;
+    session->provided = manager.GetScriptProvider() == nullptr;
+    if (session->provided)
+        manager.SetScriptProvider(&session->scripts);
     out(fmt::format("kestrel: opening scene: the new game's party is {}",
                     Describe(*UserDataManager::Instance().Characters().front())));
-    bool started = manager.StartEvent(text, &outcome, false);
-    int frames = 0;
-    while (started && !outcome.ended && outcome.problem.empty() && frames < kFrameLimit) {
-        host.RunFrame();
-        ++frames;
+    const bool started = manager.StartEvent(text, &session->outcome, false);
+    session_ = std::move(session);
+    if (started)
+        return Start::Started;
+    End(0, out, err);
+    return Start::Failed;
+}
+
+bool OpeningSceneDemo::Running() const {
+    return session_ != nullptr && !session_->outcome.ended && session_->outcome.problem.empty();
+}
+
+bool OpeningSceneDemo::End(int frames, const Writer& out, const Writer& err) {
+    if (session_ == nullptr)
+        return true;
+    const std::unique_ptr<Session> session = std::move(session_);
+    if (EventManager::HasInstance()) {
+        EventManager& manager = *EventManager::Instance();
+        if (manager.IsRunning())
+            manager.StopAll();
+        if (session->provided)
+            manager.ClearScriptProvider(&session->scripts);
     }
-    if (manager.IsRunning())
-        manager.StopAll();
-    if (provide)
-        manager.ClearScriptProvider(&scripts);
-    if (!started || !outcome.ended) {
+    if (!session->outcome.ended) {
         err(fmt::format("kestrel: opening scene: {}",
-                        !started ? "the event did not start"
-                        : !outcome.problem.empty()
-                            ? outcome.problem
-                            : fmt::format("it did not end in {} frames", kFrameLimit)));
+                        !session->outcome.problem.empty() ? session->outcome.problem
+                        : frames == 0                     ? std::string("the event did not start")
+                                      : fmt::format("it did not end in {} frames", frames)));
         return false;
     }
     out(fmt::format("kestrel: opening scene: ended after {} frames; the party:", frames));
     for (const std::string& line : DescribeParty())
         out("kestrel: opening scene:   " + line);
     return true;
+}
+
+bool OpeningSceneDemo::Run(eng::EngineHost& host, const Writer& out, const Writer& err) {
+    OpeningSceneDemo demo;
+    const Start start = demo.Begin(out, err);
+    if (start != Start::Started)
+        return start == Start::NothingToRun;
+    int frames = 0;
+    while (demo.Running() && frames < kFrameLimit) {
+        host.RunFrame();
+        ++frames;
+    }
+    return demo.End(frames, out, err);
 }
 
 }  // namespace game

@@ -26,28 +26,42 @@ std::vector<std::string> CharacterTexts() {
     return texts;
 }
 
-// The first of the four snapshots that differs, or empty.
-std::string Difference(const std::string& userBefore, const std::vector<std::string>& charactersBefore,
-                       const std::string& variablesBefore, const FieldLocationState& locationBefore) {
-    if (UserDataManager::Instance().ToJson(false) != userBefore)
-        return "the user data";
-    const std::vector<std::string> characters = CharacterTexts();
-    if (characters.size() != charactersBefore.size())
-        return fmt::format("the character count ({} saved, {} loaded)", charactersBefore.size(),
-                           characters.size());
-    for (std::size_t i = 0; i < characters.size(); ++i)
-        if (characters[i] != charactersBefore[i])
-            return fmt::format("character {}", i + 1);
-    if (ScriptVariables::Instance().ToJson() != variablesBefore)
-        return "the script variables";
-    const std::string location =
-        FieldLocationState::Difference(locationBefore, FieldLocationState::Instance());
-    if (!location.empty())
-        return "the field location: " + location;
-    return {};
+}  // namespace
+
+std::string SaveRoundTrip::UserDataText(double playTime) {
+    UserDataManager& user = UserDataManager::Instance();
+    const double running = user.GetPlayTime();
+    user.SetPlayTime(playTime);
+    std::string text = user.ToJson(false);
+    user.SetPlayTime(running);
+    return text;
 }
 
-}  // namespace
+SaveRoundTrip::Snapshot SaveRoundTrip::Snapshot::Take(double playTime) {
+    Snapshot snapshot;
+    snapshot.userData = UserDataText(playTime);
+    snapshot.characters = CharacterTexts();
+    snapshot.variables = ScriptVariables::Instance().ToJson();
+    snapshot.location.Assign(FieldLocationState::Instance());
+    return snapshot;
+}
+
+std::string SaveRoundTrip::Snapshot::DifferenceFromGame(double playTime) const {
+    if (UserDataText(playTime) != userData)
+        return "the user data";
+    const std::vector<std::string> now = CharacterTexts();
+    if (now.size() != characters.size())
+        return fmt::format("the character count ({} saved, {} loaded)", characters.size(), now.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i] != characters[i])
+            return fmt::format("character {}", i + 1);
+    if (ScriptVariables::Instance().ToJson() != variables)
+        return "the script variables";
+    const std::string where = FieldLocationState::Difference(location, FieldLocationState::Instance());
+    if (!where.empty())
+        return "the field location: " + where;
+    return {};
+}
 
 std::int32_t SaveRoundTrip::EnsureParty(std::int32_t count) {
     UserDataManager& user = UserDataManager::Instance();
@@ -74,18 +88,15 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
 
     // The save manager writes only once it knows its slots.
     co_yield saves.LoadAll();
-    const std::string userBefore = user.ToJson(false);
     const double savedPlayTime = user.GetPlayTime();
-    const std::vector<std::string> charactersBefore = CharacterTexts();
-    const std::string variablesBefore = ScriptVariables::Instance().ToJson();
+    Snapshot before = Snapshot::Take(savedPlayTime);
     result.saveCode = saves.SaveToSlot(slot, nullptr, false);
     if (result.saveCode != 1) {
         result.finished = true;
         co_return;
     }
     // The save wrote the location as it stands after its capture.
-    FieldLocationState locationBefore;
-    locationBefore.Assign(FieldLocationState::Instance());
+    before.location.Assign(FieldLocationState::Instance());
 
     // Nothing of the running game may help the load: it must come from the file alone.
     user.Clear();
@@ -102,7 +113,7 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
         const double loadTime = eng::Time::unscaledTimeAsDouble() - loadStart;
         if (ahead >= 0.0 && ahead <= loadTime + 1e-6)
             user.SetPlayTime(savedPlayTime);
-        result.difference = Difference(userBefore, charactersBefore, variablesBefore, locationBefore);
+        result.difference = before.DifferenceFromGame(user.GetPlayTime());
         result.equal = result.difference.empty();
     }
     result.finished = true;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
+#include "game/state/field/FieldLocationState.h"
 
 namespace game {
 
@@ -28,6 +30,25 @@ struct SaveRoundTripResult {
 // variables) and master data.
 class SaveRoundTrip {
 public:
+    // What a save holds of the running game and a load must give back: the user data, every character, the
+    // script variables and the field location.
+    struct Snapshot {
+        std::string userData;
+        std::vector<std::string> characters;
+        std::string variables;
+        FieldLocationState location;
+
+        // The running game as it stands; the user data's play time reads as `playTime` (a running game counts
+        // it on every frame, so two moments compare with it set alike).
+        static Snapshot Take(double playTime);
+        // The first of the four parts in which the running game differs from this snapshot ("the user data",
+        // "character 2", "the script variables", "the field location: ..."), or empty. The running game's
+        // play time reads as `playTime`.
+        std::string DifferenceFromGame(double playTime) const;
+    };
+    // The user data's text with the play time read as `playTime`.
+    static std::string UserDataText(double playTime);
+
     // Run as a coroutine of a behaviour (it yields the save manager's routines). It fills `result`, which
     // must outlive it, and ends; it never waits for ever, because the load ends on a read failure as well.
     static eng::Routine Run(std::int32_t slot, SaveRoundTripResult& result);

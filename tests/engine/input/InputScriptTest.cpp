@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
@@ -76,6 +77,19 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
         {"pad South -0.1 2 3", "VALUE '-0.1' is outside 0..1"},
         {"stick LeftStick 0 -1.01 2 3", "Y '-1.01' is outside -1..1"},
         {"stick RightStick 2 0 2 3", "X '2' is outside -1..1"},
+        // Frames counted from a mark.
+        {"tap Return title+0", "line 1: FRAME 'title+0' does not count whole frames from 1"},
+        {"tap Return title+", "FRAME 'title+' does not count whole frames"},
+        {"tap Return title+x", "FRAME 'title+x' does not count whole frames"},
+        {"tap Return +5", "FRAME '+5' is not a whole number from 1"},
+        {"tap Return ti.tle", "'ti.tle' is not a mark name"},
+        {"hold S title+5 20", "TO '20' must count from the same mark as FROM ('title')"},
+        {"hold S 5 title+20", "TO 'title+20' must count from the same start as FROM (a frame number)"},
+        {"hold S title+5 menu+20", "TO 'menu+20' must count from the same mark as FROM ('title')"},
+        {"hold S title+5 title+5", "TO (5) must be greater than FROM (5)"},
+        {"until", "expected 'until MARK'"},
+        {"until 12", "'12' is not a mark name"},
+        {"until a\nuntil b", "line 2: a second 'until' line (the first is line 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,6 +117,53 @@ TEST_F(InputScriptTest, LinesStartingAfterTheLastFrameAreToldByLine) {
                             "never takes effect",
                             "input script line 7: frame 200 is after the run's last frame (120); the line "
                             "never takes effect"}));
+}
+
+// A line counted from a mark waits for the host to set it, then acts on the frames after the mark's frame;
+// the lines of other marks keep waiting, and a mark set again keeps its first frame.
+TEST_F(InputScriptTest, LinesCountedFromAMarkActAfterTheFrameTheMarkIsSetOn) {
+    const char* text = R"(tap Return title+2
+hold S title title+3
+tap Escape field
+until field
+mouse 4 5 1
+)";
+    InputScript& script = InputScript::Current();
+    script.Merge(InputScript::Parse(text));
+    ASSERT_EQ(script.MarkUses().size(), 2u);
+    EXPECT_EQ(script.MarkUses()[0].name, "title");
+    EXPECT_EQ(script.MarkUses()[0].line, 1u);
+    EXPECT_EQ(script.MarkUses()[1].name, "field");
+    EXPECT_EQ(script.MarkUses()[1].line, 3u);
+    ASSERT_TRUE(script.UntilMark().has_value());
+    EXPECT_EQ(script.UntilMark()->name, "field");
+    EXPECT_EQ(script.UntilMark()->line, 4u);
+
+    Frames(5);
+    EXPECT_EQ(Input::mousePosition(), eng::Vector3(4.0f, 5.0f, 0.0f)) << "frame lines act at once";
+    EXPECT_FALSE(Input::GetKey(KeyCode::S)) << "nothing counted from a mark before it is set";
+    script.SetMark("title", eng::Time::frameCount());  // frame 5
+    script.SetMark("title", eng::Time::frameCount() + 40);
+    EXPECT_EQ(script.MarkFrame("title"), 5);
+    EXPECT_FALSE(script.MarkFrame("field").has_value());
+    Frames(1);  // 6: title+1
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::S));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    Frames(1);  // 7: title+2
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKey(KeyCode::S));
+    Frames(1);  // 8: title+3, the end of the hold
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::S));
+    Frames(10);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "the field's line waits for its own mark";
+
+    // A script merged after its mark was set takes the mark's frame.
+    script.Merge(InputScript::Parse("tap Z title+20\n"));  // frame 25
+    script.SetMark("field", eng::Time::frameCount());      // frame 18
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Frames(6);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Z));
 }
 
 TEST_F(InputScriptTest, ApiRejectsSpansThatHoldNothing) {

@@ -301,6 +301,13 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "input script line 2: X '1.5' is outside -1..1"},
         {script, "pad South 2 3 4\n", "input script line 1: VALUE '2' is outside 0..1"},
         {script, "tapp Return 2\n", "input script line 1: unknown command 'tapp'"},
+        // Lines counted from the playthrough's stages.
+        {script, "tap Space title+5\n\ntap Return titel+9\n",
+         "input script line 3: 'titel' is not a stage of the playthrough (boot, title, new-game, opening, "
+         "elder, mistwood, battle, tonic, save, title-again, continue, arrival)"},
+        {script, "until boots\n", "input script line 1: 'boots' is not a stage of the playthrough"},
+        {script, "tap Space title+0\n", "input script line 1: FRAME 'title+0' does not count whole frames"},
+        {script, "until arrival\nuntil title\n", "input script line 2: a second 'until' line"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

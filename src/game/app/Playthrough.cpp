@@ -1,0 +1,437 @@
+#include "game/app/Playthrough.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "game/app/BootProgress.h"
+#include "game/app/OpeningSceneDemo.h"
+#include "game/app/SaveFolderSnapshot.h"
+#include "game/event/manager/EventManager.h"
+#include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/view/FieldCapture.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/SaveSlotRecord.h"
+#include "game/state/script/ScriptVariableKind.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/storage/SaveFileCodec.h"
+#include "game/system/storage/StoredFileSecrets.h"
+
+namespace game {
+
+namespace {
+
+// The game's lines the stages wait for.
+constexpr const char* kTitlePrompt = "Title menu: press any key";
+constexpr const char* kNewGameSetUp = "New game: set up";
+constexpr const char* kFieldEntered = "Field: entered map";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot "};
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage)
+    : lastStage_(std::min(lastStage, PlaythroughStage::All().size() - 1)),
+      out_(std::move(out)),
+      err_(std::move(err)),
+      next_(std::min(firstStage, lastStage_)),
+      stageFrame_(eng::Time::frameCount()) {
+    Remember();
+}
+
+void Playthrough::Remember() {
+    itemsBefore_ = Items();
+    partyBefore_ = Party();
+    victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
+    if (PlaythroughStage::All()[next_ < PlaythroughStage::All().size() ? next_ : 0].name == "save")
+        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+}
+
+Playthrough::~Playthrough() = default;
+
+const std::vector<Playthrough::Observer>& Playthrough::Observers() {
+    // One for each stage of PlaythroughStage::All(), in its order.
+    static const std::vector<Observer> observers = {
+        &Playthrough::Booted,         &Playthrough::TitleShown,
+        &Playthrough::NewGameEntered, &Playthrough::OpeningPartyFormed,
+        &Playthrough::JourneyFlagSet, &Playthrough::RoadEntered,
+        &Playthrough::BattleWon,      &Playthrough::TonicUsed,
+        &Playthrough::SlotWritten,    &Playthrough::TitleShownAgain,
+        &Playthrough::SlotLoaded,     &Playthrough::ArrivedWhereSaved,
+    };
+    return observers;
+}
+
+void Playthrough::OnGameLine(const std::string& text) {
+    if (state_ != State::Playing)
+        return;
+    for (const char* watched : kWatched)
+        if (text.find(watched) != std::string::npos)
+            lines_.emplace_back(eng::Time::frameCount(), text);
+}
+
+bool Playthrough::Seen(const std::string& text) const {
+    for (const auto& [frame, line] : lines_)
+        if (frame >= stageFrame_ && line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+Playthrough::State Playthrough::AfterFrame(eng::EngineHost&) {
+    if (state_ != State::Playing)
+        return state_;
+    const std::int64_t frame = eng::Time::frameCount();
+    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
+    const std::vector<Observer>& observers = Observers();
+    while (state_ == State::Playing) {
+        if (BootProgress::Instance().HasFailed()) {
+            Stop(fmt::format("start-up failed at {}", BootProgress::Instance().FailedStage()));
+            break;
+        }
+        if (next_ == 3)
+            DriveOpening(frame);
+        if (state_ != State::Playing)
+            break;
+        const std::optional<std::string> facts = (this->*observers[next_])();
+        if (state_ != State::Playing)
+            break;
+        if (facts) {
+            Reach(next_, frame, *facts);
+            continue;
+        }
+        const PlaythroughStage& waited = stages[next_];
+        if (frame - stageFrame_ >= waited.frameLimit)
+            Stop(fmt::format("not reached within {} frames{}: it waited for {}", waited.frameLimit,
+                             next_ == 0 ? std::string() : fmt::format(" of stage {}", next_),
+                             waited.waitsFor));
+        break;
+    }
+    return state_;
+}
+
+void Playthrough::Reach(std::size_t stage, std::int64_t frame, const std::string& facts) {
+    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
+    out_(fmt::format("kestrel: stage {} of {}, {}: frame {}: {}", stage + 1, stages.size(),
+                     stages[stage].title, frame, facts));
+    eng::InputScript::Current().SetMark(stages[stage].name, frame);
+    next_ = stage + 1;
+    stageFrame_ = frame;
+    Remember();
+    if (stage < lastStage_)
+        return;
+    state_ = State::Finished;
+    if (next_ < stages.size()) {
+        std::vector<std::string> later;
+        for (std::size_t i = next_; i < stages.size(); ++i)
+            later.emplace_back(stages[i].name);
+        out_(fmt::format(
+            "kestrel: playthrough: the input script ends with stage {} ({}); stages {} to {} ({}) "
+            "are not in the script yet",
+            next_, stages[stage].name, next_ + 1, stages.size(), Joined(later)));
+    }
+}
+
+void Playthrough::Stop(const std::string& why) {
+    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
+    state_ = State::Stopped;
+    stopReason_ = fmt::format("stage {} of {} ({}) {}", next_ + 1, stages.size(), stages[next_].name, why);
+    err_("kestrel: playthrough stopped: " + stopReason_);
+    if (opening_ != nullptr && opening_->Running())
+        opening_->End(static_cast<int>(eng::Time::frameCount() - openingStart_), out_, err_);
+}
+
+void Playthrough::StopEarly(const std::string& why) {
+    if (state_ == State::Playing)
+        Stop(fmt::format("not reached: {}; it waited for {}", why, PlaythroughStage::All()[next_].waitsFor));
+}
+
+void Playthrough::WriteSummary() const {
+    const std::size_t total = PlaythroughStage::All().size();
+    std::string outcome;
+    if (state_ == State::Stopped)
+        outcome = "stopped at " + stopReason_;
+    else if (state_ == State::Playing)
+        outcome = "still playing";
+    else if (next_ == total)
+        outcome = "every stage played";
+    else
+        outcome = fmt::format("played as far as the input script goes (stage {}, {})", next_,
+                              PlaythroughStage::All()[next_ - 1].name);
+    out_(fmt::format("kestrel: playthrough: {} of {} stages reached, {} frames, {:.2f} s game time, {}; {}",
+                     next_, total, eng::Time::frameCount(), eng::Time::time(), Describe(Spot()), outcome));
+}
+
+// --- what the stages look at -----------------------------------------------------------------------------
+
+std::optional<Playthrough::FieldSpot> Playthrough::Spot() {
+    const FieldMapController* camera = FieldCapture::Instance().GetMapController();
+    const FieldEntity* map = camera != nullptr ? camera->GetCurrentMap() : nullptr;
+    const FieldActor* player = camera != nullptr ? camera->GetPlayer() : nullptr;
+    if (map == nullptr || player == nullptr)
+        return std::nullopt;
+    const eng::Vector3 tile = camera->WorldToTile(player->transform()->position());
+    const eng::Vector3 facing = player->GetFacing();
+    return FieldSpot{map->GetId(), map->GetName(), static_cast<std::int32_t>(tile.x),
+                     static_cast<std::int32_t>(tile.y), DirectionUtil::ToFlags({facing.x, facing.y})};
+}
+
+std::string Playthrough::Describe(const std::optional<FieldSpot>& spot) {
+    if (!spot)
+        return "not on the field";
+    return fmt::format("map {} ({}) at tile ({}, {}) facing {}", spot->map, spot->mapName, spot->x, spot->y,
+                       spot->facing);
+}
+
+std::vector<Playthrough::Member> Playthrough::Party() {
+    std::vector<Member> party;
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters()) {
+        if (character == nullptr)
+            continue;
+        const PartyMemberStatus* status = character->GetParameters();
+        std::string name = character->GetName();
+        if (name.empty())
+            name = fmt::format("character {}", character->GetCharacterId());
+        party.push_back({std::move(name), status == nullptr ? 0 : status->GetCurrentHp(),
+                         status == nullptr ? 0 : status->GetMaxHp()});
+    }
+    return party;
+}
+
+std::string Playthrough::DescribeParty(const std::vector<Member>& party) {
+    if (party.empty())
+        return "party: none";
+    std::vector<std::string> members;
+    for (const Member& member : party)
+        members.push_back(fmt::format("{} {}/{} HP", member.name, member.hp, member.maxHp));
+    return "party: " + Joined(members);
+}
+
+std::map<std::int32_t, Playthrough::Item> Playthrough::Items() {
+    std::map<std::int32_t, Item> items;
+    for (const auto& item : UserDataManager::Instance().GetItemsA()) {
+        if (item == nullptr)
+            continue;
+        Item& entry = items[item->GetItemId()];
+        entry.name = item->GetPlainName();
+        if (entry.name.empty())
+            entry.name = fmt::format("item {}", item->GetItemId());
+        entry.count += item->GetCount();
+    }
+    return items;
+}
+
+std::string Playthrough::DescribeItems(const std::map<std::int32_t, Item>& items) {
+    if (items.empty())
+        return "items: none";
+    std::vector<std::string> texts;
+    for (const auto& [id, item] : items)
+        texts.push_back(fmt::format("{} x{}", item.name, item.count));
+    return "items: " + Joined(texts);
+}
+
+// --- the stages ------------------------------------------------------------------------------------------
+
+std::optional<std::string> Playthrough::Booted() {
+    const BootProgress& progress = BootProgress::Instance();
+    if (!progress.IsFinished())
+        return std::nullopt;
+    return fmt::format("start-up finished (last step: {})", progress.LastStage());
+}
+
+std::optional<std::string> Playthrough::TitleShown() {
+    if (!Seen(kTitlePrompt))
+        return std::nullopt;
+    return std::string("the title shows its prompt");
+}
+
+std::optional<std::string> Playthrough::NewGameEntered() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!Seen(kNewGameSetUp) || !Seen(kFieldEntered) || !spot)
+        return std::nullopt;
+    return fmt::format("{}; {}; {}; money {}", Describe(spot), DescribeParty(Party()), DescribeItems(Items()),
+                       UserDataManager::Instance().GetMoney());
+}
+
+void Playthrough::DriveOpening(std::int64_t frame) {
+    if (opening_ != nullptr) {
+        if (!openingTried_ && !opening_->Running()) {
+            openingTried_ = true;
+            if (!opening_->End(static_cast<int>(frame - openingStart_), out_, err_))
+                Stop("not reached: the host's run of the opening scene failed");
+        }
+        return;
+    }
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (frame - stageFrame_ < kOpeningGrace || !idle || UserDataManager::Instance().Characters().size() != 1)
+        return;
+    opening_ = std::make_unique<OpeningSceneDemo>();
+    openingStart_ = frame;
+    out_(fmt::format(
+        "kestrel: playthrough: the field started no opening scene in {} frames; the host runs the "
+        "'{}' event",
+        kOpeningGrace, OpeningSceneDemo::kEventName));
+    switch (opening_->Begin(out_, err_)) {
+        case OpeningSceneDemo::Start::Started:
+            break;
+        case OpeningSceneDemo::Start::NothingToRun:
+            openingTried_ = true;
+            break;
+        case OpeningSceneDemo::Start::Failed:
+            openingTried_ = true;
+            Stop("not reached: the opening scene's event did not start");
+            break;
+    }
+}
+
+std::optional<std::string> Playthrough::OpeningPartyFormed() {
+    const std::vector<Member> party = Party();
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (party.size() < 4 || !idle)
+        return std::nullopt;
+    return DescribeParty(party);
+}
+
+std::optional<std::string> Playthrough::JourneyFlagSet() {
+    if (ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) == 0)
+        return std::nullopt;
+    return fmt::format("script flag FlagA0 {} set; {}", kJourneyFlag, Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::RoadEntered() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != kRoadMap)
+        return std::nullopt;
+    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::BattleWon() {
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    if (victories <= victoriesBefore_)
+        return std::nullopt;
+    return fmt::format("a battle won (battles won: {}); {}", victories, DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::TonicUsed() {
+    const std::map<std::int32_t, Item> items = Items();
+    std::vector<std::string> changed;
+    bool usedUp = false;
+    for (const auto& [id, before] : itemsBefore_) {
+        const auto now = items.find(id);
+        const std::int32_t count = now == items.end() ? 0 : now->second.count;
+        if (count != before.count)
+            changed.push_back(fmt::format("{} {} -> {}", before.name, before.count, count));
+        usedUp = usedUp || count < before.count;
+    }
+    for (const auto& [id, now] : items)
+        if (!itemsBefore_.contains(id))
+            changed.push_back(fmt::format("{} 0 -> {}", now.name, now.count));
+    const std::vector<Member> party = Party();
+    std::vector<std::string> raised;
+    for (std::size_t i = 0; i < party.size() && i < partyBefore_.size(); ++i)
+        if (party[i].name == partyBefore_[i].name && party[i].hp > partyBefore_[i].hp)
+            raised.push_back(fmt::format("{} {} -> {}", party[i].name, partyBefore_[i].hp, party[i].hp));
+    if (!usedUp || raised.empty())
+        return std::nullopt;
+    return fmt::format("items changed: {}; HP raised: {}", Joined(changed), Joined(raised));
+}
+
+std::optional<std::string> Playthrough::SlotWritten() {
+    if (saveFolder_ == nullptr)
+        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    const std::string slotName = fmt::format("slot {}", kSaveSlot);
+    std::string file;
+    for (const std::string& changed : saveFolder_->Changed())
+        if (SaveFolderSnapshot::Describe(changed) == slotName)
+            file = changed;
+    if (file.empty())
+        return std::nullopt;
+    // The file must read back through the stored-file codec to what the game held when it saved.
+    const std::filesystem::path path = saveFolder_->folder() / file;
+    std::optional<SaveSlotRecord> record;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A stored file is a byte-order mark and one Base64 line.
+        if (stored.starts_with(kByteOrderMark))
+            stored.erase(0, kByteOrderMark.size());
+        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+            stored.pop_back();
+        record = SaveSlotRecord::FromJson(SaveFileCodec::DecryptText(stored, StoredFileSecrets::Password(),
+                                                                     StoredFileSecrets::Salt(),
+                                                                     StoredFileSecrets::Iterations()));
+    } catch (const std::exception& error) {
+        Stop(fmt::format("failed: {} ({}) does not decode: {}", slotName, path.string(), error.what()));
+        return std::nullopt;
+    }
+    if (!record) {
+        Stop(fmt::format("failed: {} ({}) holds no save record", slotName, path.string()));
+        return std::nullopt;
+    }
+    if (record->userData != SaveRoundTrip::UserDataText(record->playTime)) {
+        Stop(fmt::format("failed: the user data in {} ({}) is not what the game holds", slotName,
+                         path.string()));
+        return std::nullopt;
+    }
+    savedPlayTime_ = record->playTime;
+    saved_ = SaveRoundTrip::Snapshot::Take(savedPlayTime_);
+    savedSpot_ = Spot();
+    return fmt::format("{} written in {} (file {}); it decodes to the user data the game holds; {}; {}",
+                       slotName, saveFolder_->folder().string(), file, Describe(savedSpot_),
+                       DescribeItems(Items()));
+}
+
+std::optional<std::string> Playthrough::TitleShownAgain() {
+    if (!Seen(kTitlePrompt))
+        return std::nullopt;
+    return std::string("the title shows its prompt again");
+}
+
+std::optional<std::string> Playthrough::SlotLoaded() {
+    if (!Seen(fmt::format("Load: slot {} loaded", kSaveSlot)))
+        return std::nullopt;
+    return fmt::format("slot {} loaded; {}", kSaveSlot, DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::ArrivedWhereSaved() {
+    if (!Seen(kFieldEntered))
+        return std::nullopt;
+    const std::optional<FieldSpot> spot = Spot();
+    if (!saved_) {
+        Stop("failed: the game was loaded, but this run saw no save to compare it with");
+        return std::nullopt;
+    }
+    if (spot != savedSpot_) {
+        Stop(fmt::format("failed: the game stands at {}, saved at {}", Describe(spot), Describe(savedSpot_)));
+        return std::nullopt;
+    }
+    const std::string difference = saved_->DifferenceFromGame(savedPlayTime_);
+    if (!difference.empty()) {
+        Stop("failed: the loaded game differs from the saved one in " + difference);
+        return std::nullopt;
+    }
+    return fmt::format(
+        "{}, as saved; {}; {}; the user data, {} characters, the script variables and the field "
+        "location equal to the save",
+        Describe(spot), DescribeParty(Party()), DescribeItems(Items()), saved_->characters.size());
+}
+
+}  // namespace game

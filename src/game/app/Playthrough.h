@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/PlaythroughStage.h"
+#include "game/app/SaveRoundTrip.h"
+
+namespace eng {
+class EngineHost;
+}
+
+namespace game {
+
+class OpeningSceneDemo;
+class SaveFolderSnapshot;
+
+// The host's side of the sample game's scripted playthrough. The game is played only through the input
+// script; after every frame the host runs, the playthrough looks at the game (its state and its own log
+// lines) for the stage it waits for, writes one line with the stage's facts when it comes, and sets the
+// stage's mark in the running input script, so that the script's lines counted from it become due. Each
+// stage has a frame limit counted from the stage before it: when it passes, the run stops and says what it
+// waited for. The playthrough ends with the last stage its input script plays.
+//
+// Until the field starts the new game's opening scene by itself, the playthrough runs the data folder's
+// `opening` event once the field has had a moment to start it (OpeningSceneDemo).
+class Playthrough {
+public:
+    enum class State { Playing, Finished, Stopped };
+
+    // Frames the field has, after a new game entered it, to start the opening scene itself.
+    static constexpr int kOpeningGrace = 30;
+    // The slot the playthrough saves to and continues from.
+    static constexpr std::int32_t kSaveSlot = 1;
+    // The journey's flag the elder sets: script flag FlagA0 10.
+    static constexpr std::int32_t kJourneyFlag = 10;
+    // The map the gate leads to.
+    static constexpr std::int32_t kRoadMap = 2;
+
+    using Writer = std::function<void(const std::string&)>;
+
+    // Plays the stages up to and including the one at `lastStage` (a place in PlaythroughStage::All()).
+    // Ordinary lines go to `out`, a stop to `err`. A game already under way starts at `firstStage`, the
+    // stages before it taken as played, with the game as it stands as what the first stage compares with.
+    Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage = 0);
+    ~Playthrough();
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+
+    // One of the game's lines, as the console writes it.
+    void OnGameLine(const std::string& text);
+    // After each frame the host ran: writes a line for every stage reached (several may come in one frame),
+    // stops at a frame limit or a failed start-up, and answers the state.
+    State AfterFrame(eng::EngineHost& host);
+    // The run ended while the playthrough still played (the frames given ran out, the game quit, the run
+    // failed): tells why, naming the stage it waited for.
+    void StopEarly(const std::string& why);
+    // Stages reached, frames, game time, where the player stands, and how the run ended.
+    void WriteSummary() const;
+
+    State state() const { return state_; }
+    std::size_t reached() const { return next_; }
+
+private:
+    struct FieldSpot {
+        std::int32_t map = 0;
+        std::string mapName;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t facing = 0;
+        bool operator==(const FieldSpot&) const = default;
+    };
+    struct Member {
+        std::string name;
+        std::int32_t hp = 0;
+        std::int32_t maxHp = 0;
+    };
+    struct Item {
+        std::string name;
+        std::int32_t count = 0;
+    };
+    using Observer = std::optional<std::string> (Playthrough::*)();
+
+    static const std::vector<Observer>& Observers();
+    static std::optional<FieldSpot> Spot();
+    static std::string Describe(const std::optional<FieldSpot>& spot);
+    static std::vector<Member> Party();
+    static std::string DescribeParty(const std::vector<Member>& party);
+    static std::map<std::int32_t, Item> Items();
+    static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
+
+    // Whether the game wrote a line holding `text` since the frame the stage before was reached.
+    bool Seen(const std::string& text) const;
+    void Reach(std::size_t stage, std::int64_t frame, const std::string& facts);
+    // Keeps what the stage waited for next compares with.
+    void Remember();
+    void Stop(const std::string& why);
+    void DriveOpening(std::int64_t frame);
+
+    std::optional<std::string> Booted();
+    std::optional<std::string> TitleShown();
+    std::optional<std::string> NewGameEntered();
+    std::optional<std::string> OpeningPartyFormed();
+    std::optional<std::string> JourneyFlagSet();
+    std::optional<std::string> RoadEntered();
+    std::optional<std::string> BattleWon();
+    std::optional<std::string> TonicUsed();
+    std::optional<std::string> SlotWritten();
+    std::optional<std::string> TitleShownAgain();
+    std::optional<std::string> SlotLoaded();
+    std::optional<std::string> ArrivedWhereSaved();
+
+    std::size_t lastStage_;
+    Writer out_;
+    Writer err_;
+    State state_ = State::Playing;
+    std::size_t next_ = 0;
+    std::int64_t stageFrame_ = 0;
+    std::string stopReason_;
+    // The watched game lines, by the frame they were written on.
+    std::vector<std::pair<std::int64_t, std::string>> lines_;
+    // What the stage before the one waited for left: the items, the party's HP and the battles won.
+    std::map<std::int32_t, Item> itemsBefore_;
+    std::vector<Member> partyBefore_;
+    std::int32_t victoriesBefore_ = 0;
+    // The save folder's files as they were when the save stage began, and what the save held.
+    std::unique_ptr<SaveFolderSnapshot> saveFolder_;
+    std::optional<SaveRoundTrip::Snapshot> saved_;
+    double savedPlayTime_ = 0.0;
+    std::optional<FieldSpot> savedSpot_;
+    std::unique_ptr<OpeningSceneDemo> opening_;
+    std::int64_t openingStart_ = 0;
+    bool openingTried_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,346 @@
+#include "game/app/Playthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/core/Coroutine.h"
+#include "game/app/HostOptions.h"
+#include "game/app/HostRun.h"
+#include "game/app/PlaythroughStage.h"
+#include "game/app/SaveRoundTrip.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/UserDataRestore.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::HostRun;
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// The host run on the sample data with an input script, as `make run` starts it; the playthrough makes its
+// own save folder unless the test gives one.
+class PlaythroughTest : public ::testing::Test {
+protected:
+    PlaythroughTest() {
+        static int serial = 0;
+        root = fs::temp_directory_path() /
+               ("kestrel-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~PlaythroughTest() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        for (const fs::path& folder : madeFolders)
+            fs::remove_all(folder, ignored);
+    }
+
+    int Run(const fs::path& script, std::vector<std::string> more = {}) {
+        out.str("");
+        err.str("");
+        std::vector<std::string> args{"--data", testing_support::SampleDataRoot().string(), "--input",
+                                      script.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        const int status = HostRun::Main(args, out, err, testing_support::SourceRoot());
+        // The fresh folder the run saved in, as it says.
+        static const std::regex saving("kestrel: playthrough: stages 1 to \\d+ of 12, saving in (.*)");
+        lastFolder.clear();
+        std::smatch match;
+        for (const std::string& line : LinesOf(out.str()))
+            if (std::regex_match(line, match, saving))
+                lastFolder = match[1].str();
+        if (!lastFolder.empty())
+            madeFolders.push_back(lastFolder);
+        return status;
+    }
+    fs::path Script(const std::string& text) {
+        const fs::path path = root / ("script-" + std::to_string(++scripts) + ".txt");
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Printed() const { return out.str() + err.str(); }
+
+    fs::path root;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::string lastFolder;
+    std::vector<fs::path> madeFolders;
+    int scripts = 0;
+};
+
+const fs::path& SampleScript() {
+    static const fs::path path = testing_support::SourceRoot() / "apps/kestrel/input/playthrough.txt";
+    return path;
+}
+
+// The sample's own script, as `make run` plays it: the stages in order with their facts, the line that says
+// where the script ends, the summary, a fresh save folder of the run's own, and the same log on a second run.
+TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
+    ASSERT_EQ(Run(SampleScript()), HostRun::kSucceeded) << Printed();
+    EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("kestrel:"), std::string::npos) << "the host has nothing to report\n"
+                                                             << err.str();
+    const std::string firstFolder = lastFolder;
+    ASSERT_FALSE(firstFolder.empty()) << out.str();
+    EXPECT_TRUE(fs::is_directory(firstFolder));
+    EXPECT_EQ(fs::path(firstFolder).parent_path(),
+              fs::absolute(testing_support::SourceRoot() / game::HostOptions::kPlaythroughSaves)
+                  .lexically_normal());
+    EXPECT_EQ(fs::path(firstFolder).filename().string().rfind("playthrough-", 0), 0u) << firstFolder;
+
+    const std::vector<std::string> lines = LinesOf(out.str());
+    const std::vector<std::string> stages = Starting(lines, "kestrel: stage ");
+    const std::vector<std::regex> expected = {
+        std::regex(
+            R"(kestrel: stage 1 of 12, boot: frame \d+: start-up finished \(last step: title music 69 playing.*\))"),
+        std::regex(R"(kestrel: stage 2 of 12, title: frame \d+: the title shows its prompt)"),
+        std::regex(
+            R"(kestrel: stage 3 of 12, new game: frame \d+: map 1 \(emberford\) at tile \(12, 14\) facing 4; )"
+            R"(party: Ada (\d+)/\1 HP; items: Herb Tonic x5; money 200)"),
+        std::regex(
+            R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
+            R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP)"),
+    };
+    ASSERT_GE(stages.size(), expected.size()) << out.str();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
+    // Each stage comes on a later frame than the one before, or the same.
+    int previous = 0;
+    for (const std::string& stage : stages) {
+        const int frame = std::stoi(stage.substr(stage.find(": frame ") + 8));
+        EXPECT_GE(frame, previous) << stage;
+        previous = frame;
+    }
+
+    const std::size_t played = stages.size();
+    const std::vector<std::string> summary = Starting(lines, "kestrel: playthrough: ");
+    ASSERT_FALSE(summary.empty());
+    const std::regex summaryForm(
+        fmt::format(R"(kestrel: playthrough: {} of 12 stages reached, \d+ frames, )"
+                    R"(\d+\.\d\d s game time, (map \d+ \(\w+\) at tile \(\d+, \d+\) )"
+                    R"(facing \d+|not on the field); (.*))",
+                    played));
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(summary.back(), match, summaryForm)) << summary.back();
+    if (played < 12) {
+        EXPECT_EQ(match[2].str(), fmt::format("played as far as the input script goes (stage {}, {})", played,
+                                              game::PlaythroughStage::All()[played - 1].name));
+        EXPECT_EQ(Starting(lines,
+                           "kestrel: playthrough: the input script ends with stage " + std::to_string(played))
+                      .size(),
+                  1u)
+            << out.str();
+    } else {
+        EXPECT_EQ(match[2].str(), "every stage played");
+    }
+    EXPECT_EQ(out.str().find("save demo"), std::string::npos) << "the playthrough runs no save demo";
+
+    // A second run: its own fresh folder, and otherwise the same log line for line.
+    const std::string firstLog = out.str();
+    ASSERT_EQ(Run(SampleScript()), HostRun::kSucceeded) << Printed();
+    ASSERT_NE(lastFolder, firstFolder);
+    const auto normalised = [](std::string text, const std::string& folder) {
+        for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+            text.replace(at, folder.size(), "<saves>");
+        return text;
+    };
+    EXPECT_EQ(LinesOf(normalised(out.str(), lastFolder)), LinesOf(normalised(firstLog, firstFolder)));
+}
+
+// A stage that never comes stops the run at its frame limit, naming the stage and what it waited for; so do
+// frames that run out first. Either way the summary follows and the exit status is 1.
+TEST_F(PlaythroughTest, AStageThatNeverComesStopsTheRunNamingIt) {
+    const game::PlaythroughStage& newGame = game::PlaythroughStage::All()[2];
+    const struct {
+        std::string script;
+        std::vector<std::string> more;
+        std::string stop;
+        std::size_t reached;
+    } cases[] = {
+        // Nothing chooses New Game at the title.
+        {"until new-game\n",
+         {},
+         fmt::format("kestrel: playthrough stopped: stage 3 of 12 (new-game) not reached within {} frames of "
+                     "stage 2: it waited for {}",
+                     newGame.frameLimit, newGame.waitsFor),
+         2},
+        // A save folder given on the command line is the one the playthrough uses.
+        {"until title\n",
+         {"--frames", "40", "--saves", (root / "given").string()},
+         "kestrel: playthrough stopped: stage 1 of 12 (boot) not reached: the run's 40 frames ran out; it "
+         "waited for start-up to finish",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(Run(Script(c.script), c.more), HostRun::kFailed);
+        EXPECT_EQ(LinesOf(err.str()), std::vector<std::string>{c.stop}) << Printed();
+        if (!c.more.empty()) {
+            EXPECT_EQ(lastFolder, (root / "given").string());
+            madeFolders.pop_back();
+        }
+        const std::vector<std::string> summary = Starting(LinesOf(out.str()), "kestrel: playthrough: ");
+        ASSERT_FALSE(summary.empty());
+        EXPECT_EQ(
+            summary.back().rfind(fmt::format("kestrel: playthrough: {} of 12 stages reached", c.reached), 0),
+            0u)
+            << summary.back();
+        EXPECT_NE(summary.back().find("; stopped at " + c.stop.substr(c.stop.find("stage "))),
+                  std::string::npos)
+            << summary.back();
+    }
+}
+
+// The second half of the playthrough on a game under way (no field, so the stages' game lines are handed in
+// as the field and the title would write them): a battle won, a Herb Tonic used, the save checked against
+// its file, the title again, the load, and the arrival compared with the save.
+class PlaythroughStagesTest : public MasterDataTestBase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadAll());
+        game::UserDataManager::Instance().Clear();
+        game::UserDataRestore::Install();
+    }
+    static eng::Routine Save(int& code) {
+        co_yield game::SaveManager::Instance().LoadAll();
+        code = game::SaveManager::Instance().SaveToSlot(game::Playthrough::kSaveSlot, nullptr, false);
+    }
+    static eng::Routine Load(bool& loaded) {
+        game::UserDataManager::Instance().Clear();
+        game::ScriptVariables::Instance().Clear();
+        game::FieldLocationState::Instance().Reset();
+        co_yield game::SaveManager::Instance().LoadAll();
+        co_yield game::SaveManager::Instance().LoadGame(game::Playthrough::kSaveSlot,
+                                                        [&loaded](bool ok) { loaded = ok; });
+    }
+    // Runs frames until the playthrough has reached `stages` stages or stopped.
+    bool PlayUntil(game::Playthrough& play, std::size_t stages) {
+        for (int frame = 0; frame < 600; ++frame) {
+            host.RunFrame();
+            if (play.AfterFrame(host) != game::Playthrough::State::Playing || play.reached() >= stages)
+                return play.reached() >= stages;
+        }
+        return false;
+    }
+};
+
+TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameAgainstTheSave) {
+    const std::size_t battle = *game::PlaythroughStage::Find("battle");
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    ASSERT_EQ(game::SaveRoundTrip::EnsureParty(4), 4);
+    game::PartyRules::AddItemById(1, 5);
+    game::PartyFacade::Instance().Reset();
+    for (std::int32_t place = 0; place < 4; ++place)
+        game::PartyFacade::Instance().SetActiveEntry(place, user.Characters().at(place)->GetId(), 1);
+    // The party's members as stored (the party list hands out copies).
+    const auto member = [&user](std::size_t place) { return user.Characters().at(place)->GetParameters(); };
+    member(1)->SetCurrentHp(10);
+
+    for (const bool changedAfterLoad : {false, true}) {
+        SCOPED_TRACE(changedAfterLoad ? "the loaded game is changed" : "the loaded game stands as saved");
+        std::vector<std::string> lines;
+        std::vector<std::string> errors;
+        game::Playthrough play(
+            game::PlaythroughStage::All().size() - 1, [&](const std::string& line) { lines.push_back(line); },
+            [&](const std::string& line) { errors.push_back(line); }, battle);
+        ASSERT_FALSE(PlayUntil(play, battle + 1)) << "nothing has happened yet";
+
+        user.SetVictoryCount(user.GetVictoryCount() + 1);
+        ASSERT_TRUE(PlayUntil(play, battle + 1)) << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_NE(lines.back().find(", battle: frame "), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(fmt::format("a battle won (battles won: {}); party: character 1 ",
+                                                user.GetVictoryCount())),
+                  std::string::npos)
+            << lines.back();
+
+        // An item used up and a member's HP raised, both told.
+        const std::int32_t hp = member(1)->GetCurrentHp();
+        game::PartyRules::RemoveItemById(1, 1);
+        ASSERT_TRUE(PlayUntil(play, battle + 1)) << "an item alone is not the tonic stage";
+        EXPECT_FALSE(PlayUntil(play, battle + 2));
+        member(1)->SetCurrentHp(hp + 30);
+        ASSERT_TRUE(PlayUntil(play, battle + 2)) << fmt::format("{}", fmt::join(errors, "\n"));
+        const std::string herbs = lines.back().substr(lines.back().find("items changed: "));
+        EXPECT_EQ(herbs.rfind(fmt::format("items changed: {} {} -> {}; HP raised: character 2 {} -> {}",
+                                          "item 1", 5 - (changedAfterLoad ? 1 : 0),
+                                          4 - (changedAfterLoad ? 1 : 0), hp, hp + 30),
+                              0),
+                  0u)
+            << lines.back();
+
+        int code = 0;
+        data->StartCoroutine(Save(code));
+        ASSERT_TRUE(PlayUntil(play, battle + 3)) << fmt::format("{}", fmt::join(errors, "\n"));
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(lines.back().find("slot 1 written in " + game::SaveManager::GetSaveDirectory() + " (file "),
+                  std::string::npos)
+            << lines.back();
+        EXPECT_NE(lines.back().find("it decodes to the user data the game holds"), std::string::npos);
+
+        play.OnGameLine("[General] Title menu: press any key");
+        ASSERT_TRUE(PlayUntil(play, battle + 4));
+        bool loaded = false;
+        data->StartCoroutine(Load(loaded));
+        ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 600));
+        ASSERT_FALSE(PlayUntil(play, battle + 5)) << "the load's own line tells that it happened";
+        play.OnGameLine("[General] Load: slot 1 loaded; map 1 requested");
+        ASSERT_TRUE(PlayUntil(play, battle + 5));
+
+        if (changedAfterLoad)
+            user.SetMoney(user.GetMoney() + 1);
+        play.OnGameLine("[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4");
+        if (!changedAfterLoad) {
+            ASSERT_TRUE(PlayUntil(play, battle + 6)) << fmt::format("{}", fmt::join(errors, "\n"));
+            EXPECT_EQ(play.state(), game::Playthrough::State::Finished);
+            EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
+            EXPECT_NE(
+                lines.back().find("item 1 x4; the user data, 4 characters, the script variables and the "
+                                  "field location equal to the save"),
+                std::string::npos)
+                << lines.back();
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_FALSE(PlayUntil(play, battle + 6));
+            EXPECT_EQ(play.state(), game::Playthrough::State::Stopped);
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{
+                          "kestrel: playthrough stopped: stage 12 of 12 (arrival) failed: the loaded game "
+                          "differs from the saved one in the user data"});
+        }
+    }
+}
+
+}  // namespace
