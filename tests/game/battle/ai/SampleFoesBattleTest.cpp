@@ -9,12 +9,16 @@
 #include "engine/math/Random.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/PatternBehaviour.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -126,6 +130,30 @@ TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderT
     HealParty();
     eng::Random::InitState(7);
     EXPECT_EQ(Round(), first) << "the same foe hits the same member for the same damage";
+}
+
+TEST_P(SampleFoesBattleTest, AFoeLeavesItsTurnWithoutAPatternGroupOrAMemberAbleToBeStruck) {
+    ASSERT_FALSE(foes.empty());
+    game::EnemyAiController& first = dynamic_cast<game::EnemyAiController&>(*foes[0]->GetController());
+    // A foe like the first but of pattern group 0: its turn is its battle script's.
+    const auto scripted = master_test::MakeRecord<game::EnemyRecord>(
+        {{0, foes[0]->GetUnitRecord()->GetId()}, {10, 30}, {game::PatternBehaviour::kPatternGroupColumn, 0}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->InitFromMaster(*scripted);
+    game::EnemyBattleUnit unit(scripted.get(), std::move(status));
+    unit.SetSlotIndex(9);
+    game::EnemyAiController controller;
+    controller.Init(&unit, &Battle().GetRoster());
+    controller.Act();
+    EXPECT_TRUE(posted.empty()) << "group 0 chooses nothing";
+
+    // Every member knocked out: nobody to strike.
+    const game::ConditionRecord* knockedOut = data->Get<game::ConditionRecord>(1);
+    ASSERT_EQ(knockedOut->GetConditionId(), 5);
+    for (auto& member : party)
+        member->GetParameters()->Conditions().push_back(knockedOut);
+    first.Act();
+    EXPECT_TRUE(posted.empty()) << "no member can be struck";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formations, SampleFoesBattleTest, ::testing::Values(1, 2, 3, 4, 5, 6));
