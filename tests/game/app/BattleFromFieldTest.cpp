@@ -2,14 +2,15 @@
 // keys), the opening scene's party, Mistwood Road entered, the player set down in the road's encounter zone,
 // the encounter checker's step at its threshold (the road's group rolled on the seeded generator) and the end
 // of that step, then the battle played by keys only (the input script `battle_from_field.txt`): every member
-// attacks, the battle is won, the result window is closed by Decide and the field comes back with the party
-// as the battle left it (a blow the fixture deals Brann in the battle stays).
+// attacks while the foes strike back on their turns, the battle is won, the result window is closed by Decide
+// and the field comes back with the party as the battle left it (the foes' blows stay).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,16 +136,8 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     EXPECT_GE(formation, 1);
     EXPECT_LE(formation, 4) << "one of the road's formations";
 
-    // A blow Brann takes in the battle (the foes' own choices come with their battle scripts).
     game::BattleManager& battle = game::BattleManager::Instance();
     ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
-    game::OwnedCharacter* brann = nullptr;
-    for (game::BattleUnit* unit : battle.GetPartyUnits())
-        if (unit->GetCharacter() != nullptr && unit->GetCharacter()->GetName() == "Brann")
-            brann = unit->GetCharacter();
-    ASSERT_NE(brann, nullptr);
-    const std::int32_t hurt = brann->GetParameters()->GetCurrentHp() / 2;
-    brann->GetParameters()->SetCurrentHp(hurt);
 
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
     const auto resultShown = [] {
@@ -154,6 +147,12 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     };
     ASSERT_TRUE(host.RunUntil(resultShown, 3000)) << "the sample's result window shows\n" << Log();
     EXPECT_EQ(MainState(), 13) << "the battle waits for it";
+    // What the foes' blows left of each member when the battle was won.
+    std::map<std::string, std::int32_t> leftHp;
+    for (game::BattleUnit* unit : battle.GetPartyUnits())
+        if (unit->GetCharacter() != nullptr)
+            leftHp[unit->GetCharacter()->GetName()] = unit->GetParameters()->GetCurrentHp();
+    ASSERT_EQ(leftHp.size(), 4u);
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 1500)) << Log();
     EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
@@ -168,14 +167,15 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
         attacks += line.find("physical attack") != std::string::npos ? 1 : 0;
     EXPECT_GE(attacks, 2u) << "the members' Attack orders were played";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
-    // The field's party is as the battle left it.
+    // The field's party is as the battle left it: the foes' blows stay for the menu's Herb Tonic.
+    int hurt = 0;
     for (const auto& character : user.Characters()) {
         const std::int32_t hp = character->GetParameters()->GetCurrentHp();
-        if (character->GetName() == "Brann")
-            EXPECT_EQ(hp, hurt) << "Brann's wound stays for the menu's Herb Tonic";
-        else
-            EXPECT_EQ(hp, character->GetParameters()->GetMaxHp()) << character->GetName();
+        EXPECT_EQ(hp, leftHp[character->GetName()]) << character->GetName();
+        EXPECT_GT(hp, 0) << character->GetName() << " still stands";
+        hurt += hp < character->GetParameters()->GetMaxHp() ? 1 : 0;
     }
+    EXPECT_GE(hurt, 1) << "a foe hurt a member\n" << Log();
 
     // The battle scene takes the road's next encounter as well: the same keys win it.
     checker->SetEnabled(true);

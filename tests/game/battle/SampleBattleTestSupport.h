@@ -16,12 +16,13 @@
 
 namespace battle_test {
 
-// "The Lantern Road" as it ships, in battle: the sample party and the foes of formation 1 as battle units.
+// "The Lantern Road" as it ships, in battle: the sample party and the foes of a formation (1 unless a test
+// asks for another) as battle units.
 class SampleBattleTest : public party_test::SamplePartyTest {
 protected:
-    // Creates the sample party and stands its members in the roster from `firstSlot` on, then formation 1's
+    // Creates the sample party and stands its members in the roster from `firstSlot` on, then the formation's
     // foes at their places.
-    void FillRoster(game::BattleUnitRoster& roster, int firstSlot) {
+    void FillRoster(game::BattleUnitRoster& roster, int firstSlot, int formationId = 1) {
         CreateSampleParty();
         int slot = firstSlot;
         for (const auto& character : game::UserDataManager::Instance().Characters()) {
@@ -30,7 +31,7 @@ protected:
             roster.AddPartyUnit(unit.get());
             party.push_back(std::move(unit));
         }
-        const game::FormationRecord* formation = data->Get<game::FormationRecord>(1);
+        const game::FormationRecord* formation = data->Get<game::FormationRecord>(formationId);
         ASSERT_NE(formation, nullptr);
         for (int place = 1; place <= 9; ++place) {
             const game::EnemyRecord* record = data->Get<game::EnemyRecord>(formation->GetSlotEnemy(place));

@@ -1,6 +1,7 @@
 #include "game/battle/ai/EnemyBehaviour.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/BehaviourSeams.h"
 #include "game/battle/ai/EnemyAiController.h"
+#include "game/battle/ai/PatternBehaviour.h"
+#include "game/battle/ai/PatternChoice.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/core/RandomUtil.h"
 #include "game/core/WrapMath.h"
@@ -129,6 +132,23 @@ void EnemyBehaviour::AddScore(std::int32_t amount, const BattleUnit* other) {
         scoreToggle_ = false;
         score_ = WrapMath::Add(score_, WrapMath::Mul(2, amount));
     }
+}
+
+void EnemyBehaviour::Act() {
+    BattleUnit* owner = GetOwner();
+    const MasterRecord* monster = owner == nullptr ? nullptr : owner->GetUnitRecord();
+    if (monster == nullptr || monster->GetInt(PatternBehaviour::kPatternGroupColumn) == 0)
+        return;
+    const std::optional<std::int32_t> rolled =
+        PatternChoice::RollPattern(monster->GetInt(PatternBehaviour::kPatternGroupColumn));
+    const AbilityRecord* ability = rolled ? AiRecords::Ability(*rolled) : nullptr;
+    if (ability == nullptr)
+        return;
+    const std::optional<UnitList> targets = PatternBehaviour::TargetsFor(*owner, *ability);
+    if (!targets || targets->empty())
+        return;
+    if (ActionPtr action = BuildAction(ability->GetId(), &*targets, kTurnActionKind))
+        SubmitAction(std::move(action));
 }
 
 AiBehaviourBase::ActionPtr EnemyBehaviour::BuildAction(std::int32_t abilityId, const UnitList* targets,

@@ -12,11 +12,11 @@ namespace game {
 class AbilityRecord;
 class EnemyAiController;
 
-// The default behaviour of a foe. It makes no turn choice of its own: the battle scripts choose for it
-// through the enemy controller's forwarders (IAiBehaviourHooks; hook 11 is SubmitActionWith), and it keeps
-// the turn state they read and set: eight flags, a score synchronised with the battle host's value, a held
-// object, and the hold tests of the foe's conditions. Its one choice is the replacement ability of a
-// confused foe.
+// The default behaviour of a foe. The battle scripts choose for it through the enemy controller's forwarders
+// (IAiBehaviourHooks; hook 11 is SubmitActionWith), and it keeps the turn state they read and set: eight
+// flags, a score synchronised with the battle host's value, a held object, and the hold tests of the foe's
+// conditions. Its own choices are the turn of a foe whose monster record names a pattern group (int 65) and
+// the replacement ability of a confused foe.
 class EnemyBehaviour final : public EnemyBehaviourBase, public IAiBehaviourHooks {
 public:
     using EnemyBehaviourBase::UnitList;
@@ -27,12 +27,18 @@ public:
     static constexpr std::int32_t kFallenCondition = 5;
     static constexpr std::int32_t kHiddenCondition = 659;
     static constexpr std::int32_t kDoubleScoreRecord = 275;
+    // The action kind of a foe's own turn choice.
+    static constexpr std::int32_t kTurnActionKind = 0;
 
     // Flag E and the score toggle start set.
     EnemyBehaviour();
 
-    // --- the behaviour hooks: none chooses anything ----------------------------------------------------
-    void Act() override {}
+    // --- the behaviour hooks ----------------------------------------------------------------------------
+    // The foe's turn (its gauge is full and it has nothing waiting): the ability its monster record's pattern
+    // group (int 65) rolls, on the targets the ability's target kind picks (PatternBehaviour's rules), built
+    // as BuildAction builds (so a confused foe picks again) and submitted as an ordinary turn action (kind
+    // 0). A foe of group 0, or whose roll or targets give nothing, leaves its turn to its battle script.
+    void Act() override;
     void ActAlt() override {}
     void OnHitA(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}
     void OnHitB(const UnitList&, BattleUnit*, const MasterRecord*, const MasterRecord*) override {}

@@ -36,41 +36,41 @@ void PatternBehaviour::Choose(std::int32_t kind) {
     const AbilityRecord* ability = AiRecords::Ability(*rolled);
     if (ability == nullptr)
         return;
+    const std::optional<UnitList> targets = TargetsFor(owner, *ability);
+    if (!targets)
+        return;
+    if (ActionPtr action = PatternChoice::Build(owner, *targets, *ability, kind))
+        SubmitAction(std::move(action));
+}
+
+std::optional<AiBehaviourBase::UnitList> PatternBehaviour::TargetsFor(BattleUnit& owner,
+                                                                      const MasterRecord& ability) {
+    BattleManager& battle = BattleManager::Instance();
     const UnitList party = PatternChoice::Able(battle.GetPartyUnits());
     const UnitList enemies = PatternChoice::Able(battle.GetEnemyUnits());
-    UnitList targets;
-    switch (ability->GetInt(18)) {
+    switch (ability.GetInt(kTargetKindColumn)) {
         case 1:
-            targets = PatternChoice::PickOne(party);
-            break;
+            return PatternChoice::PickOne(party);
         case 2:
-            targets = party;
-            break;
+            return party;
         case 4:
-            targets = enemies;
-            break;
+            return enemies;
         case 5:
-            targets = {&owner};
-            break;
+            return UnitList{&owner};
         case 6:
         case 14:
-            targets = RandomUtil::Chance(50, 100) ? enemies : PatternChoice::PickOne(enemies);
-            break;
+            return RandomUtil::Chance(50, 100) ? enemies : PatternChoice::PickOne(enemies);
         case 7:
         case 8:
         case 9:
         case 12:
         case 13:
-            return;
+            return std::nullopt;
         case 16:
-            targets = AiTargetRules::FilterByFormationRow(&owner, {}, enemies);
-            break;
+            return AiTargetRules::FilterByFormationRow(&owner, {}, enemies);
         default:
-            targets = PatternChoice::PickOne(enemies);
-            break;
+            return PatternChoice::PickOne(enemies);
     }
-    if (ActionPtr action = PatternChoice::Build(owner, targets, *ability, kind))
-        SubmitAction(std::move(action));
 }
 
 }  // namespace game

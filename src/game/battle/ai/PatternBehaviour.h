@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/battle/ai/AiBehaviourBase.h"
 
@@ -11,6 +12,7 @@ namespace game {
 class PatternBehaviour final : public AiBehaviourBase {
 public:
     static constexpr int kPatternGroupColumn = 65;
+    static constexpr int kTargetKindColumn = 18;
 
     explicit PatternBehaviour(std::int32_t monsterId) : monsterId_(monsterId) {}
 
@@ -27,6 +29,9 @@ public:
     // Rolls the ability, picks its targets by its target kind (int 18) and submits it. A missing monster
     // record writes a line to the battle log; no row, no ability or no target: nothing.
     void Choose(std::int32_t kind);
+    // The targets the owner's ability takes by its target kind (int 18): the party side is the foes' and
+    // both sides are kept to the units able to act. None when the kind means no action.
+    static std::optional<UnitList> TargetsFor(BattleUnit& owner, const MasterRecord& ability);
 
 private:
     std::int32_t monsterId_;

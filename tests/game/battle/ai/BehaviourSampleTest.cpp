@@ -91,19 +91,23 @@ TEST_F(BehaviourSampleTest, WithTheHideSwitchOnAdaAttacksALivingMireRatByHerself
     EXPECT_EQ(posted[0]->kind, 12);
 }
 
-TEST_F(BehaviourSampleTest, AMireRatsControllerHoldsTheDefaultEnemyBehaviourAndPostsTheAttackItsHookIsGiven) {
+TEST_F(BehaviourSampleTest,
+       AMireRatsControllerHoldsTheDefaultEnemyBehaviourBitesOnItsTurnAndPostsTheAttackItsHookIsGiven) {
     game::EnemyBattleUnit& rat = *foes[0];
     auto& controller = dynamic_cast<game::EnemyAiController&>(ControllerOf(rat));
     ASSERT_NE(dynamic_cast<game::EnemyBehaviour*>(controller.GetBehaviour()), nullptr);
     controller.Act();
-    EXPECT_TRUE(posted.empty()) << "it makes no choice of its own";
-    const Units target{party[1].get()};
-    controller.UseAbility(10, &target);  // the rat's Bite
-    ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0]->actor, &rat);
+    ASSERT_EQ(posted.size(), 1u) << "its turn rolls its pattern group: the Bite";
     EXPECT_EQ(posted[0]->GetFirstCommand()->GetId(), 10);
-    EXPECT_EQ(posted[0]->targets, target);
-    EXPECT_EQ(posted[0]->kind, 0);
+    ASSERT_EQ(posted[0]->targets.size(), 1u);
+    EXPECT_TRUE(posted[0]->targets.front()->IsPartyUnit());
+    const Units target{party[1].get()};
+    controller.UseAbility(10, &target);  // the rat's Bite, as a battle script would ask
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[1]->actor, &rat);
+    EXPECT_EQ(posted[1]->GetFirstCommand()->GetId(), 10);
+    EXPECT_EQ(posted[1]->targets, target);
+    EXPECT_EQ(posted[1]->kind, 0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         SampleBattleTest::SetUp();
         scene = eng::GameObject::Create("battle scene");
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
-        FillRoster(Battle().GetRoster(), 1);
+        FillRoster(Battle().GetRoster(), 1, formationId);
     }
 
     static void RunAsVariant(std::int32_t id) {
@@ -63,6 +63,8 @@ protected:
 
     eng::GameObject* scene = nullptr;
     std::vector<std::unique_ptr<game::MasterRecord>> commands;
+    // The formation whose foes stand in the roster; a test sets another before SetUp.
+    int formationId = 1;
 };
 
 }  // namespace time_test

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "game/battle/ai/EnemyAiController.h"
+#include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/PatternBehaviour.h"
+#include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EnemyRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/party/PartyTestSupport.h"
+
+namespace {
+
+using ActionPtr = std::shared_ptr<game::BattleAction>;
+
+// The sample's foes on their turns, build variant 6 with its formula rules and task factory: each foe of the
+// formation holds its controller, the roster records what they post, and a posted action is played on its
+// target as the queue would play it.
+class SampleFoesBattleTest : public time_test::TimeSystemTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        formationId = GetParam();
+        provider = std::make_shared<party_test::TestRules>();
+        provider->base16 = 100;
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
+        TimeSystemTest::SetUp();
+        RunAsVariant(6);
+        game::BattleImplementations::Register();
+        game::BattleImplementations::InitAtBattleStart();
+        game::BattleActionTaskFactory::Register();
+        game::ActionTaskFactoryRegistry::Instance().Init();
+        game::RecordGroups::ResetGroups();
+        game::RecordGroups::FillMemberIds();
+        game::RecordGroups::FillPairIdsB();
+        game::RecordGroups::FillMemberKinds();
+        game::RecordGroups::FillConditionValues();
+        game::RecordGroups::FillPairIdsA();
+        Battle().SetActive(true);
+        game::BattleUnitRoster& roster = Battle().GetRoster();
+        roster.SetActionHandler([this](ActionPtr action) { posted.push_back(std::move(action)); });
+        for (auto& unit : foes) {
+            auto controller = std::make_unique<game::EnemyAiController>();
+            controller->Init(unit.get(), &roster);
+            unit->SetController(std::move(controller));
+        }
+        Battle().GetConditionManager().StartBattleAsync();
+        while (!Battle().GetConditionManager().StepBattleStart()) {
+        }
+    }
+
+    // One turn of every foe, in slot order, each posted action played on its target. Answers, per action:
+    // the actor's slot, the ability, the target's party place and the HP it lost.
+    std::vector<std::tuple<int, int, int, int>> Round() {
+        std::vector<std::tuple<int, int, int, int>> blows;
+        for (auto& foe : foes) {
+            const std::size_t before = posted.size();
+            dynamic_cast<game::EnemyAiController&>(*foe->GetController()).Act();
+            if (posted.size() == before)
+                continue;
+            EXPECT_EQ(posted.size(), before + 1) << "one action a turn";
+            const ActionPtr& action = posted.back();
+            EXPECT_EQ(action->actor, foe.get());
+            EXPECT_EQ(action->kind, 0) << "an ordinary turn action";
+            EXPECT_EQ(action->targets.size(), 1u) << "one party member";
+            if (action->targets.size() != 1)
+                continue;
+            game::BattleUnit* target = action->targets.front();
+            int place = -1;
+            for (std::size_t i = 0; i < party.size(); ++i)
+                if (party[i].get() == target)
+                    place = static_cast<int>(i);
+            EXPECT_GE(place, 0) << "the target is a party member";
+            const int hp = target->GetParameters()->GetCurrentHp();
+            game::ActionEffectPlayer player(*action);
+            player.Start();
+            Battle().GetConditionManager().UpdateUnit(target);
+            blows.emplace_back(foe->GetSlotIndex(), action->GetFirstCommand()->GetId(), place,
+                               hp - target->GetParameters()->GetCurrentHp());
+        }
+        return blows;
+    }
+    void HealParty() {
+        for (auto& member : party)
+            member->GetParameters()->SetCurrentHp(member->GetParameters()->GetMaxHp());
+    }
+
+    std::shared_ptr<party_test::TestRules> provider;
+    std::vector<ActionPtr> posted;
+};
+
+// The abilities each foe's pattern group rolls (Mire Rat, Thornling, Ash Wisp, Stone Beetle); the Lantern
+// Shade and the Hollow Warden leave their turns to their battle scripts.
+const std::map<int, std::set<int>> kFoeAbilities = {{1, {10}}, {2, {10, 11}}, {3, {15}}, {4, {16}}};
+
+TEST_P(SampleFoesBattleTest, EachFoeStrikesAPartyMemberOnItsTurnTheSameWayUnderTheSameSeed) {
+    ASSERT_FALSE(foes.empty());
+    eng::Random::InitState(7);
+    const auto first = Round();
+    std::size_t acting = 0;
+    for (auto& foe : foes)
+        acting += kFoeAbilities.contains(foe->GetUnitRecord()->GetId()) ? 1 : 0;
+    ASSERT_EQ(first.size(), acting) << "every foe with pattern rows acts, the others post nothing";
+    for (const auto& [slot, ability, place, lost] : first) {
+        game::BattleUnit* actor = nullptr;
+        for (auto& foe : foes)
+            if (foe->GetSlotIndex() == slot)
+                actor = foe.get();
+        ASSERT_NE(actor, nullptr);
+        EXPECT_TRUE(kFoeAbilities.at(actor->GetUnitRecord()->GetId()).contains(ability))
+            << "foe " << actor->GetUnitRecord()->GetId() << " used ability " << ability;
+        EXPECT_GT(lost, 0) << "slot " << slot << " hurt party member " << place;
+    }
+    for (auto& member : party)
+        EXPECT_GT(member->GetParameters()->GetCurrentHp(), 0) << "one round fells nobody";
+
+    HealParty();
+    eng::Random::InitState(7);
+    EXPECT_EQ(Round(), first) << "the same foe hits the same member for the same damage";
+}
+
+TEST_P(SampleFoesBattleTest, AFoeLeavesItsTurnWithoutAPatternGroupOrAMemberAbleToBeStruck) {
+    ASSERT_FALSE(foes.empty());
+    game::EnemyAiController& first = dynamic_cast<game::EnemyAiController&>(*foes[0]->GetController());
+    // A foe like the first but of pattern group 0: its turn is its battle script's.
+    const auto scripted = master_test::MakeRecord<game::EnemyRecord>(
+        {{0, foes[0]->GetUnitRecord()->GetId()}, {10, 30}, {game::PatternBehaviour::kPatternGroupColumn, 0}});
+    auto status = std::make_unique<game::BattleUnitStatus>();
+    status->InitFromMaster(*scripted);
+    game::EnemyBattleUnit unit(scripted.get(), std::move(status));
+    unit.SetSlotIndex(9);
+    game::EnemyAiController controller;
+    controller.Init(&unit, &Battle().GetRoster());
+    controller.Act();
+    EXPECT_TRUE(posted.empty()) << "group 0 chooses nothing";
+
+    // Every member knocked out: nobody to strike.
+    const game::ConditionRecord* knockedOut = data->Get<game::ConditionRecord>(1);
+    ASSERT_EQ(knockedOut->GetConditionId(), 5);
+    for (auto& member : party)
+        member->GetParameters()->Conditions().push_back(knockedOut);
+    first.Act();
+    EXPECT_TRUE(posted.empty()) << "no member can be struck";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formations, SampleFoesBattleTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+}  // namespace
