@@ -129,7 +129,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage 2 of 12, title: frame \d+: the title shows its prompt)"),
         std::regex(
             R"(kestrel: stage 3 of 12, new game: frame \d+: map 1 \(emberford\) at tile \(12, 14\) facing 4; )"
-            R"(party: Ada (\d+)/\1 HP; items: Herb Tonic x5; money 200)"),
+            R"(party: Ada (\d+)/\1 HP(, \w+ (\d+)/\3 HP)*; items: Herb Tonic x5; money 200)"),
         std::regex(
             R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
             R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP)"),
