@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Text.h"
+#include "game/core/UiExtensions.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -60,6 +62,22 @@ void ItemListPanel::SwapEntries(std::size_t first, std::size_t second) {
 std::int32_t ItemListPanel::RestoreCursor(std::int32_t state) const {
     const auto found = remembered_.find(state);
     return found == remembered_.end() ? 0 : ClampCursor(found->second, rows_.size());
+}
+
+void ItemListPanel::SetDescription(const std::string& text) {
+    descriptionLocked_ = true;
+    UiExtensions::SetTextSafe(description.get(), text);
+}
+
+void ItemListPanel::RefreshDescription() {
+    descriptionLocked_ = false;
+    if (rows_.empty()) {
+        UiExtensions::SetTextSafe(description.get(), "");
+        return;
+    }
+    const ItemRowRecord& row = rows_[static_cast<std::size_t>(RestoreCursor(kUseListState))];
+    const bool extra = showExtraText_ && row.extraText.find_first_not_of(" \t\r\n") != std::string::npos;
+    UiExtensions::SetTextSafe(description.get(), extra ? row.extraText : row.description);
 }
 
 }  // namespace game::items

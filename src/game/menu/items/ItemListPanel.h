@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "game/ui/managers/ItemRowRecord.h"
+
+namespace eng {
+class Text;
+}
 
 namespace game {
 class OwnedItem;
@@ -22,6 +27,11 @@ namespace game::items {
 class ItemListPanel : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kUnlistedState = 2;
+    // The list state whose remembered cursor names the described row.
+    static constexpr std::int32_t kUseListState = 1;
+
+    // Prefab setting.
+    eng::Ref<eng::Text> description;
 
     // Listed: state not 2, count not 0 and not all of it in use.
     static std::vector<std::shared_ptr<OwnedItem>> Filter(
@@ -40,6 +50,12 @@ public:
     // The remembered cursor of the state, clamped to the rows (0 when none is remembered).
     std::int32_t RestoreCursor(std::int32_t state) const;
     void StoreCursor(std::int32_t state, std::int32_t index) { remembered_[state] = index; }
+    // A text of the page's own in the description area; the next automatic description leaves it.
+    void SetDescription(const std::string& text);
+    // The cursor row's description again (its extra text when it has one and extra texts are shown).
+    void RefreshDescription();
+    void SetShowExtraText(bool on) { showExtraText_ = on; }
+    bool descriptionLocked() const { return descriptionLocked_; }
 
     const std::vector<ItemRowRecord>& rows() const { return rows_; }
     const std::vector<std::int32_t>& storedOrder() const { return order_; }
@@ -50,6 +66,8 @@ private:
     std::vector<ItemRowRecord> rows_;
     std::vector<std::int32_t> order_;
     std::map<std::int32_t, std::int32_t> remembered_;
+    bool showExtraText_ = false;
+    bool descriptionLocked_ = false;
 };
 
 }  // namespace game::items

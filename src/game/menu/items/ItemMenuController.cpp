@@ -4,6 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemTargetPanel.h"
@@ -11,7 +14,9 @@
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game::items {
 
@@ -138,18 +143,74 @@ void ItemMenuController::OnItemDecided(const ItemRowRecord& item) {
     if (item.kind != 1)
         return;
     std::shared_ptr<OwnedItem> owned;
-    for (const auto& candidate : UserDataManager::Instance().GetItemsA())
+    for (const auto& candidate : UserDataManager::Instance().GetAllItems())
         if (candidate != nullptr && candidate->GetId() == item.masterId) {
             owned = candidate;
             break;
         }
-    if (owned == nullptr || !PartyRules::IsUsableInField(owned.get())) {
+    // An item without its effect set is refused like one the rules refuse.
+    const EffectSetRecord* set = ItemTargetPanel::EffectSetOf(owned.get());
+    if (owned == nullptr || set == nullptr || !PartyRules::IsUsableInField(owned.get())) {
         PlaySe(kRefusedSe);
+        return;
+    }
+    eng::Ref<ItemMenuController> self(this);
+    const std::int32_t kind = set->GetEffectKindId(0);
+    if (kind == kNotifyingUseKind) {
+        PlaySe(kDecideSe);
+        const std::int32_t value = set->GetEffectParameter(0, 0);
+        PartyRules::UseLearnItem(owned->GetId(), [self, value](bool done) {
+            if (self)
+                self->OnNotifyingUseDone(done, value);
+        });
+        return;
+    }
+    if (kind == kTeachingUseKind) {
+        const std::int32_t textRecord = set->GetEffectParameter(0, 2);
+        PartyRules::UseLearnItem(owned->GetId(), [self, textRecord](bool done) {
+            if (self)
+                self->OnTeachingUseDone(done, textRecord);
+        });
         return;
     }
     PlaySe(kDecideSe);
     current_ = item;
     ChangeMode(kUseOnMembers);
+}
+
+void ItemMenuController::OnNotifyingUseDone(bool done, std::int32_t value) {
+    if (!done) {
+        PlaySe(kRefusedSe);
+        return;
+    }
+    NotifyOverlay(value, 0);
+}
+
+void ItemMenuController::OnTeachingUseDone(bool done, std::int32_t textRecordId) {
+    if (!done) {
+        PlaySe(kRefusedSe);
+        return;
+    }
+    PlaySe(ConfigManager::GetVariantId() == kTeachingVariant ? kTeachingVariantSe : kDecideSe);
+    const ContentRecord* record = RecordLookup::Find<ContentRecord>(textRecordId);
+    const std::string text = record != nullptr && MessageTable::HasInstance()
+                                 ? MessageTable::Instance()->Get(record->GetString1(), true)
+                                 : std::string();
+    if (itemList)
+        itemList->SetDescription(text);
+    ChangeMode(kUseList, true);
+    if (descriptionRoutine_ && !descriptionRoutine_.IsFinished())
+        StopCoroutine(descriptionRoutine_);
+    descriptionRoutine_ = StartCoroutine([](ItemMenuController* page) -> eng::Routine {
+        co_yield eng::WaitForSeconds{kDescriptionHoldSeconds};
+        if (page->itemList)
+            page->itemList->RefreshDescription();
+    }(this));
+}
+
+void ItemMenuController::NotifyOverlay(std::int32_t value, std::int32_t extra) {
+    if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
+        MenuOverlayController::Instance()->Notify(value, extra);
 }
 
 void ItemMenuController::PlaySe(std::int32_t id) {

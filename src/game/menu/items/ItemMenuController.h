@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/menu/items/MenuFramePage.h"
@@ -34,6 +35,13 @@ public:
     static constexpr std::int32_t kDecideSe = 2;
     static constexpr std::int32_t kRefusedSe = 4;
     static constexpr float kOffScreen = 10000.0f;
+    // Effect kinds used at once from the list through the party rules' action use: the first tells the menu
+    // overlay, the second writes its text into the list's description for a while.
+    static constexpr std::int32_t kNotifyingUseKind = 28;
+    static constexpr std::int32_t kTeachingUseKind = 47;
+    static constexpr std::int32_t kTeachingVariant = 5;
+    static constexpr std::int32_t kTeachingVariantSe = 905;
+    static constexpr float kDescriptionHoldSeconds = 3.0f;
 
     // Prefab settings.
     eng::Ref<ItemListPanel> itemList;
@@ -53,6 +61,9 @@ public:
     bool Back();
     void OnItemDecided(const ItemRowRecord& item);
     void OnTargetPanelClosed() { Back(); }
+    // The ends of the two action uses (the effect's parameters as the use found them).
+    void OnNotifyingUseDone(bool done, std::int32_t value);
+    void OnTeachingUseDone(bool done, std::int32_t textRecordId);
 
     // The page's layer operations: focus shows and hides, decide is back, a mode from the frame shows.
     // The frame makes the page and sets it up; what the frame does with the visibility is its own.
@@ -71,12 +82,15 @@ public:
 
 protected:
     virtual void PlaySe(std::int32_t id);
+    // Hands a value to the menu overlay (nothing when there is none).
+    virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
 
 private:
     std::function<void(bool)> onVisibility_;
     std::int32_t mode_ = kUseList;
     std::optional<ItemRowRecord> current_;
     bool showExtraText_ = false;
+    eng::Coroutine descriptionRoutine_;
 };
 
 }  // namespace game::items
