@@ -118,6 +118,26 @@ void ItemCommandBar::HighlightTab(std::int32_t command) {
         }
 }
 
+void ItemCommandBar::SetTabsInteractable(bool on) {
+    for (const eng::Ref<CommandTabButton>& tab : tabs_)
+        if (tab) {
+            if (tab->button)
+                tab->button->set_interactable(on);
+            UiExtensions::SetGraphicColorSafe(
+                tab->label.get(), UiColorTable::GetColor(tab->highlighted() || on ? UiColorTable::kNormalText
+                                                                                  : UiColorTable::kDimmed));
+        }
+}
+
+void ItemCommandBar::SetOptionListInteractable(bool on) {
+    if (opener)
+        opener->set_interactable(on);
+}
+
+bool ItemCommandBar::IsOptionListInteractable() const {
+    return opener && opener->interactable();
+}
+
 void ItemCommandBar::ResetOptionLabel(bool useKindLabel) {
     UiExtensions::SetTextSafe(openerLabel.get(), useKindLabel
                                                      ? GetOptionLabel(1)

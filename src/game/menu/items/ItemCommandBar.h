@@ -59,6 +59,8 @@ public:
     // Prefab settings.
     eng::Ref<eng::GameObject> tabParent;
     eng::Ref<eng::Text> openerLabel;
+    // The option list's opener button.
+    eng::Ref<eng::Button> opener;
 
     std::function<void(const ItemTabData&)> commandChosen = [](const ItemTabData&) {};
     std::function<void(std::int32_t)> optionConfirmed = [](std::int32_t) {};
@@ -70,6 +72,12 @@ public:
     void OnOptionChosen(std::int32_t kind);
     void ConfirmOption(std::int32_t kind);
     bool IsBusy() const { return confirmPopup_ != nullptr; }
+    // Every tab's button on or off; a tab's label stays bright while it is highlighted or the tabs are on.
+    void SetTabsInteractable(bool on);
+    void SetOptionListInteractable(bool on);
+    bool IsOptionListInteractable() const;
+    void CloseOptionList() { optionListOpen_ = false; }
+    bool IsOptionListOpen() const { return optionListOpen_; }
 
     static std::string GetOptionLabel(std::int32_t kind);
     static std::string GetCaption(std::int32_t kind);

@@ -46,6 +46,49 @@ void ItemListPanel::BuildUseList() {
     rows_ = BuildRows(Filter(UserDataManager::Instance().GetItemsA()), order_);
 }
 
+std::vector<std::shared_ptr<OwnedItem>> ItemListPanel::SortedItems(std::int32_t option) {
+    std::vector<std::shared_ptr<OwnedItem>> items;
+    for (const auto& item : UserDataManager::Instance().GetItemsA())
+        if (item != nullptr)
+            items.push_back(item);
+    const auto nameOf = [](const std::shared_ptr<OwnedItem>& item) {
+        return ItemRowRecord::FromItem(item.get(), item->GetCount()).name;
+    };
+    switch (option) {
+        case kSortByName:
+        case kSortByReading: {
+            std::vector<std::pair<std::string, std::shared_ptr<OwnedItem>>> named;
+            for (const auto& item : items)
+                named.emplace_back(nameOf(item), item);
+            std::stable_sort(named.begin(), named.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < named.size(); ++i)
+                items[i] = named[i].second;
+            break;
+        }
+        case kSortByKind:
+            std::stable_sort(items.begin(), items.end(),
+                             [](const auto& a, const auto& b) { return a->GetKind() < b->GetKind(); });
+            break;
+        case kSortByCount:
+            std::stable_sort(items.begin(), items.end(),
+                             [](const auto& a, const auto& b) { return a->GetCount() > b->GetCount(); });
+            break;
+        default:
+            break;
+    }
+    return items;
+}
+
+void ItemListPanel::SortBy(std::int32_t option) {
+    order_.clear();
+    for (const auto& item : SortedItems(option))
+        if (item->GetMark() != kUnlistedState && item->GetCount() != 0)
+            order_.push_back(item->GetId());
+    PartyRules::SetTrackedIds(order_);
+    rows_ = BuildRows(Filter(UserDataManager::Instance().GetItemsA()), order_);
+}
+
 void ItemListPanel::SwapEntries(std::size_t first, std::size_t second) {
     if (first >= rows_.size() || second >= rows_.size())
         return;

@@ -29,6 +29,11 @@ public:
     static constexpr std::int32_t kUnlistedState = 2;
     // The list state whose remembered cursor names the described row.
     static constexpr std::int32_t kUseListState = 1;
+    // The sort options of the item screen's bar.
+    static constexpr std::int32_t kSortByName = 3;
+    static constexpr std::int32_t kSortByKind = 4;
+    static constexpr std::int32_t kSortByCount = 5;
+    static constexpr std::int32_t kSortByReading = 6;
 
     // Prefab setting.
     eng::Ref<eng::Text> description;
@@ -42,6 +47,13 @@ public:
                                                 const std::vector<std::int32_t>& order);
     // The index within the rows: past the end the final row, never below 0.
     static std::int32_t ClampCursor(std::int32_t index, std::size_t rowCount);
+
+    // The ordinary owned items in the order of a sort option: 3 and 6 by name, 4 by kind, 5 by count (most
+    // first); ties, and any other option, keep the list's own order.
+    static std::vector<std::shared_ptr<OwnedItem>> SortedItems(std::int32_t option);
+    // Stores the listed items in the option's order as the player's order (in the user data too) and
+    // rebuilds the rows.
+    void SortBy(std::int32_t option);
 
     // Rebuilds the rows of the ordinary items from the user data and its stored order.
     void BuildUseList();

@@ -8,6 +8,7 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/state/owned/OwnedItem.h"
@@ -23,6 +24,11 @@ namespace game::items {
 void ItemMenuController::Setup(std::function<void(bool)> onVisibility) {
     onVisibility_ = std::move(onVisibility);
     mode_ = kUseList;
+    if (commandBar) {
+        commandBar->Init();
+        commandBar->commandChosen = [this](const ItemTabData& tab) { OnCommand(tab); };
+        commandBar->optionConfirmed = [this](std::int32_t option) { OnOption(option); };
+    }
     if (targetPanel) {
         targetPanel->Initialize();
         targetPanel->onClose = [this] { OnTargetPanelClosed(); };
@@ -43,11 +49,34 @@ void ItemMenuController::SetMode(std::int32_t mode) {
 
 void ItemMenuController::Show() {
     if (ConfigManager::Instance().IsCursorMemoryOn()) {
-        const std::int32_t start = mode_ == kUseOnMembers || mode_ == kEquipmentDetail ? kUseList : mode_;
-        ChangeMode(start);
-    } else if (mode_ != kUseList) {
-        ChangeMode(kUseList);
+        const bool leftUse = mode_ == kUseOnMembers || mode_ == kEquipmentDetail;
+        if (commandBar)
+            commandBar->HighlightTab(leftUse ? kUseList : commandBar->currentCommand());
+        ChangeMode(leftUse ? kUseList : mode_);
+    } else {
+        if (commandBar)
+            commandBar->HighlightTab(kUseList);
+        if (mode_ != kUseList)
+            ChangeMode(kUseList);
     }
+}
+
+bool ItemMenuController::IsHandlingBack() const {
+    return commandBar && commandBar->IsBusy();
+}
+
+void ItemMenuController::OnCommand(const ItemTabData& tab) {
+    if (tab.commandId != kUseList && tab.commandId != kArrange && tab.commandId != kKeyItems)
+        return;
+    ChangeMode(tab.commandId);
+    PlaySe(kDecideSe);
+}
+
+void ItemMenuController::OnOption(std::int32_t option) {
+    if (itemList)
+        itemList->SortBy(option);
+    ChangeMode(kUseList);
+    PlaySe(kDecideSe);
 }
 
 void ItemMenuController::SetVisible(bool visible) {
@@ -76,6 +105,35 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
         targetPanel->Close();
     if (equipDetail)
         UiExtensions::SetObjectActive(equipDetail->gameObject(), mode == kEquipmentDetail);
+    if (commandBar) {
+        commandBar->SetTabsInteractable(false);
+        commandBar->SetOptionListInteractable(false);
+        commandBar->CloseOptionList();
+        commandBar->ResetOptionLabel(false);
+        switch (mode) {
+            case kUseList:
+                commandBar->HighlightTab(kUseList);
+                commandBar->SetTabsInteractable(true);
+                // Nothing to sort or arrange: the option list stays shut.
+                commandBar->SetOptionListInteractable(
+                    !ItemListPanel::Filter(UserDataManager::Instance().GetItemsA()).empty());
+                break;
+            case kArrange:
+                commandBar->SetTabsInteractable(true);
+                commandBar->ResetOptionLabel(true);
+                commandBar->HighlightTab(0);
+                commandBar->SetOptionListInteractable(true);
+                break;
+            case kKeyItems:
+                commandBar->SetTabsInteractable(true);
+                break;
+            case kUseOnMembers:
+                commandBar->HighlightTab(kUseList);
+                break;
+            default:
+                break;
+        }
+    }
     switch (mode) {
         case kUseList:
         case kArrange:
@@ -112,6 +170,10 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
 }
 
 bool ItemMenuController::Back() {
+    if (commandBar && commandBar->IsOptionListOpen()) {
+        commandBar->CloseOptionList();
+        return true;
+    }
     switch (mode_) {
         case kEquipmentDetail:
             if (equipDetail)

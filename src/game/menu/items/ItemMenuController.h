@@ -18,13 +18,15 @@ class CanvasGroup;
 namespace game::items {
 
 class EquipDetailPanel;
+class ItemCommandBar;
+struct ItemTabData;
 class ItemListPanel;
 class ItemTargetPanel;
 
 // The item page of the pointer-driven field menu (its kind-1 page): one mode at a time (1 use list, 2
 // arrange, 3 key items, 4 use on members, 5 equipment detail), what a decided item does, and its visibility:
 // hidden means off-screen at (10000, 10000, 0) with alpha 0, never inactive. So far the modes switch the
-// lists, the use panel and the equipment detail; the command bar joins with its screen. Main thread only.
+// lists, the use panel, the equipment detail and the looks of the command bar. Main thread only.
 class ItemMenuController : public eng::MonoBehaviour, public MenuFramePage {
 public:
     static constexpr std::int32_t kUseList = 1;
@@ -44,6 +46,7 @@ public:
     static constexpr float kDescriptionHoldSeconds = 3.0f;
 
     // Prefab settings.
+    eng::Ref<ItemCommandBar> commandBar;
     eng::Ref<ItemListPanel> itemList;
     eng::Ref<ItemListPanel> keyItemList;
     eng::Ref<ItemTargetPanel> targetPanel;
@@ -61,6 +64,10 @@ public:
     bool Back();
     void OnItemDecided(const ItemRowRecord& item);
     void OnTargetPanelClosed() { Back(); }
+    // The bar's tabs: commands 1, 2 and 3 open modes 1, 2 and 3 (sound 2); others are ignored.
+    void OnCommand(const ItemTabData& tab);
+    // A confirmed sort option: the list sorted, the use list shown, sound 2.
+    void OnOption(std::int32_t option);
     // The ends of the two action uses (the effect's parameters as the use found them).
     void OnNotifyingUseDone(bool done, std::int32_t value);
     void OnTeachingUseDone(bool done, std::int32_t textRecordId);
@@ -71,7 +78,8 @@ public:
     void SetFocus(bool on) override { SetVisible(on); }
     void SetMode(std::int32_t mode) override;
     bool Decide() override { return Back(); }
-    bool IsHandlingBack() const override { return false; }
+    // While the bar's sort confirmation is open the page takes back requests itself.
+    bool IsHandlingBack() const override;
 
     std::int32_t mode() const { return mode_; }
     const std::optional<ItemRowRecord>& currentItem() const { return current_; }
