@@ -29,6 +29,11 @@ void ItemMenuController::Setup(std::function<void(bool)> onVisibility) {
         commandBar->commandChosen = [this](const ItemTabData& tab) { OnCommand(tab); };
         commandBar->optionConfirmed = [this](std::int32_t option) { OnOption(option); };
     }
+    for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
+        if (list) {
+            list->Initialize();
+            list->onDecided = [this](const ItemRowRecord& item) { OnItemDecided(item); };
+        }
     if (targetPanel) {
         targetPanel->Initialize();
         targetPanel->onClose = [this] { OnTargetPanelClosed(); };
@@ -97,7 +102,11 @@ void ItemMenuController::SetVisible(bool visible) {
 }
 
 void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
-    (void)keepCursor;
+    // Back from the key items, the use panel or the detail the use list keeps its row; reopened from itself
+    // it starts over.
+    const bool keep = mode_ == kKeyItems || mode_ == kUseOnMembers || mode_ == kEquipmentDetail ? true
+                      : mode_ == kUseList                                                       ? false
+                                                                                                : keepCursor;
     for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
         if (list)
             UiExtensions::SetComponentActive(list.get(), false);
@@ -136,15 +145,16 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
     }
     switch (mode) {
         case kUseList:
+            if (itemList)
+                itemList->OpenUseList(keep);
+            break;
         case kArrange:
-            if (itemList) {
-                UiExtensions::SetComponentActive(itemList.get(), true);
-                itemList->BuildUseList();
-            }
+            if (itemList)
+                itemList->OpenArrange();
             break;
         case kKeyItems:
             if (keyItemList)
-                UiExtensions::SetComponentActive(keyItemList.get(), true);
+                keyItemList->OpenKeyItems();
             break;
         case kUseOnMembers: {
             std::shared_ptr<OwnedItem> owned;
@@ -181,6 +191,11 @@ bool ItemMenuController::Back() {
             ChangeMode(kUseList);
             return true;
         case kArrange:
+            // The second pick goes back to the first; the first leaves the mode.
+            if (!itemList || itemList->Cancel())
+                return true;
+            ChangeMode(kUseList);
+            return true;
         case kUseOnMembers:
             ChangeMode(kUseList);
             return true;
