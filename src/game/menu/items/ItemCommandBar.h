@@ -35,6 +35,8 @@ public:
 
     void SetData(const ItemTabData& data, std::function<void(const ItemTabData&)> action);
     void SetHighlighted(bool on);
+    // The label's colour alone: normal or grey.
+    void SetEnabledLook(bool on);
     void OnClick();
     const ItemTabData& data() const { return data_; }
     bool highlighted() const { return highlighted_; }
@@ -68,6 +70,9 @@ public:
     void Init();
     void SelectTab(const ItemTabData& tab);
     void HighlightTab(std::int32_t command);
+    // Only the command's tab may be used: with on it is highlighted, covered and clickable, without it grey,
+    // uncovered and not clickable; every other tab is grey, covered and not clickable.
+    void HighlightTabEx(std::int32_t command, bool on);
     void ResetOptionLabel(bool useKindLabel);
     void OnOptionChosen(std::int32_t kind);
     void ConfirmOption(std::int32_t kind);

@@ -30,10 +30,9 @@ void ItemMenuController::Setup(std::function<void(bool)> onVisibility) {
         commandBar->optionConfirmed = [this](std::int32_t option) { OnOption(option); };
     }
     for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
-        if (list) {
+        if (list)
             list->Initialize();
-            list->onDecided = [this](const ItemRowRecord& item) { OnItemDecided(item); };
-        }
+    InstallDecideActions();
     if (targetPanel) {
         targetPanel->Initialize();
         targetPanel->onClose = [this] { OnTargetPanelClosed(); };
@@ -53,6 +52,7 @@ void ItemMenuController::SetMode(std::int32_t mode) {
 }
 
 void ItemMenuController::Show() {
+    InstallDecideActions();
     if (ConfigManager::Instance().IsCursorMemoryOn()) {
         const bool leftUse = mode_ == kUseOnMembers || mode_ == kEquipmentDetail;
         if (commandBar)
@@ -261,6 +261,16 @@ void ItemMenuController::OnNotifyingUseDone(bool done, std::int32_t value) {
         return;
     }
     NotifyOverlay(value, 0);
+    // The overlay takes over: the lists decide nothing until the page is shown again.
+    for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
+        if (list)
+            list->onDecided = nullptr;
+}
+
+void ItemMenuController::InstallDecideActions() {
+    for (const eng::Ref<ItemListPanel>& list : {itemList, keyItemList})
+        if (list)
+            list->onDecided = [this](const ItemRowRecord& item) { OnItemDecided(item); };
 }
 
 void ItemMenuController::OnTeachingUseDone(bool done, std::int32_t textRecordId) {

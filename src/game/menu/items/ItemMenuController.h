@@ -94,6 +94,8 @@ protected:
     virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
 
 private:
+    void InstallDecideActions();
+
     std::function<void(bool)> onVisibility_;
     std::int32_t mode_ = kUseList;
     std::optional<ItemRowRecord> current_;

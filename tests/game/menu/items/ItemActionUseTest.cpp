@@ -141,6 +141,10 @@ TEST_F(ItemActionUseTest, ANotifyingItemTellsTheOverlayItsValueAndIsUsedUp) {
     EXPECT_EQ(page->notices, (std::vector<Notice>{{7, 0}}));
     EXPECT_EQ(Count(94), 0);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+    // The lists decide nothing more until the page is shown again.
+    EXPECT_FALSE(page->itemList->onDecided);
+    page->Show();
+    EXPECT_TRUE(page->itemList->onDecided);
 }
 
 TEST_F(ItemActionUseTest, ATeachingItemShowsItsTextForThreeSecondsWithTheVariantsSound) {

@@ -230,4 +230,22 @@ TEST_F(ItemMenuBarTest, AConfirmedSortStoresTheNewOrderAndShowsTheUseList) {
     }
 }
 
+TEST_F(ItemMenuBarTest, HighlightTabExLeavesOnlyTheChosenTabUsable) {
+    struct Case {
+        bool on;
+        std::vector<bool> highlighted, covered, clickable;
+    };
+    for (const Case& c : {Case{true, {false, true}, {true, true}, {false, true}},
+                          Case{false, {false, false}, {true, false}, {false, false}}}) {
+        SCOPED_TRACE(c.on);
+        bar->HighlightTabEx(3, c.on);
+        std::vector<bool> covered;
+        for (const auto& tab : bar->tabs())
+            covered.push_back(tab->cover->activeSelf());
+        EXPECT_EQ(Highlighted(), c.highlighted);
+        EXPECT_EQ(covered, c.covered);
+        EXPECT_EQ(TabsInteractable(), c.clickable);
+    }
+}
+
 }  // namespace
