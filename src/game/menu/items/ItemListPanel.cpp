@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -12,7 +16,9 @@
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -96,6 +102,44 @@ void ItemListPanel::SortBy(std::int32_t option) {
             order_.push_back(item->GetId());
     PartyRules::SetTrackedIds(order_);
     rows_ = BuildRows(Filter(UserDataManager::Instance().GetItemsA()), order_);
+    if (order_.empty()) {
+        UiExtensions::SetTextSafe(caption.get(), FixedText::Get(MessageKeys::SortedListEmpty));
+        UiExtensions::SetComponentActive(caption.get(), true);
+    }
+}
+
+void ItemListPanel::ToggleExtraText() {
+    showExtraText_ = !showExtraText_;
+    PlaySe(kMoveSe);
+    const std::int32_t index = states_.CurrentKey() == kArrangeSecond ? secondIndex_ : cursorIndex_;
+    ShowRowDescription(index);
+    if (arrow)
+        arrow->transform()->SetLocalRotation(
+            eng::Quaternion::Euler(0.0f, 0.0f, showExtraText_ && RowHasExtraText(index) ? 180.0f : 0.0f));
+}
+
+bool ItemListPanel::RowHasExtraText(std::int32_t index) const {
+    return index >= 0 && index < static_cast<std::int32_t>(rows_.size()) &&
+           rows_[static_cast<std::size_t>(index)].extraText.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+void ItemListPanel::UpdateParts(std::int32_t emptyPlace) {
+    const bool empty = rows_.empty();
+    UiExtensions::SetTextSafe(caption.get(), FixedText::Get(emptyPlace));
+    UiExtensions::SetComponentActive(caption.get(), empty);
+    if (firstButton) {
+        if (firstButton->button)
+            firstButton->button->set_interactable(!empty);
+        UiExtensions::SetGraphicColorSafe(
+            firstButton->label.get(),
+            UiColorTable::GetColor(empty ? UiColorTable::kDimmed : UiColorTable::kNormalText));
+    }
+    const bool extra = !empty && RowHasExtraText(cursorIndex_);
+    if (toggle)
+        toggle->set_interactable(extra);
+    if (arrow)
+        arrow->transform()->SetLocalRotation(
+            eng::Quaternion::Euler(0.0f, 0.0f, showExtraText_ && extra ? 180.0f : 0.0f));
 }
 
 void ItemListPanel::SwapEntries(std::size_t first, std::size_t second) {
@@ -160,6 +204,17 @@ void ItemListPanel::Initialize() {
     states_.AddState(kSwapping, [this] { EnterSwap(); });
     states_.ChangeState(kIdle);
     requestedState_ = kIdle;
+    UiExtensions::SetTextSafe(description.get(), "");
+    UiExtensions::SetTextSafe(caption.get(), "");
+    if (firstButton)
+        firstButton->Bind(FixedText::Get(MessageKeys::GuideDecide), [this] {
+            if (states_.CurrentKey() == kUseListState && !rows_.empty())
+                DecideRow(cursorIndex_);
+        });
+    if (toggle) {
+        toggle->onClick.RemoveAllListeners();
+        toggle->onClick.AddListener([this] { ToggleExtraText(); });
+    }
 }
 
 void ItemListPanel::OpenUseList(bool keepCursor) {
@@ -244,6 +299,7 @@ void ItemListPanel::EnterList(std::int32_t state) {
     cursorIndex_ = ClampCursor(cursorIndex_, rows_.size());
     remembered_[state] = cursorIndex_;
     BindRows();
+    UpdateParts(state == kKeyItemState ? MessageKeys::KeyItemListEmpty : MessageKeys::ItemListEmpty);
     if (rows_.empty()) {
         // Nothing to point at: clicks do nothing and no description shows.
         rowClick_ = nullptr;
@@ -382,6 +438,8 @@ void ItemListPanel::MoveCursor(std::int32_t index) {
     if (states_.CurrentKey() != kArrangeFirst)
         ShowRowDescription(index);
     BindRows();
+    if (toggle)
+        toggle->set_interactable(RowHasExtraText(index));
     if (listView && RowAt(index) == nullptr)
         listView->ScrollToIndex(index, 2);
 }

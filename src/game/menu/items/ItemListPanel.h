@@ -14,10 +14,13 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
+class Button;
+class GameObject;
 class Text;
-}
+}  // namespace eng
 
 namespace game {
+class LabeledButton;
 class MenuCursor;
 class OwnedItem;
 class RecyclingListView;
@@ -61,6 +64,12 @@ public:
     eng::Ref<MenuCursor> cursor;
     eng::Ref<MenuCursor> secondCursor;
     eng::Ref<eng::GameObject> cursorParent;
+    // The text shown while the list is empty, the button that decides the cursor row, and the toggle between
+    // a row's description and its extra text with the arrow that turns while the extra text shows.
+    eng::Ref<eng::Text> caption;
+    eng::Ref<LabeledButton> firstButton;
+    eng::Ref<eng::Button> toggle;
+    eng::Ref<eng::GameObject> arrow;
 
     // Runs with a decided row's record.
     std::function<void(const ItemRowRecord&)> onDecided;
@@ -114,6 +123,9 @@ public:
     // The cursor row's description again (its extra text when it has one and extra texts are shown).
     void RefreshDescription();
     void SetShowExtraText(bool on) { showExtraText_ = on; }
+    bool showExtraText() const { return showExtraText_; }
+    // The toggle's click: the cursor row's extra text or description, sound 2.
+    void ToggleExtraText();
     bool descriptionLocked() const { return descriptionLocked_; }
 
     const std::vector<ItemRowRecord>& rows() const { return rows_; }
@@ -138,6 +150,9 @@ private:
     void DecideRow(std::int32_t index);
     void ShowCursors();
     void ShowRowDescription(std::int32_t index);
+    // The caption, the first button and the toggle for the rows and the cursor row.
+    void UpdateParts(std::int32_t emptyPlace);
+    bool RowHasExtraText(std::int32_t index) const;
 
     std::map<std::int32_t, std::int32_t> remembered_;
     StateMachine<std::int32_t> states_;

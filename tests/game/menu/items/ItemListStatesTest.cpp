@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -15,7 +16,9 @@
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -71,6 +74,10 @@ protected:
         list->description = Child(root, "Description")->AddComponent<eng::Text>();
         list->cursor = MakeCursor(root, "Cursor");
         list->secondCursor = MakeCursor(root, "Second");
+        list->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+        list->firstButton = popup_test::MakeButton(root, "Decide");
+        list->toggle = Child(root, "Toggle")->AddComponent<eng::Button>();
+        list->arrow = Child(root, "Arrow");
         list->onDecided = [this](const game::ItemRowRecord& item) { decided.push_back(item.masterId); };
         list->Initialize();
     }
@@ -186,6 +193,24 @@ TEST_F(ItemListStatesTest, AnEmptyListTakesNoClicksInTheUseListOrTheArrangeMode)
     list->ClickRow(0);
     Frames(1);
     EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+}
+
+TEST_F(ItemListStatesTest, TheCaptionAndTheDecideButtonFollowWhetherTheListHoldsRows) {
+    list->OpenUseList(false);
+    EXPECT_FALSE(list->caption->gameObject()->activeSelf());
+    EXPECT_TRUE(list->firstButton->button->interactable());
+    list->ClickRow(4);
+    list->firstButton->button->Click();
+    EXPECT_EQ(decided, std::vector<std::int32_t>{list->rows()[4].masterId});
+
+    game::UserDataManager::Instance().StoredItemsA().clear();
+    list->OpenUseList(false);
+    EXPECT_TRUE(list->caption->gameObject()->activeSelf());
+    EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::ItemListEmpty));
+    EXPECT_FALSE(list->firstButton->button->interactable());
+    EXPECT_FALSE(list->toggle->interactable());
+    list->OpenKeyItems();
+    EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::KeyItemListEmpty));
 }
 
 }  // namespace
