@@ -140,6 +140,8 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {SlotDamaged, "save.slot.damaged"},
         {SaveResultSeparator, "save.result.separator"},
         {ItemListEmpty, "item.list.empty"},
+        {KeyItemListEmpty, "item.key_list.empty"},
+        {SortedListEmpty, "item.list.sorted_empty"},
         {MoneyCaption, "menu.status.money"},
         {MenuHeader, "menu.header"},
         {QuickSaveQuestion, "menu.quick_save.question"},

@@ -138,6 +138,9 @@ public:
     static constexpr std::int32_t SlotDamaged = 575;
     // The item list's text while it holds nothing.
     static constexpr std::int32_t ItemListEmpty = 320;
+    // The key-item list's text while it holds nothing, and the item list's after a sort left nothing listed.
+    static constexpr std::int32_t KeyItemListEmpty = 322;
+    static constexpr std::int32_t SortedListEmpty = 1500;
     // The text between the failure and the full-disk lines of a save result.
     static constexpr std::int32_t SaveResultSeparator = 690;
     // The mark between an item's name and its count, and between the hours and minutes of a play time.

@@ -31,6 +31,11 @@ void CommandTabButton::SetHighlighted(bool on) {
         label.get(), UiColorTable::GetColor(on ? UiColorTable::kNormalText : UiColorTable::kDimmed));
 }
 
+void CommandTabButton::SetEnabledLook(bool on) {
+    UiExtensions::SetGraphicColorSafe(
+        label.get(), UiColorTable::GetColor(on ? UiColorTable::kNormalText : UiColorTable::kDimmed));
+}
+
 void CommandTabButton::OnClick() {
     if (action_)
         action_(data_);
@@ -116,6 +121,37 @@ void ItemCommandBar::HighlightTab(std::int32_t command) {
             tab->SetHighlighted(on);
             UiExtensions::SetObjectActive(tab->cover.get(), !on);
         }
+}
+
+void ItemCommandBar::HighlightTabEx(std::int32_t command, bool on) {
+    for (const eng::Ref<CommandTabButton>& tab : tabs_)
+        if (tab) {
+            const bool chosen = tab->data().commandId == command;
+            tab->SetHighlighted(chosen && on);
+            UiExtensions::SetObjectActive(tab->cover.get(), chosen ? on : true);
+            if (tab->button)
+                tab->button->set_interactable(chosen && on);
+        }
+}
+
+void ItemCommandBar::SetTabsInteractable(bool on) {
+    for (const eng::Ref<CommandTabButton>& tab : tabs_)
+        if (tab) {
+            if (tab->button)
+                tab->button->set_interactable(on);
+            UiExtensions::SetGraphicColorSafe(
+                tab->label.get(), UiColorTable::GetColor(tab->highlighted() || on ? UiColorTable::kNormalText
+                                                                                  : UiColorTable::kDimmed));
+        }
+}
+
+void ItemCommandBar::SetOptionListInteractable(bool on) {
+    if (opener)
+        opener->set_interactable(on);
+}
+
+bool ItemCommandBar::IsOptionListInteractable() const {
+    return opener && opener->interactable();
 }
 
 void ItemCommandBar::ResetOptionLabel(bool useKindLabel) {

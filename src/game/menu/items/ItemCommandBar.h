@@ -35,6 +35,8 @@ public:
 
     void SetData(const ItemTabData& data, std::function<void(const ItemTabData&)> action);
     void SetHighlighted(bool on);
+    // The label's colour alone: normal or grey.
+    void SetEnabledLook(bool on);
     void OnClick();
     const ItemTabData& data() const { return data_; }
     bool highlighted() const { return highlighted_; }
@@ -59,6 +61,8 @@ public:
     // Prefab settings.
     eng::Ref<eng::GameObject> tabParent;
     eng::Ref<eng::Text> openerLabel;
+    // The option list's opener button.
+    eng::Ref<eng::Button> opener;
 
     std::function<void(const ItemTabData&)> commandChosen = [](const ItemTabData&) {};
     std::function<void(std::int32_t)> optionConfirmed = [](std::int32_t) {};
@@ -66,10 +70,19 @@ public:
     void Init();
     void SelectTab(const ItemTabData& tab);
     void HighlightTab(std::int32_t command);
+    // Only the command's tab may be used: with on it is highlighted, covered and clickable, without it grey,
+    // uncovered and not clickable; every other tab is grey, covered and not clickable.
+    void HighlightTabEx(std::int32_t command, bool on);
     void ResetOptionLabel(bool useKindLabel);
     void OnOptionChosen(std::int32_t kind);
     void ConfirmOption(std::int32_t kind);
     bool IsBusy() const { return confirmPopup_ != nullptr; }
+    // Every tab's button on or off; a tab's label stays bright while it is highlighted or the tabs are on.
+    void SetTabsInteractable(bool on);
+    void SetOptionListInteractable(bool on);
+    bool IsOptionListInteractable() const;
+    void CloseOptionList() { optionListOpen_ = false; }
+    bool IsOptionListOpen() const { return optionListOpen_; }
 
     static std::string GetOptionLabel(std::int32_t kind);
     static std::string GetCaption(std::int32_t kind);

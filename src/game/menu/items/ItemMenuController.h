@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/menu/items/MenuFramePage.h"
@@ -17,13 +18,15 @@ class CanvasGroup;
 namespace game::items {
 
 class EquipDetailPanel;
+class ItemCommandBar;
+struct ItemTabData;
 class ItemListPanel;
 class ItemTargetPanel;
 
 // The item page of the pointer-driven field menu (its kind-1 page): one mode at a time (1 use list, 2
 // arrange, 3 key items, 4 use on members, 5 equipment detail), what a decided item does, and its visibility:
 // hidden means off-screen at (10000, 10000, 0) with alpha 0, never inactive. So far the modes switch the
-// lists, the use panel and the equipment detail; the command bar joins with its screen. Main thread only.
+// lists, the use panel, the equipment detail and the looks of the command bar. Main thread only.
 class ItemMenuController : public eng::MonoBehaviour, public MenuFramePage {
 public:
     static constexpr std::int32_t kUseList = 1;
@@ -34,8 +37,16 @@ public:
     static constexpr std::int32_t kDecideSe = 2;
     static constexpr std::int32_t kRefusedSe = 4;
     static constexpr float kOffScreen = 10000.0f;
+    // Effect kinds used at once from the list through the party rules' action use: the first tells the menu
+    // overlay, the second writes its text into the list's description for a while.
+    static constexpr std::int32_t kNotifyingUseKind = 28;
+    static constexpr std::int32_t kTeachingUseKind = 47;
+    static constexpr std::int32_t kTeachingVariant = 5;
+    static constexpr std::int32_t kTeachingVariantSe = 905;
+    static constexpr float kDescriptionHoldSeconds = 3.0f;
 
     // Prefab settings.
+    eng::Ref<ItemCommandBar> commandBar;
     eng::Ref<ItemListPanel> itemList;
     eng::Ref<ItemListPanel> keyItemList;
     eng::Ref<ItemTargetPanel> targetPanel;
@@ -53,6 +64,13 @@ public:
     bool Back();
     void OnItemDecided(const ItemRowRecord& item);
     void OnTargetPanelClosed() { Back(); }
+    // The bar's tabs: commands 1, 2 and 3 open modes 1, 2 and 3 (sound 2); others are ignored.
+    void OnCommand(const ItemTabData& tab);
+    // A confirmed sort option: the list sorted, the use list shown, sound 2.
+    void OnOption(std::int32_t option);
+    // The ends of the two action uses (the effect's parameters as the use found them).
+    void OnNotifyingUseDone(bool done, std::int32_t value);
+    void OnTeachingUseDone(bool done, std::int32_t textRecordId);
 
     // The page's layer operations: focus shows and hides, decide is back, a mode from the frame shows.
     // The frame makes the page and sets it up; what the frame does with the visibility is its own.
@@ -60,7 +78,8 @@ public:
     void SetFocus(bool on) override { SetVisible(on); }
     void SetMode(std::int32_t mode) override;
     bool Decide() override { return Back(); }
-    bool IsHandlingBack() const override { return false; }
+    // While the bar's sort confirmation is open the page takes back requests itself.
+    bool IsHandlingBack() const override;
 
     std::int32_t mode() const { return mode_; }
     const std::optional<ItemRowRecord>& currentItem() const { return current_; }
@@ -71,12 +90,17 @@ public:
 
 protected:
     virtual void PlaySe(std::int32_t id);
+    // Hands a value to the menu overlay (nothing when there is none).
+    virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
 
 private:
+    void InstallDecideActions();
+
     std::function<void(bool)> onVisibility_;
     std::int32_t mode_ = kUseList;
     std::optional<ItemRowRecord> current_;
     bool showExtraText_ = false;
+    eng::Coroutine descriptionRoutine_;
 };
 
 }  // namespace game::items

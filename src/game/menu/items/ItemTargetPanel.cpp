@@ -9,7 +9,9 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/rules/KindRules.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -22,6 +24,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game::items {
 
@@ -214,6 +217,11 @@ void ItemTargetPanel::Use(const std::vector<std::shared_ptr<OwnedCharacter>>& ta
     const std::shared_ptr<OwnedItem> owned = FindItem();
     if (owned == nullptr)
         return;
+    if (const EffectSetRecord* set = EffectSetOf(owned.get());
+        set != nullptr && set->GetEffectKindId(0) == kActionUseKind) {
+        UseWithAction(targets);
+        return;
+    }
     const std::vector<std::shared_ptr<OwnedCharacter>> before =
         UserDataManager::Instance().GetCharacters(false);
     std::vector<std::shared_ptr<OwnedCharacter>> beforeList;
@@ -264,6 +272,47 @@ void ItemTargetPanel::Use(const std::vector<std::shared_ptr<OwnedCharacter>>& ta
         item_ = ItemRowRecord::FromItem(still.get(), still->GetCount());
         header->SetItem(*item_);
     }
+}
+
+void ItemTargetPanel::UseWithAction(const std::vector<std::shared_ptr<OwnedCharacter>>& targets) {
+    std::vector<std::shared_ptr<OwnedCharacter>> kept;
+    for (const auto& target : targets)
+        if (target != nullptr)
+            kept.push_back(target);
+    const std::shared_ptr<OwnedItem> owned = FindItem();
+    const EffectSetRecord* set = owned != nullptr ? EffectSetOf(owned.get()) : nullptr;
+    if (set == nullptr || set->GetEffectKindId(0) != kActionUseKind ||
+        !PartyRules::IsUsableInField(owned.get()))
+        return;
+    const std::int32_t value = set->GetEffectParameter(0, 0);
+    const std::int32_t characterId = kept.empty() ? 0 : kept.front()->GetId();
+    eng::Ref<ItemTargetPanel> self(this);
+    PartyRules::UseLearnItem(owned->GetId(), [self, value, characterId](bool done) {
+        if (self)
+            self->OnUseWithActionDone(done, value, characterId);
+    });
+}
+
+void ItemTargetPanel::OnUseWithActionDone(bool done, std::int32_t value, std::int32_t characterId) {
+    if (!done) {
+        PlaySe(kRefusedSe);
+        return;
+    }
+    PlaySe(kActionDoneSe);
+    NotifyOverlay(value, characterId);
+    requestedState_ = kIdle;
+    states_.ChangeState(kIdle);
+}
+
+const EffectSetRecord* ItemTargetPanel::EffectSetOf(const OwnedItem* item) {
+    const ItemRecord* detail = item != nullptr ? item->GetKindOneDetail() : nullptr;
+    const std::int32_t setId = detail != nullptr ? detail->GetEffectSetId() : 0;
+    return setId != 0 ? RecordLookup::Find<EffectSetRecord>(setId) : nullptr;
+}
+
+void ItemTargetPanel::NotifyOverlay(std::int32_t value, std::int32_t extra) {
+    if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
+        MenuOverlayController::Instance()->Notify(value, extra);
 }
 
 eng::Routine ItemTargetPanel::RowFeedback(PartyMemberRow* row, std::uint32_t colour,

@@ -21,6 +21,7 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class EffectSetRecord;
 class MenuCursor;
 class OwnedCharacter;
 class OwnedItem;
@@ -66,6 +67,10 @@ public:
     static constexpr std::int32_t kLiftedConditionKind = 5;
     static constexpr std::int32_t kChangedColour = 6;
     static constexpr std::int32_t kLiftedColour = 7;
+    // Items whose effect set starts with this kind are used through the party rules' action use, which
+    // reports its outcome later.
+    static constexpr std::int32_t kActionUseKind = 76;
+    static constexpr std::int32_t kActionDoneSe = 2;
 
     // Prefab settings.
     eng::Ref<ItemUseHeader> header;
@@ -81,6 +86,12 @@ public:
     void OnRowClicked(const std::shared_ptr<OwnedCharacter>& character);
     void Use(const std::vector<std::shared_ptr<OwnedCharacter>>& targets);
     void RequestState(std::int32_t state) { requestedState_ = state; }
+    // The end of an action use: on success sound 2, the menu overlay told the effect's first parameter and
+    // the first target's character id, and the panel back to idle at once; on failure sound 4.
+    void OnUseWithActionDone(bool done, std::int32_t value, std::int32_t characterId);
+
+    // The effect set of an owned item's item record; null when it has none.
+    static const EffectSetRecord* EffectSetOf(const OwnedItem* item);
 
     const std::vector<eng::Ref<PartyMemberRow>>& rows() const { return rows_; }
     std::int32_t state() const { return states_.CurrentKey(); }
@@ -92,6 +103,8 @@ protected:
     virtual void PlaySe(std::int32_t id);
     // One row's feedback after a use: the row shows its member afresh and plays its change effect.
     virtual eng::Routine RowFeedback(PartyMemberRow* row, std::uint32_t colour, std::function<void()> done);
+    // Hands a value to the menu overlay (nothing when there is none).
+    virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
 
 private:
     std::shared_ptr<OwnedItem> FindItem() const;
@@ -99,6 +112,7 @@ private:
     void EnterSingle();
     void EnterAll();
     void OnFeedbackDone();
+    void UseWithAction(const std::vector<std::shared_ptr<OwnedCharacter>>& targets);
     void ShowSelected(std::size_t index);
 
     StateMachine<int> states_;

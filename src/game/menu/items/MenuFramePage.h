@@ -22,7 +22,7 @@ public:
 };
 
 // The least page: it shows and hides its object with the focus and keeps the mode it was given. The frame
-// makes the common layer and the pages of the commands whose screens live elsewhere (kinds 2, 4, 6, 8, 11 and
+// makes the common layer and the pages of the commands whose screens live elsewhere (kinds 2, 4, 8, 11 and
 // 12 and the first picker's extra part) in this form until those screens are built. Main thread only.
 class MenuPageLayer : public eng::MonoBehaviour, public MenuFramePage {
 public:

@@ -4,15 +4,21 @@
 
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace {
 
+using game::items::ItemCommandBar;
 using game::items::ItemMenuController;
 
 class RecordingController : public ItemMenuController {
@@ -123,6 +129,123 @@ TEST_F(ItemMenuControllerTest, EquipmentOpensItsDetailWhichKeepsItsTextFormWhenI
     page->OnItemDecided(sword);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
     EXPECT_EQ(page->played, std::vector<std::int32_t>{ItemMenuController::kRefusedSe});
+}
+
+// The page with its command bar: the two tabs made in code and an opener button for the option list.
+class ItemMenuBarTest : public ItemMenuControllerTest {
+protected:
+    void SetUp() override {
+        ItemMenuControllerTest::SetUp();
+        game::items::MenuPartMaker::Instance().Register(ItemCommandBar::kTabKey, [](eng::GameObject* root) {
+            auto* tab = root->AddComponent<game::items::CommandTabButton>();
+            tab->label = popup_test::Child(root, "Label")->AddComponent<eng::Text>();
+            tab->button = root->AddComponent<eng::Button>();
+            tab->cover = popup_test::Child(root, "Cover");
+        });
+        eng::GameObject* root = popup_test::Child(page->gameObject(), "Bar");
+        bar = root->AddComponent<ItemCommandBar>();
+        bar->tabParent = root;
+        bar->opener = popup_test::Child(root, "Opener")->AddComponent<eng::Button>();
+        bar->openerLabel = popup_test::Child(root, "OpenerLabel")->AddComponent<eng::Text>();
+        page->commandBar = bar;
+        page->Setup(nullptr);
+    }
+    std::vector<bool> Highlighted() const {
+        std::vector<bool> on;
+        for (const auto& tab : bar->tabs())
+            on.push_back(tab->highlighted());
+        return on;
+    }
+    std::vector<bool> TabsInteractable() const {
+        std::vector<bool> on;
+        for (const auto& tab : bar->tabs())
+            on.push_back(tab->button->interactable());
+        return on;
+    }
+
+    ItemCommandBar* bar = nullptr;
+};
+
+TEST_F(ItemMenuBarTest, TabsSwitchModesAndTheBarFollowsTheMode) {
+    ASSERT_EQ(bar->tabs().size(), 2u);
+    // No item to sort: the option list stays shut in the use list.
+    page->ChangeMode(ItemMenuController::kUseList);
+    EXPECT_FALSE(bar->IsOptionListInteractable());
+    EXPECT_EQ(Highlighted(), (std::vector<bool>{true, false}));
+    game::PartyRules::AddItemById(1, 2);
+    page->ChangeMode(ItemMenuController::kUseList);
+    EXPECT_TRUE(bar->IsOptionListInteractable());
+
+    bar->SelectTab(bar->tabs()[1]->data());
+    EXPECT_EQ(page->mode(), ItemMenuController::kKeyItems);
+    EXPECT_FALSE(bar->IsOptionListInteractable());
+    EXPECT_EQ(TabsInteractable(), (std::vector<bool>{true, true}));
+
+    bar->OnOptionChosen(1);
+    EXPECT_EQ(page->mode(), ItemMenuController::kArrange);
+    EXPECT_EQ(Highlighted(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(bar->openerLabel->text(), ItemCommandBar::GetOptionLabel(1));
+    EXPECT_TRUE(bar->IsOptionListInteractable());
+
+    page->ChangeMode(ItemMenuController::kEquipmentDetail);
+    EXPECT_EQ(TabsInteractable(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(bar->IsOptionListInteractable());
+    EXPECT_EQ(page->played,
+              (std::vector<std::int32_t>{ItemMenuController::kDecideSe, ItemMenuController::kDecideSe}));
+}
+
+TEST_F(ItemMenuBarTest, BackShutsAnOpenOptionListFirstAndTheConfirmationTakesBack) {
+    game::PartyRules::AddItemById(1, 1);
+    page->ChangeMode(ItemMenuController::kArrange);
+    bar->SetOptionListOpen(true);
+    EXPECT_TRUE(page->Back());
+    EXPECT_FALSE(bar->IsOptionListOpen());
+    EXPECT_EQ(page->mode(), ItemMenuController::kArrange);
+    EXPECT_FALSE(page->IsHandlingBack());
+    bar->OnOptionChosen(5);
+    EXPECT_TRUE(page->IsHandlingBack());
+}
+
+TEST_F(ItemMenuBarTest, AConfirmedSortStoresTheNewOrderAndShowsTheUseList) {
+    game::PartyRules::AddItemById(1, 1);
+    game::PartyRules::AddItemById(2, 5);
+    game::PartyRules::AddItemById(3, 3);
+    struct Case {
+        std::int32_t option;
+        std::vector<std::int32_t> order;
+    };
+    // By count, most first; by name (Clearwater, Herb Tonic, Mana Draught).
+    for (const Case& c : {Case{5, {2, 3, 1}}, Case{3, {3, 1, 2}}}) {
+        SCOPED_TRACE(c.option);
+        page->ChangeMode(ItemMenuController::kArrange);
+        page->played.clear();
+        bar->optionConfirmed(c.option);
+        EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
+        EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), c.order);
+        std::vector<std::int32_t> shown;
+        for (const auto& row : page->itemList->rows())
+            shown.push_back(row.masterId);
+        EXPECT_EQ(shown, c.order);
+        EXPECT_EQ(page->played, std::vector<std::int32_t>{ItemMenuController::kDecideSe});
+    }
+}
+
+TEST_F(ItemMenuBarTest, HighlightTabExLeavesOnlyTheChosenTabUsable) {
+    struct Case {
+        bool on;
+        std::vector<bool> highlighted, covered, clickable;
+    };
+    for (const Case& c : {Case{true, {false, true}, {true, true}, {false, true}},
+                          Case{false, {false, false}, {true, false}, {false, false}}}) {
+        SCOPED_TRACE(c.on);
+        bar->HighlightTabEx(3, c.on);
+        std::vector<bool> covered;
+        for (const auto& tab : bar->tabs())
+            covered.push_back(tab->cover->activeSelf());
+        EXPECT_EQ(Highlighted(), c.highlighted);
+        EXPECT_EQ(covered, c.covered);
+        EXPECT_EQ(TabsInteractable(), c.clickable);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/PositionConstraint.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemListRow.h"
+#include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/owned/SlotListFixture.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+
+namespace {
+
+using game::items::ItemListPanel;
+using game::items::ItemListRow;
+using popup_test::Child;
+
+class RecordingList : public ItemListPanel {
+public:
+    std::vector<std::int32_t> played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+void BuildItemRow(eng::GameObject* root) {
+    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({90.0f, 30.0f});
+    auto* view = root->AddComponent<game::items::ItemListRowView>();
+    eng::GameObject* labelObject = Child(root, "Label");
+    view->label = labelObject->AddComponent<game::IconLabelView>();
+    view->label->label = Child(labelObject, "Text")->AddComponent<eng::Text>();
+    view->button = root->AddComponent<eng::Button>();
+    view->countText = Child(root, "Count")->AddComponent<eng::Text>();
+    view->contentRoot = Child(root, "Content");
+    root->AddComponent<ItemListRow>()->view = view;
+}
+
+game::MenuCursor* MakeCursor(eng::GameObject* parent, const char* name) {
+    eng::GameObject* root = Child(parent, name);
+    auto* cursor = root->AddComponent<game::MenuCursor>();
+    cursor->constraint = root->AddComponent<eng::PositionConstraint>();
+    return cursor;
+}
+
+// The owned item list with its states over the sample's party: the four usable items and six pieces of
+// equipment, two of each, in a view that shows five rows; rows made by the part maker.
+class ItemListStatesTest : public slot_list_test::SlotListFixture {
+protected:
+    void SetUp() override {
+        SlotListFixture::SetUp();
+        game::ConfigManager::Instance().SetCursorMemoryOn(false);
+        for (std::int32_t id : {1, 2, 3, 4, 11, 12, 13, 14, 15, 16})
+            game::PartyRules::AddItemById(id, 2);
+        game::items::MenuPartMaker::Instance().Register(ItemListPanel::kRowKey, BuildItemRow);
+        eng::GameObject* root = eng::GameObject::CreateUI("ItemList");
+        list = root->AddComponent<RecordingList>();
+        list->listView = list_test::MakeList(0, 5, 1);
+        list->listView->transform()->SetParent(root->transform(), false);
+        list->listView->poolSize = 8;
+        list->description = Child(root, "Description")->AddComponent<eng::Text>();
+        list->cursor = MakeCursor(root, "Cursor");
+        list->secondCursor = MakeCursor(root, "Second");
+        list->caption = Child(root, "Caption")->AddComponent<eng::Text>();
+        list->firstButton = popup_test::MakeButton(root, "Decide");
+        list->toggle = Child(root, "Toggle")->AddComponent<eng::Button>();
+        list->arrow = Child(root, "Arrow");
+        list->onDecided = [this](const game::ItemRowRecord& item) { decided.push_back(item.masterId); };
+        list->Initialize();
+    }
+    std::vector<std::int32_t> Ids() const {
+        std::vector<std::int32_t> ids;
+        for (const auto& row : list->rows())
+            ids.push_back(row.masterId);
+        return ids;
+    }
+    // Lets the list settle: its requested state and the slides of a swap.
+    void Settle() { Frames(30); }
+
+    RecordingList* list = nullptr;
+    std::vector<std::int32_t> decided;
+};
+
+TEST_F(ItemListStatesTest, AClickMovesTheCursorAndASecondClickDecidesAUsableRow) {
+    // The Herb Tonic is blocked from use: its row shows the unusable look.
+    game::UserDataManager::Instance().IntListA().push_back(1);
+    list->OpenUseList(false);
+    Frames(2);
+    ASSERT_EQ(list->state(), ItemListPanel::kUseListState);
+    EXPECT_EQ(list->cursorIndex(), 0);
+    ASSERT_NE(list->RowAt(0), nullptr);
+    EXPECT_TRUE(list->RowAt(0)->selected());
+    EXPECT_EQ(list->description->text(), list->rows()[0].description);
+
+    list->RowAt(2)->OnClick();
+    EXPECT_EQ(list->cursorIndex(), 2);
+    EXPECT_TRUE(list->RowAt(2)->selected());
+    EXPECT_FALSE(list->RowAt(0)->selected());
+    EXPECT_EQ(list->played, std::vector<std::int32_t>{ItemListPanel::kMoveSe});
+    EXPECT_TRUE(decided.empty());
+
+    // The blocked Herb Tonic is refused; a piece of equipment is decided.
+    ASSERT_EQ(list->rows()[0].masterId, 1);
+    EXPECT_FALSE(list->RowAt(0)->enabledLook());
+    list->played.clear();
+    list->ClickRow(0);
+    list->ClickRow(0);
+    EXPECT_EQ(list->played, (std::vector<std::int32_t>{ItemListPanel::kMoveSe, ItemListPanel::kRefusedSe}));
+    list->ClickRow(5);
+    list->ClickRow(5);
+    EXPECT_EQ(decided, std::vector<std::int32_t>{list->rows()[5].masterId});
+}
+
+TEST_F(ItemListStatesTest, ReopeningKeepsTheRowOnlyWhenAskedOrRemembered) {
+    struct Case {
+        bool memory;
+        bool keep;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{false, true, 3}, Case{true, false, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.memory << c.keep);
+        game::ConfigManager::Instance().SetCursorMemoryOn(c.memory);
+        list->OpenUseList(false);
+        list->ClickRow(3);
+        list->OpenUseList(c.keep);
+        EXPECT_EQ(list->cursorIndex(), c.expected);
+    }
+}
+
+TEST_F(ItemListStatesTest, ArrangingSwapsTwoRowsWithSlidesAndStoresTheOrder) {
+    list->OpenArrange();
+    Frames(2);
+    const std::vector<std::int32_t> before = Ids();
+    list->ClickRow(1);
+    Frames(1);
+    ASSERT_EQ(list->state(), ItemListPanel::kArrangeSecond);
+    EXPECT_EQ(list->secondIndex(), 1);
+
+    // The same row twice goes back to the first pick without a swap.
+    list->ClickRow(1);
+    Frames(1);
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+    EXPECT_EQ(Ids(), before);
+
+    list->ClickRow(1);
+    Frames(1);
+    list->ClickRow(4);
+    Frames(1);
+    ASSERT_EQ(list->state(), ItemListPanel::kSwapping);
+    // Row 1 (odd) leaves to the right, row 4 (even) to the left.
+    Frames(3);
+    EXPECT_GT(list->RowAt(1)->view->contentRoot->transform()->localPosition().x, 0.0f);
+    EXPECT_LT(list->RowAt(4)->view->contentRoot->transform()->localPosition().x, 0.0f);
+    Settle();
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+    std::vector<std::int32_t> expected = before;
+    std::swap(expected[1], expected[4]);
+    EXPECT_EQ(Ids(), expected);
+    EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), expected);
+    EXPECT_EQ(list->cursorIndex(), 4);
+    EXPECT_FLOAT_EQ(list->RowAt(1)->view->contentRoot->transform()->localPosition().x, 0.0f);
+
+    // Back in the second pick returns to the first; in the first it is the page's.
+    list->ClickRow(2);
+    Frames(1);
+    EXPECT_TRUE(list->Cancel());
+    Frames(1);
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+    EXPECT_FALSE(list->Cancel());
+}
+
+TEST_F(ItemListStatesTest, AnEmptyListTakesNoClicksInTheUseListOrTheArrangeMode) {
+    game::UserDataManager::Instance().StoredItemsA().clear();
+    list->OpenUseList(false);
+    EXPECT_TRUE(list->rows().empty());
+    list->ClickRow(0);
+    EXPECT_TRUE(list->played.empty());
+    EXPECT_EQ(list->description->text(), "");
+    list->OpenArrange();
+    list->ClickRow(0);
+    Frames(1);
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+}
+
+TEST_F(ItemListStatesTest, TheCaptionAndTheDecideButtonFollowWhetherTheListHoldsRows) {
+    list->OpenUseList(false);
+    EXPECT_FALSE(list->caption->gameObject()->activeSelf());
+    EXPECT_TRUE(list->firstButton->button->interactable());
+    list->ClickRow(4);
+    list->firstButton->button->Click();
+    EXPECT_EQ(decided, std::vector<std::int32_t>{list->rows()[4].masterId});
+
+    game::UserDataManager::Instance().StoredItemsA().clear();
+    list->OpenUseList(false);
+    EXPECT_TRUE(list->caption->gameObject()->activeSelf());
+    EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::ItemListEmpty));
+    EXPECT_FALSE(list->firstButton->button->interactable());
+    EXPECT_FALSE(list->toggle->interactable());
+    list->OpenKeyItems();
+    EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::KeyItemListEmpty));
+}
+
+}  // namespace
