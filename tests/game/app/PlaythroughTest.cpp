@@ -136,6 +136,9 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // Decide facing the elder (she needs a box the confirm check finds) sets the journey's flag.
         std::regex(R"(kestrel: stage 5 of 12, the elder: frame \d+: script flag FlagA0 10 set; map 1 )"
                    R"(\(emberford\) at tile \(6, 5\) facing 1)"),
+        std::regex(
+            R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
+            R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
     };
     ASSERT_GE(stages.size(), expected.size()) << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)
