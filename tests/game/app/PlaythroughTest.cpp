@@ -139,6 +139,9 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
             R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
+        // The road's encounter, fought by keys: the foes' blows stay on the party.
+        std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1\); party: )"
+                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
     };
     ASSERT_GE(stages.size(), expected.size()) << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)
