@@ -15,6 +15,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/SystemClock.h"
 #include "game/app/BootProgress.h"
 #include "game/app/BootScenes.h"
 #include "game/app/OpeningSceneDemo.h"
@@ -252,6 +253,10 @@ int HostRun::RunGame(const std::string& inputText) {
         eng::InputScript::Current().Merge(eng::InputScript::Parse(inputText, options_.frames, ignored));
     }
 
+    // A playthrough reads a set clock: everything the game seeds from "now" (the encounters, the battle's
+    // draws, the growth rules) then repeats from run to run, and so does its log.
+    if (lastStage_)
+        eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
     BootScenes::RegisterAll();
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();

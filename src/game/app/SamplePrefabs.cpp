@@ -198,8 +198,13 @@ void BuildMapRoot(eng::GameObject* root) {
     root->AddComponent<MapRootComponent>();
 }
 
+// A townsperson or other map actor: a tile-sized trigger box, so that the player's confirm check (a box cast
+// on the tile it faces) finds it and starts its talk.
 void BuildFieldActor(eng::GameObject* root) {
     root->AddComponent<FieldProxyActor>();
+    auto* box = root->AddComponent<eng::BoxCollider2D>();
+    box->size = {16.0f, 16.0f};
+    box->isTrigger = true;
 }
 
 // The player: the walking character, turning with its steps, with a collider a little smaller than its tile

@@ -86,11 +86,11 @@ protected:
 };
 
 TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndTheTownsEdgeBlocks) {
-    const std::vector<Seen> seen = Play("walk_emberford.txt", 1200);
+    const std::vector<Seen> seen = Play("walk_emberford.txt", 1090);
     ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->GetCurrentMap()->GetId(), 1) << "Emberford";
-    ASSERT_LT(seen.front().frame, 1050) << "the field must be up before the script's first direction key";
+    ASSERT_LT(seen.front().frame, 950) << "the field must be up before the script's first direction key";
     EXPECT_EQ(seen.front().tile, (Tile{12, 14}));
     EXPECT_EQ(seen.front().facing, kDown);
 
@@ -115,7 +115,7 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
     // Down was held after the first step: the wall at the town's south edge refused the rest, the player
     // staying on the edge facing it.
     for (const Seen& s : seen)
-        if (s.frame >= 1095 && s.frame < 1120) {
+        if (s.frame >= 995 && s.frame < 1020) {
             EXPECT_EQ(s.tile, (Tile{16, 15})) << "frame " << s.frame;
             EXPECT_EQ(s.facing, kDown) << "frame " << s.frame;
         }
@@ -130,7 +130,7 @@ TEST_F(FieldWalkHostTest, TheScriptsKeysWalkThePlayerTenTilesCountingStepsAndThe
 // Facing into the exit below the town's south edge changes the map: the road is loaded and entered at its
 // entrance with its music, the way a map change always enters the field.
 TEST_F(FieldWalkHostTest, TheTownsSouthExitTakesThePartyToMistwoodRoadWithItsMusic) {
-    const std::vector<Seen> seen = Play("walk_to_mistwood.txt", 1350);
+    const std::vector<Seen> seen = Play("walk_to_mistwood.txt", 1250);
     ASSERT_FALSE(seen.empty()) << "the new game never entered the field";
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->GetCurrentMap(), nullptr);

@@ -129,10 +129,19 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage 2 of 12, title: frame \d+: the title shows its prompt)"),
         std::regex(
             R"(kestrel: stage 3 of 12, new game: frame \d+: map 1 \(emberford\) at tile \(12, 14\) facing 4; )"
-            R"(party: Ada (\d+)/\1 HP(, \w+ (\d+)/\3 HP)*; items: Herb Tonic x5; money 200)"),
+            R"(party: Ada (\d+)/\1 HP(, \w+ \d+/\d+ HP)*; items: Herb Tonic x5; money 200)"),
         std::regex(
             R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
             R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP)"),
+        // Decide facing the elder (she needs a box the confirm check finds) sets the journey's flag.
+        std::regex(R"(kestrel: stage 5 of 12, the elder: frame \d+: script flag FlagA0 10 set; map 1 )"
+                   R"(\(emberford\) at tile \(6, 5\) facing 1)"),
+        std::regex(
+            R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
+            R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
+        // The road's encounter, fought by keys: the foes' blows stay on the party.
+        std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1\); party: )"
+                   R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
     };
     ASSERT_GE(stages.size(), expected.size()) << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -1,10 +1,10 @@
-#include <chrono>
 
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/platform/SystemClock.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleController.h"
@@ -88,8 +88,8 @@ void BattleController::Begin(BattleObjectSpawner* spawner, bool special, std::in
     battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));
     battle.StartEncounter(spawner, special);
     battle.SetCostRecordId(costRecordId);
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    eng::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ticks)));
+    // The engine's clock, so that a run that sets "now" repeats its battles.
+    eng::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(eng::SystemClock::NowTicks())));
     setupDone = false;
     specialBattle = special;
     ChangeState(1);

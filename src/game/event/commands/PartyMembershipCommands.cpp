@@ -1,12 +1,12 @@
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "engine/core/Errors.h"
+#include "engine//core/Errors.h"
+#include "engine/platform/DateTime.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -78,9 +78,8 @@ void LogJoin(std::int32_t number) {
 
 // The milliseconds of the clock, the growth rules' seed.
 std::int32_t ClockSeed() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
-                                     1000);
+    // The engine's clock, so that a run that sets "now" grows its characters alike.
+    return eng::DateTime::Now().millisecond();
 }
 
 // The experience of the level (the level table's row whose id is the level, its int 4) written through

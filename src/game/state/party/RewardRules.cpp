@@ -1,9 +1,9 @@
 #include "game/state/party/RewardRules.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
+#include "engine/platform/DateTime.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/GameConstants.h"
@@ -24,9 +24,8 @@ namespace {
 
 // The clock's milliseconds (0 to 999): the growth rules' seed.
 std::int32_t ClockSeed() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() %
-                                     1000);
+    // The engine's clock, so that a run that sets "now" grows its characters alike.
+    return eng::DateTime::Now().millisecond();
 }
 
 std::int32_t NaturalValue(const OwnedCharacter& character, std::int32_t kind) {
