@@ -26,6 +26,7 @@
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/state/field/SavedFieldLocation.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
@@ -754,6 +755,15 @@ public:
     void SetMoverMode(std::int32_t mode);
     // The encounter checker takes the player's current position as its area.
     void UpdateEncounterArea();
+
+    // --- placed objects kept with the saved location (FieldMapControllerPlacedMembers.cpp) ---
+    // While the object state is kept: each placed object whose data has an object id of 1 or more, with its
+    // saved place, facing bits and whether it is hidden; none while the state is not kept.
+    std::optional<FieldMovedObjectsRecord> CollectPlacedMembers() const;
+    // After a load that saved placed objects (and while the object state is kept): each placed object with
+    // an id above 0 goes to the place of the first saved record of its id, on the record's layer, facing
+    // its direction, hidden when the record says so. The saved records are used once.
+    void RestoreMovedObjects();
 
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;

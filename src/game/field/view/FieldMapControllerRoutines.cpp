@@ -128,6 +128,8 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
             co_yield nullptr;
         trigger->Dispose();
     }
+    RestoreMovedObjects();
+    UpdateEncounterArea();
     if (runner != nullptr && runner->GetActiveCount() > 0) {
         runner->Start();
         while (!StepRunner(*runner))

@@ -9,9 +9,11 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/StepValueData.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepHandler.h"
+#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
 #include "support/EngineTest.h"
 
@@ -144,6 +146,60 @@ TEST_F(FieldMapControllerTileLookupsTest, ThePlayersTileGoesToTheMapsStepHandler
     controller.NotifyPlayerTileIf([](const eng::Vector3&) { return true; });
     EXPECT_EQ(handler.applied, 1);
     controller.ReleaseSteps();
+}
+
+TEST_F(FieldMapControllerTileLookupsTest,
+       PlacedObjectsAreKeptOnlyWithTheObjectStateAndPutBackOnceAfterALoad) {
+    // Placed objects of ids 5 and 6 (shown) and 0 (never kept), on tile (3, 4) at height 249.
+    std::vector<game::FieldActor*> placed;
+    for (std::int32_t id : {5, 0, 6}) {
+        auto* actor = eng::GameObject::Create("Placed")->AddComponent<game::FieldProxyActor>();
+        auto data = std::make_shared<game::FieldObjectData>();
+        data->id = id;
+        actor->SetEntityData(data);
+        eng::Vector3 at = controller.TileToWorld({3.0f, 4.0f, 0.0f});
+        at.z = 249.0f;
+        actor->Place(at, 10, 2);
+        controller.PlacedObjects().emplace_back(actor);
+        placed.push_back(actor);
+    }
+    placed[2]->gameObject()->SetActive(false);
+
+    EXPECT_FALSE(controller.CollectPlacedMembers().has_value());
+    auto& seams = game::FieldTriggerSeams::Current();
+    seams.objectStateKept = [] { return std::optional<bool>(true); };
+    const std::optional<game::FieldMovedObjectsRecord> kept = controller.CollectPlacedMembers();
+    ASSERT_TRUE(kept.has_value());
+    ASSERT_EQ(kept->entries.size(), 2u);
+    EXPECT_EQ(kept->entries[0].objectId, 5);
+    EXPECT_EQ(kept->entries[0].Position, (eng::Vector3{3.0f, 4.0f, 249.0f}));
+    EXPECT_FALSE(kept->entries[0].hidden);
+    EXPECT_EQ(kept->entries[1].objectId, 6);
+    EXPECT_TRUE(kept->entries[1].hidden);
+
+    // A load saved object 5 on tile (7, 2) at height 149, hidden, facing left; object 6 is not saved.
+    game::FieldMovedObjectsRecord saved;
+    game::FieldMovedObjectEntry entry;
+    entry.Position = {7.0f, 2.0f, 149.0f};
+    entry.Facing = 8;
+    entry.objectId = 5;
+    entry.hidden = true;
+    saved.entries.push_back(entry);
+    auto& location = game::FieldLocationState::Instance();
+    location.movedObjects = saved;
+
+    controller.RestoreMovedObjects();  // no load request: nothing moves
+    EXPECT_TRUE(placed[0]->gameObject()->activeSelf());
+
+    controller.SetLoadRequest(std::make_shared<game::MapLoadRequest>());
+    controller.RestoreMovedObjects();
+    eng::Vector3 expected = controller.TileToWorld({7.0f, 2.0f, 0.0f});
+    expected.z = 149.0f;
+    EXPECT_EQ(placed[0]->transform()->position(), expected);
+    EXPECT_FALSE(placed[0]->gameObject()->activeSelf());
+    EXPECT_EQ(controller.WorldToTile(placed[2]->transform()->position()), (eng::Vector3{3.0f, 4.0f, 0.0f}));
+    EXPECT_FALSE(location.movedObjects.has_value());
+    seams.objectStateKept = nullptr;
 }
 
 }  // namespace
