@@ -129,7 +129,6 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
         trigger->Dispose();
     }
     RestoreMovedObjects();
-    UpdateEncounterArea();
     if (runner != nullptr && runner->GetActiveCount() > 0) {
         runner->Start();
         while (!StepRunner(*runner))
