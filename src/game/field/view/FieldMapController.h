@@ -26,6 +26,7 @@
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/state/field/SavedFieldLocation.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
 
@@ -37,6 +38,7 @@ class ConditionLookTable;
 class EncounterChecker;
 class FieldControlHandler;
 class FieldStepController;
+class FieldStepHandler;
 class ContactTriggerChecker;
 class IFieldInputListener;
 class FieldEntity;
@@ -733,6 +735,35 @@ public:
     bool IsStepFree() const { return !stepLocked_ && !inputLocked_; }
     // Told with the first handler of the slot EnableAuxComponent made active (null for none).
     std::function<void(FieldControlHandler*)> onControlHandlerEnabled;
+
+    // --- step triggers, local tiles and the movers (FieldMapControllerTileLookups.cpp) ---
+    // The first active, enabled map object with a step-count record standing exactly on the centre of the
+    // object's tile at the object's own z whose count is above 0: true, with that count; a match with a
+    // count of 0 or less is passed over. False for no object or no such trigger.
+    bool IsOnStepTrigger(const eng::Component* object, std::int32_t& count) const;
+    // The tile made relative to the current map's area origin; unchanged without a map.
+    void ToLocalTile(std::int32_t& x, std::int32_t& y) const;
+    // Whether the saved ride's condition set holds the id; false while no ride is saved.
+    static bool IsInLocationSet(std::int32_t id);
+    // When the test accepts the player's wrapped position, the map's own step handler checks the player's
+    // tile and applies; nothing without a player, a step controller or a map step handler.
+    void NotifyPlayerTileIf(const std::function<bool(const eng::Vector3&)>& test);
+    // The current map's own step handler (borrowed; none until a map provides one).
+    FieldStepHandler* mapStepHandler = nullptr;
+    // Every mover pauses; the movers are told the field state (the mover mode).
+    void StopMovers();
+    void SetMoverMode(std::int32_t mode);
+    // The encounter checker takes the player's current position as its area.
+    void UpdateEncounterArea();
+
+    // --- placed objects kept with the saved location (FieldMapControllerPlacedMembers.cpp) ---
+    // While the object state is kept: each placed object whose data has an object id of 1 or more, with its
+    // saved place, facing bits and whether it is hidden; none while the state is not kept.
+    std::optional<FieldMovedObjectsRecord> CollectPlacedMembers() const;
+    // After a load that saved placed objects (and while the object state is kept): each placed object with
+    // an id above 0 goes to the place of the first saved record of its id, on the record's layer, facing
+    // its direction, hidden when the record says so. The saved records are used once.
+    void RestoreMovedObjects();
 
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;

@@ -55,6 +55,8 @@ void FieldMapController::StoreLocationState() {
     const EncounterPool& pool = EncounterPool::Instance();
     state.SetPoolFlags(pool.ExportFlags());
     state.SetPoolIndex(pool.GetCurrentKey());
+    std::optional<FieldMovedObjectsRecord> placed = CollectPlacedMembers();
+    state.StoreMovedObjects(placed.has_value() ? &*placed : nullptr);
     state.SetAuxValue(0);
     state.ClearFollowers();
     state.SetEntryPoint(-1);

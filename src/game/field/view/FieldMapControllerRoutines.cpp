@@ -128,6 +128,7 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
             co_yield nullptr;
         trigger->Dispose();
     }
+    RestoreMovedObjects();
     if (runner != nullptr && runner->GetActiveCount() > 0) {
         runner->Start();
         while (!StepRunner(*runner))

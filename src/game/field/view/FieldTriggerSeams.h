@@ -65,6 +65,9 @@ struct FieldTriggerSeams : Seam<FieldTriggerSeams> {
     // The field rule hook's contact option: extra actors and registered objects touch contact trackers too.
     // Unset or none: off.
     std::function<std::optional<bool>()> contactOption;
+    // The field option that keeps the map objects' state (placed objects' places, done object ids) across a
+    // save. Unset or none: off.
+    std::function<std::optional<bool>()> objectStateKept;
 };
 
 }  // namespace game

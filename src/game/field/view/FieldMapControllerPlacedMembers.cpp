@@ -1,0 +1,75 @@
+// The placed objects the saved location keeps: collected into the moved-object records when the field is
+// saved, put back on their places after a load.
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/render/FieldObjectData.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldTriggerSeams.h"
+#include "game/state/field/FieldLocationState.h"
+
+namespace game {
+
+namespace {
+
+bool ObjectStateKept() {
+    const auto& option = FieldTriggerSeams::Current().objectStateKept;
+    return option && option().value_or(false);
+}
+
+// The object id of a placed object's data; 0 without data.
+std::int32_t ObjectIdOf(const FieldActor& actor) {
+    const auto& data = actor.GetEntityData();
+    return data != nullptr ? data->id : 0;
+}
+
+}  // namespace
+
+std::optional<FieldMovedObjectsRecord> FieldMapController::CollectPlacedMembers() const {
+    if (!ObjectStateKept())
+        return std::nullopt;
+    FieldMovedObjectsRecord record;
+    for (const eng::Ref<FieldActor>& placed : placedObjects_) {
+        const FieldActor* actor = placed.get();
+        if (!eng::Alive(actor) || ObjectIdOf(*actor) < 1)
+            continue;
+        FieldMovedObjectEntry entry;
+        static_cast<FieldPositionRecord&>(entry) = SavedPlaceOf(*actor);
+        entry.objectId = ObjectIdOf(*actor);
+        entry.hidden = !actor->gameObject()->activeSelf();
+        record.entries.push_back(entry);
+    }
+    eng::Debug::Log(fmt::format("Field: {} placed objects kept", record.entries.size()));
+    return record;
+}
+
+void FieldMapController::RestoreMovedObjects() {
+    auto& saved = FieldLocationState::Instance().movedObjects;
+    if (loadRequest_ == nullptr || !saved.has_value() || !ObjectStateKept())
+        return;
+    for (const eng::Ref<FieldActor>& placed : placedObjects_) {
+        FieldActor* actor = placed.get();
+        if (!eng::Alive(actor))
+            continue;
+        const std::int32_t id = ObjectIdOf(*actor);
+        if (id <= 0)
+            continue;
+        for (const FieldMovedObjectEntry& entry : saved->entries) {
+            if (entry.objectId != id)
+                continue;
+            const std::int32_t layer = FieldLocationState::LayerOf(entry.Position);
+            eng::Vector3 at = TileToWorld({entry.Position.x, entry.Position.y, 0.0f});
+            at.z = static_cast<float>(SortingLayerUtil::LayerToBaseOrder(layer));
+            actor->Place(at, layer, entry.Facing);
+            if (entry.hidden)
+                actor->gameObject()->SetActive(false);
+            break;
+        }
+    }
+    saved.reset();
+}
+
+}  // namespace game
