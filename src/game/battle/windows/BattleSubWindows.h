@@ -8,6 +8,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "game/battle/windows/ReelWindow.h"
 
 namespace game {
 
@@ -17,8 +18,9 @@ class OwnedCharacter;
 class OwnedItem;
 
 // The windows the battle command window opens over itself and reaches only through these operations: the
-// technique window, the three-reel window and the equipment change window. Their own lists, reels and slot
-// rows come with their windows; until then a prefab may give any component that implements these.
+// technique window, the three-reel window (ReelWindow.h) and the equipment change window. The technique and
+// equipment windows' own lists and slot rows come with them; until then a prefab may give any component that
+// implements these.
 
 // The technique window: opened for a member and a command, it calls onChosen with the chosen records (kept in
 // chosenRecords), onCancel when the player backs out; onDecide is its decide input.
@@ -38,19 +40,6 @@ public:
     virtual void Refresh() {}
     virtual void Close() {}
     virtual void UpdateFrame() {}
-};
-
-// The three-reel window: opened with the callback run when the first reel stops and the result callback that
-// gets the combination's records; Confirm stops the next reel.
-class ReelWindow : public eng::MonoBehaviour {
-public:
-    using RecordList = std::vector<const MasterRecord*>;
-
-    virtual void Init() {}
-    virtual void Open(std::function<void()> onFirstStop, std::function<void(const RecordList&)> onResult) = 0;
-    virtual void Confirm() {}
-    virtual void UpdateFrame() {}
-    virtual void Hide() {}
 };
 
 // The equipment change window: a slot list for the actor with its own small state machine (0 closed, 1 slots

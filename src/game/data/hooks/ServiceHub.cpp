@@ -57,6 +57,7 @@
 #include "game/data/hooks/RecordListHook.h"
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
+#include "game/data/hooks/ReelRules.h"
 #include "game/data/hooks/RestoreHook.h"
 #include "game/data/hooks/ResultFilterHook.h"
 #include "game/data/hooks/RewardValueHook.h"
@@ -233,6 +234,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EntryListRule>());
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
     sideHooks_.push_back(std::make_unique<PairTestHook>());
+    sideHooks_.push_back(std::make_unique<ReelRules>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -17,6 +17,8 @@
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryIconRuleProvider.h"
+#include "game/data/hooks/ReelRules.h"
+#include "game/data/hooks/ReelRulesProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
@@ -282,11 +284,22 @@ TEST_F(BattleCommandWindowTest, ACommandWithAMissingOrUnusableLinkedRecordIsRefu
     EXPECT_TRUE(submitted.empty());
 }
 
+// Reel rules whose every combination is one command.
+class OneCombination final : public game::ReelRulesProvider {
+public:
+    const game::MasterRecord* result = nullptr;
+    std::int32_t VariantId() const override { return 0; }
+    const game::MasterRecord* Combine(std::int32_t, std::int32_t, std::int32_t) const override {
+        return result;
+    }
+};
+
 TEST_F(BattleCommandWindowTest, TheReelsSubmitTheirCombinationAndToggleBIsRefusedMeanwhile) {
     const game::MasterRecord* ability = records.Target(3, 0, 613);
     const game::MasterRecord* command = records.Command(360, 1, 0, 0, ability->GetId());
-    auto& reels = static_cast<hud_test::StandInReelWindow&>(*window->reelWindow);
-    reels.combination = {ability};
+    auto rules = std::make_shared<OneCombination>();
+    rules->result = ability;
+    game::ServiceHub::Instance().GetSideHook<game::ReelRules>().SetProvider(rules);
     Begin();
     Choose(command);
     Step();
@@ -295,7 +308,15 @@ TEST_F(BattleCommandWindowTest, TheReelsSubmitTheirCombinationAndToggleBIsRefuse
     hud->PressToggleB();
     EXPECT_EQ(hud->toggleB, before);
     EXPECT_EQ(sounds.back(), 4);
+    game::ReelWindow& reels = *window->reelWindow;
+    for (game::ReelList* reel : {reels.reel1.get(), reels.reel2.get(), reels.reel3.get()}) {
+        Step();
+        ASSERT_TRUE(reel->IsInteractable());
+        reel->button->Click();
+    }
+    EXPECT_FALSE(window->parts->backButton->interactable()) << "no backing out once a reel stopped";
     Confirm();
+    game::ServiceHub::Instance().GetSideHook<game::ReelRules>().SetProvider(nullptr);
     ASSERT_EQ(submitted.size(), 1u);
     EXPECT_EQ(*submitted[0][0]->commands, (std::vector<const game::MasterRecord*>{ability}));
 }

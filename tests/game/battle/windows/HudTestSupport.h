@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
 #include "game/battle/windows/BattleListWindow.h"
@@ -19,6 +20,8 @@
 #include "game/battle/windows/EnemyGroupPanel.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/battle/windows/ReelList.h"
+#include "game/battle/windows/ReelWindow.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 
@@ -56,27 +59,6 @@ public:
 private:
     ChosenCallback onChosen_;
     bool open_ = false;
-};
-
-// A reel window that reports its preset combination when confirmed.
-class StandInReelWindow final : public game::ReelWindow {
-public:
-    RecordList combination;
-    void Open(std::function<void()> onFirstStop, std::function<void(const RecordList&)> onResult) override {
-        onFirstStop_ = std::move(onFirstStop);
-        onResult_ = std::move(onResult);
-    }
-    void Confirm() override {
-        if (onFirstStop_)
-            onFirstStop_();
-        if (auto result = onResult_)
-            result(combination);
-    }
-    std::string TypeName() const override { return "StandInReelWindow"; }
-
-private:
-    std::function<void()> onFirstStop_;
-    std::function<void(const RecordList&)> onResult_;
 };
 
 // The command window with its panels, command list, target window, help panel, list window and the stand-in
@@ -144,7 +126,16 @@ inline game::BattleCommandWindow* MakeCommandWindow(
     window->equipmentWindowFactory = [](eng::GameObject* anchor) {
         return Child(anchor, "Equipment")->AddComponent<game::EquipmentChangeWindow>();
     };
-    window->reelWindow = Child(root, "Reels")->AddComponent<StandInReelWindow>();
+    auto* reels = Child(root, "Reels")->AddComponent<game::ReelWindow>();
+    reels->playSe = play;
+    for (eng::Ref<game::ReelList>* slot : {&reels->reel1, &reels->reel2, &reels->reel3}) {
+        auto* reel = Child(reels->gameObject(), "Reel")->AddComponent<game::ReelList>();
+        reel->button = Child(reel->gameObject(), "Button")->AddComponent<eng::Button>();
+        reel->viewportHeight = 300.0f;
+        reel->items.assign(4, game::ReelItem{});
+        *slot = reel;
+    }
+    window->reelWindow = reels;
     return window;
 }
 
