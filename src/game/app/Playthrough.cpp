@@ -386,6 +386,8 @@ std::optional<std::string> Playthrough::SlotWritten() {
         Stop(fmt::format("failed: {} ({}) holds no save record", slotName, path.string()));
         return std::nullopt;
     }
+    // The play time the file holds is read with its summary.
+    record->BuildSummary();
     if (record->userData != SaveRoundTrip::UserDataText(record->playTime)) {
         Stop(fmt::format("failed: the user data in {} ({}) is not what the game holds", slotName,
                          path.string()));
