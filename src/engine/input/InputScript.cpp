@@ -344,7 +344,9 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
         } else if (command == "hold") {
             CheckCount(w, 4, line, "hold KEY FROM TO");
             const KeyCode key = KeyWord(w[1], line);
-            const auto [from, to] = timing.Span(w[2], w[3]);
+            const auto span = timing.Span(w[2], w[3]);
+            const std::int64_t from = span.first;
+            const std::int64_t to = span.second;
             apply = [key, from, to](InputScript& s, std::int64_t base) {
                 s.Hold(key, base + from, base + to);
             };
@@ -352,7 +354,9 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             CheckCount(w, 5, line, "pad CONTROL VALUE FROM TO");
             std::string control = ControlWord(w[1], line, kButtonControls, "pad button");
             const float value = RangedWord(w[2], line, "VALUE", 0.0f, 1.0f);
-            const auto [from, to] = timing.Span(w[3], w[4]);
+            const auto span = timing.Span(w[3], w[4]);
+            const std::int64_t from = span.first;
+            const std::int64_t to = span.second;
             apply = [control, value, from, to](InputScript& s, std::int64_t base) {
                 s.PadButton(control, value, base + from, base + to);
             };
@@ -361,7 +365,9 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             std::string control = ControlWord(w[1], line, kStickControls, "stick");
             const Vector2 value{RangedWord(w[2], line, "X", -1.0f, 1.0f),
                                 RangedWord(w[3], line, "Y", -1.0f, 1.0f)};
-            const auto [from, to] = timing.Span(w[4], w[5]);
+            const auto span = timing.Span(w[4], w[5]);
+            const std::int64_t from = span.first;
+            const std::int64_t to = span.second;
             apply = [control, value, from, to](InputScript& s, std::int64_t base) {
                 s.PadStick(control, value, base + from, base + to);
             };
