@@ -13,6 +13,7 @@
 namespace game {
 
 class BattleCommandFlow;
+class BattleUnit;
 class BattleObjectSpawner;
 struct VictoryResult;
 
@@ -95,6 +96,8 @@ public:
     // The battle's event script started through the script side's seam, which also keeps this controller and
     // its two unit roots; nothing while no script side is installed.
     void StartBattleEvent();
+    // The game object of a unit's view (the view is a component or the object itself); null without one.
+    static eng::GameObject* ViewObjectOf(const BattleUnit& unit);
     // The battle camera (the camera manager's camera 4) moved to (x, y) at its own z; the screen shaker's
     // receiver during a battle. Nothing without the camera.
     void SetCameraOffset(float x, float y);

@@ -33,12 +33,7 @@ constexpr std::int32_t kSecondAnchorMark = 1;
 constexpr std::int32_t kOwnSideMark = 2;
 
 eng::GameObject* ViewObject(const BattleUnit& unit) {
-    eng::Object* view = unit.GetView().get();
-    if (auto* object = dynamic_cast<eng::GameObject*>(view))
-        return object;
-    if (auto* component = dynamic_cast<eng::Component*>(view))
-        return component->gameObject();
-    return nullptr;
+    return BattleController::ViewObjectOf(unit);
 }
 
 // The anchor's named child the opening stands units under; null when the anchor or the child is missing.

@@ -50,8 +50,9 @@ constexpr std::int32_t kBusyStartMotion = 7;
 constexpr std::int32_t kStartMotion = 3;
 constexpr std::int32_t kKnockedOut = 5;
 
-// The game object of a unit's view (the view is a component or the object itself); null without one.
-eng::GameObject* ViewObjectOf(const BattleUnit& unit) {
+}  // namespace
+
+eng::GameObject* BattleController::ViewObjectOf(const BattleUnit& unit) {
     eng::Object* view = unit.GetView().get();
     if (auto* object = dynamic_cast<eng::GameObject*>(view))
         return object;
@@ -59,8 +60,6 @@ eng::GameObject* ViewObjectOf(const BattleUnit& unit) {
         return component->gameObject();
     return nullptr;
 }
-
-}  // namespace
 
 float BattleController::SpeedFactorOf(std::int32_t setting) {
     return BattleUtility::GetBattleSpeedFactor(setting);
