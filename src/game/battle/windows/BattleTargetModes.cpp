@@ -53,6 +53,20 @@ std::int32_t MemberId(const BattleUnit* unit) {
     return member != nullptr ? member->GetId() : 0;
 }
 
+// The units standing in the row (front 0 or back 1) of the one at the index (the first when the index holds
+// none); empty when that unit stands in neither row.
+BattleTargetWindow::UnitList RowAt(const BattleTargetWindow::UnitList& candidates, std::int32_t index) {
+    const BattleUnit* reference = At(candidates, index);
+    if (reference == nullptr)
+        reference = At(candidates, 0);
+    BattleTargetWindow::UnitList row;
+    if (reference != nullptr && (reference->rowValue == 0 || reference->rowValue == 1))
+        for (BattleUnit* unit : candidates)
+            if (unit != nullptr && unit->rowValue == reference->rowValue)
+                row.push_back(unit);
+    return row;
+}
+
 }  // namespace
 
 // --- shared steps --------------------------------------------------------------------------------------
@@ -168,16 +182,9 @@ bool BattleTargetWindow::PartyRowTargeting() const {
 
 BattleTargetWindow::UnitList BattleTargetWindow::RowOf(const UnitList& units,
                                                        std::int32_t cursorIndex) const {
-    const BattleUnit* reference = At(units, cursorIndex);
-    if (reference == nullptr)
-        reference = At(units, 0);
-    if (reference == nullptr || (reference->rowValue != 0 && reference->rowValue != 1))
-        return units;
-    UnitList row;
-    for (BattleUnit* unit : units)
-        if (unit != nullptr && unit->rowValue == reference->rowValue)
-            row.push_back(unit);
-    return row;
+    // A row always holds the unit it was found by, so an empty one means no unit stands in a row.
+    UnitList row = RowAt(units, cursorIndex);
+    return row.empty() ? units : row;
 }
 
 // --- submissions ---------------------------------------------------------------------------------------
@@ -223,14 +230,7 @@ void BattleTargetWindow::SubmitPartyMembers() {
         SubmitGroup(partyCandidates_, TargetScope::PartyMembers);
         return;
     }
-    const BattleUnit* reference = At(partyCandidates_, singleCursor_.index);
-    if (reference == nullptr)
-        reference = At(partyCandidates_, 0);
-    UnitList row;
-    if (reference != nullptr && (reference->rowValue == 0 || reference->rowValue == 1))
-        for (BattleUnit* unit : partyCandidates_)
-            if (unit != nullptr && unit->rowValue == reference->rowValue)
-                row.push_back(unit);
+    const UnitList row = RowAt(partyCandidates_, singleCursor_.index);
     SubmitGroup(row, TargetScope::PartyMembers);
 }
 
@@ -239,14 +239,7 @@ void BattleTargetWindow::SubmitAllEnemies() {
         SubmitGroup(enemyCandidates_, TargetScope::AllEnemies);
         return;
     }
-    const BattleUnit* reference = At(enemyCandidates_, singleCursor_.index);
-    if (reference == nullptr)
-        reference = At(enemyCandidates_, 0);
-    UnitList row;
-    if (reference != nullptr && (reference->rowValue == 0 || reference->rowValue == 1))
-        for (BattleUnit* unit : enemyCandidates_)
-            if (unit != nullptr && unit->rowValue == reference->rowValue)
-                row.push_back(unit);
+    const UnitList row = RowAt(enemyCandidates_, singleCursor_.index);
     SubmitGroup(row, TargetScope::EnemyRow);
 }
 

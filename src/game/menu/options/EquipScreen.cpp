@@ -369,6 +369,10 @@ void EquipScreen::RaiseLeft(const std::optional<EquipMemberArgs>& args) {
 
 void EquipScreen::EnterSlots() {
     focusHandler_ = [this](bool both) { ShowSlotGuide(both); };
+    ShowSlotLayout();
+}
+
+void EquipScreen::ShowSlotLayout() {
     if (candidateList)
         candidateList->gameObject()->SetActive(false);
     choiceRow->SetClicksEnabled(false);
@@ -448,18 +452,7 @@ void EquipScreen::OnCandidateApplied(std::int32_t before, std::int32_t candidate
 // ------------------------------------------------------------------------------------
 
 void EquipScreen::EnterNotice() {
-    if (candidateList)
-        candidateList->gameObject()->SetActive(false);
-    choiceRow->SetClicksEnabled(false);
-    choiceRow->MarkItem(1, true);
-    if (captionLabel)
-        captionLabel->enabled = true;
-    ShowSlotPanelAsIn(true, true);
-    slotPanel->ChooseInitialRow(memberIndex_);
-    slotPanel->ShowMember(memberIndex_);
-    slotPanel->MoveCursorToCurrent();
-    if (statList)
-        statList->ResetRows();
+    ShowSlotLayout();
     ShowNoticeGuide();
     MoveGuideToPopupLayer(true);
     if (notice_ || !PrefabFactory::HasInstance())

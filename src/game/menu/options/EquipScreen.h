@@ -135,6 +135,8 @@ private:
     void EnterChoice();
     void UpdateChoice();
     void EnterSlots();
+    // The slot panel shown for the member with the candidates hidden (the slot state and the notice over it).
+    void ShowSlotLayout();
     void UpdateSlots();
     void EnterCandidates();
     void UpdateCandidates();
