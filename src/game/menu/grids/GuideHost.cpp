@@ -320,6 +320,18 @@ void GuideHost::InitStateMachine() {
                 });
         else if (kind == kCloseEntry)
             states_->AddState(kind, [this] { RaiseCloseRequest(); });
+        else if (kind == kOptionsPage)
+            states_->AddState(
+                kind,
+                [this, kind] {
+                    // The page's set-up ran when the page was built: its routine is asked for and dropped
+                    // unstarted, so entering the page never sets it up again.
+                    if (optionsPage) {
+                        [[maybe_unused]] const eng::Routine unstarted = optionsPage->Initialize(this);
+                    }
+                    ShowPage(kind);
+                },
+                [this, kind] { UpdatePage(kind); });
         else
             states_->AddState(
                 kind, [this, kind] { ShowPage(kind); }, [this, kind] { UpdatePage(kind); });

@@ -16,6 +16,7 @@
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/PartyMemberRow.h"
+#include "game/menu/lists/NoTargetItemUse.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -280,17 +281,14 @@ void ItemTargetPanel::UseWithAction(const std::vector<std::shared_ptr<OwnedChara
         if (target != nullptr)
             kept.push_back(target);
     const std::shared_ptr<OwnedItem> owned = FindItem();
-    const EffectSetRecord* set = owned != nullptr ? EffectSetOf(owned.get()) : nullptr;
-    if (set == nullptr || set->GetEffectKindId(0) != kActionUseKind ||
-        !PartyRules::IsUsableInField(owned.get()))
+    if (owned == nullptr)
         return;
-    const std::int32_t value = set->GetEffectParameter(0, 0);
-    const std::int32_t characterId = kept.empty() ? 0 : kept.front()->GetId();
     eng::Ref<ItemTargetPanel> self(this);
-    PartyRules::UseLearnItem(owned->GetId(), [self, value, characterId](bool done) {
-        if (self)
-            self->OnUseWithActionDone(done, value, characterId);
-    });
+    NoTargetItemUse::Use(*owned, kept.empty() ? 0 : kept.front()->GetId(),
+                         [self](bool done, std::int32_t value, std::int32_t characterId) {
+                             if (self)
+                                 self->OnUseWithActionDone(done, value, characterId);
+                         });
 }
 
 void ItemTargetPanel::OnUseWithActionDone(bool done, std::int32_t value, std::int32_t characterId) {
@@ -305,9 +303,7 @@ void ItemTargetPanel::OnUseWithActionDone(bool done, std::int32_t value, std::in
 }
 
 const EffectSetRecord* ItemTargetPanel::EffectSetOf(const OwnedItem* item) {
-    const ItemRecord* detail = item != nullptr ? item->GetKindOneDetail() : nullptr;
-    const std::int32_t setId = detail != nullptr ? detail->GetEffectSetId() : 0;
-    return setId != 0 ? RecordLookup::Find<EffectSetRecord>(setId) : nullptr;
+    return NoTargetItemUse::EffectSetOf(item);
 }
 
 void ItemTargetPanel::NotifyOverlay(std::int32_t value, std::int32_t extra) {

@@ -9,6 +9,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
@@ -21,8 +22,6 @@
 namespace game::owned {
 
 namespace {
-// The item kind never arranged.
-constexpr std::int32_t kUnsortedKind = 2;
 // The sort option only offered in language 1.
 constexpr std::int32_t kLanguageOnlyOption = 6;
 constexpr std::int32_t kLanguageOfReading = 1;
@@ -97,8 +96,7 @@ std::string CommandListPanel::OptionDescription(std::int32_t option) {
 
 bool CommandListPanel::HasSortableItems() {
     for (const auto& item : UserDataManager::Instance().GetItemsA())
-        if (item != nullptr && item->GetKind() != kUnsortedKind && item->GetCount() != 0 &&
-            item->GetCount() != item->GetPendingCount())
+        if (item != nullptr && OwnedItemListPanel::IsListed(*item))
             return true;
     return false;
 }

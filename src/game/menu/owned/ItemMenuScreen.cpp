@@ -1,17 +1,19 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
-#include "game/data/master/ItemRecord.h"
-#include "game/data/master/RecordLookup.h"
+#include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -24,16 +26,19 @@ std::shared_ptr<OwnedItem> Owned(std::int32_t itemId) {
             return item;
     return nullptr;
 }
-const EffectSetRecord* SetOf(const OwnedItem& item) {
-    const ContentRecord* content = item.GetItemRecord();
-    const ItemRecord* detail =
-        content != nullptr ? RecordLookup::Find<ItemRecord>(content->GetTargetId()) : nullptr;
-    return detail != nullptr && detail->GetEffectSetId() != 0
-               ? RecordLookup::Find<EffectSetRecord>(detail->GetEffectSetId())
-               : nullptr;
+MessageRequest Guide(std::int32_t place, std::vector<const InputAction*> actions, std::int32_t flag = 0) {
+    return MessageRequest(MessageKeys::At(place), flag, std::move(actions));
 }
-// The entry kind of items that are not listed.
-constexpr std::int32_t kUnlistedKind = 2;
+const InputAction* Action(std::int32_t id) {
+    return &InputAction::FromId(id);
+}
+// The inputs of the guides by id: the two page keys, the extra-text toggle and the close key.
+constexpr std::int32_t kPageUpAction = 10;
+constexpr std::int32_t kPageDownAction = 11;
+constexpr std::int32_t kToggleAction = 3;
+constexpr std::int32_t kCloseAction = 2;
+// The guide item whose pad form shows the plain D-pad glyph.
+constexpr std::int32_t kDpadFlag = 1;
 }  // namespace
 
 ItemMenuScreen::ItemMenuScreen() {
@@ -43,7 +48,7 @@ ItemMenuScreen::ItemMenuScreen() {
     states_.AddState(
         kUseList, [this] { EnterUseList(); }, [this] { UpdateList(); });
     states_.AddState(
-        kKeyItems, [this] { EnterKeyItems(); }, [this] { UpdateCommandBar(); });
+        kKeyItems, [this] { EnterKeyItems(); }, [this] { UpdateList(); });
     states_.AddState(
         kArrangeList, [this] { EnterArrangeList(); }, [this] { UpdateList(); });
     states_.AddState(
@@ -71,17 +76,42 @@ void ItemMenuScreen::PlaySe(std::int32_t id) {
 
 bool ItemMenuScreen::AnyItemQualifies() {
     for (const auto& item : UserDataManager::Instance().GetItemsA())
-        if (item != nullptr && item->GetKind() != kUnlistedKind && item->GetCount() != 0)
+        if (item != nullptr && OwnedItemListPanel::IsListed(*item))
+            return true;
+    return false;
+}
+
+bool ItemMenuScreen::AnyKeyItemQualifies() {
+    for (const auto& item : UserDataManager::Instance().GetItemsB())
+        if (item != nullptr && OwnedItemListPanel::IsListedKeyItem(*item))
             return true;
     return false;
 }
 
 void ItemMenuScreen::SetShown(bool shown) {
     UiExtensions::SetObjectActive(gameObject(), shown);
+    // The screen covers the frame's parts while it shows.
+    if (guideHost_ != nullptr) {
+        guideHost_->SetFlag(!shown);
+        guideHost_->SetPartsVisible(!shown);
+    }
     if (!shown)
         return;
     markHistory_.clear();
     PrepareCommandList();
+    // With cursor memory the screen comes back where it was: the bar or the arrange list again, the use list
+    // in place of the picker.
+    const int current = states_.CurrentKey();
+    if (ConfigManager::Instance().IsCursorMemoryOn() && states_.HasCurrentState() && current != kIdle) {
+        if (current == kPicker) {
+            ChangeState(kUseList);
+            return;
+        }
+        if (itemList && current == kArrangeList)
+            itemList->Close();
+        ChangeState(current);
+        return;
+    }
     if (CommandListPanel* commands = commandList.get()) {
         commands->SetInteractable(true);
         commands->ResetCursors();
@@ -116,6 +146,7 @@ void ItemMenuScreen::PrepareCommandList() {
     commands->onDecide = [this](std::int32_t command, std::int32_t value) {
         OnCommandDecided(command, value);
     };
+    commands->onGuide = [this](const std::vector<MessageRequest>& requests) { SetGuide(requests); };
     commands->onCancel = [this] {
         SelectCommand(0, false);
         if (closed_)
@@ -149,13 +180,33 @@ void ItemMenuScreen::UpdateCommandBar() {
 }
 
 void ItemMenuScreen::OnCommandDecided(std::int32_t command, std::int32_t value) {
-    if (command == 2) {
-        // The arrange command: value 1 picks by hand; the sort values are not offered yet.
+    if (command == 2 && value == kArrangeByHand) {
         SelectCommand(2, true);
-        wantedState_ = value == 1 || value == 0 ? kArrangeList : kCommandBar;
+        wantedState_ = kArrangeList;
         return;
     }
-    wantedState_ = command == 1 ? kUseList : command == 3 ? kKeyItems : kCommandBar;
+    if (command == 2) {
+        // A sort option sorts at once; the bar stays, the list back on its first rows in the new order.
+        if (itemList)
+            itemList->SortBy(value);
+        if (CommandListPanel* commands = commandList.get()) {
+            commands->ResetCursors();
+            commands->EnterMainList();
+            commands->RefreshCaptions();
+            commands->RefreshCommand2();
+        }
+        ChangeState(kCommandBar);
+        SelectCommand(1, false);
+        if (itemList) {
+            itemList->Close();
+            itemList->ShowList();
+        }
+        return;
+    }
+    const int next = command == 1 ? kUseList : command == 3 ? kKeyItems : kCommandBar;
+    if (next != states_.PreviousKey() && itemList)
+        itemList->Close();
+    wantedState_ = next;
 }
 
 void ItemMenuScreen::BackToBar(std::int32_t command) {
@@ -164,6 +215,8 @@ void ItemMenuScreen::BackToBar(std::int32_t command) {
 }
 
 void ItemMenuScreen::EnterUseList() {
+    if (picker)
+        picker->Close();
     SelectCommand(1, true);
     if (!AnyItemQualifies() || !itemList) {
         BackToBar(1);
@@ -176,20 +229,30 @@ void ItemMenuScreen::EnterUseList() {
     itemList->onClosed = [this] { wantedState_ = kCommandBar; };
     itemList->onSelectionChanged = [this](const OwnedItemRow* row) {
         UiExtensions::SetTextSafe(helpText.get(), row != nullptr ? row->description : "");
+        if (row != nullptr)
+            ShowListGuide(!row->extraText.empty(), false);
     };
     itemList->StartSelect(true);
 }
 
 void ItemMenuScreen::EnterKeyItems() {
     SelectCommand(3, true);
-    bool any = false;
-    for (const auto& item : UserDataManager::Instance().GetItemsB())
-        any = any || (item != nullptr && item->GetCount() != 0);
-    // The key-item list and its detail pager are not built yet: without them the bar takes the keys again.
-    if (!any || !itemList) {
+    if (!AnyKeyItemQualifies() || !itemList) {
+        UiExtensions::SetTextSafe(helpText.get(), "");
         BackToBar(3);
         return;
     }
+    itemList->onItemDecided = nullptr;
+    itemList->onClosed = [this] {
+        SelectCommand(3, false);
+        wantedState_ = kCommandBar;
+    };
+    itemList->onSelectionChanged = [this](const OwnedItemRow* row) {
+        UiExtensions::SetTextSafe(helpText.get(), row != nullptr ? row->description : "");
+        if (row != nullptr)
+            ShowKeyItemGuide();
+    };
+    itemList->ShowKeyItems();
 }
 
 void ItemMenuScreen::EnterArrangeList() {
@@ -212,7 +275,7 @@ void ItemMenuScreen::UpdateList() {
 
 void ItemMenuScreen::OnItemChosen(const OwnedItemRow& row) {
     const std::shared_ptr<OwnedItem> item = Owned(row.id);
-    const EffectSetRecord* set = item ? SetOf(*item) : nullptr;
+    const EffectSetRecord* set = NoTargetItemUse::EffectSetOf(item.get());
     if (item == nullptr || set == nullptr || !PartyRules::IsUsableInField(item.get())) {
         PlaySe(kRefuseSound);
         return;
@@ -264,6 +327,41 @@ void ItemMenuScreen::EnterPicker() {
     picker->Close();
     picker->Open(chosenItem_);
     picker->closeAction = [this] { OnPickerClosed(); };
+    ShowListGuide(false, true);
+}
+
+void ItemMenuScreen::SetGuide(std::vector<MessageRequest> requests) {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide(std::move(requests));
+}
+
+void ItemMenuScreen::ShowListGuide(bool extra, bool pickerStyle) {
+    std::vector<MessageRequest> requests;
+    if (pickerStyle) {
+        requests.push_back(Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}));
+    } else {
+        requests.push_back(
+            Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
+        requests.push_back(Guide(
+            MessageKeys::GuideSelect,
+            {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag));
+    }
+    if (extra)
+        requests.push_back(Guide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
+    requests.push_back(Guide(MessageKeys::GuideDecide, {&InputAction::Decide}));
+    requests.push_back(Guide(MessageKeys::Back, {&InputAction::Cancel}));
+    requests.push_back(Guide(MessageKeys::GuideClose, {Action(kCloseAction)}));
+    SetGuide(std::move(requests));
+}
+
+void ItemMenuScreen::ShowKeyItemGuide() {
+    SetGuide(
+        {Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}),
+         Guide(MessageKeys::GuideSelect,
+               {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag),
+         Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+         Guide(MessageKeys::Back, {&InputAction::Cancel}),
+         Guide(MessageKeys::GuideClose, {Action(kCloseAction)})});
 }
 
 void ItemMenuScreen::OnPickerClosed() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/owned/IFocusPanel.h"
+#include "game/system/input/MessageRequest.h"
 
 namespace eng {
 class Text;
@@ -27,8 +28,9 @@ class OwnedItemListPanel;
 struct OwnedItemRow;
 
 // The item screen of the field menu: a command bar (the CommandListPanel: 1 use items, 2 arrange, 3 key
-// items), the owned item list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items,
-// 4 arrange list, 5 target picker. A list with nothing in it falls back to the command bar at once; after the
+// items), the owned item list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items
+// (browsed), 4 arrange list, 5 target picker. The arrange command's sort options sort the items at once and
+// stay on the bar. A list with nothing in it falls back to the command bar at once; after the
 // final copy of an item is used the screen goes back to the use list when another item can be used, else to
 // the bar. A learning item is used directly, its help text pinned for three seconds. Cancelling the bar
 // raises the closed event for the menu. Main thread only.
@@ -65,8 +67,11 @@ public:
     // The command bar's decision: command 1, 2 or 3 with its value (2 with value 1 arranges).
     void OnCommandDecided(std::int32_t command, std::int32_t value);
     void OnItemChosen(const OwnedItemRow& row);
-    // Whether some owned item can be listed for use.
+    // Whether some owned item can be listed for use, and some key item for the key-item list.
     static bool AnyItemQualifies();
+    static bool AnyKeyItemQualifies();
+    // The arrange command's option that picks the two items by hand; the others are sort kinds.
+    static constexpr std::int32_t kArrangeByHand = 1;
 
     int state() const { return states_.CurrentKey(); }
     // The command bar's row under its cursor.
@@ -111,6 +116,11 @@ private:
     void OnPickerClosed();
     void BackToBar(std::int32_t command);
     void PinHelp(const std::string& text);
+    void SetGuide(std::vector<MessageRequest> requests);
+    // The frame's key guide for the lists (with the extra-text toggle when the row has one) or, in the
+    // picker's style, for the member choice; and for the key-item list.
+    void ShowListGuide(bool extra, bool pickerStyle);
+    void ShowKeyItemGuide();
 
     StateMachine<int> states_;
     std::function<void()> closed_;

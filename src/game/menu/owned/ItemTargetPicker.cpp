@@ -12,6 +12,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -23,6 +24,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game::owned {
 
@@ -107,6 +109,11 @@ ItemTargetPicker::ItemTargetPicker() {
 
 void ItemTargetPicker::OnDestroy() {
     states_.ClearStates();
+}
+
+void ItemTargetPicker::NotifyOverlay(std::int32_t value, std::int32_t extra) {
+    if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
+        MenuOverlayController::Instance()->Notify(value, extra);
 }
 
 void ItemTargetPicker::PlaySe(std::int32_t id) {
@@ -210,6 +217,16 @@ void ItemTargetPicker::StepCursor() {
 }
 
 void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
+    if (const std::shared_ptr<OwnedItem> owned = Owned(itemId_); NoTargetItemUse::Applies(owned.get())) {
+        // Passed over without a sound when the menu may not use it now.
+        eng::Ref<ItemTargetPicker> self(this);
+        NoTargetItemUse::Use(*owned, targets.empty() ? 0 : targets.front(),
+                             [self](bool used, std::int32_t value, std::int32_t characterId) {
+                                 if (self)
+                                     self->OnUsedWithoutTargets(used, value, characterId);
+                             });
+        return;
+    }
     const bool anyUsable = std::any_of(targets.begin(), targets.end(), [this](std::int32_t id) {
         return PartyRules::IsUsableOn(itemId_, id);
     });
@@ -242,6 +259,17 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
     if (!usedUp)
         RefreshPanels();
     PlayUseEffects(targets, heldKind5, usedUp);
+}
+
+void ItemTargetPicker::OnUsedWithoutTargets(bool used, std::int32_t value, std::int32_t characterId) {
+    if (!used) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    PlaySe(kMoveSound);
+    NotifyOverlay(value, characterId);
+    wantedState_ = kClosed;
+    states_.ChangeState(kClosed);
 }
 
 void ItemTargetPicker::PlayUseEffects(const std::vector<std::int32_t>& targets,

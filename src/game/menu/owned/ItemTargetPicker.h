@@ -19,7 +19,7 @@ class Text;
 
 namespace game {
 class OwnedCharacter;
-}
+}  // namespace game
 
 namespace game::owned {
 
@@ -30,7 +30,10 @@ class MemberPanel;
 // member for an item that affects all (target kinds 2, 6, 8 and 20). One member panel per party slot; the
 // cursor counts only the panels that hold a character. A use goes through the party rules: nobody the item
 // would help refuses with sound 4 and changes nothing; after the final copy is used the close action runs
-// once the use effects over the targets' panels have finished.
+// once the use effects over the targets' panels have finished. An item whose first effect is of the
+// no-target kind is used through the party rules' direct use instead: on success sound 2, the menu overlay
+// told the effect's first parameter and the first target's id, and the picker closed at once; on failure
+// sound 4; an item the menu may not use now does nothing.
 // States: 0 closed, 1 choose one member, 2 all members. Main thread only.
 class ItemTargetPicker : public eng::MonoBehaviour {
 public:
@@ -65,6 +68,8 @@ public:
     void Tick();
     // Whether an item of the target kind is used on every member at once.
     static bool AffectsAll(std::int32_t targetKind);
+    // The end of a no-target use (the party rules' result).
+    void OnUsedWithoutTargets(bool used, std::int32_t value, std::int32_t characterId);
 
     int state() const { return states_.CurrentKey(); }
     std::int32_t cursorIndex() const { return cursor_; }
@@ -75,6 +80,7 @@ public:
 
 protected:
     virtual void PlaySe(std::int32_t id);
+    virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
     void OnDestroy() override;
 
 private:

@@ -30,6 +30,12 @@ std::string Text(const std::string& key) {
 }
 // The entry kind of items that are not listed.
 constexpr std::int32_t kUnlistedKind = 2;
+// The input that switches the detail mode, by position.
+constexpr int kDetailInputSlot = 4;
+constexpr std::int32_t kExtraTextKind = 3;
+bool HasText(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
 }  // namespace
 
 OwnedItemListPanel::OwnedItemListPanel() {
@@ -37,6 +43,8 @@ OwnedItemListPanel::OwnedItemListPanel() {
     modes_.AddState(kView, [this] { EnterView(); });
     modes_.AddState(
         kSelect, [this] { EnterCursorMode(kSelect); }, [this] { HandleInput(); });
+    modes_.AddState(
+        kKeyItems, [this] { EnterCursorMode(kKeyItems); }, [this] { HandleInput(); });
     modes_.AddState(
         kArrange, [this] { EnterCursorMode(kArrange); }, [this] { HandleInput(); });
     modes_.AddState(
@@ -69,6 +77,11 @@ void OwnedItemListPanel::StartSelect(bool forceRestore) {
     ChangeMode(kSelect);
 }
 
+void OwnedItemListPanel::ShowKeyItems() {
+    restoreOnEnter_ = true;
+    ChangeMode(kKeyItems);
+}
+
 void OwnedItemListPanel::StartArrange() {
     cursor_ = 0;
     restoreOnEnter_ = false;
@@ -90,11 +103,35 @@ void OwnedItemListPanel::Tick() {
         modes_.ChangeState(requestedMode_);
 }
 
+bool OwnedItemListPanel::IsListed(const OwnedItem& item) {
+    return IsListedKeyItem(item) && item.GetCount() != item.GetPendingCount();
+}
+
+bool OwnedItemListPanel::IsListedKeyItem(const OwnedItem& item) {
+    return item.GetKind() != kUnlistedKind && item.GetCount() != 0;
+}
+
+void OwnedItemListPanel::FillRows(const std::vector<std::shared_ptr<OwnedItem>>& items,
+                                  std::int32_t emptyPlace) {
+    rows_.clear();
+    for (const auto& item : items) {
+        const ContentRecord* record = item->GetItemRecord();
+        rows_.push_back(
+            {item->GetId(), record ? Text(record->GetNameKey()) : std::string(),
+             record ? Text(record->GetDetailKey()) : std::string(), item->GetCount(),
+             PartyRules::IsUsableInField(item.get()), false,
+             item->GetKind() == kExtraTextKind ? PartyRules::BuildEntryDescription(*item) : std::string()});
+    }
+    UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
+    if (rows_.empty())
+        UiExtensions::SetTextSafe(emptyMessage.get(), Text(MessageKeys::At(emptyPlace)));
+}
+
 void OwnedItemListPanel::BuildRows() {
     order_ = UserDataManager::Instance().GetTrackedIds();
     std::vector<std::shared_ptr<OwnedItem>> items;
     for (const auto& item : UserDataManager::Instance().GetItemsA())
-        if (item != nullptr && item->GetKind() != kUnlistedKind && item->GetCount() != 0)
+        if (item != nullptr && IsListed(*item))
             items.push_back(item);
     // The saved order first (ids no longer owned are skipped), then the rest in item order.
     std::stable_sort(items.begin(), items.end(), [this](const auto& a, const auto& b) {
@@ -104,16 +141,28 @@ void OwnedItemListPanel::BuildRows() {
         };
         return rank(a->GetId()) < rank(b->GetId());
     });
-    rows_.clear();
-    for (const auto& item : items) {
-        const ContentRecord* record = item->GetItemRecord();
-        rows_.push_back({item->GetId(), record ? Text(record->GetNameKey()) : std::string(),
-                         record ? Text(record->GetDetailKey()) : std::string(), item->GetCount(),
-                         PartyRules::IsUsableInField(item.get()), false});
-    }
-    UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
-    if (rows_.empty())
-        UiExtensions::SetTextSafe(emptyMessage.get(), Text(MessageKeys::At(MessageKeys::ItemListEmpty)));
+    FillRows(items, MessageKeys::ItemListEmpty);
+}
+
+void OwnedItemListPanel::BuildKeyRows() {
+    std::vector<std::shared_ptr<OwnedItem>> items;
+    for (const auto& item : UserDataManager::Instance().GetItemsB())
+        if (item != nullptr && IsListedKeyItem(*item))
+            items.push_back(item);
+    FillRows(items, MessageKeys::KeyItemListEmpty);
+}
+
+void OwnedItemListPanel::SortBy(std::int32_t kind) {
+    std::vector<std::shared_ptr<OwnedItem>> items;
+    for (const auto& item : PartyRules::SortItems(kind))
+        if (item != nullptr && IsListed(*item))
+            items.push_back(item);
+    std::vector<std::int32_t> shown;
+    for (const auto& item : items)
+        shown.push_back(item->GetId());
+    order_ = MergeOrder(shown, UserDataManager::Instance().GetTrackedIds());
+    PartyRules::SetTrackedIds(order_);
+    FillRows(items, MessageKeys::SortedListEmpty);
 }
 
 void OwnedItemListPanel::EnterIdle() {
@@ -125,7 +174,10 @@ void OwnedItemListPanel::EnterView() {
 }
 
 void OwnedItemListPanel::EnterCursorMode(int mode) {
-    BuildRows();
+    if (mode == kKeyItems)
+        BuildKeyRows();
+    else
+        BuildRows();
     const auto count = static_cast<std::int32_t>(rows_.size());
     if (mode == kPartner) {
         partner_ = cursor_;
@@ -134,14 +186,15 @@ void OwnedItemListPanel::EnterCursorMode(int mode) {
     }
     if (restoreOnEnter_) {
         const bool memory = ConfigManager::Instance().IsCursorMemoryOn() || forceRestore_;
-        cursor_ = memory && rememberedSelect_ >= 0 ? rememberedSelect_ : 0;
+        const std::int32_t remembered = mode == kKeyItems ? rememberedKey_ : rememberedSelect_;
+        cursor_ = memory && remembered >= 0 ? remembered : 0;
         restoreOnEnter_ = false;
         forceRestore_ = false;
     }
     if (cursor_ >= count)
         cursor_ = std::max(count - 1, 0);
     MarkRows();
-    if (mode == kSelect)
+    if (mode == kSelect || mode == kKeyItems)
         ShowInfo();
     if (onSelectionChanged)
         onSelectionChanged(cursor_ < count ? &rows_[static_cast<std::size_t>(cursor_)] : nullptr);
@@ -180,8 +233,39 @@ void OwnedItemListPanel::MarkRows() {
 
 void OwnedItemListPanel::ShowInfo() {
     const auto count = static_cast<std::int32_t>(rows_.size());
+    if (cursor_ >= count) {
+        UiExtensions::SetTextSafe(description.get(), "");
+        return;
+    }
+    const OwnedItemRow& row = rows_[static_cast<std::size_t>(cursor_)];
     UiExtensions::SetTextSafe(description.get(),
-                              cursor_ < count ? rows_[static_cast<std::size_t>(cursor_)].description : "");
+                              detailMode_ && HasText(row.extraText) ? row.extraText : row.description);
+}
+
+void OwnedItemListPanel::SetDetailMode(bool detail) {
+    detailMode_ = detail;
+    if (onDetailChanged)
+        onDetailChanged(detail);
+}
+
+void OwnedItemListPanel::ToggleDetail() {
+    const int current = modes_.CurrentKey();
+    const std::int32_t index = ActiveIndex();
+    if (current == kKeyItems || index < 0 || index >= static_cast<std::int32_t>(rows_.size()))
+        return;
+    // A row without an extra text keeps the mode and plays nothing; the select mode shows its description.
+    if (!HasText(rows_[static_cast<std::size_t>(index)].extraText)) {
+        if (current == kSelect) {
+            const bool detail = detailMode_;
+            detailMode_ = false;
+            ShowInfo();
+            detailMode_ = detail;
+        }
+        return;
+    }
+    PlaySe(kMoveSound);
+    SetDetailMode(!detailMode_);
+    ShowInfo();
 }
 
 void OwnedItemListPanel::HandleInput() {
@@ -191,6 +275,8 @@ void OwnedItemListPanel::HandleInput() {
     repeatTimer_.TickMenu(fresh, [this] { StepCursor(); });
     if (Pressed(InputAction::Decide))
         Decide();
+    else if (Pressed(InputAction::FromSlot(kDetailInputSlot)))
+        ToggleDetail();
     else if (Pressed(InputAction::Cancel))
         Cancel();
 }
@@ -266,10 +352,13 @@ void OwnedItemListPanel::StepCursor() {
 void OwnedItemListPanel::Moved(std::int32_t index) {
     PlaySe(kMoveSound);
     ActiveIndex() = index;
-    if (modes_.CurrentKey() == kSelect)
+    const int current = modes_.CurrentKey();
+    if (current == kSelect)
         rememberedSelect_ = index;
+    if (current == kKeyItems)
+        rememberedKey_ = index;
     MarkRows();
-    if (modes_.CurrentKey() == kSelect)
+    if (current == kSelect || current == kKeyItems)
         ShowInfo();
     const auto count = static_cast<std::int32_t>(rows_.size());
     if (onSelectionChanged)
@@ -289,6 +378,9 @@ void OwnedItemListPanel::Decide() {
         }
         if (onItemDecided)
             onItemDecided(&row);
+    } else if (current == kKeyItems) {
+        // Key items are shown, not used.
+        PlaySe(kRefuseSound);
     } else if (current == kArrange) {
         PlaySe(kMoveSound);
         requestedMode_ = kPartner;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 
 namespace eng {
 class Text;
+}
+
+namespace game {
+class OwnedItem;
 }
 
 namespace game::owned {
@@ -25,13 +30,17 @@ struct OwnedItemRow {
     std::int32_t count = 0;
     bool enabled = true;
     bool highlighted = false;
+    // The second text (a kind-3 item's parameter lines), shown in place of the description in detail mode.
+    std::string extraText;
 };
 
 // The item menu's two-column list of owned items, in the player's saved order (then the rest). Modes: 0 idle,
 // 1 view (no cursor), 2 select (choose an item; an item that cannot be used here refuses with sound 4),
-// 4 arrange (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the
-// order). The cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key
-// stops there; page keys move ten rows. Main thread only.
+// 3 key items (the second item list in its own order, browsed: a decide refuses with sound 4), 4 arrange
+// (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the order). The
+// cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key stops there;
+// page keys move ten rows. Input 4 switches the detail mode (the extra text in place of the description) on a
+// row that has an extra text. Main thread only.
 class OwnedItemListPanel : public eng::MonoBehaviour {
 public:
     using RowAction = std::function<void(const OwnedItemRow*)>;
@@ -39,6 +48,7 @@ public:
     static constexpr int kIdle = 0;
     static constexpr int kView = 1;
     static constexpr int kSelect = 2;
+    static constexpr int kKeyItems = 3;
     static constexpr int kArrange = 4;
     static constexpr int kPartner = 5;
     static constexpr int kSwap = 6;
@@ -60,14 +70,25 @@ public:
     RowAction onSelectionChanged;
     RowAction onItemDecided;
     std::function<void()> onClosed;
+    // The detail mode was switched (true: the extra text shows in place of the description).
+    std::function<void(bool)> onDetailChanged;
 
     OwnedItemListPanel();
 
     void ShowList();
     // Select mode, the cursor on the remembered row when the cursor-memory option is on (or forced).
     void StartSelect(bool forceRestore);
+    // Key-item mode over the second item list, the cursor on its remembered row when the option is on.
+    void ShowKeyItems();
     // Arrange mode, the cursor on the first row.
     void StartArrange();
+    // Sorts the item list by a sort kind (PartyRules::SortItems) and saves the listed items' order, the ids
+    // of items not listed now kept after them; the view shows the sorted rows, or the sorted-empty text.
+    void SortBy(std::int32_t kind);
+    // Whether an owned item of the first list is listed: not of kind 2, some stored, not all reserved.
+    static bool IsListed(const OwnedItem& item);
+    // Whether an owned item of the second list is listed: not of kind 2, some stored.
+    static bool IsListedKeyItem(const OwnedItem& item);
     void Close();
     // Rebuilds the rows of the view and cursor modes (back to the view).
     void Refresh();
@@ -87,6 +108,8 @@ public:
     const std::vector<OwnedItemRow>& rows() const { return rows_; }
     std::int32_t cursorIndex() const { return cursor_; }
     std::int32_t partnerIndex() const { return partner_; }
+    bool detailMode() const { return detailMode_; }
+    void SetDetailMode(bool detail);
     void SetCursorIndex(std::int32_t index) { cursor_ = index; }
 
     std::string TypeName() const override { return "owned::OwnedItemListPanel"; }
@@ -98,6 +121,8 @@ protected:
 private:
     void ChangeMode(int mode);
     void BuildRows();
+    void BuildKeyRows();
+    void FillRows(const std::vector<std::shared_ptr<OwnedItem>>& items, std::int32_t emptyPlace);
     void EnterIdle();
     void EnterView();
     void EnterCursorMode(int mode);
@@ -106,6 +131,7 @@ private:
     void StepCursor();
     void Moved(std::int32_t index);
     void Decide();
+    void ToggleDetail();
     void Cancel();
     void ShowInfo();
     void MarkRows();
@@ -118,9 +144,11 @@ private:
     std::int32_t cursor_ = 0;
     std::int32_t partner_ = 0;
     std::int32_t rememberedSelect_ = -1;
+    std::int32_t rememberedKey_ = -1;
     int requestedMode_ = kIdle;
     bool restoreOnEnter_ = false;
     bool forceRestore_ = false;
+    bool detailMode_ = false;
 };
 
 }  // namespace game::owned

@@ -173,10 +173,29 @@ public:
     static void RebuildHolderMaps(std::vector<std::shared_ptr<OwnedItem>>& items,
                                   const std::vector<std::shared_ptr<OwnedCharacter>>& characters);
 
+    // --- the item order
+    // -------------------------------------------------------------------------------------- The item list in
+    // a sort order. Mode 6: a new list, the items the item order table names first (in table order, each
+    // once), then the others in their current order; the store is left as it is. Any other mode sorts the
+    // store's item list itself by one of three group orders (4: kind 3 first, 5: kind 2 first, else: the
+    // field items first) and answers it; within a group the ids the order table lists under row ids above
+    // 1000 keep their listed order, other pairs go by int 1 of their detail record (a rule that can run in a
+    // circle: the sort still places every item once and ends). Each sorted item that is not a slot's empty
+    // item is one log line.
+    static std::vector<std::shared_ptr<OwnedItem>> SortItems(std::int32_t mode);
+    // The group of an item under a group order (0 A, 1 B, 2 C); a smaller group comes first.
+    static std::int32_t SortGroup(const OwnedItem& item, std::int32_t order);
+    static constexpr std::int32_t kOrderTableMode = 6;
+    // Rows of the item order table above this id rank items within a sort group.
+    static constexpr std::int32_t kGroupRankRowId = 1000;
+
     // --- the party state -----------------------------------------------------------------------------------
     // Re-checks the party state after a character was stored back, after the event party commands and after
     // a battle's write-back. No rule asks anything of it yet, so it changes nothing and answers nothing.
     static void CheckPartyState() {}
+    // The check run before the field menu opens for an id. No rule of the game asks anything of it yet, so
+    // it reads nothing and changes nothing.
+    static void PrepareMenuCheck() {}
 
     // --- description text
     // ----------------------------------------------------------------------------------- The fourteen lines

@@ -6,6 +6,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
+#include "game/state/party/PartyRules.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 
@@ -120,6 +121,7 @@ void MenuOverlayController::TakeFieldLinks() {
 void MenuOverlayController::ShowGuideFor(int id) {
     if (!guideReady_ || guide_ == nullptr || !guideComponent_)
         return;
+    PartyRules::PrepareMenuCheck();
     TakeFieldLinks();
     guide_->OpenFor(id);
     Log::Instance().Write(LogLevel::General, "Menu: opened (" + std::to_string(id) + ")");

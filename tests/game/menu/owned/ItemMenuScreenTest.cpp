@@ -10,7 +10,9 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -18,6 +20,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace {
@@ -26,6 +29,32 @@ using eng::KeyCode;
 using game::owned::ItemMenuScreen;
 using Ids = std::vector<std::int32_t>;
 
+class RecordingList : public game::owned::OwnedItemListPanel {
+public:
+    Ids played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+// The frame as the screen sees it: the guide texts it was last given, and its flag and parts.
+class RecordingFrame : public game::MenuGuideHost {
+public:
+    std::vector<std::string> guide;
+    std::vector<bool> flags;
+    std::vector<bool> parts;
+
+    void SetKeyGuide(std::vector<game::MessageRequest> requests) override {
+        guide.clear();
+        for (const auto& request : requests)
+            guide.push_back(request.text);
+    }
+    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
+    void AttachGuide() override {}
+    void SetFlag(bool flag) override { flags.push_back(flag); }
+    void SetPartsVisible(bool visible) override { parts.push_back(visible); }
+};
+
 class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
 protected:
     void SetUp() override {
@@ -33,7 +62,8 @@ protected:
         item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("ItemScreen");
         screen = root->AddComponent<ItemMenuScreen>();
-        screen->itemList = popup_test::Child(root, "List")->AddComponent<game::owned::OwnedItemListPanel>();
+        list = popup_test::Child(root, "List")->AddComponent<RecordingList>();
+        screen->itemList = list;
         eng::GameObject* barObject = popup_test::Child(root, "Commands");
         auto* bar = barObject->AddComponent<game::owned::CommandListPanel>();
         for (int i = 0; i < 3; ++i) {
@@ -71,7 +101,15 @@ protected:
     }
     game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
 
+    Ids Listed() const {
+        Ids ids;
+        for (const auto& row : list->rows())
+            ids.push_back(row.id);
+        return ids;
+    }
+
     ItemMenuScreen* screen = nullptr;
+    RecordingList* list = nullptr;
     int closed = 0;
 };
 
@@ -146,6 +184,114 @@ TEST_F(ItemMenuScreenTest, TheBarsArrangeCommandOpensItsSortListAndArrangingByHa
     Step();
     EXPECT_EQ(screen->state(), ItemMenuScreen::kArrangeList);
     EXPECT_EQ(screen->markedCommand(), 2);
+}
+
+TEST_F(ItemMenuScreenTest, ASortOptionSortsAtOnceStaysOnTheBarAndKeepsTheIdsNotListed) {
+    // The sword (kind 2) is owned but never listed; item 4 is in the saved order but not owned.
+    for (const std::int32_t id : {12, 3, 1, 2})
+        game::PartyRules::AddItemById(id, 1);
+    game::PartyRules::SetTrackedIds(Ids{2, 4, 1, 3});
+    screen->SetShown(true);
+    ASSERT_EQ(Listed(), (Ids{2, 1, 3}));
+
+    screen->OnCommandDecided(2, 4);  // the charms first, then the sword, then the field items in store order
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar);
+    EXPECT_EQ(screen->markedCommand(), 0);
+    EXPECT_EQ(list->mode(), game::owned::OwnedItemListPanel::kView);
+    EXPECT_EQ(Listed(), (Ids{3, 1, 2}));
+    EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), (Ids{3, 1, 2, 4}))
+        << "the listed items in their new order, then the ids not listed now";
+}
+
+TEST_F(ItemMenuScreenTest, TheKeyItemListIsBrowsedRefusesADecideAndCancelsToTheBar) {
+    game::PartyRules::AddItemById(1, 1);
+    game::UserDataManager::Instance().StoredItemsB().push_back({4, 1});
+    game::UserDataManager::Instance().StoredItemsB().push_back({3, 0});  // none stored: not listed
+    screen->SetShown(true);
+    screen->OnCommandDecided(3, 0);
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kKeyItems);
+    EXPECT_EQ(screen->markedCommand(), 3);
+    EXPECT_EQ(Listed(), Ids{4});
+    EXPECT_FALSE(screen->helpText->text().empty()) << "the key item's description";
+    EXPECT_EQ(screen->helpText->text(), list->rows()[0].description);
+
+    list->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(list->played, Ids{4});
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kKeyItems) << "nothing is used from here";
+    Tap(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar);
+    EXPECT_EQ(screen->markedCommand(), 0);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ItemMenuScreenTest, WithCursorMemoryTheScreenComesBackWhereItWasAndThePickerGivesWayToTheList) {
+    struct MemoryOn {
+        MemoryOn() { game::ConfigManager::Instance().SetCursorMemoryOn(true); }
+        ~MemoryOn() { game::ConfigManager::Instance().SetCursorMemoryOn(false); }
+    } memory;
+    game::PartyRules::AddItemById(1, 1);
+    game::PartyRules::AddItemById(3, 1);
+    Ada().GetParameters()->SetCurrentHp(40);
+    screen->SetShown(true);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    Tap(KeyCode::RightArrow);
+    ASSERT_EQ(list->cursorIndex(), 1);
+
+    screen->SetShown(false);
+    screen->SetShown(true);
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    EXPECT_EQ(list->cursorIndex(), 1) << "the list reopens on its row";
+
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::Return);  // the tonic
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kPicker);
+    screen->SetShown(false);
+    screen->SetShown(true);
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    EXPECT_EQ(list->cursorIndex(), 0);
+}
+
+TEST_F(ItemMenuScreenTest, TheFramesGuideFollowsTheListTheRowAndThePicker) {
+    using game::MessageKeys;
+    const auto key = [](std::int32_t place) { return MessageKeys::At(place); };
+    RecordingFrame frame;
+    eng::Routine setup = screen->SetupRoutine(&frame);
+    while (setup.MoveNext()) {
+    }
+    game::PartyRules::AddItemById(1, 1);
+    game::PartyRules::AddItemById(17, 1);  // the charm, whose row has an extra text
+    Ada().GetParameters()->SetCurrentHp(40);
+    screen->SetShown(true);
+    EXPECT_EQ(frame.flags, std::vector<bool>{false});
+    EXPECT_EQ(frame.parts, std::vector<bool>{false}) << "the screen covers the frame's parts";
+
+    const std::vector<std::string> listGuide{key(MessageKeys::GuideSwitchPage), key(MessageKeys::GuideSelect),
+                                             key(MessageKeys::GuideDecide), key(MessageKeys::Back),
+                                             key(MessageKeys::GuideClose)};
+    Tap(KeyCode::Return);
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    EXPECT_EQ(frame.guide, listGuide);
+    Tap(KeyCode::RightArrow);  // the charm
+    std::vector<std::string> withToggle = listGuide;
+    withToggle.insert(withToggle.begin() + 2, key(MessageKeys::GuideCaptionToggle));
+    EXPECT_EQ(frame.guide, withToggle);
+
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::Return);  // the tonic
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kPicker);
+    EXPECT_EQ(frame.guide,
+              (std::vector<std::string>{key(MessageKeys::GuideSelect), key(MessageKeys::GuideDecide),
+                                        key(MessageKeys::Back), key(MessageKeys::GuideClose)}));
+    screen->SetShown(false);
+    EXPECT_EQ(frame.flags.back(), true);
+    EXPECT_EQ(frame.parts.back(), true);
 }
 
 }  // namespace

@@ -135,4 +135,49 @@ TEST_F(OwnedItemListPanelTest, ArrangingSwapsTwoItemsSavesTheOrderAndKeepsHidden
     EXPECT_EQ(game::UserDataManager::Instance().GetTrackedIds(), (Ids{2, 1, 3, 4}));
 }
 
+TEST_F(OwnedItemListPanelTest, TheDetailKeySwitchesToTheExtraTextOnlyOnARowThatHasOne) {
+    game::PartyRules::AddItemById(17, 1);  // the charm: its parameter lines are its extra text
+    panel->description = popup_test::Child(panel->gameObject(), "Description")->AddComponent<eng::Text>();
+    std::vector<bool> reported;
+    panel->onDetailChanged = [&reported](bool detail) { reported.push_back(detail); };
+    panel->StartSelect(false);
+    ASSERT_EQ(Shown(), (Ids{1, 2, 3, 17}));
+    const auto& charm = panel->rows()[3];
+    ASSERT_FALSE(charm.extraText.empty());
+    EXPECT_TRUE(panel->rows()[0].extraText.empty());
+
+    panel->played.clear();
+    Tap(KeyCode::Q);
+    EXPECT_TRUE(panel->played.empty()) << "no extra text: nothing switches, nothing sounds";
+    EXPECT_FALSE(panel->detailMode());
+    EXPECT_EQ(panel->description->text(), panel->rows()[0].description);
+
+    panel->SetCursorIndex(3);
+    Tap(KeyCode::Q);
+    EXPECT_EQ(panel->played, Ids{2});
+    EXPECT_TRUE(panel->detailMode());
+    EXPECT_EQ(reported, std::vector<bool>{true});
+    EXPECT_EQ(panel->description->text(), panel->rows()[3].extraText);
+    Tap(KeyCode::Q);
+    EXPECT_FALSE(panel->detailMode());
+    EXPECT_EQ(panel->description->text(), panel->rows()[3].description);
+}
+
+TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndRefusesADecide) {
+    game::UserDataManager::Instance().StoredItemsB().push_back({4, 1});
+    panel->emptyMessage = popup_test::Child(panel->gameObject(), "Empty")->AddComponent<eng::Text>();
+    panel->ShowKeyItems();
+    EXPECT_EQ(Shown(), Ids{4});
+    EXPECT_FALSE(panel->emptyMessage->gameObject()->activeSelf());
+    panel->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->played, Ids{4});
+    EXPECT_TRUE(decided.empty());
+
+    game::UserDataManager::Instance().StoredItemsB().clear();
+    panel->ShowKeyItems();
+    EXPECT_TRUE(panel->rows().empty());
+    EXPECT_EQ(panel->emptyMessage->text(), Text(game::MessageKeys::KeyItemListEmpty));
+}
+
 }  // namespace
