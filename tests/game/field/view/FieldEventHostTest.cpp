@@ -1,5 +1,6 @@
 #include "game/field/view/FieldEventHost.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/FieldMoveSequencer.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
@@ -355,11 +357,119 @@ TEST_F(FieldEventHostTest, TheScriptEventsNameBecomesTheManagersCurrentEventName
     EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script", "<pending>"}));
 }
 
-TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
-    std::vector<std::pair<std::string, game::FieldActor*>> moves;
-    host.routines.moveByObject = [&moves](const game::MoveRecordData& record, game::FieldActor* actor) {
+// Records what the host forwards; busy and its sequences as the test sets them.
+class RecordingSequencer : public game::FieldMoveSequencer {
+public:
+    explicit RecordingSequencer(std::vector<std::string>& calls) : calls_(calls) {}
+    void StartMove(std::int32_t mode) override { calls_.push_back(fmt::format("start {}", mode)); }
+    void MoveToPoint(bool second, std::int32_t value, const eng::Vector3& position, std::int32_t secondValue,
+                     game::FieldActor*, game::AltitudeSequence*, std::function<void()> callback) override {
+        calls_.push_back(fmt::format("point {} {} {} {}", second ? 2 : 1, value, position.x, secondValue));
+        pointCallback = std::move(callback);
+    }
+    void MoveActor(std::int32_t number, game::FieldActor*, const eng::Vector3&) override {
+        calls_.push_back(fmt::format("actor {}", number));
+    }
+    void SetEntry(std::int32_t key, std::int32_t value) override {
+        calls_.push_back(fmt::format("entry {} {}", key, value));
+    }
+    void MoveByObject(const game::MoveRecordData& record, game::FieldActor* actor) override {
         moves.emplace_back(record.recordName, actor);
+    }
+    void MoveStep(std::int32_t number, std::int32_t value, const eng::Vector3&) override {
+        calls_.push_back(fmt::format("step {} {}", number, value));
+    }
+    void MoveWithObject(game::FieldActor*, std::int32_t value) override {
+        calls_.push_back(fmt::format("with {}", value));
+    }
+    bool IsBusy() const override { return busy; }
+    void SetValue(std::function<void()>) override { calls_.push_back("value"); }
+    game::TaskPtr CreateSequenceTask(const std::string& name, std::int32_t value,
+                                     const eng::Vector3&) override {
+        calls_.push_back(fmt::format("sequence {} {}", name, value));
+        return name == "known" ? game::ActionTask::Create([] { return true; }) : nullptr;
+    }
+    void Dispose() override { calls_.push_back("dispose"); }
+
+    bool busy = false;
+    std::function<void()> pointCallback;
+    std::vector<std::pair<std::string, game::FieldActor*>> moves;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWithoutOne) {
+    // Without a sequencer the requests are dropped and nothing is ever move-busy.
+    host.StartMove(1);
+    host.RunMoveSequence("known", 0, {});
+    EXPECT_FALSE(host.IsMoveBusy());
+    EXPECT_TRUE(owner.tasks.empty());
+
+    std::vector<std::string> calls;
+    RecordingSequencer* sequencer = nullptr;
+    std::vector<game::FieldMapQueries*> madeWith;
+    host.routines.createMoveSequencer = [&](game::FieldSceneOwner* sceneHost, game::FieldMapQueries* queries,
+                                            game::FieldMapContext*, std::function<void()>) {
+        EXPECT_EQ(sceneHost, &owner);
+        madeWith.push_back(queries);
+        auto made = std::make_unique<RecordingSequencer>(calls);
+        sequencer = made.get();
+        return made;
     };
+    host.CreateMoveSequencer();
+    ASSERT_NE(sequencer, nullptr);
+    EXPECT_EQ(host.GetMoveSequencer(), sequencer);
+
+    host.SetMoveValue([] {});
+    host.StartMove(2);
+    host.MoveToPoint(5, {3, 4, 0}, 9, nullptr, nullptr);
+    host.MoveToPointSecond(6, {7, 8, 0}, 10, nullptr, nullptr);
+    host.MoveActor(4, nullptr, {});
+    host.SetMoveEntry(11, 12);
+    host.MoveStep(1, 2, {});
+    host.MoveWithObject(nullptr, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"value", "start 2", "point 1 5 3 9", "point 2 6 7 10",
+                                               "actor 4", "entry 11 12", "step 1 2", "with 3"}));
+    // The walk's callback leads back into the host: walking again.
+    owner.state = FieldEventHost::kStateEvent;
+    ASSERT_TRUE(sequencer->pointCallback);
+    sequencer->pointCallback();
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    sequencer->busy = true;
+    EXPECT_TRUE(host.IsMoveBusy());
+
+    // A named sequence runs on the scene host; an unknown name or an empty one runs nothing.
+    calls.clear();
+    host.RunMoveSequence("", 1, {});
+    host.RunMoveSequence("unknown", 1, {});
+    EXPECT_TRUE(owner.tasks.empty());
+    host.RunMoveSequence("known", 1, {});
+    EXPECT_EQ(owner.tasks.size(), 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sequence unknown 1", "sequence known 1"}));
+
+    // A new sequencer disposes the old one; so does the host's disposal.
+    calls.clear();
+    host.CreateMoveSequencer();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dispose"}));
+    host.Dispose();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dispose", "dispose"}));
+    EXPECT_EQ(host.GetMoveSequencer(), nullptr);
+    EXPECT_FALSE(host.IsMoveBusy());
+}
+
+TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
+    std::vector<std::string> calls;
+    RecordingSequencer* sequencer = nullptr;
+    host.routines.createMoveSequencer = [&](game::FieldSceneOwner*, game::FieldMapQueries*,
+                                            game::FieldMapContext*, std::function<void()>) {
+        auto made = std::make_unique<RecordingSequencer>(calls);
+        sequencer = made.get();
+        return made;
+    };
+    host.CreateMoveSequencer();
+    auto& moves = sequencer->moves;
     auto* mover = field_step_test::MakeActor({40, 40, 0});
     game::MapObjectDef settings(7);
     settings.scriptName = "crate_push";

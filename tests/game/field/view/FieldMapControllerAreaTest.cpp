@@ -1,6 +1,7 @@
 // The field map controller's areas: the start area a map entry ends in, the layer entries, the stop request's
 // snap, the interaction offer without an area and the reset before a load.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMoveSequencer.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
@@ -44,9 +46,9 @@ protected:
         std::string areas =
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
             "int13,int14,int15\n";
-        const int kinds[] = {1, 11, 7, 3, 2, 7, 7};
-        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6"};
-        for (int id = 1; id <= 7; ++id)
+        const int kinds[] = {1, 11, 7, 3, 2, 7, 7, 6};
+        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6", "0,0"};
+        for (int id = 1; id <= 8; ++id)
             areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
                      std::to_string(kinds[id - 1]) + ",0,,0,0,0,0," + values[id - 1] + ",0\n";
         WriteTable("table50", areas);
@@ -62,11 +64,15 @@ protected:
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         std::vector<std::shared_ptr<game::FieldObjectState>> states;
-        for (int id = 1; id <= 7; ++id) {
+        for (int id = 1; id <= 8; ++id) {
             states.push_back(std::make_shared<game::FieldObjectState>(id));
             states.back()->SetAvailable(id != 5);
         }
         game::UserDataManager::Instance().AddFieldObjectStates(states);
+        eventHost.routines.createMoveSequencer = [this](game::FieldSceneOwner*, game::FieldMapQueries*,
+                                                        game::FieldMapContext*, std::function<void()>) {
+            return std::make_unique<WalkRecorder>(walks);
+        };
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
     }
@@ -113,6 +119,30 @@ protected:
         object->transform()->set_position({150.0f, 100.0f, 249.0f});
     }
 
+    // The event host's move sequencer, recording the walks to a point it is handed.
+    struct WalkRecorder : game::FieldMoveSequencer {
+        explicit WalkRecorder(std::vector<std::string>& into) : walks(into) {}
+        void MoveToPoint(bool second, std::int32_t value, const eng::Vector3& position, std::int32_t area,
+                         game::FieldActor*, game::AltitudeSequence* driver, std::function<void()>) override {
+            walks.push_back(fmt::format("{} {} {},{} {} {}", second ? 2 : 1, value, position.x, position.y,
+                                        area, driver != nullptr));
+        }
+        void StartMove(std::int32_t) override {}
+        void MoveActor(std::int32_t, game::FieldActor*, const eng::Vector3&) override {}
+        void SetEntry(std::int32_t, std::int32_t) override {}
+        void MoveByObject(const game::MoveRecordData&, game::FieldActor*) override {}
+        void MoveStep(std::int32_t, std::int32_t, const eng::Vector3&) override {}
+        void MoveWithObject(game::FieldActor*, std::int32_t) override {}
+        bool IsBusy() const override { return false; }
+        void SetValue(std::function<void()>) override {}
+        game::TaskPtr CreateSequenceTask(const std::string&, std::int32_t, const eng::Vector3&) override {
+            return nullptr;
+        }
+        void Dispose() override {}
+        std::vector<std::string>& walks;
+    };
+
+    std::vector<std::string> walks;
     game::FieldEventHost eventHost;
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
@@ -185,6 +215,16 @@ TEST_F(FieldMapControllerAreaTest, TheSnapPutsThePlayerAndTheLeaderObjectOnTheTi
     EXPECT_EQ(player->transform()->position().x, centre.x);
     EXPECT_EQ(player->transform()->position().y, centre.y);
     EXPECT_EQ(controller.FindActor(0)->transform()->position().x, centre.x);
+}
+
+TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTileThroughTheHost) {
+    EnterMap(1);
+    controller.EnterArea(8, true, true, 0);
+    ASSERT_EQ(CurrentArea(), 8);
+    const eng::Vector3 tile = controller.WorldToTile(controller.GetPlayer()->transform()->position());
+    EXPECT_TRUE(controller.TryStopHere());
+    EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("1 0 {},{} 8 true", tile.x, tile.y)}))
+        << "the first walk, with the area's id and the field's altitude driver";
 }
 
 TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {
