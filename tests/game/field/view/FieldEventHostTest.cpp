@@ -1,6 +1,5 @@
 #include "game/field/view/FieldEventHost.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,10 +10,10 @@
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
-#include "game/field/view/FieldMoveSequencer.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/RecordingMoveSequencer.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
@@ -357,47 +356,7 @@ TEST_F(FieldEventHostTest, TheScriptEventsNameBecomesTheManagersCurrentEventName
     EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script", "<pending>"}));
 }
 
-// Records what the host forwards; busy and its sequences as the test sets them.
-class RecordingSequencer : public game::FieldMoveSequencer {
-public:
-    explicit RecordingSequencer(std::vector<std::string>& calls) : calls_(calls) {}
-    void StartMove(std::int32_t mode) override { calls_.push_back(fmt::format("start {}", mode)); }
-    void MoveToPoint(bool second, std::int32_t value, const eng::Vector3& position, std::int32_t secondValue,
-                     game::FieldActor*, game::AltitudeSequence*, std::function<void()> callback) override {
-        calls_.push_back(fmt::format("point {} {} {} {}", second ? 2 : 1, value, position.x, secondValue));
-        pointCallback = std::move(callback);
-    }
-    void MoveActor(std::int32_t number, game::FieldActor*, const eng::Vector3&) override {
-        calls_.push_back(fmt::format("actor {}", number));
-    }
-    void SetEntry(std::int32_t key, std::int32_t value) override {
-        calls_.push_back(fmt::format("entry {} {}", key, value));
-    }
-    void MoveByObject(const game::MoveRecordData& record, game::FieldActor* actor) override {
-        moves.emplace_back(record.recordName, actor);
-    }
-    void MoveStep(std::int32_t number, std::int32_t value, const eng::Vector3&) override {
-        calls_.push_back(fmt::format("step {} {}", number, value));
-    }
-    void MoveWithObject(game::FieldActor*, std::int32_t value) override {
-        calls_.push_back(fmt::format("with {}", value));
-    }
-    bool IsBusy() const override { return busy; }
-    void SetValue(std::function<void()>) override { calls_.push_back("value"); }
-    game::TaskPtr CreateSequenceTask(const std::string& name, std::int32_t value,
-                                     const eng::Vector3&) override {
-        calls_.push_back(fmt::format("sequence {} {}", name, value));
-        return name == "known" ? game::ActionTask::Create([] { return true; }) : nullptr;
-    }
-    void Dispose() override { calls_.push_back("dispose"); }
-
-    bool busy = false;
-    std::function<void()> pointCallback;
-    std::vector<std::pair<std::string, game::FieldActor*>> moves;
-
-private:
-    std::vector<std::string>& calls_;
-};
+using field_step_test::RecordingMoveSequencer;
 
 TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWithoutOne) {
     // Without a sequencer the requests are dropped and nothing is ever move-busy.
@@ -407,13 +366,13 @@ TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWith
     EXPECT_TRUE(owner.tasks.empty());
 
     std::vector<std::string> calls;
-    RecordingSequencer* sequencer = nullptr;
+    RecordingMoveSequencer* sequencer = nullptr;
     std::vector<game::FieldMapQueries*> madeWith;
     host.routines.createMoveSequencer = [&](game::FieldSceneOwner* sceneHost, game::FieldMapQueries* queries,
                                             game::FieldMapContext*, std::function<void()>) {
         EXPECT_EQ(sceneHost, &owner);
         madeWith.push_back(queries);
-        auto made = std::make_unique<RecordingSequencer>(calls);
+        auto made = std::make_unique<RecordingMoveSequencer>(calls);
         sequencer = made.get();
         return made;
     };
@@ -429,7 +388,7 @@ TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWith
     host.SetMoveEntry(11, 12);
     host.MoveStep(1, 2, {});
     host.MoveWithObject(nullptr, 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"value", "start 2", "point 1 5 3 9", "point 2 6 7 10",
+    EXPECT_EQ(calls, (std::vector<std::string>{"value", "start 2", "point 1 5 3,4 9", "point 2 6 7,8 10",
                                                "actor 4", "entry 11 12", "step 1 2", "with 3"}));
     // The walk's callback leads back into the host: walking again.
     owner.state = FieldEventHost::kStateEvent;
@@ -461,10 +420,10 @@ TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWith
 
 TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
     std::vector<std::string> calls;
-    RecordingSequencer* sequencer = nullptr;
+    RecordingMoveSequencer* sequencer = nullptr;
     host.routines.createMoveSequencer = [&](game::FieldSceneOwner*, game::FieldMapQueries*,
                                             game::FieldMapContext*, std::function<void()>) {
-        auto made = std::make_unique<RecordingSequencer>(calls);
+        auto made = std::make_unique<RecordingMoveSequencer>(calls);
         sequencer = made.get();
         return made;
     };

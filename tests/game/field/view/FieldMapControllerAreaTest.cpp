@@ -27,8 +27,8 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
-#include "game/field/view/FieldMoveSequencer.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/RecordingMoveSequencer.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -71,7 +71,7 @@ protected:
         game::UserDataManager::Instance().AddFieldObjectStates(states);
         eventHost.routines.createMoveSequencer = [this](game::FieldSceneOwner*, game::FieldMapQueries*,
                                                         game::FieldMapContext*, std::function<void()>) {
-            return std::make_unique<WalkRecorder>(walks);
+            return std::make_unique<field_step_test::RecordingMoveSequencer>(walks);
         };
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
@@ -118,29 +118,6 @@ protected:
         object->AddComponent<game::MapObjectComponent>()->Setup(record);
         object->transform()->set_position({150.0f, 100.0f, 249.0f});
     }
-
-    // The event host's move sequencer, recording the walks to a point it is handed.
-    struct WalkRecorder : game::FieldMoveSequencer {
-        explicit WalkRecorder(std::vector<std::string>& into) : walks(into) {}
-        void MoveToPoint(bool second, std::int32_t value, const eng::Vector3& position, std::int32_t area,
-                         game::FieldActor*, game::AltitudeSequence* driver, std::function<void()>) override {
-            walks.push_back(fmt::format("{} {} {},{} {} {}", second ? 2 : 1, value, position.x, position.y,
-                                        area, driver != nullptr));
-        }
-        void StartMove(std::int32_t) override {}
-        void MoveActor(std::int32_t, game::FieldActor*, const eng::Vector3&) override {}
-        void SetEntry(std::int32_t, std::int32_t) override {}
-        void MoveByObject(const game::MoveRecordData&, game::FieldActor*) override {}
-        void MoveStep(std::int32_t, std::int32_t, const eng::Vector3&) override {}
-        void MoveWithObject(game::FieldActor*, std::int32_t) override {}
-        bool IsBusy() const override { return false; }
-        void SetValue(std::function<void()>) override {}
-        game::TaskPtr CreateSequenceTask(const std::string&, std::int32_t, const eng::Vector3&) override {
-            return nullptr;
-        }
-        void Dispose() override {}
-        std::vector<std::string>& walks;
-    };
 
     std::vector<std::string> walks;
     game::FieldEventHost eventHost;
@@ -223,7 +200,7 @@ TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTil
     ASSERT_EQ(CurrentArea(), 8);
     const eng::Vector3 tile = controller.WorldToTile(controller.GetPlayer()->transform()->position());
     EXPECT_TRUE(controller.TryStopHere());
-    EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("1 0 {},{} 8 true", tile.x, tile.y)}))
+    EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("point 1 0 {},{} 8 driver", tile.x, tile.y)}))
         << "the first walk, with the area's id and the field's altitude driver";
 }
 
