@@ -82,7 +82,8 @@ TEST_F(BackgroundColorControllerTest, ANewColourOrFadeAskedForDuringAFadeReplace
     fade.Update();
     EXPECT_TRUE(fade.IsIdle());
     EXPECT_EQ(fade.GetColor(), eng::Color(0.0f, 0.0f, 1.0f, 1.0f));
-    EXPECT_EQ(seen.size(), 2u) << "the start and the new colour; an idle update reports nothing";
+    EXPECT_EQ(seen, (std::vector<eng::Color>{eng::Color(0.0f, 0.0f, 1.0f, 1.0f)}))
+        << "the new colour once; an idle update reports nothing";
     fade.Dispose();
     fade.Update();
     EXPECT_TRUE(fade.IsIdle());

@@ -453,6 +453,9 @@ TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
     host.UpdateCurrentTrigger();
     owner.Run(1);
     EXPECT_EQ(moves.size(), 1u);
+    // The recorder writes into this test's list: disposed while the list lives.
+    host.routines.createMoveSequencer = nullptr;
+    host.CreateMoveSequencer();
 }
 
 TEST_F(FieldEventHostTest, AnEventByIdRunsTheEventRoutineOverObjectDataOfThatNumber) {
