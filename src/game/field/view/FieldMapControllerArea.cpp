@@ -329,21 +329,25 @@ void FieldMapController::RefreshAreaActions() {
     if (row != nullptr)
         std::tie(first, second) = FieldEventUtil::BuildRecordActions(
             *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
-    if (object == nullptr || IsFullHudKind(area->kind))
-        return;
-    std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
-    std::int32_t pending = 0;
-    if (areaState_->TryTakePendingRequest(pending))
-        areaState_->SetPendingRequest(pending == 5 ? 5 : kind);
-    const std::function<void()> action = second != nullptr ? second : first;
-    if (auto target = FieldObjectTalkTarget::Wrap(object))
-        directionMover_->SetForcedTarget(target, kind,
-                                         action != nullptr ? TalkTargetTracker::Callback([action] {
-                                             action();
-                                             return true;
-                                         })
-                                                           : TalkTargetTracker::Callback(),
-                                         area->kind);
+    if (object != nullptr) {
+        const std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
+        std::int32_t pending = 0;
+        if (areaState_->TryTakePendingRequest(pending))
+            areaState_->SetPendingRequest(pending == 5 ? 5 : kind);
+        const std::function<void()> action = second != nullptr ? second : first;
+        if (!IsFullHudKind(area->kind))
+            if (auto target = FieldObjectTalkTarget::Wrap(object))
+                directionMover_->SetForcedTarget(target, kind,
+                                                 action != nullptr ? TalkTargetTracker::Callback([action] {
+                                                     action();
+                                                     return true;
+                                                 })
+                                                                   : TalkTargetTracker::Callback(),
+                                                 area->kind);
+    }
+    // Whatever the area holds, the step controller tells what the player now stands on.
+    if (stepController_ != nullptr)
+        stepController_->NotifyTouchedObject();
 }
 
 bool FieldMapController::TryStopHere() {

@@ -27,6 +27,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/field/view/RecordingMoveSequencer.h"
 #include "game/state/field/FieldLocationState.h"
@@ -202,6 +203,16 @@ TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTil
     EXPECT_TRUE(controller.TryStopHere());
     EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("point 1 0 {},{} 8 driver", tile.x, tile.y)}))
         << "the first walk, with the area's id and the field's altitude driver";
+}
+
+TEST_F(FieldMapControllerAreaTest, EveryAreaChangeTellsTheStepControllerWhatThePlayerStandsOn) {
+    EnterMap(1);
+    int told = 0;
+    controller.GetStepController()->onNoObjectTouched = [&told] { ++told; };
+    controller.EnterArea(3, true, true, 0);
+    EXPECT_EQ(told, 1) << "an area without an object of its own";
+    controller.EnterArea(2, true, true, 0);
+    EXPECT_EQ(told, 2) << "a full-HUD area";
 }
 
 TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {
