@@ -124,8 +124,8 @@ void FieldEffectDirector::PlayEffect(EffectTarget* context, eng::Texture* textur
     if (!keepMusic && SoundManager::HasInstance()) {
         SoundManager& sound = *SoundManager::Instance();
         sound.AdjustMusicChannel(0, kMusicAdjust);
-        sound.AdjustMusicChannelSecond(0, kMusicAdjust);
-        sound.AdjustMusicChannelSecond(1, kMusicAdjust);
+        sound.AdjustFirstChannel(0, kMusicAdjust);
+        sound.AdjustFirstChannel(1, kMusicAdjust);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/FieldMoveSequencer.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldTrigger.h"
@@ -82,7 +83,9 @@ FieldEventHost::FieldEventHost() {
     InstallLeastRoutines();
 }
 
-FieldEventHost::~FieldEventHost() = default;
+FieldEventHost::~FieldEventHost() {
+    DisposeMoveSequencer();
+}
 
 void FieldEventHost::InstallLeastRoutines() {
     routines.delay = [](std::int32_t frames) { return CoroutineTask::Create(DelayRoutine(frames)); };
@@ -245,11 +248,6 @@ void FieldEventHost::StartEventById(const FieldObjectData& record, std::int32_t 
     RunTask(trigger->GetTask());
 }
 
-void FieldEventHost::MoveByObject(const MoveRecordData& record, FieldActor* actor) {
-    if (routines.moveByObject)
-        routines.moveByObject(record, actor);
-}
-
 void FieldEventHost::RunScriptAtPosition(const std::string& name, const eng::Vector3& position,
                                          std::int32_t number) {
     ChangeState(kStateEvent);
@@ -367,6 +365,7 @@ bool FieldEventHost::ReturnToWalk() {
 }
 
 void FieldEventHost::Dispose() {
+    DisposeMoveSequencer();
     if (currentTrigger_ != nullptr)
         currentTrigger_->Dispose();
     currentTrigger_ = nullptr;

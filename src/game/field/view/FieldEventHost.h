@@ -19,9 +19,11 @@ class Object;
 
 namespace game {
 
+class AltitudeSequence;
 class EncounterAreaSource;
 class FieldEventTrigger;
 class FieldMapContext;
+class FieldMoveSequencer;
 class FieldMapQueries;
 class FieldObjectData;
 class FieldSceneOwner;
@@ -54,8 +56,12 @@ struct FieldRoutines {
     // The battle switch: leaves the field for the battle scene with the parameters and the transition's
     // value. Least form: main scene state 13 with the parameters, ended at once.
     std::function<TaskPtr(std::shared_ptr<ParameterSet> parameters, std::int32_t value)> battleSwitch;
-    // The move sequencer's move by an object's move record; nothing until the sequencer supplies it.
-    std::function<void(const MoveRecordData& record, FieldActor* actor)> moveByObject;
+    // Makes the move sequencer over (scene host, map queries, map context) with a callback into the host.
+    // Least form: none, so the host's move requests are dropped and it is never move-busy.
+    std::function<std::unique_ptr<FieldMoveSequencer>(FieldSceneOwner* sceneHost, FieldMapQueries* queries,
+                                                      FieldMapContext* context,
+                                                      std::function<void()> callback)>
+        createMoveSequencer;
 };
 
 // The field's dispatcher of interactions. The step controller, the control handlers and the triggers ask it
@@ -118,7 +124,7 @@ public:
     // --- triggers ---
     // FieldEventRunner: a trigger is held; the move sequencer is busy (never, until it is built).
     bool HasCurrent() const override { return currentTrigger_ != nullptr; }
-    bool IsMoveBusy() const override { return false; }
+    bool IsMoveBusy() const override;
     bool EventEndedThisFrame() const override;
     // Called by an event trigger when its event has reported its end.
     void NoteEventEnded();
@@ -148,8 +154,28 @@ public:
     // The event of the object numbered like the record's id: a new event trigger, kept as the current one,
     // runs its event routine over object data of that number whose number value (extraValue) is value.
     void StartEventById(const FieldObjectData& record, std::int32_t value);
-    // Hands the record and actor to the move sequencer (routines.moveByObject).
+
+    // --- the move sequencer (FieldEventHostMoves.cpp) ---
+    // Disposes any earlier sequencer and makes a new one (routines.createMoveSequencer).
+    void CreateMoveSequencer();
+    FieldMoveSequencer* GetMoveSequencer() const { return moveSequencer_.get(); }
+    // Each forwards to the sequencer; nothing while there is none. The walks to a point hand it a
+    // callback into the host.
+    void SetMoveValue(std::function<void()> value);
+    void StartMove(std::int32_t mode);
+    void MoveToPoint(std::int32_t value, const eng::Vector3& position, std::int32_t secondValue,
+                     FieldActor* actor, AltitudeSequence* data);
+    void MoveToPointSecond(std::int32_t value, const eng::Vector3& position, std::int32_t secondValue,
+                           FieldActor* actor, AltitudeSequence* data);
+    void MoveActor(std::int32_t number, FieldActor* actor, const eng::Vector3& position);
+    void SetMoveEntry(std::int32_t key, std::int32_t value);
     void MoveByObject(const MoveRecordData& record, FieldActor* actor);
+    void MoveStep(std::int32_t number, std::int32_t value, const eng::Vector3& position);
+    void MoveWithObject(FieldActor* object, std::int32_t value);
+    // With a name, the sequencer's sequence task of that name goes to the scene host.
+    void RunMoveSequence(const std::string& name, std::int32_t value, const eng::Vector3& extra);
+    // Music channel 0 is suspended at once.
+    static void ResetMusicAdjust();
 
     // --- sequences ---
     void RunScriptAtPosition(const std::string& name, const eng::Vector3& position, std::int32_t number);
@@ -214,6 +240,8 @@ private:
     EncounterAreaSource* encounterAreaSource_ = nullptr;
     InteractionGuard* interactionGuard_ = nullptr;
     std::shared_ptr<FieldTrigger> currentTrigger_;
+    std::unique_ptr<FieldMoveSequencer> moveSequencer_;
+    void DisposeMoveSequencer();
     // The frame in which an event trigger last heard its event's end; -1 for none.
     std::int64_t eventEndFrame_ = -1;
 };

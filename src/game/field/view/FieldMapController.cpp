@@ -25,6 +25,7 @@
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
+#include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
@@ -78,6 +79,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     mapListState_ = std::make_unique<MapHistoryStack>();
     areaEffectDriver_ = std::make_unique<AltitudeSequence>();
     areaEffectDriver_->Initialize([this](float altitude) { mainAltitude_ = altitude; });
+    backgroundColor_ = std::make_unique<BackgroundColorController>();
     if (moveController_ == nullptr)
         moveController_ = std::make_unique<FieldMoveManager>();
     moveController_->SetServices(this, this);
@@ -247,6 +249,9 @@ void FieldMapController::Release() {
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Clear();
     areaEffectDriver_ = nullptr;
+    if (backgroundColor_ != nullptr)
+        backgroundColor_->Dispose();
+    backgroundColor_ = nullptr;
     if (conditionLooks_ != nullptr)
         conditionLooks_->Clear();
     conditionLooks_ = nullptr;

@@ -32,6 +32,7 @@
 
 namespace game {
 
+class BackgroundColorController;
 class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
@@ -158,6 +159,8 @@ public:
     // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
     // it is not idle. Its altitude is kept as the tilted view's main altitude.
     AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
+    // The cameras' clear colour: each map's own from its entry on, updated with the view.
+    BackgroundColorController* GetBackgroundColor() const { return backgroundColor_.get(); }
     bool IsAreaEffectActive() const;
     float GetMainAltitude() const { return mainAltitude_; }
     // The map history (its text form is the saved location's list state, put back on a return to saved
@@ -530,11 +533,14 @@ public:
     void UpdateFirstChannels();
     void AdjustMapSound(bool withMusic);
     void AdjustFirstChannels();
-    // What the sound and field rules answer (none installed: the id unchanged, adjusting allowed, no special
-    // music).
+    // What the sound and field rules answer. Unset, the first two ask the service hub's scene hook (the id
+    // unchanged and adjusting allowed while it holds no provider; absent without the hook) and no special
+    // music is asked for.
     std::function<std::int32_t(std::int32_t)> remapSoundId;
     std::function<std::optional<bool>()> allowFirstChannelAdjust;
     std::function<std::optional<bool>()> useSpecialMusic;
+    std::int32_t RemapFirstChannelSound(std::int32_t soundId) const;
+    std::optional<bool> IsFirstChannelAdjustAllowed() const;
 
     // --- transports: the area state (FieldMapControllerTransports.cpp) ---
     // The transport manager (made and loaded in Initialize, released in Release); null outside them. A
@@ -845,6 +851,7 @@ private:
     std::unique_ptr<MapRecordIdLists> mapIdLists_;
     std::unique_ptr<ConditionLookTable> conditionLooks_;
     std::unique_ptr<AltitudeSequence> areaEffectDriver_;
+    std::unique_ptr<BackgroundColorController> backgroundColor_;
     std::unique_ptr<MapHistoryStack> mapListState_;
     float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;

@@ -19,6 +19,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/util/FieldEventUtil.h"
+#include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
@@ -37,6 +38,8 @@ constexpr std::int32_t kAreaVisibilityBit = 4;
 bool IsPerspectiveKind(std::int32_t kind) {
     return FieldConstants::Contains(FieldConstants::PerspectiveKinds(), kind);
 }
+// The area kind whose stop walks the player to a point through the event host's move sequencer.
+constexpr std::int32_t kWalkToPointKind = 6;
 bool IsFullHudKind(std::int32_t kind) {
     return FieldConstants::Contains(FieldConstants::FullHudKinds(), kind);
 }
@@ -78,6 +81,9 @@ std::int32_t FieldMapController::ResolveArea(std::int32_t candidate, std::int32_
 
 std::int32_t FieldMapController::FinishMapEntry() {
     SetLayerEntries(true);
+    if (backgroundColor_ != nullptr)
+        if (const FieldEntity* map = GetCurrentMap())
+            backgroundColor_->SetColor(map->GetMapColor(true));
     // The saved transports say which areas are available and where they stand; this map is theirs now.
     if (areaState_ != nullptr) {
         areaState_->RestoreStates(transportView_.get(), UserDataManager::Instance().GetFieldObjectStates(),
@@ -323,21 +329,25 @@ void FieldMapController::RefreshAreaActions() {
     if (row != nullptr)
         std::tie(first, second) = FieldEventUtil::BuildRecordActions(
             *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
-    if (object == nullptr || IsFullHudKind(area->kind))
-        return;
-    std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
-    std::int32_t pending = 0;
-    if (areaState_->TryTakePendingRequest(pending))
-        areaState_->SetPendingRequest(pending == 5 ? 5 : kind);
-    const std::function<void()> action = second != nullptr ? second : first;
-    if (auto target = FieldObjectTalkTarget::Wrap(object))
-        directionMover_->SetForcedTarget(target, kind,
-                                         action != nullptr ? TalkTargetTracker::Callback([action] {
-                                             action();
-                                             return true;
-                                         })
-                                                           : TalkTargetTracker::Callback(),
-                                         area->kind);
+    if (object != nullptr) {
+        const std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
+        std::int32_t pending = 0;
+        if (areaState_->TryTakePendingRequest(pending))
+            areaState_->SetPendingRequest(pending == 5 ? 5 : kind);
+        const std::function<void()> action = second != nullptr ? second : first;
+        if (!IsFullHudKind(area->kind))
+            if (auto target = FieldObjectTalkTarget::Wrap(object))
+                directionMover_->SetForcedTarget(target, kind,
+                                                 action != nullptr ? TalkTargetTracker::Callback([action] {
+                                                     action();
+                                                     return true;
+                                                 })
+                                                                   : TalkTargetTracker::Callback(),
+                                                 area->kind);
+    }
+    // Whatever the area holds, the step controller tells what the player now stands on.
+    if (stepController_ != nullptr)
+        stepController_->NotifyTouchedObject();
 }
 
 bool FieldMapController::TryStopHere() {
@@ -350,6 +360,15 @@ bool FieldMapController::TryStopHere() {
     if (IsPerspectiveKind(kind)) {
         // The tilted view settles at once on the flat map.
         StopPlayer();
+        return true;
+    }
+    if (kind == kWalkToPointKind) {
+        // Without area rules the stop value is 0 and the map is flat: the first walk to the player's tile.
+        if (host_ != nullptr && player_) {
+            const eng::Vector3 at = player_->transform()->position();
+            const eng::Vector3 tile = WorldToTile(at);
+            host_->MoveToPoint(0, {tile.x, tile.y, at.z}, id, player_.get(), areaEffectDriver_.get());
+        }
         return true;
     }
     if (!IsCellAllowedForArea(id))
@@ -368,8 +387,8 @@ bool FieldMapController::TryAreaTrigger() {
         MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(record->id) : nullptr;
     if (row == nullptr || row->GetInt(11) < 1)
         return false;
-    if (host_ != nullptr && record->object)
-        host_->StartObjectInteraction(record->object.get());
+    if (host_ != nullptr)
+        host_->MoveWithObject(record->object.get(), row->GetInt(11));
     return true;
 }
 

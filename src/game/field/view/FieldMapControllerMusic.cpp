@@ -1,3 +1,5 @@
+#include "game/data/hooks/SceneHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/map/FieldEntity.h"
@@ -18,6 +20,20 @@ SoundManager* Sound() {
 
 }  // namespace
 
+std::int32_t FieldMapController::RemapFirstChannelSound(std::int32_t soundId) const {
+    if (remapSoundId)
+        return remapSoundId(soundId);
+    const SceneHook* hook = ServiceHub::Instance().Hook<SceneHook>();
+    return hook != nullptr ? hook->AdjustValue(soundId) : soundId;
+}
+
+std::optional<bool> FieldMapController::IsFirstChannelAdjustAllowed() const {
+    if (allowFirstChannelAdjust)
+        return allowFirstChannelAdjust();
+    const SceneHook* hook = ServiceHub::Instance().Hook<SceneHook>();
+    return hook != nullptr ? std::optional<bool>(hook->IsSceneFeatureOn()) : std::nullopt;
+}
+
 bool FieldMapController::StopChangedMapSound() {
     musicStopped_ = false;
     const FieldEntity* current = GetCurrentMap();
@@ -30,10 +46,7 @@ bool FieldMapController::StopChangedMapSound() {
             sound->StopMusicChannel(0, 1.0f);
         musicStopped_ = true;
     }
-    std::int32_t first = current->GetInt4();
-    if (remapSoundId)
-        first = remapSoundId(first);
-    if (first != destination->GetInt(4))
+    if (RemapFirstChannelSound(current->GetInt4()) != destination->GetInt(4))
         StopFirstChannel0();
     return true;
 }
@@ -64,9 +77,7 @@ bool FieldMapController::PlayMapSound(bool /*flag*/) {
         return true;
     }
     StopFirstChannel1();
-    std::int32_t first = map != nullptr ? map->GetInt4() : 0;
-    if (remapSoundId)
-        first = remapSoundId(first);
+    const std::int32_t first = RemapFirstChannelSound(map != nullptr ? map->GetInt4() : 0);
     if (first > 0)
         PlayFirstChannel0(first);
     return true;
@@ -124,8 +135,7 @@ void FieldMapController::AdjustMapSound(bool withMusic) {
         return;
     if (withMusic)
         sound->AdjustMusicChannel(0, kChannelSetting);
-    const std::optional<bool> allowed = allowFirstChannelAdjust ? allowFirstChannelAdjust() : std::nullopt;
-    if (allowed.value_or(true))
+    if (IsFirstChannelAdjustAllowed().value_or(true))
         AdjustFirstChannels();
 }
 

@@ -65,6 +65,8 @@ void FieldMapController::RegisterRoles() {
         host_->SetMapQueries(this);
         host_->SetMapContext(this);
         host_->SetEncounterAreaSource(this);
+        host_->SetInteractionGuard(this);
+        host_->CreateMoveSequencer();
     }
     if (IFieldEventManager* manager = FieldEventSeams::Current().manager) {
         manager->SetScriptProvider(this);
@@ -81,6 +83,8 @@ void FieldMapController::UnregisterRoles() {
             host_->SetMapContext(nullptr);
         if (host_->GetEncounterAreaSource() == this)
             host_->SetEncounterAreaSource(nullptr);
+        if (host_->GetInteractionGuard() == this)
+            host_->SetInteractionGuard(nullptr);
     }
     if (IFieldEventManager* manager = FieldEventSeams::Current().manager) {
         manager->ClearScriptProvider(this);

@@ -208,8 +208,9 @@ void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std
         start(formation->GetId(), background);
         return;
     }
-    // The field event host starts it with the map's transition; transition 3 leaves the entry flag off.
-    const std::int32_t transition = GetDefaultTransitionId();
+    // The field event host starts it with the map's kind as its transition (1 without a map record); kind 3
+    // leaves the entry flag off.
+    const std::int32_t transition = GetMapKind();
     if (host_ != nullptr)
         host_->StartEncounterBattle(formation->GetId(), transition != 3, background, transition, 0);
     else

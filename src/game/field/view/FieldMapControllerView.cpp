@@ -14,6 +14,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/render/AltitudeSequence.h"
+#include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/system/tasks/TaskQueue.h"
@@ -33,6 +34,8 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 void FieldMapController::UpdateView() {
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Update();
+    if (backgroundColor_ != nullptr)
+        backgroundColor_->Update();
     if (scrollDuration_ > 0.0f) {
         scrollElapsed_ += eng::Time::deltaTime();
         const float t = scrollCurve_(scrollElapsed_ / scrollDuration_).x;

@@ -109,33 +109,33 @@ public:
     std::int32_t GetFirstChannelSoundId(std::int32_t index) const {
         return GetChannelSoundId(firstChannels, index);
     }
-    // The float settings the field hands to every player of one channel: the music adjustment (lowered to
-    // 0.2 while a battle entry effect plays), its second form, the first group's adjustment and the update
-    // of both groups' channels (0.5 from the field's sound steps). The last value given is kept per channel
-    // (0 until one is given).
-    enum class ChannelSetting { MusicAdjust, MusicAdjustSecond, FirstAdjust, MusicUpdate, FirstUpdate };
-    void AdjustMusicChannel(std::int32_t index, float value) {
-        Set(ChannelSetting::MusicAdjust, index, value);
+    // The channel settings: an adjustment suspends the channel's piece over the given seconds unless it is
+    // suspended already, an update resumes a suspended piece over them; an empty channel stays empty. The
+    // battle entry effect adjusts with 0.2, the field's sound steps with 0.5, the event host's music reset
+    // with 0 (at once). The last value given is kept per setting and channel (0 until one is given).
+    enum class ChannelSetting { MusicAdjust, FirstAdjust, MusicUpdate, FirstUpdate };
+    void AdjustMusicChannel(std::int32_t index, float seconds) {
+        Set(ChannelSetting::MusicAdjust, index, seconds);
+        PauseMusicChannel(index, seconds);
     }
-    void AdjustMusicChannelSecond(std::int32_t index, float value) {
-        Set(ChannelSetting::MusicAdjustSecond, index, value);
+    void AdjustFirstChannel(std::int32_t index, float seconds) {
+        Set(ChannelSetting::FirstAdjust, index, seconds);
+        PauseFirstChannel(index, seconds);
     }
-    void AdjustFirstChannel(std::int32_t index, float value) {
-        Set(ChannelSetting::FirstAdjust, index, value);
+    void UpdateMusicChannel(std::int32_t index, float seconds) {
+        Set(ChannelSetting::MusicUpdate, index, seconds);
+        ResumeMusicChannel(index, seconds);
     }
-    void UpdateMusicChannel(std::int32_t index, float value) {
-        Set(ChannelSetting::MusicUpdate, index, value);
-    }
-    void UpdateFirstChannel(std::int32_t index, float value) {
-        Set(ChannelSetting::FirstUpdate, index, value);
+    void UpdateFirstChannel(std::int32_t index, float seconds) {
+        Set(ChannelSetting::FirstUpdate, index, seconds);
+        ResumeFirstChannel(index, seconds);
     }
     float GetChannelSetting(ChannelSetting setting, std::int32_t index) const {
         const auto found = channelSettings_.find({setting, index});
         return found != channelSettings_.end() ? found->second : 0.0f;
     }
-    float GetMusicChannelAdjust(std::int32_t index, bool second = false) const {
-        return GetChannelSetting(second ? ChannelSetting::MusicAdjustSecond : ChannelSetting::MusicAdjust,
-                                 index);
+    float GetMusicChannelAdjust(std::int32_t index) const {
+        return GetChannelSetting(ChannelSetting::MusicAdjust, index);
     }
     bool IsChannelPaused(const ChannelGroup& group, std::int32_t index) const;
     bool IsMusicChannelPaused(std::int32_t index) const { return IsChannelPaused(musicChannels, index); }

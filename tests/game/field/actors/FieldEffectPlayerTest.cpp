@@ -267,8 +267,9 @@ TEST_F(FieldEffectDirectorTest, AnEmptyNamePlaysNothingButStillAdjustsTheMusicUn
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(director->IsIdle());
     EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.2f);
-    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0, true), 0.2f);
-    EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(1, true), 0.2f);
+    using Setting = game::SoundManager::ChannelSetting;
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstAdjust, 0), 0.2f);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstAdjust, 1), 0.2f);
     EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(1), 0.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/RecordingMoveSequencer.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
@@ -355,11 +356,79 @@ TEST_F(FieldEventHostTest, TheScriptEventsNameBecomesTheManagersCurrentEventName
     EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script", "<pending>"}));
 }
 
-TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
-    std::vector<std::pair<std::string, game::FieldActor*>> moves;
-    host.routines.moveByObject = [&moves](const game::MoveRecordData& record, game::FieldActor* actor) {
-        moves.emplace_back(record.recordName, actor);
+using field_step_test::RecordingMoveSequencer;
+
+TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWithoutOne) {
+    // Without a sequencer the requests are dropped and nothing is ever move-busy.
+    host.StartMove(1);
+    host.RunMoveSequence("known", 0, {});
+    EXPECT_FALSE(host.IsMoveBusy());
+    EXPECT_TRUE(owner.tasks.empty());
+
+    std::vector<std::string> calls;
+    RecordingMoveSequencer* sequencer = nullptr;
+    std::vector<game::FieldMapQueries*> madeWith;
+    host.routines.createMoveSequencer = [&](game::FieldSceneOwner* sceneHost, game::FieldMapQueries* queries,
+                                            game::FieldMapContext*, std::function<void()>) {
+        EXPECT_EQ(sceneHost, &owner);
+        madeWith.push_back(queries);
+        auto made = std::make_unique<RecordingMoveSequencer>(calls);
+        sequencer = made.get();
+        return made;
     };
+    host.CreateMoveSequencer();
+    ASSERT_NE(sequencer, nullptr);
+    EXPECT_EQ(host.GetMoveSequencer(), sequencer);
+
+    host.SetMoveValue([] {});
+    host.StartMove(2);
+    host.MoveToPoint(5, {3, 4, 0}, 9, nullptr, nullptr);
+    host.MoveToPointSecond(6, {7, 8, 0}, 10, nullptr, nullptr);
+    host.MoveActor(4, nullptr, {});
+    host.SetMoveEntry(11, 12);
+    host.MoveStep(1, 2, {});
+    host.MoveWithObject(nullptr, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"value", "start 2", "point 1 5 3,4 9", "point 2 6 7,8 10",
+                                               "actor 4", "entry 11 12", "step 1 2", "with 3"}));
+    // The walk's callback leads back into the host: walking again.
+    owner.state = FieldEventHost::kStateEvent;
+    ASSERT_TRUE(sequencer->pointCallback);
+    sequencer->pointCallback();
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+
+    sequencer->busy = true;
+    EXPECT_TRUE(host.IsMoveBusy());
+
+    // A named sequence runs on the scene host; an unknown name or an empty one runs nothing.
+    calls.clear();
+    host.RunMoveSequence("", 1, {});
+    host.RunMoveSequence("unknown", 1, {});
+    EXPECT_TRUE(owner.tasks.empty());
+    host.RunMoveSequence("known", 1, {});
+    EXPECT_EQ(owner.tasks.size(), 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sequence unknown 1", "sequence known 1"}));
+
+    // A new sequencer disposes the old one; so does the host's disposal.
+    calls.clear();
+    host.CreateMoveSequencer();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dispose"}));
+    host.Dispose();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dispose", "dispose"}));
+    EXPECT_EQ(host.GetMoveSequencer(), nullptr);
+    EXPECT_FALSE(host.IsMoveBusy());
+}
+
+TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
+    std::vector<std::string> calls;
+    RecordingMoveSequencer* sequencer = nullptr;
+    host.routines.createMoveSequencer = [&](game::FieldSceneOwner*, game::FieldMapQueries*,
+                                            game::FieldMapContext*, std::function<void()>) {
+        auto made = std::make_unique<RecordingMoveSequencer>(calls);
+        sequencer = made.get();
+        return made;
+    };
+    host.CreateMoveSequencer();
+    auto& moves = sequencer->moves;
     auto* mover = field_step_test::MakeActor({40, 40, 0});
     game::MapObjectDef settings(7);
     settings.scriptName = "crate_push";
@@ -384,6 +453,9 @@ TEST_F(FieldEventHostTest, AnObjectWithAMoveRecordHandsItToTheMoveSequencer) {
     host.UpdateCurrentTrigger();
     owner.Run(1);
     EXPECT_EQ(moves.size(), 1u);
+    // The recorder writes into this test's list: disposed while the list lives.
+    host.routines.createMoveSequencer = nullptr;
+    host.CreateMoveSequencer();
 }
 
 TEST_F(FieldEventHostTest, AnEventByIdRunsTheEventRoutineOverObjectDataOfThatNumber) {

@@ -1,6 +1,7 @@
 // The field map controller's areas: the start area a map entry ends in, the layer entries, the stop request's
 // snap, the interaction offer without an area and the reset before a load.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,9 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/RecordingMoveSequencer.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -44,9 +47,9 @@ protected:
         std::string areas =
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
             "int13,int14,int15\n";
-        const int kinds[] = {1, 11, 7, 3, 2, 7, 7};
-        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6"};
-        for (int id = 1; id <= 7; ++id)
+        const int kinds[] = {1, 11, 7, 3, 2, 7, 7, 6};
+        const char* values[] = {"0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "5,6", "0,0"};
+        for (int id = 1; id <= 8; ++id)
             areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
                      std::to_string(kinds[id - 1]) + ",0,,0,0,0,0," + values[id - 1] + ",0\n";
         WriteTable("table50", areas);
@@ -62,11 +65,15 @@ protected:
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         std::vector<std::shared_ptr<game::FieldObjectState>> states;
-        for (int id = 1; id <= 7; ++id) {
+        for (int id = 1; id <= 8; ++id) {
             states.push_back(std::make_shared<game::FieldObjectState>(id));
             states.back()->SetAvailable(id != 5);
         }
         game::UserDataManager::Instance().AddFieldObjectStates(states);
+        eventHost.routines.createMoveSequencer = [this](game::FieldSceneOwner*, game::FieldMapQueries*,
+                                                        game::FieldMapContext*, std::function<void()>) {
+            return std::make_unique<field_step_test::RecordingMoveSequencer>(walks);
+        };
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
     }
@@ -113,6 +120,7 @@ protected:
         object->transform()->set_position({150.0f, 100.0f, 249.0f});
     }
 
+    std::vector<std::string> walks;
     game::FieldEventHost eventHost;
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
@@ -185,6 +193,26 @@ TEST_F(FieldMapControllerAreaTest, TheSnapPutsThePlayerAndTheLeaderObjectOnTheTi
     EXPECT_EQ(player->transform()->position().x, centre.x);
     EXPECT_EQ(player->transform()->position().y, centre.y);
     EXPECT_EQ(controller.FindActor(0)->transform()->position().x, centre.x);
+}
+
+TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTileThroughTheHost) {
+    EnterMap(1);
+    controller.EnterArea(8, true, true, 0);
+    ASSERT_EQ(CurrentArea(), 8);
+    const eng::Vector3 tile = controller.WorldToTile(controller.GetPlayer()->transform()->position());
+    EXPECT_TRUE(controller.TryStopHere());
+    EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("point 1 0 {},{} 8 driver", tile.x, tile.y)}))
+        << "the first walk, with the area's id and the field's altitude driver";
+}
+
+TEST_F(FieldMapControllerAreaTest, EveryAreaChangeTellsTheStepControllerWhatThePlayerStandsOn) {
+    EnterMap(1);
+    int told = 0;
+    controller.GetStepController()->onNoObjectTouched = [&told] { ++told; };
+    controller.EnterArea(3, true, true, 0);
+    EXPECT_EQ(told, 1) << "an area without an object of its own";
+    controller.EnterArea(2, true, true, 0);
+    EXPECT_EQ(told, 2) << "a full-HUD area";
 }
 
 TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/SceneProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/render/TransportManager.h"
@@ -92,6 +97,33 @@ TEST_F(FieldMapControllerMusicTest, TheChannelStepsHandTheirSettingToTheSoundMan
     controller.UpdateMapSound();
     EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicUpdate, 0), 0.5f);
     EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstUpdate, 1), 0.5f);
+}
+
+// A variant's scene rules: the first channel's sounds one id further on, and no first-channel adjusting.
+class ShiftedSceneRules : public game::SceneProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t AdjustValue(std::int32_t value) const override { return value + 1; }
+    bool IsSceneFeatureOn() const override { return false; }
+};
+
+TEST_F(FieldMapControllerMusicTest, UnsetSoundAnswersComeFromTheHubsSceneHook) {
+    using Setting = game::SoundManager::ChannelSetting;
+    // The hook without rules: the id unchanged and adjusting allowed.
+    EXPECT_EQ(controller.RemapFirstChannelSound(4), 4);
+    EXPECT_EQ(controller.IsFirstChannelAdjustAllowed(), std::optional<bool>(true));
+
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookA,
+                                             std::make_shared<ShiftedSceneRules>());
+    EXPECT_EQ(controller.RemapFirstChannelSound(4), 5);
+    controller.AdjustMapSound(true);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::MusicAdjust, 0), 0.5f);
+    EXPECT_FLOAT_EQ(sound->GetChannelSetting(Setting::FirstAdjust, 0), 0.0f) << "the rules refuse it";
+
+    // The controller's own answers win over the hook's.
+    controller.remapSoundId = [](std::int32_t) { return 0; };
+    EXPECT_EQ(controller.RemapFirstChannelSound(4), 0);
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookA, nullptr);
 }
 
 }  // namespace

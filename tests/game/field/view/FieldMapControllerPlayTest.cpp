@@ -30,6 +30,7 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/EncounterPool.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
@@ -377,6 +378,11 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     EXPECT_EQ(walked, counted + 2) << "each step adds the road's weight of 1";
     EXPECT_EQ(battles, 0);
 
+    // The encounter pool has met a formation (flag 5) and stands at key 3.
+    std::vector<std::int32_t> met(game::EncounterPool::kFlagCount, 0);
+    met[5] = 1;
+    game::EncounterPool::Instance().Initialize(&met, 3);
+
     // Saved through the save manager, the field capturing itself as the running scene has it do.
     game::UserDataRestore::Install();
     game::FieldLocationSaving::Install();
@@ -396,6 +402,8 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     formation.clear();
     game::FieldLocationState::Instance().Reset();
     checker->SetState(0, 9);
+    game::EncounterPool::Instance().Clear();
+    game::EncounterPool::Instance().SetCurrentKey(0);
     run(saves.LoadAll());
     bool loaded = false;
     run(saves.LoadGame(1, [&loaded](bool ok) { loaded = ok; }));
@@ -417,6 +425,8 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     checker = controller.GetEncounterChecker();
     EXPECT_EQ(checker->GetCounter(), walked);
     EXPECT_EQ(checker->GetThreshold(), threshold);
+    EXPECT_EQ(game::EncounterPool::Instance().ExportFlags(), met) << "the met formations come back";
+    EXPECT_EQ(game::EncounterPool::Instance().GetCurrentKey(), 3);
 }
 
 TEST_F(FieldMapControllerPlayTest, AStoredLocationKeepsTheTileAndComesBackToItThroughTheSavedLocation) {

@@ -179,6 +179,35 @@ TEST_F(SoundManagerTest, ChannelsPauseResumeAndAnswerForTheirPiece) {
     EXPECT_FALSE(manager->IsFirstChannelPaused(0));
 }
 
+TEST_F(SoundManagerTest, ChannelAdjustmentsSuspendAndUpdatesResumeTheChannelsPiece) {
+    using Setting = SoundManager::ChannelSetting;
+    // An empty channel stays empty; the setting is still kept.
+    manager->AdjustMusicChannel(0, 0.2f);
+    EXPECT_FALSE(manager->IsMusicChannelActive(0));
+    EXPECT_FLOAT_EQ(manager->GetMusicChannelAdjust(0), 0.2f);
+
+    ASSERT_NE(SoundManager::PlayTitleMusic(), 0);
+    ASSERT_NE(manager->PlayOnFirstChannel(201, 1), 0);
+    ASSERT_TRUE(Until([&] { return MusicPlaying(0); }));
+    // Suspended over the half second given.
+    manager->AdjustMusicChannel(0, 0.5f);
+    manager->AdjustFirstChannel(1, 0.5f);
+    ASSERT_TRUE(Until([&] { return manager->IsMusicChannelPaused(0) && manager->IsFirstChannelPaused(1); }));
+    EXPECT_FALSE(manager->IsFirstChannelPaused(0));
+    // Adjusting a suspended piece again leaves it suspended; an update resumes only its own group.
+    manager->AdjustMusicChannel(0, 0.0f);
+    EXPECT_TRUE(manager->IsMusicChannelPaused(0));
+    manager->UpdateFirstChannel(1, 0.0f);
+    EXPECT_FALSE(manager->IsFirstChannelPaused(1));
+    EXPECT_TRUE(manager->IsMusicChannelPaused(0));
+    manager->UpdateMusicChannel(0, 0.5f);
+    ASSERT_TRUE(Until([&] { return !manager->IsMusicChannelPaused(0); }));
+    EXPECT_TRUE(manager->IsMusicChannelActive(0));
+    EXPECT_FLOAT_EQ(manager->GetChannelSetting(Setting::MusicUpdate, 0), 0.5f);
+    EXPECT_FLOAT_EQ(manager->GetChannelSetting(Setting::FirstAdjust, 1), 0.5f);
+    EXPECT_FLOAT_EQ(manager->GetChannelSetting(Setting::FirstUpdate, 1), 0.0f);
+}
+
 TEST_F(SoundManagerTest, PausingAllTwiceStillResumesEverythingOnce) {
     ASSERT_NE(SoundManager::PlayTitleMusic(), 0);
     const std::int32_t first = manager->PlaySe(201);  // heal: 1.2 s
