@@ -15,11 +15,13 @@
 
 namespace eng {
 class GameObject;
+class Text;
 }  // namespace eng
 
 namespace game {
 class BattleUnit;
 class KeyGuideEntry;
+class CharacterCursorMemory;
 class MasterRecord;
 class MenuCursor;
 class OwnedItem;
@@ -78,6 +80,10 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<eng::GameObject> emptyLabel;
     eng::Ref<eng::GameObject> emptyDescription;
+    // The description of the entry under the cursor, its frame, and the mark shown for an entry without one.
+    eng::Ref<eng::Text> descriptionText;
+    eng::Ref<eng::GameObject> descriptionFrame;
+    eng::Ref<eng::GameObject> noDescription;
     eng::Ref<KeyGuideEntry> guideEntry;
     // Make a main or wide row, or a shortcut row, under a parent; empty means the prefabs of the
     // asset-name table.
@@ -110,6 +116,19 @@ public:
     void ResetShortcutCursor();
     // False when one of the unit's conditions is in the blocking set the entry's block record names.
     bool IsUsableBy(const BattleUnit* unit, const OwnedItem* entry) const;
+    // Whether the user data's reserved ids (as the list hook changes them) hold the item id.
+    static bool IsBlocked(std::int32_t itemId);
+
+    // The cursor on the row at its index of the current layout (hidden past the rows), the entry's
+    // description, and, outside the single list, the entry remembered for the command.
+    void RefreshCursor();
+    // The cursor on the shortcut row of the index, its entry's description, the index remembered.
+    void MoveShortcutCursor(std::int32_t index);
+    // The plain description of the entry shown on the row of the index (empty past the rows).
+    void ShowDescriptionAt(std::int32_t index);
+    // A pointer click on a row of the current layout or on a shortcut row (the index the row carries).
+    void ClickRow(std::int32_t index);
+    void ClickShortcutRow(std::int32_t index);
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     std::int32_t requestedState() const { return requestedState_; }
@@ -127,7 +146,12 @@ public:
 
     std::string TypeName() const override { return "BattleItemWindow"; }
 
+protected:
+    virtual void PlaySe(std::int32_t id);
+
 private:
+    using RowList = std::vector<eng::Ref<BattleItemRow>>;
+
     BattleItemRow* MakeRow(eng::GameObject* parent);
     IconLabelRow* MakeShortcutRow(eng::GameObject* parent);
     // Registers the five states once (the window may be closed before its creation has run).
@@ -136,7 +160,42 @@ private:
     void EnterList(bool shortcut);
     void EnterSingleList();
     void EnterSuspended();
+    void ExitMainList();
+    void ExitSingleList();
+    void UpdateMainList();
+    void UpdateShortcutList();
+    void UpdateSingleList();
     void ShowEmptyLabels(bool visible);
+    // The key repeat of the three lists: a fresh press of a move key steps at once.
+    void TickRepeat(const std::function<void()>& onStep);
+    void MoveInMainList();
+    void MoveInShortcutList();
+    void MoveInSingleList();
+    // After a page move from `before`: the cursor stays in its column and inside the rows.
+    void KeepColumn(std::int32_t before);
+    void PaintRows(bool firstRowHighlight);
+    RowList& CurrentRows() { return wideLayout_ ? wideRows_ : rows_; }
+    const RowList& CurrentRows() const { return wideLayout_ ? wideRows_ : rows_; }
+    std::int32_t ActiveRowCount() const;
+    std::int32_t ActiveShortcutCount() const;
+    // The first entry whose item id is that of the row record at the index; null past the records.
+    Entry EntryAt(std::int32_t index) const;
+    bool IsFree(const OwnedItem& entry) const;
+    void Choose(const Entry& entry, bool fromShortcut);
+    void ChooseInMainList();
+    void ChooseInShortcutList();
+    void ChooseInSingleList();
+    // The main-list decide: refused with sound 4 when the entry is not free, not usable or blocked.
+    void DecideInMainList();
+    void Cancel();
+    // The extra action, while the command has one and the rules allow it.
+    bool TryExtra();
+    bool ExtraAllowed() const;
+    void SetGuideVisible(bool visible);
+    // The description text; an entry's own (not plain) text also shows the frame or the no-description mark.
+    void SetDescription(const std::string& text, bool plainText);
+    void BindRowClicks();
+    CharacterCursorMemory* Memory() const;
 
     StateMachine<std::int32_t> states_;
     std::vector<eng::Ref<BattleItemRow>> rows_;
@@ -150,6 +209,7 @@ private:
     EntryCallback onSelect_;
     Callback onCancel_;
     Callback onExtra_;
+    Callback confirmAction_;
     EntryList entries_;
     EntryList shortcutEntries_;
     std::vector<ItemRowRecord> rowRecords_;

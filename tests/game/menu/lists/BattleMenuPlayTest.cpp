@@ -16,11 +16,15 @@
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/CaptionWidgets.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/KeyBindingSetup.h"
@@ -163,16 +167,30 @@ TEST_F(BattleMenuPlayTest, EachMemberGetsTheCommandMenuAndItsAttackOnAFoeReaches
     }
 }
 
-TEST_F(BattleMenuPlayTest, TheItemCommandIsRefusedUntilItsWindowsComeAndTheMenuStays) {
+TEST_F(BattleMenuPlayTest, AMemberUsesAHerbTonicFromTheBattlesItemsOnItself) {
+    // The battle's copies of the party's items: two Herb Tonics.
+    const auto tonic = std::make_shared<game::OwnedItem>(game::RecordLookup::Find<game::ContentRecord>(1),
+                                                         game::RecordLookup::Find<game::ItemRecord>(1), 2);
+    game::BattleManager::Instance().GetCounterTable().Items() = {tonic};
     game::BattleUnit& ada = *party[0];
     dynamic_cast<game::AiController&>(*ada.GetController()).Act();
     Step();
     BattleCommandMenu* commandMenu = Root().commandMenu();
     commandMenu->commandWindow->SetCursorIndex(2);  // Item
     Tap(KeyCode::Return);
-    EXPECT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kCommand);
-    EXPECT_TRUE(posted.empty());
-    EXPECT_EQ(menuHost->GetCurrentView(), &ada);
+    ASSERT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kItemList);
+    Tap(KeyCode::Return);  // the Herb Tonic, the only item
+    ASSERT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kItemTargets);
+    Tap(KeyCode::Return);  // the first ally the selector offers
+    ASSERT_EQ(posted.size(), 1u);
+    const game::BattleAction& order = *posted.back();
+    EXPECT_EQ(order.actor, &ada);
+    EXPECT_EQ(order.sourceRecord, data->Get<game::CommandRecord>(10));
+    ASSERT_NE(order.usedItems, nullptr);
+    EXPECT_EQ(*order.usedItems, (game::BattleAction::ItemList{tonic}));
+    EXPECT_EQ(order.targets, (Units{&ada}));
+    EXPECT_EQ(tonic->GetPendingCount(), 0);
+    EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
 }
 
 }  // namespace
