@@ -78,7 +78,10 @@ eng::Routine BattleMenuRoot::Initialize() {
     markers_ = MakePart(markerMaker, kMarkerKey, markerParent.get());
     if (markers_)
         markers_->Clear();
-    pointer_ = MenuCursor::Create(pointerParent ? pointerParent.get() : gameObject(), true);
+    eng::GameObject* layer = pointerParent                   ? pointerParent.get()
+                             : MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetCursorLayer()
+                                                             : gameObject();
+    pointer_ = MenuCursor::Create(layer, true);
     if (pointer_)
         pointer_->gameObject()->SetActive(false);
     SetComponentShown(subPanelA, subPanelsShown);

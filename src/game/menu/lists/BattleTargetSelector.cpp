@@ -109,11 +109,16 @@ void BattleTargetSelector::PlaySe(std::int32_t id) {
 // --- loading ------------------------------------------------------------------------------------------
 
 eng::GameObject* BattleTargetSelector::CursorParent() {
-    return cursorParent ? cursorParent.get() : gameObject();
+    // The window host's cursor layer, while a host runs the menu.
+    if (cursorParent)
+        return cursorParent.get();
+    return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetCursorLayer() : gameObject();
 }
 
 TargetMarker* BattleTargetSelector::CreateMarker() {
-    eng::GameObject* parent = markerParent ? markerParent.get() : gameObject();
+    eng::GameObject* parent = markerParent                    ? markerParent.get()
+                              : MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetUnitLayer()
+                                                              : gameObject();
     if (markerMaker)
         return markerMaker(parent);
     eng::GameObject* made = CopyNamedPrefab(kMarkerGroup, kMarkerKey, parent);

@@ -64,8 +64,8 @@ public:
     static constexpr const char* kMarkerGroup = "P8";
     static constexpr const char* kMarkerKey = "TargetMarker";
 
-    // Prefab settings. The cursor and marker parents are the window host's cursor and unit layers (the
-    // selector's own object when unset).
+    // Prefab settings. Unset cursor and marker parents are the running window host's cursor and unit layers
+    // (the selector's own object without a host).
     eng::Ref<PartyStatusPanel> partyPanel;
     eng::Ref<TargetGroupPanel> groupPanel;
     eng::Ref<KeyGuideEntry> guideEntryA;

@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Canvas.h"
@@ -140,6 +141,13 @@ TEST_F(BattleMenuPlayTest, EachMemberGetsTheCommandMenuAndItsAttackOnAFoeReaches
     ASSERT_EQ(party.size(), 4u);
     BattleCommandMenu* commandMenu = Root().commandMenu();
     ASSERT_NE(commandMenu, nullptr);
+    // The cursors stand on the host's cursor layer, the unit markers on its unit layer.
+    eng::Transform* cursorLayer = menuHost->GetCursorLayer()->transform();
+    EXPECT_EQ(Root().pointer()->transform()->parent(), cursorLayer);
+    EXPECT_EQ(commandMenu->targetSelector->cursor()->transform()->parent(), cursorLayer);
+    ASSERT_FALSE(commandMenu->targetSelector->enemyMarkers().empty());
+    EXPECT_EQ(commandMenu->targetSelector->enemyMarkers()[0]->transform()->parent(),
+              menuHost->GetUnitLayer()->transform());
     const game::MasterRecord* attack = data->Get<game::CommandRecord>(11);
     for (std::size_t i = 0; i < party.size(); ++i) {
         game::BattleUnit& member = *party[i];
