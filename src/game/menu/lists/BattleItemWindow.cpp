@@ -205,6 +205,7 @@ void BattleItemWindow::OpenSingleList(BattleUnit* unit, const MasterRecord* comm
     // Entry 0 is skipped only when it is the owner's default entry and another entry follows it.
     if (cursor_)
         cursor_->SetIndex(hasDefaultEntry && entries_.size() > 1 ? 1 : 0);
+    ScrollToTop();
     RequestState(kSingleList);
 }
 
@@ -373,6 +374,7 @@ void BattleItemWindow::EnterList(bool shortcut) {
         confirmAction_ = [this] { ChooseInShortcutList(); };
         MoveShortcutCursor(memoryOn ? memory->GetShortcutIndex() : 0);
         BindRowClicks();
+        ScrollToTop();
         SetActive(listScroll.get(), false);
         SetGuideVisible(ExtraAllowed());
         return;
@@ -402,6 +404,9 @@ void BattleItemWindow::EnterList(bool shortcut) {
     if (!empty)
         RefreshCursor();
     BindRowClicks();
+    if (index == 0)
+        ScrollToTop();
+    UpdateScrollMarks();
 }
 
 void BattleItemWindow::EnterSingleList() {

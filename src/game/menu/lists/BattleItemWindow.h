@@ -14,6 +14,7 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -25,6 +26,7 @@ class CharacterCursorMemory;
 class MasterRecord;
 class MenuCursor;
 class OwnedItem;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::lists {
@@ -84,6 +86,12 @@ public:
     eng::Ref<eng::Text> descriptionText;
     eng::Ref<eng::GameObject> descriptionFrame;
     eng::Ref<eng::GameObject> noDescription;
+    // The scroll lists of the two layouts (none: nothing scrolls) and the marks telling that the list goes on
+    // above or below.
+    eng::Ref<RecyclingListView> scrollList;
+    eng::Ref<RecyclingListView> wideScrollList;
+    eng::Ref<eng::Animator> upMark;
+    eng::Ref<eng::Animator> downMark;
     eng::Ref<KeyGuideEntry> guideEntry;
     // Make a main or wide row, or a shortcut row, under a parent; empty means the prefabs of the
     // asset-name table.
@@ -119,9 +127,13 @@ public:
     // Whether the user data's reserved ids (as the list hook changes them) hold the item id.
     static bool IsBlocked(std::int32_t itemId);
 
-    // The cursor on the row at its index of the current layout (hidden past the rows), the entry's
-    // description, and, outside the single list, the entry remembered for the command.
-    void RefreshCursor();
+    // The cursor on the row at its index of the current layout (hidden past the rows), the list scrolled to
+    // the row (side 1 to its top edge, 2 to its bottom edge, 0 whichever edge it lies beyond), the entry's
+    // description, the scroll marks, and, outside the single list, the entry remembered for the command.
+    void RefreshCursor(std::int32_t side = 0);
+    // The marks: none while the list fits its viewport, else by the scroll position; in the main list with an
+    // extra action the up mark, in the shortcut list the down mark.
+    void UpdateScrollMarks();
     // The cursor on the shortcut row of the index, its entry's description, the index remembered.
     void MoveShortcutCursor(std::int32_t index);
     // The plain description of the entry shown on the row of the index (empty past the rows).
@@ -176,6 +188,9 @@ private:
     void PaintRows(bool firstRowHighlight);
     RowList& CurrentRows() { return wideLayout_ ? wideRows_ : rows_; }
     const RowList& CurrentRows() const { return wideLayout_ ? wideRows_ : rows_; }
+    RecyclingListView* CurrentScrollList() const;
+    void ScrollWithWheel();
+    void ScrollToTop();
     std::int32_t ActiveRowCount() const;
     std::int32_t ActiveShortcutCount() const;
     // The first entry whose item id is that of the row record at the index; null past the records.

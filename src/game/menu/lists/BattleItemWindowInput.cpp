@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/ItemNoteHook.h"
@@ -22,6 +24,9 @@
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiViewUtil.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::lists {
 
@@ -127,14 +132,15 @@ void BattleItemWindow::UpdateMainList() {
         return;
     if ((holdTime_ >= kHeldDecideSeconds && IsHeld(kDecide)) || IsPressed(kDecide)) {
         DecideInMainList();
-        return;
-    }
-    if (IsPressed(kCancel)) {
+    } else if (IsPressed(kCancel)) {
         Cancel();
         return;
+    } else if (IsPressed(kExtra) && TryExtra()) {
+        return;
     }
-    if (IsPressed(kExtra))
-        TryExtra();
+    if (CurrentState() != kMainList)
+        return;
+    ScrollWithWheel();
 }
 
 void BattleItemWindow::UpdateShortcutList() {
@@ -170,8 +176,11 @@ void BattleItemWindow::UpdateSingleList() {
         PlaySe(CommonSe::Confirm);
         return;
     }
-    if (IsPressed(kCancel))
+    if (IsPressed(kCancel)) {
         Cancel();
+        return;
+    }
+    ScrollWithWheel();
 }
 
 void BattleItemWindow::DecideInMainList() {
@@ -356,7 +365,7 @@ void BattleItemWindow::KeepColumn(std::int32_t before) {
         return;
     }
     cursor_->SetIndex(after);
-    RefreshCursor();
+    RefreshCursor(1);
 }
 
 // --- looks, cursor and description ------------------------------------------------------------------------
@@ -392,7 +401,22 @@ void BattleItemWindow::PaintRows(bool firstRowHighlight) {
         list.front()->SetHighlight(false);
 }
 
-void BattleItemWindow::RefreshCursor() {
+RecyclingListView* BattleItemWindow::CurrentScrollList() const {
+    return wideLayout_ ? wideScrollList.get() : scrollList.get();
+}
+
+void BattleItemWindow::ScrollToTop() {
+    if (RecyclingListView* list = CurrentScrollList())
+        if (eng::ScrollRect* rect = list->scrollRect.get())
+            rect->set_verticalNormalizedPosition(1.0f);
+}
+
+void BattleItemWindow::ScrollWithWheel() {
+    if (RecyclingListView* list = CurrentScrollList())
+        WheelScroller::ScrollByWheelVertical(list->scrollRect.get(), 0.0f);
+}
+
+void BattleItemWindow::RefreshCursor(std::int32_t side) {
     if (!cursor_)
         return;
     const RowList& list = CurrentRows();
@@ -400,14 +424,53 @@ void BattleItemWindow::RefreshCursor() {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size() ||
         !list[static_cast<std::size_t>(index)]) {
         cursor_->gameObject()->SetActive(false);
-    } else if (eng::GameObject* anchor = list[static_cast<std::size_t>(index)]->anchor()) {
-        cursor_->Follow(anchor);
+    } else {
+        BattleItemRow& row = *list[static_cast<std::size_t>(index)];
+        if (eng::GameObject* anchor = row.anchor())
+            cursor_->Follow(anchor);
+        if (RecyclingListView* scroll = CurrentScrollList()) {
+            const std::int32_t edge = side == 0 ? scroll->GetRowVisibility(row.gameObject()) : side;
+            if (edge == 1 || edge == 2)
+                scroll->ScrollToRow(row.gameObject(), edge == 2);
+        }
     }
     ShowDescriptionAt(index);
+    UpdateScrollMarks();
     const Entry entry = EntryAt(index);
     if (entry != nullptr && CurrentState() != kSingleList)
         if (CharacterCursorMemory* memory = Memory())
             memory->SetRememberedItem(MasterRecord::IntOrZero(commandRecord_, 0), entry->GetId());
+}
+
+void BattleItemWindow::UpdateScrollMarks() {
+    const auto show = [](const eng::Ref<eng::Animator>& mark, std::int32_t key) {
+        if (mark)
+            UiViewUtil::PlayKeyedAnimation(mark.get(), key);
+    };
+    const auto hide = [](const eng::Ref<eng::Animator>& mark) {
+        if (mark)
+            UiViewUtil::Hide(mark.get());
+    };
+    RecyclingListView* list = CurrentScrollList();
+    eng::ScrollRect* rect = list != nullptr ? list->scrollRect.get() : nullptr;
+    if (rect == nullptr || !list->IsContentLargerThanViewport()) {
+        hide(upMark);
+        hide(downMark);
+    } else if (rect->verticalNormalizedPosition() <= 0.0001f) {
+        // At the end.
+        show(upMark, 0);
+        hide(downMark);
+    } else {
+        if (rect->verticalNormalizedPosition() >= 0.9999f)
+            hide(upMark);
+        else
+            show(upMark, 0);
+        show(downMark, 1);
+    }
+    if (CurrentState() == kMainList && onExtra_)
+        show(upMark, 0);
+    else if (CurrentState() == kShortcutList)
+        show(downMark, 1);
 }
 
 void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
@@ -422,6 +485,7 @@ void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
         if (shortcutRows_[static_cast<std::size_t>(index)])
             cursor_->Follow(shortcutRows_[static_cast<std::size_t>(index)]->gameObject());
         cursor_->gameObject()->SetActive(true);
+        UpdateScrollMarks();
         const Entry entry = static_cast<std::size_t>(index) < shortcutEntries_.size()
                                 ? shortcutEntries_[static_cast<std::size_t>(index)]
                                 : nullptr;
@@ -430,6 +494,11 @@ void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
         else
             SetDescription("", true);
     }
+    // The list goes on below, not above.
+    if (upMark)
+        UiViewUtil::Hide(upMark.get());
+    if (downMark)
+        UiViewUtil::PlayKeyedAnimation(downMark.get(), 1);
     if (CharacterCursorMemory* memory = Memory())
         memory->SetShortcutIndex(index);
 }

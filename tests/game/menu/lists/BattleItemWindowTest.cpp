@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
@@ -469,6 +470,24 @@ TEST_F(BattleItemWindowTest, WithCursorMemoryTheMainListReopensOnTheRememberedEn
         EXPECT_EQ(window->CursorIndex(), on ? 2 : 0) << "memory " << on;
         window->Close();
     }
+}
+
+TEST_F(BattleItemWindowTest, AListThatFitsShowsNoScrollMarkButTheMarkOfTheOtherList) {
+    Create();
+    window->upMark = Child(window->gameObject(), "Up")->AddComponent<eng::Animator>();
+    window->downMark = Child(window->gameObject(), "Down")->AddComponent<eng::Animator>();
+    const auto shown = [](const eng::Ref<eng::Animator>& mark) { return mark->gameObject()->activeSelf(); };
+    Open(10, Items(3), false);
+    EXPECT_FALSE(shown(window->upMark));
+    EXPECT_FALSE(shown(window->downMark));
+    window->Close();
+    Open(10, Items(3));
+    EXPECT_TRUE(shown(window->upMark)) << "up leads to the shortcut list";
+    EXPECT_FALSE(shown(window->downMark));
+    Tap(KeyCode::W);
+    ASSERT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
+    EXPECT_FALSE(shown(window->upMark));
+    EXPECT_TRUE(shown(window->downMark)) << "down leads back to the main list";
 }
 
 }  // namespace
