@@ -239,9 +239,10 @@ void BattleCommandMenu::EnterEquipChoice() {
                 candidates.push_back(item);
         candidates = InPartyOrder(candidates);
         // The slot's empty item leads the list, when there is one.
-        fallback =
-            DataQuery::Select3(UserDataManager::Instance().GetItemsA(), slotKind, character->GetClassKind(),
-                               character->GetClassKindStrict() == kEitherHandClass);
+        const bool eitherHand =
+            character->GetCharacterRecord() != nullptr && character->GetClassKindStrict() == kEitherHandClass;
+        fallback = DataQuery::Select3(UserDataManager::Instance().GetItemsA(), slotKind,
+                                      character->GetClassKind(), eitherHand);
         if (fallback)
             candidates.insert(candidates.begin(), fallback);
     }

@@ -445,4 +445,29 @@ TEST_F(BattleCommandMenuItemTest, CancelInTheSequenceReturnsToTheAbilityListAndA
     EXPECT_EQ(*submitted[0][0]->commands, (game::BattleAction::CommandList{abilities.Find(61)}));
 }
 
+TEST_F(BattleCommandMenuItemTest, AMultiPickItemOrderWithoutAPickCountCompletesAfterOnePick) {
+    Command(45, 2, 50, 0, 1);
+    OpenMenu();
+    Choose(3);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kItemTargets);
+    EXPECT_EQ(tonic->GetPendingCount(), 1);
+}
+
+TEST_F(BattleCommandMenuTest, AWrongSequenceWithoutAnyFallbackAbilityIsRefusedAndTheMenuStays) {
+    abilities.Add({{0, 70}, {4, 602}, {3, 1}});
+    Command(20, 2, 0, 1, 0);
+    Offer({70});
+    OpenMenu();
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kInputSequence);
+    menu->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_EQ(menu->played, std::vector<std::int32_t>{4});
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kInputSequence);
+}
+
 }  // namespace
