@@ -526,6 +526,27 @@ void BattleCommandMenu::InstallTargetCallbacks(std::function<void(const UnitList
     targetSelector->onCommandUnavailable = std::move(unavailable);
 }
 
+bool BattleCommandMenu::ShowSelectorOverField() {
+    if (!targetSelector)
+        return false;
+    targetSelector->ShowPanelPartA(false);
+    targetSelector->ShowPanelPartB(true);
+    targetSelector->SetVisible(true);
+    targetSelector->ShowActiveUnit(actor_, true);
+    targetSelector->SetUnits(actor_, statusPanel ? statusPanel->Units() : UnitList{},
+                             groupPanel ? groupPanel->enemyUnits() : UnitList{}, openMode_);
+    return true;
+}
+
+void BattleCommandMenu::BackToCommands() {
+    SetFrameVisible(true);
+    if (descriptionPanel)
+        descriptionPanel->SetVisible(false);
+    if (targetSelector)
+        targetSelector->RestartState();
+    states_.ChangeState(kCommand);
+}
+
 void BattleCommandMenu::ClearSelectorCallbacks() {
     if (!targetSelector)
         return;
@@ -546,15 +567,7 @@ void BattleCommandMenu::EnterCommandTargets() {
         commandWindow->HighlightCommand(command, true);
     InstallTargetCallbacks(
         [this](const UnitList& targets, std::int32_t type) { OnCommandTargets(targets, type); },
-        [this] { states_.ChangeState(kCommand); },
-        [this] {
-            SetFrameVisible(true);
-            if (descriptionPanel)
-                descriptionPanel->SetVisible(false);
-            if (targetSelector)
-                targetSelector->RestartState();
-            states_.ChangeState(kCommand);
-        });
+        [this] { states_.ChangeState(kCommand); }, [this] { BackToCommands(); });
 }
 
 void BattleCommandMenu::UpdateTargets() {
@@ -645,13 +658,7 @@ void BattleCommandMenu::OnAbilityChosen(const RecordList& records) {
 void BattleCommandMenu::EnterAbilityTargets() {
     const MasterRecord* command = CurrentCommand();
     SetFrameVisible(false);
-    if (targetSelector) {
-        targetSelector->ShowPanelPartA(false);
-        targetSelector->ShowPanelPartB(true);
-        targetSelector->SetVisible(true);
-        targetSelector->ShowActiveUnit(actor_, true);
-        targetSelector->SetUnits(actor_, statusPanel ? statusPanel->Units() : UnitList{},
-                                 groupPanel ? groupPanel->enemyUnits() : UnitList{}, openMode_);
+    if (ShowSelectorOverField()) {
         const RecordList chosen = abilityWindow_ ? abilityWindow_->result() : RecordList{};
         targetSelector->Begin(command, chosen.empty() ? nullptr : chosen.front());
     }
@@ -663,12 +670,7 @@ void BattleCommandMenu::EnterAbilityTargets() {
         },
         [this] {
             HideAbilityWindow();
-            SetFrameVisible(true);
-            if (descriptionPanel)
-                descriptionPanel->SetVisible(false);
-            if (targetSelector)
-                targetSelector->RestartState();
-            states_.ChangeState(kCommand);
+            BackToCommands();
         });
     if (descriptionPanel && command != nullptr) {
         descriptionPanel->SetVisible(true);

@@ -239,6 +239,10 @@ private:
     void SetFrameVisible(bool visible);
     void HideAbilityWindow();
     void ClearSelectorCallbacks();
+    // The selector shown over the battlefield for the actor with the panels' units; false without one.
+    bool ShowSelectorOverField();
+    // The frame back, the help hidden, the selector restarted, state 1: the command became unavailable.
+    void BackToCommands();
     void InstallTargetCallbacks(std::function<void(const UnitList&, std::int32_t)> decided,
                                 std::function<void()> cancelled, std::function<void()> unavailable);
 

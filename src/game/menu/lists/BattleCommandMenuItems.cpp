@@ -144,13 +144,7 @@ void BattleCommandMenu::OnItemChosen(const std::shared_ptr<OwnedItem>& item) {
 void BattleCommandMenu::EnterItemTargets() {
     const MasterRecord* command = CurrentCommand();
     SetFrameVisible(false);
-    if (targetSelector) {
-        targetSelector->ShowPanelPartA(false);
-        targetSelector->ShowPanelPartB(true);
-        targetSelector->SetVisible(true);
-        targetSelector->ShowActiveUnit(actor_, true);
-        targetSelector->SetUnits(actor_, statusPanel ? statusPanel->Units() : UnitList{},
-                                 groupPanel ? groupPanel->enemyUnits() : UnitList{}, openMode_);
+    if (ShowSelectorOverField()) {
         const OwnedItem* first =
             itemWindow && !itemWindow->selection.empty() ? itemWindow->selection.front().get() : nullptr;
         targetSelector->BeginWithItem(command, first);
@@ -159,15 +153,7 @@ void BattleCommandMenu::EnterItemTargets() {
         commandWindow->HighlightCommand(command, true);
     InstallTargetCallbacks(
         [this](const UnitList& targets, std::int32_t type) { OnItemTargets(targets, type); },
-        [this] { CancelItemTargets(); },
-        [this] {
-            SetFrameVisible(true);
-            if (descriptionPanel)
-                descriptionPanel->SetVisible(false);
-            if (targetSelector)
-                targetSelector->RestartState();
-            states_.ChangeState(kCommand);
-        });
+        [this] { CancelItemTargets(); }, [this] { BackToCommands(); });
     ShowHelp(descriptionPanel.get(), actor_, command);
 }
 

@@ -41,7 +41,9 @@ class IconLabelRow;
 // one). All rows are made once by Initialize, spread over frames, and reused; BuildRows does nothing while
 // the rows show the current entries. States: 0 closed, 1 main list, 2 shortcut list, 3 single list, 4
 // suspended. While open, a command that becomes impossible (the unit gets a blocking condition) cancels the
-// window once. Main thread only.
+// window once. Each list takes its keys in its state's update (BattleItemWindowInput.cpp): moves with key
+// repeat, decide (the main list refuses an entry without free stock, blocked or reserved), cancel, the extra
+// action, row clicks. Main thread only.
 class BattleItemWindow : public eng::MonoBehaviour {
 public:
     using Entry = std::shared_ptr<OwnedItem>;
