@@ -299,8 +299,11 @@ public:
 class BattleCommandMenuItemTest : public BattleCommandMenuTest {
 protected:
     BattleCommandMenuItemTest() {
-        contents.Add({{0, 1}, {2, 1}, {3, 1}});
-        uses.Add({{0, 1}, {3, 1}, {11, 1}});
+        // The tables are parsed again on every addition: both items' records first, then the items.
+        for (std::int32_t id : {1, 2}) {
+            contents.Add({{0, id}, {2, 1}, {3, id}});
+            uses.Add({{0, id}, {3, 1}, {11, 1}});
+        }
         tonic = std::make_shared<game::OwnedItem>(contents.Find(1), uses.Find(1), 3);
         menu->SetStoredItems({tonic});
         abilities.Add({{0, 50}, {4, 505}, {18, 1}, {7, 1}});
@@ -324,6 +327,8 @@ protected:
 };
 
 TEST_F(BattleCommandMenuItemTest, AnItemIsPickedAndAimedAndOneItemOrderIsSubmitted) {
+    // A used-up item is not offered.
+    menu->SetStoredItems({std::make_shared<game::OwnedItem>(contents.Find(2), uses.Find(2), 0), tonic});
     OpenMenu();
     Tap(KeyCode::Return);
     ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemList);
