@@ -8,13 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "game/battle/effects/ScreenAnchor.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
-#include "game/field/actors/CameraManager.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/sound/CommonSe.h"
@@ -262,15 +258,8 @@ TEST_F(BattleTargetSelectorTest, AMarkerStandsOverItsUnitAsTheCamerasShowItAndOn
     EXPECT_FLOAT_EQ(markerAt().x, 80.0f) << "no cameras: on the unit's object";
     EXPECT_FLOAT_EQ(markerAt().y, 45.0f);
 
-    // The battle camera shows 320 x 180 units of a 1920 x 1080 screen, the UI camera its pixels around
-    // (1000, 0): the unit stands three quarters across and up.
-    eng::Screen::SetDisplay(1920, 1080, {});
-    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
-    for (int i = 0; i < 27; ++i)
-        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
-    cameras->cameras[game::ScreenAnchor::kBattleCamera]->orthographicSize = 90.0f;
-    cameras->cameras[game::ScreenAnchor::kUiCamera]->orthographicSize = 540.0f;
-    cameras->cameras[game::ScreenAnchor::kUiCamera]->transform()->set_position({1000.0f, 0.0f, 0.0f});
+    // The unit stands three quarters across and up the screen.
+    battle_menu_test::MakeBattleCameras();
     selector->RefreshUnits({}, foes, foes);
     EXPECT_FLOAT_EQ(markerAt().x, 1480.0f);
     EXPECT_FLOAT_EQ(markerAt().y, 270.0f);
