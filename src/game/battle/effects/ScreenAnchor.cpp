@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/effects/BattleEffectLookup.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 
@@ -21,6 +22,21 @@ eng::Camera* CameraAt(const CameraManager& manager, std::int32_t index) {
 }  // namespace
 
 std::optional<eng::Vector3> ScreenAnchor::UiPointOver(const eng::GameObject* unitObject) {
+    return UiPointOver(unitObject, kAnchorCode);
+}
+
+eng::Vector2 ScreenAnchor::SpriteSize(const eng::GameObject* unitObject) {
+    if (!eng::Alive(unitObject))
+        return {};
+    const auto* renderer = unitObject->GetComponentInChildren<BattleSpriteRenderer>(true);
+    if (renderer == nullptr)
+        return {};
+    const eng::Vector3 size = renderer->GetSpriteBounds().size;
+    return {size.x, size.y};
+}
+
+std::optional<eng::Vector3> ScreenAnchor::UiPointOver(const eng::GameObject* unitObject,
+                                                      std::int32_t anchorCode) {
     if (!eng::Alive(unitObject) || !CameraManager::HasInstance() || !CameraManager::Instance())
         return std::nullopt;
     const CameraManager& manager = *CameraManager::Instance();
@@ -30,7 +46,7 @@ std::optional<eng::Vector3> ScreenAnchor::UiPointOver(const eng::GameObject* uni
         return std::nullopt;
     const eng::Vector3 world =
         unitObject->transform()->position() +
-        BattleEffectLookup::GetAnchorPoint(*unitObject->transform(), kAnchorCode, false);
+        BattleEffectLookup::GetAnchorPoint(*unitObject->transform(), anchorCode, false);
     const eng::Vector3 seen = battle->WorldToScreenPoint(world);
     eng::Vector2 screen{seen.x, seen.y};
     // A camera drawing into its layer sees in the layer's pixels; one drawing to the screen in the screen's.

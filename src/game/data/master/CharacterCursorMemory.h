@@ -57,6 +57,15 @@ public:
     // slots, 2 the equipment items): memory G.
     Memory& SubWindows() { return *memoryG_; }
     void SetSubWindow(std::int32_t commandId, std::int32_t window) { RememberG(commandId, window); }
+    // The battle item windows' list per command id (0 the main list, 1 the shortcut or slot list): memory H;
+    // the item most recently chosen or under the cursor per command id: memory F; the shortcut row most
+    // recently under the cursor: value C.
+    Memory& ItemListKinds() { return *memoryH_; }
+    void SetItemListKind(std::int32_t commandId, std::int32_t kind) { RememberH(commandId, kind); }
+    Memory& RememberedItems() { return *memoryF_; }
+    void SetRememberedItem(std::int32_t commandId, std::int32_t itemId) { RememberF(commandId, itemId); }
+    std::int32_t GetShortcutIndex() const { return valueC_; }
+    void SetShortcutIndex(std::int32_t index) { valueC_ = index; }
     // The equipment slot window's most recent row, memory E under key 0 (0 when none).
     std::int32_t GetSlotRow() const {
         const auto found = memoryE_->find(0);

@@ -39,7 +39,6 @@ namespace {
 constexpr std::int32_t kSpecialKind = 613;
 constexpr std::int32_t kTestedKind = 4;
 constexpr std::int32_t kOpenTargetKind = 15;
-constexpr std::int32_t kSequenceKind = 602;
 constexpr std::int32_t kMarkedKind = 9;
 // Command kinds: a linked ability, an item or equipment command.
 constexpr std::int32_t kLinkedCommand = 1;
@@ -106,11 +105,32 @@ void BattleCommandMenu::BuildStateMachine() {
     states_.AddState(
         kSpecialWindow, [this] { EnterSpecialWindow(); }, [this] { UpdateSpecialWindow(); },
         [this] { ExitSpecialWindow(); });
-    // The item, equipment and input-sequence states come with their windows; nothing enters them yet (a
-    // command that would is refused), but they are registered so that every key of the menu is known.
-    for (std::int32_t state : {kItemList, kItemTargets, kEquipSlots, kEquipChoice, kInputSequence})
-        states_.AddState(
-            state, [] {}, [] {}, [] {});
+    states_.AddState(
+        kItemList, [this] { EnterItemList(); }, [this] { UpdateItemList(); }, [this] { ExitItemWindow(); });
+    states_.AddState(
+        kItemTargets, [this] { EnterItemTargets(); },
+        [this] {
+            if (targetSelector)
+                targetSelector->Tick();
+        },
+        [this] { ExitItemTargets(); });
+    states_.AddState(
+        kEquipSlots, [this] { EnterEquipSlots(); },
+        [this] {
+            if (slotWindow_)
+                slotWindow_->Tick();
+        },
+        [this] { ExitEquipSlots(); });
+    states_.AddState(
+        kEquipChoice, [this] { EnterEquipChoice(); },
+        [this] {
+            if (itemWindow)
+                itemWindow->Tick();
+        },
+        [this] { ExitItemWindow(); });
+    states_.AddState(
+        kInputSequence, [this] { EnterSequence(); }, [this] { UpdateSequence(); },
+        [this] { ExitSequence(); });
 }
 
 eng::Routine BattleCommandMenu::LoadStatusPanel() {
@@ -214,7 +234,10 @@ void BattleCommandMenu::Open(BattleUnit* actor, UnitList candidates, SubmitCallb
         BattleCommandWindow::CharacterList characters;
         for (BattleUnit* unit : candidates_)
             characters.push_back(unit != nullptr ? unit->GetCharacter() : nullptr);
-        commandWindow->SetCommands(actor->GetCharacter(), std::move(characters), storedItems_);
+        BattleCommandWindow::ItemList items;
+        for (const std::shared_ptr<OwnedItem>& item : storedItems_)
+            items.push_back(item.get());
+        commandWindow->SetCommands(actor->GetCharacter(), std::move(characters), std::move(items));
     }
     if (animator) {
         animator->ResetTrigger(kCloseTrigger);
@@ -389,6 +412,7 @@ void BattleCommandMenu::EnterCommand() {
     actions_.clear();
     if (targetSelector)
         targetSelector->onCommandUnavailable = nullptr;
+    ResetItemPicks();
 }
 
 void BattleCommandMenu::UpdateCommand() {
@@ -424,6 +448,8 @@ void BattleCommandMenu::OnCommandChosen() {
 void BattleCommandMenu::ResolveCommand(const MasterRecord* command) {
     if (command == nullptr)
         return;
+    if (itemWindow)
+        itemWindow->ResetShortcutCursor();
     const std::int32_t kind = command->GetInt(kKindColumn);
     if (kind == kLinkedCommand) {
         const MasterRecord* linked = LinkedAbility(command);
@@ -454,7 +480,22 @@ void BattleCommandMenu::ResolveCommand(const MasterRecord* command) {
     }
     if (kind == kItemCommand) {
         if (command->GetInt(kViewColumn) == 1) {
-            Refuse(command, "its item views are not offered in this menu yet");
+            if (!itemWindow) {
+                Refuse(command, "the menu has no item window");
+                return;
+            }
+            // The view used most recently for the command, with the cursor-memory option on.
+            std::int32_t next = kItemList;
+            OwnedCharacter* character = actor_ != nullptr ? actor_->GetCharacter() : nullptr;
+            if (character != nullptr && BattleMenuRules::Current().cursorMemoryOn()) {
+                const auto& views = character->GetCursorMemory().SubWindows();
+                const auto found = views.find(command->GetId());
+                if (found != views.end())
+                    next = found->second == 1 ? kEquipSlots : found->second == 2 ? kEquipChoice : kItemList;
+            }
+            if ((next == kEquipSlots || next == kEquipChoice) && !slotWindow_)
+                next = kItemList;
+            states_.ChangeState(next);
             return;
         }
         if (!abilityWindow_) {
@@ -485,6 +526,27 @@ void BattleCommandMenu::InstallTargetCallbacks(std::function<void(const UnitList
     targetSelector->onCommandUnavailable = std::move(unavailable);
 }
 
+bool BattleCommandMenu::ShowSelectorOverField() {
+    if (!targetSelector)
+        return false;
+    targetSelector->ShowPanelPartA(false);
+    targetSelector->ShowPanelPartB(true);
+    targetSelector->SetVisible(true);
+    targetSelector->ShowActiveUnit(actor_, true);
+    targetSelector->SetUnits(actor_, statusPanel ? statusPanel->Units() : UnitList{},
+                             groupPanel ? groupPanel->enemyUnits() : UnitList{}, openMode_);
+    return true;
+}
+
+void BattleCommandMenu::BackToCommands() {
+    SetFrameVisible(true);
+    if (descriptionPanel)
+        descriptionPanel->SetVisible(false);
+    if (targetSelector)
+        targetSelector->RestartState();
+    states_.ChangeState(kCommand);
+}
+
 void BattleCommandMenu::ClearSelectorCallbacks() {
     if (!targetSelector)
         return;
@@ -505,15 +567,7 @@ void BattleCommandMenu::EnterCommandTargets() {
         commandWindow->HighlightCommand(command, true);
     InstallTargetCallbacks(
         [this](const UnitList& targets, std::int32_t type) { OnCommandTargets(targets, type); },
-        [this] { states_.ChangeState(kCommand); },
-        [this] {
-            SetFrameVisible(true);
-            if (descriptionPanel)
-                descriptionPanel->SetVisible(false);
-            if (targetSelector)
-                targetSelector->RestartState();
-            states_.ChangeState(kCommand);
-        });
+        [this] { states_.ChangeState(kCommand); }, [this] { BackToCommands(); });
 }
 
 void BattleCommandMenu::UpdateTargets() {
@@ -595,7 +649,7 @@ void BattleCommandMenu::OnAbilityChosen(const RecordList& records) {
         return;
     }
     if (first->GetInt(kAbilityKindColumn) == kSequenceKind) {
-        Refuse(CurrentCommand(), "its input sequence is not offered in this menu yet");
+        states_.ChangeState(kInputSequence);
         return;
     }
     states_.ChangeState(kAbilityTargets);
@@ -604,13 +658,7 @@ void BattleCommandMenu::OnAbilityChosen(const RecordList& records) {
 void BattleCommandMenu::EnterAbilityTargets() {
     const MasterRecord* command = CurrentCommand();
     SetFrameVisible(false);
-    if (targetSelector) {
-        targetSelector->ShowPanelPartA(false);
-        targetSelector->ShowPanelPartB(true);
-        targetSelector->SetVisible(true);
-        targetSelector->ShowActiveUnit(actor_, true);
-        targetSelector->SetUnits(actor_, statusPanel ? statusPanel->Units() : UnitList{},
-                                 groupPanel ? groupPanel->enemyUnits() : UnitList{}, openMode_);
+    if (ShowSelectorOverField()) {
         const RecordList chosen = abilityWindow_ ? abilityWindow_->result() : RecordList{};
         targetSelector->Begin(command, chosen.empty() ? nullptr : chosen.front());
     }
@@ -622,12 +670,7 @@ void BattleCommandMenu::EnterAbilityTargets() {
         },
         [this] {
             HideAbilityWindow();
-            SetFrameVisible(true);
-            if (descriptionPanel)
-                descriptionPanel->SetVisible(false);
-            if (targetSelector)
-                targetSelector->RestartState();
-            states_.ChangeState(kCommand);
+            BackToCommands();
         });
     if (descriptionPanel && command != nullptr) {
         descriptionPanel->SetVisible(true);

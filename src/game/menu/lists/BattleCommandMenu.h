@@ -10,6 +10,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/system/input/RepeatTimer.h"
 
 namespace eng {
 class Animator;
@@ -53,15 +54,16 @@ public:
 // and 8 equipment, 9 input sequence, 10 special window). The orders it gathers are battle actions, handed as
 // one list to the callback it was opened with. The owner (the battle menu root) runs Initialize once,
 // opens it for the unit whose turn it is, calls Tick every frame, closes it and makes it idle.
-// Item, equipment and input-sequence states are registered but refuse their entry for now: a command that
-// leads there plays the refusal sound and the menu stays. Main thread only.
+// The item states pick owned items of the battle's stock (a multi-pick item order raises each pick's
+// reserved count until it is submitted or cancelled), the equipment states change a slot's equipment at
+// once, and the input sequence asks for the chosen ability's codes before decide. Main thread only.
 class BattleCommandMenu : public eng::MonoBehaviour {
 public:
     using UnitList = std::vector<BattleUnit*>;
     using ActionPtr = std::shared_ptr<BattleAction>;
     using ActionList = std::vector<ActionPtr>;
     using RecordList = std::vector<const MasterRecord*>;
-    using ItemList = std::vector<const OwnedItem*>;
+    using ItemList = std::vector<std::shared_ptr<OwnedItem>>;
     using SubmitCallback = std::function<void(const ActionList&)>;
     // Makes the ability window under the parent; empty means the prefab of the asset-name table.
     using AbilityWindowMaker = std::function<BattleEntryListWindow*(eng::GameObject* parent)>;
@@ -124,6 +126,24 @@ public:
     AbilityWindowMaker abilityWindowMaker;
     SlotWindowMaker slotWindowMaker;
 
+    // Where the input sequence shows its codes and progress and where the menu host's lock lives: the
+    // battle menu root fills these with its marker strip and its waiting flag (the host forwards the same
+    // calls to it). Unset entries do nothing; an unset lock reads as clear.
+    struct SequenceDisplay {
+        std::function<void(const std::vector<std::int32_t>&)> showIcons;
+        std::function<void(bool)> setVisible;
+        std::function<void(std::int32_t start, std::int32_t count)> showMarkers;
+        std::function<bool()> isLocked;
+        std::function<void(bool)> setLocked;
+    };
+    SequenceDisplay sequenceDisplay;
+    // The number of markers the sequence shows.
+    static constexpr std::int32_t kSequenceMarkers = 10;
+    // The ability kind of an input sequence and the help panel's message key constant of the equipment view.
+    static constexpr std::int32_t kSequenceKind = 602;
+    static constexpr std::int32_t kMultiPickItemKind = 505;
+    static constexpr std::int32_t kEquipMessagePlace = 3;
+
     // The set-up: the state machine, the six loaders one after the other with an empty frame between, the
     // special window prepared, the guide item made. Run once by the owner.
     eng::Routine Initialize();
@@ -175,6 +195,19 @@ public:
     void OnAbilityChosen(const RecordList& records);
     void OnAbilityTargets(const UnitList& targets, std::int32_t targetType);
     void OnSpecialChosen(const RecordList& records);
+    void OnItemChosen(const std::shared_ptr<OwnedItem>& item);
+    void OnItemTargets(const UnitList& targets, std::int32_t targetType);
+    void CancelItemTargets();
+    void OnEquipChosen(const std::shared_ptr<OwnedItem>& entry);
+    // The entry into the actor's slot of the kind (the equipment change with the battle's items), then the
+    // character refreshed.
+    void Equip(const std::shared_ptr<OwnedItem>& entry, std::int32_t slotKind);
+    // Whether the held input satisfies the sequence code this frame (with key repeat).
+    bool IsSequenceInput(std::int32_t code);
+    const ItemList& chosenItems() const { return chosenItems_; }
+    const ItemList& storedItems() const { return storedItems_; }
+    const std::vector<std::int32_t>& sequence() const { return sequence_; }
+    std::int32_t sequenceProgress() const { return sequenceProgress_; }
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     const ActionList& actions() const { return actions_; }
@@ -206,6 +239,10 @@ private:
     void SetFrameVisible(bool visible);
     void HideAbilityWindow();
     void ClearSelectorCallbacks();
+    // The selector shown over the battlefield for the actor with the panels' units; false without one.
+    bool ShowSelectorOverField();
+    // The frame back, the help hidden, the selector restarted, state 1: the command became unavailable.
+    void BackToCommands();
     void InstallTargetCallbacks(std::function<void(const UnitList&, std::int32_t)> decided,
                                 std::function<void()> cancelled, std::function<void()> unavailable);
 
@@ -222,6 +259,20 @@ private:
     void ExitAbilityList();
     void EnterAbilityTargets();
     void ExitAbilityTargets();
+    void EnterItemList();
+    void UpdateItemList();
+    void ExitItemWindow();
+    void EnterItemTargets();
+    void ExitItemTargets();
+    void EnterEquipSlots();
+    void ExitEquipSlots();
+    void EnterEquipChoice();
+    void EnterSequence();
+    void UpdateSequence();
+    void ExitSequence();
+    void ResetItemPicks();
+    void SetViewMode(std::int32_t mode);
+    void ShowSequenceMarkers();
     void EnterSpecialWindow();
     void UpdateSpecialWindow();
     void ExitSpecialWindow();
@@ -239,6 +290,11 @@ private:
     bool guideRunning_ = false;
     std::int32_t actionCount_ = 0;
     ActionList actions_;
+    ItemList chosenItems_;
+    std::vector<std::int32_t> sequence_;
+    std::int32_t sequenceProgress_ = 0;
+    const MasterRecord* sequenceFallback_ = nullptr;
+    RepeatTimer sequenceTimer_;
     std::int32_t openMode_ = -1;
 };
 

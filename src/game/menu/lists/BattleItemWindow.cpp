@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -135,12 +136,13 @@ void BattleItemWindow::RegisterStates() {
     states_.AddState(
         kClosed, [this] { EnterClosed(); }, nullptr, nullptr);
     states_.AddState(
-        kMainList, [this] { EnterList(false); }, nullptr, nullptr);
+        kMainList, [this] { EnterList(false); }, [this] { UpdateMainList(); }, [this] { ExitMainList(); });
     states_.AddState(
-        kShortcutList, [this] { EnterList(true); }, nullptr,
+        kShortcutList, [this] { EnterList(true); }, [this] { UpdateShortcutList(); },
         [this] { SetActive(shortcutPanel.get(), false); });
     states_.AddState(
-        kSingleList, [this] { EnterSingleList(); }, nullptr, nullptr);
+        kSingleList, [this] { EnterSingleList(); }, [this] { UpdateSingleList(); },
+        [this] { ExitSingleList(); });
     states_.AddState(
         kSuspended, [this] { EnterSuspended(); }, nullptr,
         [this] {
@@ -203,6 +205,7 @@ void BattleItemWindow::OpenSingleList(BattleUnit* unit, const MasterRecord* comm
     // Entry 0 is skipped only when it is the owner's default entry and another entry follows it.
     if (cursor_)
         cursor_->SetIndex(hasDefaultEntry && entries_.size() > 1 ? 1 : 0);
+    ScrollToTop();
     RequestState(kSingleList);
 }
 
@@ -352,25 +355,83 @@ void BattleItemWindow::EnterClosed() {
 
 void BattleItemWindow::EnterList(bool shortcut) {
     holdTime_ = 0.0f;
+    selection.clear();
     SetActive(root.get(), true);
+    SetActive(descriptionFrame.get(), true);
+    CharacterCursorMemory* memory = Memory();
+    const std::int32_t commandId = MasterRecord::IntOrZero(commandRecord_, 0);
+    const bool memoryOn = memory != nullptr && BattleMenuRules::Current().cursorMemoryOn();
+    if (shortcut) {
+        BuildShortcutRows();
+        if (memory != nullptr)
+            memory->SetItemListKind(commandId, 1);
+        // The main list's row under the cursor loses its highlight while the shortcut rows have the cursor.
+        const RowList& list = CurrentRows();
+        const std::int32_t at = CursorIndex();
+        if (at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)])
+            list[static_cast<std::size_t>(at)]->SetColor(UiColorTable::Get(UiColorTable::kNormalText));
+        SetActive(shortcutPanel.get(), true);
+        confirmAction_ = [this] { ChooseInShortcutList(); };
+        MoveShortcutCursor(memoryOn ? memory->GetShortcutIndex() : 0);
+        BindRowClicks();
+        ScrollToTop();
+        SetActive(listScroll.get(), false);
+        SetGuideVisible(ExtraAllowed());
+        return;
+    }
     SetActive(listScroll.get(), true);
+    if (memory != nullptr)
+        memory->SetItemListKind(commandId, 0);
+    SetGuideVisible(onExtra_ && ExtraAllowed());
     const bool empty = entries_.empty();
     ShowEmptyLabels(empty);
-    if (shortcut && onExtra_) {
-        BuildShortcutRows();
-        SetActive(shortcutPanel.get(), true);
-    }
-    if (cursor_) {
-        if (!shortcut)
-            cursor_->SetIndex(0);
+    if (cursor_)
         cursor_->gameObject()->SetActive(!empty);
+    confirmAction_ = [this] { ChooseInMainList(); };
+    std::int32_t index = 0;
+    if (memoryOn) {
+        const auto remembered = memory->RememberedItems().find(commandId);
+        if (remembered != memory->RememberedItems().end()) {
+            const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+                return entry != nullptr && entry->GetId() == remembered->second;
+            });
+            if (found != entries_.end())
+                index = static_cast<std::int32_t>(found - entries_.begin());
+        }
     }
+    if (cursor_)
+        cursor_->SetIndex(index);
+    if (!empty)
+        RefreshCursor();
+    BindRowClicks();
+    if (index == 0)
+        ScrollToTop();
+    UpdateScrollMarks();
 }
 
 void BattleItemWindow::EnterSingleList() {
     holdTime_ = 0.0f;
+    selection.clear();
+    SetGuideVisible(false);
     SetActive(root.get(), true);
+    SetActive(descriptionFrame.get(), true);
     ShowEmptyLabels(entries_.empty());
+    if (cursor_)
+        cursor_->gameObject()->SetActive(true);
+    confirmAction_ = [this] { ChooseInSingleList(); };
+    RefreshCursor();
+    BindRowClicks();
+}
+
+void BattleItemWindow::ExitMainList() {
+    ShowEmptyLabels(false);
+    SetDescription("", true);
+}
+
+void BattleItemWindow::ExitSingleList() {
+    onSelect_ = nullptr;
+    onCancel_ = nullptr;
+    SetDescription("", true);
 }
 
 void BattleItemWindow::EnterSuspended() {

@@ -14,15 +14,19 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
+class Animator;
 class GameObject;
+class Text;
 }  // namespace eng
 
 namespace game {
 class BattleUnit;
 class KeyGuideEntry;
+class CharacterCursorMemory;
 class MasterRecord;
 class MenuCursor;
 class OwnedItem;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::lists {
@@ -37,7 +41,9 @@ class IconLabelRow;
 // one). All rows are made once by Initialize, spread over frames, and reused; BuildRows does nothing while
 // the rows show the current entries. States: 0 closed, 1 main list, 2 shortcut list, 3 single list, 4
 // suspended. While open, a command that becomes impossible (the unit gets a blocking condition) cancels the
-// window once. Main thread only.
+// window once. Each list takes its keys in its state's update (BattleItemWindowInput.cpp): moves with key
+// repeat, decide (the main list refuses an entry without free stock, blocked or reserved), cancel, the extra
+// action, row clicks. Main thread only.
 class BattleItemWindow : public eng::MonoBehaviour {
 public:
     using Entry = std::shared_ptr<OwnedItem>;
@@ -78,6 +84,16 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<eng::GameObject> emptyLabel;
     eng::Ref<eng::GameObject> emptyDescription;
+    // The description of the entry under the cursor, its frame, and the mark shown for an entry without one.
+    eng::Ref<eng::Text> descriptionText;
+    eng::Ref<eng::GameObject> descriptionFrame;
+    eng::Ref<eng::GameObject> noDescription;
+    // The scroll lists of the two layouts (none: nothing scrolls) and the marks telling that the list goes on
+    // above or below.
+    eng::Ref<RecyclingListView> scrollList;
+    eng::Ref<RecyclingListView> wideScrollList;
+    eng::Ref<eng::Animator> upMark;
+    eng::Ref<eng::Animator> downMark;
     eng::Ref<KeyGuideEntry> guideEntry;
     // Make a main or wide row, or a shortcut row, under a parent; empty means the prefabs of the
     // asset-name table.
@@ -110,6 +126,23 @@ public:
     void ResetShortcutCursor();
     // False when one of the unit's conditions is in the blocking set the entry's block record names.
     bool IsUsableBy(const BattleUnit* unit, const OwnedItem* entry) const;
+    // Whether the user data's reserved ids (as the list hook changes them) hold the item id.
+    static bool IsBlocked(std::int32_t itemId);
+
+    // The cursor on the row at its index of the current layout (hidden past the rows), the list scrolled to
+    // the row (side 1 to its top edge, 2 to its bottom edge, 0 whichever edge it lies beyond), the entry's
+    // description, the scroll marks, and, outside the single list, the entry remembered for the command.
+    void RefreshCursor(std::int32_t side = 0);
+    // The marks: none while the list fits its viewport, else by the scroll position; in the main list with an
+    // extra action the up mark, in the shortcut list the down mark.
+    void UpdateScrollMarks();
+    // The cursor on the shortcut row of the index, its entry's description, the index remembered.
+    void MoveShortcutCursor(std::int32_t index);
+    // The plain description of the entry shown on the row of the index (empty past the rows).
+    void ShowDescriptionAt(std::int32_t index);
+    // A pointer click on a row of the current layout or on a shortcut row (the index the row carries).
+    void ClickRow(std::int32_t index);
+    void ClickShortcutRow(std::int32_t index);
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     std::int32_t requestedState() const { return requestedState_; }
@@ -127,7 +160,12 @@ public:
 
     std::string TypeName() const override { return "BattleItemWindow"; }
 
+protected:
+    virtual void PlaySe(std::int32_t id);
+
 private:
+    using RowList = std::vector<eng::Ref<BattleItemRow>>;
+
     BattleItemRow* MakeRow(eng::GameObject* parent);
     IconLabelRow* MakeShortcutRow(eng::GameObject* parent);
     // Registers the five states once (the window may be closed before its creation has run).
@@ -136,7 +174,45 @@ private:
     void EnterList(bool shortcut);
     void EnterSingleList();
     void EnterSuspended();
+    void ExitMainList();
+    void ExitSingleList();
+    void UpdateMainList();
+    void UpdateShortcutList();
+    void UpdateSingleList();
     void ShowEmptyLabels(bool visible);
+    // The key repeat of the three lists: a fresh press of a move key steps at once.
+    void TickRepeat(const std::function<void()>& onStep);
+    void MoveInMainList();
+    void MoveInShortcutList();
+    void MoveInSingleList();
+    // After a page move from `before`: the cursor stays in its column and inside the rows.
+    void KeepColumn(std::int32_t before);
+    void PaintRows(bool firstRowHighlight);
+    RowList& CurrentRows() { return wideLayout_ ? wideRows_ : rows_; }
+    const RowList& CurrentRows() const { return wideLayout_ ? wideRows_ : rows_; }
+    RecyclingListView* CurrentScrollList() const;
+    void ScrollWithWheel();
+    void ScrollToTop();
+    std::int32_t ActiveRowCount() const;
+    std::int32_t ActiveShortcutCount() const;
+    // The first entry whose item id is that of the row record at the index; null past the records.
+    Entry EntryAt(std::int32_t index) const;
+    bool IsFree(const OwnedItem& entry) const;
+    void Choose(const Entry& entry, bool fromShortcut);
+    void ChooseInMainList();
+    void ChooseInShortcutList();
+    void ChooseInSingleList();
+    // The main-list decide: refused with sound 4 when the entry is not free, not usable or blocked.
+    void DecideInMainList();
+    void Cancel();
+    // The extra action, while the command has one and the rules allow it.
+    bool TryExtra();
+    bool ExtraAllowed() const;
+    void SetGuideVisible(bool visible);
+    // The description text; an entry's own (not plain) text also shows the frame or the no-description mark.
+    void SetDescription(const std::string& text, bool plainText);
+    void BindRowClicks();
+    CharacterCursorMemory* Memory() const;
 
     StateMachine<std::int32_t> states_;
     std::vector<eng::Ref<BattleItemRow>> rows_;
@@ -150,6 +226,7 @@ private:
     EntryCallback onSelect_;
     Callback onCancel_;
     Callback onExtra_;
+    Callback confirmAction_;
     EntryList entries_;
     EntryList shortcutEntries_;
     std::vector<ItemRowRecord> rowRecords_;

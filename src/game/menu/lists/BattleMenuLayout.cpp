@@ -20,6 +20,7 @@
 #include "game/menu/lists/StatusParts.h"
 #include "game/menu/lists/TargetGroupPanel.h"
 #include "game/ui/widgets/GaugeView.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game::lists {
@@ -129,6 +130,20 @@ EntryRowWidget* BattleMenuLayout::MakeEntryRow(eng::GameObject* parent) {
     return row;
 }
 
+BattleItemRow* BattleMenuLayout::MakeItemRow(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "ItemRow");
+    auto* row = object->AddComponent<BattleItemRow>();
+    auto* view = object->AddComponent<BattleItemRowView>();
+    view->root = Child(object, "Root");
+    eng::GameObject* name = Child(view->root.get(), "Name");
+    view->nameLabel = name->AddComponent<IconLabelView>();
+    view->nameLabel->label = TextUnder(name, "Text");
+    view->nameLabel->icon = Child(name, "Icon")->AddComponent<eng::Image>();
+    view->countText = TextUnder(view->root.get(), "Count");
+    row->view = view;
+    return row;
+}
+
 void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     eng::GameObject* root = menu.gameObject();
     menu.mainFrame = Child(root, "Frame");
@@ -163,11 +178,13 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     };
     auto* items = Child(root, "Items")->AddComponent<BattleItemWindow>();
     items->root = Child(items->gameObject(), "Root");
-    items->rowMaker = [](eng::GameObject* rowParent) {
-        eng::GameObject* row = Child(rowParent, "ItemRow");
-        row->AddComponent<BattleItemRow>();
-        return row;
-    };
+    items->listScroll = Child(items->root.get(), "List");
+    items->rowParent = Child(items->listScroll.get(), "Rows");
+    items->descriptionFrame = Child(items->root.get(), "DescriptionFrame");
+    items->descriptionText = TextUnder(items->descriptionFrame.get(), "Description");
+    items->noDescription = Child(items->root.get(), "NoDescription");
+    items->emptyLabel = Child(items->root.get(), "Empty");
+    items->rowMaker = [](eng::GameObject* rowParent) { return MakeItemRow(rowParent)->gameObject(); };
     items->shortcutRowMaker = [](eng::GameObject* rowParent) {
         eng::GameObject* row = Child(rowParent, "Shortcut");
         row->AddComponent<IconLabelRow>();

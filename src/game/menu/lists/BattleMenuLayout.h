@@ -10,6 +10,7 @@ class Text;
 namespace game::lists {
 
 class BattleCommandMenu;
+class BattleItemRow;
 class BattleMenuRoot;
 class CommandListRow;
 class CompactStatusRow;
@@ -40,6 +41,8 @@ public:
     // A group panel with its row container and row maker (rows not built).
     static TargetGroupPanel* MakeGroupPanel(eng::GameObject* parent);
     static EntryRowWidget* MakeEntryRow(eng::GameObject* parent);
+    // An item row with its name label and count.
+    static BattleItemRow* MakeItemRow(eng::GameObject* parent);
 
     // Fills a command menu already on its object: rows for five members, four groups and six commands.
     static void FillCommandMenu(BattleCommandMenu& menu);

@@ -61,13 +61,27 @@ eng::Routine BattleMenuRoot::Initialize() {
     if (caption_)
         caption_->Clear();
     commandMenu_ = MakePart(commandMenuMaker, kCommandMenuKey, commandMenuParent.get());
-    if (commandMenu_)
+    if (commandMenu_) {
+        // The input sequence shows its codes on the marker strip and pauses the menu with the waiting flag.
+        BattleCommandMenu::SequenceDisplay& display = commandMenu_->sequenceDisplay;
+        display.showIcons = [this](const std::vector<std::int32_t>& codes) { SetMarkerIcons(codes); };
+        display.setVisible = [this](bool shown) {
+            if (markers_)
+                markers_->gameObject()->SetActive(shown);
+        };
+        display.showMarkers = [this](std::int32_t start, std::int32_t count) { ShowMarkers(start, count); };
+        display.isLocked = [this] { return locked; };
+        display.setLocked = [this](bool value) { locked = value; };
         co_yield commandMenu_->Initialize();
+    }
     co_yield nullptr;
     markers_ = MakePart(markerMaker, kMarkerKey, markerParent.get());
     if (markers_)
         markers_->Clear();
-    pointer_ = MenuCursor::Create(pointerParent ? pointerParent.get() : gameObject(), true);
+    eng::GameObject* layer = pointerParent                   ? pointerParent.get()
+                             : MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetCursorLayer()
+                                                             : gameObject();
+    pointer_ = MenuCursor::Create(layer, true);
     if (pointer_)
         pointer_->gameObject()->SetActive(false);
     SetComponentShown(subPanelA, subPanelsShown);
@@ -121,6 +135,8 @@ void BattleMenuRoot::EnterOpen() {
     if (pointer_)
         pointer_->gameObject()->SetActive(true);
     PlacePointer();
+    if (commandMenu_ && !itemsHanded_)
+        commandMenu_->SetStoredItems(BattleManager::Instance().GetCounterTable().Items());
     if (commandMenu_)
         commandMenu_->Open(
             unit_, candidates_, [this](const ActionList& actions) { OnResult(actions); }, openMode_);
@@ -225,6 +241,7 @@ void BattleMenuRoot::RefreshUnits(const UnitList& partyUnits, const UnitList& en
 }
 
 void BattleMenuRoot::SetStoredItems(ItemList items) {
+    itemsHanded_ = true;
     if (commandMenu_)
         commandMenu_->SetStoredItems(std::move(items));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class MarkerStrip;
 // Main thread only.
 class BattleMenuRoot : public BattleMenuController {
 public:
-    using ItemList = std::vector<const OwnedItem*>;
+    using ItemList = std::vector<std::shared_ptr<OwnedItem>>;
     // Makes a part under the parent; empty means the prefab of the asset-name table.
     using CommandMenuMaker = std::function<BattleCommandMenu*(eng::GameObject* parent)>;
     using CaptionMaker = std::function<CaptionWidget*(eng::GameObject* parent)>;
@@ -90,6 +91,8 @@ public:
     void ShowMarkers(std::int32_t start, std::int32_t count);
     void SetExtraPartVisible(bool shown);
     void RefreshUnits(const UnitList& partyUnits, const UnitList& enemyUnits, const UnitList& allUnits);
+    // The items the command menu offers from now on; until a caller hands a list, each opening offers the
+    // battle's item stock (the copies the battle works on).
     void SetStoredItems(ItemList items);
     eng::RectTransform* GetViewRect() const { return viewRect.get(); }
     void SetSubCaption(const std::string& text);
@@ -169,6 +172,7 @@ private:
     BattleUnit* unit_ = nullptr;
     UnitList candidates_;
     std::int32_t openMode_ = -1;
+    bool itemsHanded_ = false;
 };
 
 }  // namespace game::lists

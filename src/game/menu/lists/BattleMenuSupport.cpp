@@ -56,6 +56,10 @@ bool IsPressed(std::int32_t actionId, int mode) {
            InputManager::Instance()->IsInput(InputAction::FromId(actionId), mode);
 }
 
+bool AnyInputPressed() {
+    return InputManager::HasInstance() && InputManager::Instance()->IsAnyInput();
+}
+
 bool IsHeld(std::int32_t actionId) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(InputAction::FromId(actionId));
 }
@@ -121,6 +125,7 @@ void BattleMenuRules::Reset() {
     slotNoteAllowed = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
+    extraActionAllowed = [](const OwnedCharacter&) { return true; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };
     cursorMemoryOn = [] { return ConfigManager::Instance().GetSwitch2(); };
     keepsCommand = [](const OwnedCharacter& character, const MasterRecord* record) {

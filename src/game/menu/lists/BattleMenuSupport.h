@@ -26,6 +26,8 @@ bool IsPressed(std::int32_t actionId, int mode = 3);
 bool IsHeld(std::int32_t actionId);
 // The game object of a unit's view (the view itself or its component's object); null without one.
 eng::GameObject* UnitViewObject(const BattleUnit* unit);
+// Any input action pressed this frame.
+bool AnyInputPressed();
 // Any of the four directions (actions 4 to 7) pressed this frame.
 bool AnyDirectionPressed();
 void PlayMenuSe(std::int32_t id);
@@ -97,6 +99,10 @@ struct BattleMenuRules {
     // The slot ids of the battle item window's shortcut list, in slot order (0: a slot not shown). The
     // variant's list-valued rule gives them; without one the list is empty and no shortcut row shows.
     std::function<std::vector<std::int32_t>()> shortcutSlotIds;
+
+    // Whether the battle item window offers its extra action to the character (the availability hook's
+    // answer for kind 3 and the character's save value 20; yes while no provider answers).
+    std::function<bool(const OwnedCharacter&)> extraActionAllowed;
 
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();

@@ -1,12 +1,15 @@
 #include "game/menu/lists/BattleTargetSelector.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/effects/ScreenAnchor.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -109,11 +112,16 @@ void BattleTargetSelector::PlaySe(std::int32_t id) {
 // --- loading ------------------------------------------------------------------------------------------
 
 eng::GameObject* BattleTargetSelector::CursorParent() {
-    return cursorParent ? cursorParent.get() : gameObject();
+    // The window host's cursor layer, while a host runs the menu.
+    if (cursorParent)
+        return cursorParent.get();
+    return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetCursorLayer() : gameObject();
 }
 
 TargetMarker* BattleTargetSelector::CreateMarker() {
-    eng::GameObject* parent = markerParent ? markerParent.get() : gameObject();
+    eng::GameObject* parent = markerParent                    ? markerParent.get()
+                              : MenuWindowHost::HasInstance() ? MenuWindowHost::Instance()->GetUnitLayer()
+                                                              : gameObject();
     if (markerMaker)
         return markerMaker(parent);
     eng::GameObject* made = CopyNamedPrefab(kMarkerGroup, kMarkerKey, parent);
@@ -507,13 +515,40 @@ void BattleTargetSelector::LayoutMarkers(const UnitList& party, const UnitList& 
             return CharacterId(u) == CharacterId(candidates[i]);
         });
         if (unit != party.end())
-            if (eng::GameObject* object = UnitViewObject(*unit))
-                shownParty[i]->transform()->set_position(object->transform()->position());
+            PlaceMarker(shownParty[i], *unit, true);
     }
     for (std::size_t i = 0; i < enemies.size() && i < enemyMarkers_.size(); ++i)
         if (enemyMarkers_[i])
-            if (eng::GameObject* object = UnitViewObject(enemies[i]))
-                enemyMarkers_[i]->transform()->set_position(object->transform()->position());
+            PlaceMarker(enemyMarkers_[i].get(), enemies[i], false);
+}
+
+void BattleTargetSelector::PlaceMarker(TargetMarker* marker, const BattleUnit* unit, bool partySide) {
+    eng::GameObject* object = UnitViewObject(unit);
+    if (marker == nullptr || object == nullptr)
+        return;
+    const std::optional<eng::Vector3> point = ScreenAnchor::UiPointOver(object, ScreenAnchor::kCentreCode);
+    if (!point) {
+        marker->transform()->set_position(object->transform()->position());
+        return;
+    }
+    auto* rect = dynamic_cast<eng::RectTransform*>(marker->transform());
+    if (rect == nullptr)
+        return;
+    const eng::Vector2 sprite = ScreenAnchor::SpriteSize(object);
+    const eng::Vector2 before = rect->sizeDelta();
+    rect->set_sizeDelta(sprite);
+    const MenuWindowHost* host = MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
+    eng::Vector2 at{point->x - sprite.x * 0.5f, point->y};
+    if (host != nullptr)
+        at.y += host->GetWindowOffset().y;
+    if (partySide) {
+        rect->set_localScale(eng::Vector3{0.6f, 1.0f, 1.0f});
+    } else if (host != nullptr && host->screenRect) {
+        at.x += host->ClampToArea(eng::Vector2{point->x - sprite.x * 0.5f, point->y}, before,
+                                  host->screenRect->sizeDelta())
+                    .x;
+    }
+    rect->set_position(eng::Vector3{at.x, at.y, rect->position().z});
 }
 
 void BattleTargetSelector::HideMarkers() {

@@ -64,8 +64,8 @@ public:
     static constexpr const char* kMarkerGroup = "P8";
     static constexpr const char* kMarkerKey = "TargetMarker";
 
-    // Prefab settings. The cursor and marker parents are the window host's cursor and unit layers (the
-    // selector's own object when unset).
+    // Prefab settings. Unset cursor and marker parents are the running window host's cursor and unit layers
+    // (the selector's own object without a host).
     eng::Ref<PartyStatusPanel> partyPanel;
     eng::Ref<TargetGroupPanel> groupPanel;
     eng::Ref<KeyGuideEntry> guideEntryA;
@@ -117,6 +117,10 @@ public:
     void ShowMarkers(std::int32_t partyCount, std::int32_t enemyCount);
     void ReindexMarkers();
     void LayoutMarkers(const UnitList& party, const UnitList& enemies);
+    // A marker over the centre of the unit's sprite as the cameras show it, sized to the sprite (a party
+    // marker at 0.6 of its width, an enemy marker kept inside the screen), raised by the host's offset; while
+    // the battle has no cameras, at the unit object's position; a marker that is no rectangle stays put.
+    static void PlaceMarker(TargetMarker* marker, const BattleUnit* unit, bool partySide);
     void HideMarkers();
     void SetCursorsVisible(bool visible);
     void BindEnemyMarkerClicks();

@@ -57,6 +57,15 @@ std::shared_ptr<OwnedItem> DataQuery::Select3(const ItemList& items, std::int32_
     return kept.empty() ? nullptr : kept.front();
 }
 
+DataQuery::ItemList DataQuery::FindUsableItems(const OwnedCharacter&, const MasterRecord*,
+                                               const ItemList& items) {
+    ItemList usable;
+    for (const std::shared_ptr<OwnedItem>& item : items)
+        if (item != nullptr && item->GetKind() == 1 && item->GetCount() > 0)
+            usable.push_back(item);
+    return usable;
+}
+
 DataQuery::ItemList DataQuery::FindByKind(const ItemList& items, std::int32_t slot,
                                           const OwnedCharacter& character) {
     const bool eitherHand = CharacterEquipment::HasTwoWeaponTrait(character);

@@ -39,6 +39,11 @@ public:
     // anyway). Ordered by price, highest first; equal prices keep list order.
     static ItemList FindByKind(const ItemList& items, std::int32_t slot, const OwnedCharacter& character);
 
+    // The items of the list a character can use with an item command in battle: those of item kind 1 the
+    // party still holds (count above 0), in list order. The command and the character choose nothing yet.
+    static ItemList FindUsableItems(const OwnedCharacter& character, const MasterRecord* command,
+                                    const ItemList& items);
+
     // The candidates (a character's learn entries) that the record reaches through the link table, in link
     // row order and then candidate order, once per matching row. Each link row whose int 1 is the record's
     // int 7 adds: while the variant matches through group records (ConfigManager::GetRuleFlag21), the

@@ -428,13 +428,25 @@ void MenuWindowHost::MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPa
     }
 }
 
-eng::GameObject* MenuWindowHost::GetButtonLayer() {
-    if (!buttonLayer) {
-        eng::GameObject* layer = eng::GameObject::CreateUI("ButtonLayer");
-        layer->transform()->SetParent(transform(), false);
-        buttonLayer = layer;
+eng::GameObject* MenuWindowHost::LayerOf(eng::Ref<eng::GameObject>& layer, const char* name) {
+    if (!layer) {
+        eng::GameObject* made = eng::GameObject::CreateUI(name);
+        made->transform()->SetParent(transform(), false);
+        layer = made;
     }
-    return buttonLayer.get();
+    return layer.get();
+}
+
+eng::GameObject* MenuWindowHost::GetButtonLayer() {
+    return LayerOf(buttonLayer, "ButtonLayer");
+}
+
+eng::GameObject* MenuWindowHost::GetCursorLayer() {
+    return LayerOf(cursorLayer, "CursorLayer");
+}
+
+eng::GameObject* MenuWindowHost::GetUnitLayer() {
+    return LayerOf(unitLayer, "UnitLayer");
 }
 
 void MenuWindowHost::Step() {

@@ -56,6 +56,8 @@ public:
     eng::Ref<eng::Canvas> canvas;
     SwitchControl hideButton;
     eng::Ref<eng::GameObject> buttonLayer;
+    eng::Ref<eng::GameObject> cursorLayer;
+    eng::Ref<eng::GameObject> unitLayer;
     std::int32_t raisedSortingOrder = 7;
     // What the end of a special battle runs once its outcome is known; none by default.
     std::function<void()> specialBattleCallback;
@@ -159,6 +161,9 @@ public:
     // The layer the battle windows put their unit buttons on: the scene's, else one made under the host on
     // first use.
     eng::GameObject* GetButtonLayer();
+    // The layers of the key-driven menu's cursors and of its unit markers, the same way.
+    eng::GameObject* GetCursorLayer();
+    eng::GameObject* GetUnitLayer();
 
     BattleMenuController* GetController() const { return controller_.get(); }
     BattleGuidePanel* GetPausePanel() const { return pausePanel_.get(); }
@@ -173,6 +178,7 @@ public:
     std::string TypeName() const override { return "MenuWindowHost"; }
 
 private:
+    eng::GameObject* LayerOf(eng::Ref<eng::GameObject>& layer, const char* name);
     PrefabLookup FindPrefab(const std::string& key) const;
     // Copies the prefab under the parent; null (with the error logged) when the group lacks it.
     eng::GameObject* CreateFromPrefab(const std::string& key, eng::GameObject* parent) const;

@@ -8,16 +8,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/EntryIconRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleEntryListWindow.h"
+#include "game/menu/lists/BattleItemWindow.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/CommandHelpPanel.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace {
@@ -253,12 +259,10 @@ TEST_F(BattleCommandMenuTest, ALinkedAbilityCommandGivesImmediateOrdersForTheAct
     }
 }
 
-TEST_F(BattleCommandMenuTest,
-       ACommandWhoseAbilityIsMissingOrWhoseViewsAreNotOfferedIsRefusedAndTheMenuStays) {
-    Command(40, 1, 99);       // a linked ability that does not exist
-    Command(41, 0, 98);       // the same for a target command
-    Command(42, 2, 0, 1, 1);  // the item views
-    for (std::int32_t row : {0, 1, 2}) {
+TEST_F(BattleCommandMenuTest, ACommandWhoseLinkedAbilityIsMissingIsRefusedAndTheMenuStays) {
+    Command(40, 1, 99);  // a linked ability that does not exist
+    Command(41, 0, 98);  // the same for a target command
+    for (std::int32_t row : {0, 1}) {
         OpenMenu();
         menu->played.clear();
         Choose(row);
@@ -279,6 +283,196 @@ TEST_F(BattleCommandMenuTest, TheSubSelectionAndSpecialQueriesFollowTheState) {
     EXPECT_TRUE(menu->IsInSubSelection()) << "state 6";
     EXPECT_FALSE(menu->IsInSpecialInput());
     EXPECT_FALSE(menu->IsInSpecialWindow());
+}
+
+// The item, equipment and input-sequence states: Ada's stock holds a Tonic (item 1, on one ally); command 42
+// opens the item views, command 43 too with ability 50 (a multi-pick item order, kind 505) and three picks;
+// command 44 opens the ability list, where ability 60 asks for an input sequence (kind 602) and ability 61 is
+// the fallback (kind 602, int 3 = 0).
+class DirectionCodes final : public game::EntryIconRuleProvider {
+public:
+    std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
+    std::optional<std::vector<std::int32_t>> GetIcons(std::int32_t) const override { return codes; }
+    std::vector<std::int32_t> codes;
+};
+
+class BattleCommandMenuItemTest : public BattleCommandMenuTest {
+protected:
+    BattleCommandMenuItemTest() {
+        // The tables are parsed again on every addition: both items' records first, then the items.
+        for (std::int32_t id : {1, 2}) {
+            contents.Add({{0, id}, {2, 1}, {3, id}});
+            uses.Add({{0, id}, {3, 1}, {11, 1}});
+        }
+        tonic = std::make_shared<game::OwnedItem>(contents.Find(1), uses.Find(1), 3);
+        menu->SetStoredItems({tonic});
+        abilities.Add({{0, 50}, {4, 505}, {18, 1}, {7, 1}});
+        abilities.Add({{0, 60}, {4, 602}, {3, 1}});
+        abilities.Add({{0, 61}, {4, 602}, {3, 0}});
+        Command(42, 2, 0, 1, 1);
+        Command(43, 2, 50, 3, 1);
+        Command(44, 2, 0, 1, 0);
+        codes = std::make_shared<DirectionCodes>();
+        game::ServiceHub::Instance().InstallProvider(codes);
+        menu->sequenceDisplay.showMarkers = [this](std::int32_t start, std::int32_t) {
+            shown.push_back(start);
+        };
+    }
+
+    battle_menu_test::Table<game::ContentRecord> contents;
+    battle_menu_test::Table<game::ItemRecord> uses;
+    std::shared_ptr<game::OwnedItem> tonic;
+    std::shared_ptr<DirectionCodes> codes;
+    std::vector<std::int32_t> shown;
+};
+
+TEST_F(BattleCommandMenuItemTest, AnItemIsPickedAndAimedAndOneItemOrderIsSubmitted) {
+    // A used-up item is not offered.
+    menu->SetStoredItems({std::make_shared<game::OwnedItem>(contents.Find(2), uses.Find(2), 0), tonic});
+    OpenMenu();
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemList);
+    EXPECT_EQ(menu->itemWindow->CurrentState(), game::lists::BattleItemWindow::kMainList);
+    EXPECT_EQ(menu->itemWindow->entries(), (game::lists::BattleItemWindow::EntryList{tonic}));
+    EXPECT_EQ(ada.GetCursorMemory().SubWindows()[42], 0) << "the item view is remembered";
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemTargets);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_EQ(submitted[0].size(), 1u);
+    const game::BattleAction& order = *submitted[0][0];
+    EXPECT_EQ(order.actor, actor.get());
+    EXPECT_EQ(order.targets, (Units{actor.get()})) << "the Tonic aims at one ally";
+    EXPECT_EQ(order.sourceRecord, commands.Find(42));
+    ASSERT_NE(order.usedItems, nullptr);
+    EXPECT_EQ(*order.usedItems, (game::BattleAction::ItemList{tonic}));
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
+}
+
+TEST_F(BattleCommandMenuItemTest, AMultiPickItemOrderReservesEachPickUntilItIsSubmittedOrCancelled) {
+    OpenMenu();
+    Choose(1);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kItemList) << "a third pick is due";
+    EXPECT_EQ(tonic->GetPendingCount(), 2);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kItemTargets);
+    EXPECT_EQ(tonic->GetPendingCount(), 3);
+    // Cancelling the targets gives the picks back and starts the list again.
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kItemList);
+    EXPECT_EQ(tonic->GetPendingCount(), 0);
+    EXPECT_TRUE(menu->chosenItems().empty());
+    for (int pick = 0; pick < 4; ++pick)
+        Tap(KeyCode::Return);
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_NE(submitted[0][0]->usedItems, nullptr);
+    EXPECT_EQ(submitted[0][0]->usedItems->size(), 3u);
+    EXPECT_EQ(tonic->GetPendingCount(), 0);
+}
+
+TEST_F(BattleCommandMenuItemTest, WithCursorMemoryTheItemCommandResumesInTheViewUsedMostRecently) {
+    memoryOn = true;
+    struct Case {
+        std::int32_t remembered;
+        std::int32_t state;
+    };
+    for (const Case& c : {Case{1, BattleCommandMenu::kEquipSlots}, Case{2, BattleCommandMenu::kEquipChoice},
+                          Case{0, BattleCommandMenu::kItemList}}) {
+        OpenMenu();
+        ada.GetCursorMemory().SetSubWindow(42, c.remembered);
+        Tap(KeyCode::Return);
+        EXPECT_EQ(menu->CurrentState(), c.state) << "view " << c.remembered;
+        EXPECT_EQ(ada.GetCursorMemory().SubWindows()[42], c.remembered);
+        menu->SetIdle();
+    }
+    // The item list's extra key switches to the equipment slots, whose cancel returns to the commands.
+    OpenMenu();
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kEquipSlots);
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kCommand);
+}
+
+TEST_F(BattleCommandMenuItemTest,
+       AnInputSequenceSubmitsTheAbilityWhenEnteredAndTheFallbackOnTheActorOtherwise) {
+    codes->codes = {4, 4, 8};  // right, right, then a code only decide passes
+    Offer({60});
+    OpenMenu();
+    Choose(2);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kInputSequence);
+    EXPECT_EQ(menu->sequence(), (std::vector<std::int32_t>{4, 4, 8}));
+    // A wrong press starts again with sound 4; a right direction held down counts again after 0.23 s.
+    menu->played.clear();
+    Tap(KeyCode::A);
+    EXPECT_EQ(menu->sequenceProgress(), 0);
+    script->Hold(KeyCode::D, Next(), Next() + 16);
+    Step(17);
+    EXPECT_EQ(menu->sequenceProgress(), 2);
+    EXPECT_EQ(menu->played, (std::vector<std::int32_t>{4, 2, 2}));
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{0, 0, 1, 2}));
+    Tap(KeyCode::Return);
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(*submitted[0][0]->commands, (game::BattleAction::CommandList{abilities.Find(60)}));
+    EXPECT_TRUE(submitted[0][0]->targets.empty());
+
+    // Decide before the final code: the fallback, on the actor.
+    OpenMenu();
+    Choose(2);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::D);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(submitted.size(), 2u);
+    const game::BattleAction& fallback = *submitted[1][0];
+    EXPECT_EQ(*fallback.commands, (game::BattleAction::CommandList{abilities.Find(61)}));
+    EXPECT_EQ(fallback.targets, (Units{actor.get()}));
+    EXPECT_EQ(fallback.targetType, 6);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
+}
+
+TEST_F(BattleCommandMenuItemTest, CancelInTheSequenceReturnsToTheAbilityListAndAnEmptySequenceOnlyFallsBack) {
+    Offer({60});
+    OpenMenu();
+    Choose(2);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kAbilityList);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(*submitted[0][0]->commands, (game::BattleAction::CommandList{abilities.Find(61)}));
+}
+
+TEST_F(BattleCommandMenuItemTest, AMultiPickItemOrderWithoutAPickCountCompletesAfterOnePick) {
+    Command(45, 2, 50, 0, 1);
+    OpenMenu();
+    Choose(3);
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kItemTargets);
+    EXPECT_EQ(tonic->GetPendingCount(), 1);
+}
+
+TEST_F(BattleCommandMenuTest, AWrongSequenceWithoutAnyFallbackAbilityIsRefusedAndTheMenuStays) {
+    abilities.Add({{0, 70}, {4, 602}, {3, 1}});
+    Command(20, 2, 0, 1, 0);
+    Offer({70});
+    OpenMenu();
+    Tap(KeyCode::Return);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(menu->CurrentState(), BattleCommandMenu::kInputSequence);
+    menu->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_EQ(menu->played, std::vector<std::int32_t>{4});
+    EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kInputSequence);
 }
 
 }  // namespace

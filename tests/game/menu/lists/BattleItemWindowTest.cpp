@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -28,6 +30,16 @@ using game::lists::BattleItemRow;
 using game::lists::BattleItemWindow;
 using game::lists::IconLabelRow;
 using Entry = BattleItemWindow::Entry;
+using eng::KeyCode;
+using Sounds = std::vector<std::int32_t>;
+
+class RecordingItemWindow : public BattleItemWindow {
+public:
+    Sounds played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
 
 game::IconLabelView* MakeIconLabel(eng::GameObject* parent, const char* name) {
     eng::GameObject* object = Child(parent, name);
@@ -74,7 +86,7 @@ class BattleItemWindowTest : public battle_menu_test::BattleMenuFixture {
 protected:
     BattleItemWindowTest() {
         eng::GameObject* object = eng::GameObject::CreateUI("ItemWindow");
-        window = object->AddComponent<BattleItemWindow>();
+        window = object->AddComponent<RecordingItemWindow>();
         window->root = Child(object, "Root");
         window->listScroll = Child(object, "List");
         window->rowParent = Child(object, "Rows");
@@ -123,7 +135,21 @@ protected:
             [this] { ++cancelled; }, withExtra ? BattleItemWindow::Callback([this] { ++extras; }) : nullptr);
     }
 
-    BattleItemWindow* window = nullptr;
+    // Ticks the window every frame, as its owner does.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            window->Tick();
+        }
+    }
+    // Waits out the lists' input delays, then presses the key.
+    void Tap(KeyCode key) {
+        Step(20);
+        script->Tap(key, Next());
+        Step();
+    }
+
+    RecordingItemWindow* window = nullptr;
     Table<game::ContentRecord> contents;
     Table<game::ItemRecord> uses;
     game::OwnedCharacter ada;
@@ -297,6 +323,171 @@ TEST_F(BattleItemWindowTest, ShortcutRowsShowTheCharactersEntriesForTheSlotList)
     EXPECT_FALSE(window->shortcutRows()[1]->gameObject()->activeSelf()) << "slot id 0";
     EXPECT_EQ(window->shortcutRows()[0]->entry()->masterId, 7);
     game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
+}
+
+TEST_F(BattleItemWindowTest, TheMainListMovesByItsTwoColumnsAndUpFromTheTopRowGoesToTheShortcuts) {
+    Create();
+    Open(10, Items(5), false);
+    struct Move {
+        KeyCode key;
+        std::int32_t index;
+    };
+    // Down from the right column of the second row lands on the final row: the list has an odd count.
+    for (const Move& m : {Move{KeyCode::S, 2}, Move{KeyCode::D, 3}, Move{KeyCode::S, 4}, Move{KeyCode::A, 3},
+                          Move{KeyCode::W, 1}, Move{KeyCode::W, 1}}) {
+        Tap(m.key);
+        EXPECT_EQ(window->CursorIndex(), m.index);
+    }
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kMainList) << "no extra action, no shortcut list";
+    EXPECT_EQ(window->played, Sounds(6, 2));
+    EXPECT_EQ(ada.GetCursorMemory().RememberedItems()[10], 2) << "the entry under the cursor is remembered";
+
+    window->Close();
+    Open(10, Items(5));
+    Tap(KeyCode::W);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
+    EXPECT_EQ(ada.GetCursorMemory().ItemListKinds()[10], 1);
+}
+
+TEST_F(BattleItemWindowTest, APageMoveKeepsTheCursorInItsColumnAndInsideTheRows) {
+    Create();
+    struct Case {
+        std::int32_t count, from;
+        KeyCode key;
+        std::int32_t to;
+    };
+    for (const Case& c :
+         {Case{10, 0, KeyCode::X, 8}, Case{10, 4, KeyCode::X, 8}, Case{10, 3, KeyCode::X, 9},
+          Case{9, 2, KeyCode::X, 8}, Case{10, 9, KeyCode::Z, 1}, Case{10, 1, KeyCode::Z, 1}}) {
+        Open(10, Items(c.count), false);
+        window->cursor()->SetIndex(c.from);
+        Tap(c.key);
+        EXPECT_EQ(window->CursorIndex(), c.to) << c.count << " rows from " << c.from;
+        window->Close();
+    }
+}
+
+TEST_F(BattleItemWindowTest, DecideChoosesAFreeEntryRefusesOneWithoutStockAndCancelAndExtraCloseTheList) {
+    Create();
+    std::vector<Entry> list = Items(2);
+    list[1]->SetPendingCount(3);
+    Open(10, list);
+    window->cursor()->SetIndex(1);
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(chosen.empty()) << "every copy is reserved";
+    EXPECT_EQ(window->played, Sounds{4});
+    window->cursor()->SetIndex(0);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], list[0]);
+    EXPECT_EQ(window->selection, std::vector<Entry>{list[0]});
+    EXPECT_EQ(list[0]->GetFromSlotPane(), 0);
+    EXPECT_EQ(window->played, (Sounds{4, 2}));
+
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(extras, 1);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kClosed);
+    Open(10, list);
+    Tap(KeyCode::Backspace);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kClosed);
+    EXPECT_EQ(window->played, (Sounds{4, 2, 2, 902}));
+}
+
+TEST_F(BattleItemWindowTest, AHeldDecideChoosesOnlyOnceTheListHasBeenOpenFor023Seconds) {
+    Create();
+    script->Hold(KeyCode::Return, Next(), Next() + 60);
+    Step();
+    Open(10, Items(2));
+    Step(12);
+    EXPECT_TRUE(chosen.empty());
+    Step(8);
+    EXPECT_FALSE(chosen.empty());
+}
+
+TEST_F(BattleItemWindowTest, TheShortcutListWaitsBeforeInputChoosesSlottedEntriesAndGoesBackDown) {
+    Create();
+    game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{3, 5}; };
+    const Entry slotted = Item(7, 2);
+    slotted->SetSlottedFlag(1);
+    ada.Equipment()[3] = slotted;
+    ada.Equipment()[5] = Item(8, 1);
+    Open(10, Items(2));
+    Step(20);
+    script->Tap(KeyCode::W, Next());
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
+    // Input in the first 0.3 s does nothing.
+    script->Tap(KeyCode::Return, Next());
+    Step();
+    EXPECT_TRUE(chosen.empty());
+    Tap(KeyCode::D);
+    EXPECT_EQ(ada.GetCursorMemory().GetShortcutIndex(), 1);
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(chosen.empty()) << "the entry in slot 5 has no use flag";
+    Tap(KeyCode::A);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], slotted);
+    EXPECT_EQ(slotted->GetFromSlotPane(), 1);
+    Tap(KeyCode::S);
+    EXPECT_EQ(window->CurrentState(), BattleItemWindow::kMainList) << "down from the bottom shortcut row";
+    game::lists::BattleMenuRules::Current().shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
+}
+
+TEST_F(BattleItemWindowTest, TheSingleListChoosesEvenADisabledRowByKeyButRefusesItsClick) {
+    Create();
+    std::vector<Entry> list = Items(3);
+    list[1]->SetPendingCount(3);
+    window->SetEntries(list, false);
+    window->OpenSingleList(
+        actor.get(), commands.Find(10), [this](const Entry& entry) { chosen.push_back(entry); },
+        [this] { ++cancelled; }, true);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleItemWindow::kSingleList);
+    ASSERT_FALSE(window->rows()[1]->enabled());
+    window->rows()[1]->clickTarget.Click();
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(window->played, Sounds{4}) << "a click on the disabled row under the cursor";
+    window->rows()[2]->clickTarget.Click();
+    EXPECT_EQ(window->CursorIndex(), 2) << "a click on another row only moves";
+    EXPECT_TRUE(chosen.empty());
+    window->cursor()->SetIndex(1);
+    Tap(KeyCode::Return);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], list[1]);
+    EXPECT_TRUE(ada.GetCursorMemory().RememberedItems().empty()) << "the single list remembers nothing";
+}
+
+TEST_F(BattleItemWindowTest, WithCursorMemoryTheMainListReopensOnTheRememberedEntry) {
+    Create();
+    const std::vector<Entry> list = Items(4);
+    ada.GetCursorMemory().SetRememberedItem(10, 3);
+    // The memory is written while the cursor moves, with the option off as well: the option on comes first.
+    for (bool on : {true, false}) {
+        memoryOn = on;
+        Open(10, list);
+        EXPECT_EQ(window->CursorIndex(), on ? 2 : 0) << "memory " << on;
+        window->Close();
+    }
+}
+
+TEST_F(BattleItemWindowTest, AListThatFitsShowsNoScrollMarkButTheMarkOfTheOtherList) {
+    Create();
+    window->upMark = Child(window->gameObject(), "Up")->AddComponent<eng::Animator>();
+    window->downMark = Child(window->gameObject(), "Down")->AddComponent<eng::Animator>();
+    const auto shown = [](const eng::Ref<eng::Animator>& mark) { return mark->gameObject()->activeSelf(); };
+    Open(10, Items(3), false);
+    EXPECT_FALSE(shown(window->upMark));
+    EXPECT_FALSE(shown(window->downMark));
+    window->Close();
+    Open(10, Items(3));
+    EXPECT_TRUE(shown(window->upMark)) << "up leads to the shortcut list";
+    EXPECT_FALSE(shown(window->downMark));
+    Tap(KeyCode::W);
+    ASSERT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
+    EXPECT_FALSE(shown(window->upMark));
+    EXPECT_TRUE(shown(window->downMark)) << "down leads back to the main list";
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/battle/effects/ScreenAnchor.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordDictionary.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/CommandRows.h"
@@ -26,6 +30,18 @@
 #include "game/ui/widgets/CursorFixture.h"
 
 namespace battle_menu_test {
+
+// A 1920 x 1080 screen and the camera manager's cameras: the battle camera showing 320 x 180 units around
+// the origin, the UI camera the screen's pixels around (1000, 0); a unit at (80, 45) appears at (1480, 270).
+inline void MakeBattleCameras() {
+    eng::Screen::SetDisplay(1920, 1080, {});
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+    cameras->cameras[game::ScreenAnchor::kBattleCamera]->orthographicSize = 90.0f;
+    cameras->cameras[game::ScreenAnchor::kUiCamera]->orthographicSize = 540.0f;
+    cameras->cameras[game::ScreenAnchor::kUiCamera]->transform()->set_position({1000.0f, 0.0f, 0.0f});
+}
 
 // A child of the parent (a UI object).
 inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {

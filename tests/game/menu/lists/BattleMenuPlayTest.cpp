@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Canvas.h"
@@ -16,11 +17,15 @@
 #include "game/battle/ai/PartyUnitController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/CaptionWidgets.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/KeyBindingSetup.h"
@@ -136,6 +141,13 @@ TEST_F(BattleMenuPlayTest, EachMemberGetsTheCommandMenuAndItsAttackOnAFoeReaches
     ASSERT_EQ(party.size(), 4u);
     BattleCommandMenu* commandMenu = Root().commandMenu();
     ASSERT_NE(commandMenu, nullptr);
+    // The cursors stand on the host's cursor layer, the unit markers on its unit layer.
+    eng::Transform* cursorLayer = menuHost->GetCursorLayer()->transform();
+    EXPECT_EQ(Root().pointer()->transform()->parent(), cursorLayer);
+    EXPECT_EQ(commandMenu->targetSelector->cursor()->transform()->parent(), cursorLayer);
+    ASSERT_FALSE(commandMenu->targetSelector->enemyMarkers().empty());
+    EXPECT_EQ(commandMenu->targetSelector->enemyMarkers()[0]->transform()->parent(),
+              menuHost->GetUnitLayer()->transform());
     const game::MasterRecord* attack = data->Get<game::CommandRecord>(11);
     for (std::size_t i = 0; i < party.size(); ++i) {
         game::BattleUnit& member = *party[i];
@@ -163,16 +175,30 @@ TEST_F(BattleMenuPlayTest, EachMemberGetsTheCommandMenuAndItsAttackOnAFoeReaches
     }
 }
 
-TEST_F(BattleMenuPlayTest, TheItemCommandIsRefusedUntilItsWindowsComeAndTheMenuStays) {
+TEST_F(BattleMenuPlayTest, AMemberUsesAHerbTonicFromTheBattlesItemsOnItself) {
+    // The battle's copies of the party's items: two Herb Tonics.
+    const auto tonic = std::make_shared<game::OwnedItem>(game::RecordLookup::Find<game::ContentRecord>(1),
+                                                         game::RecordLookup::Find<game::ItemRecord>(1), 2);
+    game::BattleManager::Instance().GetCounterTable().Items() = {tonic};
     game::BattleUnit& ada = *party[0];
     dynamic_cast<game::AiController&>(*ada.GetController()).Act();
     Step();
     BattleCommandMenu* commandMenu = Root().commandMenu();
     commandMenu->commandWindow->SetCursorIndex(2);  // Item
     Tap(KeyCode::Return);
-    EXPECT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kCommand);
-    EXPECT_TRUE(posted.empty());
-    EXPECT_EQ(menuHost->GetCurrentView(), &ada);
+    ASSERT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kItemList);
+    Tap(KeyCode::Return);  // the Herb Tonic, the only item
+    ASSERT_EQ(commandMenu->CurrentState(), BattleCommandMenu::kItemTargets);
+    Tap(KeyCode::Return);  // the first ally the selector offers
+    ASSERT_EQ(posted.size(), 1u);
+    const game::BattleAction& order = *posted.back();
+    EXPECT_EQ(order.actor, &ada);
+    EXPECT_EQ(order.sourceRecord, data->Get<game::CommandRecord>(10));
+    ASSERT_NE(order.usedItems, nullptr);
+    EXPECT_EQ(*order.usedItems, (game::BattleAction::ItemList{tonic}));
+    EXPECT_EQ(order.targets, (Units{&ada}));
+    EXPECT_EQ(tonic->GetPendingCount(), 0);
+    EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
 }
 
 }  // namespace

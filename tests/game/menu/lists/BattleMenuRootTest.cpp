@@ -133,15 +133,8 @@ TEST_F(BattleMenuRootTest, ThePointerStandsOverTheUnitAsTheCamerasShowItAndFollo
     EXPECT_FLOAT_EQ(pointerAt().y, 45.0f);
     root->Close();
 
-    // A 1920 x 1080 screen, the battle camera showing 320 x 180 units around the origin, the UI camera the
-    // screen's pixels around (1000, 0): the unit stands three quarters across and up.
-    eng::Screen::SetDisplay(1920, 1080, {});
-    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
-    for (int i = 0; i < 27; ++i)
-        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
-    cameras->cameras[game::ScreenAnchor::kBattleCamera]->orthographicSize = 90.0f;
-    cameras->cameras[game::ScreenAnchor::kUiCamera]->orthographicSize = 540.0f;
-    cameras->cameras[game::ScreenAnchor::kUiCamera]->transform()->set_position({1000.0f, 0.0f, 0.0f});
+    // The unit stands three quarters across and up the screen.
+    battle_menu_test::MakeBattleCameras();
     root->Open(&unit, {&unit}, 0);
     Frames(2);
     EXPECT_FLOAT_EQ(pointerAt().x, 1480.0f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/ContentRecord.h"
@@ -244,6 +245,24 @@ TEST_F(BattleTargetSelectorTest, MarkersStopAtTheirListEnds) {
         shown += marker->gameObject()->activeSelf() ? 1u : 0u;
     EXPECT_EQ(shown, 9u) << "the two extra foes get no marker";
     EXPECT_EQ(selector->enemyMarkers().back()->index, 8);
+}
+
+TEST_F(BattleTargetSelectorTest, AMarkerStandsOverItsUnitAsTheCamerasShowItAndOnItsObjectWithoutThem) {
+    TestUnit* foe = Foe(0);
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->set_position({80.0f, 45.0f, 0.0f});
+    foe->SetView(body);
+    const Units foes{foe};
+    const auto markerAt = [this] { return selector->enemyMarkers()[0]->transform()->position(); };
+    selector->RefreshUnits({}, foes, foes);
+    EXPECT_FLOAT_EQ(markerAt().x, 80.0f) << "no cameras: on the unit's object";
+    EXPECT_FLOAT_EQ(markerAt().y, 45.0f);
+
+    // The unit stands three quarters across and up the screen.
+    battle_menu_test::MakeBattleCameras();
+    selector->RefreshUnits({}, foes, foes);
+    EXPECT_FLOAT_EQ(markerAt().x, 1480.0f);
+    EXPECT_FLOAT_EQ(markerAt().y, 270.0f);
 }
 
 }  // namespace
