@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,11 @@ public:
     // the leader object, all made by the map builder, then the condition looks bound to the keyed actors;
     // nothing without a builder that has a holder and its actor prefabs.
     virtual void CreateActors();
+    // Its steps by themselves: the player (the builder's cursor actor), the party actors (one per slot) and
+    // the leader object; each does nothing without the builder's holder and actor prefabs.
+    void CreatePlayer();
+    void CreatePartyActors();
+    void CreateLeaderObject();
     // One actor per character row, keyed by the character's id (those not in the party show through them).
     void CreateKeyedActors();
     // The condition looks from the run's look pairs and the keyed actors.
@@ -206,6 +212,10 @@ public:
     // --- queries ---
     // The player's own wait (FieldActor::IsBusy); a step under way is not business.
     virtual bool IsBusy() const;
+    // Whether the perspective camera is moving: never, while the field has no perspective camera.
+    bool IsCameraMoving() const { return false; }
+    // Writes the message to the program's log at the general level.
+    static void Log(std::string_view message);
     virtual bool IsSequenceActive() const { return false; }
     // The current map's perspective flag.
     virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
@@ -786,6 +796,10 @@ public:
     bool IsStepFree() const { return !stepLocked_ && !inputLocked_; }
     // Told with the first handler of the slot EnableAuxComponent made active (null for none).
     std::function<void(FieldControlHandler*)> onControlHandlerEnabled;
+    const std::function<void(FieldControlHandler*)>& GetOnSceneG() const { return onControlHandlerEnabled; }
+    void SetOnSceneG(std::function<void(FieldControlHandler*)> callback) {
+        onControlHandlerEnabled = std::move(callback);
+    }
 
     // --- step triggers, local tiles and the movers (FieldMapControllerTileLookups.cpp) ---
     // The first active, enabled map object with a step-count record standing exactly on the centre of the
@@ -850,6 +864,7 @@ protected:
     std::int32_t viewMode_ = 0;
 
 private:
+    bool HasActorPrefabs() const;
     void SetUpCameras();
     void ReleaseCameras();
     template <class View>
