@@ -196,6 +196,20 @@ protected:
     }
     // The script names of the object events started since the last call.
     std::vector<std::string> TakeStarted() { return std::exchange(started, {}); }
+    // Extra actor 0 carries map object 40 and is shown on this map with the extra-actor option on.
+    game::FieldActor* ShowExtraActorWithObject40() {
+        game::FieldActor* extra = controller.GetExtraActor(0);
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->id = 40;
+        extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
+        game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+        game::ScriptVariables& variables = game::ScriptVariables::Instance();
+        variables.Set(game::ScriptVariableKind::VInt, 5, 1);
+        variables.Set(game::ScriptVariableKind::VInt, 4, -1);
+        variables.Set(game::ScriptVariableKind::VInt, 11, 1);
+        controller.RefreshExtraActors();
+        return extra;
+    }
 
     game::FieldEventHost host;
     std::shared_ptr<game::FieldMapBuilder> builder;
@@ -687,16 +701,7 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     EXPECT_TRUE(controller.GetDoneObjectIds().empty());
 
     // An extra actor shown on this map joins the map objects; here it carries the map object 40.
-    game::FieldActor* extra = controller.GetExtraActor(0);
-    auto record = std::make_shared<game::FieldObjectData>();
-    record->id = 40;
-    extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
-    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
-    game::ScriptVariables& variables = game::ScriptVariables::Instance();
-    variables.Set(game::ScriptVariableKind::VInt, 5, 1);
-    variables.Set(game::ScriptVariableKind::VInt, 4, -1);
-    variables.Set(game::ScriptVariableKind::VInt, 11, 1);
-    controller.RefreshExtraActors();
+    game::FieldActor* extra = ShowExtraActorWithObject40();
     controller.MarkObjectDone(40);
     controller.MarkObjectDone(41);
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40});
@@ -766,23 +771,8 @@ TEST_F(FieldMapControllerStepTest, ALayerChangeTakesThePairedTexturesEvenFromADi
     EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{first, second}));
 }
 
-// Extra actor 0 carries map object 40 and is shown on this map with the extra-actor option on.
-class FieldMapControllerLocationTest : public FieldMapControllerStepTest {
-protected:
-    game::FieldActor* ShowExtraActorWithObject40() {
-        game::FieldActor* extra = controller.GetExtraActor(0);
-        auto record = std::make_shared<game::FieldObjectData>();
-        record->id = 40;
-        extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
-        game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
-        game::ScriptVariables& variables = game::ScriptVariables::Instance();
-        variables.Set(game::ScriptVariableKind::VInt, 5, 1);
-        variables.Set(game::ScriptVariableKind::VInt, 4, -1);
-        variables.Set(game::ScriptVariableKind::VInt, 11, 1);
-        controller.RefreshExtraActors();
-        return extra;
-    }
-};
+// The saved location's parts of the controller, on the same map.
+using FieldMapControllerLocationTest = FieldMapControllerStepTest;
 
 TEST_F(FieldMapControllerLocationTest,
        AStoreWritesTheExtraActorsPlacesAndTheCompletedIdsOnlyWhileTheirOptionsAreOn) {
