@@ -110,6 +110,10 @@ public:
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }
     void SetHostFlag(bool value) { hostFlag_ = value; }
+    // Whether the field's fades are skipped: the map load's fade routines then end at once, leaving the
+    // fader alone. Off unless a caller turns it on.
+    bool AreFadesSkipped() const { return fadesSkipped_; }
+    void SetFadesSkipped(bool value) { fadesSkipped_ = value; }
     // The four collaborators the field map controller gives it (all four are the controller); each is held
     // until Dispose and may be null.
     void SetMapQueries(FieldMapQueries* queries) { mapQueries_ = queries; }
@@ -235,6 +239,7 @@ private:
     bool secondFlag_ = false;
     bool busy_ = false;
     bool hostFlag_ = false;
+    bool fadesSkipped_ = false;
     FieldMapQueries* mapQueries_ = nullptr;
     FieldMapContext* mapContext_ = nullptr;
     EncounterAreaSource* encounterAreaSource_ = nullptr;

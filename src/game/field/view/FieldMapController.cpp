@@ -1,4 +1,5 @@
 #include "game/field/view/FieldMapController.h"
+#include "game/core/log/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,26 +176,51 @@ FieldActor* FieldMapController::MakeObjectActor(const std::string& name, bool hi
     return actor;
 }
 
+bool FieldMapController::HasActorPrefabs() const {
+    return builder_ != nullptr && builder_->GetHolder() != nullptr && builder_->GetPrefabs().cursorActor &&
+           builder_->GetPrefabs().actor;
+}
+
 void FieldMapController::CreateActors() {
     // The builder makes every actor under its holder from its prefabs; a scene without them has no map to
     // stand on.
-    if (builder_ == nullptr || builder_->GetHolder() == nullptr || !builder_->GetPrefabs().cursorActor ||
-        !builder_->GetPrefabs().actor)
+    if (!HasActorPrefabs())
         return;
-    player_ = builder_->CreateCursorActor();
+    CreatePlayer();
     CreateKeyedActors();
     vehicle_ = builder_->CreateActorObject();
     ridingVehicle_ = MakeObjectActor(kRidingVehicleName, true);
     extraActors_.clear();
     for (std::int32_t i = 0; i < kExtraActorCount; ++i)
         extraActors_.emplace_back(MakeObjectActor(fmt::format(kExtraActorNameFormat, i), true));
+    CreatePartyActors();
+    CreateLeaderObject();
+    BindConditionLooks();
+}
+
+void FieldMapController::CreatePlayer() {
+    if (HasActorPrefabs())
+        player_ = builder_->CreateCursorActor();
+}
+
+void FieldMapController::CreatePartyActors() {
     partyActors_.clear();
+    if (!HasActorPrefabs())
+        return;
     for (std::int32_t i = 0; i < kPartySlotCount; ++i)
         partyActors_.emplace_back(MakeObjectActor(kPartyActorName, false));
+}
+
+void FieldMapController::CreateLeaderObject() {
+    if (!HasActorPrefabs())
+        return;
     FieldActor* leader = builder_->CreateProxyActor();
     leader->gameObject()->set_name(kLeaderName);
     leaderObject_ = leader;
-    BindConditionLooks();
+}
+
+void FieldMapController::Log(std::string_view message) {
+    game::Log::Instance().Write(LogLevel::General, message);
 }
 
 void FieldMapController::CreateKeyedActors() {

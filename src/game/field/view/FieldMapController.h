@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ class IFieldInputListener;
 class FieldEntity;
 class FieldEventHost;
 struct FieldGraphic;
+class FieldLocationState;
 class OwnedCharacter;
 class MasterRecord;
 class FieldMoveManager;
@@ -105,6 +107,11 @@ public:
     // the leader object, all made by the map builder, then the condition looks bound to the keyed actors;
     // nothing without a builder that has a holder and its actor prefabs.
     virtual void CreateActors();
+    // Its steps by themselves: the player (the builder's cursor actor), the party actors (one per slot) and
+    // the leader object; each does nothing without the builder's holder and actor prefabs.
+    void CreatePlayer();
+    void CreatePartyActors();
+    void CreateLeaderObject();
     // One actor per character row, keyed by the character's id (those not in the party show through them).
     void CreateKeyedActors();
     // The condition looks from the run's look pairs and the keyed actors.
@@ -172,11 +179,30 @@ public:
     // The current map's perspective flag (its group is of kind 0); false without a builder or map.
     bool IsMapFlagSet() const;
     FieldEntity* GetCurrentMap() const;
-    std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override;
+    // The route grids of a walk from start to goal (tiles, z the floor): BuildPathGrid.
+    std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override {
+        return BuildPathGrid(start, goal);
+    }
+    // The map's own passage grids, one per floor (layers 9 to 11), W x H cells
+    // (FieldMapControllerRoutes.cpp): a blocked cell (IsCellBlocked) is 0; an open one may be left in each
+    // straight direction whose neighbour is open, and diagonally only when the diagonal cell and both
+    // straight cells beside it are open (no corner is cut). The walls are the map's single collision part, so
+    // every floor has the same grid and no floor change is offered. The goal is wrapped into the map on a
+    // looping axis (written back).
+    std::vector<RouteGrid> BuildBlockGrids(eng::Vector3& goal) const;
+    // BuildBlockGrids of the goal, each grid repeated three times on a looping axis (the route builder
+    // searches a looping map from its middle copy).
+    std::vector<RouteGrid> BuildPathGrid(const eng::Vector3& start, const eng::Vector3& goal) const;
+    // Whether the actor's queued path runs over a cell it cannot pass (a 0 of the path grids of its first
+    // and final tiles, on the floor of each point's height); false without a queued path. A point off the
+    // grids is an IndexOutOfRangeException naming it.
+    bool PathCrossesOpenCell(const FieldActor& actor) const;
     // The map's walls: a tile off the map on an axis that does not loop, or whose collision cell is not 0
     // (the cells are the map area's, so tile (x, y) is cell (x, y)). Before the cell table is stored, or
     // with no map, only the edges block.
     bool IsTileBlocked(const eng::Vector3& position) const override;
+    // The same for tile numbers (wrapped on a looping axis); false without a map.
+    bool IsCellBlocked(std::int32_t x, std::int32_t y) const;
     // The player's steps ask this before they start: a step onto a blocked tile is refused (the player turns
     // to face it and stays).
     bool IsStepAllowed(const FieldActor& actor, const eng::Vector3& target) const;
@@ -189,6 +215,10 @@ public:
     // --- queries ---
     // The player's own wait (FieldActor::IsBusy); a step under way is not business.
     virtual bool IsBusy() const;
+    // Whether the perspective camera is moving: never, while the field has no perspective camera.
+    bool IsCameraMoving() const { return false; }
+    // Writes the message to the program's log at the general level.
+    static void Log(std::string_view message);
     virtual bool IsSequenceActive() const { return false; }
     // The current map's perspective flag.
     virtual bool IsLinkedValueZero() const { return IsMapFlagSet(); }
@@ -213,6 +243,8 @@ public:
     // The player's visual state back, the movers resume and the companion renderer on again (after the next
     // area change while the perspective camera is in a transition).
     virtual void ResumeFieldActivity();
+    // The player's companion renderer on (nothing without one).
+    void EnablePlayerExtraRenderer();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The object group registry's second signal, then the release of the layer material sets.
@@ -220,11 +252,35 @@ public:
     // Writes the live field into the saved field location (FieldMapControllerLocation.cpp): the current map
     // (0 without one), the player's tile (x, y) with its world z and facing bits, the ride's place while its
     // vehicle stands (else no ride), the current area (1 without one), the encounter counters, the view mode
-    // (the zoomed view saved as 0), the map history, the encounter pool's flags and key, the followers
-    // cleared and entrance -1.
+    // (the zoomed view saved as 0), the map history, the encounter pool's flags and key, the kept placed
+    // objects, the followers cleared and the extra actors' places written, the completed object ids,
+    // entrance -1, then the transports' places into the user data.
     virtual void StoreLocationState();
     // An actor's saved place: its tile on the current map with its world z, and its facing bits.
     FieldPositionRecord SavedPlaceOf(const FieldActor& actor) const;
+    // While the extra actors' field option is on: each live extra actor's world position and facing bits
+    // into its saved slot, with the map id.
+    void StoreExtraActorPositions(FieldLocationState& state, std::int32_t mapId) const;
+    // The completed object ids become the saved ones; unless the object state is kept they are forgotten
+    // first (none saved).
+    void StoreDoneObjectIds(FieldLocationState& state);
+    // The transports' places and maps written into the user data's field object states.
+    void StoreAreaObjects();
+    bool StoreAreaObjectsStep() {
+        StoreAreaObjects();
+        return true;
+    }
+    // The user data's field object states applied to the transports (mode 0 places their actors, any other
+    // keeps them where they are), then the current map becomes theirs.
+    void RestoreAreaObjects(std::int32_t mode);
+    // Every keyed actor to the parking place (30000, 1000, -1000) on engine layer 0; run when a saved game
+    // is applied.
+    void ParkKeyedActors();
+    // Whether the field option keeps the map objects' state (placed objects and completed ids); off when no
+    // option is installed.
+    static bool IsObjectStateKept();
+    // The lift travel's abort: there is no lift travel on a flat map, so nothing runs; always true.
+    bool AbortLiftTravel() { return true; }
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
@@ -577,6 +633,10 @@ public:
     // The steps after a warp placed the player: the map panel, the arrival callback of kinds 4 and 6, the
     // camera's follow, a paused main countdown resumed.
     void FinishWarp(bool playEffect, std::int32_t arrivalKind);
+    // The actor of the script id shows the graphic that waited for its visual (dropping it; nothing waits:
+    // nothing changes) and answers its mode. An id that names no actor is an ArgumentException carrying it.
+    std::int32_t ResetActorVisual(std::int32_t actorId);
+    static constexpr const char* kNoActorText = "No field actor has the script id ";
     // The saved leader slot becomes the index; the party's graphics are rebuilt; answers the party actors.
     const std::vector<eng::Ref<FieldActor>>& ChangeLeader(std::int32_t index);
     // The map panel shows on the current area's kinds 3, 4, 7, 8, 9 and 10 while the area shows one.
@@ -615,8 +675,9 @@ public:
     // music ends at once.
     TaskPtr CreateMapSoundRoutine(bool flag);
     eng::Routine MapSoundRoutine(bool flag);
-    // The map's start: the pending event (else the map's own event) runs to its end; then the runner runs to
-    // its end and is disposed.
+    // The map's start: the pending event (else the map's own event) runs to its end, the kept placed objects
+    // are put back; then the runner runs to its end and is disposed; a map entered at a saved place marks the
+    // saved location's completed objects done.
     TaskPtr CreateMapStartRoutine(std::shared_ptr<TaskRunner> runner);
     eng::Routine MapStartRoutine(std::shared_ptr<TaskRunner> runner);
     // The builder's current map released (kept when asked), then a frame.
@@ -741,6 +802,10 @@ public:
     bool IsStepFree() const { return !stepLocked_ && !inputLocked_; }
     // Told with the first handler of the slot EnableAuxComponent made active (null for none).
     std::function<void(FieldControlHandler*)> onControlHandlerEnabled;
+    const std::function<void(FieldControlHandler*)>& GetOnSceneG() const { return onControlHandlerEnabled; }
+    void SetOnSceneG(std::function<void(FieldControlHandler*)> callback) {
+        onControlHandlerEnabled = std::move(callback);
+    }
 
     // --- step triggers, local tiles and the movers (FieldMapControllerTileLookups.cpp) ---
     // The first active, enabled map object with a step-count record standing exactly on the centre of the
@@ -805,6 +870,7 @@ protected:
     std::int32_t viewMode_ = 0;
 
 private:
+    bool HasActorPrefabs() const;
     void SetUpCameras();
     void ReleaseCameras();
     template <class View>

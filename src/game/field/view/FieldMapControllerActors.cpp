@@ -168,7 +168,7 @@ bool FieldMapController::ResetForMapChange() {
         stepController_->ClearHandlers();
     afterStepAction = nullptr;
     areaObjects_.clear();
-    doneObjectIds_.clear();
+    // The completed ids stay: the saved location keeps them across maps.
     contactSources_.clear();
     return true;
 }
@@ -188,6 +188,10 @@ void FieldMapController::ResumeFieldActivity() {
     if (moveController_ != nullptr)
         moveController_->ResumeAll();
     // The flat map has no perspective transition to wait for: the companion shows again at once.
+    EnablePlayerExtraRenderer();
+}
+
+void FieldMapController::EnablePlayerExtraRenderer() {
     if (FieldActor* player = player_.get(); player != nullptr && player->effectCompanion)
         player->effectCompanion->set_enabled(true);
 }
@@ -248,7 +252,8 @@ void FieldMapController::MarkObjectDone(std::int32_t id) {
                                                          : nullptr;
         if (data == nullptr || data->id != id)
             continue;
-        doneObjectIds_.push_back(id);
+        if (std::find(doneObjectIds_.begin(), doneObjectIds_.end(), id) == doneObjectIds_.end())
+            doneObjectIds_.push_back(id);
         contactSources_.push_back(object);
     }
 }

@@ -348,7 +348,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         const bool outsideX = loop.width <= 0.0f && (saved.x < 0.0f || saved.x >= GetMapWidth());
         const bool outsideY = loop.height <= 0.0f && (saved.y < 0.0f || saved.y >= GetMapHeight());
         if (outsideX || outsideY) {
-            Log::Instance().WriteWarning(
+            game::Log::Instance().WriteWarning(
                 LogLevel::General,
                 fmt::format(
                     "Field: the saved place ({}, {}) lies outside map {} ({} x {}); the player starts "
@@ -395,7 +395,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         const std::int32_t savedLeader = location.location.leaderSlot;
         const auto formationSize = static_cast<std::int32_t>(user.Formation().size());
         if (savedLeader < -1 || savedLeader >= formationSize) {
-            Log::Instance().WriteWarning(
+            game::Log::Instance().WriteWarning(
                 LogLevel::General,
                 fmt::format("Field: the saved leader slot {} lies outside the formation ({} slots); the "
                             "leader falls back to the first occupied slot",

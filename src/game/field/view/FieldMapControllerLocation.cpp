@@ -1,5 +1,7 @@
 // The live field written into the saved field location: the map, the player's and the ride's places, the
-// area, the encounter counters, the view, the map history and the encounter pool.
+// area, the encounter counters, the view, the map history, the encounter pool, the extra actors' places, the
+// completed objects and the transports' places in the user data.
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/map/FieldEntity.h"
@@ -8,7 +10,9 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -59,7 +63,59 @@ void FieldMapController::StoreLocationState() {
     state.StoreMovedObjects(placed.has_value() ? &*placed : nullptr);
     state.SetAuxValue(0);
     state.ClearFollowers();
+    StoreExtraActorPositions(state, map != nullptr ? map->GetId() : 0);
+    StoreDoneObjectIds(state);
     state.SetEntryPoint(-1);
+    AbortLiftTravel();
+    StoreAreaObjects();
+}
+
+void FieldMapController::StoreExtraActorPositions(FieldLocationState& state, std::int32_t mapId) const {
+    const auto& option = FieldTriggerSeams::Current().extraActorsEnabled;
+    if (!option || !option().value_or(false))
+        return;
+    for (std::size_t i = 0; i < extraActors_.size(); ++i) {
+        const FieldActor* actor = extraActors_[i].get();
+        if (!eng::Alive(actor))
+            continue;
+        const eng::Vector3 facing = actor->GetFacing();
+        state.SetFollower(static_cast<std::int32_t>(i), mapId, actor->transform()->position(),
+                          DirectionUtil::ToFlags({facing.x, facing.y}));
+    }
+}
+
+void FieldMapController::StoreDoneObjectIds(FieldLocationState& state) {
+    if (!IsObjectStateKept())
+        doneObjectIds_.clear();
+    state.location.markedObjectIds = doneObjectIds_;
+}
+
+void FieldMapController::StoreAreaObjects() {
+    if (areaState_ == nullptr)
+        return;
+    UserDataManager& user = UserDataManager::Instance();
+    const std::vector<UserDataManager::StatePtr> records = user.GetFieldObjectStates();
+    areaState_->SaveStates(transportView_.get(), records);
+    for (const UserDataManager::StatePtr& record : records)
+        user.ReplaceFieldObjectState(record.get());
+}
+
+void FieldMapController::RestoreAreaObjects(std::int32_t mode) {
+    if (areaState_ == nullptr)
+        return;
+    areaState_->RestoreStates(transportView_.get(), UserDataManager::Instance().GetFieldObjectStates(),
+                              mode != 0, true);
+    const FieldEntity* map = GetCurrentMap();
+    areaState_->SetCurrentMap(map != nullptr ? map->GetId() : 0);
+}
+
+void FieldMapController::ParkKeyedActors() {
+    for (const auto& [key, actor] : actorsByKey_) {
+        if (!eng::Alive(actor.get()))
+            continue;
+        actor->transform()->set_position(FieldMapBuilder::kParkedPosition);
+        actor->gameObject()->set_layer(0);
+    }
 }
 
 }  // namespace game

@@ -15,11 +15,6 @@ namespace game {
 
 namespace {
 
-bool ObjectStateKept() {
-    const auto& option = FieldTriggerSeams::Current().objectStateKept;
-    return option && option().value_or(false);
-}
-
 // The object id of a placed object's data; 0 without data.
 std::int32_t ObjectIdOf(const FieldActor& actor) {
     const auto& data = actor.GetEntityData();
@@ -28,8 +23,13 @@ std::int32_t ObjectIdOf(const FieldActor& actor) {
 
 }  // namespace
 
+bool FieldMapController::IsObjectStateKept() {
+    const auto& option = FieldTriggerSeams::Current().objectStateKept;
+    return option && option().value_or(false);
+}
+
 std::optional<FieldMovedObjectsRecord> FieldMapController::CollectPlacedMembers() const {
-    if (!ObjectStateKept())
+    if (!IsObjectStateKept())
         return std::nullopt;
     FieldMovedObjectsRecord record;
     for (const eng::Ref<FieldActor>& placed : placedObjects_) {
@@ -48,7 +48,7 @@ std::optional<FieldMovedObjectsRecord> FieldMapController::CollectPlacedMembers(
 
 void FieldMapController::RestoreMovedObjects() {
     auto& saved = FieldLocationState::Instance().movedObjects;
-    if (loadRequest_ == nullptr || !saved.has_value() || !ObjectStateKept())
+    if (loadRequest_ == nullptr || !saved.has_value() || !IsObjectStateKept())
         return;
     for (const eng::Ref<FieldActor>& placed : placedObjects_) {
         FieldActor* actor = placed.get();

@@ -14,6 +14,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/CoroutineTask.h"
 
@@ -135,6 +136,11 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
             co_yield nullptr;
         runner->Dispose();
     }
+    // A map entered at a saved place takes back the objects the saved location lists as completed.
+    if (loadRequest_ != nullptr && loadRequest_->HasPlacement())
+        for (const std::int32_t id :
+             std::vector<std::int32_t>(FieldLocationState::Instance().location.markedObjectIds))
+            MarkObjectDone(id);
 }
 
 TaskPtr FieldMapController::CreateReleaseMapRoutine(bool keep) {

@@ -136,21 +136,18 @@ bool FieldMapController::IsMapFlagSet() const {
     return map != nullptr && map->IsLinkedValueZero();
 }
 
-std::vector<RouteGrid> FieldMapController::GetRouteGrids(const eng::Vector3& /*start*/,
-                                                         const eng::Vector3& /*goal*/) const {
-    // Every cell open on every floor until the map's floor grids are built from its collision cells.
-    constexpr std::int32_t kOpen = 0x3FF;
-    const eng::Vector2Int size = GetMapSize();
-    return std::vector<RouteGrid>(3, RouteGrid(size.x, size.y, kOpen));
-}
-
 bool FieldMapController::IsTileBlocked(const eng::Vector3& position) const {
     const FieldEntity* map = GetCurrentMap();
     if (map == nullptr || map->GetMapView() == nullptr)
         return false;
     const eng::Vector3 tile = WorldToTile(position);
-    std::int32_t x = static_cast<std::int32_t>(tile.x);
-    std::int32_t y = static_cast<std::int32_t>(tile.y);
+    return IsCellBlocked(static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y));
+}
+
+bool FieldMapController::IsCellBlocked(std::int32_t x, std::int32_t y) const {
+    const FieldEntity* map = GetCurrentMap();
+    if (map == nullptr || map->GetMapView() == nullptr)
+        return false;
     NormalizeTile(x, y);
     const eng::Vector2Int size = GetMapSize();
     if (x < 0 || y < 0 || x >= size.x || y >= size.y)

@@ -116,6 +116,18 @@ void FieldMapController::FinishWarp(bool /*playEffect*/, std::int32_t arrivalKin
     TimerManager::Instance().ResumeMainTimer();
 }
 
+std::int32_t FieldMapController::ResetActorVisual(std::int32_t actorId) {
+    FieldActor* actor = FindActor(actorId);
+    if (actor == nullptr)
+        throw eng::ArgumentException(kNoActorText + std::to_string(actorId));
+    if (std::shared_ptr<const FieldGraphic> pending = actor->GetPendingGraphic()) {
+        actor->SetPendingGraphic(nullptr);
+        actor->ResetMotion();
+        actor->PlayGraphic(std::move(pending));
+    }
+    return actor->GetMode();
+}
+
 const std::vector<eng::Ref<FieldActor>>& FieldMapController::ChangeLeader(std::int32_t index) {
     FieldLocationState::Instance().SetLeaderSlot(index);
     RefreshGraphics(true);

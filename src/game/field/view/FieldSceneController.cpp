@@ -919,6 +919,7 @@ void FieldSceneController::LoadSavedMap() {
         return;
     }
     fieldCamera_->SetLoadRequest(request);
+    fieldCamera_->ParkKeyedActors();
     if (SoundManager::HasInstance())
         SoundManager::Instance()->StopMusicChannel(0, 0.0f);
     if (host_ != nullptr)
@@ -954,8 +955,12 @@ void FieldSceneController::ApplySpriteEffect(std::pair<std::int32_t, std::int32_
     // The sprite effects have no drawing of their own yet: the pair is taken and nothing changes.
 }
 
+bool FieldSceneController::AreFadesSkipped() const {
+    return host_ != nullptr && host_->AreFadesSkipped();
+}
+
 eng::Routine FieldSceneController::FadeRoutine(float seconds, bool /*flag*/) {
-    if (!UiFader::HasInstance())
+    if (!UiFader::HasInstance() || AreFadesSkipped())
         co_return;
     // Reveals the field: the overlay's alpha fades to 0.
     UiFader& fader = *UiFader::Instance();
@@ -965,7 +970,7 @@ eng::Routine FieldSceneController::FadeRoutine(float seconds, bool /*flag*/) {
 }
 
 eng::Routine FieldSceneController::ColorFadeRoutine(float seconds) {
-    if (!UiFader::HasInstance())
+    if (!UiFader::HasInstance() || AreFadesSkipped())
         co_return;
     // Covers the field with the fixed colour.
     UiFader& fader = *UiFader::Instance();

@@ -230,8 +230,11 @@ protected:
     virtual eng::Routine EffectRoutine();
     // Sets up one listed sprite effect from its value pair.
     virtual void ApplySpriteEffect(std::pair<std::int32_t, std::int32_t> values);
+    // The map load's fades (the cross-fade to transparent, and to black before a map change); both end at
+    // once, leaving the fader alone, while the field event host skips fades.
     eng::Routine FadeRoutine(float seconds, bool flag);
     eng::Routine ColorFadeRoutine(float seconds);
+    bool AreFadesSkipped() const;
     eng::Routine ArrivalFadeRoutine();
     eng::Routine LoadingStepRoutineA();
     eng::Routine LoadingStepRoutineB();

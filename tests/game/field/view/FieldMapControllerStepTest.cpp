@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -40,6 +42,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/field/view/FieldTriggerSeams.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -193,6 +196,20 @@ protected:
     }
     // The script names of the object events started since the last call.
     std::vector<std::string> TakeStarted() { return std::exchange(started, {}); }
+    // Extra actor 0 carries map object 40 and is shown on this map with the extra-actor option on.
+    game::FieldActor* ShowExtraActorWithObject40() {
+        game::FieldActor* extra = controller.GetExtraActor(0);
+        auto record = std::make_shared<game::FieldObjectData>();
+        record->id = 40;
+        extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
+        game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+        game::ScriptVariables& variables = game::ScriptVariables::Instance();
+        variables.Set(game::ScriptVariableKind::VInt, 5, 1);
+        variables.Set(game::ScriptVariableKind::VInt, 4, -1);
+        variables.Set(game::ScriptVariableKind::VInt, 11, 1);
+        controller.RefreshExtraActors();
+        return extra;
+    }
 
     game::FieldEventHost host;
     std::shared_ptr<game::FieldMapBuilder> builder;
@@ -676,7 +693,7 @@ TEST_F(FieldMapControllerStepTest, TheToneIsAskedWithTheAreaKindAndTheZoneOfTheA
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 904}}));
 }
 
-TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChanges) {
+TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChangesAndStayDone) {
     controller.SetUpPlayer(player);
     ASSERT_EQ(controller.GetMapObjects().size(), 1u);
     // The player is no map object: nothing is done by its id.
@@ -684,16 +701,7 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     EXPECT_TRUE(controller.GetDoneObjectIds().empty());
 
     // An extra actor shown on this map joins the map objects; here it carries the map object 40.
-    game::FieldActor* extra = controller.GetExtraActor(0);
-    auto record = std::make_shared<game::FieldObjectData>();
-    record->id = 40;
-    extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
-    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
-    game::ScriptVariables& variables = game::ScriptVariables::Instance();
-    variables.Set(game::ScriptVariableKind::VInt, 5, 1);
-    variables.Set(game::ScriptVariableKind::VInt, 4, -1);
-    variables.Set(game::ScriptVariableKind::VInt, 11, 1);
-    controller.RefreshExtraActors();
+    game::FieldActor* extra = ShowExtraActorWithObject40();
     controller.MarkObjectDone(40);
     controller.MarkObjectDone(41);
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40});
@@ -705,7 +713,7 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
 
     EXPECT_TRUE(controller.ResetForMapChange());
     EXPECT_TRUE(controller.GetMapObjects().empty());
-    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+    EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "kept for the saved location";
     EXPECT_TRUE(controller.GetContactSources().empty());
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());
 }
@@ -761,6 +769,98 @@ TEST_F(FieldMapControllerStepTest, ALayerChangeTakesThePairedTexturesEvenFromADi
     EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{nullptr, second}));
     controller.ApplyActorLayer(0, actor);
     EXPECT_EQ(masks(), (std::pair<eng::Texture*, eng::Texture*>{first, second}));
+}
+
+// The saved location's parts of the controller, on the same map.
+using FieldMapControllerLocationTest = FieldMapControllerStepTest;
+
+TEST_F(FieldMapControllerLocationTest,
+       AStoreWritesTheExtraActorsPlacesAndTheCompletedIdsOnlyWhileTheirOptionsAreOn) {
+    controller.SetUpPlayer(player);
+    game::FieldActor* extra = ShowExtraActorWithObject40();
+    extra->Place(Tile(3, 4), 9, 2);
+    controller.MarkObjectDone(40);
+    controller.MarkObjectDone(40);
+    EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "a set of ids";
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+
+    // Both options on: the slots hold the extra actors' world places, the completed id is saved.
+    game::FieldTriggerSeams::Current().objectStateKept = [] { return std::optional<bool>(true); };
+    controller.StoreLocationState();
+    ASSERT_EQ(state.location.followers.size(), 3u);
+    game::FieldFollowerEntry slot = state.location.followers[0];
+    EXPECT_EQ(slot.mapId, 1);
+    EXPECT_EQ(slot.entryPoint, -1);
+    slot.ParsePosition();
+    ASSERT_TRUE(slot.parsedPosition.has_value());
+    EXPECT_EQ(slot.parsedPosition->Position, Tile(3, 4)) << "the world position, not the tile";
+    EXPECT_EQ(slot.parsedPosition->Facing, 2);
+    EXPECT_EQ(state.location.markedObjectIds, std::vector<std::int32_t>{40});
+
+    // Both off: no slot is written, and the completed ids are forgotten before the store.
+    game::FieldTriggerSeams::Current().objectStateKept = nullptr;
+    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(false); };
+    controller.StoreLocationState();
+    for (const game::FieldFollowerEntry& entry : state.location.followers)
+        EXPECT_TRUE(entry.IsEmpty());
+    EXPECT_TRUE(state.location.markedObjectIds.empty());
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+}
+
+TEST_F(FieldMapControllerLocationTest, AMapEnteredAtASavedPlaceMarksTheSavedCompletedObjectsDone) {
+    controller.SetUpPlayer(player);
+    ShowExtraActorWithObject40();
+    game::FieldLocationState::Instance().location.markedObjectIds = {40, 41};
+    const auto runStart = [&] {
+        eng::Routine start = controller.MapStartRoutine(nullptr);
+        for (int steps = 0; start.MoveNext(); ++steps)
+            ASSERT_LT(steps, 100);
+    };
+
+    // Entered at an entrance: nothing is taken from the saved location.
+    auto atEntrance = std::make_shared<game::MapLoadRequest>();
+    atEntrance->SetDestination(1, 0, 0);
+    controller.SetLoadRequest(atEntrance);
+    runStart();
+    EXPECT_TRUE(controller.GetDoneObjectIds().empty());
+
+    auto atSavedPlace = std::make_shared<game::MapLoadRequest>();
+    atSavedPlace->SetDestinationAt(1, {3.0f, 4.0f, 349.0f}, 1, 4, 0);
+    controller.SetLoadRequest(atSavedPlace);
+    runStart();
+    EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "41 is no object of this map";
+    ASSERT_EQ(controller.GetContactSources().size(), 1u);
+}
+
+TEST_F(FieldMapControllerLocationTest, ParkingSendsEveryKeyedActorToTheParkingPlaceOnLayerZero) {
+    ASSERT_FALSE(controller.GetKeyedActors().empty()) << "one per character row of the sample";
+    game::FieldActor* first = controller.GetKeyedActors().begin()->second.get();
+    first->Place(Tile(2, 2), 9, 4);
+    controller.ParkKeyedActors();
+    for (const auto& [key, actor] : controller.GetKeyedActors()) {
+        EXPECT_EQ(actor->transform()->position(), game::FieldMapBuilder::kParkedPosition) << "key " << key;
+        EXPECT_EQ(actor->gameObject()->layer(), 0) << "key " << key;
+    }
+}
+
+TEST_F(FieldMapControllerLocationTest,
+       ResettingAnActorsVisualShowsTheGraphicThatWaitedAndAnUnknownIdIsAnError) {
+    game::FieldActor* extra = controller.GetExtraActor(1);
+    auto waiting = std::make_shared<game::FieldGraphic>();
+    extra->SetPendingGraphic(waiting);
+    extra->SetMode(3);
+    EXPECT_EQ(controller.ResetActorVisual(-1031), 3) << "the actor's mode";
+    EXPECT_EQ(extra->GetGraphic(), waiting);
+    EXPECT_EQ(extra->GetPendingGraphic(), nullptr);
+    EXPECT_EQ(controller.ResetActorVisual(-1031), 3) << "nothing waits: nothing changes";
+    EXPECT_EQ(extra->GetGraphic(), waiting);
+
+    try {
+        controller.ResetActorVisual(4321);
+        ADD_FAILURE() << "no actor has id 4321";
+    } catch (const eng::ArgumentException& error) {
+        EXPECT_NE(std::string(error.what()).find("4321"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

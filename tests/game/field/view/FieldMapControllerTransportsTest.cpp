@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/state/field/FieldObjectState.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -73,6 +84,50 @@ TEST_F(FieldMapControllerTransportsTest, ATransportTableThatDoesNotLoadIsOneErro
                 << entry.text;
         }
     EXPECT_EQ(errors, 1);
+}
+
+// The transports' places go into the user data's field object states when the field is stored, and come back
+// from them: mode 0 puts the actor back, any other mode leaves it where it stands.
+TEST_F(FieldMapControllerTransportsTest, TheTransportsPlacesGoIntoTheUserDataAndComeBackFromIt) {
+    WriteTransports(1);
+    ASSERT_TRUE(LoadAll());
+    auto view = std::make_shared<game::FieldMapView>("map1");
+    auto tileMap = std::make_shared<game::TileMapDocument>();
+    tileMap->width = 20;
+    tileMap->height = 15;
+    view->tileMap.TileMap = tileMap;
+    view->area = game::MapRect(0, 0, 20, 15);
+    auto builder = std::make_shared<game::FieldMapBuilder>();
+    builder->HoldMap(std::make_shared<game::FieldEntity>(1, view));
+    builder->ActivateMap("map1");
+    controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
+    game::TransportEntry* boat = controller.GetAreaState()->Find(2);
+    ASSERT_NE(boat, nullptr);
+    boat->available = true;
+    boat->mapId = 1;
+    auto* actor = eng::GameObject::Create("Boat")->AddComponent<game::FieldProxyActor>();
+    const auto at = [&](float x, float y) {
+        eng::Vector3 world = controller.TileToWorld({x, y, 0.0f});
+        world.z = 349.0f;
+        return world;
+    };
+    actor->Place(at(5, 6), 9, 4);
+    boat->actor = actor;
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    user.AddFieldObjectStates({std::make_shared<game::FieldObjectState>(2)});
+
+    controller.StoreAreaObjects();
+    std::vector<game::UserDataManager::StatePtr> saved = user.GetFieldObjectStates();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]->GetMapValue(), 1);
+    EXPECT_EQ(saved[0]->GetFacing(), 4);
+
+    actor->Place(at(1, 1), 9, 1);
+    controller.RestoreAreaObjects(1);
+    EXPECT_EQ(actor->transform()->position(), at(1, 1)) << "mode 1 keeps the actor where it stands";
+    controller.RestoreAreaObjects(0);
+    EXPECT_EQ(actor->transform()->position(), at(5, 6)) << "mode 0 puts it back";
+    EXPECT_EQ(controller.GetAreaState()->GetCurrentMapId(), 1) << "the current map is the transports' now";
 }
 
 }  // namespace

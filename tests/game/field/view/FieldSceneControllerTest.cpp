@@ -14,6 +14,7 @@
 #include "engine/core/Errors.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -23,6 +24,7 @@
 #include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/storage/SaveFileCodec.h"
 
 namespace {
@@ -334,6 +336,32 @@ TEST_F(FieldSceneTest, LoadingTakesTheHostsRequestShowsTheBannerAndEntersTheFiel
     EXPECT_EQ(scene->GetBanner()->GetMapName(), "") << "arrival kind 3 shows the area alone";
     EXPECT_EQ(scene->GetBanner()->GetAreaName(), "North Gate");
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+}
+
+// The map load's two fades run on the screen fader, unless the field event host skips fades: then each ends
+// in its first step and the fader is not touched.
+TEST_F(FieldSceneTest, TheMapLoadsFadesEndAtOnceAndLeaveTheFaderAloneWhileFadesAreSkipped) {
+    SetUpScene();
+    eng::GameObject* faderObject = eng::GameObject::CreateUI("Fader");
+    auto* fader = faderObject->AddComponent<game::UiFader>();
+    fader->graphic = faderObject->AddComponent<eng::Image>();
+    fader->Init();
+    fader->CrossFade(0.0f);
+    host.RunFrames(1);
+    ASSERT_TRUE(fader->IsTransparent());
+
+    owner->host.SetFadesSkipped(true);
+    for (bool toBlack : {true, false}) {
+        eng::Routine fade = toBlack ? scene->FadeToBlack(0.4f) : scene->FadeIn(0.5f);
+        EXPECT_FALSE(fade.MoveNext()) << (toBlack ? "to black" : "in") << ": done in its first step";
+        EXPECT_FALSE(fader->IsFading());
+        EXPECT_TRUE(fader->IsTransparent()) << "the fader was not touched";
+    }
+
+    owner->host.SetFadesSkipped(false);
+    eng::Routine unskipped = scene->FadeToBlack(0.4f);
+    EXPECT_TRUE(unskipped.MoveNext()) << "a fade that is not skipped waits for the fader";
+    EXPECT_TRUE(fader->IsFading());
 }
 
 TEST_F(FieldSceneTest, TheLoadingWaitTimesTheNoticeItselfUntilTheFieldWalks) {

@@ -64,6 +64,8 @@ public:
 class TestFieldScene : public game::FieldSceneController {
 public:
     RecordingMapController* Map() const { return static_cast<RecordingMapController*>(GetMapController()); }
+    eng::Routine FadeIn(float seconds) { return FadeRoutine(seconds, false); }
+    eng::Routine FadeToBlack(float seconds) { return ColorFadeRoutine(seconds); }
 
 protected:
     std::unique_ptr<game::FieldMapController> CreateMapController() override {

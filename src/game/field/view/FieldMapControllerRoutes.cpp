@@ -1,0 +1,134 @@
+// The field map controller's route grids: which way a walk may leave each cell of the current map, built from
+// the map's walls, and the test of a queued path against them.
+
+#include <array>
+#include <cstddef>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/view/FieldMapController.h"
+
+namespace game {
+
+namespace {
+
+// The floors of a map (layers 9, 10 and 11).
+constexpr std::size_t kFloorCount = 3;
+
+struct Step {
+    std::int32_t dx, dy;
+};
+
+// The eight planar directions in the route grids' bit order (bit = 1 << index): up, left, right, down,
+// up-left, up-right, down-left, down-right; tile y grows downwards.
+constexpr std::array<Step, 8> kSteps{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+constexpr std::size_t kStraightCount = 4;
+
+// Wraps a value into 0 .. size - 1 when its axis loops; unchanged otherwise.
+float WrapAxis(float value, std::int32_t size, bool loops) {
+    if (!loops || size <= 0)
+        return value;
+    const auto whole = static_cast<std::int32_t>(value);
+    const float fraction = value - static_cast<float>(whole);
+    return static_cast<float>(((whole % size) + size) % size) + fraction;
+}
+
+RouteGrid Repeat(const RouteGrid& source, std::int32_t repeatX, std::int32_t repeatY) {
+    RouteGrid result(source.width * repeatX, source.height * repeatY);
+    for (std::int32_t j = 0; j < repeatY; ++j)
+        for (std::int32_t i = 0; i < repeatX; ++i)
+            for (std::int32_t y = 0; y < source.height; ++y)
+                for (std::int32_t x = 0; x < source.width; ++x)
+                    result.Set(x + i * source.width, y + j * source.height, source.At(x, y));
+    return result;
+}
+
+}  // namespace
+
+std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {
+    const eng::Vector2Int size = GetMapSize();
+    const eng::Rect loop = GetLoopRect();
+    const bool loopX = loop.width > 0.0f;
+    const bool loopY = loop.height > 0.0f;
+    goal.x = WrapAxis(goal.x, size.x, loopX);
+    goal.y = WrapAxis(goal.y, size.y, loopY);
+
+    // IsCellBlocked wraps on a looping axis and blocks off the map on the others.
+    std::vector<char> open(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    for (std::int32_t y = 0; y < size.y; ++y)
+        for (std::int32_t x = 0; x < size.x; ++x)
+            open[static_cast<std::size_t>(x + size.x * y)] = IsCellBlocked(x, y) ? 0 : 1;
+    const auto isOpen = [&](std::int32_t x, std::int32_t y) {
+        if (loopX)
+            x = ((x % size.x) + size.x) % size.x;
+        if (loopY)
+            y = ((y % size.y) + size.y) % size.y;
+        if (x < 0 || y < 0 || x >= size.x || y >= size.y)
+            return false;
+        return open[static_cast<std::size_t>(x + size.x * y)] != 0;
+    };
+
+    RouteGrid grid(size.x, size.y);
+    for (std::int32_t y = 0; y < size.y; ++y) {
+        for (std::int32_t x = 0; x < size.x; ++x) {
+            if (!isOpen(x, y))
+                continue;
+            std::int32_t flags = 0;
+            for (std::size_t i = 0; i < kSteps.size(); ++i) {
+                const Step& step = kSteps[i];
+                if (!isOpen(x + step.dx, y + step.dy))
+                    continue;
+                if (i >= kStraightCount && (!isOpen(x + step.dx, y) || !isOpen(x, y + step.dy)))
+                    continue;
+                flags |= 1 << i;
+            }
+            grid.Set(x, y, flags);
+        }
+    }
+    return std::vector<RouteGrid>(kFloorCount, grid);
+}
+
+std::vector<RouteGrid> FieldMapController::BuildPathGrid(const eng::Vector3& /*start*/,
+                                                         const eng::Vector3& goal) const {
+    eng::Vector3 wrappedGoal = goal;
+    std::vector<RouteGrid> grids = BuildBlockGrids(wrappedGoal);
+    const eng::Rect loop = GetLoopRect();
+    const std::int32_t repeatX = loop.width > 0.0f ? 3 : 1;
+    const std::int32_t repeatY = loop.height > 0.0f ? 3 : 1;
+    if (repeatX == 1 && repeatY == 1)
+        return grids;
+    for (RouteGrid& grid : grids)
+        grid = Repeat(grid, repeatX, repeatY);
+    return grids;
+}
+
+bool FieldMapController::PathCrossesOpenCell(const FieldActor& actor) const {
+    if (!actor.HasQueuedPath())
+        return false;
+    const FieldActor::Path& path = *actor.GetPath();
+    const std::vector<RouteGrid> grids = BuildPathGrid(WorldToTile(path.front()), WorldToTile(path.back()));
+    // On a looping axis a path's tiles are read in the middle copy, as the route builder reads them.
+    const eng::Vector2Int size = GetMapSize();
+    const eng::Rect loop = GetLoopRect();
+    const std::int32_t shiftX = loop.width > 0.0f ? size.x : 0;
+    const std::int32_t shiftY = loop.height > 0.0f ? size.y : 0;
+    for (const eng::Vector3& point : path) {
+        const eng::Vector3 tile = WorldToTile(point);
+        const auto x = static_cast<std::int32_t>(tile.x) + shiftX;
+        const auto y = static_cast<std::int32_t>(tile.y) + shiftY;
+        const std::int32_t floor = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(point.z)) - 9;
+        if (floor < 0 || static_cast<std::size_t>(floor) >= grids.size() ||
+            !grids[static_cast<std::size_t>(floor)].Contains(x, y))
+            throw eng::IndexOutOfRangeException(fmt::format(
+                "FieldMapController: the path point ({}, {}, {}) lies off the route grids (tile ({}, "
+                "{}), floor {})",
+                point.x, point.y, point.z, x, y, floor));
+        if (grids[static_cast<std::size_t>(floor)].At(x, y) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace game
