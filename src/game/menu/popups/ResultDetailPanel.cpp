@@ -8,28 +8,13 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/menu/title/ResultRowFills.h"
 #include "game/state/owned/VictoryResult.h"
 #include "game/system/assets/NamedPrefab.h"
 
 namespace game::popups {
-
-namespace {
-
-template <class Row>
-Row* MadeRow(const std::function<Row*(eng::GameObject*)>& maker, eng::GameObject* parent, const char* key) {
-    Row* row = maker ? maker(parent) : CopyNamedPrefabPart<Row>(ResultDetailPanel::kRowGroup, key, parent);
-    if (row == nullptr) {
-        eng::Debug::LogError(std::string("ResultDetailPanel: no row from the prefab ") +
-                             ResultDetailPanel::kRowGroup + "/" + key);
-        return nullptr;
-    }
-    row->Clear();
-    return row;
-}
-
-}  // namespace
 
 void ResultDetailPanel::InitStateMachine() {
     // Both states do nothing of their own; a second set-up keeps them.
@@ -47,13 +32,7 @@ void ResultDetailPanel::Init() {
 }
 
 void ResultDetailPanel::Tick() {
-    if (startTimer_ <= kStartGuard) {
-        startTimer_ += eng::Time::deltaTime();
-        return;
-    }
-    states_.Update();
-    if (requestedState_ != states_.CurrentKey())
-        states_.ChangeState(requestedState_);
+    title::GuardedStateStep(startTimer_, kStartGuard, states_, requestedState_);
 }
 
 void ResultDetailPanel::ShowLearned(const VictoryResult& result, std::function<void()> callback) {
@@ -96,11 +75,13 @@ eng::GameObject* ResultDetailPanel::Parent() {
 }
 
 title::GainedEntryRow* ResultDetailPanel::CreateLearnedRow() {
-    return MadeRow(learnedRowMaker, Parent(), kLearnedRowKey);
+    return title::ResultRowFills::MakeRow(learnedRowMaker, Parent(), kRowGroup, kLearnedRowKey,
+                                          "ResultDetailPanel");
 }
 
 title::GrowthTextRow* ResultDetailPanel::CreateResultRow() {
-    return MadeRow(resultRowMaker, Parent(), kResultRowKey);
+    return title::ResultRowFills::MakeRow(resultRowMaker, Parent(), kRowGroup, kResultRowKey,
+                                          "ResultDetailPanel");
 }
 
 }  // namespace game::popups

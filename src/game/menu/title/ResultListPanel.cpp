@@ -14,6 +14,7 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/menu/title/ResultRowFills.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -43,15 +44,6 @@ eng::ScrollRect* ScrollRectOf(const ResultListView* view) {
     return view->scrollList->scrollRect.get();
 }
 
-template <class Row>
-Row* MadeRow(const std::function<Row*(eng::GameObject*)>& maker, eng::GameObject* parent, const char* key) {
-    Row* row = maker ? maker(parent) : CopyNamedPrefabPart<Row>(ResultListPanel::kRowGroup, key, parent);
-    if (row == nullptr)
-        eng::Debug::LogError(std::string("ResultListPanel: no row from the prefab ") +
-                             ResultListPanel::kRowGroup + "/" + key);
-    return row;
-}
-
 }  // namespace
 
 void ResultListView::SetVisible(bool visible) {
@@ -76,13 +68,7 @@ eng::Routine ResultListPanel::Initialise() {
 }
 
 void ResultListPanel::Tick() {
-    if (startTimer_ <= kStartGuard) {
-        startTimer_ += eng::Time::deltaTime();
-        return;
-    }
-    states_.Update();
-    if (requestedState_ != states_.CurrentKey())
-        states_.ChangeState(requestedState_);
+    GuardedStateStep(startTimer_, kStartGuard, states_, requestedState_);
 }
 
 void ResultListPanel::Browse() {
@@ -119,17 +105,13 @@ void ResultListPanel::HideKeyGuide() {
 // --- rows ------------------------------------------------------------------------------------------------
 
 GainedEntryRow* ResultListPanel::CreateGainedRow() {
-    GainedEntryRow* row = MadeRow(gainedRowMaker, view ? view->content.get() : nullptr, kGainedRowKey);
-    if (row != nullptr)
-        row->Clear();
-    return row;
+    return ResultRowFills::MakeRow(gainedRowMaker, view ? view->content.get() : nullptr, kRowGroup,
+                                   kGainedRowKey, "ResultListPanel");
 }
 
 GrowthTextRow* ResultListPanel::CreateGrowthRow() {
-    GrowthTextRow* row = MadeRow(growthRowMaker, view ? view->content.get() : nullptr, kGrowthRowKey);
-    if (row != nullptr)
-        row->Clear();
-    return row;
+    return ResultRowFills::MakeRow(growthRowMaker, view ? view->content.get() : nullptr, kRowGroup,
+                                   kGrowthRowKey, "ResultListPanel");
 }
 
 std::vector<GainedEntryRow*> ResultListPanel::CreateGainedRows(std::int32_t n) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/system/assets/NamedPrefab.h"
 
 namespace game {
 struct MemberResult;
@@ -38,6 +41,20 @@ public:
     // With `shown`, a row per member whose grade rose; else the list stays empty.
     static void FillGradeRows(const std::vector<MemberResult>& members, GrowthRows& rows,
                               const GrowthRowSource& create, bool shown);
+
+    // A row from the owner's maker, or else a copy of the named prefab under the parent, cleared; null (with
+    // an error line naming the owner and the prefab) when none comes.
+    template <class Row>
+    static Row* MakeRow(const std::function<Row*(eng::GameObject*)>& maker, eng::GameObject* parent,
+                        const char* group, const char* key, const char* owner) {
+        Row* row = maker ? maker(parent) : CopyNamedPrefabPart<Row>(group, key, parent);
+        if (row == nullptr) {
+            eng::Debug::LogError(std::string(owner) + ": no row from the prefab " + group + "/" + key);
+            return nullptr;
+        }
+        row->Clear();
+        return row;
+    }
 
     template <class Row>
     static void DestroyAll(std::vector<eng::Ref<Row>>& rows) {
