@@ -90,6 +90,9 @@ public:
     eng::Routine RestartRoutine();
     // The speed factor of a battle speed setting: 0 gives 0.5, 1 0.75, 3 1.5, 4 2.0, any other 1.0.
     static float SpeedFactorOf(std::int32_t setting);
+    // The build variant's rule that its battles have no music of their own (the field's music goes on, no
+    // fanfare of its own, no formation reward points).
+    static bool KeepsFieldMusic();
     // The spawner's background loaded again (its own id; nothing before it has one) and kept as the battle's
     // background id.
     void ReloadBackground();
@@ -215,7 +218,8 @@ private:
     void UpdateVictoryWait();
     void ShowVictory();
     // The rewards: the party's points and growth through the build's reward rules, kept as the result.
-    void GiveRewards();
+    // The reward points are the tally's, none when the battle keeps the field's music.
+    void GiveRewards(bool keepsFieldMusic);
     void UpdateResultsWait();
     void ShowDefeat();
     void UpdateDefeatWait();

@@ -215,6 +215,7 @@ void BattleController::UpdateVictoryWait() {
 void BattleController::ShowVictory() {
     BattleManager& battle = BattleManager::Instance();
     victoryResult_ = nullptr;
+    const bool keepsFieldMusic = KeepsFieldMusic();
     battle.GetDropTable().RollDrops();
     if (battle.HasBattleFlag(kStopMusicFlag)) {
         StopMusicChannel(0, 0.0f);
@@ -223,7 +224,7 @@ void BattleController::ShowVictory() {
     const bool noResults = HasNoResultsFlag();
     if (battle.HasBattleFlag(kSpecialFanfareFlag))
         PlayFanfare(kSpecialFanfareKey);
-    else if (!battle.HasBattleFlag(kNoFanfareFlag) && !noResults)
+    else if (!battle.HasBattleFlag(kNoFanfareFlag) && !noResults && !keepsFieldMusic)
         PlayFanfare(kVictoryFanfareKey);
     if (!noResults && !battle.HasBattleFlag(kNoStanceFlag) && !battle.HasBattleFlag(kNoStanceFlagB))
         TakeVictoryStance();
@@ -244,7 +245,7 @@ void BattleController::ShowVictory() {
     if (battle.HasBattleFlag(kNoRewardsFlag))
         return;
 
-    GiveRewards();
+    GiveRewards(keepsFieldMusic);
     if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
         start(0);
     EndBattleTicks();
@@ -266,12 +267,13 @@ void BattleController::TakeVictoryStance() {
             motion->SetVictoryStance(true);
 }
 
-void BattleController::GiveRewards() {
+void BattleController::GiveRewards(bool keepsFieldMusic) {
     BattleManager& battle = BattleManager::Instance();
     const BattleRewardTally& tally = battle.GetRewardTally();
     const MasterRecord* formation =
         battle.GetSpawner() != nullptr ? battle.GetSpawner()->GetFormationRecord() : nullptr;
-    const std::int32_t points = tally.ComputePointTotal(formation != nullptr ? formation->GetId() : 0);
+    const std::int32_t points =
+        keepsFieldMusic ? 0 : tally.ComputePointTotal(formation != nullptr ? formation->GetId() : 0);
     std::vector<VariantImplB::Drop> drops;
     for (const BattleDropTable::DropEntry& drop : battle.GetDropTable().GetDrops())
         drops.push_back({drop.itemId, drop.count});

@@ -19,6 +19,8 @@
 #include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/RuleDataTables.h"
@@ -63,6 +65,10 @@ eng::GameObject* BattleController::ViewObjectOf(const BattleUnit& unit) {
 
 float BattleController::SpeedFactorOf(std::int32_t setting) {
     return BattleUtility::GetBattleSpeedFactor(setting);
+}
+
+bool BattleController::KeepsFieldMusic() {
+    return ServiceHub::Instance().GetVariantRules().BattleKeepsFieldMusic();
 }
 
 eng::Routine BattleController::CreateStartRoutine(std::function<void()> onDone) {
@@ -261,7 +267,7 @@ void BattleController::ShowBattlefield() {
     const std::int32_t musicId = formation == nullptr ? 0 : formation->GetInt(kMusicColumn);
     if (!SoundManager::HasInstance())
         return;
-    if (musicId == 0)
+    if (musicId == 0 || KeepsFieldMusic())
         SoundManager::Instance()->UpdateMusicChannel(kMusicChannel, kKeptFieldMusicSetting);
     else
         SoundManager::Instance()->PlayMusic(musicId, kMusicChannel);

@@ -160,4 +160,9 @@ void BattleCounterTable::RestoreParty() {
     }
 }
 
+void BattleCounterTable::IncrementUserCounter() {
+    UserDataManager& userData = UserDataManager::Instance();
+    userData.SetBattleCount(userData.GetBattleCount() + 1);
+}
+
 }  // namespace game

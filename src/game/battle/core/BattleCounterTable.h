@@ -69,6 +69,8 @@ public:
     static void PruneConditions();
     // Every party unit's character gets full HP and MP back, loses every condition and is refreshed.
     static void RestoreParty();
+    // The user data's battle counter rises by one.
+    static void IncrementUserCounter();
 
 private:
     ItemList items_;

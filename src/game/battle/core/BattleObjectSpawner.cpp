@@ -77,11 +77,6 @@ const std::vector<std::string>& BattleObjectSpawner::PartNames() {
     return names;
 }
 
-std::int32_t BattleObjectSpawner::MapSpriteId(std::int32_t /*id*/) {
-    // This game has no table of common sprites.
-    return 0;
-}
-
 BattleObjectSpawner::BattleObjectSpawner() = default;
 
 BattleObjectSpawner::~BattleObjectSpawner() = default;
@@ -237,7 +232,7 @@ void BattleObjectSpawner::RequestSpriteRecord(std::int32_t spriteRecordId) {
 
 void BattleObjectSpawner::RequestCommonSprites() {
     for (const std::int32_t id : CommonSpriteIds()) {
-        const std::int32_t mapped = MapSpriteId(id);
+        const std::int32_t mapped = GameRules::MapSpriteId(id);
         if (mapped != 0)
             RequestSpriteRecord(mapped);
     }
@@ -394,7 +389,8 @@ bool BattleObjectSpawner::HasInRegistryGroup(const std::string& group, const std
 }
 
 std::string BattleObjectSpawner::BuildName(std::int32_t value, const std::string& text, std::int32_t id) {
-    return std::string("unit_") + std::to_string(value) + std::to_string(id) + kSpriteSeparator + text;
+    return std::string("unit_") + std::to_string(value) + GameRules::TextForId(value, id) + kSpriteSeparator +
+           text;
 }
 
 // --- Spawning and placing ---

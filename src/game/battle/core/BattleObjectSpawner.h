@@ -97,11 +97,9 @@ public:
     static constexpr const char* kByIdPrefix = "enemy_";
     static constexpr const char* kEffectPartsGroup = "battle_effect_parts";
     static const std::array<const char*, 4>& SpriteSuffixes();
-    // The common battle sprites every enemy request also loads (mapped through the game rules; none in the
-    // sample).
+    // The common battle sprites every enemy request also loads (mapped to sprite records through the game
+    // rules, GameRules::MapSpriteId; none in the sample).
     static const std::vector<std::int32_t>& CommonSpriteIds();
-    // The sprite record a common sprite id stands for; 0 for none.
-    static std::int32_t MapSpriteId(std::int32_t id);
     // The record of C with the id; null when there is none (or no master data).
     template <class C>
     static const C* FindMasterRecord(std::int32_t id) {
@@ -242,7 +240,8 @@ public:
     static std::string SpriteRecordName(const BattleGraphicRecord& record);
     static std::string BaseSpriteName(const BattleGraphicRecord& record);
     static std::string SpriteKey(const std::string& spriteName) { return kSpritePrefix + spriteName; }
-    // The leading text, the value, the id as decimal text, the separator and the text, joined.
+    // The leading text, the value, the game rules' text for the id (GameRules::TextForId), the separator and
+    // the text, joined.
     static std::string BuildName(std::int32_t value, const std::string& text, std::int32_t id);
 
     // --- Spawning and placing ---

@@ -78,7 +78,7 @@ void BattleObjectSpawner::SetupEnemyView(EnemyUnitView& view, std::int32_t sprit
 }
 
 void BattleObjectSpawner::SetupEnemyViewMapped(EnemyUnitView& view, std::int32_t id) {
-    const std::int32_t mapped = MapSpriteId(id);
+    const std::int32_t mapped = GameRules::MapSpriteId(id);
     if (mapped != 0)
         SetupEnemyView(view, mapped);
 }

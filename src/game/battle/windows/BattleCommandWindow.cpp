@@ -26,6 +26,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -215,20 +216,37 @@ void BattleCommandWindow::InitCommandList() {
     commandList->CreateRows(commandRowCount);
 }
 
+template <class T>
+T* BattleCommandWindow::LoadSubWindow(const char* key, eng::GameObject* parent) {
+    eng::GameObject* copy = CopyNamedPrefab(kSubWindowGroup, key, parent);
+    T* window = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    if (window != nullptr)
+        return window;
+    eng::Debug::LogWarning(fmt::format("BattleCommandWindow: the sub-window prefab '{}' / '{}' is {}",
+                                       kSubWindowGroup, key,
+                                       copy == nullptr ? "not loaded" : "not a window"));
+    if (copy != nullptr)
+        eng::Object::Destroy(copy);
+    return nullptr;
+}
+
 TechniqueWindow* BattleCommandWindow::CreateSubWindow() {
     if (techniqueWindow)
         return techniqueWindow.get();
-    if (!techniqueWindowFactory)
-        return nullptr;
     eng::GameObject* parent = parts && parts->techniqueAnchor ? parts->techniqueAnchor.get() : gameObject();
-    return techniqueWindowFactory(parent);
+    if (techniqueWindowFactory)
+        return techniqueWindowFactory(parent);
+    return LoadSubWindow<TechniqueWindow>(kTechniqueWindowKey, parent);
 }
 
 void BattleCommandWindow::CreateEquipmentWindow() {
-    if (!equipmentWindow && equipmentWindowFactory) {
+    if (!equipmentWindow) {
         eng::GameObject* parent =
             parts && parts->equipmentAnchor ? parts->equipmentAnchor.get() : gameObject();
-        if (EquipmentChangeWindow* made = equipmentWindowFactory(parent))
+        EquipmentChangeWindow* made = equipmentWindowFactory
+                                          ? equipmentWindowFactory(parent)
+                                          : LoadSubWindow<EquipmentChangeWindow>(kEquipmentWindowKey, parent);
+        if (made != nullptr)
             equipmentWindow = made;
     }
     if (equipmentWindow) {

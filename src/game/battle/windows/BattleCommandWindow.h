@@ -98,6 +98,10 @@ public:
     // The game constant of the special command (its id) and the message places the window's texts use.
     static constexpr const char* kSpecialCommandConstant = "BattleSpecialCommand";
     static constexpr std::int32_t kEquipmentHelpPlace = MessageKeys::EquipmentChangeHelp;
+    // The name-table group and keys of the technique and equipment window prefabs.
+    static constexpr const char* kSubWindowGroup = "ui_battle";
+    static constexpr const char* kTechniqueWindowKey = "TechniqueWindow";
+    static constexpr const char* kEquipmentWindowKey = "EquipmentChangeWindow";
     // The animator's names.
     static constexpr const char* kOpenTrigger = "OpenTrigger";
     static constexpr const char* kClosedTrigger = "ClosedTrigger";
@@ -121,7 +125,8 @@ public:
     eng::Ref<eng::Animator> animator;
     eng::Ref<TechniqueWindow> techniqueWindow;
     eng::Ref<EquipmentChangeWindow> equipmentWindow;
-    // Make the sub-windows under their anchors; unset or answering null: the window has none.
+    // Make the sub-windows under their anchors; unset: copies of the named prefabs (none when a prefab is
+    // missing or has no such component); answering null: the window has none.
     std::function<TechniqueWindow*(eng::GameObject* parent)> techniqueWindowFactory;
     std::function<EquipmentChangeWindow*(eng::GameObject* parent)> equipmentWindowFactory;
     // The entries a list command offers the member from the inventory (all held items with a count by
@@ -171,6 +176,10 @@ public:
     bool IsSetUp() const { return setUp_; }
     void InitCommandList();
     TechniqueWindow* CreateSubWindow();
+    // A copy of the named sub-window prefab under the parent and its window component; null (with a warning
+    // naming the prefab, and the copy destroyed) when it is missing or has no such window.
+    template <class T>
+    T* LoadSubWindow(const char* key, eng::GameObject* parent);
     void CreateEquipmentWindow();
     void BindInputHost() {}
     void InitReelWindow();

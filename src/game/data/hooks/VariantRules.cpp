@@ -143,4 +143,12 @@ bool VariantRules::HasPickerExtraPart() const {
     return false;
 }
 
+bool VariantRules::BattleKeepsFieldMusic() const {
+    return false;
+}
+
+bool VariantRules::ShowsResultLevelRows() const {
+    return true;
+}
+
 }  // namespace game

@@ -101,6 +101,11 @@ public:
     // Whether the first member picker's page carries the extra part between its page and the equipment
     // screen.
     virtual bool HasPickerExtraPart() const;
+    // Whether a battle has no music of its own: the field's music goes on at its start, its victory plays no
+    // fanfare of its own and its formation's reward points are not given. No by default.
+    virtual bool BattleKeepsFieldMusic() const;
+    // Whether the battle result lists show the members' level (grade) rows. Yes by default.
+    virtual bool ShowsResultLevelRows() const;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/popups/ObtainedItemsPanel.h"
-#include "game/menu/title/ResultListPanel.h"
+#include "game/menu/popups/ResultDetailPanel.h"
 #include "game/state/owned/VictoryResult.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
@@ -63,7 +63,7 @@ eng::Routine BattleResultScreen::Initialise() {
         itemsPanel->Init();
     co_yield nullptr;
     if (detailList)
-        co_yield detailList->Initialise();
+        detailList->Init();
     co_yield nullptr;
     SetPanelShown(pagePanel.get(), false);
     SetPanelShown(itemsPanel.get(), false);
@@ -187,11 +187,11 @@ void BattleResultScreen::EnterFirstPage() {
         return;
     if (HasLearnedContent()) {
         SetPanelShown(detailList.get(), true);
-        detailList->ShowGainedEntries(*result_);
+        detailList->ShowLearned(*result_, [] {});
     }
     if (HasLevelRows()) {
         SetPanelShown(detailList.get(), true);
-        detailList->ShowGradeRows(*result_);
+        detailList->ShowLevels(*result_, [] {});
     }
 }
 
@@ -218,7 +218,7 @@ void BattleResultScreen::EnterAlternatePage() {
         pagePanel->ShowAlternatePage(result_, [this] { AfterFirstPage(); });
     if (HasGains() && detailList != nullptr && result_ != nullptr) {
         SetPanelShown(detailList.get(), true);
-        detailList->ShowGrowth(*result_);
+        detailList->ShowGains(*result_, [this] { Finish(); });
     }
     inputAction_ = [this] { AdvancePage(); };
 }

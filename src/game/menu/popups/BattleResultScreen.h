@@ -20,11 +20,9 @@ namespace game {
 class ButtonPopup;
 class ObtainedItemsPanel;
 struct VictoryResult;
-namespace title {
-class ResultListPanel;
-}
-
 namespace popups {
+
+class ResultDetailPanel;
 
 // What the result screen's pages show and how a confirm completes them; the screen only orders the pages.
 // Each Show calls its done callback once the page has ended.
@@ -62,7 +60,7 @@ public:
 
     eng::Ref<ResultPagePanel> pagePanel;
     eng::Ref<ObtainedItemsPanel> itemsPanel;
-    eng::Ref<title::ResultListPanel> detailList;
+    eng::Ref<ResultDetailPanel> detailList;
     eng::Ref<eng::Button> tapArea;
     eng::Ref<eng::Button> screenButton;
     std::int32_t verticalOffset = 98;

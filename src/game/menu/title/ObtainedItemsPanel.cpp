@@ -6,6 +6,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultTexts.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -82,13 +83,7 @@ void ObtainedItemsPanel::FillRows(const std::vector<eng::Ref<owned::RecordRowVie
 }
 
 void ObtainedItemsPanel::Tick() {
-    if (startTimer_ <= kStartGuard) {
-        startTimer_ += eng::Time::deltaTime();
-        return;
-    }
-    states_.Update();
-    if (requestedState_ != states_.CurrentKey())
-        states_.ChangeState(requestedState_);
+    GuardedStateStep(startTimer_, kStartGuard, states_, requestedState_);
 }
 
 void ObtainedItemsPanel::UpdateSelect() {

@@ -10,9 +10,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/menu/title/GuardedStateStep.h"
 #include "game/menu/title/ResultListRows.h"
+#include "game/menu/title/ResultRowFills.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/VictoryResult.h"
 #include "game/system/assets/NamedPrefab.h"
@@ -40,15 +44,6 @@ eng::ScrollRect* ScrollRectOf(const ResultListView* view) {
     return view->scrollList->scrollRect.get();
 }
 
-template <class Row>
-Row* MadeRow(const std::function<Row*(eng::GameObject*)>& maker, eng::GameObject* parent, const char* key) {
-    Row* row = maker ? maker(parent) : CopyNamedPrefabPart<Row>(ResultListPanel::kRowGroup, key, parent);
-    if (row == nullptr)
-        eng::Debug::LogError(std::string("ResultListPanel: no row from the prefab ") +
-                             ResultListPanel::kRowGroup + "/" + key);
-    return row;
-}
-
 }  // namespace
 
 void ResultListView::SetVisible(bool visible) {
@@ -73,13 +68,7 @@ eng::Routine ResultListPanel::Initialise() {
 }
 
 void ResultListPanel::Tick() {
-    if (startTimer_ <= kStartGuard) {
-        startTimer_ += eng::Time::deltaTime();
-        return;
-    }
-    states_.Update();
-    if (requestedState_ != states_.CurrentKey())
-        states_.ChangeState(requestedState_);
+    GuardedStateStep(startTimer_, kStartGuard, states_, requestedState_);
 }
 
 void ResultListPanel::Browse() {
@@ -116,17 +105,13 @@ void ResultListPanel::HideKeyGuide() {
 // --- rows ------------------------------------------------------------------------------------------------
 
 GainedEntryRow* ResultListPanel::CreateGainedRow() {
-    GainedEntryRow* row = MadeRow(gainedRowMaker, view ? view->content.get() : nullptr, kGainedRowKey);
-    if (row != nullptr)
-        row->Clear();
-    return row;
+    return ResultRowFills::MakeRow(gainedRowMaker, view ? view->content.get() : nullptr, kRowGroup,
+                                   kGainedRowKey, "ResultListPanel");
 }
 
 GrowthTextRow* ResultListPanel::CreateGrowthRow() {
-    GrowthTextRow* row = MadeRow(growthRowMaker, view ? view->content.get() : nullptr, kGrowthRowKey);
-    if (row != nullptr)
-        row->Clear();
-    return row;
+    return ResultRowFills::MakeRow(growthRowMaker, view ? view->content.get() : nullptr, kRowGroup,
+                                   kGrowthRowKey, "ResultListPanel");
 }
 
 std::vector<GainedEntryRow*> ResultListPanel::CreateGainedRows(std::int32_t n) {
@@ -149,89 +134,30 @@ std::int32_t ResultListPanel::SetEntryTexts(const OwnedCharacter& member,
     return static_cast<std::int32_t>(entries.size());
 }
 
-namespace {
-template <class Row>
-void DestroyAll(std::vector<eng::Ref<Row>>& rows) {
-    for (const eng::Ref<Row>& row : rows)
-        if (row)
-            eng::Object::Destroy(row->gameObject());
-    rows.clear();
-}
-}  // namespace
-
 void ResultListPanel::DestroyGainedRows() {
-    DestroyAll(gainedRows_);
+    ResultRowFills::DestroyAll(gainedRows_);
 }
 
 void ResultListPanel::DestroyGrowthRows() {
-    DestroyAll(growthRows_);
+    ResultRowFills::DestroyAll(growthRows_);
 }
 
 void ResultListPanel::FillGainedEntries(const std::vector<MemberResult>& members) {
-    DestroyGainedRows();
-    for (const MemberResult& member : members) {
-        const OwnedCharacter* character = member.after.get();
-        if (character == nullptr)
-            continue;
-        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries) {
-            if (entry == nullptr)
-                continue;
-            const std::int32_t id = entry->GetSecond() != nullptr ? entry->GetSecond()->GetId() : 0;
-            bool listed = false;
-            for (const eng::Ref<GainedEntryRow>& row : gainedRows_)
-                listed = listed || (row && row->shared && row->id == id);
-            if (listed)
-                continue;
-            if (GainedEntryRow* row = CreateGainedRow()) {
-                row->Set(*character, *entry);
-                gainedRows_.emplace_back(row);
-            }
-        }
-        for (std::int32_t id : member.gainedIds) {
-            GainedEntryRow* row = CreateGainedRow();
-            if (row == nullptr)
-                continue;
-            if (id != 0)
-                row->SetById(*character, id);
-            gainedRows_.emplace_back(row);
-        }
-    }
+    ResultRowFills::FillGainedEntries(members, gainedRows_, [this] { return CreateGainedRow(); });
 }
 
 void ResultListPanel::FillGrowth(const std::vector<MemberResult>& members) {
-    DestroyGrowthRows();
-    const auto add = [this](auto&& fill) {
-        if (GrowthTextRow* row = CreateGrowthRow()) {
-            fill(*row);
-            growthRows_.emplace_back(row);
-        }
-    };
-    for (const MemberResult& member : members) {
-        const OwnedCharacter* before = member.before.get();
-        if (before == nullptr)
-            continue;
-        for (const std::shared_ptr<IdPairRecord>& entry : member.gainedEntries)
-            if (entry != nullptr)
-                add([&](GrowthTextRow& row) { row.SetGainedEntry(*before, *entry); });
-        for (std::int32_t kind : member.raisedKinds)
-            add([&](GrowthTextRow& row) { row.SetRaisedKind(*before, kind); });
-        if (member.gradeRaised && member.after != nullptr && ShowsGradeRow())
-            add([&](GrowthTextRow& row) { row.SetGradeRaised(*member.after); });
-    }
+    ResultRowFills::FillGrowth(
+        members, growthRows_, [this] { return CreateGrowthRow(); }, ShowsGradeRow());
 }
 
 void ResultListPanel::FillGradeRows(const std::vector<MemberResult>& members) {
-    DestroyGrowthRows();
-    if (!ShowsGradeRow())
-        return;
-    for (const MemberResult& member : members) {
-        if (!member.gradeRaised || member.after == nullptr)
-            continue;
-        if (GrowthTextRow* row = CreateGrowthRow()) {
-            row->SetGradeRaised(*member.after);
-            growthRows_.emplace_back(row);
-        }
-    }
+    ResultRowFills::FillGradeRows(
+        members, growthRows_, [this] { return CreateGrowthRow(); }, ShowsGradeRow());
+}
+
+bool ResultListPanel::ShowsGradeRow() {
+    return ServiceHub::Instance().GetVariantRules().ShowsResultLevelRows();
 }
 
 // --- browsing --------------------------------------------------------------------------------------------

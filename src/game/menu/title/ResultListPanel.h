@@ -70,8 +70,6 @@ public:
     // Row makers; by default copies of the named prefabs.
     GainedRowMaker gainedRowMaker;
     GrowthRowMaker growthRowMaker;
-    // Whether grade lines are listed (the variant's rule; yes by default).
-    std::function<bool()> showsGradeRow;
 
     eng::Routine Initialise();
     // The per-frame step, called by the result window.
@@ -110,7 +108,8 @@ private:
     void EnterBrowse();
     void UpdateBrowse();
     void OnRepeat();
-    bool ShowsGradeRow() const { return !showsGradeRow || showsGradeRow(); }
+    // Whether grade lines are listed: the variant rules' ShowsResultLevelRows.
+    static bool ShowsGradeRow();
 
     std::vector<eng::Ref<GainedEntryRow>> gainedRows_;
     std::vector<eng::Ref<GrowthTextRow>> growthRows_;

@@ -12,12 +12,14 @@
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/rules/LevelCurve.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/data/rules/RuleDataTables.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
@@ -198,6 +200,20 @@ bool GameRules::SetCapturedValue(const OwnedCharacter* character, std::int32_t j
     return std::any_of(entries.begin(), entries.end(), [jobId](const auto& entry) {
         return entry != nullptr && entry->GetProgressId() == jobId;
     });
+}
+
+std::int32_t GameRules::MapSpriteId(std::int32_t id) {
+    if (id < 1 || !GameConstants::Contains(kCommonSpriteSetKey))
+        return 0;
+    const RuleDataTables::IdList sprites =
+        RuleDataTables::GetIdSet(GameConstants::GetInt(kCommonSpriteSetKey));
+    return static_cast<std::size_t>(id) <= sprites.size() ? sprites[static_cast<std::size_t>(id) - 1] : 0;
+}
+
+std::string GameRules::TextForId(std::int32_t /*value*/, std::int32_t id) {
+    if (std::find(kNamedTextIds.begin(), kNamedTextIds.end(), id) == kNamedTextIds.end())
+        return {};
+    return RuleDataTables::GetText(id);
 }
 
 std::string GameRules::GetNameText(std::int32_t recordId) {

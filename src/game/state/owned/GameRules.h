@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -101,6 +102,18 @@ public:
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
     // for a null record and when there is none.
     static const MasterRecord* GetKindOneRecord(const MasterRecord* record);
+
+    // --- battle sprites ---------------------------------------------------------------------------------
+    // The game constant naming the id set of the common battle sprites: its members, in order, are the
+    // sprite record ids of common sprite ids 1, 2, 3 and on (0: none).
+    static constexpr const char* kCommonSpriteSetKey = "BattleCommonSpriteSet";
+    // The ids whose sprite names carry a text of their own.
+    static constexpr std::array<std::int32_t, 3> kNamedTextIds{601, 665, 666};
+    // The sprite record a common sprite id stands for; 0 for none (an id outside the set, no set, no data).
+    static std::int32_t MapSpriteId(std::int32_t id);
+    // The fixed text of ids 601, 665 and 666 (the rule text of that number; the value does not change it);
+    // the empty text for any other id.
+    static std::string TextForId(std::int32_t value, std::int32_t id);
 
     // --- values and texts -----------------------------------------------------------------------------
     // The level curve look-ups (LevelCurve) under the names the callers use: the level reached with the

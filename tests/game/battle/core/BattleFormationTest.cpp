@@ -13,6 +13,7 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/owned/GameRules.h"
 #include "game/system/assets/LoadStep.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -277,6 +278,37 @@ TEST_F(BattleObjectSpawnerLoadTest, PhaseZeroWaitsForPhaseTwoAndAStepDoneInItsPo
     EXPECT_TRUE(spawner.GetStageRequests(2).empty());
     EXPECT_TRUE(spawner.IsReady());
     EXPECT_EQ(sound->polls, 1);
+}
+
+// The game rules' common sprite set lists no sprite for common id 1 and the Rat's sprite record for id 2;
+// rule text 665 is a name part.
+class BattleCommonSpritesTest : public BattleObjectSpawnerLoadTest {
+protected:
+    void SetUp() override {
+        const auto sample = [](const char* table) {
+            return master_test::ReadFile(testing_support::SampleDataRoot() / "master" / table);
+        };
+        WriteTable("game_constant", sample("game_constant.csv") + "990,BattleCommonSpriteSet,990,0\n");
+        WriteTable("table79", sample("table79.csv") + "990,990,0,0,0\n991,990,1,0,0\n");
+        WriteTable("table02", sample("table02.csv") + "665,_shade\n");
+        BattleObjectSpawnerLoadTest::SetUp();
+    }
+};
+
+TEST_F(BattleCommonSpritesTest, CommonSpritesAreTheRulesSetsRecordsAndNamesTakeTheRulesTextForTheirId) {
+    EXPECT_EQ(game::GameRules::MapSpriteId(1), 0);
+    EXPECT_EQ(game::GameRules::MapSpriteId(2), 1);
+    EXPECT_EQ(game::GameRules::MapSpriteId(3), 0) << "past the set";
+    game::BattleObjectSpawner spawner;
+    spawner.Setup();
+    spawner.RequestCommonSprites();
+    ASSERT_TRUE(spawner.FindKey("sprite_rat_view").has_value()) << "common id 2's sprite record";
+    EXPECT_TRUE(spawner.FindKey("sprite_rat_body_b").has_value());
+    EXPECT_TRUE(spawner.GetErrors().empty()) << "ids mapping to none are skipped";
+    EXPECT_TRUE(WaitReady(spawner));
+
+    EXPECT_EQ(game::BattleObjectSpawner::BuildName(2, "walk", 665), "unit_2_shade_walk");
+    EXPECT_EQ(game::BattleObjectSpawner::BuildName(2, "walk", 17), "unit_2_walk") << "no text of its own";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -274,6 +276,32 @@ TEST_F(BattleSequenceTest, AWonBattleGivesTheStandingMembersItsPointsAndKeepsThe
         ASSERT_NE(kept, stored.end());
         EXPECT_EQ((*kept)->GetBonus(), bonuses[i] + gain) << "the gain is stored";
     }
+}
+
+TEST_F(BattleSequenceTest, ABattleThatKeepsTheFieldMusicGivesNoPointsButItsMoney) {
+    struct FieldMusicRules : game::VariantRules {
+        std::int32_t VariantId() const override { return 0; }
+        bool BattleKeepsFieldMusic() const override { return true; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<FieldMusicRules>());
+    game::UserDataManager& userData = game::UserDataManager::Instance();
+    const std::int32_t money = userData.GetMoney();
+    StartRunning();
+    const std::int32_t bonus = party[0]->GetCharacter()->GetBonus();
+
+    FellTheFoes();
+    StepWhile(BattleController::kRunning);
+    const int reached = StepWhile(BattleController::kVictoryWait);
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
+    ASSERT_EQ(reached, BattleController::kVictory);
+
+    const auto& result = controller->GetVictoryResult();
+    ASSERT_NE(result, nullptr);
+    const std::int32_t ratMoney = foes[0]->GetUnitRecord()->GetInt(game::BattleRewardTally::kMoneyColumn);
+    EXPECT_EQ(result->points[0], 0);
+    EXPECT_EQ(party[0]->GetCharacter()->GetBonus(), bonus);
+    EXPECT_EQ(userData.GetMoney(), money + 2 * ratMoney);
+    EXPECT_TRUE(resultRoot->activeSelf()) << "the result window still shows";
 }
 
 TEST_F(BattleSequenceTest, EachOutcomeTakesItsRoute) {

@@ -12,9 +12,12 @@
 #include "engine/ui/Button.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/HudTestSupport.h"
 #include "game/battle/windows/TargetTestSupport.h"
+#include "game/battle/windows/TechniqueListWindow.h"
 #include "game/battle/windows/WindowTestSupport.h"
+#include "game/data/hooks/CommandListProvider.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryIconRuleProvider.h"
 #include "game/data/hooks/ReelRules.h"
@@ -28,6 +31,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/panels/CostEntryRow.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -175,6 +179,64 @@ TEST_F(BattleCommandWindowTest, ATechniqueCommandOfTwoPicksSubmitsBothActionsInO
     EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
     Step();
     EXPECT_EQ(hud->CurrentState(), 0);
+}
+
+// The member's entries of any command are the given records.
+class GivenEntries final : public game::CommandListProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool TestId(std::int32_t) const override { return true; }
+    std::vector<const game::CommandRecord*> GetCommands(const game::MasterRecord*) const override {
+        return entries;
+    }
+    std::vector<const game::CommandRecord*> entries;
+};
+
+TEST_F(BattleCommandWindowTest, TheTechniqueListWindowHandsTheDecidedEntryOnAndHidesWhenTheTargetIsChosen) {
+    // Ada's one technique of the command, aimed at a foe.
+    const game::MasterRecord* technique = records.Keep<game::CommandRecord>({{0, 1230}, {7, 0}, {18, 3}});
+    auto entries = std::make_shared<GivenEntries>();
+    entries->entries = {static_cast<const game::CommandRecord*>(technique)};
+    game::ServiceHub::Instance().InstallProvider(entries);
+    eng::GameObject* root = hud_test::Child(window->gameObject(), "Techniques");
+    game::SlotAssignView::Build(root);
+    auto* list = root->AddComponent<game::BattleCommandEntryList>();
+    list->view = root->GetComponent<game::SlotAssignView>();
+    list->content = hud_test::Child(root, "Content");
+    list->cursorParent = hud_test::Child(root, "Cursors");
+    list->rowFactory = [](eng::GameObject* parent) {
+        eng::GameObject* row = hud_test::Child(parent, "Row");
+        game::CostEntryRow::Build(row);
+        return row->GetComponent<game::CostEntryRow>();
+    };
+    auto* techniques = root->AddComponent<game::TechniqueListWindow>();
+    techniques->entryList = list;
+    const eng::Coroutine setup = techniques->StartCoroutine(techniques->SetupRoutine());
+    for (int frame = 0; frame < 30 && !setup.IsFinished(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(setup.IsFinished());
+    window->techniqueWindow = techniques;
+
+    const game::MasterRecord* command = records.Command(320, 2, 0, 1, 0);
+    Begin();
+    Choose(command);
+    Step(2);
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueChoice);
+    EXPECT_EQ(list->CurrentState(), 1) << "the list browses the member's entries";
+    ASSERT_EQ(list->Entries().size(), 1u);
+    Confirm();  // the entry under the cursor
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kTechniqueTarget);
+    EXPECT_EQ(techniques->chosenRecords, game::TechniqueWindow::RecordList{technique});
+    EXPECT_EQ(list->CurrentState(), 0) << "the list closed with the technique state";
+    Step();
+    Confirm();  // the first foe
+    ASSERT_EQ(submitted.size(), 1u);
+    ASSERT_EQ(submitted[0].size(), 1u);
+    const auto& action = submitted[0][0];
+    EXPECT_EQ(action->sourceRecord, command);
+    EXPECT_EQ(action->targets, Units{foes[0].get()});
+    ASSERT_NE(action->commands, nullptr);
+    EXPECT_EQ(*action->commands, game::BattleAction::CommandList{technique});
 }
 
 TEST_F(BattleCommandWindowTest, CommandsWhosePickCountIsZeroOrBelowCompleteAfterOnePick) {

@@ -14,14 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/popups/ObtainedItemsPanel.h"
+#include "game/menu/popups/ResultDetailPanel.h"
 #include "game/menu/title/BattleResultWindow.h"
 #include "game/menu/title/ObtainedItemsPanel.h"
-#include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/ResultListRows.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/managers/CaptionLabel.h"
@@ -69,12 +71,17 @@ protected:
         eng::GameObject* parts = eng::GameObject::CreateUI("Parts");
         game::ResultWindowPrefab::BuildWindow(parts);
         auto* built = parts->GetComponent<game::title::BattleResultWindow>();
-        list = built->listPanel.get();
-        list->growthRowMaker = [](eng::GameObject* parent) {
-            eng::GameObject* row = eng::GameObject::CreateUI("Row");
-            row->transform()->SetParent(parent->transform(), false);
+        list = eng::GameObject::CreateUI("Details")->AddComponent<game::popups::ResultDetailPanel>();
+        list->content = eng::GameObject::CreateUI("Content");
+        list->resultRowMaker = [](eng::GameObject* parent) {
+            eng::GameObject* row = Child(parent);
             game::ResultWindowPrefab::BuildGrowthTextRow(row);
             return row->GetComponent<game::title::GrowthTextRow>();
+        };
+        list->learnedRowMaker = [](eng::GameObject* parent) {
+            eng::GameObject* row = Child(parent);
+            game::ResultWindowPrefab::BuildGainedEntryRow(row);
+            return row->GetComponent<game::title::GainedEntryRow>();
         };
         eng::GameObject* root = eng::GameObject::CreateUI("ResultScreen");
         pages = eng::GameObject::CreateUI("Pages")->AddComponent<RecordingPages>();
@@ -88,6 +95,11 @@ protected:
         ASSERT_TRUE(host.RunUntil([&] { return screen->IsReady(); }, 30));
     }
 
+    static eng::GameObject* Child(eng::GameObject* parent) {
+        eng::GameObject* row = eng::GameObject::CreateUI("Row");
+        row->transform()->SetParent(parent->transform(), false);
+        return row;
+    }
     static std::shared_ptr<game::VictoryResult> Result(bool flag, bool changed, std::size_t itemCount) {
         auto result = std::make_shared<game::VictoryResult>();
         result->layoutFlag = flag ? 1 : 0;
@@ -121,7 +133,7 @@ protected:
 
     RecordingPages* pages = nullptr;
     game::ObtainedItemsPanel* items = nullptr;
-    game::title::ResultListPanel* list = nullptr;
+    game::popups::ResultDetailPanel* list = nullptr;
     BattleResultScreen* screen = nullptr;
 };
 
@@ -193,8 +205,46 @@ TEST_F(PopupsBattleResultScreenTest, TheAlternatePageListsGainsOnlyWhenAMemberGa
         Frames(1);
         ASSERT_EQ(screen->CurrentState(), BattleResultScreen::kAlternatePage);
         EXPECT_EQ(list->gameObject()->activeSelf(), gained);
-        EXPECT_EQ(list->growthRows().size(), gained ? 2u : 0u);
+        EXPECT_EQ(list->resultRows().size(), gained ? 2u : 0u);
     }
+}
+
+TEST_F(PopupsBattleResultScreenTest, TheDetailListFillsAtOnceButEntersItsStateOnlyAfterItsGuard) {
+    game::MemberResult ada = Member("Ada", 10, 10);
+    ada.raisedKinds = {0};
+    ada.gradeRaised = true;
+    ada.gainedIds = {0, 0};
+    game::VictoryResult result;
+    result.members = {ada, Member("Brann", 10, 10)};
+    bool called = false;
+    list->Init();
+    list->ShowGains(result, [&called] { called = true; });
+    ASSERT_EQ(list->resultRows().size(), 1u) << "a raised kind, no grade row among the gains";
+    EXPECT_EQ(list->RequestedState(), 1);
+    list->Tick();
+    EXPECT_EQ(list->CurrentState(), 0) << "the first 0.23 s only advance the guard";
+    for (int frame = 0; frame < 30 && list->CurrentState() == 0; ++frame) {
+        Frames(1);
+        list->Tick();
+    }
+    EXPECT_EQ(list->CurrentState(), 1);
+    EXPECT_FALSE(called) << "the callback is the owner's";
+
+    list->ShowLearned(result, {});
+    EXPECT_EQ(list->learnedRows().size(), 2u) << "a blank row per gained id 0";
+    EXPECT_EQ(list->resultRows().size(), 1u) << "the other family stays";
+    list->ShowLevels(result, {});
+    EXPECT_EQ(list->resultRows().size(), 1u) << "Ada's grade row";
+    struct NoLevelRows : game::VariantRules {
+        std::int32_t VariantId() const override { return 0; }
+        bool ShowsResultLevelRows() const override { return false; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<NoLevelRows>());
+    list->ShowLevels(result, {});
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
+    EXPECT_TRUE(list->resultRows().empty()) << "the variant shows no level rows";
+    list->ClearRows();
+    EXPECT_TRUE(list->learnedRows().empty());
 }
 
 TEST_F(PopupsBattleResultScreenTest, ItemsConfirmOnlyOnceArmedAndShowARowPerItemUpToTheRows) {

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/owned/RecordRowView.h"
@@ -191,6 +193,7 @@ TEST_F(BattleResultWindowTest, AnEntryOfASharedGroupIsListedOnceForTheParty) {
         window->Close();
         Step(20);
     }
+    game::ServiceHub::Instance().SetVariantRules(nullptr);
 }
 
 TEST_F(BattleResultWindowTest, TheItemsPageShowsARowPerItemUpToItsRowsWithItsCaptionAndGuide) {
@@ -262,8 +265,12 @@ TEST_F(BattleResultWindowTest, TheGrowthLayoutListsEachMembersRaisedKindsAndItsG
         game::ResultWindowPrefab::BuildGrowthTextRow(row);
         return row->GetComponent<game::title::GrowthTextRow>();
     };
+    struct NoLevelRows : game::VariantRules {
+        std::int32_t VariantId() const override { return 0; }
+        bool ShowsResultLevelRows() const override { return false; }
+    };
     for (bool gradeShown : {true, false}) {
-        window->listPanel->showsGradeRow = [gradeShown] { return gradeShown; };
+        game::ServiceHub::Instance().SetVariantRules(gradeShown ? nullptr : std::make_shared<NoLevelRows>());
         game::MemberResult ada = Member("Ada", 10, 10);
         ada.raisedKinds = {0, 7};
         ada.gradeRaised = true;
