@@ -57,6 +57,11 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     // encounter rules give its row, in order. None by default.
     using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
     std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
+    // The actor view key of a tile animation id (string column 0 of its animation row); none (no such row)
+    // by default.
+    std::function<std::optional<std::string>(std::int32_t)> animationViewKey = [](std::int32_t) {
+        return std::optional<std::string>();
+    };
     // The encounter level of the run's area list for a map id; none (the level is then 1) by default.
     std::function<std::optional<std::int32_t>(std::int32_t)> encounterLevel = [](std::int32_t) {
         return std::optional<std::int32_t>();
