@@ -385,8 +385,8 @@ public:
     // Shows the source on the component as a character of id 0.
     static void ApplyMarkerGraphic(MapObjectComponent& component, eng::Object* source);
     // Takes the builder's prefabs from the loaded field groups (a prefab not loaded stays unset, and the
-    // operation that needs it names it), prepares the actor view pool under poolParent, and builds the
-    // sprite-effect settings' shared tables.
+    // operation that needs it names it), prepares the actor view pool under poolParent, fills the material
+    // registry, configures the field camera set and builds the sprite-effect settings' shared tables.
     void LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects);
     // Once per frame: drops finished initialisations and promotes finished catalogue and map view loads.
     void Update();
@@ -473,6 +473,12 @@ private:
     // The registry's materials (made from the map shaders), its layer objects and textures from the map
     // group and the tile texture group (those not loaded stay unset), and its view refresh.
     void FillMaterialRegistry();
+    // Configures the camera manager's field camera set from the run's camera list (nothing without either):
+    // each camera's asset triple and, for a camera naming a character row, the actor view of the row's text
+    // key (its model registered with the pool when missing); the set's two assets; the first camera selected.
+    // KeyNotFoundException naming a character without a row, InvalidOperationException naming a view model
+    // that is not loaded.
+    void ConfigureCameraSet();
     // The ready view of the request's map; InvalidOperationException naming the map when there is none.
     const std::shared_ptr<FieldMapView>& ReadyViewOf(const Args& args) const;
     void ReleaseMapAssets(const std::string& groupName);
@@ -484,6 +490,9 @@ private:
                                const std::shared_ptr<AnimationList>& players,
                                const std::array<float, 4>& loopRect, ComponentList& allComponents,
                                EventList& allEntries, EventList& linked);
+    // Makes the request's map, starts its two jobs (appended to the list) and finishes it (held, inactive).
+    std::shared_ptr<FieldEntity> StartNewMap(const MapLoadRequest& request,
+                                             std::vector<eng::Task<StoreStep>>& jobs);
     // Stores the jobs' results on the map once both ended, with its variant selection; a failure (given, or
     // of a job) is logged with the map's name and leaves the map neither held nor built. True when stored.
     bool StoreJobResults(const std::shared_ptr<FieldEntity>& map, const std::string& mapName,

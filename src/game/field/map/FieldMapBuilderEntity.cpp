@@ -539,6 +539,15 @@ bool AllCompleted(const std::vector<eng::Task<FieldMapBuilder::StoreStep>>& jobs
 
 }  // namespace
 
+std::shared_ptr<FieldEntity> FieldMapBuilder::StartNewMap(const MapLoadRequest& request,
+                                                          std::vector<eng::Task<StoreStep>>& jobs) {
+    std::shared_ptr<FieldEntity> map = CreateMapEntity(request);
+    jobs.push_back(StartEncounterGridJob(map));
+    jobs.push_back(StartCellTablesJob(map));
+    FinishMapEntity(map, request);
+    return map;
+}
+
 eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadRequest> request) {
     const std::string mapName = request->GetMapName();
     while (!IsMapViewLoaded(mapName))
@@ -550,11 +559,8 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
         AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
         RegisterTileAssets(*held);
     } else {
-        std::shared_ptr<FieldEntity> map = CreateMapEntity(*request);
         std::vector<eng::Task<StoreStep>> jobs;
-        jobs.push_back(StartEncounterGridJob(map));
-        jobs.push_back(StartCellTablesJob(map));
-        FinishMapEntity(map, *request);
+        std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
         std::string failure;
         try {
             BuildMapObjects(mapName);
@@ -581,11 +587,8 @@ eng::Routine FieldMapBuilder::BuildMapEntityStaged(std::shared_ptr<const MapLoad
         AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
         co_return;
     }
-    std::shared_ptr<FieldEntity> map = CreateMapEntity(*request);
     std::vector<eng::Task<StoreStep>> jobs;
-    jobs.push_back(StartEncounterGridJob(map));
-    jobs.push_back(StartCellTablesJob(map));
-    FinishMapEntity(map, *request);
+    std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
     std::string failure;
     try {
         // The staged layer build runs to its end within this frame, as the only task of its own runner.

@@ -6,10 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SpriteSetting.h"
+#include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
@@ -51,6 +55,9 @@ constexpr const char* kDefaultTextureName = "map_default_texture";
 constexpr const char* kSecondTextureName = "map_second_texture";
 constexpr const char* kTileTexturePrefix = "tile_texture_";
 constexpr std::int32_t kTileTextureCount = 8;
+// The camera set's two assets: a shader of the camera list's group and one of the map group.
+constexpr const char* kCameraShaderName = "camera_shader";
+constexpr const char* kCameraMapAssetName = "camera_map";
 
 std::string TypePrefabName(std::int32_t type) {
     return fmt::format("map_object_{}", type);
@@ -160,7 +167,47 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
     if (prefabs_.actorView && poolParent)
         actorViewPool_->Init(prefabs_.actorView.get(), poolParent.get());
     FillMaterialRegistry();
+    ConfigureCameraSet();
     FieldSpriteEffectManager::BuildExtraTables();
+}
+
+void FieldMapBuilder::ConfigureCameraSet() {
+    const std::optional<FieldMapSeams::CameraList> list = FieldMapSeams::Current().cameraList();
+    FieldCameraSet* cameras = FieldMapSeams::Current().cameraSet();
+    if (!list.has_value() || cameras == nullptr)
+        return;
+    for (const FieldMapSeams::CameraEntry& entry : list->entries) {
+        FieldCameraSet::AssetTriple assets;
+        for (std::size_t i = 0; i < assets.size(); ++i)
+            assets[i] = GetRegistryAsset<eng::Object>(list->group, entry.assetNames[i]);
+        cameras->RegisterAssets(entry.key, assets);
+        if (entry.characterId <= 0)
+            continue;
+        const CharacterRecord* row = MasterData::HasInstance()
+                                         ? MasterData::Instance()->Get<CharacterRecord>(entry.characterId)
+                                         : nullptr;
+        if (row == nullptr)
+            throw eng::KeyNotFoundException(
+                fmt::format("FieldMapBuilder: camera '{}' names character {}, which has no row", entry.key,
+                            entry.characterId));
+        const std::string& viewKey = row->GetNameKey();
+        if (!actorViewPool_->HasSource(viewKey)) {
+            eng::Object* source = GetRegistryAsset<eng::Object>(viewKey, kAnimationAssetName);
+            if (source == nullptr)
+                throw eng::InvalidOperationException(
+                    fmt::format("FieldMapBuilder: the actor view model of '{}' (camera '{}') is not loaded",
+                                viewKey, entry.key));
+            actorViewPool_->RegisterSource(viewKey, source);
+        }
+        cameras->RegisterView(entry.key, GetActorView(viewKey, false, false, 1));
+    }
+    cameras->SetAssets(GetRegistryAsset<eng::Object>(list->group, kCameraShaderName),
+                       GetRegistryAsset<eng::Object>(kMapGroup, kCameraMapAssetName));
+    if (!list->entries.empty()) {
+        cameras->SetTarget(list->entries.front().key);
+        cameras->ApplyTargetBounds(list->entries.front().key);
+    }
+    cameras->FinishSetUp();
 }
 
 eng::GameObject* FieldMapBuilder::RequirePrefab(const std::string& role) const {

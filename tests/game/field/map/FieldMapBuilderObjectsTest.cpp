@@ -22,6 +22,7 @@
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -453,6 +454,57 @@ TEST_F(FieldMapBuilderObjectsTest, TheResourceProvidersCatalogueAnswersItsTextsB
     EXPECT_EQ(fresh.GetMaterialRegistry().GetMaterial(2)->shader(), "Field/MapImageLayer");
     fresh.Dispose();
     EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "dropped with the builder";
+}
+
+}  // namespace
+
+namespace {
+
+// A camera set that writes down what it is told.
+class RecordingCameraSet : public game::FieldCameraSet {
+public:
+    void RegisterAssets(const std::string& key, const AssetTriple&) override {
+        calls.push_back("assets " + key);
+    }
+    void RegisterView(const std::string& key, game::FieldActorView* view) override {
+        calls.push_back("view " + key);
+        views.push_back(view);
+    }
+    void SetAssets(eng::Object*, eng::Object*) override { calls.emplace_back("set assets"); }
+    void SetTarget(const std::string& key) override { calls.push_back("target " + key); }
+    void ApplyTargetBounds(const std::string& key) override { calls.push_back("bounds " + key); }
+    void FinishSetUp() override { calls.emplace_back("finish"); }
+    std::vector<std::string> calls;
+    std::vector<game::FieldActorView*> views;
+};
+
+TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithTheCharactersActorViews) {
+    RecordingCameraSet cameras;
+    game::FieldMapSeams::CameraList list{"field_cameras",
+                                         {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
+    game::FieldMapSeams::Current().cameraList = [&list] { return std::optional(list); };
+    game::FieldMapSeams::Current().cameraSet = [&cameras] { return &cameras; };
+    FieldMapBuilder fresh;
+    fresh.GetActorViewPool().Init(engine().assets().LoadPrefab("test/actor_view"), holder->transform());
+    // Character 5 (the elder) shows the actor view of its text key, whose model the pool holds already.
+    fresh.GetActorViewPool().RegisterSource("chara.maren", eng::TextAsset::Create("model", "model"));
+    fresh.LoadResources(nullptr);
+    EXPECT_EQ(cameras.calls,
+              (std::vector<std::string>{"assets wide", "assets elder", "view elder", "set assets",
+                                        "target wide", "bounds wide", "finish"}));
+    ASSERT_EQ(cameras.views.size(), 1u);
+    ASSERT_NE(cameras.views[0], nullptr);
+    EXPECT_EQ(cameras.views[0]->key, "chara.maren");
+
+    // A camera naming a character without a row is named.
+    list.entries = {{"ghost", {"a", "b", "c"}, 99}};
+    FieldMapBuilder other;
+    try {
+        other.LoadResources(nullptr);
+        ADD_FAILURE() << "no character 99";
+    } catch (const eng::KeyNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("'ghost'"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace
