@@ -10,12 +10,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/core/mapfile/MapLayer.h"
+#include "game/core/mapfile/MapTileEntrySettings.h"
 
 namespace game {
 
 // One entry of a tile grid beside its tile layers: an image layer (kind 1, its picture's asset name in
 // textureA, resolved by the map loader into `assets`) or a named point of an object layer of the tile map
-// (kind 2, with its position in pixels).
+// (kind 2, with its position in pixels). An image layer's entry carries the settings its layer's properties
+// give (what the builder asks for and registers for it).
 struct MapTileEntry {
     std::uint32_t id = 0;
     std::string name;
@@ -25,6 +27,9 @@ struct MapTileEntry {
     std::string textureA;
     std::string textureB;
     std::vector<eng::Ref<eng::Object>> assets;
+    std::shared_ptr<MapTileEntrySettings> settings;
+    // What an animated image layer shows: its actor view's rendering (the map builder sets it).
+    eng::Ref<eng::Object> image;
 };
 
 // The tile geometry and layers the tile mesh decoder builds from a tile map: one quad per tile of the map
@@ -37,12 +42,20 @@ struct MapTileGrid {
     std::vector<MapTileEntry> entries;
     std::optional<eng::Color> color;
     std::int32_t wrapMode = 0;
+    // The assets of the map's extra asset group it draws with (the tile map's `extraAssets` property, a
+    // comma-separated list).
+    std::vector<std::string> extraAssets;
+    // The texture of the tileset the tiles draw from (the map builder sets it).
+    eng::Ref<eng::Object> texture;
     bool released = false;
 
     // The first layer of that name, or null.
     MapLayer* FindLayer(const std::string& name);
     // The first entry of that name, or null.
     const MapTileEntry* GetEntry(const std::string& name) const;
+    MapTileEntry* GetEntry(const std::string& name) {
+        return const_cast<MapTileEntry*>(static_cast<const MapTileGrid*>(this)->GetEntry(name));
+    }
     // The animated tiles of the kind-2 layers (of any, or of the sorting layer given) on the quads whose
     // first vertex (vx, vy) has x <= vx < x + width and y - height < vy <= y; by quad, then by layer.
     std::vector<std::shared_ptr<TileAnimation>> AnimatedTilesInRect(float x, float y, float width,

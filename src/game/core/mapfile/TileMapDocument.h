@@ -29,6 +29,7 @@ struct TileMapDocument {
     std::int32_t width = 0;
     // "#AARRGGBB", or empty.
     std::string backgroundcolor;
+    std::vector<MapProperty> properties;
 
     // The first layer whose name equals the name, or null.
     const MapLayerRecord* FindLayer(const std::string& name) const;
@@ -37,6 +38,6 @@ struct TileMapDocument {
 };
 
 FIELDS(TileMapDocument, height, infinite, layers, nextlayerid, nextobjectid, orientation, renderorder,
-       tiledversion, tileheight, tilesets, tilewidth, type, version, width, backgroundcolor);
+       tiledversion, tileheight, tilesets, tilewidth, type, version, width, backgroundcolor, properties);
 
 }  // namespace game

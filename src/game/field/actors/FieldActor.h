@@ -51,6 +51,8 @@ public:
     void CopyPlacementFrom(const FieldActor& other);
     // Takes the other's world position and visual offset.
     virtual void CopyPositionFrom(const FieldActor& other);
+    // Called once by the map builder's factories on the actor they have just made; the base does nothing.
+    virtual void OnCreated() {}
     // The map data of the actor, handed over before its set-up.
     virtual void SetEntityData(std::shared_ptr<FieldObjectData> record) { entityRecord_ = std::move(record); }
     const std::shared_ptr<FieldObjectData>& GetEntityData() const { return entityRecord_; }

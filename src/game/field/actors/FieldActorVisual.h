@@ -61,6 +61,8 @@ public:
     void PlayPoseMotionIfPresent();
     bool IsPoseMotionCurrent() const;
     bool HasMotion(const std::string& name) const;
+    // Whether the visual has its motions (its set-up gave it a motion player).
+    bool HasMotion() const { return motionPlayer != nullptr; }
     const std::vector<eng::Ref<eng::Sprite>>* GetMotionFrames(const std::string& name) const;
     std::int32_t GetMotionPlayMode(const std::string& name) const;
     const std::string& GetCurrentMotionName() const;

@@ -9,6 +9,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
 #include "engine/json/JsonMapping.h"
+#include "game/core/mapfile/MapObjectMasterSeams.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/system/assets/AssetLoader.h"
 
@@ -88,6 +91,18 @@ void FieldCommonTables::Install(std::string_view commonObjects, std::string_view
     FieldMapSeams& seams = FieldMapSeams::Current();
     seams.commonObjectRows = [rows] { return rows; };
     seams.encounterPalettes = [table] { return table; };
+    InstallMasterNames();
+}
+
+void FieldCommonTables::InstallMasterNames() {
+    // A map object's master record is the character row of its master id (the id a character object
+    // names): its text key is the character's name key.
+    MapObjectMasterSeams::Current().findMasterText = [](std::int32_t masterId) -> std::optional<std::string> {
+        if (!MasterData::HasInstance())
+            return std::nullopt;
+        const CharacterRecord* row = MasterData::Instance()->Get<CharacterRecord>(masterId);
+        return row != nullptr ? std::optional<std::string>(row->GetNameKey()) : std::nullopt;
+    };
 }
 
 void FieldCommonTables::InstallLoaded() {

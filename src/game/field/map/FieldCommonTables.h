@@ -25,6 +25,9 @@ public:
     // Reads both texts from the asset loader (loaded beforehand, e.g. with the field's common group);
     // InvalidOperationException naming a text that is not loaded.
     static void InstallLoaded();
+    // Map objects find their master record's text key (GetMasterName) in the character table; Install does
+    // this too.
+    static void InstallMasterNames();
 };
 
 }  // namespace game

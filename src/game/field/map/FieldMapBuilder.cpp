@@ -20,6 +20,7 @@
 #include "game/field/map/MapCatalog.h"
 #include "game/field/map/MapCatalogHandle.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/LoadStep.h"
@@ -110,7 +111,9 @@ void Promote(Table& pending, Table& ready,
 
 }  // namespace
 
-FieldMapBuilder::FieldMapBuilder() : actorViewPool_(std::make_shared<FieldActorViewPool>()) {}
+FieldMapBuilder::FieldMapBuilder()
+    : actorViewPool_(std::make_shared<FieldActorViewPool>()),
+      materialRegistry_(std::make_shared<MapMaterialRegistry>()) {}
 FieldMapBuilder::~FieldMapBuilder() = default;
 
 std::shared_ptr<const MapLoadRequest> FieldMapBuilder::RequestOf(const Args& args) {
@@ -152,9 +155,9 @@ bool FieldMapBuilder::PrepareMap(Args& args) {
     const std::int32_t wrapMode = MasterData::GetRequired<LocationRecord>(request->GetMapId()).GetInt(12);
     ComputeVariantTable(request->GetMapId());
     std::shared_ptr<MapCatalogHandle> handle;
-    if (auto it = readyGroupDefs_.find(group); it != readyGroupDefs_.end())
+    if (auto it = t_->readyGroupDefs.find(group); it != t_->readyGroupDefs.end())
         handle = it->second;
-    else if (auto pending = pendingGroupDefs_.find(group); pending != pendingGroupDefs_.end())
+    else if (auto pending = t_->pendingGroupDefs.find(group); pending != t_->pendingGroupDefs.end())
         handle = pending->second;
     else
         throw eng::InvalidOperationException(
@@ -169,8 +172,8 @@ bool FieldMapBuilder::WaitForPendingInits(Args&) {
 
 const std::shared_ptr<FieldMapView>& FieldMapBuilder::ReadyViewOf(const Args& args) const {
     const std::string& mapName = RequestOf(args)->GetMapName();
-    auto it = readyMapViews_.find(mapName);
-    if (it == readyMapViews_.end())
+    auto it = t_->readyMapViews.find(mapName);
+    if (it == t_->readyMapViews.end())
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the map view of '{}' is not loaded", mapName));
     return it->second;
@@ -182,8 +185,7 @@ bool FieldMapBuilder::QueueMapObjectAssets(Args& args) {
 }
 
 bool FieldMapBuilder::QueueMapExtraAssets(Args& args) {
-    // The tile mesh's extra assets come with the map data; only the ready view is required here.
-    ReadyViewOf(args);
+    QueueMapExtraAssetsOf(*ReadyViewOf(args));
     return true;
 }
 
@@ -198,27 +200,27 @@ bool FieldMapBuilder::CheckRequest(Args& args) {
 }
 
 void FieldMapBuilder::RequestGroupDefinition(const std::string& group) {
-    if (pendingGroupDefs_.count(group) > 0 || readyGroupDefs_.count(group) > 0)
+    if (t_->pendingGroupDefs.count(group) > 0 || t_->readyGroupDefs.count(group) > 0)
         return;
     std::shared_ptr<MapCatalogHandle> handle = MapCatalogLoader::StartLoad(group, kCatalogueAssetName);
-    pendingGroupDefs_[group] = handle;
+    t_->pendingGroupDefs[group] = handle;
     QueueInit(std::make_shared<CatalogueStep>(std::move(handle)));
 }
 
 void FieldMapBuilder::StartMapViewLoad(const std::shared_ptr<const MapLoadRequest>& request,
                                        std::shared_ptr<MapCatalogHandle> catalogue,
                                        const std::string& mapName, std::int32_t wrapMode) {
-    if (readyMapViews_.count(mapName) > 0)
+    if (t_->readyMapViews.count(mapName) > 0)
         return;
-    if (pendingMapViews_.count(mapName) > 0)
+    if (t_->pendingMapViews.count(mapName) > 0)
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the map view of '{}' is already loading", mapName));
     auto loader = std::make_shared<FieldMapViewLoader>(std::move(catalogue), request);
     if (variantTable.has_value())
         loader->variantTable = *variantTable;
-    pendingMapViews_[mapName] = loader->Begin(mapName, false, wrapMode, true);
+    t_->pendingMapViews[mapName] = loader->Begin(mapName, false, wrapMode, true);
     auto step = std::make_shared<MapViewStep>(std::move(loader), request->GetAssetGroupName());
-    viewLoaders_[mapName] = step;
+    t_->viewLoaders[mapName] = step;
     QueueInit(std::move(step));
 }
 
@@ -244,8 +246,8 @@ void FieldMapBuilder::Update() {
     }
     std::erase_if(pendingInits_, [](const std::shared_ptr<LoadStep>& step) { return step->IsFinished(); });
 
-    if (!pendingGroupDefs_.empty()) {
-        for (auto it = pendingGroupDefs_.begin(); it != pendingGroupDefs_.end();) {
+    if (!t_->pendingGroupDefs.empty()) {
+        for (auto it = t_->pendingGroupDefs.begin(); it != t_->pendingGroupDefs.end();) {
             if (!it->second->HasFailed()) {
                 ++it;
                 continue;
@@ -255,30 +257,30 @@ void FieldMapBuilder::Update() {
             const std::string group = it->first;
             RecordLoadError(fmt::format("FieldMapBuilder: the catalogue of map group '{}' did not load: {}",
                                         group, it->second->GetError()));
-            it = pendingGroupDefs_.erase(it);
-            std::erase_if(viewLoaders_, [&](const auto& entry) {
+            it = t_->pendingGroupDefs.erase(it);
+            std::erase_if(t_->viewLoaders, [&](const auto& entry) {
                 if (entry.second->GetGroup() != group)
                     return false;
                 entry.second->Abandon();
-                pendingMapViews_.erase(entry.first);
+                t_->pendingMapViews.erase(entry.first);
                 return true;
             });
         }
         std::vector<std::string> promoted;
-        for (const auto& [group, handle] : pendingGroupDefs_)
+        for (const auto& [group, handle] : t_->pendingGroupDefs)
             if (handle->IsLoaded())
                 promoted.push_back(group);
-        Promote(pendingGroupDefs_, readyGroupDefs_,
+        Promote(t_->pendingGroupDefs, t_->readyGroupDefs,
                 [](const std::shared_ptr<MapCatalogHandle>& handle) { return handle->IsLoaded(); });
         // Each ready catalogue's assets are asked for twice: as named, and their optional second forms.
         for (const std::string& group : promoted)
-            if (const std::shared_ptr<MapCatalog>& catalog = readyGroupDefs_.at(group)->GetCatalog()) {
+            if (const std::shared_ptr<MapCatalog>& catalog = t_->readyGroupDefs.at(group)->GetCatalog()) {
                 QueueCatalogAssets(*catalog, nullptr);
                 QueueCatalogAssets(*catalog, kCatalogueAssetSuffix);
             }
     }
-    if (!pendingMapViews_.empty()) {
-        for (auto it = viewLoaders_.begin(); it != viewLoaders_.end();) {
+    if (!t_->pendingMapViews.empty()) {
+        for (auto it = t_->viewLoaders.begin(); it != t_->viewLoaders.end();) {
             const std::string failure = it->second->Failure();
             if (failure.empty()) {
                 ++it;
@@ -286,13 +288,13 @@ void FieldMapBuilder::Update() {
             }
             RecordLoadError(
                 fmt::format("FieldMapBuilder: the map '{}' did not load: {}", it->first, failure));
-            pendingMapViews_.erase(it->first);
-            it = viewLoaders_.erase(it);
+            t_->pendingMapViews.erase(it->first);
+            it = t_->viewLoaders.erase(it);
         }
-        Promote(pendingMapViews_, readyMapViews_,
+        Promote(t_->pendingMapViews, t_->readyMapViews,
                 [](const std::shared_ptr<FieldMapView>& view) { return view->isLoaded; });
-        for (const auto& [name, view] : readyMapViews_)
-            viewLoaders_.erase(name);
+        for (const auto& [name, view] : t_->readyMapViews)
+            t_->viewLoaders.erase(name);
     }
 }
 
@@ -308,13 +310,13 @@ std::optional<std::string> FieldMapBuilder::TakeLoadError() {
 }
 
 FieldEntity* FieldMapBuilder::GetHeldMap(const std::string& mapName) const {
-    auto it = heldMaps_.find(mapName);
-    return it == heldMaps_.end() ? nullptr : it->second.get();
+    auto it = t_->heldMaps.find(mapName);
+    return it == t_->heldMaps.end() ? nullptr : it->second.get();
 }
 
 bool FieldMapBuilder::IsMapViewLoaded(const std::string& mapName) const {
-    auto it = readyMapViews_.find(mapName);
-    return it != readyMapViews_.end() && it->second != nullptr && it->second->isLoaded;
+    auto it = t_->readyMapViews.find(mapName);
+    return it != t_->readyMapViews.end() && it->second != nullptr && it->second->isLoaded;
 }
 
 bool FieldMapBuilder::HasEntriesNotIn(const std::map<std::int32_t, std::int32_t>& a,
@@ -329,14 +331,14 @@ void FieldMapBuilder::HoldMap(std::shared_ptr<FieldEntity> map) {
     if (map == nullptr)
         throw eng::ArgumentNullException("FieldMapBuilder: a held map must not be null");
     const std::string name = map->GetMapName().value_or(std::string());
-    heldMaps_[name] = std::move(map);
+    t_->heldMaps[name] = std::move(map);
 }
 
 void FieldMapBuilder::ActivateMap(const std::string& mapName) {
     if (currentMap_ != nullptr && currentMap_->GetRootObject() != nullptr)
         currentMap_->GetRootObject()->SetActive(false);
-    auto it = heldMaps_.find(mapName);
-    currentMap_ = it == heldMaps_.end() ? nullptr : it->second;
+    auto it = t_->heldMaps.find(mapName);
+    currentMap_ = it == t_->heldMaps.end() ? nullptr : it->second;
     if (currentMap_ != nullptr && currentMap_->GetRootObject() != nullptr)
         currentMap_->GetRootObject()->SetActive(true);
 }
@@ -357,13 +359,14 @@ void FieldMapBuilder::DestroyMap(FieldEntity* map) {
     if (map == nullptr)
         return;
     std::shared_ptr<FieldEntity> keepAlive;
+    materialRegistry_->ForgetMap(map->GetId());
     const std::string key = map->GetMapName().value_or(std::string());
-    if (auto it = heldMaps_.find(key); it != heldMaps_.end() && it->second.get() == map) {
+    if (auto it = t_->heldMaps.find(key); it != t_->heldMaps.end() && it->second.get() == map) {
         keepAlive = it->second;
-        heldMaps_.erase(it);
+        t_->heldMaps.erase(it);
     }
-    readyGroupDefs_.erase(key);
-    readyMapViews_.erase(key);
+    t_->readyGroupDefs.erase(key);
+    t_->readyMapViews.erase(key);
     eng::GameObject* root = map->GetRootObject();
     map->Destroy();
     if (root != nullptr)
@@ -374,7 +377,7 @@ void FieldMapBuilder::DestroyMap(FieldEntity* map) {
 
 void FieldMapBuilder::DestroyMapsWithLinkedId(std::int32_t linkedId) {
     std::vector<FieldEntity*> matches;
-    for (const auto& [name, map] : heldMaps_)
+    for (const auto& [name, map] : t_->heldMaps)
         if (map->GetLinkedId() == linkedId)
             matches.push_back(map.get());
     for (FieldEntity* map : matches)
@@ -384,36 +387,36 @@ void FieldMapBuilder::DestroyMapsWithLinkedId(std::int32_t linkedId) {
 void FieldMapBuilder::DestroyAllMaps() {
     currentMap_ = nullptr;
     std::vector<std::shared_ptr<FieldEntity>> all;
-    for (const auto& [name, map] : heldMaps_)
+    for (const auto& [name, map] : t_->heldMaps)
         all.push_back(map);
     for (const std::shared_ptr<FieldEntity>& map : all)
         DestroyMap(map.get());
 }
 
 void FieldMapBuilder::ReleaseMapAssets(const std::string& groupName) {
-    readyGroupDefs_.erase(groupName);
-    pendingGroupDefs_.erase(groupName);
-    loadedAssetTables_.erase(groupName);
-    for (const std::string& group : actorViewGroups_) {
+    t_->readyGroupDefs.erase(groupName);
+    t_->pendingGroupDefs.erase(groupName);
+    t_->loadedAssetTables.erase(groupName);
+    for (const std::string& group : t_->actorViewGroups) {
         actorViewPool_->RemoveSource(group);
         if (AssetLoader::HasInstance())
             AssetLoader::Instance()->UnloadGroupExcept(group, nullptr);
     }
-    actorViewGroups_.clear();
+    t_->actorViewGroups.clear();
     ReleaseLoadedAssets();
     // The character groups of the common objects stay (none before the common objects were asked for).
     const auto kept = [this](const std::string& group) {
-        return keepGroups_.has_value() &&
-               std::find(keepGroups_->begin(), keepGroups_->end(), group) != keepGroups_->end();
+        return t_->keepGroups.has_value() &&
+               std::find(t_->keepGroups->begin(), t_->keepGroups->end(), group) != t_->keepGroups->end();
     };
-    std::erase_if(characterCache_, [&](auto& entry) {
+    std::erase_if(t_->characterCache, [&](auto& entry) {
         if (kept(entry.first))
             return false;
         for (auto& [key, character] : entry.second)
             character->Dispose();
         return true;
     });
-    std::erase_if(characterGroupKinds_, [&](const auto& entry) {
+    std::erase_if(t_->characterGroupKinds, [&](const auto& entry) {
         if (kept(entry.first))
             return false;
         if (AssetLoader::HasInstance())
@@ -439,15 +442,51 @@ void FieldMapBuilder::TakeCurrentMap(FieldMapBuilder& other) {
     if (other.currentMap_ != nullptr) {
         currentMap_ = other.currentMap_;
         if (auto name = currentMap_->GetMapName())
-            heldMaps_[*name] = currentMap_;
+            t_->heldMaps[*name] = currentMap_;
         other.currentMap_ = nullptr;
     }
+}
+
+void FieldMapBuilder::CopyShared(const FieldMapBuilder& other) {
+    t_ = other.t_;
+    currentMap_ = other.currentMap_;
+    holder_ = other.holder_;
+    poolParent = other.poolParent;
+    parkingObject_ = other.parkingObject_;
+    commonMaterial_ = other.commonMaterial_;
+    prefabs_ = other.prefabs_;
+    actorViewPool_ = other.actorViewPool_;
+    materialRegistry_ = other.materialRegistry_;
+    resourceCatalog_ = other.resourceCatalog_;
+    spriteEffects_ = other.spriteEffects_;
+    variantTable.emplace();
+    pendingInits_.clear();
+}
+
+void FieldMapBuilder::DetachShared() {
+    if (variantTable.has_value())
+        variantTable->clear();
+    pendingInits_.clear();
+    t_ = nullptr;
+    currentMap_ = nullptr;
+    holder_ = nullptr;
+    poolParent = nullptr;
+    parkingObject_ = nullptr;
+    commonMaterial_ = nullptr;
+    prefabs_ = Prefabs();
+    actorViewPool_ = nullptr;
+    materialRegistry_ = nullptr;
+    resourceCatalog_ = nullptr;
+    spriteEffects_ = nullptr;
 }
 
 void FieldMapBuilder::Dispose() {
     if (disposed_)
         return;
     disposed_ = true;
+    // A builder that gave its shared tables back holds nothing of its own to release.
+    if (t_ == nullptr)
+        return;
     if (currentMap_ != nullptr) {
         const std::string name = currentMap_->GetName();
         DestroyMap(currentMap_.get());
@@ -457,26 +496,28 @@ void FieldMapBuilder::Dispose() {
     for (const std::shared_ptr<LoadStep>& step : pendingInits_)
         if (!step->IsFinished())
             step->Abandon();
-    pendingGroupDefs_.clear();
+    t_->pendingGroupDefs.clear();
     pendingInits_.clear();
-    pendingMapViews_.clear();
-    viewLoaders_.clear();
-    readyGroupDefs_.clear();
-    readyMapViews_.clear();
-    loadedAssetTables_.clear();
-    for (auto& [group, characters] : characterCache_)
+    t_->pendingMapViews.clear();
+    t_->viewLoaders.clear();
+    t_->readyGroupDefs.clear();
+    t_->readyMapViews.clear();
+    t_->loadedAssetTables.clear();
+    for (auto& [group, characters] : t_->characterCache)
         for (auto& [key, character] : characters)
             character->Dispose();
-    characterCache_.clear();
-    heldMaps_.clear();
-    actorViewGroups_.clear();
-    characterGroupKinds_.clear();
+    t_->characterCache.clear();
+    t_->heldMaps.clear();
+    t_->actorViewGroups.clear();
+    t_->characterGroupKinds.clear();
     prefabs_ = Prefabs();
     if (currentMap_ != nullptr)
         currentMap_->Destroy();
     currentMap_ = nullptr;
+    materialRegistry_->Release();
     actorViewPool_->Dispose();
     variantTable.reset();
+    resourceCatalog_ = nullptr;
     spriteEffects_ = nullptr;
     holder_ = nullptr;
     poolParent = nullptr;

@@ -13,14 +13,18 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/system/assets/AssetLoadRequest.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
-class AssetLoadRequest;
 class FieldActorView;
 class FieldActorViewPool;
 class FieldCharacterObject;
@@ -41,6 +45,9 @@ class LoadStep;
 class MapCatalogHandle;
 class MapViewStep;
 class MapLoadRequest;
+class MapMaterialRegistry;
+class MapRenderEffect;
+struct MapTileInfo;
 class DecodedMapObject;
 class EncounterGrid;
 class EncounterGroup;
@@ -122,9 +129,13 @@ public:
     // a type-12 object whose assets cannot be asked for is logged and skipped).
     void QueueObjectSetAssets(const MapEntityInfo& objects);
     void QueueEntityAssetsOf(const FieldMapView& view);
-    // Checks that every image layer of the map's tile map has its tile mesh entry; the pictures themselves
-    // come with the map data. InvalidOperationException naming the layer otherwise.
+    // For every image layer of the map's tile map: an animated layer asks for its actor view group's model
+    // (once per group, the group kept for release); otherwise its picture and every picture of its list; then
+    // its paired asset. InvalidOperationException naming the layer when its tile mesh entry or the entry's
+    // settings are missing, and naming the id when the animation has no row.
     void QueueMapObjectAssetsOf(const FieldMapView& view);
+    // The tile mesh's extra assets, from the extra asset group (each recorded for release).
+    void QueueMapExtraAssetsOf(const FieldMapView& view);
     // Requests the picture of the path (its file name without the extension) unless the shared tables
     // hold it.
     void QueueImage(const std::string& group, const std::string& path);
@@ -153,20 +164,20 @@ public:
     std::shared_ptr<const FieldGraphic> GetGraphic(const MasterRecord& row, const std::string& assetName,
                                                    const std::string& key);
     // The asset names the field's graphics used (each once, in first-use order).
-    const std::vector<std::string>& GetUsedAssetNames() const { return usedAssetNames_; }
+    const std::vector<std::string>& GetUsedAssetNames() const { return t_->usedAssetNames; }
     void AddUsedAssetName(const std::string& name);
 
-    void RecordLoadedAsset(const std::string& group, const std::string& name);
+    void RecordGetRegistryAsset(const std::string& group, const std::string& name);
     // Unloads every recorded asset name and forgets them.
     void ReleaseLoadedAssets();
     const std::map<std::string, std::vector<std::string>>& GetLoadedAssetNames() const {
-        return loadedAssetNames_;
+        return t_->loadedAssetNames;
     }
     // Keeps the loaded asset of the pair in the group's table.
     void LoadAssetIntoTable(const std::string& group, const std::string& name);
     // Null for a group without a table; KeyNotFoundException for a name its table lacks.
     eng::Object* GetTableAsset(const std::string& group, const std::string& name) const;
-    const std::vector<std::string>& GetActorViewGroups() const { return actorViewGroups_; }
+    const std::vector<std::string>& GetActorViewGroups() const { return t_->actorViewGroups; }
 
     // The components whose data object is of the type; none for no components.
     static ComponentList FindObjectsOf(std::int32_t type, const ComponentList& components);
@@ -179,6 +190,22 @@ public:
     static void RefreshLayerObjects(const ComponentList& components);
     // Refreshes the default set's layer objects, then each key's.
     static void RefreshEntityLayers(const FieldEntity& entity);
+
+    // The loaded asset of the pair as T, or null when it is not loaded (or of another type); the tile texture
+    // and the extra asset of a name likewise in their fixed groups.
+    template <class T>
+    static T* GetRegistryAsset(const std::string& group, const std::string& name) {
+        if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
+            !ObjectRegistry::Instance().Contains(group, name) ||
+            !AssetLoader::Instance()->IsLoadedByName(group, name))
+            return nullptr;
+        return AssetLoader::Instance()->GetByName<T>(group, name);
+    }
+    static eng::Texture* GetTileAsset(const std::string& name);
+    static eng::Object* GetExtraAsset(const std::string& name);
+    // The text asset the resource provider's catalogue holds under the key; none for no catalogue, an empty
+    // key, a key it lacks or an asset that is not a text.
+    std::optional<std::string> GetCatalogText(const std::string& key) const;
 
     // The actor view pool (made with the builder).
     FieldActorViewPool& GetActorViewPool() { return *actorViewPool_; }
@@ -231,8 +258,16 @@ public:
     static void AssignLinkedLayers(const EventList& linked, const LayerList* layers);
     static std::vector<std::shared_ptr<MapEntityPart>> BuildMapObjectControllers(
         const FieldEntity& map, const EventList& entries, const ComponentList& components);
-    // Adds the animation player of an animated character or actor view object (its settings' draw flag).
+    // Adds the animation player of an animated object (its settings' draw flag) of types 5, 6, 10 and 11; a
+    // character (types 5 and 6) follows its motion, and one whose character row does not say it stands still
+    // gets a motion effect object when its visual has motions.
     void AddAnimationPlayer(eng::Transform* parent, AnimationList& players, MapObjectComponent* component);
+    // A player of its own object under the parent, with the effect object's animation (the effect object, if
+    // any, goes with the player).
+    std::shared_ptr<MapAnimationPlayer> CreateAnimationPlayer(eng::Transform* parent, eng::GameObject* effect,
+                                                              MapObjectComponent* component);
+    // A player under the holder, without an effect object, following the motion from value 0.
+    void AddPlainAnimationPlayer(AnimationList& players, MapObjectComponent* component);
 
     // --- built maps ---
 
@@ -241,6 +276,17 @@ public:
     // activated. A cell job that fails ends the build with the error logged: the map is neither held nor
     // current, and the map current before stays current.
     eng::Routine BuildMapCoroutine(std::shared_ptr<const MapLoadRequest> request);
+    // The build as a builder of another subsystem runs it: a frame first, then once the view is ready a held
+    // map only takes its tileset texture; a new map is made with its objects built record by record (all in
+    // the frame it starts), its cell jobs awaited and its variant selection kept. It neither resets the
+    // material registry nor refreshes or activates the map; a failure ends it as BuildMapCoroutine's does.
+    eng::Routine BuildMapEntityStaged(std::shared_ptr<const MapLoadRequest> request);
+    // The background jobs of a new map: the encounter grid from its remap part and encounter records, and its
+    // collision and variable cell tables. Each answers the step that stores its result on the map (none when
+    // there is nothing to store); the build runs it on the main thread.
+    using StoreStep = std::function<void()>;
+    eng::Task<StoreStep> StartEncounterGridJob(const std::shared_ptr<FieldEntity>& map);
+    eng::Task<StoreStep> StartCellTablesJob(const std::shared_ptr<FieldEntity>& map);
     // The map's entity: its root from the map root prefab under the holder, its view and its tile groups.
     std::shared_ptr<FieldEntity> CreateMapEntity(const MapLoadRequest& request);
     // Hands the root component the map's cells, sets the map's state value and holds it (inactive);
@@ -261,6 +307,22 @@ public:
     // ArgumentNullException for no view, InvalidOperationException for a view without its tile map.
     using TileGroups = std::map<std::int32_t, std::shared_ptr<MapEntityPart>>;
     static std::shared_ptr<TileGroups> BuildTileGroups(const FieldMapView* view);
+    // The group of the tile textures a map's image layers may take, the extra asset group, and the part of a
+    // tileset's picture name that its texture's name drops.
+    static constexpr const char* kTileTextureGroup = "field_tiles";
+    static constexpr const char* kExtraAssetGroup = "field_extra";
+    static constexpr const char* kTilesetImageSuffix = ".png";
+    // The tile mesh takes the texture of the tileset whose first id is the highest tileset number its tiles
+    // use, from the map's asset group; a map whose group lacks that texture keeps none (a warning names it).
+    static void AssignTilesetTexture(const std::string& groupName, const MapTileInfo& tileMap);
+    // Registers the map's image layers with the material registry: an animated layer shows its actor view's
+    // output, another its picture; mode 1 sets the map's own textures of the layer, and a paired asset is
+    // added. InvalidOperationException naming the layer when its entry or settings are missing.
+    void RegisterTileAssets(const FieldEntity& map);
+    // Shows each image layer's texture on the registry's layer material.
+    void RegisterTileLayerGrids(const MapTileInfo& tileMap);
+    MapMaterialRegistry& GetMaterialRegistry() { return *materialRegistry_; }
+
     // Shows or hides the current map's cell layer objects of sorting layers 9, 10 and 11; nothing without a
     // current map.
     void SetLayerGroupsActive(bool active);
@@ -280,6 +342,8 @@ public:
         eng::Ref<eng::GameObject> motionEffect;
         eng::Ref<eng::GameObject> secondEffect;
         eng::Ref<eng::GameObject> actorView;
+        // The render effects A to D.
+        std::array<eng::Ref<eng::GameObject>, 4> renderEffects;
         // The map object prefab of each object type that has one (type 21 uses type 2's).
         std::map<std::int32_t, eng::Ref<eng::GameObject>> byType;
     };
@@ -287,6 +351,7 @@ public:
     static constexpr const char* kPrefabGroup = "field_prefabs";
     static constexpr const char* kEffectGroup = "field_effects";
     static constexpr const char* kMapGroup = "field_map";
+    static constexpr const char* kRenderEffectGroup = "field_render_effects";
     static const std::vector<std::pair<std::string, std::string>>& PrefabNames();
 
     // Stores the holder and puts the parking object under it (made again when it was destroyed).
@@ -300,13 +365,19 @@ public:
     eng::GameObject* RequirePrefab(const std::string& role) const;
     eng::GameObject* RequireTypePrefab(std::int32_t type) const;
 
-    // Parked factories: the object is made under the holder and waits at kParkedPosition.
+    // Parked factories: the object is made under the holder and waits at kParkedPosition; the actor
+    // factories' actors are told they were created.
     FieldActor* CreateActorObject();
     FieldActor* CreateFactoryAObject();
     FieldActor* CreateFactoryBObject();
     MapObjectComponent* CreateType5Object();
     MapObjectComponent* CreateType12Object();
     FieldActor* CreateProxyActor();
+    // The render effects A to D under the holder; InvalidOperationException naming one the builder lacks.
+    MapRenderEffect* CreateRenderEffectA();
+    MapRenderEffect* CreateRenderEffectB();
+    MapRenderEffect* CreateRenderEffectC();
+    MapRenderEffect* CreateRenderEffectD();
     // Unparked: the cursor stays where the prefab puts it.
     FieldActor* CreateCursorActor();
     // A type-5 marker under the parent at its origin, on layer 0, set up with a fresh data object.
@@ -314,8 +385,8 @@ public:
     // Shows the source on the component as a character of id 0.
     static void ApplyMarkerGraphic(MapObjectComponent& component, eng::Object* source);
     // Takes the builder's prefabs from the loaded field groups (a prefab not loaded stays unset, and the
-    // operation that needs it names it), prepares the actor view pool under poolParent, and builds the
-    // sprite-effect settings' shared tables.
+    // operation that needs it names it), prepares the actor view pool under poolParent, fills the material
+    // registry, configures the field camera set and builds the sprite-effect settings' shared tables.
     void LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects);
     // Once per frame: drops finished initialisations and promotes finished catalogue and map view loads.
     void Update();
@@ -331,7 +402,7 @@ public:
                                 const std::map<std::int32_t, std::int32_t>& b);
     // Holds a built map under its map view's name (a map of the same name is replaced, not destroyed).
     void HoldMap(std::shared_ptr<FieldEntity> map);
-    std::size_t HeldMapCount() const { return heldMaps_.size(); }
+    std::size_t HeldMapCount() const { return t_->heldMaps.size(); }
     FieldEntity* GetCurrentMap() const { return currentMap_.get(); }
     void ActivateMap(const std::string& mapName);
     // With keep, nothing; otherwise the current map is destroyed and its assets released.
@@ -353,20 +424,20 @@ public:
 
     // Map view and catalogue tables (by map name and by asset group).
     const std::map<std::string, std::shared_ptr<FieldMapView>>& GetReadyMapViews() const {
-        return readyMapViews_;
+        return t_->readyMapViews;
     }
     const std::map<std::string, std::shared_ptr<FieldMapView>>& GetPendingMapViews() const {
-        return pendingMapViews_;
+        return t_->pendingMapViews;
     }
     const std::map<std::string, std::shared_ptr<MapCatalogHandle>>& GetReadyGroupDefs() const {
-        return readyGroupDefs_;
+        return t_->readyGroupDefs;
     }
     const std::map<std::string, std::shared_ptr<MapCatalogHandle>>& GetPendingGroupDefs() const {
-        return pendingGroupDefs_;
+        return t_->pendingGroupDefs;
     }
     // The groups the common objects use, left loaded when a map's assets are released; none before the
     // common assets were queued.
-    const std::optional<std::vector<std::string>>& GetKeepGroups() const { return keepGroups_; }
+    const std::optional<std::vector<std::string>>& GetKeepGroups() const { return t_->keepGroups; }
 
     // The name the banner shows for the current map (its map group's caption); empty without a current map.
     const std::string& GetCurrentLinkedName() const { return currentLinkedName_; }
@@ -381,42 +452,87 @@ public:
 protected:
     // Called with every request before it is prepared; true once the request may go on.
     virtual bool OnRequest(const MapLoadRequest& request);
+    // Whether the staged build waits a frame before it builds the record; no in the builder itself.
+    virtual bool WaitsBeforeRecord(const MapObjectDef& record);
+    // A derived builder of another subsystem shares the other builder's tables, caches, held maps, holder,
+    // prefabs, pools, registry and catalogue, with its own empty pending initialisations and variant
+    // selection; DetachShared drops them all (clearing its own first) so that they stay with their owner.
+    void CopyShared(const FieldMapBuilder& other);
+    void DetachShared();
 
 private:
     template <class T>
-    std::shared_ptr<AssetLoadRequest> MakeRequest(const std::string& group, const std::string& name,
-                                                  bool optional);
+    static std::shared_ptr<AssetLoadRequest> MakeRequest(const std::string& group, const std::string& name,
+                                                         bool optional) {
+        auto request = std::make_shared<AssetLoadRequest>();
+        request->Start<T>(group, name, optional);
+        return request;
+    }
     eng::GameObject* InstantiateParked(eng::GameObject* prefab);
+    MapRenderEffect* CreateRenderEffect(std::size_t index);
+    // The registry's materials (made from the map shaders), its layer objects and textures from the map
+    // group and the tile texture group (those not loaded stay unset), and its view refresh.
+    void FillMaterialRegistry();
+    // Configures the camera manager's field camera set from the run's camera list (nothing without either):
+    // each camera's asset triple and, for a camera naming a character row, the actor view of the row's text
+    // key (its model registered with the pool when missing); the set's two assets; the first camera selected.
+    // KeyNotFoundException naming a character without a row, InvalidOperationException naming a view model
+    // that is not loaded.
+    void ConfigureCameraSet();
     // The ready view of the request's map; InvalidOperationException naming the map when there is none.
     const std::shared_ptr<FieldMapView>& ReadyViewOf(const Args& args) const;
     void ReleaseMapAssets(const std::string& groupName);
     void RecordLoadError(const std::string& message);
+    // Stores the built objects, the event entries and the animation players of one object set under the key,
+    // gives the objects the loop rectangle and adds them to the overall lists.
+    static void StoreObjectSet(FieldEntity& map, const std::string& key, const LayerList* layers,
+                               const std::shared_ptr<ComponentList>& components,
+                               const std::shared_ptr<AnimationList>& players,
+                               const std::array<float, 4>& loopRect, ComponentList& allComponents,
+                               EventList& allEntries, EventList& linked);
+    // Makes the request's map, starts its two jobs (appended to the list) and finishes it (held, inactive).
+    std::shared_ptr<FieldEntity> StartNewMap(const MapLoadRequest& request,
+                                             std::vector<eng::Task<StoreStep>>& jobs);
+    // Stores the jobs' results on the map once both ended, with its variant selection; a failure (given, or
+    // of a job) is logged with the map's name and leaves the map neither held nor built. True when stored.
+    bool StoreJobResults(const std::shared_ptr<FieldEntity>& map, const std::string& mapName,
+                         std::vector<eng::Task<StoreStep>>& jobs, std::string failure);
+    eng::Routine BuildMapObjectsStaged(std::string mapName);
+    eng::Routine BuildObjectsStaged(FieldEntity* map, const LayerList* layers,
+                                    std::shared_ptr<ComponentList> components,
+                                    std::shared_ptr<AnimationList> players);
 
-    std::map<std::string, std::shared_ptr<MapCatalogHandle>> pendingGroupDefs_;
-    std::map<std::string, std::shared_ptr<FieldMapView>> pendingMapViews_;
-    std::map<std::string, std::shared_ptr<MapCatalogHandle>> readyGroupDefs_;
-    std::map<std::string, std::shared_ptr<FieldMapView>> readyMapViews_;
-    // The loader of each pending map view, so that a failed load is seen.
-    std::map<std::string, std::shared_ptr<MapViewStep>> viewLoaders_;
-    std::optional<std::vector<std::string>> keepGroups_;
+    // The tables a builder made by CopyShared shares with the builder it was made from.
+    struct Tables {
+        std::map<std::string, std::shared_ptr<MapCatalogHandle>> pendingGroupDefs;
+        std::map<std::string, std::shared_ptr<FieldMapView>> pendingMapViews;
+        std::map<std::string, std::shared_ptr<MapCatalogHandle>> readyGroupDefs;
+        std::map<std::string, std::shared_ptr<FieldMapView>> readyMapViews;
+        // The loader of each pending map view, so that a failed load is seen.
+        std::map<std::string, std::shared_ptr<MapViewStep>> viewLoaders;
+        std::optional<std::vector<std::string>> keepGroups;
+        std::map<std::string, std::shared_ptr<FieldEntity>> heldMaps;
+        std::map<std::string, std::int32_t> characterGroupKinds;
+        std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache;
+        std::map<std::pair<std::string, std::int32_t>, std::shared_ptr<const FieldGraphic>> graphics;
+        std::vector<std::string> usedAssetNames;
+        std::map<std::string, std::vector<std::string>> loadedAssetNames;
+        std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>> loadedAssetTables;
+        std::vector<std::string> actorViewGroups;
+    };
+    std::shared_ptr<Tables> t_ = std::make_shared<Tables>();
     std::optional<std::string> loadError_;
     std::vector<std::shared_ptr<LoadStep>> pendingInits_;
-    std::map<std::string, std::shared_ptr<FieldEntity>> heldMaps_;
     std::shared_ptr<FieldEntity> currentMap_;
     eng::Ref<eng::Transform> holder_;
     eng::Ref<eng::GameObject> parkingObject_;
     eng::Ref<eng::Material> commonMaterial_;
     std::string buildError_;
     Prefabs prefabs_;
-    std::map<std::string, std::int32_t> characterGroupKinds_;
-    std::map<std::string, std::map<std::int32_t, std::shared_ptr<FieldCharacterObject>>> characterCache_;
-    std::map<std::pair<std::string, std::int32_t>, std::shared_ptr<const FieldGraphic>> graphics_;
-    std::vector<std::string> usedAssetNames_;
     std::int32_t mode_ = 0;
-    std::map<std::string, std::vector<std::string>> loadedAssetNames_;
-    std::map<std::string, std::map<std::string, eng::Ref<eng::Object>>> loadedAssetTables_;
-    std::vector<std::string> actorViewGroups_;
     std::shared_ptr<FieldActorViewPool> actorViewPool_;
+    std::shared_ptr<MapMaterialRegistry> materialRegistry_;
+    std::shared_ptr<std::map<std::string, eng::Ref<eng::Object>>> resourceCatalog_;
     std::shared_ptr<FieldSpriteEffectManager> spriteEffects_;
     std::string currentLinkedName_;
     int updates_ = 0;

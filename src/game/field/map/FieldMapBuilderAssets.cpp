@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -27,18 +28,15 @@
 
 namespace game {
 
-template <class T>
-std::shared_ptr<AssetLoadRequest> FieldMapBuilder::MakeRequest(const std::string& group,
-                                                               const std::string& name, bool optional) {
-    auto request = std::make_shared<AssetLoadRequest>();
-    request->Start<T>(group, name, optional);
-    return request;
-}
-
 void FieldMapBuilder::QueueCatalogAssets(const MapCatalog& catalog, const char* suffix) {
     const std::string tail = suffix != nullptr ? suffix : "";
-    for (const MapCatalogAsset& asset : catalog.assets)
-        QueueInit(MakeRequest<eng::TextAsset>(catalog.group, asset.NameWithSuffix(tail), suffix != nullptr));
+    for (const MapCatalogAsset& asset : catalog.assets) {
+        // A texture (its tileset's picture) loads as one; every other asset as a text.
+        const std::string name = asset.NameWithSuffix(tail);
+        QueueInit(asset.type == MapCatalogAsset::kTextureType
+                      ? MakeRequest<eng::Texture2D>(catalog.group, name, suffix != nullptr)
+                      : MakeRequest<eng::TextAsset>(catalog.group, name, suffix != nullptr));
+    }
 }
 
 void FieldMapBuilder::QueueCommonObjects() {
@@ -52,9 +50,9 @@ void FieldMapBuilder::QueueCommonObjects() {
         QueueObjectAssets(record, queue);
     }
     std::vector<std::string> keep;
-    for (const auto& [group, kind] : characterGroupKinds_)
+    for (const auto& [group, kind] : t_->characterGroupKinds)
         keep.push_back(group);
-    keepGroups_ = std::move(keep);
+    t_->keepGroups = std::move(keep);
 }
 
 void FieldMapBuilder::QueueObjectAssets(MapObjectDef& record, const RequestCallback& onRequest) {
@@ -106,7 +104,7 @@ void FieldMapBuilder::QueueObjectSetAssets(const MapEntityInfo& objects) {
                 if (actorViewPool_->HasSource(view.animationGroup))
                     continue;
                 QueueInit(MakeRequest<eng::GameObject>(view.animationGroup, view.animationName, false));
-                actorViewGroups_.push_back(view.animationGroup);
+                t_->actorViewGroups.push_back(view.animationGroup);
             } else if (record->type == 12) {
                 // A type-12 object whose assets cannot be asked for is logged; the others still load.
                 try {
@@ -115,7 +113,7 @@ void FieldMapBuilder::QueueObjectSetAssets(const MapEntityInfo& objects) {
                         if (name.empty())
                             continue;
                         QueueInit(MakeRequest<eng::TextAsset>(group, name, false));
-                        RecordLoadedAsset(group, name);
+                        RecordGetRegistryAsset(group, name);
                     }
                 } catch (const std::exception& error) {
                     eng::Debug::LogError(
@@ -134,19 +132,6 @@ void FieldMapBuilder::QueueEntityAssetsOf(const FieldMapView& view) {
         QueueObjectSetAssets(objects);
 }
 
-void FieldMapBuilder::QueueMapObjectAssetsOf(const FieldMapView& view) {
-    if (view.tileMap.TileMap == nullptr)
-        return;
-    for (const MapLayerRecord& layer : view.tileMap.TileMap->layers) {
-        if (layer.type != MapLayerRecord::kImageLayerType)
-            continue;
-        if (view.tileMap.TileMesh == nullptr || view.tileMap.TileMesh->GetEntry(layer.name) == nullptr)
-            throw eng::InvalidOperationException(
-                fmt::format("FieldMapBuilder: the image layer '{}' of map '{}' has no tile mesh entry",
-                            layer.name, view.name));
-    }
-}
-
 std::string FieldMapBuilder::ImageAssetName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -161,41 +146,41 @@ void FieldMapBuilder::QueueImage(const std::string& group, const std::string& pa
     if (FieldSpriteEffectManager::HasExtraA(group, name))
         return;
     QueueInit(MakeRequest<eng::Sprite>(group, name, false));
-    RecordLoadedAsset(group, name);
+    RecordGetRegistryAsset(group, name);
 }
 
 void FieldMapBuilder::RegisterPlainCharacterGroup(const std::string& group, const std::string& name,
                                                   const RequestCallback& onRequest) {
     // An object that names no group has no character sprites to ask for.
-    if (group.empty() || characterGroupKinds_.contains(group))
+    if (group.empty() || t_->characterGroupKinds.contains(group))
         return;
     std::shared_ptr<AssetLoadRequest> request = MakeRequest<eng::TextAsset>(group, name, false);
     if (onRequest)
         onRequest(std::move(request));
     else
         QueueInit(std::move(request));
-    characterGroupKinds_[group] = kPlainCharacters;
+    t_->characterGroupKinds[group] = kPlainCharacters;
 }
 
 void FieldMapBuilder::RegisterAnimatedCharacterGroup(const std::string& group, const std::string& name) {
-    if (group.empty() || characterGroupKinds_.contains(group))
+    if (group.empty() || t_->characterGroupKinds.contains(group))
         return;
     // The sprite asset and the group's animation document.
     QueueInit(MakeRequest<eng::TextAsset>(group, name, false));
     QueueInit(MakeRequest<eng::TextAsset>(group, kAnimationAssetName, false));
-    characterGroupKinds_[group] = kAnimatedCharacters;
+    t_->characterGroupKinds[group] = kAnimatedCharacters;
 }
 
 std::optional<std::int32_t> FieldMapBuilder::GetCharacterGroupKind(const std::string& group) const {
-    const auto it = characterGroupKinds_.find(group);
-    return it == characterGroupKinds_.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+    const auto it = t_->characterGroupKinds.find(group);
+    return it == t_->characterGroupKinds.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
 }
 
 FieldCharacterObject* FieldMapBuilder::GetCharacterObject(const MasterRecord& record,
                                                           const std::string& group, const std::string& name,
                                                           bool useColumn2) {
     const std::int32_t key = record.GetInt(useColumn2 ? 2 : 1);
-    if (auto cached = characterCache_.find(group); cached != characterCache_.end())
+    if (auto cached = t_->characterCache.find(group); cached != t_->characterCache.end())
         if (auto it = cached->second.find(key); it != cached->second.end())
             return it->second.get();
     const std::string label = record.StringColumnCount() > 1 ? record.GetString(1) : std::string();
@@ -219,8 +204,8 @@ std::shared_ptr<SpriteAnimationPlayer> FieldMapBuilder::LoadCharacterAnimation(c
 FieldCharacterObject* FieldMapBuilder::CreateCharacterObject(const std::string& group,
                                                              const std::string& name, std::int32_t id,
                                                              std::int32_t key, const std::string& label) {
-    const auto kind = characterGroupKinds_.find(group);
-    if (kind == characterGroupKinds_.end()) {
+    const auto kind = t_->characterGroupKinds.find(group);
+    if (kind == t_->characterGroupKinds.end()) {
         eng::Debug::LogError(
             fmt::format("FieldMapBuilder: the character group '{}' was never asked for", group));
         return nullptr;
@@ -239,7 +224,7 @@ FieldCharacterObject* FieldMapBuilder::CreateCharacterObject(const std::string& 
     } else {
         return nullptr;
     }
-    auto& table = characterCache_[group];
+    auto& table = t_->characterCache[group];
     if (!table.emplace(key, result).second)
         throw eng::ArgumentException(
             fmt::format("FieldMapBuilder: the character {} of group '{}' is cached already", key, group));
@@ -256,34 +241,34 @@ void FieldMapBuilder::LoadCharacterObject(const MasterRecord& record, const std:
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the character group '{}' has no loaded sprites '{}' and animation",
                         group, name));
-    if (characterGroupKinds_.contains(group)) {
+    if (t_->characterGroupKinds.contains(group)) {
         eng::Debug::LogWarning(
             fmt::format("FieldMapBuilder: the character group '{}' is loaded already", group));
         return;
     }
-    characterGroupKinds_[group] = kAnimatedCharacters;
+    t_->characterGroupKinds[group] = kAnimatedCharacters;
     GetCharacterObject(record, group, name, true);
 }
 
 std::size_t FieldMapBuilder::CachedCharacterCount(const std::string& group) const {
-    const auto it = characterCache_.find(group);
-    return it == characterCache_.end() ? 0 : it->second.size();
+    const auto it = t_->characterCache.find(group);
+    return it == t_->characterCache.end() ? 0 : it->second.size();
 }
 
-void FieldMapBuilder::RecordLoadedAsset(const std::string& group, const std::string& name) {
-    loadedAssetNames_[group].push_back(name);
+void FieldMapBuilder::RecordGetRegistryAsset(const std::string& group, const std::string& name) {
+    t_->loadedAssetNames[group].push_back(name);
 }
 
 void FieldMapBuilder::ReleaseLoadedAssets() {
     if (AssetLoader::HasInstance())
-        for (const auto& [group, names] : loadedAssetNames_)
+        for (const auto& [group, names] : t_->loadedAssetNames)
             for (const std::string& name : names)
                 AssetLoader::Instance()->UnloadByName(group, name);
-    loadedAssetNames_.clear();
+    t_->loadedAssetNames.clear();
 }
 
 void FieldMapBuilder::LoadAssetIntoTable(const std::string& group, const std::string& name) {
-    auto& table = loadedAssetTables_[group];
+    auto& table = t_->loadedAssetTables[group];
     if (table.contains(name))
         return;
     eng::Object* asset =
@@ -292,8 +277,8 @@ void FieldMapBuilder::LoadAssetIntoTable(const std::string& group, const std::st
 }
 
 eng::Object* FieldMapBuilder::GetTableAsset(const std::string& group, const std::string& name) const {
-    const auto table = loadedAssetTables_.find(group);
-    if (table == loadedAssetTables_.end())
+    const auto table = t_->loadedAssetTables.find(group);
+    if (table == t_->loadedAssetTables.end())
         return nullptr;
     const auto it = table->second.find(name);
     if (it == table->second.end())
@@ -366,6 +351,17 @@ void FieldMapBuilder::RefreshEntityLayers(const FieldEntity& entity) {
             RefreshLayerObjects(*children);
 }
 
+std::optional<std::string> FieldMapBuilder::GetCatalogText(const std::string& key) const {
+    if (resourceCatalog_ == nullptr || key.empty())
+        return std::nullopt;
+    const auto it = resourceCatalog_->find(key);
+    if (it == resourceCatalog_->end())
+        return std::nullopt;
+    if (const auto* text = dynamic_cast<const eng::TextAsset*>(it->second.get()))
+        return text->text();
+    return std::nullopt;
+}
+
 FieldActorView* FieldMapBuilder::GetActorView(const std::string& key, bool reuse, bool flag,
                                               std::int32_t order) {
     return actorViewPool_->Create(key, reuse, flag ? 1 : 0, order);
@@ -379,15 +375,15 @@ std::shared_ptr<const FieldGraphic> FieldMapBuilder::GetGraphic(const MasterReco
                                                                 const std::string& assetName,
                                                                 const std::string& key) {
     const std::int32_t variant = MasterRecord::IntOrZero(&row, 2);
-    std::shared_ptr<const FieldGraphic>& graphic = graphics_[{assetName, variant}];
+    std::shared_ptr<const FieldGraphic>& graphic = t_->graphics[{assetName, variant}];
     if (graphic == nullptr)
         graphic = std::make_shared<const FieldGraphic>(FieldGraphic{row.GetInt(0), assetName, key, variant});
     return graphic;
 }
 
 void FieldMapBuilder::AddUsedAssetName(const std::string& name) {
-    if (std::find(usedAssetNames_.begin(), usedAssetNames_.end(), name) == usedAssetNames_.end())
-        usedAssetNames_.push_back(name);
+    if (std::find(t_->usedAssetNames.begin(), t_->usedAssetNames.end(), name) == t_->usedAssetNames.end())
+        t_->usedAssetNames.push_back(name);
 }
 
 }  // namespace game

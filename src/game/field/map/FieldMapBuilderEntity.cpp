@@ -6,6 +6,7 @@
 
 #include "game/field/map/MapPartRecord.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -14,8 +15,10 @@
 #include "game/core/mapfile/MapLayerNames.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/EncounterGroupRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -23,12 +26,17 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/MapCellLayer.h"
+#include "game/field/map/MapCellTableUtil.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
+#include "game/field/util/FlagPairUtil.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/TaskRunner.h"
 
 namespace game {
 
@@ -37,19 +45,6 @@ namespace {
 const FieldMapBuilder::LayerList* LayersOf(const MapEntityInfo& info) {
     return info.Objects.get();
 }
-
-// The first decoded cell layer of a part, copied (the job's own table), or null.
-std::shared_ptr<MapCellLayer> FirstCellLayer(const MapRootComponent::Cells& cells) {
-    if (cells == nullptr)
-        return nullptr;
-    for (const std::shared_ptr<DecodedMapCell>& cell : *cells)
-        if (const auto* layer = dynamic_cast<const MapCellLayer*>(cell.get()))
-            return std::make_shared<MapCellLayer>(*layer);
-    return nullptr;
-}
-
-// A background job of a new map: its result is stored on the main thread by the step it answers.
-using StoreStep = std::function<void()>;
 
 }  // namespace
 
@@ -155,13 +150,66 @@ void FieldMapBuilder::AddAnimationPlayer(eng::Transform* parent, AnimationList& 
         !component->record->drawFlag)
         return;
     const std::int32_t type = component->data->kind;
-    if (type != 5 && type != 6 && type != 10 && type != 11)
+    eng::GameObject* effect = nullptr;
+    bool followsMotion = false;
+    if (type == 5 || type == 6) {
+        // A character whose row says it does not move gets no effect object; a moving one with motions does.
+        const std::int32_t characterId = type == 5 ? component->record->masterId : component->record->linkId;
+        const CharacterRecord* row = characterId != 0 && MasterData::HasInstance()
+                                         ? MasterData::Instance()->Get<CharacterRecord>(characterId)
+                                         : nullptr;
+        const bool still = row != nullptr && row->GetInt(1) == 0;
+        const auto* visual = component->gameObject()->GetComponent<FieldActorVisual>();
+        if (!still && visual != nullptr && visual->HasMotion())
+            effect = CopyFieldPrefab(RequirePrefab("motion_effect"), parent);
+        followsMotion = true;
+    } else if (type != 10 && type != 11) {
         return;
+    }
+    std::shared_ptr<MapAnimationPlayer> player = CreateAnimationPlayer(parent, effect, component);
+    player->Setup(followsMotion, component->data->durationFrames);
+    players.push_back(std::move(player));
+}
+
+std::shared_ptr<MapAnimationPlayer> FieldMapBuilder::CreateAnimationPlayer(eng::Transform* parent,
+                                                                           eng::GameObject* effect,
+                                                                           MapObjectComponent* component) {
     eng::GameObject* object = eng::GameObject::Create(kAnimationPlayerName);
     object->transform()->SetParent(parent, true);
-    auto player = std::make_shared<MapAnimationPlayer>();
-    player->objects[0] = object;
+    eng::Component* animation = effect != nullptr ? effect->GetComponent<eng::Animator>() : nullptr;
+    auto player = std::make_shared<MapAnimationPlayer>(component, animation, object->transform(), 1);
+    // The effect object goes with the player even when it has no animation component.
+    if (effect != nullptr)
+        player->objects[1] = effect;
+    return player;
+}
+
+void FieldMapBuilder::AddPlainAnimationPlayer(AnimationList& players, MapObjectComponent* component) {
+    std::shared_ptr<MapAnimationPlayer> player = CreateAnimationPlayer(holder_.get(), nullptr, component);
+    player->Setup(true, 0.0f);
     players.push_back(std::move(player));
+}
+
+void FieldMapBuilder::StoreObjectSet(FieldEntity& map, const std::string& key, const LayerList* layers,
+                                     const std::shared_ptr<ComponentList>& components,
+                                     const std::shared_ptr<AnimationList>& players,
+                                     const std::array<float, 4>& loopRect, ComponentList& allComponents,
+                                     EventList& allEntries, EventList& linked) {
+    std::shared_ptr<EventList> entries = CollectEventEntries(layers);
+    if (entries == nullptr)
+        entries = std::make_shared<EventList>();
+    map.AddChildren(key, components);
+    map.SetMapObjects(key, entries);
+    map.SetAnimations(key, players);
+    allComponents.insert(allComponents.end(), components->begin(), components->end());
+    for (const std::shared_ptr<FieldObjectData>& entry : *entries) {
+        allEntries.push_back(entry);
+        if (entry->kind == 18)
+            linked.push_back(entry);
+    }
+    for (const eng::Ref<MapObjectComponent>& component : *components)
+        if (component)
+            component->loopRect = loopRect;
 }
 
 void FieldMapBuilder::BuildMapObjects(const std::string& mapName) {
@@ -183,21 +231,8 @@ void FieldMapBuilder::BuildMapObjects(const std::string& mapName) {
         auto players = std::make_shared<AnimationList>();
         auto components = std::make_shared<ComponentList>(
             BuildLayerObjects(map, *players, parent, LayersOf(info), mesh, flag));
-        std::shared_ptr<EventList> entries = CollectEventEntries(LayersOf(info));
-        if (entries == nullptr)
-            entries = std::make_shared<EventList>();
-        map->AddChildren(key, components);
-        map->SetMapObjects(key, entries);
-        map->SetAnimations(key, players);
-        allComponents.insert(allComponents.end(), components->begin(), components->end());
-        for (const std::shared_ptr<FieldObjectData>& entry : *entries) {
-            allEntries.push_back(entry);
-            if (entry->kind == 18)
-                linked.push_back(entry);
-        }
-        for (const eng::Ref<MapObjectComponent>& component : *components)
-            if (component)
-                component->loopRect = loopRect;
+        StoreObjectSet(*map, key, LayersOf(info), components, players, loopRect, allComponents, allEntries,
+                       linked);
     };
     buildSet(FieldEntity::kDefaultKey, view->objects);
     for (const auto& [key, info] : view->objectsByKey)
@@ -274,8 +309,8 @@ std::shared_ptr<FieldEntity> FieldMapBuilder::CreateMapEntity(const MapLoadReque
     auto* root = instance->GetComponent<MapRootComponent>();
     if (root == nullptr)
         root = instance->AddComponent<MapRootComponent>();
-    const auto it = readyMapViews_.find(request.GetMapName());
-    if (it == readyMapViews_.end())
+    const auto it = t_->readyMapViews.find(request.GetMapName());
+    if (it == t_->readyMapViews.end())
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the map view of '{}' is not loaded", request.GetMapName()));
     auto map = std::make_shared<FieldEntity>(request.GetMapId(), it->second);
@@ -361,9 +396,11 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
     if (view == nullptr)
         throw eng::InvalidOperationException("FieldMapBuilder: a map without its view cannot be finished");
     const std::string name = map->GetMapName().value_or(std::string());
-    if (heldMaps_.contains(name))
+    if (t_->heldMaps.contains(name))
         throw eng::InvalidOperationException(
             fmt::format("FieldMapBuilder: the map '{}' is held already", name));
+    AssignTilesetTexture(map->GetName(), view->tileMap);
+    RegisterTileAssets(*map);
     auto* root = dynamic_cast<MapRootComponent*>(map->GetRootComponent());
     if (root != nullptr)
         root->SetCells(view->collision.Cells, true, nullptr);
@@ -404,7 +441,111 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
             encounters->SetFixedEncounter(
                 EncounterGroup::Build(*group),
                 EncounterAreaInfo{0, map->GetRecord() != nullptr ? map->GetInt7() : 0, 0});
-    heldMaps_[name] = map;
+    t_->heldMaps[name] = map;
+}
+
+eng::Task<FieldMapBuilder::StoreStep> FieldMapBuilder::StartCellTablesJob(
+    const std::shared_ptr<FieldEntity>& map) {
+    const std::shared_ptr<FieldMapView> view = map->GetMapView();
+    // The cell tables are made off the main thread from the view's decoded cells; what they make is stored
+    // on the main thread once the build has seen both jobs end.
+    bool wrapX = false;
+    bool wrapY = false;
+    FlagPairUtil::FromType(map->GetFlipKind(), wrapX, wrapY);
+    return eng::ThreadPool::Run([view, map, wrapX, wrapY]() -> StoreStep {
+        auto collision = MapCellTableUtil::BuildCollisionTable(view->collision, view->area, wrapX, wrapY);
+        auto variable = view->variable.has_value()
+                            ? MapCellTableUtil::BuildVariableTable(*view->variable, view->area, wrapX, wrapY)
+                            : nullptr;
+        auto extra = view->extraMap != nullptr
+                         ? MapCellTableUtil::BuildExtraTable(*view->extraMap, view->area, wrapX, wrapY)
+                         : nullptr;
+        return [map, collision, variable, extra] {
+            map->collisionCells = collision;
+            map->variableCells = variable;
+            map->extraCells = extra;
+        };
+    });
+}
+
+eng::Task<FieldMapBuilder::StoreStep> FieldMapBuilder::StartEncounterGridJob(
+    const std::shared_ptr<FieldEntity>& map) {
+    const std::shared_ptr<FieldMapView> view = map->GetMapView();
+    // The encounter grid is made off the main thread from the remap part and the encounter records.
+    return eng::ThreadPool::Run([view, map]() -> StoreStep {
+        if (!view->remap.has_value())
+            return nullptr;
+        auto grid = std::make_shared<EncounterGrid>();
+        const MapDocument* remap = view->remap->CollisionMap.get();
+        if (remap != nullptr && !remap->layers.empty()) {
+            grid->SetCellValues(std::make_shared<std::vector<std::int32_t>>(remap->layers.front().data));
+            grid->SetSize(view->area.width, view->area.height);
+        }
+        BuildCellEncounterTable(*grid, view->record.get(), [&grid](auto groups, auto areas) {
+            grid->SetDefaults(std::move(groups), std::move(areas));
+        });
+        for (const auto& entry : view->recordsByKey) {
+            const auto& key = entry.first;
+            BuildCellEncounterTable(*grid, entry.second.get(), [&grid, &key](auto groups, auto areas) {
+                grid->AddVariantGroups(key, std::move(groups));
+                grid->AddVariantAreas(key, std::move(areas));
+            });
+        }
+        return [map, grid] {
+            if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get())) {
+                encounters->SetGrid(grid);
+                grid->SelectVariant(nullptr);
+            }
+        };
+    });
+}
+
+bool FieldMapBuilder::StoreJobResults(const std::shared_ptr<FieldEntity>& map, const std::string& mapName,
+                                      std::vector<eng::Task<StoreStep>>& jobs, std::string failure) {
+    for (const eng::Task<StoreStep>& job : jobs) {
+        if (!failure.empty())
+            break;
+        try {
+            if (const StoreStep& store = job.Result())
+                store();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    jobs.clear();
+    if (!failure.empty()) {
+        // No half-built map stays: it is neither held nor current, and the current map stays current.
+        buildError_ = fmt::format("FieldMapBuilder: the map '{}' was not built: {}", mapName, failure);
+        eng::Debug::LogError(buildError_);
+        t_->heldMaps.erase(mapName);
+        eng::GameObject* root = map->GetRootObject();
+        map->Destroy();
+        if (root != nullptr)
+            eng::Object::Destroy(root);
+        return false;
+    }
+    if (variantTable.has_value()) {
+        map->SetExtraTable(*variantTable);
+        variantTable.reset();
+    }
+    return true;
+}
+
+namespace {
+
+bool AllCompleted(const std::vector<eng::Task<FieldMapBuilder::StoreStep>>& jobs) {
+    return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job.IsCompleted(); });
+}
+
+}  // namespace
+
+std::shared_ptr<FieldEntity> FieldMapBuilder::StartNewMap(const MapLoadRequest& request,
+                                                          std::vector<eng::Task<StoreStep>>& jobs) {
+    std::shared_ptr<FieldEntity> map = CreateMapEntity(request);
+    jobs.push_back(StartEncounterGridJob(map));
+    jobs.push_back(StartCellTablesJob(map));
+    FinishMapEntity(map, request);
+    return map;
 }
 
 eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadRequest> request) {
@@ -412,97 +553,117 @@ eng::Routine FieldMapBuilder::BuildMapCoroutine(std::shared_ptr<const MapLoadReq
     while (!IsMapViewLoaded(mapName))
         co_yield nullptr;
     buildError_.clear();
-    if (GetHeldMap(mapName) == nullptr) {
-        std::shared_ptr<FieldEntity> map = CreateMapEntity(*request);
-        const std::shared_ptr<FieldMapView> view = map->GetMapView();
-        bool wrapX = false;
-        bool wrapY = false;
-        map->GetFlip(wrapX, wrapY);
-        // The cell tables are made off the main thread from the view's decoded cells; what they make is
-        // stored on the main thread once both jobs have ended.
-        const std::int32_t wrapMode = map->GetFlipKind();
-        eng::Task<StoreStep> cellJob = eng::ThreadPool::Run([view, map, wrapMode]() -> StoreStep {
-            // The tables come from the parts' documents (their decoded cells when the load decoded them).
-            const auto decode = [&](const MapCollisionInfo& part, bool variablePart) {
-                if (part.Cells != nullptr || part.CollisionMap == nullptr)
-                    return FirstCellLayer(part.Cells);
-                MapDecoders::CellArray cells =
-                    variablePart ? MapDecoders::DecodeVariableCells(*part.CollisionMap, wrapMode, view->area)
-                                 : MapDecoders::DecodeCollision(*part.CollisionMap, wrapMode, view->area);
-                return FirstCellLayer(cells);
-            };
-            auto collision = decode(view->collision, false);
-            auto variable = view->variable.has_value() ? decode(*view->variable, true) : nullptr;
-            return [map, collision, variable] {
-                map->collisionCells = collision;
-                map->variableCells = variable;
-            };
-        });
-        // The encounter grid is made off the main thread from the remap part and the encounter records.
-        eng::Task<StoreStep> gridJob = eng::ThreadPool::Run([view, map]() -> StoreStep {
-            if (!view->remap.has_value())
-                return nullptr;
-            auto grid = std::make_shared<EncounterGrid>();
-            const MapDocument* remap = view->remap->CollisionMap.get();
-            if (remap != nullptr && !remap->layers.empty()) {
-                grid->SetCellValues(std::make_shared<std::vector<std::int32_t>>(remap->layers.front().data));
-                grid->SetSize(view->area.width, view->area.height);
-            }
-            BuildCellEncounterTable(*grid, view->record.get(), [&grid](auto groups, auto areas) {
-                grid->SetDefaults(std::move(groups), std::move(areas));
-            });
-            for (const auto& entry : view->recordsByKey) {
-                const auto& key = entry.first;
-                BuildCellEncounterTable(*grid, entry.second.get(), [&grid, &key](auto groups, auto areas) {
-                    grid->AddVariantGroups(key, std::move(groups));
-                    grid->AddVariantAreas(key, std::move(areas));
-                });
-            }
-            return [map, grid] {
-                if (auto* encounters = dynamic_cast<EncounterMap*>(map->tileGrid.get())) {
-                    encounters->SetGrid(grid);
-                    grid->SelectVariant(nullptr);
-                }
-            };
-        });
-        FinishMapEntity(map, *request);
+    materialRegistry_->ResetShared();
+    materialRegistry_->SelectMap(request->GetMapId());
+    if (FieldEntity* held = GetHeldMap(mapName)) {
+        AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
+        RegisterTileAssets(*held);
+    } else {
+        std::vector<eng::Task<StoreStep>> jobs;
+        std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
         std::string failure;
         try {
             BuildMapObjects(mapName);
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        while (!cellJob.IsCompleted() || !gridJob.IsCompleted())
+        while (!AllCompleted(jobs))
             co_yield nullptr;
-        for (const eng::Task<StoreStep>* job : {&cellJob, &gridJob}) {
-            if (!failure.empty())
-                break;
-            try {
-                if (const StoreStep& store = job->Result())
-                    store();
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
-        }
-        if (!failure.empty()) {
-            // No half-built map stays: it is neither held nor current, and the current map stays current.
-            buildError_ = fmt::format("FieldMapBuilder: the map '{}' was not built: {}", mapName, failure);
-            eng::Debug::LogError(buildError_);
-            heldMaps_.erase(mapName);
-            eng::GameObject* root = map->GetRootObject();
-            map->Destroy();
-            if (root != nullptr)
-                eng::Object::Destroy(root);
+        if (!StoreJobResults(map, mapName, jobs, failure))
             co_return;
-        }
-        if (variantTable.has_value()) {
-            map->SetExtraTable(*variantTable);
-            variantTable.reset();
-        }
     }
     FieldEntity* held = GetHeldMap(mapName);
     RefreshEntityLayers(*held);
     ActivateMap(mapName);
+}
+
+eng::Routine FieldMapBuilder::BuildMapEntityStaged(std::shared_ptr<const MapLoadRequest> request) {
+    co_yield nullptr;
+    const std::string mapName = request->GetMapName();
+    while (!IsMapViewLoaded(mapName))
+        co_yield nullptr;
+    buildError_.clear();
+    if (FieldEntity* held = GetHeldMap(mapName)) {
+        AssignTilesetTexture(held->GetName(), held->GetMapView()->tileMap);
+        co_return;
+    }
+    std::vector<eng::Task<StoreStep>> jobs;
+    std::shared_ptr<FieldEntity> map = StartNewMap(*request, jobs);
+    std::string failure;
+    try {
+        // The staged layer build runs to its end within this frame, as the only task of its own runner.
+        TaskRunner runner(TaskRunner::kSequential);
+        runner.Add(CoroutineTask::Create(BuildMapObjectsStaged(mapName)));
+        runner.Start();
+        while (runner.GetActiveCount() > 0)
+            runner.Update();
+        runner.Dispose();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    while (!AllCompleted(jobs))
+        co_yield nullptr;
+    StoreJobResults(map, mapName, jobs, failure);
+}
+
+bool FieldMapBuilder::WaitsBeforeRecord(const MapObjectDef&) {
+    return false;
+}
+
+eng::Routine FieldMapBuilder::BuildObjectsStaged(FieldEntity* map, const LayerList* layers,
+                                                 std::shared_ptr<ComponentList> components,
+                                                 std::shared_ptr<AnimationList> players) {
+    if (layers == nullptr)
+        co_return;
+    eng::GameObject* parent = map->GetRootObject();
+    const MapTileGrid* mesh = map->GetMapView()->tileMap.TileMesh.get();
+    const bool flag = map->IsLinkedValueZero();
+    for (const std::shared_ptr<DecodedMapObject>& decoded : *layers) {
+        const auto* layer = dynamic_cast<const MapObjectLayer*>(decoded.get());
+        if (layer == nullptr)
+            continue;
+        for (const std::shared_ptr<MapObjectDef>& record : layer->objects) {
+            if (record != nullptr && WaitsBeforeRecord(*record))
+                co_yield nullptr;
+            MapObjectComponent* built = BuildObjects(map, *components, record, parent, layer, mesh, flag);
+            AddAnimationPlayer(parent->transform(), *players, built);
+            co_yield nullptr;
+        }
+    }
+}
+
+eng::Routine FieldMapBuilder::BuildMapObjectsStaged(std::string mapName) {
+    FieldEntity* map = GetHeldMap(mapName);
+    if (map == nullptr || map->GetMapView() == nullptr || map->GetMapView()->tileMap.TileMap == nullptr)
+        co_return;
+    const std::shared_ptr<FieldMapView> view = map->GetMapView();
+    const std::array<float, 4> loopRect = LoopRectOf(*map);
+    ComponentList allComponents;
+    EventList allEntries;
+    EventList linked;
+    std::vector<std::pair<std::string, const MapEntityInfo*>> sets{
+        {FieldEntity::kDefaultKey, &view->objects}};
+    for (const auto& [key, info] : view->objectsByKey)
+        sets.emplace_back(key, &info);
+    for (const auto& [key, info] : sets) {
+        auto components = std::make_shared<ComponentList>();
+        auto players = std::make_shared<AnimationList>();
+        TaskRunner runner(TaskRunner::kSequential);
+        runner.Add(CoroutineTask::Create(BuildObjectsStaged(map, LayersOf(*info), components, players)));
+        runner.Start();
+        while (runner.GetActiveCount() > 0) {
+            co_yield nullptr;
+            runner.Update();
+        }
+        runner.Dispose();
+        StoreObjectSet(*map, key, LayersOf(*info), components, players, loopRect, allComponents, allEntries,
+                       linked);
+    }
+    for (const auto& [key, info] : view->objectsByKey)
+        AssignLinkedLayers(linked, LayersOf(info));
+    AssignLinkedLayers(linked, LayersOf(view->objects));
+    map->mapObjectControllers = std::make_shared<std::vector<std::shared_ptr<MapEntityPart>>>(
+        BuildMapObjectControllers(*map, allEntries, allComponents));
 }
 
 }  // namespace game

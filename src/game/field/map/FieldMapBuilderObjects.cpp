@@ -207,7 +207,7 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
         FieldCharacterObject* character = GetCharacterObject(row, group, name);
         if (character == nullptr)
             return nullptr;
-        return characterCache_.at(group).at(row.GetInt(1));
+        return t_->characterCache.at(group).at(row.GetInt(1));
     };
     const MapObjectViewRecord view = MapObjectViewRecord::From(*record);
     switch (type) {

@@ -4,13 +4,21 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SpriteSetting.h"
+#include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/map/MapMaterialRegistry.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/assets/AssetLoader.h"
@@ -31,9 +39,25 @@ constexpr const char* kMotionEffect = "motion_effect";
 constexpr const char* kSecondEffect = "second_effect";
 constexpr const char* kActorView = "actor_view";
 
+// The render effects' names in the render-effect group, A to D.
+constexpr const char* kRenderEffects[] = {"render_effect_a", "render_effect_b", "render_effect_c",
+                                          "render_effect_d"};
+
 // The map object types that have a prefab of their own.
 constexpr std::int32_t kPrefabTypes[] = {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11,
                                          12, 13, 14, 15, 16, 19, 24, 25, 26, 28, 30};
+
+// The map material registry's shaders, objects and textures in the map group, and its tile textures.
+constexpr const char* kMapShaders[] = {"Field/MapLayer", "Field/MapLayerOverlay", "Field/MapImageLayer"};
+constexpr const char* kMapMaterialName = "map_material";
+constexpr const char* kMapLayerName = "map_layer";
+constexpr const char* kDefaultTextureName = "map_default_texture";
+constexpr const char* kSecondTextureName = "map_second_texture";
+constexpr const char* kTileTexturePrefix = "tile_texture_";
+constexpr std::int32_t kTileTextureCount = 8;
+// The camera set's two assets: a shader of the camera list's group and one of the map group.
+constexpr const char* kCameraShaderName = "camera_shader";
+constexpr const char* kCameraMapAssetName = "camera_map";
 
 std::string TypePrefabName(std::int32_t type) {
     return fmt::format("map_object_{}", type);
@@ -54,6 +78,12 @@ FieldActor* AsMember(FieldActor* actor) {
     if (actor != nullptr)
         FieldObjectMember::Ensure(*actor);
     return actor;
+}
+
+// A factory's new actor, told it was created.
+FieldActor* Created(FieldActor* actor) {
+    actor->OnCreated();
+    return AsMember(actor);
 }
 
 }  // namespace
@@ -88,14 +118,37 @@ void FieldMapBuilder::MoveParkingObject(eng::Transform* parent) {
     parkingObject_->transform()->set_localPosition(kParkingPosition);
 }
 
+void FieldMapBuilder::FillMaterialRegistry() {
+    MapMaterialRegistry& registry = *materialRegistry_;
+    std::weak_ptr<FieldActorViewPool> pool = actorViewPool_;
+    registry.onRefreshViews = [pool](bool keepOthers) {
+        if (auto views = pool.lock())
+            views->RefreshVisible(keepOthers);
+    };
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        const std::string name = fmt::format("{}_{}", kMapMaterialName, slot);
+        registry.SetMaterial(slot, eng::Material::Create(kMapShaders[slot], name));
+        registry.SetObject(
+            slot, GetRegistryAsset<eng::GameObject>(kMapGroup, fmt::format("{}_{}", kMapLayerName, slot)));
+    }
+    for (const char* name : {kDefaultTextureName, kSecondTextureName})
+        if (auto* texture = GetRegistryAsset<eng::Texture2D>(kMapGroup, name)) {
+            if (name == kDefaultTextureName)
+                registry.SetDefaultTexture(texture);
+            registry.AddSharedTexture(name, texture);
+        }
+    for (std::int32_t i = 1; i <= kTileTextureCount; ++i) {
+        const std::string name = fmt::format("{}{}", kTileTexturePrefix, i);
+        if (auto* texture = GetRegistryAsset<eng::Texture2D>(kTileTextureGroup, name))
+            registry.AddTileTexture(name, texture);
+    }
+}
+
 void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects) {
     spriteEffects_ = std::move(spriteEffects);
-    const auto take = [](const std::string& group, const std::string& name) -> eng::GameObject* {
-        if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
-            !ObjectRegistry::Instance().Contains(group, name) ||
-            !AssetLoader::Instance()->IsLoadedByName(group, name))
-            return nullptr;
-        return AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
+    resourceCatalog_ = spriteEffects_ != nullptr ? spriteEffects_->GetCatalog() : nullptr;
+    const auto take = [](const std::string& group, const std::string& name) {
+        return GetRegistryAsset<eng::GameObject>(group, name);
     };
     prefabs_.cursorActor = take(kPrefabGroup, kCursorActor);
     prefabs_.actor = take(kPrefabGroup, kActor);
@@ -108,10 +161,53 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
             prefabs_.byType[type] = prefab;
     prefabs_.motionEffect = take(kEffectGroup, kMotionEffect);
     prefabs_.secondEffect = take(kEffectGroup, kSecondEffect);
+    for (const std::size_t index : {0u, 3u, 1u, 2u})
+        prefabs_.renderEffects[index] = take(kRenderEffectGroup, kRenderEffects[index]);
     prefabs_.mapRoot = take(kMapGroup, kMapRoot);
     if (prefabs_.actorView && poolParent)
         actorViewPool_->Init(prefabs_.actorView.get(), poolParent.get());
+    FillMaterialRegistry();
+    ConfigureCameraSet();
     FieldSpriteEffectManager::BuildExtraTables();
+}
+
+void FieldMapBuilder::ConfigureCameraSet() {
+    const std::optional<FieldMapSeams::CameraList> list = FieldMapSeams::Current().cameraList();
+    FieldCameraSet* cameras = FieldMapSeams::Current().cameraSet();
+    if (!list.has_value() || cameras == nullptr)
+        return;
+    for (const FieldMapSeams::CameraEntry& entry : list->entries) {
+        FieldCameraSet::AssetTriple assets;
+        for (std::size_t i = 0; i < assets.size(); ++i)
+            assets[i] = GetRegistryAsset<eng::Object>(list->group, entry.assetNames[i]);
+        cameras->RegisterAssets(entry.key, assets);
+        if (entry.characterId <= 0)
+            continue;
+        const CharacterRecord* row = MasterData::HasInstance()
+                                         ? MasterData::Instance()->Get<CharacterRecord>(entry.characterId)
+                                         : nullptr;
+        if (row == nullptr)
+            throw eng::KeyNotFoundException(
+                fmt::format("FieldMapBuilder: camera '{}' names character {}, which has no row", entry.key,
+                            entry.characterId));
+        const std::string& viewKey = row->GetNameKey();
+        if (!actorViewPool_->HasSource(viewKey)) {
+            eng::Object* source = GetRegistryAsset<eng::Object>(viewKey, kAnimationAssetName);
+            if (source == nullptr)
+                throw eng::InvalidOperationException(
+                    fmt::format("FieldMapBuilder: the actor view model of '{}' (camera '{}') is not loaded",
+                                viewKey, entry.key));
+            actorViewPool_->RegisterSource(viewKey, source);
+        }
+        cameras->RegisterView(entry.key, GetActorView(viewKey, false, false, 1));
+    }
+    cameras->SetAssets(GetRegistryAsset<eng::Object>(list->group, kCameraShaderName),
+                       GetRegistryAsset<eng::Object>(kMapGroup, kCameraMapAssetName));
+    if (!list->entries.empty()) {
+        cameras->SetTarget(list->entries.front().key);
+        cameras->ApplyTargetBounds(list->entries.front().key);
+    }
+    cameras->FinishSetUp();
 }
 
 eng::GameObject* FieldMapBuilder::RequirePrefab(const std::string& role) const {
@@ -148,15 +244,15 @@ eng::GameObject* FieldMapBuilder::InstantiateParked(eng::GameObject* prefab) {
 }
 
 FieldActor* FieldMapBuilder::CreateActorObject() {
-    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kActor)), kActor));
+    return Created(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kActor)), kActor));
 }
 
 FieldActor* FieldMapBuilder::CreateFactoryAObject() {
-    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryA)), kFactoryA));
+    return Created(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryA)), kFactoryA));
 }
 
 FieldActor* FieldMapBuilder::CreateFactoryBObject() {
-    return AsMember(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryB)), kFactoryB));
+    return Created(RequireComponent<FieldActor>(InstantiateParked(RequirePrefab(kFactoryB)), kFactoryB));
 }
 
 MapObjectComponent* FieldMapBuilder::CreateType5Object() {
@@ -180,7 +276,32 @@ FieldActor* FieldMapBuilder::CreateCursorActor() {
     if (!holder_)
         throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
     eng::GameObject* instance = CopyFieldPrefab(RequirePrefab(kCursorActor), holder_.get());
-    return AsMember(RequireComponent<FieldActor>(instance, kCursorActor));
+    return Created(RequireComponent<FieldActor>(instance, kCursorActor));
+}
+
+MapRenderEffect* FieldMapBuilder::CreateRenderEffect(std::size_t index) {
+    if (!prefabs_.renderEffects[index])
+        throw eng::InvalidOperationException(
+            fmt::format("FieldMapBuilder: the builder has no '{}' prefab", kRenderEffects[index]));
+    if (!holder_)
+        throw eng::InvalidOperationException("FieldMapBuilder: objects are made only once a holder is set");
+    return MapRenderEffect::Create(prefabs_.renderEffects[index].get(), holder_.get());
+}
+
+MapRenderEffect* FieldMapBuilder::CreateRenderEffectA() {
+    return CreateRenderEffect(0);
+}
+
+MapRenderEffect* FieldMapBuilder::CreateRenderEffectB() {
+    return CreateRenderEffect(1);
+}
+
+MapRenderEffect* FieldMapBuilder::CreateRenderEffectC() {
+    return CreateRenderEffect(2);
+}
+
+MapRenderEffect* FieldMapBuilder::CreateRenderEffectD() {
+    return CreateRenderEffect(3);
 }
 
 MapObjectComponent* FieldMapBuilder::CreateMarkerObject(eng::GameObject* parent) {

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class FieldCameraSet;
+
 // What the field's map code calls that is not built yet: the field object loading service (its own assets,
 // loaded after the field's asset groups), the configuration's field asset lists and the common-object rows.
 // The defaults: nothing to load, loaded at once, empty lists. Main thread only.
@@ -57,6 +59,25 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     // encounter rules give its row, in order. None by default.
     using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
     std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
+    // The actor view key of a tile animation id (string column 0 of its animation row); none (no such row)
+    // by default.
+    std::function<std::optional<std::string>(std::int32_t)> animationViewKey = [](std::int32_t) {
+        return std::optional<std::string>();
+    };
+    // The run's camera list: its asset group and, per camera, its key, the names of its three assets in that
+    // group and the character row whose actor view it shows (0: none); and the camera manager's field camera
+    // set the builder configures from it. None of either by default.
+    struct CameraEntry {
+        std::string key;
+        std::array<std::string, 3> assetNames;
+        std::int32_t characterId = 0;
+    };
+    struct CameraList {
+        std::string group;
+        std::vector<CameraEntry> entries;
+    };
+    std::function<std::optional<CameraList>()> cameraList = [] { return std::optional<CameraList>(); };
+    std::function<FieldCameraSet*()> cameraSet = [] { return static_cast<FieldCameraSet*>(nullptr); };
     // The encounter level of the run's area list for a map id; none (the level is then 1) by default.
     std::function<std::optional<std::int32_t>(std::int32_t)> encounterLevel = [](std::int32_t) {
         return std::optional<std::int32_t>();

@@ -7,6 +7,7 @@
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
 
 namespace game {
@@ -25,6 +26,11 @@ void RegisterCopiers() {
         RegisterPlain<MapRootComponent>();
         RegisterPlain<MapObjectComponent>();
         RegisterPlain<ColliderMapObject>();
+        eng::ComponentCopiers::Register<MapRenderEffect>(
+            [](const MapRenderEffect& original, MapRenderEffect& copy) {
+                copy.kind = original.kind;
+                copy.set_enabled(original.enabled());
+            });
         // An actor's set-up references point into its own hierarchy: at their copies in the copy.
         eng::ComponentCopiers::Register<FieldProxyActor>(
             [](const FieldProxyActor& original, FieldProxyActor& copy) {

@@ -64,6 +64,10 @@ public:
     // The sprite effects the field's start-up walks, in order; none so far.
     const std::vector<SpriteEffectEntry>& GetSpriteEffectEntries() const { return spriteEffects_; }
 
+    // The named assets the field's resource catalogue offers its builders (by key); empty until its owner
+    // fills it.
+    using NamedAssets = std::map<std::string, eng::Ref<eng::Object>>;
+    const std::shared_ptr<NamedAssets>& GetCatalog() const { return catalog_; }
     static void BuildExtraTables();
     static void UnloadExtra();
     template <class T>
@@ -82,6 +86,7 @@ public:
     }
 
 private:
+    std::shared_ptr<NamedAssets> catalog_ = std::make_shared<NamedAssets>();
     static eng::Object* Find(const ExtraTable* table, const std::string& group, const std::string& name);
     static std::unique_ptr<ExtraTable>& ExtraA();
     static std::unique_ptr<ExtraTable>& ExtraB();

@@ -9,6 +9,8 @@ namespace game {
 
 // An asset of a map group that the builder requests as soon as the group's catalogue is ready.
 struct MapCatalogAsset {
+    // The type of an asset that loads as a texture; any other type loads as a text.
+    static constexpr const char* kTextureType = "texture";
     std::string type;
     std::string name;
 

@@ -143,6 +143,8 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
             entry.kind = 1;
             entry.layer = MapLayerNames::SortingLayerOf(layer.name);
             entry.textureA = FileNameOf(layer.image);
+            entry.settings = std::make_shared<MapTileEntrySettings>();
+            PropertyApplier::Apply(*entry.settings, layer.properties);
             grid->entries.push_back(std::move(entry));
         } else if (IsObjectLayer(layer)) {
             for (const MapObjectRecord& object : layer.objects) {
@@ -160,6 +162,9 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
     }
     if (!document.backgroundcolor.empty())
         grid->color = PropertyApplier::ParseColor(document.backgroundcolor);
+    for (const MapProperty& property : document.properties)
+        if (property.name == "extraAssets")
+            grid->extraAssets = SplitNames(property.value);
     return grid;
 }
 
@@ -223,6 +228,18 @@ bool MapDecoders::FindArea(const MapDocument& objectDocument, MapRect& area) {
         }
     }
     return false;
+}
+
+std::vector<std::string> MapDecoders::SplitNames(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start)
+            names.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
 }
 
 }  // namespace game

@@ -48,6 +48,8 @@ public:
     // When an object of the document has type 27: area = its pixel rectangle / 16; true. Otherwise false
     // and the area is left as it is.
     static bool FindArea(const MapDocument& objectDocument, MapRect& area);
+    // The non-empty items of a comma-separated list, in order.
+    static std::vector<std::string> SplitNames(const std::string& list);
 };
 
 }  // namespace game

@@ -6,9 +6,12 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/mapfile/MapDocument.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileMapDocument.h"
@@ -24,12 +27,14 @@
 #include "game/field/map/MapCollisionInfo.h"
 #include "game/field/map/MapDecoders.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectController.h"
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/WalkerData.h"
+#include "game/system/assets/AssetLoader.h"
 
 namespace {
 
@@ -104,7 +109,62 @@ protected:
         return record;
     }
 
+    // A map of the road's id whose view has image layers of the names, each with an entry and its settings.
+    static std::shared_ptr<FieldEntity> ImageLayerMap(
+        const std::vector<std::pair<std::string, game::MapTileEntrySettings>>& layers) {
+        auto view = std::make_shared<game::FieldMapView>("location.images");
+        view->tileMap.TileMap = std::make_shared<game::TileMapDocument>();
+        view->tileMap.TileMesh = std::make_shared<game::MapTileGrid>();
+        for (const auto& [name, settings] : layers) {
+            game::MapLayerRecord layer;
+            layer.type = game::MapLayerRecord::kImageLayerType;
+            layer.name = name;
+            layer.image = "pictures/" + name + ".png";
+            view->tileMap.TileMap->layers.push_back(layer);
+            game::MapTileEntry entry;
+            entry.name = name;
+            entry.kind = 1;
+            entry.settings = std::make_shared<game::MapTileEntrySettings>(settings);
+            view->tileMap.TileMesh->entries.push_back(entry);
+        }
+        return std::make_shared<FieldEntity>(2, view);
+    }
+
+    // Loads the asset at the address through the asset loader.
+    template <class T>
+    T* Loaded(const std::string& address) {
+        game::AssetLoader::Instance()->LoadAs<T>(address);
+        EXPECT_TRUE(host.RunUntil([&] { return game::AssetLoader::Instance()->IsLoaded(address); }, 20))
+            << address;
+        return game::AssetLoader::Instance()->Get<T>(address);
+    }
+
+    static std::string Failure(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+
     std::shared_ptr<FieldMapBuilder> builder;
+};
+
+// A builder of another subsystem: it shares the loader's builder's tables and builds in stages, waiting a
+// frame before every record it is asked about.
+class StagedBuilder : public FieldMapBuilder {
+public:
+    explicit StagedBuilder(const FieldMapBuilder& owner) { CopyShared(owner); }
+    ~StagedBuilder() override { DetachShared(); }
+    void Detach() { DetachShared(); }
+    int asked = 0;
+
+protected:
+    bool WaitsBeforeRecord(const MapObjectDef&) override {
+        ++asked;
+        return true;
+    }
 };
 
 TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCells) {
@@ -337,6 +397,141 @@ TEST_F(FieldMapBuilderEntityTest, AMapWithAnOverlayGetsItsEncounterAreaAtTheLeve
     }
     ASSERT_TRUE(LoadAndBuild(2));
     EXPECT_EQ(builder->GetHeldMap(kRoad)->encounterArea, nullptr) << "no overlay part";
+}
+
+TEST_F(FieldMapBuilderEntityTest, ABuiltMapTakesItsTilesetTextureAndTheRegistryKeepsItsMapUntilItGoes) {
+    ASSERT_TRUE(LoadAndBuild(2)) << loader().GetFailure();
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << builder->GetBuildError();
+    const auto& mesh = road->GetMapView()->tileMap.TileMesh;
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_TRUE(mesh->texture) << "the road's group loads its terrain texture";
+    EXPECT_EQ(mesh->texture->name(), "terrain");
+    EXPECT_NE(dynamic_cast<eng::Texture2D*>(mesh->texture.get()), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "tileset texture"), 0u);
+    game::MapMaterialRegistry& registry = builder->GetMaterialRegistry();
+    EXPECT_EQ(registry.GetCurrentMapId(), 2);
+    EXPECT_TRUE(registry.HasMapTable(2));
+
+    builder->ReleaseCurrentMap(false);
+    EXPECT_FALSE(registry.HasMapTable(2)) << "a destroyed map's textures are forgotten";
+    builder->Dispose();
+    EXPECT_EQ(registry.GetCurrentMapId(), std::nullopt) << "released with the builder";
+}
+
+TEST_F(FieldMapBuilderEntityTest, ImageLayersAskForTheirPicturesListsPairsAndActorViews) {
+    game::FieldMapSeams::Current().animationViewKey = [](std::int32_t id) {
+        return id == 7 ? std::optional<std::string>("hero_views") : std::nullopt;
+    };
+    game::MapTileEntrySettings pictures;
+    pictures.group = "field_common";
+    pictures.images = "balloon.png,,shadow";
+    pictures.pairedGroup = "field_common";
+    pictures.pairedName = "ripple";
+    game::MapTileEntrySettings animated;
+    animated.animationId = 7;
+    std::shared_ptr<FieldEntity> map = ImageLayerMap({{"marker", pictures}, {"sky", animated}});
+    const std::size_t before = builder->PendingInitCount();
+    builder->QueueMapObjectAssetsOf(*map->GetMapView());
+    const auto& names = builder->GetLoadedAssetNames();
+    ASSERT_TRUE(names.contains("field_common"));
+    EXPECT_EQ(names.at("field_common"), (std::vector<std::string>{"marker", "balloon", "shadow", "ripple"}));
+    EXPECT_EQ(builder->GetActorViewGroups(), std::vector<std::string>{"hero_views"});
+    EXPECT_EQ(builder->PendingInitCount(), before + 5u);
+
+    // The tile mesh's extra assets come from the extra group, each recorded for release.
+    map->GetMapView()->tileMap.TileMesh->extraAssets = {"glow", "mist"};
+    builder->QueueMapExtraAssetsOf(*map->GetMapView());
+    EXPECT_EQ(builder->GetLoadedAssetNames().at(FieldMapBuilder::kExtraAssetGroup),
+              (std::vector<std::string>{"glow", "mist"}));
+
+    // A layer without its entry settings, and an animation without its row, are named.
+    map->GetMapView()->tileMap.TileMesh->entries[0].settings = nullptr;
+    EXPECT_NE(Failure([&] { builder->QueueMapObjectAssetsOf(*map->GetMapView()); }).find("'marker'"),
+              std::string::npos);
+    animated.animationId = 9;
+    std::shared_ptr<FieldEntity> unknown = ImageLayerMap({{"sky", animated}});
+    EXPECT_NE(Failure([&] { builder->QueueMapObjectAssetsOf(*unknown->GetMapView()); }).find("animation 9"),
+              std::string::npos);
+}
+
+TEST_F(FieldMapBuilderEntityTest, ImageLayersRegisterTheirPicturesMapTexturesAndPairedAssets) {
+    game::MapMaterialRegistry& registry = builder->GetMaterialRegistry();
+    registry.SelectMap(2);
+    auto* first = eng::Texture2D::Create(4, 4, "tile_texture_1");
+    auto* second = eng::Texture2D::Create(4, 4, "tile_texture_2");
+    registry.AddTileTexture("tile_texture_1", first);
+    registry.AddTileTexture("tile_texture_2", second);
+    // The road's group gives the picture (its terrain texture) and the paired asset (its encounter record).
+    eng::Texture2D* terrain = Loaded<eng::Texture2D>("maps/mistwood_road/terrain");
+    eng::TextAsset* encounter = Loaded<eng::TextAsset>("maps/mistwood_road/encounter");
+    ASSERT_NE(terrain, nullptr);
+    ASSERT_NE(encounter, nullptr);
+    game::MapTileEntrySettings settings;
+    settings.group = "mistwood_road";
+    settings.mode = 1;
+    settings.mapTextureA = "tile_texture_1";
+    settings.mapTextureB = "tile_texture_2";
+    settings.pairedGroup = "mistwood_road";
+    settings.pairedName = "encounter";
+    std::shared_ptr<FieldEntity> map = ImageLayerMap({{"terrain", settings}});
+    builder->RegisterTileAssets(*map);
+    EXPECT_EQ(registry.GetImage("pictures/terrain.png"), terrain);
+    EXPECT_EQ(registry.GetMapTexture(2, "terrain"), second) << "the second texture replaces the first";
+    EXPECT_EQ(registry.GetPairedAsset("encounter"), encounter);
+
+    // The layer material shows the map's texture of the layer.
+    registry.SetMaterial(2, eng::Material::Create("Field/MapImageLayer"));
+    builder->RegisterTileLayerGrids(map->GetMapView()->tileMap);
+    EXPECT_EQ(registry.GetMaterial(2)->GetTexture(game::MapMaterialRegistry::kTextureProperty), second);
+
+    // A paired asset that is not loaded is named, and so is a layer without its entry.
+    settings.pairedName = "balloon";
+    std::shared_ptr<FieldEntity> unloaded = ImageLayerMap({{"terrain", settings}});
+    EXPECT_NE(Failure([&] { builder->RegisterTileAssets(*unloaded); }).find("'balloon'"), std::string::npos);
+    unloaded->GetMapView()->tileMap.TileMesh->entries.clear();
+    EXPECT_NE(Failure([&] { builder->RegisterTileAssets(*unloaded); }).find("'terrain'"), std::string::npos);
+}
+
+TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForItsOwnerWithoutActivatingIt) {
+    loader().Load(RequestFor(2), false);
+    ASSERT_TRUE(host.RunUntil(
+        [this] {
+            loader().Update();
+            return loader().IsLoadDone();
+        },
+        2000));
+    ASSERT_FALSE(loader().HasFailed()) << loader().GetFailure();
+    std::shared_ptr<const MapLoadRequest> request = loader().GetRequest();
+    loader().Finish();
+    builder->variantTable = std::map<std::int32_t, std::int32_t>{{4, 20}};
+
+    auto staged = std::make_unique<StagedBuilder>(*builder);
+    EXPECT_TRUE(staged->variantTable.has_value() && staged->variantTable->empty())
+        << "its own variant selection, not the owner's";
+    staged->variantTable = std::map<std::int32_t, std::int32_t>{{4, 30}};
+    eng::Routine build = staged->BuildMapEntityStaged(request);
+    ASSERT_TRUE(build.MoveNext()) << "a frame first";
+    EXPECT_EQ(staged->GetHeldMap(kRoad), nullptr);
+    ASSERT_TRUE(host.RunUntil([&build] { return !build.MoveNext(); }, 200));
+
+    FieldEntity* road = builder->GetHeldMap(kRoad);
+    ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
+    EXPECT_EQ(staged->GetHeldMap(kRoad), road);
+    EXPECT_EQ(road->GetChildren()->size(), 4u);
+    EXPECT_EQ(staged->asked, 4) << "asked once before every record";
+    EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
+    EXPECT_FALSE(road->GetRootObject()->activeSelf());
+    EXPECT_NE(road->collisionCells, nullptr);
+    EXPECT_EQ(road->GetExtraTable(), (std::map<std::int32_t, std::int32_t>{{4, 30}}));
+    EXPECT_EQ(builder->variantTable, (std::map<std::int32_t, std::int32_t>{{4, 20}})) << "the owner's stays";
+
+    // Given back, the tables stay with their owner; the sharing builder's teardown touches nothing.
+    staged->Detach();
+    staged->Dispose();
+    staged.reset();
+    EXPECT_EQ(builder->GetHeldMap(kRoad), road);
+    EXPECT_TRUE(eng::Alive(road->GetRootObject()));
 }
 
 }  // namespace

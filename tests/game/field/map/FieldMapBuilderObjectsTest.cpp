@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/TextAsset.h"
@@ -12,17 +13,26 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorView.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/map/FieldCameraSet.h"
+#include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
+#include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/map/MapObjectLayer.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
 
 namespace {
@@ -33,6 +43,13 @@ using game::MapObjectComponent;
 using game::MapObjectDef;
 
 constexpr const char* kCharacters = "field_characters";
+
+// An actor that counts the factories' created calls.
+class CountingActor : public game::FieldActor {
+public:
+    void OnCreated() override { ++created; }
+    int created = 0;
+};
 
 // The prefabs the builder makes objects from: a map object, a character map object with a sprite renderer,
 // an actor that its prefab puts at (5, 6, 0), and an actor view with its camera.
@@ -50,6 +67,13 @@ void RegisterPrefabs() {
         root->AddComponent<game::FieldProxyActor>();
         root->transform()->set_localPosition(eng::Vector3{5.0f, 6.0f, 0.0f});
     });
+    eng::PrefabCatalog::Register("test/counting_actor",
+                                 [](eng::GameObject* root) { root->AddComponent<CountingActor>(); });
+    eng::PrefabCatalog::Register("test/render_effect", [](eng::GameObject* root) {
+        root->AddComponent<game::MapRenderEffect>()->kind = 2;
+    });
+    eng::PrefabCatalog::Register("test/motion_effect",
+                                 [](eng::GameObject* root) { root->AddComponent<eng::Animator>(); });
     eng::PrefabCatalog::Register("test/actor_view", [](eng::GameObject* root) {
         root->AddComponent<game::FieldActorView>();
         auto* camera = root->AddComponent<eng::Camera>();
@@ -302,6 +326,185 @@ TEST_F(FieldMapBuilderObjectsTest, ImageNamesAndEntranceLookUps) {
     EXPECT_EQ(FieldMapBuilder::FindObject(components, 4), components[2].get());
     EXPECT_EQ(FieldMapBuilder::FindObject(components, 9), nullptr);
     EXPECT_EQ(console().Count(eng::LogType::Error), 2u);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, TheActorFactoriesTellTheirActorsTheyWereCreated) {
+    eng::GameObject* counting = engine().assets().LoadPrefab("test/counting_actor");
+    auto& prefabs = builder.GetPrefabs();
+    prefabs.actor = prefabs.factoryA = prefabs.factoryB = prefabs.cursorActor = counting;
+    for (game::FieldActor* actor : {builder.CreateActorObject(), builder.CreateFactoryAObject(),
+                                    builder.CreateFactoryBObject(), builder.CreateCursorActor()}) {
+        auto* made = dynamic_cast<CountingActor*>(actor);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->created, 1);
+    }
+    EXPECT_EQ(dynamic_cast<CountingActor*>(counting->GetComponent<CountingActor>())->created, 0)
+        << "the prefab itself is not told";
+}
+
+TEST_F(FieldMapBuilderObjectsTest, RenderEffectsAreMadeUnderTheHolderFromTheirOwnPrefabs) {
+    auto& effects = builder.GetPrefabs().renderEffects;
+    effects[0] = engine().assets().LoadPrefab("test/render_effect");
+    effects[3] = engine().assets().LoadPrefab("test/render_effect");
+    effects[1] = engine().assets().LoadPrefab("test/map_object");
+    game::MapRenderEffect* a = builder.CreateRenderEffectA();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->transform()->parent(), holder->transform());
+    EXPECT_EQ(a->kind, 2) << "a copy of the prefab";
+    EXPECT_NE(builder.CreateRenderEffectD(), a);
+    EXPECT_THROW(builder.CreateRenderEffectB(), eng::InvalidOperationException) << "its prefab has no effect";
+    try {
+        builder.CreateRenderEffectC();
+        ADD_FAILURE() << "no prefab C";
+    } catch (const eng::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("render_effect_c"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(FieldMapBuilderObjectsTest, AnimatedObjectsGetPlayersAndMovingCharactersAMotionEffect) {
+    builder.GetPrefabs().motionEffect = engine().assets().LoadPrefab("test/motion_effect");
+    struct Case {
+        std::int32_t type;
+        std::int32_t characterId;
+        bool drawFlag;
+        bool motions;
+        bool player;
+        bool effect;
+        bool follows;
+    };
+    // Character 1's row says it stands still (int 1 is 0); character 5's does not.
+    for (const Case& c :
+         {Case{5, 0, true, true, true, true, true}, Case{5, 5, true, true, true, true, true},
+          Case{5, 1, true, true, true, false, true}, Case{6, 1, true, true, true, false, true},
+          Case{5, 0, true, false, true, false, true}, Case{10, 0, true, true, true, false, false},
+          Case{11, 0, true, true, true, false, false}, Case{7, 0, true, true, false, false, false},
+          Case{5, 0, false, true, false, false, false}}) {
+        eng::GameObject* object = eng::GameObject::Create("Animated");
+        auto* component = object->AddComponent<MapObjectComponent>();
+        auto* visual = object->AddComponent<game::FieldActorVisual>();
+        if (c.motions)
+            visual->motionPlayer = std::make_shared<game::SpriteClipAnimator>();
+        std::shared_ptr<MapObjectDef> record = Record(c.type);
+        record->drawFlag = c.drawFlag;
+        (c.type == 5 ? record->masterId : record->linkId) = c.characterId;
+        component->record = record;
+        component->data = game::FieldObjectData::Create<game::FieldObjectData>(*record);
+        FieldMapBuilder::AnimationList players;
+        builder.AddAnimationPlayer(parent->transform(), players, component);
+        const std::string label =
+            "type " + std::to_string(c.type) + ", character " + std::to_string(c.characterId);
+        ASSERT_EQ(players.size(), c.player ? 1u : 0u) << label;
+        if (!c.player)
+            continue;
+        const game::MapAnimationPlayer& player = *players[0];
+        EXPECT_EQ(player.component.get(), component) << label;
+        EXPECT_EQ(player.value, 1) << label;
+        EXPECT_EQ(player.flag, c.follows) << label;
+        ASSERT_TRUE(player.objects[0]) << label;
+        EXPECT_EQ(player.objects[0]->name(), FieldMapBuilder::kAnimationPlayerName) << label;
+        EXPECT_EQ(static_cast<bool>(player.effect), c.effect) << label;
+        if (c.effect) {
+            EXPECT_EQ(player.effect->transform()->parent(), parent->transform()) << label;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldMapBuilderObjectsTest, AMapObjectsMasterNameIsItsCharactersNameKey) {
+    game::FieldCommonTables::InstallMasterNames();
+    MapObjectDef elder(1);
+    elder.masterId = 5;
+    std::string name = "unchanged";
+    std::string lower = "unchanged";
+    elder.GetMasterName(name, lower);
+    EXPECT_EQ(name, "chara.maren");
+    EXPECT_EQ(lower, "chara.maren");
+    MapObjectDef unknown(2);
+    unknown.masterId = 99;
+    name = "unchanged";
+    try {
+        unknown.GetMasterNameOnly(name);
+        ADD_FAILURE() << "no character 99";
+    } catch (const eng::KeyNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("99"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(name, "unchanged");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldMapBuilderObjectsTest, TheResourceProvidersCatalogueAnswersItsTextsByKey) {
+    FieldMapBuilder fresh;
+    EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "no catalogue before the resources";
+    auto provider = std::make_shared<game::FieldSpriteEffectManager>();
+    (*provider->GetCatalog())["notes"] = eng::TextAsset::Create("notes", "hello");
+    (*provider->GetCatalog())["picture"] = eng::Texture2D::Create(2, 2, "picture");
+    fresh.LoadResources(provider);
+    EXPECT_EQ(fresh.GetCatalogText("notes"), "hello");
+    EXPECT_EQ(fresh.GetCatalogText("picture"), std::nullopt) << "not a text";
+    EXPECT_EQ(fresh.GetCatalogText("missing"), std::nullopt);
+    EXPECT_EQ(fresh.GetCatalogText(""), std::nullopt);
+    // The material registry is filled: its three materials come from the map shaders.
+    ASSERT_NE(fresh.GetMaterialRegistry().GetMaterial(2), nullptr);
+    EXPECT_EQ(fresh.GetMaterialRegistry().GetMaterial(2)->shader(), "Field/MapImageLayer");
+    fresh.Dispose();
+    EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "dropped with the builder";
+}
+
+}  // namespace
+
+namespace {
+
+// A camera set that writes down what it is told.
+class RecordingCameraSet : public game::FieldCameraSet {
+public:
+    void RegisterAssets(const std::string& key, const AssetTriple&) override {
+        calls.push_back("assets " + key);
+    }
+    void RegisterView(const std::string& key, game::FieldActorView* view) override {
+        calls.push_back("view " + key);
+        views.push_back(view);
+    }
+    void SetAssets(eng::Object*, eng::Object*) override { calls.emplace_back("set assets"); }
+    void SetTarget(const std::string& key) override { calls.push_back("target " + key); }
+    void ApplyTargetBounds(const std::string& key) override { calls.push_back("bounds " + key); }
+    void FinishSetUp() override { calls.emplace_back("finish"); }
+    std::vector<std::string> calls;
+    std::vector<game::FieldActorView*> views;
+};
+
+TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithTheCharactersActorViews) {
+    RecordingCameraSet cameras;
+    game::FieldMapSeams::CameraList list{"field_cameras",
+                                         {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
+    game::FieldMapSeams::Current().cameraList = [&list] { return std::optional(list); };
+    game::FieldMapSeams::Current().cameraSet = [&cameras] { return &cameras; };
+    FieldMapBuilder fresh;
+    fresh.GetActorViewPool().Init(engine().assets().LoadPrefab("test/actor_view"), holder->transform());
+    // Character 5 (the elder) shows the actor view of its text key, whose model the pool holds already.
+    fresh.GetActorViewPool().RegisterSource("chara.maren", eng::TextAsset::Create("model", "model"));
+    fresh.LoadResources(nullptr);
+    EXPECT_EQ(cameras.calls,
+              (std::vector<std::string>{"assets wide", "assets elder", "view elder", "set assets",
+                                        "target wide", "bounds wide", "finish"}));
+    ASSERT_EQ(cameras.views.size(), 1u);
+    ASSERT_NE(cameras.views[0], nullptr);
+    EXPECT_EQ(cameras.views[0]->key, "chara.maren");
+
+    // A camera naming a character without a row is named.
+    list.entries = {{"ghost", {"a", "b", "c"}, 99}};
+    FieldMapBuilder other;
+    try {
+        other.LoadResources(nullptr);
+        ADD_FAILURE() << "no character 99";
+    } catch (const eng::KeyNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("'ghost'"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace
