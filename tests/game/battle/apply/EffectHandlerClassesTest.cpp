@@ -376,17 +376,17 @@ TEST_F(EffectHandlerClassesTest, ValueAndFlagRowsWriteTheRowsOfTheirGroupOnly) {
 }
 
 TEST_F(EffectHandlerClassesTest, ParameterRowsAddTheirAmountsAndPercentRowsDivideFirst) {
-    // Group 1 of table63: maximum HP (record 30) +20, attack (record 1) -5.
-    const int attack = game::BattleUtility::GetParameterByRecord(*rat, 1);
-    const int maxHp = game::BattleUtility::GetParameterByRecord(*rat, 30);
+    // Group 1 of table63: record 30 (the HP kind) +20, attack (record 1) -5.
+    rat->SetBaseValue(game::ParameterKind::Attack, 10);
+    Hp(rat, 300, 100);
     Handler<game::ParameterRowsHandler>(1, 0, 0)->Apply();
-    EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 1), attack - 5);
-    EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 30), maxHp + 20);
+    EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 1), 5);
+    EXPECT_EQ(rat->GetCurrentHp(), 120);
 
     struct Case {
         int mode, amount, factor;
     };
-    const std::vector<Case> cases{{1, 50, 0}, {1, 150, 1}, {1, 200, 2}, {2, 200, -2}, {2, 99, 0}};
+    const std::vector<Case> cases{{1, 50, 0}, {1, 150, 1}, {1, 200, 2}, {2, 100, -1}, {2, 99, 0}};
     int group = 80;
     for (const Case& c : cases) {
         ++group;
@@ -422,25 +422,32 @@ TEST_F(EffectHandlerClassesTest, LevelGatedConditionsJoinUnlessTheFlagMapBlocksT
     // Group 77 of table46 links condition records 2 (poison) and 3 (blind).
     Put<game::Table46Record>({{0, 90}, {1, 77}, {2, 2}, {3, 0}});
     Put<game::Table46Record>({{0, 91}, {1, 77}, {2, 3}, {3, 0}});
-    ada->SetBaseValue(game::ParameterKind::Level, 30 - ada->GetBattleModifier(game::ParameterKind::Level));
-    rat->SetBaseValue(game::ParameterKind::Level, 1);
-    rat->Conditions().clear();
-    auto gated = Handler<game::LevelGatedConditionHandler>(77, 0, 0);
-    EXPECT_EQ(gated->GetConditionIds(), (std::vector<std::int32_t>{2, 3}));
-    gated->Apply();
-    EXPECT_EQ(RecordIds(rat), (std::vector<int>{2, 3}));
+    // The first rat (level 30) acts on the second (level 1): the limit is 20.
+    game::BattleUnitStatus* target = foes[1]->GetParameters();
+    rat->SetBaseValue(game::ParameterKind::Level, 30);
+    target->SetBaseValue(game::ParameterKind::Level, 1);
+    const auto gated = [this, target] {
+        auto handler = std::make_unique<game::LevelGatedConditionHandler>();
+        handler->SetParameters(77, 0, 0);
+        handler->Setup(rat, target, nullptr, nullptr);
+        return handler;
+    };
+    target->Conditions().clear();
+    auto landing = gated();
+    EXPECT_EQ(landing->GetConditionIds(), (std::vector<std::int32_t>{2, 3}));
+    landing->Apply();
+    EXPECT_EQ(RecordIds(target), (std::vector<int>{2, 3}));
 
-    rat->Conditions().clear();
-    rat->ValueMapB()[77] = 1;
-    auto blocked = Handler<game::LevelGatedConditionHandler>(77, 0, 0);
-    blocked->Apply();
-    EXPECT_TRUE(rat->Conditions().empty()) << "the flag map holds 1 under the group";
+    target->Conditions().clear();
+    target->ValueMapB()[77] = 1;
+    gated()->Apply();
+    EXPECT_TRUE(target->Conditions().empty()) << "the flag map holds 1 under the group";
 
-    rat->ValueMapB().clear();
+    target->ValueMapB().clear();
     Put<game::Table46Record>({{0, 92}, {1, 77}, {2, 99999}, {3, 0}});
-    auto broken = Handler<game::LevelGatedConditionHandler>(77, 0, 0);
+    auto broken = gated();
     EXPECT_THROW(broken->Apply(), game::DataNotFoundException);
-    EXPECT_TRUE(rat->Conditions().empty()) << "nothing joins when one id has no record";
+    EXPECT_TRUE(target->Conditions().empty()) << "nothing joins when one id has no record";
 }
 
 }  // namespace

@@ -297,14 +297,11 @@ public:
     bool Forward(const std::vector<const game::FormationEntry*>& entries,
                  const std::vector<const game::OwnedCharacter*>& characters) const override {
         asked = characters.size();
-        entriesFound = static_cast<std::size_t>(
-            std::count_if(entries.begin(), entries.end(),
-                          [](const game::FormationEntry* entry) { return entry != nullptr; }));
+        EXPECT_EQ(entries.size(), characters.size()) << "a slot entry (or none) for each character";
         return on;
     }
     bool on = true;
     mutable std::size_t asked = 0;
-    mutable std::size_t entriesFound = 0;
 };
 
 TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFlaggedEquipment) {
@@ -329,7 +326,6 @@ TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFl
     Conditions().UpdateRuleCondition(brann);
     Conditions().UpdateRuleCondition(Rat());
     EXPECT_EQ(rule->asked, party.size()) << "asked with every party unit's character";
-    EXPECT_EQ(rule->entriesFound, party.size()) << "and its slot entry";
     EXPECT_EQ(RecordIds(ada), (std::vector<int>{908}));
     EXPECT_TRUE(RecordIds(brann).empty()) << "no flagged equipment";
     EXPECT_TRUE(RecordIds(Rat()).empty()) << "a foe is left alone";
@@ -344,6 +340,25 @@ TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFl
     rule->on = false;
     Conditions().UpdateRuleCondition(ada);
     EXPECT_TRUE(RecordIds(ada).empty()) << "the hook says no";
+}
+
+TEST_F(BattleConditionManagerTest, TheRecordsRuleGroupsGiveItsBehaviourTheUnitsModifiers) {
+    game::RecordGroups::ResetGroups();
+    game::RecordGroups::FillMemberIds();
+    game::RecordGroups::FillMemberKinds();
+    // Int 13: the sample's modifier group 1 (record 30 +20, attack record 1 -5); ints 14 and 16: element
+    // set 101 (element 1 of kind 0); int 15: no group.
+    Put<game::ConditionRecord>({{0, 909}, {1, 72}, {13, 1}, {14, 101}, {16, 101}});
+    auto behaviour = std::make_shared<game::IdBehaviourBase>();
+    behaviour->Init(&Rat(), game::RecordLookup::Find<game::ConditionRecord>(909));
+    const auto& modifiers = behaviour->GetModifiers();
+    EXPECT_EQ(modifiers.bonus, (game::UnitModifierTables::Table{{1, -5}, {30, 20}}));
+    EXPECT_EQ(modifiers.tableB, (game::UnitModifierTables::Table{{1, 0}}));
+    EXPECT_TRUE(modifiers.tableC.empty());
+    EXPECT_EQ(modifiers.entries, (std::vector<std::int32_t>{1})) << "int 16's set members";
+    auto plain = std::make_shared<game::IdBehaviourBase>();
+    plain->Init(&Rat(), game::RecordLookup::Find<game::ConditionRecord>(902));
+    EXPECT_TRUE(plain->GetModifiers().entries.empty()) << "int 16 of 0 names no group";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/data/rules/RecordGroups.h"
 
 namespace {
 
@@ -201,22 +200,6 @@ TEST_F(IdBehaviourBaseTest, TheMessagePanelShowsForThreeSecondsAndTheRemovalHold
     }
     EXPECT_NEAR(held / 60.0, 3.0, 0.05);
     EXPECT_FALSE(probe.IsHoldRunning());
-}
-
-TEST_F(IdBehaviourBaseTest, TheRecordsRuleGroupsGiveTheBehavioursModifiers) {
-    game::RecordGroups::ResetGroups();
-    game::RecordGroups::FillMemberIds();
-    game::RecordGroups::FillMemberKinds();
-    game::RecordGroups::FillConditionValues();
-    // Int 13: the sample's modifier group 1 (maximum HP record 30 +20, attack record 1 -5); ints 14 and 16:
-    // element set 101 (element 1, kind 0); int 15: no group.
-    Probe& probe = Bind(Record(0, 0, {{13, 1}, {14, 101}, {16, 101}}));
-    const auto& modifiers = probe.GetModifiers();
-    EXPECT_EQ(modifiers.bonus, (game::UnitModifierTables::Table{{1, -5}, {30, 20}}));
-    EXPECT_EQ(modifiers.tableB, (game::UnitModifierTables::Table{{1, 0}}));
-    EXPECT_TRUE(modifiers.tableC.empty());
-    EXPECT_EQ(modifiers.entries, (std::vector<std::int32_t>{1}));
-    EXPECT_TRUE(Bind(Record(0, 0)).GetModifiers().entries.empty()) << "int 16 of 0 names no group";
 }
 
 TEST_F(IdBehaviourBaseTest, TwoRecordsOfOneConditionShareTheEffectUntilTheLastGoes) {

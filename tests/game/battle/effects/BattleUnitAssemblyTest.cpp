@@ -260,8 +260,9 @@ TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWe
         const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}});
         game::PartyUnitView* foeView = MakePartyView("foe");
         // Its party-look actor, made as its motion controller would.
-        foeView->motion = foeView->gameObject()->AddComponent<game::UnitMotionController>();
-        foeView->motion->SetActorStateMachine(std::make_shared<game::ActorStateMachineBase>());
+        game::UnitMotionController motion(true);
+        motion.SetActorStateMachine(std::make_shared<game::ActorStateMachineBase>());
+        foeView->motion = &motion;
         game::EnemyBattleUnit& foe =
             BattleUnitAssembly::CreateEnemyUnit(manager, *foeView, {c.monster, monster.get(), 1.5f, 2.0f, 0});
         EXPECT_EQ(foeView->GetAnimator()->GetCharacterLookRecord(), monster.get())
@@ -271,6 +272,7 @@ TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWe
         EXPECT_EQ(foe.GetUnitRecord(), monster.get());
         EXPECT_EQ(foeView->transform()->localPosition().x, 1.5f);
         roster.EnemyUnits().clear();
+        foeView->motion = nullptr;
     }
     game::BuildVariantHolder::Instance().Install(nullptr);
 }
