@@ -10,6 +10,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -21,8 +22,10 @@
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
@@ -385,6 +388,8 @@ void SamplePrefabs::RegisterField() {
 }
 
 void SamplePrefabs::RegisterBattle() {
+    // The battle effects, each described by its effect file.
+    constexpr const char* kEffectGroup = "battle_effect";
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;
@@ -394,6 +399,15 @@ void SamplePrefabs::RegisterBattle() {
             continue;
         for (const std::string& name : registry.GetAllInGroup(group)) {
             const std::string address = registry.GetAddress(group, name);
+            if (group == kEffectGroup) {
+                // An effect file that does not read is refused with its error; the others still register.
+                try {
+                    EffectPrefabFile::Register(store, address);
+                } catch (const eng::Exception& error) {
+                    Log::Instance().Write(LogLevel::General, std::string("Battle effects: ") + error.what());
+                }
+                continue;
+            }
             if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
                 store.Exists(address + ".json") || store.Exists(address + ".sprite.json"))
                 continue;

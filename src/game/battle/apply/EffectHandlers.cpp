@@ -9,6 +9,8 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -152,6 +154,23 @@ void LevelGatedConditionHandler::Calculate(CharacterParameter* actor, CharacterP
             if (ColumnOr0(&record, kOwnerColumn) == GetParameterA())
                 ids_.push_back(ColumnOr0(&record, kConditionColumn));
     TakeResult(rules.TryInflictConditions(ids_));
+}
+
+void LevelGatedConditionHandler::Apply() {
+    CharacterParameter& target = *GetTarget();
+    const auto& flags = target.GetFlagMap();
+    if (const auto flag = flags.find(GetParameterA()); flag != flags.end() && flag->second == 1)
+        return;
+    std::vector<const ConditionRecord*> records;
+    records.reserve(ids_.size());
+    for (std::int32_t id : ids_) {
+        const auto* record = RecordLookup::Find<ConditionRecord>(id);
+        if (record == nullptr)
+            throw DataNotFoundException(fmt::format(
+                "level-gated conditions of group {}: no condition record {}", GetParameterA(), id));
+        records.push_back(record);
+    }
+    target.Conditions().insert(target.Conditions().end(), records.begin(), records.end());
 }
 
 // --- chained --------------------------------------------------------------------------------------------

@@ -92,9 +92,12 @@ protected:
 
 // Conditions gated by level: the limit is two thirds of the actor's level (single precision, truncated); a
 // target whose base level is below it rolls the conditions `table46` links to parameter A (its int 2 of
-// every row whose int 1 is A, in table order); any other target is missed.
+// every row whose int 1 is A, in table order); any other target is missed. Applied, the records of those ids
+// join the target's conditions, unless the target's flag map holds 1 under A; an id without a condition
+// record is a DataNotFoundException naming it, and the target's conditions stay as they were.
 class LevelGatedConditionHandler : public EffectHandler {
 public:
+    void Apply() override;
     static std::int32_t LimitFor(std::int32_t actorLevel);
     const std::vector<std::int32_t>& GetConditionIds() const { return ids_; }
 

@@ -15,6 +15,7 @@ class Transform;
 namespace game {
 
 class BattleResourceSet;
+class MasterRecord;
 
 // What an actor needs of the view it moves: the view's local position, the width of its body sprite, its
 // side, its body renderer and the idle request to its motion controller. The unit views implement it.
@@ -93,6 +94,10 @@ public:
     virtual bool CanProceed() { return true; }
     virtual void OnHandlerSignal() {}
     virtual void OnControllerValue(std::int32_t /*value*/) {}
+    // The record a party-look actor shows (build variant 6 shows foes with a party member's look): kept
+    // here; the party actors show their look's parts while it is set.
+    virtual void SetCharacterLookRecord(const MasterRecord* record) { characterLookRecord_ = record; }
+    const MasterRecord* GetCharacterLookRecord() const { return characterLookRecord_; }
     virtual void Hop(std::int32_t /*count*/) {}
     // The weapon blocks (first hand when true): 35, 39, 43, 47, 51 and 55 by the block's first key.
     virtual void AttackUpdate35(bool /*firstHand*/) {}
@@ -178,6 +183,7 @@ private:
     std::unique_ptr<StateMachine<std::int32_t>> stateMachine_;
     ActorView* view_ = nullptr;
     eng::Transform* holder_ = nullptr;
+    const MasterRecord* characterLookRecord_ = nullptr;
     std::int32_t changeCount_ = 0;
 };
 

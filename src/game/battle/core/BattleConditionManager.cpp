@@ -13,16 +13,22 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/core/log/Log.h"
+#include "game/data/hooks/ConditionRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -92,7 +98,22 @@ void ForEveryBehaviour(const std::vector<BattleUnit*>& units, F&& f) {
 }  // namespace
 
 // The table is read on first use: a battle context made before the master data has loaded reads it then.
-BattleConditionManager::BattleConditionManager() = default;
+BattleConditionManager::BattleConditionManager() {
+    BuildEffectTable();
+}
+
+void BattleConditionManager::BuildEffectTable() {
+    constexpr int kConditionColumn = 1;
+    constexpr int kVariantColumn = 3;
+    effectTable_.clear();
+    if (const auto* records = RecordLookup::All<ConditionEffectRecord>())
+        for (const ConditionEffectRecord& record : *records)
+            effectTable_[record.GetInt(kConditionColumn)][record.GetInt(kVariantColumn)].push_back(&record);
+}
+
+void BattleConditionManager::BindEffectTable(BattleUnit& unit) const {
+    ConditionEffectSeams::BindTable(unit, effectTable_);
+}
 
 const BattleConditionManager::ConditionTable& BattleConditionManager::GetConditionTable() {
     if (!conditionTable_.empty() || !MasterData::HasInstance())
@@ -348,14 +369,49 @@ void BattleConditionManager::RecordDefeatedFoe(BattleUnit& unit) {
 }
 
 void BattleConditionManager::UpdateRuleCondition(BattleUnit& unit) {
-    // The rule condition (408) follows the service hub's condition-rule override; the game installs none,
-    // so the rule never holds and the condition is never given. A unit that holds it keeps it.
-    (void)unit;
+    // The rule condition follows the service hub's condition-rule hook: while it answers yes for the party,
+    // a party member whose equipment carries the rule flag (and who is not knocked out) holds it.
+    constexpr std::int32_t kRuleCondition = 408;
+    const ConditionRuleHook& hook = ServiceHub::Instance().GetSideHook<ConditionRuleHook>();
+    if (!unit.IsPartyUnit() || !hook.HasProvider())
+        return;
+    std::vector<const FormationEntry*> entries;
+    std::vector<const OwnedCharacter*> characters;
+    const UserDataManager::EntryList saved = UserDataManager::Instance().GetPartyEntries();
+    for (const BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
+        if (member == nullptr)
+            continue;
+        const OwnedCharacter* character = member->GetCharacter();
+        const FormationEntry* entry = nullptr;
+        for (const auto& candidate : saved)
+            if (candidate != nullptr && character != nullptr &&
+                candidate->GetCharacterId() == character->GetId())
+                entry = candidate.get();
+        entries.push_back(entry);
+        characters.push_back(character);
+    }
+    if (!hook.Forward(entries, characters))
+        return;
+    BattleUnitStatus& parameters = RequireParameters(unit, "UpdateRuleCondition");
+    const ConditionList& current = parameters.GetEffectList();
+    const bool rule = GameRules::HasRuleCondition(unit.GetCharacter()) &&
+                      !BattleUtility::HasCondition(current, kKnockedOut);
+    const bool held = BattleUtility::HasCondition(current, kRuleCondition);
+    if (rule && !held) {
+        EndSurplusBehaviours(unit, CountConditions(current), CountBehaviours(unit.GetConditionBehaviours()));
+        BattleUtility::AddUnitCondition(&unit, kRuleCondition);
+    } else if (held && !rule) {
+        BattleUtility::RemoveUnitCondition(&unit, kRuleCondition);
+    }
 }
 
 // --- the battle start and end ------------------------------------------------------------------------------
 
 void BattleConditionManager::StartBattleAsync() {
+    // The host's panel asks the battle's condition manager, whichever it is when the panel refreshes.
+    if (MenuWindowHost::HasInstance())
+        MenuWindowHost::Instance()->SetRefreshCallback(
+            [] { BattleManager::Instance().GetConditionManager().RefreshPartyConditions(); });
     started_ = true;
     pendingUnits_ = BattleManager::Instance().GetAllUnits();
     nextUnit_ = 0;
@@ -377,6 +433,7 @@ bool BattleConditionManager::StepBattleStart() {
 }
 
 void BattleConditionManager::PrepareUnit(BattleUnit& unit) {
+    BindEffectTable(unit);
     UpdateRuleCondition(unit);
     auto& conditions = RequireParameters(unit, "StartBattleAsync").Conditions();
     for (const ConditionRecord* own : GetInnateConditions(unit))

@@ -6,10 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/battle/core/ConditionEffectSeams.h"
+
 namespace game {
 
 class BattleUnit;
 class ConditionRecord;
+class Table64Record;
 class IdBehaviourBase;
 
 // A record id missing from the condition table, or a condition id no record has: the caller's or the data's
@@ -41,15 +44,20 @@ public:
     // The knock-out condition.
     static constexpr std::int32_t kKnockedOut = 5;
 
+    using EffectTable = ConditionEffectSeams::EffectTable;
+    // The condition effect records (`table64`): int 1 the condition id, int 3 the variant key.
+    using ConditionEffectRecord = Table64Record;
+
     // Every condition record of the master data by record id, read on first use (and again while none has
-    // been read).
+    // been read); the condition effect table, built now (empty without master data).
     BattleConditionManager();
 
     // --- the battle start and end ----------------------------------------------------------------------
     // The battle-start preparation. It runs on the main thread, one unit per call of StepBattleStart (the
-    // battle start steps it each frame): for each unit of the battle in order its rule condition, its innate
-    // conditions added where missing and one behaviour made for every entry of its condition list; after
-    // the last unit every message panel is expired. Also installs the menu host's refresh callback.
+    // battle start steps it each frame): for each unit of the battle in order the effect table handed to its
+    // view's effect set, its rule condition, its innate conditions added where missing and one behaviour
+    // made for every entry of its condition list; after the last unit every message panel is expired. Also
+    // installs the menu host's refresh callback (the battle's condition manager's RefreshPartyConditions).
     void StartBattleAsync();
     // One preparation step; answers whether the preparation has finished (true when none was started).
     bool StepBattleStart();
@@ -80,6 +88,11 @@ public:
     void HandleKnockout(BattleUnit& unit);
     // A foe fell: its record and money go to the reward tally, its record to the drop table.
     void RecordDefeatedFoe(BattleUnit& unit);
+    // The rule condition (408) of a party unit: while the service hub's condition-rule hook answers yes for
+    // the party's slot entries and characters, a unit whose equipment carries the rule flag
+    // (GameRules::HasRuleCondition) and that is not knocked out gets it (its surplus behaviours ended
+    // first; its behaviour comes with the next synchronisation), and one that no longer qualifies loses
+    // every entry of it. Nothing without a provider (the game installs none) or for a foe.
     void UpdateRuleCondition(BattleUnit& unit);
 
     // --- the frame ----------------------------------------------------------------------------------------
@@ -108,6 +121,10 @@ public:
 
     // --- reading -------------------------------------------------------------------------------------------
     const ConditionTable& GetConditionTable();
+    // Condition id -> variant key -> the condition effect records, in table order.
+    const EffectTable& GetEffectTable() const { return effectTable_; }
+    // Hands the effect table to the unit view's effect set (ConditionEffectSeams::BindTable).
+    void BindEffectTable(BattleUnit& unit) const;
     static CountMap CountConditions(const ConditionList& list);
     static CountMap CountBehaviours(const BehaviourList& behaviours);
     // The condition records the unit's own data gives it: a foe's by the condition group its monster record
@@ -122,7 +139,10 @@ private:
     void PrepareUnit(BattleUnit& unit);
     void RefreshModifiers(BattleUnit& unit);
 
+    void BuildEffectTable();
+
     ConditionTable conditionTable_;
+    EffectTable effectTable_;
     bool started_ = false;
     std::vector<BattleUnit*> pendingUnits_;
     std::size_t nextUnit_ = 0;

@@ -12,6 +12,7 @@ class BattleAction;
 class BattleSystemBase;
 class BattleTaskBase;
 class BattleUnit;
+class EffectTrack;
 class MasterRecord;
 class OwnedCharacter;
 
@@ -56,6 +57,18 @@ public:
     virtual bool AppliesWeaponSpecials(const MasterRecord* /*command*/) const { return false; }
     // The weapon look of the character's first or second hand: the id of the item held there, 0 for none.
     virtual std::int32_t GetWeaponId(const OwnedCharacter& character, bool firstHand) const;
+    // --- what the battle effects ask -------------------------------------------------------------------
+    // Whether the effect track may not play: the track suppresses itself and its effect is destroyed. No
+    // here.
+    virtual bool SuppressesTrack(const EffectTrack& /*track*/) const { return false; }
+    // Whether the effect of a result of the status is shown without its sprite part for the action (a miss
+    // is then shown too). No here.
+    virtual bool HidesEffectPart(std::int32_t /*status*/, const BattleAction* /*action*/) const {
+        return false;
+    }
+    // The battle effect a foe of defeat kind 5 plays before its dissolve; 0 (none) here.
+    virtual std::int32_t GetDefeatEffectId() const { return 0; }
+
     // The halt query: when it answers yes, the behaviours' cancel check takes their unit's queued actions
     // back.
     virtual bool IsHalted() const { return false; }

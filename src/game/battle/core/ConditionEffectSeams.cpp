@@ -40,4 +40,9 @@ std::int32_t ConditionEffectSeams::Count(BattleUnit& unit) {
     return count ? count(unit) : 0;
 }
 
+void ConditionEffectSeams::BindTable(BattleUnit& unit, const EffectTable& table) {
+    if (const auto& bind = Current().bindTable)
+        bind(unit, table);
+}
+
 }  // namespace game

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "game/core/Seam.h"
 
 namespace game {
 
 class BattleUnit;
+class MasterRecord;
 
 // One load of a condition effect's asset for a unit's view: the effect id, whether the load has finished
 // and whether it finished without an asset (failed), and the record id of the loaded asset.
@@ -23,19 +26,26 @@ public:
 
 // The condition behaviours' calls to the unit view's effect set, which the views' side fills in. While a
 // member is empty: a load finishes at once as failed (with one log line naming the effect), attaching and
-// removing change nothing, an effect counts as not finished and a view holds no effects. Main thread only.
+// removing change nothing, an effect counts as not finished, a view holds no effects and binding the effect
+// table changes nothing. Main thread only.
 struct ConditionEffectSeams : Seam<ConditionEffectSeams> {
+    // The condition effect records by condition id, then by variant key (the condition manager's table).
+    using EffectTable = std::map<std::int32_t, std::map<std::int32_t, std::vector<const MasterRecord*>>>;
+
     std::function<std::shared_ptr<ConditionEffectLoad>(BattleUnit& unit, std::int32_t effectId)> load;
     std::function<void(BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId)> attach;
     std::function<void(BattleUnit& unit, std::int32_t conditionId)> remove;
     std::function<bool(BattleUnit& unit, std::int32_t effectId)> isFinished;
     std::function<std::int32_t(BattleUnit& unit)> count;
+    // Hands the condition effect table to the unit view's effect set; nothing while empty.
+    std::function<void(BattleUnit& unit, const EffectTable& table)> bindTable;
 
     static std::shared_ptr<ConditionEffectLoad> Load(BattleUnit& unit, std::int32_t effectId);
     static void Attach(BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId);
     static void Remove(BattleUnit& unit, std::int32_t conditionId);
     static bool IsFinished(BattleUnit& unit, std::int32_t effectId);
     static std::int32_t Count(BattleUnit& unit);
+    static void BindTable(BattleUnit& unit, const EffectTable& table);
 };
 
 }  // namespace game

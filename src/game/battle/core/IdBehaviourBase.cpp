@@ -14,6 +14,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/MenuCommandRules.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
@@ -36,6 +37,7 @@ constexpr int kAmountValueColumnB = 12;
 constexpr int kBonusGroupColumn = 13;
 constexpr int kTableBGroupColumn = 14;
 constexpr int kTableCGroupColumn = 15;
+constexpr int kEntryGroupColumn = 16;
 constexpr int kPanelTextColumn = 1;
 constexpr int kCommandKindColumn = 3;
 constexpr std::int32_t kVariantSix = 6;
@@ -83,6 +85,9 @@ void IdBehaviourBase::Init(BattleUnit* unit, const MasterRecord* conditionRecord
         modifiers_.tableB = GameRules::GetGroupListB(group);
     if (const std::int32_t group = RecordInt(kTableCGroupColumn); group != 0)
         modifiers_.tableC = GameRules::GetGroupListC(group);
+    // The entry list: the members the set of int 16 lists (the rules' fourth group lookup).
+    if (const std::int32_t group = RecordInt(kEntryGroupColumn); group != 0)
+        modifiers_.entries = RecordGroups::GetMemberIds(group);
     firstInstance_ = (unit != nullptr && unit->GetBehaviourFlag()) || CountSameRecords() == 1;
     OnStart();
     if (conditionId_ == 0)

@@ -23,7 +23,7 @@ class MasterRecord;
 // The base holds what every condition shares: the unit and the condition record, the record's trigger rule
 // (int 7, threshold int 8) with its counters and timers, the condition's effect on the unit's view, the
 // message panel (the record's text 1), the amount formulas (CalcConditionAmount), the removal hold and the
-// modifiers of the record's rule groups (ints 13 to 15). Its hooks do nothing; each condition's class fills
+// modifiers of the record's rule groups (ints 13 to 16). Its hooks do nothing; each condition's class fills
 // in what it needs. It also keeps what the result application asks of it (whether it accepts a command,
 // whether a command triggers it, the reaction it is handed and the units it moves an action onto). Main
 // thread only.
@@ -136,6 +136,11 @@ public:
     virtual void OnTriggerChecked(std::int32_t /*roll*/) {}
     virtual bool AcceptsHit(std::int32_t /*a*/, std::int32_t /*b*/) { return true; }
     virtual void SetDisplayVisible(bool /*visible*/) {}
+    // A battle effect's signal to the behaviours of the unit it reaches: every behaviour takes the flag,
+    // and the classes that keep a value of the effect (a counter, a switch or a value of their own) take the
+    // value. Nothing here.
+    virtual void SetEffectFlag(bool /*flag*/) {}
+    virtual void TakeEffectValue(std::int32_t /*value*/) {}
     // Whether the behaviour answers the command (strict: a stricter test, asked for a missed target).
     virtual bool AcceptsCommand(const MasterRecord* /*command*/, bool /*strict*/) const { return false; }
     // Whether the command (with the used item's record) triggers the behaviour.
@@ -170,7 +175,8 @@ public:
     float GetPanelTime() const { return panelTime_; }
 
     // The modifiers the record's rule groups give the unit: int 13's parameter bonuses, int 14's and 15's
-    // tables (BattleUnitManager::RefreshUnitModifiers sums them into the unit's parameters).
+    // tables and int 16's entry list (BattleUnitManager::RefreshUnitModifiers sums them into the unit's
+    // parameters).
     const UnitModifierTables::BehaviourModifiers& GetModifiers() const { return modifiers_; }
 
     // --- the result application's marks -----------------------------------------------------------------

@@ -52,6 +52,19 @@ void BattleEffectEventTarget::CheckUnit(BattleSpriteRenderer* sprite) {
         BattleManager::Instance().GetConditionManager().UpdateUnit(unit);
 }
 
+void BattleEffectEventTarget::SetBehaviourValue(BattleSpriteRenderer* sprite, bool flag, std::int32_t value) {
+    BattleUnit* unit = UnitOfSprite(sprite);
+    if (unit == nullptr)
+        return;
+    const BattleUnit::BehaviourList behaviours = unit->GetConditionBehaviours();
+    for (const auto& behaviour : behaviours) {
+        if (behaviour == nullptr)
+            continue;
+        behaviour->SetEffectFlag(flag);
+        behaviour->TakeEffectValue(value);
+    }
+}
+
 void BattleEffectEventTarget::ReactToHit(const std::string& motion, bool faceLeft,
                                          const std::vector<BattleSpriteRenderer*>& sprites) {
     ReactToHit(motion.empty() ? 0 : std::stoi(motion), faceLeft, sprites);

@@ -30,6 +30,9 @@ public:
     // The condition manager's post-hit check for the unit of the sprite (BattleConditionManager::UpdateUnit:
     // its behaviours brought in line, a unit at 0 HP knocked out); nothing for a sprite of no unit.
     void CheckUnit(BattleSpriteRenderer* sprite) override;
+    // Every condition behaviour of the sprite's unit, in list order, takes the flag, and the value when its
+    // class keeps one (IdBehaviourBase::SetEffectFlag, TakeEffectValue). Nothing without a unit.
+    void SetBehaviourValue(BattleSpriteRenderer* sprite, bool flag, std::int32_t value) override;
     // The unit's reaction motion (the source's, or the single party target's), then the source faces left
     // (flag) or right. A single target that is not a party member changes nothing.
     void ReactToHit(const std::string& motion, bool faceLeft,

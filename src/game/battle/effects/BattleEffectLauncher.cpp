@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -17,6 +18,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 namespace {
@@ -58,6 +60,13 @@ BattleEffectLauncher::BattleEffectLauncher(EffectStage& stage)
       eventTarget_(std::make_unique<BattleEffectEventTarget>()),
       stage_(&stage) {
     eventTarget_->SetStage(&stage);
+    // The run's lists of monster effect offsets and sound timings; a later entry of an effect id wins.
+    if (const RunContext* context = SharedContext::GetCurrent()) {
+        for (const auto& entry : context->battle.monsterEffectOffsets)
+            monsterOffsets.push_back({entry.monsterId, entry.x, entry.y});
+        for (const auto& entry : context->battle.soundTimings)
+            soundTimings[entry.effectId] = {entry.firstHit, entry.otherHits};
+    }
 }
 
 BattleEffectLauncher::~BattleEffectLauncher() = default;
@@ -192,8 +201,9 @@ void BattleEffectLauncher::PlayByResults(bool inMarkedSet, bool allEntries, std:
             if (!allEntries) {
                 if (ViewOf(unit) != view)
                     continue;
-                // The variant's alternate effect part for a status is not asked yet: a miss shows nothing.
-                if (result != nullptr && result->GetKind() == kMissStatus)
+                // A miss shows nothing, unless the variant shows its effect without the sprite part.
+                const std::int32_t status = result != nullptr ? result->GetKind() : 0;
+                if (status == kMissStatus && !BattleRules::Current().HidesEffectPart(status, action_))
                     continue;
                 const bool inB = std::find(extraViewsB.begin(), extraViewsB.end(), view) != extraViewsB.end();
                 if (inB != inMarkedSet)

@@ -29,7 +29,8 @@ class MasterRecord;
 // effect (its record and the loaded effect object), then played on the effect stage, which runs the
 // effect's roots with the party's sprites and the launcher's sound callback. The effect's sounds come from
 // the effect record (int 3 the first hit's, int 4 the others', int 5 for results of status 1), after the
-// effect's delay in the sound timings.
+// effect's delay in the sound timings. The monster offsets and sound timings start as the current run's
+// battle lists (SharedContext).
 class BattleEffectLauncher {
 public:
     // An effect: its record (int 0 the effect id) and the loaded effect object, which the stage plays.

@@ -317,6 +317,8 @@ EnemyBattleUnit& BattleUnitAssembly::CreateEnemyUnit(BattleUnitManager& manager,
             throw eng::InvalidCastException(
                 "BattleUnitAssembly::CreateEnemyUnit: the view of the foe in slot " +
                 std::to_string(slot.slotNumber) + " is not a PartyUnitView");
+        if (ActorStateMachineBase* animator = view.GetAnimator())
+            animator->SetCharacterLookRecord(slot.monster);
         const std::int32_t found = FindWeaponLook(slot.monster->GetId(), true);
         const std::int32_t id = found < 0 ? 1 : found;
         SetWeapon(partyView->firstHand, id, "first-hand");

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/effects/EffectTrack.h"
+#include "game/state/owned/EffectObjectInfo.h"
 
 namespace game {
 
@@ -29,12 +30,42 @@ void EffectRoot::Setup(BattleSpriteRenderer* actorSprite, std::vector<BattleSpri
     clock_ = 0.0f;
     done = false;
     setUp_ = true;
+    PrepareSounds(single);
+}
+
+void EffectRoot::PrepareSounds(BattleSpriteRenderer* target) {
+    soundTarget_ = target;
+    hitDue_ = false;
+    if (!sound_)
+        return;
+    constexpr std::int32_t kNoObjectKind = 4;
+    const std::vector<EffectObjectInfo*> infos =
+        gameObject()->GetComponentsInChildren<EffectObjectInfo>(true);
+    const EffectObjectInfo* first = nullptr;
+    const EffectObjectInfo* latestHit = nullptr;
+    for (const EffectObjectInfo* info : infos) {
+        if (first == nullptr || info->startTime < first->startTime)
+            first = info;
+        if (info->hitTime > 0.0f && (latestHit == nullptr || info->hitTime > latestHit->hitTime))
+            latestHit = info;
+    }
+    sound_(actorSprite_, soundTarget_, first != nullptr ? first->targetKind : kNoObjectKind, true);
+    if (latestHit != nullptr) {
+        hitDue_ = true;
+        hitTime_ = latestHit->hitTime;
+        hitKind_ = latestHit->targetKind;
+    }
 }
 
 void EffectRoot::Update() {
     if (!setUp_ || done)
         return;
     clock_ += eng::Time::deltaTime();
+    if (hitDue_ && clock_ >= hitTime_) {
+        hitDue_ = false;
+        if (sound_)
+            sound_(actorSprite_, soundTarget_, hitKind_, false);
+    }
     const std::vector<EffectTrack*> tracks = GetTracks();
     for (EffectTrack* track : tracks) {
         track->Tick(clock_);
@@ -46,8 +77,8 @@ void EffectRoot::Update() {
     }
     for (EffectTrack* track : tracks)
         track->TickLate(clock_);
-    done = std::none_of(tracks.begin(), tracks.end(),
-                        [](const EffectTrack* track) { return track->IsPending(); });
+    done = !hitDue_ && std::none_of(tracks.begin(), tracks.end(),
+                                    [](const EffectTrack* track) { return track->IsPending(); });
 }
 
 void EffectRoot::SetSprites(const std::vector<BattleSpriteRenderer*>& sprites) {

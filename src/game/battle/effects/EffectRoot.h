@@ -19,7 +19,10 @@ class EffectTrack;
 // The root of one played effect: it owns the effect tracks of its object tree, sets them up with the
 // action's sprites and ticks them every frame on the effect's own clock (forward, or backwards when
 // reversed), then their late pass. A suppressed track destroys the effect at once. Done once no track has
-// work left.
+// work left. Its sounds are due twice: the first hit at set-up (with the side code of the object that starts
+// first, 4 without objects) and the later hit once the clock reaches the latest hit time an object of the
+// tree gives (with that object's side code; none when no object gives one). Both go to the sound callback
+// with the actor and the first target.
 class EffectRoot : public eng::MonoBehaviour {
 public:
     // Called with the two sprites, the kind and whether it is the first hit when the effect's sound is due.
@@ -47,8 +50,14 @@ public:
     std::string TypeName() const override { return "EffectRoot"; }
 
 private:
+    void PrepareSounds(BattleSpriteRenderer* target);
+
     BattleSpriteRenderer* actorSprite_ = nullptr;
+    BattleSpriteRenderer* soundTarget_ = nullptr;
     SoundCallback sound_;
+    float hitTime_ = 0.0f;
+    std::int32_t hitKind_ = 0;
+    bool hitDue_ = false;
     bool setUp_ = false;
     float clock_ = 0.0f;
 };

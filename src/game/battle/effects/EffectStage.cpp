@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -17,6 +20,11 @@ std::vector<EffectRoot*> RootsUnder(const eng::Component& component) {
              transform->GetChild(i)->gameObject()->GetComponentsInChildren<EffectRoot>(true))
             roots.push_back(root);
     return roots;
+}
+
+bool IsStoreAsset(const eng::GameObject* object) {
+    eng::Engine* engine = eng::Engine::CurrentOrNull();
+    return engine != nullptr && engine->assets().AddressOf(object).has_value();
 }
 
 }  // namespace
@@ -67,8 +75,11 @@ eng::Routine EffectStage::PlayRoutine(eng::Vector3 startPosition) {
         playing = 0;
         co_return;
     }
-    // The effect plays under the stage, at the start position.
-    if (effect->transform()->parent() != transform())
+    // The effect plays under the stage, at the start position: a copy of an effect prefab of the asset
+    // store, or an effect object made in place itself.
+    if (IsStoreAsset(effect))
+        effect = eng::Instantiate(effect, transform());
+    else if (effect->transform()->parent() != transform())
         effect->transform()->SetParent(transform(), false);
     effect->transform()->set_localPosition(startPosition);
     for (EffectRoot* root : effect->GetComponentsInChildren<EffectRoot>(true))

@@ -10,7 +10,8 @@
 
 namespace game {
 
-// Where an action's effects play: a played effect object is put under the stage at the start position, its
+// Where an action's effects play: a played effect object (a copy of it when it is a prefab of the asset
+// store) is put under the stage at the start position, its
 // roots are set up with the actor, the targets (the actor alone without targets) and the sound callback, and
 // the stage plays until every root under it is done; the playing flag is cleared then. A delayed start
 // waits 0.3 s of frame time.

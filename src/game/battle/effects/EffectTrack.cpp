@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleRules.h"
 
 namespace game {
 namespace {
@@ -100,7 +101,7 @@ void EffectTrack::Tick(float effectTime, bool backwards) {
                                              "\" ticks before its set-up");
     if (!started) {
         const auto& rule = SuppressionRule();
-        if (rule && rule(*this))
+        if (rule ? rule(*this) : BattleRules::Current().SuppressesTrack(*this))
             suppressed = true;
         if (suppressed)
             return;

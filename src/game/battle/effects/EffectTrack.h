@@ -24,8 +24,8 @@ public:
     // applies nothing.
     using PlayerMaker = std::function<std::unique_ptr<EffectPlayer>()>;
     static void RegisterPlayer(std::int32_t kind, PlayerMaker maker);
-    // Asked when a track would start: true suppresses it, and its owner destroys the effect. The battle
-    // rules fill it; none answers false.
+    // Asked when a track would start: true suppresses it, and its owner destroys the effect. Unset, the
+    // running variant's battle rules answer (BattleRules::SuppressesTrack).
     static std::function<bool(const EffectTrack&)>& SuppressionRule();
 
     EffectTrack();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -165,8 +166,10 @@ void EnemyAnimator::ClearFadeLevelForDissolve() {
 
 void EnemyAnimator::StartVariantDefeatEffect() {
     defeatStep = 0;
-    // The build variants' battle rules name no defeat effect of their own yet (effect 0: none).
     effectRequest.reset();
+    const std::int32_t effectId = BattleRules::Current().GetDefeatEffectId();
+    if (effectId != 0 && startEffect)
+        effectRequest = startEffect(effectId, *GetView());
 }
 
 void EnemyAnimator::StartDissolve() {
@@ -222,6 +225,7 @@ void EnemyAnimator::StartDefeatEffect() {
         case kFadeOnlyMonster:
             SetFadeLevel(*view, 0.0f);
             effectTimer = 0.0f;
+            view->body->SetTextureSet(2);
             return;
         default:
             effectId = GameConstants::GetInt(kDefeatEffectKey);

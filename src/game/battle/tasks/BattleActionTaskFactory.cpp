@@ -12,6 +12,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -611,18 +612,26 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<BoostedHitEffectHandler>();
         case 13:
             return std::make_unique<FixedRecoveryEffectHandler>();
+        case 14:
+            return std::make_unique<ValueMapAHandler>();
+        case 18:
+            return std::make_unique<ValueMapBHandler>();
         case 21:
             return std::make_unique<CappedDrainEffectHandler>();
         case 22:
             return std::make_unique<PlainHitEffectHandler>();
         case 23:
             return std::make_unique<ConditionOrDamageEffectHandler>();
+        case 24:
+            return std::make_unique<AccumulateHandler>();
         case 25:
             return std::make_unique<ConditionalParameterEffectHandler>();
         case 26:
             return std::make_unique<ParameterChangeEffectHandler>();
         case 27:
             return std::make_unique<HpChangeEffectHandler>();
+        case 28:
+            return std::make_unique<ValueRowsHandler>();
         case 29:
             return std::make_unique<SetHpEffectHandler>();
         case 30:
@@ -635,16 +644,24 @@ std::unique_ptr<EffectHandler> BattleActionTaskFactory::CreateHandlerOfKind(std:
             return std::make_unique<ConditionGroupOrDamageEffectHandler>();
         case 34:
             return std::make_unique<HpMpSwapHandler>();
+        case 35:
+            return std::make_unique<FlagRowsHandler>();
         case 36:
             return std::make_unique<AddParameterEffectHandler>();
+        case 39:
+            return std::make_unique<ParameterRowsHandler>();
         case 42:
             return std::make_unique<RandomParameterEffectHandler>();
         case 46:
             return std::make_unique<DamageConditionHandler>();
+        case 47:
+            return std::make_unique<PercentParameterRowsHandler>();
         case 51:
             return std::make_unique<SpreadingConditionHandler>();
         case 52:
             return std::make_unique<CappedRecoveryHandler>();
+        case 55:
+            return std::make_unique<LevelGatedConditionHandler>();
         case 56:
             return std::make_unique<ConditionCureHandler>();
         case 63:

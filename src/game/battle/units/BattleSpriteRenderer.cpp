@@ -52,4 +52,71 @@ void BattleSpriteRenderer::ApplyOverrides(const std::string& key) {
     overrides_.erase(it);
 }
 
+void BattleSpriteRenderer::SetTextureSet(std::int32_t set) {
+    if (set < 0 || set >= static_cast<std::int32_t>(textureSets.size()))
+        return;
+    textureSet_ = set;
+    texture_ = nullptr;
+    for (const eng::Ref<eng::Texture2D>& texture : textureSets[static_cast<std::size_t>(set)])
+        if (texture != nullptr && texture->height() >= quadHeight_) {
+            texture_ = texture;
+            break;
+        }
+    RebuildQuad();
+}
+
+void BattleSpriteRenderer::BuildQuad(std::int32_t width, std::int32_t height) {
+    quadWidth_ = width;
+    quadHeight_ = height;
+    RebuildQuad();
+}
+
+void BattleSpriteRenderer::SetSplitShift(float shift, float splitRatio) {
+    splitShift_ = shift;
+    splitRatio_ = splitRatio;
+    RebuildQuad();
+}
+
+void BattleSpriteRenderer::RebuildQuad() {
+    if (quadWidth_ <= 0 || quadHeight_ <= 0) {
+        if (quadMesh_ != nullptr)
+            quadMesh_->Clear();
+        return;
+    }
+    if (quadMesh_ == nullptr)
+        quadMesh_ = eng::Mesh::Create("battle sprite quad");
+    // The quad takes the part of the texture it covers: its top rows, or its bottom rows for set 1.
+    const float height = static_cast<float>(quadHeight_);
+    const float covered = texture_ != nullptr && texture_->height() > 0
+                              ? height / static_cast<float>(texture_->height())
+                              : 1.0f;
+    const float vBase = IsBottomAligned() ? 0.0f : 1.0f - covered;
+    const float left = -static_cast<float>(quadWidth_) / 2.0f;
+    const float right = static_cast<float>(quadWidth_) / 2.0f;
+    std::vector<eng::Vector3> vertices;
+    std::vector<eng::Vector2> uv;
+    std::vector<std::int32_t> triangles;
+    const auto rows = static_cast<std::size_t>(quadHeight_);
+    vertices.reserve(rows * 4);
+    uv.reserve(rows * 4);
+    triangles.reserve(rows * 6);
+    for (std::int32_t row = 0; row < quadHeight_; ++row) {
+        const float y = static_cast<float>(row);
+        const float offset = y >= splitRatio_ * height ? -splitShift_ : splitShift_;
+        const auto first = static_cast<std::int32_t>(vertices.size());
+        vertices.insert(vertices.end(), {{left + offset, y, 0.0f},
+                                         {right + offset, y, 0.0f},
+                                         {left + offset, y + 1.0f, 0.0f},
+                                         {right + offset, y + 1.0f, 0.0f}});
+        const float v0 = vBase + covered * y / height;
+        const float v1 = vBase + covered * (y + 1.0f) / height;
+        uv.insert(uv.end(), {{0.0f, v0}, {1.0f, v0}, {0.0f, v1}, {1.0f, v1}});
+        triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    }
+    quadMesh_->set_vertices(std::move(vertices));
+    quadMesh_->set_uv(std::move(uv));
+    quadMesh_->set_triangles(std::move(triangles));
+    quadMesh_->RecalculateBounds();
+}
+
 }  // namespace game

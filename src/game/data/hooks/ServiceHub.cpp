@@ -17,6 +17,7 @@
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
+#include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/CreateModifyHookA.h"
 #include "game/data/hooks/CreateModifyHookB.h"
@@ -235,6 +236,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
+    sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -83,6 +83,14 @@ public:
     IdList& ModifierListC() { return modifierListC_; }
     const IdList& ModifierListC() const { return modifierListC_; }
 
+    // Two maps and a sum that effect handlers write in battle (key to value; the flag map reads map B).
+    IdTable& ValueMapA() { return valueMapA_; }
+    const IdTable& ValueMapA() const { return valueMapA_; }
+    IdTable& ValueMapB() { return valueMapB_; }
+    const IdTable& ValueMapB() const { return valueMapB_; }
+    std::int32_t GetAccumulatedValue() const { return accumulatedValue_; }
+    void AddToAccumulatedValue(std::int32_t amount) { accumulatedValue_ += amount; }
+
     // The unit's own two flags (set from its master record); the virtual IsFlagA and IsFlagB may add more.
     bool GetTraitA() const { return traitA_; }
     void SetTraitA(bool value) { traitA_ = value; }
@@ -138,6 +146,8 @@ public:
     virtual IdTable GetStatusAffinities() const { return GetCombinedTableB(); }
     // The unit's own kinds (combined list B); the bonus kinds of a party member's weapon are list C.
     virtual IdList GetKinds() const { return GetCombinedListB(); }
+    // Group id -> flag; a 1 under a group blocks the level-gated conditions of that group. Here value map B.
+    virtual const IdTable& GetFlagMap() const { return valueMapB_; }
     // Whether recovery hurts the unit; no unit here says so.
     virtual bool IsHealingReversed() const { return false; }
     // Whether the unit's effect set takes the condition: here every condition.
@@ -173,6 +183,9 @@ private:
     IdTable modifierTableB_;
     IdList modifierListB_;
     IdList modifierListC_;
+    IdTable valueMapA_;
+    IdTable valueMapB_;
+    std::int32_t accumulatedValue_ = 0;
     bool traitA_ = false;
     bool traitB_ = false;
     bool inactive_ = false;

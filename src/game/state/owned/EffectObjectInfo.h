@@ -24,6 +24,8 @@ public:
     std::int32_t layerKind = 0;
     std::int32_t anchorKind = 5;
     float startTime = 0.0f;
+    // When the effect's hit is due, in seconds of the effect's clock (0: no hit moment of its own).
+    float hitTime = 0.0f;
     bool removedWithoutFacing = false;
 
     // The side code: the component's targetKind, else the name's.

@@ -17,6 +17,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/ProgressEntry.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/data/rules/LevelCurve.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/data/rules/RuleDataTables.h"
@@ -287,6 +288,24 @@ namespace game {
 bool GameRules::HasFlagLink(std::int32_t key, std::int32_t id) {
     const RecordGroups::IdList ids = RecordGroups::CollectPairIdsC(key);
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool GameRules::HasRuleCondition(const OwnedCharacter* character) {
+    constexpr std::int32_t kEquipmentKind = 2;
+    constexpr std::int32_t kKindThree = 3;
+    if (character == nullptr)
+        return false;
+    for (const auto& [slot, item] : character->Equipment()) {
+        if (item == nullptr)
+            continue;
+        if (item->GetKind() == kEquipmentKind && item->GetKindTwoDetail() != nullptr &&
+            item->GetKindTwoDetail()->GetInt(14) == 1)
+            return true;
+        if (item->GetKind() == kKindThree && item->GetKindThreeDetail() != nullptr &&
+            item->GetKindThreeDetail()->GetInt(12) == 1)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace game

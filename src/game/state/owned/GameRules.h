@@ -99,6 +99,9 @@ public:
     // The trait values (int 2) of the group's trait records, in table order; empty while the table is not
     // loaded.
     static IdList GetTraitList(std::int32_t group);
+    // Whether a piece of the character's equipment carries the rule flag: an item of kind 2 whose
+    // equipment record has int 14 = 1, or one of kind 3 whose kind-3 record has int 12 = 1. False for none.
+    static bool HasRuleCondition(const OwnedCharacter* character);
     // The kind-1 record (the item table's record, an item's use record) whose id is the record's id; null
     // for a null record and when there is none.
     static const MasterRecord* GetKindOneRecord(const MasterRecord* record);

@@ -62,7 +62,22 @@ struct BattleContextData {
         std::int32_t id = 0;
     };
 
+    // Where a monster's battle effects are moved to when it is the only foe an effect plays on.
+    struct MonsterEffectOffset {
+        std::int32_t monsterId = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    // How long an effect's sounds wait, in seconds: for the first hit and for the others.
+    struct SoundTiming {
+        std::int32_t effectId = 0;
+        float firstHit = 0.0f;
+        float otherHits = 0.0f;
+    };
+
     std::vector<WideScreenOffset> wideScreenOffsets;
+    std::vector<MonsterEffectOffset> monsterEffectOffsets;
+    std::vector<SoundTiming> soundTimings;
     std::vector<SurroundedLayout> surroundedLayouts;
     // The formations the variant's opening rules treat as listed.
     std::vector<std::int32_t> openingFormationIds;

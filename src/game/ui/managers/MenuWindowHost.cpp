@@ -177,6 +177,8 @@ void MenuWindowHost::Refresh() {
     const bool noCommands = battle.hasBattleFlag && battle.hasBattleFlag(kNoCommandsFlag);
     controller_->SetCommandRootActive(!noCommands);
     refreshRequested = false;
+    if (refreshCallback_)
+        refreshCallback_();
 }
 
 // --- opening and closing ------------------------------------------------------------------------------

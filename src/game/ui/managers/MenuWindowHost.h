@@ -147,6 +147,8 @@ public:
     void SetHideButtonMode(bool on);
     void SetHidden(bool hide);
 
+    // The panel's refresh callback: called each time Refresh hands the controller new lists.
+    void SetRefreshCallback(std::function<void()> callback) { refreshCallback_ = std::move(callback); }
     void SetOnAction(std::function<void()> action) { onAction_ = std::move(action); }
     void InvokeOnAction();
     float ComputeAspect();
@@ -196,6 +198,7 @@ private:
     std::vector<std::int32_t> listD_;
     OrdersCallback onClosed_;
     std::function<void()> onAction_;
+    std::function<void()> refreshCallback_;
     bool ready_ = false;
     bool controllerLoadFailed_ = false;
     std::int32_t baseSortingOrder_ = 0;

@@ -8,6 +8,7 @@
 
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ParameterEffectHandlers.h"
+#include "game/battle/apply/RowEffectHandlers.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/BattleRulesRegistry.h"
@@ -17,6 +18,7 @@
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/BasicActionResult.h"
@@ -331,6 +333,10 @@ TEST_F(EffectHandlerClassesTest, TheTaskFactoryGivesTheClassesTheirKinds) {
         {11, [](auto* h) { return dynamic_cast<game::BoostedHitEffectHandler*>(h) != nullptr; }},
         {27, [](auto* h) { return dynamic_cast<game::HpChangeEffectHandler*>(h) != nullptr; }},
         {63, [](auto* h) { return dynamic_cast<game::ConditionGroupIfHeldEffectHandler*>(h) != nullptr; }},
+        {14, [](auto* h) { return dynamic_cast<game::ValueMapAHandler*>(h) != nullptr; }},
+        {35, [](auto* h) { return dynamic_cast<game::FlagRowsHandler*>(h) != nullptr; }},
+        {47, [](auto* h) { return dynamic_cast<game::PercentParameterRowsHandler*>(h) != nullptr; }},
+        {55, [](auto* h) { return dynamic_cast<game::LevelGatedConditionHandler*>(h) != nullptr; }},
     };
     game::BattleActionTaskFactory factory;
     for (const Case& c : cases) {
@@ -338,6 +344,110 @@ TEST_F(EffectHandlerClassesTest, TheTaskFactoryGivesTheClassesTheirKinds) {
         EXPECT_TRUE(c.is(handler.get())) << "kind " << c.kind;
         EXPECT_EQ(handler->GetKind(), c.kind);
     }
+}
+
+TEST_F(EffectHandlerClassesTest, ValueMapsAndTheAccumulatedValueTakeParametersAAndB) {
+    Handler<game::ValueMapAHandler>(3, 7, 0)->Apply();
+    Handler<game::ValueMapBHandler>(4, 9, 0)->Apply();
+    Handler<game::ValueMapAHandler>(3, 8, 0)->Apply();
+    EXPECT_EQ(rat->ValueMapA(), (game::CharacterParameter::IdTable{{3, 8}})) << "a key is overwritten";
+    EXPECT_EQ(rat->ValueMapB(), (game::CharacterParameter::IdTable{{4, 9}}));
+    Handler<game::AccumulateHandler>(5, 0, 0)->Apply();
+    Handler<game::AccumulateHandler>(-2, 0, 0)->Apply();
+    EXPECT_EQ(rat->GetAccumulatedValue(), 3);
+    EXPECT_EQ(ada->GetAccumulatedValue(), 0) << "only the target";
+}
+
+TEST_F(EffectHandlerClassesTest, ValueAndFlagRowsWriteTheRowsOfTheirGroupOnly) {
+    Put<game::Table39Record>({{0, 90}, {1, 77}, {2, 1}, {3, 2}});
+    Put<game::Table39Record>({{0, 91}, {1, 78}, {2, 1}, {3, 4}});
+    Put<game::Table39Record>({{0, 92}, {1, 77}, {2, 5}, {3, 3}});
+    Put<game::Table46Record>({{0, 90}, {1, 77}, {2, 51}, {3, 0}});
+    Put<game::Table46Record>({{0, 91}, {1, 77}, {2, 52}, {3, 0}});
+    Put<game::Table46Record>({{0, 92}, {1, 78}, {2, 53}, {3, 0}});
+    auto values = Handler<game::ValueRowsHandler>(77, 0, 0);
+    EXPECT_TRUE(values->MatchesGroup(*game::RecordLookup::Find<game::Table39Record>(90)));
+    EXPECT_FALSE(values->MatchesGroup(*game::RecordLookup::Find<game::Table39Record>(91)));
+    values->Apply();
+    Handler<game::FlagRowsHandler>(77, 0, 0)->Apply();
+    EXPECT_EQ(rat->ValueMapA(), (game::CharacterParameter::IdTable{{1, 2}, {5, 3}}));
+    EXPECT_EQ(rat->ValueMapB(), (game::CharacterParameter::IdTable{{51, 1}, {52, 1}}));
+    EXPECT_EQ(rat->GetFlagMap(), rat->ValueMapB()) << "the flag map is value map B";
+}
+
+TEST_F(EffectHandlerClassesTest, ParameterRowsAddTheirAmountsAndPercentRowsDivideFirst) {
+    // Group 1 of table63: record 30 (the HP kind) +20, attack (record 1) -5.
+    rat->SetBaseValue(game::ParameterKind::Attack, 10);
+    Hp(rat, 300, 100);
+    Handler<game::ParameterRowsHandler>(1, 0, 0)->Apply();
+    EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 1), 5);
+    EXPECT_EQ(rat->GetCurrentHp(), 120);
+
+    struct Case {
+        int mode, amount, factor;
+    };
+    const std::vector<Case> cases{{1, 50, 0}, {1, 150, 1}, {1, 200, 2}, {2, 100, -1}, {2, 99, 0}};
+    int group = 80;
+    for (const Case& c : cases) {
+        ++group;
+        Put<game::Table63Record>({{0, group}, {1, group}, {2, 1}, {3, c.mode}, {4, c.amount}});
+        rat->SetBattleModifier(game::ParameterKind::Attack, 0);
+        rat->SetBaseValue(game::ParameterKind::Attack, 10);
+        const int before = game::BattleUtility::GetParameterByRecord(*rat, 1);
+        Handler<game::PercentParameterRowsHandler>(group, 0, 0)->Apply();
+        EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 1), before + c.factor * before)
+            << "mode " << c.mode << " amount " << c.amount;
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, AParameterRowNamingNoParameterRecordChangesNothing) {
+    Put<game::Table63Record>({{0, 90}, {1, 90}, {2, 1}, {3, 1}, {4, 5}});
+    Put<game::Table63Record>({{0, 91}, {1, 90}, {2, 9999}, {3, 1}, {4, 5}});
+    const int attack = game::BattleUtility::GetParameterByRecord(*rat, 1);
+    for (auto apply : std::vector<std::function<void()>>{
+             [&] { Handler<game::ParameterRowsHandler>(90, 0, 0)->Apply(); },
+             [&] { Handler<game::PercentParameterRowsHandler>(90, 0, 0)->Apply(); }}) {
+        try {
+            apply();
+            ADD_FAILURE() << "no error";
+        } catch (const game::DataNotFoundException& error) {
+            EXPECT_NE(std::string(error.what()).find("9999"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(game::BattleUtility::GetParameterByRecord(*rat, 1), attack)
+            << "the first row was kept back";
+    }
+}
+
+TEST_F(EffectHandlerClassesTest, LevelGatedConditionsJoinUnlessTheFlagMapBlocksTheirGroup) {
+    // Group 77 of table46 links condition records 2 (poison) and 3 (blind).
+    Put<game::Table46Record>({{0, 90}, {1, 77}, {2, 2}, {3, 0}});
+    Put<game::Table46Record>({{0, 91}, {1, 77}, {2, 3}, {3, 0}});
+    // The first rat (level 30) acts on the second (level 1): the limit is 20.
+    game::BattleUnitStatus* target = foes[1]->GetParameters();
+    rat->SetBaseValue(game::ParameterKind::Level, 30);
+    target->SetBaseValue(game::ParameterKind::Level, 1);
+    const auto gated = [this, target] {
+        auto handler = std::make_unique<game::LevelGatedConditionHandler>();
+        handler->SetParameters(77, 0, 0);
+        handler->Setup(rat, target, nullptr, nullptr);
+        return handler;
+    };
+    target->Conditions().clear();
+    auto landing = gated();
+    EXPECT_EQ(landing->GetConditionIds(), (std::vector<std::int32_t>{2, 3}));
+    landing->Apply();
+    EXPECT_EQ(RecordIds(target), (std::vector<int>{2, 3}));
+
+    target->Conditions().clear();
+    target->ValueMapB()[77] = 1;
+    gated()->Apply();
+    EXPECT_TRUE(target->Conditions().empty()) << "the flag map holds 1 under the group";
+
+    target->ValueMapB().clear();
+    Put<game::Table46Record>({{0, 92}, {1, 77}, {2, 99999}, {3, 0}});
+    auto broken = gated();
+    EXPECT_THROW(broken->Apply(), game::DataNotFoundException);
+    EXPECT_TRUE(target->Conditions().empty()) << "nothing joins when one id has no record";
 }
 
 }  // namespace

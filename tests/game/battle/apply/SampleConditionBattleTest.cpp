@@ -3,19 +3,32 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
+#include "game/battle/effects/BattleEffectLauncher.h"
+#include "game/battle/effects/EffectPrefabFile.h"
+#include "game/battle/effects/EffectStage.h"
+#include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -106,6 +119,118 @@ TEST_F(SampleConditionBattleTest, AdasAttacksFellBothRatsCelaMendsAndTheJudgeCal
     brann.GetParameters()->SetCurrentHp(1);
     Use(cela, kMend, &brann);
     EXPECT_EQ(brann.GetParameters()->GetCurrentHp(), 1 + max / 4);
+}
+
+TEST_F(SampleConditionBattleTest, EachFallenRatDissolvesOnItsViewAndTheControllerTakesTheVictoryWhenIdle) {
+    game::BattleUnit* ada = party[0].get();
+    Conditions().StartBattleAsync();
+    while (!Conditions().StepBattleStart()) {
+    }
+    auto* controller = scene->AddComponent<game::BattleController>();
+    controller->BuildStateMachine();
+    controller->ChangeState(game::BattleController::kRunning);
+
+    for (game::BattleUnit* rat : {foes[0].get(), foes[1].get()}) {
+        // The rat's view, its body the sample's Mire Rat sprite, moved by its animator.
+        eng::GameObject* object = eng::GameObject::Create("rat");
+        auto* view = object->AddComponent<game::EnemyUnitView>();
+        for (auto* slot : {&view->body, &view->shadow}) {
+            eng::GameObject* child = eng::GameObject::Create("sprite");
+            child->transform()->SetParent(object->transform());
+            *slot = child->AddComponent<game::BattleSpriteRenderer>();
+        }
+        view->body->SetSprite(engine().assets().LoadSprite("battle/enemies/mire_rat_body"));
+        ASSERT_NE(view->body->GetSprite(), nullptr);
+        // Drawn as it stands: blended, tinted and coloured white, fully faded in.
+        view->body->SetFloatB(game::BattleSpriteRenderer::kBlendSwitchProperty, 1);
+        view->body->SetFloat(game::BattleSpriteRenderer::kFadeLevelProperty, 1.0f);
+        for (const char* colour :
+             {game::BattleSpriteRenderer::kTintColorProperty, game::BattleSpriteRenderer::kBodyColorProperty})
+            view->body->SetColor(colour, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        game::EnemyAnimator animator;
+        animator.Bind(view, object);
+        animator.SetMonster(rat->GetUnitRecord());
+
+        for (int blow = 0; blow < 50 && rat->GetParameters()->GetCurrentHp() > 0; ++blow)
+            Use(ada, kAttack, rat);
+        ASSERT_TRUE(Holds(*rat, 5));
+        // The knock-out's fall starts the defeat (state 22); the rat's sequence is the one-second dissolve.
+        const std::size_t warnings = console().Count(eng::LogType::Warning, "monster");
+        animator.RequestState(22);
+        EXPECT_EQ(console().Count(eng::LogType::Warning, "monster"), warnings) << "a defeat kind of its own";
+        int frames = 0;
+        while (animator.GetCurrentState() != game::EnemyAnimator::kGoneState && frames < 120) {
+            Frames(1);
+            animator.Update();
+            ++frames;
+        }
+        EXPECT_EQ(animator.GetCurrentState(), game::EnemyAnimator::kGoneState);
+        EXPECT_GE(frames, 60) << "a one-second dissolve";
+        EXPECT_EQ(view->body->GetFloat(game::BattleSpriteRenderer::kFadeLevelProperty), 0.0f);
+        EXPECT_TRUE(game::BattleUtility::IsUnitUnableToAct(rat));
+    }
+    Battle().GetOutcomeJudge().Judge();
+    ASSERT_EQ(Battle().GetOutcomeJudge().GetOutcome(), 1);
+    ASSERT_FALSE(Battle().GetActionQueue().IsBusy());
+    controller->UpdateBattle();
+    EXPECT_EQ(controller->CurrentKey(), game::BattleController::kVictoryWait) << "the victory handed on";
+}
+
+TEST_F(SampleConditionBattleTest, AdasAttackOnARatPlaysTheHitEffectOnTheStageWithItsHitSounds) {
+    // The sample's physical hit: its effect file, and its record (table44 row 1: sound 200 for both hits).
+    const std::string address = "battle/effects/physical_hit";
+    game::EffectPrefabFile::Register(engine().assets(), address);
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+    const game::BattleEffectLauncher::EffectData effect{data->Get<game::Table44Record>(1),
+                                                        eng::Ref<eng::GameObject>(prefab)};
+    ASSERT_NE(effect.record, nullptr);
+
+    game::BattleSeams::Current().cameraOrthographicSize = [](std::int32_t) { return 108.0f; };
+    const auto withBody = [](auto* view) {
+        eng::GameObject* body = eng::GameObject::Create("body");
+        body->transform()->SetParent(view->transform());
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        return view;
+    };
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* rat = foes[0].get();
+    ada->SetView(eng::Ref<eng::Object>(
+        withBody(eng::GameObject::Create("ada")->AddComponent<game::PartyUnitView>())->gameObject()));
+    rat->SetView(eng::Ref<eng::Object>(
+        withBody(eng::GameObject::Create("rat")->AddComponent<game::EnemyUnitView>())->gameObject()));
+
+    auto action = Action(ada, data->Get<game::AbilityRecord>(kAttack));
+    action->targets = {rat};
+    action->targetType = game::BattleAction::kOneEnemyUnit;
+    const int full = rat->GetParameters()->GetCurrentHp();
+    game::ActionEffectPlayer player(*action);
+    player.Start();
+    EXPECT_LT(rat->GetParameters()->GetCurrentHp(), full);
+
+    auto* stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
+    game::BattleEffectLauncher launcher(*stage);
+    std::vector<std::int32_t> played;
+    launcher.playSe = [&played](std::int32_t id, float) { played.push_back(id); };
+    launcher.SetupFromAction(action.get(), &effect);
+    for (const auto& [unit, result] : *player.Results())
+        launcher.results[unit] = result.get();
+    launcher.PlayOnResultsFiltered(false, 0);
+    ASSERT_TRUE(stage->IsPlaying());
+    ASSERT_EQ(stage->transform()->childCount(), 1) << "a copy of the prefab plays under the stage";
+    EXPECT_EQ(prefab->transform()->parent(), nullptr) << "the prefab itself stays where the store keeps it";
+    EXPECT_EQ(played, std::vector<std::int32_t>{200}) << "the first hit's sound as the effect starts";
+
+    Frames(8);
+    EXPECT_EQ(played.size(), 1u) << "the blow lands 0.15 s in";
+    int frames = 0;
+    while (stage->IsPlaying() && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(stage->IsPlaying()) << "the stage's clock ran the effect to its end";
+    EXPECT_EQ(played, (std::vector<std::int32_t>{200, 200}));
+    EXPECT_TRUE(launcher.IsStageFinished());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,16 +10,23 @@
 #include <vector>
 
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/data/hooks/ConditionRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -252,6 +260,105 @@ TEST_F(BattleConditionManagerTest, TheStartPreparesOneUnitAStepAndTickAllSkipsNu
 
     Battle().GetRoster().AddEnemyUnit(nullptr);
     EXPECT_NO_THROW(Conditions().TickAll());
+}
+
+TEST_F(BattleConditionManagerTest, TheEffectTableGroupsItsRecordsAndEveryUnitIsHandedItAtTheStart) {
+    Put<game::Table64Record>({{0, 1}, {1, 51}, {3, 0}});
+    Put<game::Table64Record>({{0, 2}, {1, 52}, {3, 2}});
+    Put<game::Table64Record>({{0, 3}, {1, 51}, {3, 0}});
+    Put<game::Table64Record>({{0, 4}, {1, 51}, {3, 2}});
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    const auto& table = Conditions().GetEffectTable();
+    const auto idsOf = [&table](int condition, int variant) {
+        std::vector<int> ids;
+        for (const auto* record : table.at(condition).at(variant))
+            ids.push_back(record->GetId());
+        return ids;
+    };
+    EXPECT_EQ(idsOf(51, 0), (std::vector<int>{1, 3}));
+    EXPECT_EQ(idsOf(51, 2), (std::vector<int>{4}));
+    EXPECT_EQ(idsOf(52, 2), (std::vector<int>{2}));
+
+    std::vector<game::BattleUnit*> bound;
+    game::ConditionEffectSeams::Current().bindTable = [&](game::BattleUnit& unit, const auto& given) {
+        EXPECT_EQ(&given, &table);
+        bound.push_back(&unit);
+    };
+    Conditions().StartBattleAsync();
+    while (!Conditions().StepBattleStart()) {
+    }
+    EXPECT_EQ(bound, Battle().GetAllUnits()) << "each unit of the battle, in order";
+}
+
+// The condition rule, on or off, counting the party it was asked about.
+class RuleSwitch final : public game::ConditionRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool Forward(const std::vector<const game::FormationEntry*>& entries,
+                 const std::vector<const game::OwnedCharacter*>& characters) const override {
+        asked = characters.size();
+        EXPECT_EQ(entries.size(), characters.size()) << "a slot entry (or none) for each character";
+        return on;
+    }
+    bool on = true;
+    mutable std::size_t asked = 0;
+};
+
+TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFlaggedEquipment) {
+    Put<game::ConditionRecord>({{0, 908}, {1, 408}});
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    game::BattleUnit& ada = *party[0];
+    game::BattleUnit& brann = *party[1];
+    // Ada holds a sword whose equipment record carries the rule flag (int 14).
+    const auto flagged = master_test::MakeRecord<game::EquipmentRecord>({{0, 1}, {14, 1}});
+    auto sword = game::OwnedItem::FromStored({11, 1});
+    ASSERT_NE(sword, nullptr);
+    sword->SetKindTwoDetail(flagged.get());
+    ada.GetCharacter()->SetEquipment(game::OwnedCharacter::kFirstHandSlot, sword);
+    ASSERT_TRUE(game::GameRules::HasRuleCondition(ada.GetCharacter()));
+
+    Conditions().UpdateRuleCondition(ada);
+    EXPECT_TRUE(RecordIds(ada).empty()) << "no provider: nothing";
+
+    auto rule = std::make_shared<RuleSwitch>();
+    game::ServiceHub::Instance().InstallProvider(rule);
+    Conditions().UpdateRuleCondition(ada);
+    Conditions().UpdateRuleCondition(brann);
+    Conditions().UpdateRuleCondition(Rat());
+    EXPECT_EQ(rule->asked, party.size()) << "asked with every party unit's character";
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{908}));
+    EXPECT_TRUE(RecordIds(brann).empty()) << "no flagged equipment";
+    EXPECT_TRUE(RecordIds(Rat()).empty()) << "a foe is left alone";
+    Conditions().SyncBehaviours(ada);
+    EXPECT_EQ(BehaviourIds(ada), (std::vector<int>{908}));
+
+    sword->SetKindTwoDetail(nullptr);
+    Conditions().UpdateRuleCondition(ada);
+    EXPECT_TRUE(RecordIds(ada).empty()) << "the flag gone, the condition goes";
+
+    sword->SetKindTwoDetail(flagged.get());
+    rule->on = false;
+    Conditions().UpdateRuleCondition(ada);
+    EXPECT_TRUE(RecordIds(ada).empty()) << "the hook says no";
+}
+
+TEST_F(BattleConditionManagerTest, TheRecordsRuleGroupsGiveItsBehaviourTheUnitsModifiers) {
+    game::RecordGroups::ResetGroups();
+    game::RecordGroups::FillMemberIds();
+    game::RecordGroups::FillMemberKinds();
+    // Int 13: the sample's modifier group 1 (record 30 +20, attack record 1 -5); ints 14 and 16: element
+    // set 101 (element 1 of kind 0); int 15: no group.
+    Put<game::ConditionRecord>({{0, 909}, {1, 72}, {13, 1}, {14, 101}, {16, 101}});
+    auto behaviour = std::make_shared<game::IdBehaviourBase>();
+    behaviour->Init(&Rat(), game::RecordLookup::Find<game::ConditionRecord>(909));
+    const auto& modifiers = behaviour->GetModifiers();
+    EXPECT_EQ(modifiers.bonus, (game::UnitModifierTables::Table{{1, -5}, {30, 20}}));
+    EXPECT_EQ(modifiers.tableB, (game::UnitModifierTables::Table{{1, 0}}));
+    EXPECT_TRUE(modifiers.tableC.empty());
+    EXPECT_EQ(modifiers.entries, (std::vector<std::int32_t>{1})) << "int 16's set members";
+    auto plain = std::make_shared<game::IdBehaviourBase>();
+    plain->Init(&Rat(), game::RecordLookup::Find<game::ConditionRecord>(902));
+    EXPECT_TRUE(plain->GetModifiers().entries.empty()) << "int 16 of 0 names no group";
 }
 
 }  // namespace

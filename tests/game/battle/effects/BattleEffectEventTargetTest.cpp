@@ -101,4 +101,25 @@ TEST_F(BattleEffectEventTargetTest, ASpriteIndexOutsideTheListChangesNothing) {
     EXPECT_EQ(target.GetVariationList(), (std::vector<std::int32_t>{3, 4}));
 }
 
+// A behaviour that keeps what an effect hands it.
+class ValueKeeper final : public game::IdBehaviourBase {
+public:
+    void SetEffectFlag(bool value) override { flags.push_back(value); }
+    void TakeEffectValue(std::int32_t value) override { values.push_back(value); }
+    std::vector<bool> flags;
+    std::vector<std::int32_t> values;
+};
+
+TEST_F(BattleEffectEventTargetTest, AnEffectsValueReachesEveryBehaviourOfTheSpritesUnit) {
+    auto first = std::make_shared<ValueKeeper>();
+    auto second = std::make_shared<ValueKeeper>();
+    foe.ConditionBehaviours() = {first, std::make_shared<game::IdBehaviourBase>(), second};
+    target.SetBehaviourValue(foeView->body.get(), true, 200);
+    EXPECT_EQ(first->flags, std::vector<bool>{true});
+    EXPECT_EQ(second->values, std::vector<std::int32_t>{200});
+    target.SetBehaviourValue(source->body.get(), false, 7);
+    EXPECT_EQ(first->values.size(), 1u) << "a sprite of no unit reaches nobody";
+    foe.ConditionBehaviours().clear();
+}
+
 }  // namespace

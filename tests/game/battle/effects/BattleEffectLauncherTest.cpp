@@ -21,6 +21,7 @@
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/system/debug/SharedContext.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(BattleEffectLauncherTest, OneFoeTakesItsMonstersLastOffsetAndTwoTakeNone)
     EXPECT_FALSE(launcher->GetPositionOffset().has_value()) << "a play uses the offset up";
     launcher->SetupFromAction(&Action({foes[0].get()}), nullptr);
     EXPECT_EQ(launcher->GetTargetViews().size(), 2u) << "no effect data: nothing is set up";
+}
+
+TEST_F(BattleEffectLauncherTest, ALauncherStartsWithTheRunsOffsetsAndSoundTimings) {
+    auto context = std::make_shared<game::RunContext>();
+    context->battle.monsterEffectOffsets = {{5, 1.0f, 2.0f}};
+    context->battle.soundTimings = {{40, 0.1f, 0.2f}, {40, 0.25f, 0.5f}};
+    game::SharedContext::Instance().SetCurrent(context);
+    BattleEffectLauncher fromRun(*stage);
+    game::SharedContext::Instance().SetCurrent(nullptr);
+    EXPECT_EQ(fromRun.soundTimings.at(40), (BattleEffectLauncher::SoundTiming{0.25f, 0.5f}))
+        << "the later entry of an effect wins";
+    fromRun.SetupFromAction(&Action({foes[0].get()}), &data);
+    EXPECT_EQ(fromRun.GetPositionOffset(), eng::Vector3(1.0f, 2.0f, 0.0f));
 }
 
 TEST_F(BattleEffectLauncherTest, AMissGetsNoEffectFromThePlayByResults) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
@@ -19,6 +20,7 @@
 #include "game/battle/units/LookChangeBehaviour.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -257,13 +259,20 @@ TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWe
     for (const Case& c : std::vector<Case>{{8, 30}, {9, 1}}) {
         const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}});
         game::PartyUnitView* foeView = MakePartyView("foe");
+        // Its party-look actor, made as its motion controller would.
+        game::UnitMotionController motion(true);
+        motion.SetActorStateMachine(std::make_shared<game::ActorStateMachineBase>());
+        foeView->motion = &motion;
         game::EnemyBattleUnit& foe =
             BattleUnitAssembly::CreateEnemyUnit(manager, *foeView, {c.monster, monster.get(), 1.5f, 2.0f, 0});
+        EXPECT_EQ(foeView->GetAnimator()->GetCharacterLookRecord(), monster.get())
+            << "the actor shows the foe";
         EXPECT_EQ(foeView->firstHand->GetWeaponId(), c.expected) << "monster " << c.monster;
         EXPECT_EQ(foeView->secondHand->GetWeaponId(), c.expected) << "monster " << c.monster;
         EXPECT_EQ(foe.GetUnitRecord(), monster.get());
         EXPECT_EQ(foeView->transform()->localPosition().x, 1.5f);
         roster.EnemyUnits().clear();
+        foeView->motion = nullptr;
     }
     game::BuildVariantHolder::Instance().Install(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/state/owned/EffectObjectInfo.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -91,6 +92,49 @@ TEST_F(EffectStageTest, ASuppressedTrackDestroysItsEffect) {
     EXPECT_EQ(effect, nullptr);
     Frames(1);
     EXPECT_FALSE(stage->IsPlaying());
+}
+
+TEST_F(EffectStageTest, TheEffectsSoundsAreDueAtItsStartAndAtItsLatestHitTime) {
+    game::EffectRoot* root = MakeEffect(0.1f);
+    const auto addInfo = [root](const char* name, int side, float start, float hit) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        object->transform()->SetParent(root->transform());
+        auto* info = object->AddComponent<game::EffectObjectInfo>();
+        info->targetKind = side;
+        info->startTime = start;
+        info->hitTime = hit;
+    };
+    addInfo("late_a2", 2, 0.2f, 0.0f);
+    addInfo("early_a5", 5, 0.0f, 0.3f);
+    addInfo("other_a3", 3, 0.1f, 0.1f);
+    struct Call {
+        BattleSpriteRenderer* first;
+        BattleSpriteRenderer* second;
+        int kind;
+        bool firstHit;
+    };
+    std::vector<Call> calls;
+    auto* target = eng::GameObject::Create("target")->AddComponent<BattleSpriteRenderer>();
+    const std::vector<BattleSpriteRenderer*> targets{target};
+    stage->Play(actor, &targets, {}, parent, 1,
+                [&calls](BattleSpriteRenderer* a, BattleSpriteRenderer* b, std::int32_t kind, bool first) {
+                    calls.push_back({a, b, kind, first});
+                });
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, actor);
+    EXPECT_EQ(calls[0].second, target);
+    EXPECT_EQ(calls[0].kind, 5) << "the side code of the object that starts first";
+    EXPECT_TRUE(calls[0].firstHit);
+    Frames(12);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(root->IsDone()) << "its track has ended, its hit is still due";
+    Frames(8);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].kind, 5) << "the object with the latest hit time";
+    EXPECT_FALSE(calls[1].firstHit);
+    Frames(2);
+    EXPECT_TRUE(root->IsDone());
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 }  // namespace

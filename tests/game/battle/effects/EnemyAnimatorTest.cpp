@@ -10,8 +10,10 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
@@ -274,6 +276,43 @@ TEST_F(EnemyDefeatTest, AnEffectDefeatEndsWithItsEffectOrByTheTimeLimit) {
     EXPECT_EQ(State(), 22);
     Step(10);
     EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "an effect that never ends does not hold the foe";
+}
+
+// Battle rules whose foes of defeat kind 5 play effect 77 first.
+class DefeatEffectRules final : public game::BattleRules {
+public:
+    std::int32_t GetDefeatEffectId() const override { return 77; }
+};
+
+TEST_F(EnemyDefeatTest, TheVariantDefeatPlaysTheRulesEffectBeforeItsDissolve) {
+    static DefeatEffectRules rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    std::vector<int> started;
+    animator.startEffect = [&started](std::int32_t id, game::EnemyUnitView&) {
+        started.push_back(id);
+        return std::make_shared<CountedEffect>(2);
+    };
+    Defeat(1, 5);
+    EXPECT_EQ(started, (std::vector<int>{77}));
+    Step(1);
+    EXPECT_EQ(animator.defeatStep, 0) << "the effect still plays";
+    Step(1);
+    EXPECT_EQ(animator.defeatStep, 1);
+    EXPECT_TRUE(view->shaker->IsActive()) << "then the kind-2 dissolve";
+}
+
+TEST_F(EnemyDefeatTest, Monster287FadesOnItsSecondTextureSet) {
+    eng::Texture2D* small = eng::Texture2D::Create(8, 8);
+    eng::Texture2D* tall = eng::Texture2D::Create(64, 64);
+    view->body->BuildQuad(32, 40);
+    view->body->textureSets[2] = {eng::Ref<eng::Texture2D>(small), eng::Ref<eng::Texture2D>(tall)};
+    Defeat(287, 3);
+    EXPECT_EQ(view->body->GetTextureSet(), 2);
+    EXPECT_EQ(view->body->GetTexture(), tall) << "the first texture as tall as the quad";
+    EXPECT_FALSE(view->body->IsBottomAligned());
+    EXPECT_EQ(Fade(), 0.0f);
+    Step(61);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "after its one-second fade";
 }
 
 TEST_F(EnemyDefeatTest, TheVariantDefeatWithoutAnEffectDissolvesFromItsFirstUpdate) {

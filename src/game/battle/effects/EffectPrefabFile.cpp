@@ -1,0 +1,337 @@
+#include "game/battle/effects/EffectPrefabFile.h"
+
+#include <charconv>
+#include <fstream>
+#include <locale>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectTrack.h"
+#include "game/state/owned/EffectObjectInfo.h"
+#include "game/system/assets/FileNotFoundException.h"
+
+namespace game {
+
+namespace {
+
+// One line split into its first word, its name (the second word for objects and tracks), its settings and
+// its flags; a setting or flag given twice is an error.
+struct Statement {
+    std::string keyword;
+    std::string name;
+    std::map<std::string, std::string> settings;
+    std::set<std::string> flags;
+};
+
+class LineReader {
+public:
+    LineReader(const std::string& file, std::size_t line) : file_(file), line_(line) {}
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw eng::FormatException(fmt::format("{}:{}: {}", file_, line_, message));
+    }
+
+    Statement Split(std::string_view text, bool named) const {
+        Statement statement;
+        std::istringstream words{std::string(text)};
+        words >> statement.keyword;
+        if (named && !(words >> statement.name))
+            Fail(fmt::format("'{}' needs a name", statement.keyword));
+        std::string word;
+        while (words >> word) {
+            const auto equals = word.find('=');
+            const std::string key = equals == std::string::npos ? word : word.substr(0, equals);
+            if (key.empty())
+                Fail(fmt::format("'{}' is no setting", word));
+            const bool repeated = statement.settings.contains(key) || statement.flags.contains(key);
+            if (repeated)
+                Fail(fmt::format("'{}' is given twice", key));
+            if (equals == std::string::npos)
+                statement.flags.insert(key);
+            else
+                statement.settings[key] = word.substr(equals + 1);
+        }
+        return statement;
+    }
+
+    // The words of the statement must all be among the known settings and flags.
+    void CheckKnown(const Statement& statement, const std::set<std::string>& settings,
+                    const std::set<std::string>& flags) const {
+        for (const auto& [key, value] : statement.settings)
+            if (!settings.contains(key))
+                Fail(fmt::format("'{}' is no setting of '{}'", key, statement.keyword));
+        for (const std::string& flag : statement.flags)
+            if (!flags.contains(flag))
+                Fail(settings.contains(flag)
+                         ? fmt::format("'{}' needs a value", flag)
+                         : fmt::format("'{}' is no flag of '{}'", flag, statement.keyword));
+    }
+
+    std::int32_t Int(const std::string& key, const std::string& text, std::int32_t min,
+                     std::int32_t max) const {
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            Fail(fmt::format("{} '{}' is no whole number", key, text));
+        if (value < min || value > max)
+            Fail(fmt::format("{} {} is outside {} to {}", key, value, min, max));
+        return value;
+    }
+
+    float Float(const std::string& key, const std::string& text) const {
+        // std::from_chars for floats is not everywhere yet; a stream reads the same plain decimals.
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        float value = 0.0f;
+        char rest = 0;
+        if (text.empty() || !(in >> value) || (in >> rest))
+            Fail(fmt::format("{} '{}' is no number", key, text));
+        return value;
+    }
+
+    std::vector<float> Floats(const std::string& key, const std::string& text, char separator) const {
+        std::vector<float> values;
+        std::size_t begin = 0;
+        while (true) {
+            const std::size_t end = text.find(separator, begin);
+            values.push_back(Float(key, text.substr(begin, end == std::string::npos ? end : end - begin)));
+            if (end == std::string::npos)
+                return values;
+            begin = end + 1;
+        }
+    }
+
+    eng::Vector3 Vector(const std::string& key, const std::string& text) const {
+        const std::vector<float> values = Floats(key, text, ',');
+        if (values.size() != 3)
+            Fail(fmt::format("{} needs three numbers x,y,z", key));
+        return {values[0], values[1], values[2]};
+    }
+
+    // Keys t:v give straight segments (each key's slopes are those of its segments); t:v:in:out are taken as
+    // written.
+    eng::AnimationCurve Curve(const std::string& text) const {
+        std::vector<eng::Keyframe> keys;
+        std::vector<bool> straight;
+        std::size_t begin = 0;
+        while (begin <= text.size()) {
+            const std::size_t end = text.find(',', begin);
+            const std::string key = text.substr(begin, end == std::string::npos ? end : end - begin);
+            const std::vector<float> values = Floats("curve", key, ':');
+            if (values.size() == 2) {
+                keys.push_back({values[0], values[1], 0.0f, 0.0f});
+                straight.push_back(true);
+            } else if (values.size() == 4) {
+                keys.push_back({values[0], values[1], values[2], values[3]});
+                straight.push_back(false);
+            } else {
+                Fail(fmt::format("curve key '{}' is neither t:v nor t:v:in:out", key));
+            }
+            if (keys.size() > 1 && keys.back().time <= keys[keys.size() - 2].time)
+                Fail("curve keys must have rising times");
+            if (end == std::string::npos)
+                break;
+            begin = end + 1;
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!straight[i])
+                continue;
+            const auto slope = [&keys](std::size_t a, std::size_t b) {
+                return (keys[b].value - keys[a].value) / (keys[b].time - keys[a].time);
+            };
+            keys[i].inTangent = i > 0 ? slope(i - 1, i) : (keys.size() > 1 ? slope(0, 1) : 0.0f);
+            keys[i].outTangent = i + 1 < keys.size() ? slope(i, i + 1) : keys[i].inTangent;
+        }
+        return eng::AnimationCurve(std::move(keys));
+    }
+
+private:
+    const std::string& file_;
+    std::size_t line_;
+};
+
+EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& statement) {
+    reader.CheckKnown(statement, {"parent", "position", "scale", "side", "layout", "anchor", "start", "hit"},
+                      {"without-facing"});
+    EffectPrefabFile::Object object;
+    object.name = statement.name;
+    const auto setting = [&statement](const char* key) -> const std::string* {
+        const auto found = statement.settings.find(key);
+        return found == statement.settings.end() ? nullptr : &found->second;
+    };
+    if (const std::string* parent = setting("parent"))
+        object.parent = *parent;
+    if (const std::string* position = setting("position"))
+        object.position = reader.Vector("position", *position);
+    if (const std::string* scale = setting("scale"))
+        object.scale = reader.Vector("scale", *scale);
+    for (const char* key : {"side", "layout", "anchor", "start", "hit"})
+        if (setting(key) != nullptr)
+            object.hasInfo = true;
+    object.withoutFacing = statement.flags.contains("without-facing");
+    object.hasInfo = object.hasInfo || object.withoutFacing;
+    if (const std::string* side = setting("side"))
+        object.side = reader.Int("side", *side, 0, 9);
+    if (const std::string* layout = setting("layout"))
+        object.layout = reader.Int("layout", *layout, 0, 9);
+    if (const std::string* anchor = setting("anchor"))
+        object.anchor = reader.Int("anchor", *anchor, 0, 11);
+    if (const std::string* start = setting("start"))
+        object.start = reader.Float("start", *start);
+    if (const std::string* hit = setting("hit"))
+        object.hit = reader.Float("hit", *hit);
+    return object;
+}
+
+EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
+    reader.CheckKnown(statement, {"kind", "start", "duration", "target", "object", "command", "curve"},
+                      {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
+                       "keeps-facing", "holds-object"});
+    EffectPrefabFile::Track track;
+    track.object = statement.name;
+    const auto& settings = statement.settings;
+    const auto kind = settings.find("kind");
+    if (kind == settings.end())
+        reader.Fail("a track needs its kind");
+    track.kind = reader.Int("kind", kind->second, 0, EffectTrack::kKindCount - 1);
+    EffectTrackSettings& out = track.settings;
+    if (const auto found = settings.find("start"); found != settings.end())
+        out.startTime = reader.Float("start", found->second);
+    if (const auto found = settings.find("duration"); found != settings.end())
+        out.duration = reader.Float("duration", found->second);
+    if (const auto found = settings.find("target"); found != settings.end())
+        out.targetKind = reader.Int("target", found->second, 0, 3);
+    if (const auto found = settings.find("object"); found != settings.end())
+        track.targetName = found->second;
+    if (const auto found = settings.find("command"); found != settings.end())
+        out.command = found->second;
+    if (const auto found = settings.find("curve"); found != settings.end())
+        out.timeCurve = reader.Curve(found->second);
+    const auto& flags = statement.flags;
+    out.loop = flags.contains("loop");
+    out.skippable = flags.contains("skippable");
+    out.keepAtEnd = flags.contains("keep");
+    out.manualTime = flags.contains("manual");
+    out.startAtOnce = flags.contains("at-once");
+    out.mirrorTarget = flags.contains("mirror-target");
+    out.commandOption = flags.contains("command-option");
+    out.keepsFacing = flags.contains("keeps-facing");
+    out.holdsObject = flags.contains("holds-object");
+    return track;
+}
+
+}  // namespace
+
+EffectPrefabFile::Description EffectPrefabFile::Parse(std::string_view text, const std::string& file) {
+    Description description;
+    description.file = file;
+    bool rootSeen = false;
+    std::set<std::string> names;
+    std::size_t number = 0;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = text.find('\n', begin);
+        std::string_view line = text.substr(begin, end == std::string_view::npos ? end : end - begin);
+        begin = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#')
+            continue;
+        const LineReader reader(file, number);
+        const std::string keyword(line.substr(first, line.find_first_of(" \t", first) - first));
+        if (keyword == "effect") {
+            if (rootSeen)
+                reader.Fail("the effect line is given twice");
+            rootSeen = true;
+            const Statement statement = reader.Split(line, false);
+            reader.CheckKnown(statement, {}, {"reverse", "replace-anchor"});
+            description.reverse = statement.flags.contains("reverse");
+            description.replaceAnchor = statement.flags.contains("replace-anchor");
+        } else if (keyword == "object") {
+            Object object = ReadObject(reader, reader.Split(line, true));
+            object.line = number;
+            if (!object.parent.empty() && !names.contains(object.parent))
+                reader.Fail(fmt::format("parent '{}' is no earlier object", object.parent));
+            if (!names.insert(object.name).second)
+                reader.Fail(fmt::format("object '{}' is named twice", object.name));
+            description.objects.push_back(std::move(object));
+        } else if (keyword == "track") {
+            Track track = ReadTrack(reader, reader.Split(line, true));
+            track.line = number;
+            if (!names.contains(track.object))
+                reader.Fail(fmt::format("'{}' is no earlier object", track.object));
+            description.tracks.push_back(std::move(track));
+        } else {
+            reader.Fail(fmt::format("'{}' is neither effect, object nor track", keyword));
+        }
+    }
+    // A track's target object may be named after the track.
+    for (const Track& track : description.tracks)
+        if (!track.targetName.empty() && !names.contains(track.targetName))
+            LineReader(file, track.line)
+                .Fail(fmt::format("target object '{}' is no object", track.targetName));
+    return description;
+}
+
+void EffectPrefabFile::Build(const Description& description, eng::GameObject* root) {
+    auto* effectRoot = root->AddComponent<EffectRoot>();
+    effectRoot->reverse = description.reverse;
+    effectRoot->replaceAnchor = description.replaceAnchor;
+    std::map<std::string, eng::GameObject*> built;
+    for (const Object& object : description.objects) {
+        eng::GameObject* made = eng::GameObject::Create(object.name);
+        eng::GameObject* parent = object.parent.empty() ? root : built.at(object.parent);
+        made->transform()->SetParent(parent->transform(), false);
+        made->transform()->set_localPosition(object.position);
+        made->transform()->set_localScale(object.scale);
+        if (object.hasInfo) {
+            auto* info = made->AddComponent<EffectObjectInfo>();
+            info->targetKind = object.side;
+            info->layerKind = object.layout;
+            info->anchorKind = object.anchor;
+            info->startTime = object.start;
+            info->hitTime = object.hit;
+            info->removedWithoutFacing = object.withoutFacing;
+        }
+        built[object.name] = made;
+    }
+    for (const Track& track : description.tracks) {
+        auto* made = built.at(track.object)->AddComponent<EffectTrack>();
+        made->kind = track.kind;
+        made->settings = track.settings;
+        if (!track.targetName.empty())
+            made->settings.targetObject = built.at(track.targetName);
+    }
+}
+
+void EffectPrefabFile::Register(const eng::AssetStore& store, const std::string& address) {
+    if (eng::PrefabCatalog::Contains(address))
+        return;
+    const std::string fileAddress = address + kExtension;
+    const std::optional<std::filesystem::path> path = store.Resolve(fileAddress);
+    std::ifstream in;
+    if (path)
+        in.open(*path, std::ios::binary);
+    if (!path || !in)
+        throw FileNotFoundException(fmt::format("no effect file {}", fileAddress));
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto description = std::make_shared<const Description>(Parse(text.str(), fileAddress));
+    eng::PrefabCatalog::Register(address,
+                                 [description](eng::GameObject* root) { Build(*description, root); });
+}
+
+}  // namespace game

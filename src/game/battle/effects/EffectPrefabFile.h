@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "game/battle/effects/EffectPlayer.h"
+
+namespace eng {
+class AssetStore;
+class GameObject;
+}  // namespace eng
+
+namespace game {
+
+// A battle effect described in a data file, so that effects are content: its object tree, the placement
+// settings of each object (EffectObjectInfo) and the tracks on them. The asset store builds the effect as a
+// prefab from the description (an EffectRoot on the root, the objects below it, each track an EffectTrack).
+//
+// The file is text, one statement a line; blank lines and lines starting with '#' are skipped. Words after
+// the first are `key=value` settings or bare flags:
+//   effect [reverse] [replace-anchor]                   the root (at most once; optional)
+//   object NAME [parent=NAME] [position=x,y,z] [scale=x,y,z] [side=N] [layout=N] [anchor=N] [start=T]
+//          [hit=T] [without-facing]                     an object under the root or an earlier object; any
+//                                                       of the placement settings gives it an
+//                                                       EffectObjectInfo
+//   track OBJECT kind=N [start=T] [duration=T] [target=N] [object=NAME] [command=WORD] [curve=t:v,...]
+//          [loop] [skippable] [keep] [manual] [at-once] [mirror-target] [command-option] [keeps-facing]
+//          [holds-object]                               a track (kind 0 to 45, target kind 0 to 3) on an
+//                                                       object; a curve key is t:v (straight segments) or
+//                                                       t:v:in:out
+// Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
+// a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
+class EffectPrefabFile {
+public:
+    // The file of an effect prefab at an address: the address with this extension.
+    static constexpr const char* kExtension = ".effect.txt";
+
+    struct Object {
+        std::size_t line = 0;
+        std::string name;
+        std::string parent;
+        eng::Vector3 position = eng::Vector3::zero();
+        eng::Vector3 scale = eng::Vector3::one();
+        bool hasInfo = false;
+        std::int32_t side = 0;
+        std::int32_t layout = 0;
+        std::int32_t anchor = 5;
+        float start = 0.0f;
+        float hit = 0.0f;
+        bool withoutFacing = false;
+    };
+    struct Track {
+        std::size_t line = 0;
+        std::string object;
+        std::int32_t kind = 0;
+        // The settings as read; targetObject is set when the prefab is built, from targetName.
+        EffectTrackSettings settings;
+        std::string targetName;
+    };
+    struct Description {
+        std::string file;
+        bool reverse = false;
+        bool replaceAnchor = false;
+        std::vector<Object> objects;
+        std::vector<Track> tracks;
+    };
+
+    // Reads a description; `file` names the text in errors.
+    static Description Parse(std::string_view text, const std::string& file);
+    // Builds the effect on the root: its EffectRoot, the objects in file order and their tracks.
+    static void Build(const Description& description, eng::GameObject* root);
+    // Reads the effect file of the prefab address (address + kExtension) from the store and registers the
+    // prefab's builder under the address. A missing file is a FileNotFoundException, a file that does not
+    // read the FormatException of Parse; nothing is registered then.
+    static void Register(const eng::AssetStore& store, const std::string& address);
+};
+
+}  // namespace game

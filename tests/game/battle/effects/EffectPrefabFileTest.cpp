@@ -1,0 +1,131 @@
+#include "game/battle/effects/EffectPrefabFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectStage.h"
+#include "game/battle/effects/EffectTrack.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/state/owned/EffectObjectInfo.h"
+#include "game/system/assets/FileNotFoundException.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::EffectPrefabFile;
+
+constexpr const char* kSlash = R"(# a slash
+effect reverse
+object blade_a4 position=1,2,0 side=4 layout=4 anchor=2 start=0.1 hit=0.25
+object glow_a2 parent=blade_a4 scale=-1,1,1
+track blade_a4 kind=12 start=0.1 duration=0.5 target=3 loop curve=0:0,0.5:1,1:0
+track glow_a2 kind=45 object=blade_a4 command=apply keep holds-object
+)";
+
+class EffectPrefabFileTest : public EngineTest {};
+
+TEST_F(EffectPrefabFileTest, TheBuiltTreeCarriesTheFilesPlacementAndTrackSettings) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(kSlash, "slash");
+    eng::GameObject* root = eng::GameObject::Create("slash");
+    EffectPrefabFile::Build(description, root);
+
+    auto* effectRoot = root->GetComponent<game::EffectRoot>();
+    ASSERT_NE(effectRoot, nullptr);
+    EXPECT_TRUE(effectRoot->reverse);
+    EXPECT_FALSE(effectRoot->replaceAnchor);
+    ASSERT_EQ(root->transform()->childCount(), 1);
+    eng::GameObject* blade = root->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(blade->name(), "blade_a4");
+    EXPECT_EQ(blade->transform()->localPosition(), eng::Vector3(1.0f, 2.0f, 0.0f));
+    const auto* info = blade->GetComponent<game::EffectObjectInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->targetKind, 4);
+    EXPECT_EQ(info->anchorKind, 2);
+    EXPECT_FLOAT_EQ(info->startTime, 0.1f);
+    EXPECT_FLOAT_EQ(info->hitTime, 0.25f);
+    ASSERT_EQ(blade->transform()->childCount(), 1);
+    eng::GameObject* glow = blade->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(glow->GetComponent<game::EffectObjectInfo>(), nullptr) << "no placement settings, no info";
+    EXPECT_EQ(glow->transform()->localScale(), eng::Vector3(-1.0f, 1.0f, 1.0f));
+
+    const std::vector<game::EffectTrack*> tracks = effectRoot->GetTracks();
+    ASSERT_EQ(tracks.size(), 2u);
+    const game::EffectTrack& first = *blade->GetComponent<game::EffectTrack>();
+    EXPECT_EQ(first.kind, 12);
+    EXPECT_TRUE(first.settings.loop);
+    EXPECT_EQ(first.settings.targetKind, 3);
+    EXPECT_FLOAT_EQ(first.settings.duration, 0.5f);
+    EXPECT_FLOAT_EQ(first.settings.timeCurve.Evaluate(0.25f), 0.5f) << "t:v keys give straight segments";
+    EXPECT_FLOAT_EQ(first.settings.timeCurve.Evaluate(0.75f), 0.5f);
+    const game::EffectTrack& second = *glow->GetComponent<game::EffectTrack>();
+    EXPECT_EQ(second.settings.targetObject.get(), blade);
+    EXPECT_EQ(second.settings.command, "apply");
+    EXPECT_TRUE(second.settings.keepAtEnd);
+    EXPECT_TRUE(second.settings.holdsObject);
+    EXPECT_FALSE(second.settings.loop);
+}
+
+TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const std::vector<Case> cases{
+        {"object a\nsparkle b\n", "fx:2:"},
+        {"object a side=x\n", "fx:1:"},
+        {"object a colour=3\n", "fx:1:"},
+        {"object a\nobject a\n", "fx:2:"},
+        {"object a parent=b\n", "fx:1:"},
+        {"object a\n\n# note\ntrack a kind=46\n", "fx:4:"},
+        {"object a\ntrack a duration=1\n", "fx:2:"},
+        {"track a kind=1\n", "fx:1:"},
+        {"object a\ntrack a kind=1 object=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=1 curve=1:0,0:1\n", "fx:2:"},
+        {"object a\ntrack a kind=1 loop loop\n", "fx:2:"},
+        {"effect\neffect\n", "fx:2:"},
+        {"object a position=1,2\n", "fx:1:"},
+    };
+    for (const Case& c : cases) {
+        try {
+            EffectPrefabFile::Parse(c.text, "fx");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const eng::FormatException& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.where, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
+    const std::string address = "battle/effects/physical_hit";
+    EffectPrefabFile::Register(engine().assets(), address);
+    EXPECT_TRUE(eng::PrefabCatalog::Contains(address));
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+
+    auto* stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
+    auto* actor = eng::GameObject::Create("actor")->AddComponent<game::BattleSpriteRenderer>();
+    stage->Play(actor, nullptr, {}, prefab, 1, nullptr);
+    ASSERT_EQ(stage->transform()->childCount(), 1);
+    eng::GameObject* copy = stage->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(copy, prefab);
+    auto* root = copy->GetComponent<game::EffectRoot>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->IsSetUp());
+    EXPECT_EQ(root->GetTracks().size(), 2u);
+    Frames(30);
+    EXPECT_FALSE(stage->IsPlaying());
+
+    EXPECT_THROW(EffectPrefabFile::Register(engine().assets(), "battle/effects/none"),
+                 game::FileNotFoundException);
+    EXPECT_FALSE(eng::PrefabCatalog::Contains("battle/effects/none"));
+}
+
+}  // namespace
