@@ -132,8 +132,6 @@ bool BattleManager::AllUnitsIdle() {
 void BattleManager::InstallBattleSeams() {
     // A test that put a stand-in in first keeps it.
     BattleLoopSeams& loop = BattleLoopSeams::Current();
-    if (!loop.allUnitsIdle)
-        loop.allUnitsIdle = [] { return AllUnitsIdle(); };
     // A foe's slot script context, as the event manager holds it (runnable while there is none).
     if (!loop.slotContextRunnable)
         loop.slotContextRunnable = [](std::int32_t slot) {

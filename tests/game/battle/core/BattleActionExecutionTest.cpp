@@ -161,6 +161,7 @@ TEST_F(BattleActionExecutionTest, TheWrapUpWaitsForAConditionsRemovalHoldAndItsM
     Battle().GetRoster().AddEnemyUnit(&held);
     auto behaviour = std::make_shared<game::IdBehaviourBase>();
     held.ConditionBehaviours().push_back(behaviour);
+    game::BattleLoopSeams::Current().allUnitsIdle = [] { return game::BattleManager::AllUnitsIdle(); };
 
     // Nothing held: the action ends within a few frames.
     Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
