@@ -981,6 +981,23 @@ struct Recording : Watching {
     bool IsTriggeredBy(const game::MasterRecord*, const game::MasterRecord*) const override { return true; }
 };
 
+// The applier works one hit of 10 on the foe out for the action; then the foe gets a fresh watcher of class B
+// (after the compute step, so that accepting the command does not make the foe evade).
+template <class B>
+std::shared_ptr<B> WatchAfterOneHit(ScriptedApplier& applier, game::BattleAction& action,
+                                    game::BattleUnit& foe) {
+    applier.Setup(action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+    BasicActionResult hit;
+    const game::ActionResult::Records* none = nullptr;
+    hit.Set(10, BasicActionResult::Hit, 0, none, false);
+    applier.queued = {hit};
+    foe.ConditionBehaviours().clear();
+    applier.ComputeAllResults();
+    auto watcher = std::make_shared<B>();
+    foe.ConditionBehaviours() = {watcher};
+    return watcher;
+}
+
 TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseBeRecordedOrReactedTo) {
     // A command of kind class 5 (neither reacting nor a reaction command) using item 950, whose use record
     // names condition 77.
@@ -1014,13 +1031,7 @@ TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseBeRecordedOrReact
         action->usedItems->push_back(item);
         action->targets = {foes[0].get()};
         ScriptedApplier applier;
-        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
-        applier.queued = {Result(10, BasicActionResult::Hit)};
-        // The watcher comes after the compute step, so that accepting the command does not make it evade.
-        foes[0]->ConditionBehaviours().clear();
-        applier.ComputeAllResults();
-        auto watcher = std::make_shared<Recording>();
-        foes[0]->ConditionBehaviours() = {watcher};
+        auto watcher = WatchAfterOneHit<Recording>(applier, *action, *foes[0]);
         applier.ApplyHandlerEffects();
         EXPECT_EQ(watcher->IsReacting(), c.reacts) << c.what;
         EXPECT_EQ(watcher->IsTriggered(), !c.recorded.empty()) << c.what;
@@ -1070,12 +1081,7 @@ TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClas
         action->subKind = c.subKind;
         action->targets = {foes[0].get()};
         ScriptedApplier applier;
-        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
-        applier.queued = {Result(10, BasicActionResult::Hit)};
-        foes[0]->ConditionBehaviours().clear();
-        applier.ComputeAllResults();
-        auto watcher = std::make_shared<Watching>();
-        foes[0]->ConditionBehaviours() = {watcher};
+        auto watcher = WatchAfterOneHit<Watching>(applier, *action, *foes[0]);
         RunAsVariant(1);
         applier.ApplyHandlerEffects();
         RunAsVariant(6);
