@@ -44,6 +44,7 @@ constexpr int kMonsterImmunityColumn = 37;
 constexpr int kEvasionStateColumn = 18;
 constexpr int kCategoryColumn = 4;
 constexpr int kSubCategoryColumn = 7;
+constexpr int kUsedConditionColumn = 5;
 
 std::int32_t Column(const MasterRecord* record, int column) {
     return EffectHandler::ColumnOr0(record, column);
@@ -61,6 +62,18 @@ const BattleContextData* ContextData() {
 const MasterRecord* UsedRecordOf(const BattleAction& action) {
     const OwnedItem* item = action.GetFirstItem();
     return item == nullptr ? nullptr : item->GetKindOneDetail();
+}
+
+// The id of the kind-1 entry of the first item's used record; 0 without an item or an entry.
+std::int32_t UsedItemEntryId(const BattleAction& action) {
+    const MasterRecord* entry = GameRules::GetKindOneRecord(UsedRecordOf(action));
+    return entry == nullptr ? 0 : entry->GetId();
+}
+
+// The run's reaction list (build variant 6's item entries) holds the id; never for 0 or without a run.
+bool IsReactionItemEntry(std::int32_t entryId) {
+    const BattleContextData* data = ContextData();
+    return entryId != 0 && data != nullptr && Contains(data->reactionItemEntryIds, entryId);
 }
 
 std::unique_ptr<BasicActionResult> MissResult() {
@@ -149,17 +162,22 @@ void StandardResultApplier::ComputeResults(ResultMap& table) {
         } else if (stored->second->GetKind() != BasicActionResult::Miss) {
             handler->Setup(&actorParameters, target->GetParameters(), command, item);
             Accumulate(stored->second, *handler->GetResult());
-            if (KeepsOwnResultOnRepeat(*handler))
+            if (KeepsOwnResultOnRepeat(*handler, *target))
                 stored->second = handler->GetResult();
         }
     }
 }
 
-bool StandardResultApplier::KeepsOwnResultOnRepeat(const EffectHandler& handler) const {
+bool StandardResultApplier::KeepsOwnResultOnRepeat(const EffectHandler& handler,
+                                                   const BattleUnit& target) const {
+    constexpr std::int32_t kStackingKind = 34;
     constexpr std::int32_t kDrainWeaponKind = 77;
     const BattleAction& action = RequireAction("StandardResultApplier::KeepsOwnResultOnRepeat");
-    if (ConfigManager::GetVariantId() != kVariantSix || handler.GetKind() != kDrainWeaponKind ||
-        BattleUtility::IsNotPartyUnit(action.actor))
+    if (ConfigManager::GetVariantId() != kVariantSix)
+        return false;
+    if (handler.GetKind() == kStackingKind)
+        return target.GetParameters() != nullptr && !target.GetParameters()->StacksRepeatedResult();
+    if (handler.GetKind() != kDrainWeaponKind || BattleUtility::IsNotPartyUnit(action.actor))
         return false;
     const std::int32_t category = Column(action.GetFirstCommand(), kCategoryColumn);
     return (category == 4 || category == 16) &&
@@ -363,22 +381,26 @@ void StandardResultApplier::TriggerReactions(BattleUnit* unit) {
     const BattleAction& action = RequireAction("StandardResultApplier::TriggerReactions");
     const MasterRecord* command = action.GetFirstCommand();
     const std::int32_t variant = ConfigManager::GetVariantId();
-    // The variant's kind-entry lists name entries of a table the data does not carry yet, so no entry id
-    // matches them.
-    const bool variantFlag = false;
+    const std::int32_t itemEntryId = UsedItemEntryId(action);
+    const bool listedItem = IsReactionItemEntry(itemEntryId);
+    // Build variant 6: the run's second list lets an action whose used item's kind-1 entry it holds make
+    // the behaviours look at it whatever the command's kind. (Its test of the command's kind-4 entry never
+    // holds: no table of kind-4 entries is known, so a command has none.)
+    const BattleContextData* data = ContextData();
+    const bool variantFlag = variant == kVariantSix && itemEntryId != 0 && data != nullptr &&
+                             Contains(data->reactionCommandEntryIds, itemEntryId);
     if (KindClassOf(command) != 1 && !variantFlag)
         return;
     const bool miss = IsCode2(unit);
     const std::int32_t category = Column(command, kCategoryColumn);
     const std::int32_t commandId = command == nullptr ? 0 : command->GetId();
-    const BattleContextData* data = ContextData();
     for (const auto& behaviour : unit->GetConditionBehaviours()) {
         if (behaviour == nullptr)
             continue;
         if (miss && !behaviour->AcceptsCommand(command, true))
             continue;
         if (variant == kVariantSix) {
-            if (IsReactionCommand(command))
+            if (IsReactionCommand(command) || listedItem)
                 continue;
             if (category == 602 && (commandId == 136 || commandId == 138))
                 continue;
@@ -428,7 +450,7 @@ std::vector<std::int32_t> StandardResultApplier::ReactionConditionIds() const {
 void StandardResultApplier::FeedReactions(BattleUnit* unit) {
     const BattleAction& action = RequireAction("StandardResultApplier::FeedReactions");
     const MasterRecord* command = action.GetFirstCommand();
-    const bool listFlag = false;
+    const bool listFlag = IsReactionItemEntry(UsedItemEntryId(action));
     if (!IsReactionCommand(command) && !listFlag)
         return;
     const bool miss = IsCode2(unit);
@@ -442,6 +464,11 @@ void StandardResultApplier::FeedReactions(BattleUnit* unit) {
         if (!behaviour->IsTriggeredBy(command, UsedRecordOf(action)))
             continue;
         behaviour->SetTriggered(true);
+        // A listed item records the one condition its used record names (int 5); otherwise the command's.
+        if (listFlag) {
+            behaviour->AddConditionId(Column(UsedRecordOf(action), kUsedConditionColumn));
+            continue;
+        }
         for (std::int32_t id : GetCommandConditionIds(command))
             behaviour->AddConditionId(id);
     }

@@ -21,16 +21,6 @@ class IdBehaviourBase;
 // is done once its display time has passed and no popup is left.
 class StandardResultApplier : public ActionResultHandler {
 public:
-    // A number popup as the applier keeps it: alive until its display is over.
-    struct Popup {
-        const BattleUnit* unit = nullptr;
-        std::int32_t value = 0;
-        bool heal = false;
-        bool miss = false;
-        bool alive = false;
-    };
-    using PopupList = std::vector<std::shared_ptr<Popup>>;
-
     static constexpr float kDisplaySeconds = 2.0f;
     // The monster of the fallback target when the action has none.
     static constexpr std::int32_t kFallbackMonsterId = 287;
@@ -45,10 +35,10 @@ public:
 
     virtual void ComputeAllResults();
     void ComputeResults(ResultMap& table);
-    // Build variant 6: a repeated hit of the kind-77 handler whose party actor holds the MP-draining weapon
-    // in the acting hand, with a command of category 4 or 16, stores the handler's own result in place of the
-    // sum.
-    bool KeepsOwnResultOnRepeat(const EffectHandler& handler) const;
+    // Build variant 6: a repeated hit stores the handler's own result in place of the sum for the kind-34
+    // handler on a target whose parameters do not let it stack, and for the kind-77 handler whose party
+    // actor holds the MP-draining weapon in the acting hand, with a command of category 4 or 16.
+    bool KeepsOwnResultOnRepeat(const EffectHandler& handler, const BattleUnit& target) const;
     void SetupHandlersForResults();
     virtual std::unique_ptr<EffectHandler> CreateEffectHandler();
     static std::unique_ptr<BasicActionResult> GetHandlerResult(const EffectHandler& handler) {

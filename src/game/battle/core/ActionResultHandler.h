@@ -31,6 +31,15 @@ public:
     using EntryList = std::vector<std::unique_ptr<ActionResultHandler>>;
     using HandlerList = std::vector<std::shared_ptr<EffectHandler>>;
     using ResultList = std::vector<std::shared_ptr<ActionResult>>;
+    // A number popup as an applier keeps it: alive until its display is over.
+    struct Popup {
+        const BattleUnit* unit = nullptr;
+        std::int32_t value = 0;
+        bool heal = false;
+        bool miss = false;
+        bool alive = false;
+    };
+    using PopupList = std::vector<std::shared_ptr<Popup>>;
 
     virtual ~ActionResultHandler() = default;
 

@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleTaskBase.h"
@@ -336,6 +337,17 @@ void BattleActionQueue::EnterResult() {
     resultWaitTimer_ = 0.0f;
     if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
         resultWaitTimer_ = kResultWaitSeconds;
+    if (currentAction_ != nullptr) {
+        BattleLoopSeams::PresentResultPhase(*currentAction_);
+        // The result display takes the main result table, which the task's appliers fill as the phase plays.
+        std::shared_ptr<const BattleResultDisplay::ResultMap> results;
+        if (task_ != nullptr) {
+            const auto players = task_->GetAllEffectPlayers();
+            if (!players.empty() && players.front() != nullptr)
+                results = players.front()->Results();
+        }
+        BattleResultDisplay::Instance().Add(GetCurrentCommandId(), std::move(results));
+    }
     if (ConfigManager::GetVariantId() == kVariant6)
         MarkVariantBehaviours();
     if (!RunTask(

@@ -403,6 +403,10 @@ bool BattleActionQueue::IsCurrentGroupTargeted() const {
     return type == 2 || type == 4 || type == 5;
 }
 
+bool BattleActionQueue::AskPresenter(std::int32_t value) const {
+    return BattleLoopSeams::PresenterAllows(currentAction_.get(), value);
+}
+
 bool BattleActionQueue::MayUnitAct(const BattleUnit* unit) {
     return unit != nullptr && !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr) &&
            !unit->IsBusy();

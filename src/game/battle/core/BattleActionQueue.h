@@ -108,6 +108,9 @@ public:
     std::int32_t GetCurrentCommandId() const;
     std::int32_t GetCurrentTargetCount() const;
     bool IsCurrentGroupTargeted() const;
+    // Whether the battle's presentation service lets the current action proceed with the value (yes while
+    // there is no service).
+    bool AskPresenter(std::int32_t value) const;
     // Whether the unit may act: not unable to act and not busy.
     static bool MayUnitAct(const BattleUnit* unit);
 

@@ -7,12 +7,14 @@
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitTables.h"
@@ -545,6 +547,8 @@ void BattleController::CleanUp() {
         ShakeController::Instance()->SetReceiver(nullptr);
     battle.Reset();
     battle.GetUnitTables().Reset();
+    BattleResultDisplay::Instance().Clear();
+    BattleDamageTracker::Instance().Clear();
 }
 
 void BattleController::EndBattle(bool destroyObjects) {

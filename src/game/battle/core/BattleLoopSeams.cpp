@@ -152,6 +152,16 @@ bool BattleLoopSeams::ShowCaption(BattleAction& action) {
     return seam ? seam(action) : false;
 }
 
+void BattleLoopSeams::PresentResultPhase(BattleAction& action) {
+    if (const auto& seam = Current().presentResultPhase)
+        seam(action);
+}
+
+bool BattleLoopSeams::PresenterAllows(BattleAction* action, std::int32_t value) {
+    const auto& seam = Current().presenterAllows;
+    return seam ? seam(action, value) : true;
+}
+
 std::string BattleLoopSeams::ItemMessage(BattleAction& action) {
     const auto& seam = Current().itemMessage;
     return seam ? seam(action) : std::string();

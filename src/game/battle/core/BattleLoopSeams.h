@@ -26,6 +26,7 @@ class BattleUnit;
 // - the action tasks' factory: the task that plays nothing and is done at once; the time system's factory:
 //   the battle system without gauges;
 // - the action caption and the battle message service: no caption, no item or equipment message;
+// - the battle presentation service: it is told of nothing, and every action may proceed;
 // - the event manager's main script context: it runs; the battle's data record: no designated member;
 // - the game rules' battle flag lists: an encounter has no battle flags;
 // - the battle data's flash-colour table (marks and two colours per entry): no entries;
@@ -82,6 +83,10 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     std::function<std::shared_ptr<BattleSystemBase>()> createTimeSystem;
 
     std::function<bool(BattleAction& action)> showCaption;
+    // The presentation service, told that an action's result phase starts, and asked whether the current
+    // action (null when there is none) may proceed with a value.
+    std::function<void(BattleAction& action)> presentResultPhase;
+    std::function<bool(BattleAction* action, std::int32_t value)> presenterAllows;
     std::function<std::string(BattleAction& action)> itemMessage;
     std::function<std::string(BattleAction& action, std::int32_t slot)> equipmentMessage;
 
@@ -129,6 +134,8 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static std::unique_ptr<BattleTaskBase> CreateTask(BattleAction& action);
     static std::shared_ptr<BattleSystemBase> CreateTimeSystem();
     static bool ShowCaption(BattleAction& action);
+    static void PresentResultPhase(BattleAction& action);
+    static bool PresenterAllows(BattleAction* action, std::int32_t value);
     static std::string ItemMessage(BattleAction& action);
     static std::string EquipmentMessage(BattleAction& action, std::int32_t slot);
     static bool MainContextRunnable();

@@ -23,13 +23,16 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitTables.h"
 #include "game/battle/core/BattleWideEffect.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -109,7 +112,31 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     ActionTaskFactoryRegistry::Instance().Init();
 }
 
+bool BattleManager::AllUnitsIdle() {
+    // The battle utility's own pass first (a null unit in the lists is its error).
+    if (!BattleUtility::AllUnitsIdle())
+        return false;
+    // Then every condition behaviour of every unit, in order, until one still holds the battle (each asked
+    // behaviour's removal hold and message panel timers move on).
+    for (BattleUnit* unit : Instance().GetAllUnits()) {
+        if (unit == nullptr)
+            continue;
+        for (const auto& behaviour : unit->GetConditionBehaviours())
+            if (behaviour != nullptr &&
+                (!behaviour->CanFinishRemoval() || !behaviour->TickMessagePanelIfShown()))
+                return false;
+    }
+    return true;
+}
+
 void BattleManager::InstallBattleSeams() {
+    // A test that put a stand-in in first keeps it.
+    BattleLoopSeams& loop = BattleLoopSeams::Current();
+    // A foe's slot script context, as the event manager holds it (runnable while there is none).
+    if (!loop.slotContextRunnable)
+        loop.slotContextRunnable = [](std::int32_t slot) {
+            return !EventManager::HasInstance() || EventManager::Instance()->IsSlotRunnable(slot);
+        };
     BattleSeams& seams = BattleSeams::Current();
     seams.isEffectActive = [](std::int32_t id) { return Instance().GetEffectRegistry().HasId(id); };
     seams.isUnitInEffect = [](std::int32_t id, const CharacterParameter& unit) {

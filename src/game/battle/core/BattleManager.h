@@ -199,9 +199,16 @@ public:
     const std::deque<std::string>& GetLogLines() const { return logLines_; }
     void ClearLog() { logLines_.clear(); }
 
+    // Whether no unit holds the battle: the battle utility's test, then every condition behaviour of every
+    // unit lets its removal finish and has no message panel showing (asking moves their hold and panel
+    // timers on; the first that holds stops the pass). It is the battle loop's idle test once installed as
+    // BattleLoopSeams::allUnitsIdle; set-up does not install it yet, as the sample playthrough's key script
+    // is timed to a battle that never waits for a condition's message panel.
+    static bool AllUnitsIdle();
+
 private:
     // The battle seams the context's members answer: the battle-wide effects (active, bound to a unit, the
-    // damage they absorb) and the time system (the start test, the schedule).
+    // damage they absorb), the time system (the start test, the schedule) and a foe's slot script test.
     static void InstallBattleSeams();
     // The sub-managers of a battle, all made anew in the set-up's order (the time system only when asked;
     // the scene object, when given, told to prepare before its set is built).

@@ -110,11 +110,13 @@ void BattleModeAdapter::UpdateBattle() {
 }
 
 void BattleModeAdapter::EndBattle(bool destroyObjects) {
-    if (controller_ && machineBuilt_)
+    if (controller_ && machineBuilt_) {
         controller_->EndBattle(false);
-    else
+    } else {
+        // The controller's clean-up, which empties the damage tracker too, never ran.
         BattleManager::Instance().Reset();
-    BattleDamageTracker::Instance().Clear();
+        BattleDamageTracker::Instance().Clear();
+    }
     if (destroyObjects)
         ReleaseSpawner();
 }

@@ -1,5 +1,6 @@
 #include "game/battle/effects/BattleActionFactory.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -535,9 +537,38 @@ BattleAction& BattleActionFactory::ApplyCover(BattleAction& action) {
 }
 
 BattleAction& BattleActionFactory::AdjustUnlessQueriedConditionHeld(BattleAction& action,
-                                                                    std::int32_t /*queryId*/) {
-    // The query lists of condition ids come with the game rules' query table, which the data does not carry
-    // yet: no condition is found, so the variant's adjustment applies.
+                                                                    std::int32_t queryId) {
+    constexpr std::int32_t kShieldKind = 413;
+    BattleUnit* first = action.targets.empty() ? nullptr : action.targets.front();
+    const bool applies = first != nullptr && (IsParty(first) || SameSide(action.actor, first));
+    bool hit = false;
+    // The query's condition ids, each a condition record that must exist (walked only while the sides let a
+    // held condition count, and up to the first one a target holds).
+    for (std::int32_t id : GameRules::ConditionGroupIds(queryId)) {
+        const ConditionRecord* record = RecordLookup::Find<ConditionRecord>(id);
+        if (record == nullptr)
+            throw DataNotFoundException(
+                fmt::format("BattleActionFactory::AdjustUnlessQueriedConditionHeld: query {} names condition "
+                            "{}, which the condition table lacks",
+                            queryId, id));
+        if (!applies)
+            continue;
+        hit = std::any_of(action.targets.begin(), action.targets.end(), [record](const BattleUnit* target) {
+            if (target == nullptr || target->GetParameters() == nullptr)
+                return false;
+            const auto& held = target->GetParameters()->Conditions();
+            return std::find(held.begin(), held.end(), record) != held.end();
+        });
+        if (hit)
+            break;
+    }
+    if (hit) {
+        const bool anyShielded =
+            std::any_of(action.targets.begin(), action.targets.end(),
+                        [](const BattleUnit* target) { return HoldsKind(target, kShieldKind); });
+        if (!anyShielded || Column(action.GetFirstCommand(), kShieldExemptColumn) == 1)
+            return action;
+    }
     return Create(action);
 }
 

@@ -97,6 +97,9 @@ public:
     virtual bool FallsAtZeroMp() const { return false; }
     // Whether fixed-amount damage misses the unit; no unit of ours is immune.
     virtual bool IsFixedDamageImmune() const { return false; }
+    // Whether a second hit of the stacking effect kind (34, build variant 6) adds to the unit's earlier
+    // result of the action; false keeps only the latest hit. Every unit here lets it add up.
+    virtual bool StacksRepeatedResult() const { return true; }
     // Set when a parameter change brings MP to 0; the condition manager clears it.
     bool IsMpEmpty() const { return mpEmpty_; }
     void SetMpEmpty(bool empty) { mpEmpty_ = empty; }

@@ -97,9 +97,10 @@ struct BattleContextData {
     std::vector<std::int32_t> freeCommandIds;
     // The command ids for which a condition behaviour accepting the command does not make the target evade.
     std::vector<std::int32_t> evasionExemptCommandIds;
-    // Build variant 6's reaction lists: ids of items' kind-1 entries whose use makes behaviours react (and
-    // record), and ids of commands' kind-4 entries that do; and the commands that let a command of kind 3
-    // with int 7 of 5 make behaviours react.
+    // The reaction lists: ids of used items' kind-1 entries whose use makes the targets' behaviours record
+    // the item's condition instead of reacting (build variant 6 only for the reacting); build variant 6's
+    // second list, of kind-1 and kind-4 entry ids whose action makes behaviours react whatever the command's
+    // kind; and the commands that let a command of kind 3 with int 7 of 5 make behaviours react.
     std::vector<std::int32_t> reactionItemEntryIds;
     std::vector<std::int32_t> reactionCommandEntryIds;
     std::vector<std::int32_t> reactionCommandIds;

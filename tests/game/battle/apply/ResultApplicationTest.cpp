@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/apply/StandardResultApplier.h"
+#include "game/battle/apply/ValuePopupResultHandler.h"
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleDamageTracker.h"
@@ -24,7 +25,9 @@
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
+#include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -52,6 +55,7 @@
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -381,6 +385,68 @@ TEST_F(ResultApplicationTest, TheRootKeepsResultsItWasGivenAndRecordsOnlyUnits) 
     EXPECT_TRUE(root.GetRecords(nullptr).empty());
 }
 
+// The value-popup applier with a calculator that hands out queued results and counts its applies, a show
+// test that leaves one unit out, popups that stay alive, and a record of the targets applied.
+struct ApplyCountingHandler : FixedHandler {
+    int* applied = nullptr;
+    void Apply() override { ++*applied; }
+};
+
+struct ScriptedValueApplier : game::ValuePopupResultHandler {
+    std::vector<BasicActionResult> queued;
+    std::size_t next = 0;
+    int applied = 0;
+    const game::BattleUnit* hidden = nullptr;
+    std::vector<game::BattleUnit*> appliedTargets;
+    std::unique_ptr<game::EffectHandler> CreateCalculator() override {
+        auto handler = std::make_unique<ApplyCountingHandler>();
+        handler->next = queued.at(next++);
+        handler->applied = &applied;
+        return handler;
+    }
+    bool ShowsValueOf(const game::BattleUnit* unit) const override { return unit != hidden; }
+    void ApplyTarget(game::BattleUnit* target) override { appliedTargets.push_back(target); }
+    std::shared_ptr<Popup> CreatePopup(const game::BattleUnit* unit, std::int32_t value, bool styleA,
+                                       bool styleB) override {
+        return std::make_shared<Popup>(Popup{unit, value, styleA, styleB, true});
+    }
+};
+
+TEST_F(ResultApplicationTest, TheValuePopupApplierWorksEveryResultOutAfreshAndWaitsForItsPopups) {
+    auto action = Action(party[0].get(), Command(625, 4));
+    action->targets = {foes[0].get(), foes[1].get(), foes[0].get()};
+    auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
+    (*table)[foes[1].get()] = std::make_shared<BasicActionResult>(Result(77, BasicActionResult::Hit));
+    ScriptedValueApplier applier;
+    applier.Setup(*action, table, nullptr);
+    applier.queued = {Result(10, BasicActionResult::Hit), Result(20, BasicActionResult::Hit),
+                      Result(30, BasicActionResult::Hit)};
+    EXPECT_EQ(applier.CalculateTargetsPlain(), 3);
+    EXPECT_EQ((*table)[foes[1].get()]->GetValue(true), 20) << "unlike the root, a result given before goes";
+    EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), 30) << "a target listed twice keeps its last result";
+    EXPECT_EQ(applier.GetRecords(foes[0].get()).size(), 2u);
+
+    applier.RunRecords();
+    EXPECT_EQ(applier.applied, 3) << "each calculator runs once, also a twice-listed target's";
+    EXPECT_EQ(applier.ApplyAll(), 3);
+    EXPECT_EQ(applier.appliedTargets,
+              (std::vector<game::BattleUnit*>{foes[0].get(), foes[1].get(), foes[0].get()}));
+
+    EXPECT_TRUE(applier.ArePopupsGone()) << "no popup yet";
+    applier.hidden = foes[1].get();
+    applier.ShowValue(foes[0].get());
+    applier.ShowValue(foes[1].get());
+    ASSERT_EQ(applier.GetPopups().size(), 1u) << "the show test leaves the second foe out";
+    EXPECT_EQ(applier.GetPopups()[0]->value, 30);
+    EXPECT_FALSE(applier.ArePopupsGone());
+    applier.GetPopups()[0]->alive = false;
+    EXPECT_TRUE(applier.ArePopupsGone());
+    EXPECT_THROW(applier.ShowValue(party[1].get()), eng::KeyNotFoundException) << "a unit without a result";
+
+    game::ValuePopupResultHandler unbound;
+    EXPECT_THROW(unbound.CalculateTargets(), eng::NullReferenceException);
+}
+
 // --- target resolution ----------------------------------------------------------------------------------
 
 struct Redirecting : game::GuardBehaviour {
@@ -513,6 +579,83 @@ TEST_F(ResultApplicationTest, ACharacterWithTheCoverTraitCoversAWeakenedMember) 
     EXPECT_EQ(blowOn(party[0].get())->targets, (game::BattleAction::UnitList{party[0].get()}));
 }
 
+// Rules whose adjustment of an action is counted, so that a test sees when the factory hands an action on.
+struct CountingRules final : game::DefaultBattleRules {
+    mutable int adjusted = 0;
+    game::BattleAction& AdjustAction(game::BattleAction& action) const override {
+        ++adjusted;
+        return action;
+    }
+};
+
+TEST_F(ResultApplicationTest, AHeldConditionOfTheQueryOrTheRecordKeepsTheActionFromTheVariantsAdjustment) {
+    CountingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    // Query 960 lists conditions 961 and 962; 413 is the shield; query 970 names a condition with no record.
+    for (int id : {961, 962})
+        Put<game::Table45Record>({{0, id}, {1, 960}, {2, id}});
+    Put<game::Table45Record>({{0, 971}, {1, 970}, {2, 979}});
+    for (int id : {961, 962, 413})
+        Put<game::ConditionRecord>({{0, id}, {1, id}});
+    auto condition = [](int id) { return game::RecordLookup::Find<game::ConditionRecord>(id); };
+    auto clear = [this] {
+        for (auto& unit : party)
+            unit->GetParameters()->Conditions().clear();
+        for (auto& unit : foes)
+            unit->GetParameters()->Conditions().clear();
+    };
+
+    struct Case {
+        const char* name;
+        bool enemyTarget;
+        std::vector<int> held;  // on the (first) target
+        int shieldColumn;       // the command's int 22
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"an ally holding a queried condition", false, {962}, 0, true},
+        {"the ally also shielded", false, {961, 413}, 0, false},
+        {"shielded, but the command passes shields", false, {961, 413}, 1, true},
+        {"a foe of the party's actor holding it", true, {961}, 0, false},
+        {"nothing queried held", false, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        clear();
+        game::BattleUnit* target =
+            c.enemyTarget ? static_cast<game::BattleUnit*>(foes[0].get()) : party[1].get();
+        for (int id : c.held)
+            target->GetParameters()->Conditions().push_back(condition(id));
+        commands.push_back(
+            master_test::MakeRecord<game::AbilityRecord>({{0, 700}, {4, 4}, {22, c.shieldColumn}}));
+        auto action = Action(party[0].get(), commands.back().get());
+        action->targets = {target};
+        const int before = rules.adjusted;
+        EXPECT_EQ(&game::BattleActionFactory::AdjustUnlessQueriedConditionHeld(*action, 960), action.get())
+            << c.name;
+        EXPECT_EQ(rules.adjusted - before, c.kept ? 0 : 1) << c.name;
+    }
+
+    // The record form: the named record held by an ally keeps the action.
+    clear();
+    party[1]->GetParameters()->Conditions().push_back(condition(961));
+    auto action = Action(party[0].get(), Command(701, 4));
+    action->targets = {party[1].get()};
+    int before = rules.adjusted;
+    game::BattleActionFactory::AdjustUnlessConditionHeld(*action, 961);
+    EXPECT_EQ(rules.adjusted, before);
+    game::BattleActionFactory::AdjustUnlessConditionHeld(*action, 962);
+    EXPECT_EQ(rules.adjusted, before + 1);
+
+    // A queried id the condition table lacks is a data error naming it.
+    try {
+        game::BattleActionFactory::AdjustUnlessQueriedConditionHeld(*action, 970);
+        FAIL() << "condition 979 has no record";
+    } catch (const game::DataNotFoundException& error) {
+        EXPECT_NE(std::string(error.what()).find("979"), std::string::npos);
+    }
+    clear();
+}
+
 TEST_F(ResultApplicationTest, GuardsShareTheCommandsValue) {
     commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {8, 100}}));
     const game::MasterRecord* strong = commands.back().get();
@@ -609,41 +752,52 @@ TEST_F(ResultApplicationTest, RepeatedHitsAddUpAndEvadedTargetsStayMissed) {
     EXPECT_EQ(foes[1]->GetParameters()->GetCurrentHp(), hpBefore) << "a miss changes nothing";
 }
 
-TEST_F(ResultApplicationTest, TheDrainingWeaponKeepsItsOwnResultOnARepeatedHitInVariantSix) {
+struct NonStackingStatus : game::BattleUnitStatus {
+    bool StacksRepeatedResult() const override { return false; }
+};
+
+TEST_F(ResultApplicationTest,
+       RepeatedHitsOfTheDrainingWeaponAndOnANonStackingTargetKeepTheLatestInVariantSix) {
     std::vector<std::unique_ptr<game::MasterRecord>> records;
     records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, 116}, {2, 2}}));
     const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
     records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 116}}));
     party[0]->GetCharacter()->Equipment()[1] = std::make_shared<game::OwnedItem>(
         content, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    game::EnemyBattleUnit lone(nullptr, std::make_unique<NonStackingStatus>());
     struct Case {
         const char* what;
         int variant;
         int handlerKind;
         int category;
         game::BattleUnit* actor;
+        game::BattleUnit* target;
         int stored;
     };
     const Case cases[] = {
-        {"the weapon's own result", 6, 77, 4, party[0].get(), 12},
-        {"category 16 too", 6, 77, 16, party[0].get(), 12},
-        {"another category adds up", 6, 77, 3, party[0].get(), 42},
-        {"another handler adds up", 6, 5, 4, party[0].get(), 42},
-        {"another variant adds up", 1, 77, 4, party[0].get(), 42},
-        {"a foe holds no weapon", 6, 77, 4, foes[1].get(), 42},
+        {"the weapon's own result", 6, 77, 4, party[0].get(), foes[0].get(), 12},
+        {"category 16 too", 6, 77, 16, party[0].get(), foes[0].get(), 12},
+        {"another category adds up", 6, 77, 3, party[0].get(), foes[0].get(), 42},
+        {"another handler adds up", 6, 5, 4, party[0].get(), foes[0].get(), 42},
+        {"another variant adds up", 1, 77, 4, party[0].get(), foes[0].get(), 42},
+        {"a foe holds no weapon", 6, 77, 4, foes[1].get(), foes[0].get(), 42},
+        {"kind 34 on a target that does not stack", 6, 34, 3, foes[1].get(), &lone, 12},
+        {"kind 34 on a target that stacks", 6, 34, 3, foes[1].get(), foes[0].get(), 42},
+        {"kind 34 in another variant", 1, 34, 3, foes[1].get(), &lone, 42},
+        {"another kind on a target that does not stack", 6, 5, 3, foes[1].get(), &lone, 42},
     };
     for (const Case& c : cases) {
         RunAsVariant(c.variant);
         auto action = Action(c.actor, Command(680 + c.category, c.category));
         action->attackHand = 1;
-        action->targets = {foes[0].get(), foes[0].get()};
+        action->targets = {c.target, c.target};
         auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
         ScriptedApplier applier;
         applier.Setup(*action, table, nullptr);
         applier.handlerKind = c.handlerKind;
         applier.queued = {Result(30, 0), Result(12, 0)};
         applier.ComputeAllResults();
-        EXPECT_EQ((*table)[foes[0].get()]->GetValue(true), c.stored) << c.what;
+        EXPECT_EQ((*table)[c.target]->GetValue(true), c.stored) << c.what;
     }
 }
 
@@ -823,6 +977,70 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
     }
 }
 
+struct Recording : Watching {
+    bool IsTriggeredBy(const game::MasterRecord*, const game::MasterRecord*) const override { return true; }
+};
+
+// The applier works one hit of 10 on the foe out for the action; then the foe gets a fresh watcher of class B
+// (after the compute step, so that accepting the command does not make the foe evade).
+template <class B>
+std::shared_ptr<B> WatchAfterOneHit(ScriptedApplier& applier, game::BattleAction& action,
+                                    game::BattleUnit& foe) {
+    applier.Setup(action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+    BasicActionResult hit;
+    const game::ActionResult::Records* none = nullptr;
+    hit.Set(10, BasicActionResult::Hit, 0, none, false);
+    applier.queued = {hit};
+    foe.ConditionBehaviours().clear();
+    applier.ComputeAllResults();
+    auto watcher = std::make_shared<B>();
+    foe.ConditionBehaviours() = {watcher};
+    return watcher;
+}
+
+TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseBeRecordedOrReactedTo) {
+    // A command of kind class 5 (neither reacting nor a reaction command) using item 950, whose use record
+    // names condition 77.
+    Put<game::Table87Record>({{0, 30}, {1, 44}, {2, 5}});
+    Put<game::ItemRecord>({{0, 950}, {5, 77}});
+    auto content = master_test::MakeRecord<game::ContentRecord>({{0, 950}, {2, 1}});
+    auto item = std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(content.get()),
+                                                  game::RecordLookup::Find<game::ItemRecord>(950), 3);
+    struct Case {
+        const char* what;
+        int variant;
+        std::vector<std::int32_t> itemList;
+        std::vector<std::int32_t> secondList;
+        bool reacts;
+        std::vector<std::int32_t> recorded;
+    };
+    const std::vector<Case> cases = {
+        {"no list names the item", 6, {}, {}, false, {}},
+        {"the reaction list: recorded, not reacted to", 6, {950}, {}, false, {77}},
+        {"the reaction list in any variant", 1, {950}, {}, false, {77}},
+        {"the second list makes behaviours react in variant 6", 6, {}, {950}, true, {}},
+        {"the second list only in variant 6", 1, {}, {950}, false, {}},
+    };
+    auto run = std::make_shared<game::RunContext>();
+    game::SharedContext::Instance().SetCurrent(run);
+    for (const Case& c : cases) {
+        RunAsVariant(c.variant);
+        run->battle.reactionItemEntryIds = c.itemList;
+        run->battle.reactionCommandEntryIds = c.secondList;
+        auto action = Action(party[0].get(), Command(630, 44));
+        action->usedItems->push_back(item);
+        action->targets = {foes[0].get()};
+        ScriptedApplier applier;
+        auto watcher = WatchAfterOneHit<Recording>(applier, *action, *foes[0]);
+        applier.ApplyHandlerEffects();
+        EXPECT_EQ(watcher->IsReacting(), c.reacts) << c.what;
+        EXPECT_EQ(watcher->IsTriggered(), !c.recorded.empty()) << c.what;
+        EXPECT_EQ(watcher->GetConditionIds(), c.recorded) << c.what;
+    }
+    foes[0]->ConditionBehaviours().clear();
+    game::SharedContext::Instance().SetCurrent(nullptr);
+}
+
 TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClassEntry) {
     // Command kind 4 is of kind class 1, so behaviours react; the command names condition 70, the weapon in
     // hand 1 condition 71, the one in hand 2 the conditions of group 905 (72 and 73).
@@ -863,12 +1081,7 @@ TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClas
         action->subKind = c.subKind;
         action->targets = {foes[0].get()};
         ScriptedApplier applier;
-        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
-        applier.queued = {Result(10, BasicActionResult::Hit)};
-        foes[0]->ConditionBehaviours().clear();
-        applier.ComputeAllResults();
-        auto watcher = std::make_shared<Watching>();
-        foes[0]->ConditionBehaviours() = {watcher};
+        auto watcher = WatchAfterOneHit<Watching>(applier, *action, *foes[0]);
         RunAsVariant(1);
         applier.ApplyHandlerEffects();
         RunAsVariant(6);

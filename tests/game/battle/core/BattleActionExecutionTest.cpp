@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/core/ConditionBehaviour5.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
@@ -110,6 +115,81 @@ TEST_F(BattleActionExecutionTest, AShownCaptionKeepsTheResultPhaseAtLeastOneSeco
     trace.clear();
     Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
     EXPECT_LT(RunQueueUntilIdle(), 10) << "without a caption only the task decides";
+}
+
+TEST_F(BattleActionExecutionTest, TheResultPhaseIsAnnouncedAndHandsTheMainResultsToTheResultDisplay) {
+    game::BattleResultDisplay& display = game::BattleResultDisplay::Instance();
+    display.Clear();
+    std::vector<std::int32_t> announced;
+    game::BattleLoopSeams& seams = game::BattleLoopSeams::Current();
+    seams.presentResultPhase = [&announced](game::BattleAction& action) {
+        announced.push_back(action.GetFirstCommand()->GetId());
+    };
+    // A task with an effect player, whose result table the display must share, not copy.
+    std::shared_ptr<game::BattleTaskBase::ResultMap> mainResults;
+    seams.createTask = [this, &mainResults](game::BattleAction& action) {
+        auto task = std::make_unique<loop_test::RecordingTask>(trace);
+        task->AssignAction(&action);
+        mainResults = task->GetAllEffectPlayers().front()->Results();
+        return task;
+    };
+    game::EnemyBattleUnit& actor = Enemy(1);
+    // A command without an effect set (int 29 of 0): its effect player holds no applier.
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1, 0, 0)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(announced, (std::vector<std::int32_t>{10}));
+    ASSERT_EQ(display.GetEntries().size(), 1u);
+    EXPECT_EQ(display.GetEntries()[0].commandId, 10);
+    EXPECT_EQ(display.GetEntries()[0].results.get(), mainResults.get());
+
+    // A task without an effect player hands an empty table; nothing is left unrecorded.
+    seams.createTask = [this](game::BattleAction&) {
+        return std::make_unique<loop_test::RecordingTask>(trace);
+    };
+    Queue().Enqueue(Action(&actor, 1, Command(11, 1)));
+    RunQueueUntilIdle();
+    ASSERT_EQ(display.GetEntries().size(), 2u);
+    ASSERT_NE(display.GetEntries()[1].results, nullptr);
+    EXPECT_TRUE(display.GetEntries()[1].results->empty());
+    display.Clear();
+}
+
+TEST_F(BattleActionExecutionTest, TheWrapUpWaitsForAConditionsRemovalHoldAndItsMessagePanel) {
+    game::EnemyBattleUnit& actor = Enemy(1);
+    game::EnemyBattleUnit& held = Enemy(2);
+    Battle().GetRoster().AddEnemyUnit(&actor);
+    Battle().GetRoster().AddEnemyUnit(&held);
+    auto behaviour = std::make_shared<game::IdBehaviourBase>();
+    held.ConditionBehaviours().push_back(behaviour);
+    game::BattleLoopSeams::Current().allUnitsIdle = [] { return game::BattleManager::AllUnitsIdle(); };
+
+    // Nothing held: the action ends within a few frames.
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    EXPECT_LT(RunQueueUntilIdle(), 10);
+
+    // A removal hold of 3 s keeps the queue in its wrap-up until it is over (60 frames a second).
+    behaviour->StartRemovalHold();
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    const int frames = RunQueueUntilIdle();
+    EXPECT_GT(frames, 3 * 60 - 10) << "the hold keeps the battle";
+    EXPECT_LT(frames, 600);
+    EXPECT_FALSE(behaviour->IsHoldRunning());
+    EXPECT_TRUE(game::BattleManager::AllUnitsIdle());
+}
+
+TEST_F(BattleActionExecutionTest, ThePresenterIsAskedAboutTheCurrentActionAndAgreesWhileAbsent) {
+    EXPECT_TRUE(Queue().AskPresenter(3)) << "no presentation service";
+    std::vector<std::pair<game::BattleAction*, std::int32_t>> asked;
+    game::BattleLoopSeams::Current().presenterAllows = [&asked](game::BattleAction* action,
+                                                                std::int32_t value) {
+        asked.emplace_back(action, value);
+        return value != 3;
+    };
+    EXPECT_FALSE(Queue().AskPresenter(3));
+    EXPECT_TRUE(Queue().AskPresenter(4));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].first, nullptr) << "no current action while idle";
+    EXPECT_EQ(asked[1].second, 4);
 }
 
 TEST_F(BattleActionExecutionTest, TheActionMessageStaysOneAndAHalfSecondsBeforeTheQueueIsIdle) {

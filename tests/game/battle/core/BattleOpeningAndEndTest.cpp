@@ -17,6 +17,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -205,8 +206,11 @@ TEST_F(BattleOpeningAndEndTest, TheScreenShakerMovesTheBattleCameraUntilTheBattl
     ASSERT_TRUE(shaker->receiver) << "the shaker drives the battle camera";
     shaker->receiver(3.0f, -2.0f);
     EXPECT_EQ(battleCamera->localPosition(), (eng::Vector3{3.0f, -2.0f, -10.0f})) << "z stays";
+    game::BattleResultDisplay::Instance().Add(10, nullptr);
     controller->CleanUp();
     EXPECT_FALSE(shaker->receiver);
+    EXPECT_TRUE(game::BattleResultDisplay::Instance().GetEntries().empty())
+        << "the result display is emptied";
 }
 
 TEST_F(BattleOpeningAndEndTest, ASpecialBattleClearsTheListedConditionsAndFillsThePartyUp) {
