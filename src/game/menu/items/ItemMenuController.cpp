@@ -126,15 +126,18 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
                 // Nothing to sort or arrange: the option list stays shut.
                 commandBar->SetOptionListInteractable(
                     !ItemListPanel::Filter(UserDataManager::Instance().GetItemsA()).empty());
+                commandBar->ShowGuideForMode1();
                 break;
             case kArrange:
                 commandBar->SetTabsInteractable(true);
                 commandBar->ResetOptionLabel(true);
+                commandBar->ShowGuideForMode2();
                 commandBar->HighlightTab(0);
                 commandBar->SetOptionListInteractable(true);
                 break;
             case kKeyItems:
                 commandBar->SetTabsInteractable(true);
+                commandBar->ShowGuideForMode3();
                 break;
             case kUseOnMembers:
                 commandBar->HighlightTab(kUseList);
