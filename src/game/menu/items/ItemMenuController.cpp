@@ -148,16 +148,26 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
     }
     switch (mode) {
         case kUseList:
-            if (itemList)
+            if (itemList) {
+                itemList->SetContentParent(false);
+                itemList->SetArrangeLayout(false);
+                itemList->SetFirstButtonVisible(true);
                 itemList->OpenUseList(keep);
+            }
             break;
         case kArrange:
-            if (itemList)
+            if (itemList) {
+                itemList->SetFirstButtonVisible(false);
+                itemList->SetContentParent(true);
+                itemList->SetArrangeLayout(true);
                 itemList->OpenArrange();
+            }
             break;
         case kKeyItems:
             if (keyItemList)
                 keyItemList->OpenKeyItems();
+            if (itemList)
+                itemList->SetFirstButtonVisible(true);
             break;
         case kUseOnMembers: {
             std::shared_ptr<OwnedItem> owned;
