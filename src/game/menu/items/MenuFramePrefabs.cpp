@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
@@ -21,6 +22,12 @@
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/PointerEvents.h"
+#include "game/menu/items/SaveScreen.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/items/SaveSlotList.h"
+#include "game/menu/items/SaveSlotRow.h"
+#include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -41,22 +48,76 @@ void BuildTab(eng::GameObject* root) {
     tab->cover = Part(root, "Cover");
 }
 
+MenuCursor* BuildCursor(eng::GameObject* parent) {
+    eng::GameObject* object = Part(parent, "Cursor");
+    auto* cursor = object->AddComponent<MenuCursor>();
+    cursor->constraint = object->AddComponent<eng::PositionConstraint>();
+    return cursor;
+}
+
 ItemListPanel* BuildList(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* root = Part(parent, name);
     auto* list = root->AddComponent<ItemListPanel>();
     list->description = Part(root, "Description")->AddComponent<eng::Text>();
     list->caption = Part(root, "Caption")->AddComponent<eng::Text>();
     list->cursorParent = Part(root, "Cursors");
-    for (eng::Ref<MenuCursor>* cursor : {&list->cursor, &list->secondCursor}) {
-        eng::GameObject* object = Part(list->cursorParent.get(), "Cursor");
-        auto* made = object->AddComponent<MenuCursor>();
-        made->constraint = object->AddComponent<eng::PositionConstraint>();
-        *cursor = made;
-    }
+    list->cursor = BuildCursor(list->cursorParent.get());
+    list->secondCursor = BuildCursor(list->cursorParent.get());
     return list;
 }
 
+LabeledButton* BuildButton(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = Part(parent, name);
+    auto* labeled = object->AddComponent<LabeledButton>();
+    labeled->button = object->AddComponent<eng::Button>();
+    labeled->label = Part(object, "Label")->AddComponent<eng::Text>();
+    return labeled;
+}
+
 }  // namespace
+
+void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
+    auto* view = root->AddComponent<SaveSlotRowView>();
+    view->thumbnail = Part(root, "Thumbnail")->AddComponent<eng::Image>();
+    for (auto* text : {&view->captionText, &view->numberText, &view->leaderNameText, &view->levelLabel,
+                       &view->levelText, &view->playTimeLabel, &view->hoursText, &view->minutesText,
+                       &view->playTimeText, &view->separatorLabel, &view->locationText, &view->extraText,
+                       &view->messageText, &view->firstDateText, &view->secondDateText})
+        *text = Part(root, "Text")->AddComponent<eng::Text>();
+    for (auto* part : {&view->numberObject, &view->messagePanel, &view->cursorAnchor, &view->partyPanel,
+                       &view->progressMark, &view->badgeContainer, &view->badge21, &view->badge22})
+        *part = Part(root, "Part");
+    for (auto& frame : view->frames)
+        frame = Part(root, "Frame");
+    for (int i = 0; i < 3; ++i)
+        view->conditionDisplays.emplace_back(
+            Part(root, "Conditions")->AddComponent<owned::ConditionDisplay>());
+    view->button = root->AddComponent<eng::Button>();
+    root->AddComponent<SaveSlotRow>()->view = view;
+}
+
+void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
+    auto* screen = root->AddComponent<SaveScreen>();
+    screen->root = Part(root, "Root");
+    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    eng::GameObject* listObject = Part(root, "Slots");
+    auto* list = listObject->AddComponent<SaveSlotList>();
+    list->rowContent = Part(listObject, "Rows");
+    list->cursorParent = Part(listObject, "CursorParent");
+    list->cursor = BuildCursor(list->cursorParent.get());
+    eng::GameObject* popupObject = Part(root, "Popup");
+    auto* popup = popupObject->AddComponent<SaveSlotDialog>();
+    eng::GameObject* rowObject = Part(popupObject, "Row");
+    BuildSaveSlotRow(rowObject);
+    popup->row = rowObject->GetComponent<SaveSlotRow>();
+    for (auto* text : {&popup->message, &popup->secondMessage, &popup->caption, &popup->question})
+        *text = Part(popupObject, "Text")->AddComponent<eng::Text>();
+    popup->firstButton = BuildButton(popupObject, "First");
+    popup->secondButton = BuildButton(popupObject, "Second");
+    screen->slotList = list;
+    screen->popup = popup;
+    screen->overlay = Part(root, "Overlay");
+}
 
 void MenuFramePrefabs::Register() {
     MenuPartMaker& maker = MenuPartMaker::Instance();
@@ -67,7 +128,9 @@ void MenuFramePrefabs::Register() {
     maker.Register(MenuFrame::kGenericPageKey, BuildGenericPage);
     maker.Register(MenuFrame::PageKey(1), BuildItemPage);
     // The other commands' pages stand in as plain layers until their parts are built here too.
-    for (std::int32_t kind : {2, 3, 4, 6, 7, 8, 9, 11, 12})
+    maker.Register(MenuFrame::PageKey(9), BuildSavePage);
+    maker.Register(SaveSlotList::kRowKey, BuildSaveSlotRow);
+    for (std::int32_t kind : {2, 3, 4, 6, 7, 8, 11, 12})
         maker.Register(MenuFrame::PageKey(kind),
                        [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
     maker.Register(ItemCommandBar::kTabKey, BuildTab);

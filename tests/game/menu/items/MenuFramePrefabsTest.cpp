@@ -10,6 +10,8 @@
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/SaveScreen.h"
+#include "game/menu/items/SaveSlotList.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/config/ConfigManager.h"
@@ -34,7 +36,7 @@ protected:
     MenuFrame* frame = nullptr;
 };
 
-TEST_F(MenuFramePrefabsTest, TheFrameBuiltFromTheSamplePartsOpensAndReachesTheItemPage) {
+TEST_F(MenuFramePrefabsTest, TheFrameBuiltFromTheSamplePartsOpensAndReachesTheItemAndSavePages) {
     ASSERT_NE(frame->commandBar(), nullptr);
     EXPECT_EQ(frame->commandBar()->buttons().size(), 6u);
     auto* items = dynamic_cast<ItemMenuController*>(frame->PageOf(1));
@@ -52,6 +54,14 @@ TEST_F(MenuFramePrefabsTest, TheFrameBuiltFromTheSamplePartsOpensAndReachesTheIt
     EXPECT_EQ(items->mode(), ItemMenuController::kUseList);
     ASSERT_FALSE(items->itemList->rows().empty());
     EXPECT_EQ(items->itemList->rows().front().masterId, 1);
+
+    // The save page lists the twenty slots to save in.
+    auto* save = dynamic_cast<game::SaveScreen*>(frame->PageOf(9));
+    ASSERT_NE(save, nullptr);
+    frame->OnCommandDecided(9);
+    Frames(3);
+    EXPECT_EQ(frame->currentKind(), 9);
+    EXPECT_EQ(save->slotList->rows().size(), 20u);
 }
 
 }  // namespace
