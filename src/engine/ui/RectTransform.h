@@ -26,6 +26,18 @@ public:
     void set_anchoredPosition(const Vector2& v) { anchoredPosition_ = v; }
     const Vector2& sizeDelta() const { return sizeDelta_; }
     void set_sizeDelta(const Vector2& v) { sizeDelta_ = v; }
+    // The offset of the lower-left corner from the lower-left anchor; setting it keeps the upper-right
+    // corner where it is.
+    Vector2 offsetMin() const {
+        return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+    }
+    void set_offsetMin(const Vector2& v) {
+        const Vector2 current = offsetMin();
+        const Vector2 shift{v.x - current.x, v.y - current.y};
+        sizeDelta_ = {sizeDelta_.x - shift.x, sizeDelta_.y - shift.y};
+        anchoredPosition_ = {anchoredPosition_.x + shift.x * (1.0f - pivot_.x),
+                             anchoredPosition_.y + shift.y * (1.0f - pivot_.y)};
+    }
 
     // The rectangle in local space: origin -pivot * size.
     Rect rect() const;

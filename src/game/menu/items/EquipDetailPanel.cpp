@@ -138,7 +138,7 @@ void EquipDetailPanel::BuildPages() {
     pages_.clear();
     pageCount_ = 0;
     if (!IsRestrictedForAll()) {
-        const std::optional<MemberCardPages> cards = cardSource ? cardSource(entry_) : std::nullopt;
+        const std::optional<MemberCardPages> cards = cardSource ? cardSource(entry_) : BuildCardPages();
         if (cards)
             for (const std::vector<MemberCardData>& data : *cards)
                 if (MemberCardPage* page = CreatePage()) {

@@ -40,8 +40,7 @@ public:
     eng::Ref<eng::GameObject> toggleArrow;
     // The variant rule that gives the detail a parameter page (page 0).
     bool parameterPage = false;
-    // The member cards of the entry's pages; none when the piece has no permission record. Until the
-    // member-card rule is built, a panel without a source shows no card pages.
+    // The member cards of the entry's pages, in place of BuildCardPages when set.
     std::function<std::optional<MemberCardPages>(const ItemRowRecord&)> cardSource;
 
     void Init();
@@ -56,6 +55,10 @@ public:
     void SetHeaderText(const ItemRowRecord& entry, bool wantSecond);
     void UpdateToggleArrow(bool wantSecond);
     void SetToggleInteractable(bool on);
+    // The card pages of the shown entry (the member-card rules of MemberCardSeams): a card per character
+    // record the user data holds that passes the candidate test, in the character order, for the ids the
+    // rule shows; none when the owned piece has no permission record.
+    std::optional<MemberCardPages> BuildCardPages() const;
 
     std::int32_t pageCount() const { return pageCount_; }
     std::int32_t pageIndex() const { return pageIndex_; }

@@ -266,6 +266,7 @@ void EquipParameterPane::Fill(const OwnedItem& item) {
     FillIconRows(item);
     FillProviderRows(item);
     const std::int32_t id = item.GetId();
+    const EquipPaneRules& rules = EquipPaneRules::Current();
     if (EquipFlagRow* row = FindFlagRow(kFlagRowB))
         row->SetEnabledLook(rules.flagB ? rules.flagB(id) : false);
     if (EquipFlagRow* row = FindFlagRow(kFlagRowA))
@@ -300,6 +301,7 @@ void EquipParameterPane::FillIconRows(const OwnedItem& item) {
 
 void EquipParameterPane::FillProviderRows(const OwnedItem& item) {
     const std::int32_t id = item.GetId();
+    const EquipPaneRules& rules = EquipPaneRules::Current();
     const std::int32_t record = rules.linkedRecord ? rules.linkedRecord(id) : 0;
     if (record == 0) {
         for (const auto& row : rows->providerRows)

@@ -1,16 +1,26 @@
 #include "game/menu/items/ItemCommandBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/PartsPanel.h"
+#include "game/menu/items/ScreenOverlay.h"
+#include "game/menu/items/SlideInPanel.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/modes/SceneRootHooks.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/ButtonPopup.h"
 
 namespace game::items {
@@ -78,25 +88,109 @@ std::string ItemCommandBar::GetCaption(std::int32_t kind) {
 }
 
 void ItemCommandBar::Init() {
+    if (overlay)
+        overlay->Layout();
+    if (!optionList)
+        optionList = gameObject()->AddComponent<SlideInPanel>();
+    optionList->Init([this](bool open) { AlignToCamera(open); },
+                     [this](std::int32_t kind) { OnOptionChosen(kind); });
     BuildTabs();
     BuildOptions();
     HighlightTab(1);
+    if (overlay && overlay->inner && MessageWindow::HasInstance() && MessageWindow::Instance())
+        if (auto* window = dynamic_cast<eng::RectTransform*>(MessageWindow::Instance()->transform()))
+            if (auto* inner = dynamic_cast<eng::RectTransform*>(overlay->inner->transform()))
+                inner->set_sizeDelta(window->sizeDelta());
+    if (closeButton) {
+        closeButton->onClick.RemoveAllListeners();
+        closeButton->onClick.AddListener([this] { CloseOptionList(); });
+    }
+}
+
+void ItemCommandBar::HideGuides() {
+    for (const eng::Ref<PartsPanel>& panel : guidePanels)
+        if (panel)
+            panel->HideAll();
+}
+
+PartsPanel* ItemCommandBar::Guide(std::size_t index) const {
+    return index < guidePanels.size() ? guidePanels[index].get() : nullptr;
+}
+
+void ItemCommandBar::ShowGuideForMode1() {
+    HideGuides();
+    if (PartsPanel* panel = Guide(1)) {
+        panel->ShowPartB();
+        panel->ShowPartC();
+    }
+    if (PartsPanel* panel = Guide(2)) {
+        panel->ShowGroupE();
+        panel->ShowGroupF();
+    }
+}
+
+void ItemCommandBar::ShowGuideForMode2() {
+    HideGuides();
+    if (PartsPanel* panel = Guide(0)) {
+        panel->ShowPartC();
+        panel->ShowPartA();
+    }
+    if (PartsPanel* panel = Guide(1)) {
+        panel->ShowGroupE();
+        panel->ShowPartC();
+    }
+    if (PartsPanel* panel = Guide(2)) {
+        panel->ShowGroupE();
+        panel->ShowGroupF();
+    }
+}
+
+void ItemCommandBar::ShowGuideForMode3() {
+    HideGuides();
+    if (PartsPanel* panel = Guide(0)) {
+        panel->ShowPartA();
+        panel->ShowPartD();
+    }
+    if (PartsPanel* panel = Guide(2)) {
+        panel->ShowPartB();
+        panel->ShowGroupF();
+    }
+}
+
+void ItemCommandBar::AlignToCamera(bool open) {
+    PlaySe(kDecideSe);
+    if (!open || !overlay || !overlay->inner || !SceneRootHooks::Current().camera)
+        return;
+    eng::Camera* camera = SceneRootHooks::Current().camera(SceneRootHooks::kUiCameraEntry);
+    if (camera == nullptr)
+        return;
+    eng::Transform* inner = overlay->inner->transform();
+    const float z = inner->localPosition().z;
+    inner->set_position(camera->transform()->position());
+    const eng::Vector3 local = inner->localPosition();
+    inner->set_localPosition(eng::Vector3(local.x, local.y, z));
 }
 
 void ItemCommandBar::BuildTabs() {
     tabs_.clear();
+    eng::GameObject* parent = overlay && overlay->root ? overlay->root.get()
+                              : tabParent              ? tabParent.get()
+                                                       : gameObject();
     const ItemTabData tabs[] = {{1, FixedText::Get(MessageKeys::ItemCommandUse)},
                                 {3, FixedText::Get(MessageKeys::ItemCommandKeyItems)}};
     for (const ItemTabData& data : tabs)
-        if (auto* tab = MenuPartMaker::Instance().MakePart<CommandTabButton>(
-                kTabKey, tabParent ? tabParent.get() : gameObject())) {
+        if (auto* tab = MenuPartMaker::Instance().MakePart<CommandTabButton>(kTabKey, parent)) {
             tab->SetData(data, [this](const ItemTabData& chosen) { SelectTab(chosen); });
             tabs_.emplace_back(tab);
         }
+    HideGuides();
 }
 
 void ItemCommandBar::BuildOptions() {
-    UiExtensions::SetTextSafe(openerLabel.get(), FixedText::Get(MessageKeys::ItemCommandArrange));
+    optionList->SetLabel(FixedText::Get(MessageKeys::ItemCommandArrange));
+    if (overlay && overlay->inner)
+        optionList->blocker = overlay->inner->gameObject();
+    const bool firstBuild = options_.empty() && optionList->options().empty();
     options_.clear();
     for (std::int32_t kind = 0; kind <= 6; ++kind) {
         if (kind == 0 || kind == 2)
@@ -105,6 +199,10 @@ void ItemCommandBar::BuildOptions() {
             continue;
         options_.push_back(kind);
     }
+    // The option buttons are made once; a later Init keeps them.
+    if (firstBuild)
+        for (std::int32_t kind : options_)
+            optionList->AddOption(kind, GetOptionLabel(kind));
 }
 
 void ItemCommandBar::SelectTab(const ItemTabData& tab) {
@@ -146,25 +244,35 @@ void ItemCommandBar::SetTabsInteractable(bool on) {
 }
 
 void ItemCommandBar::SetOptionListInteractable(bool on) {
-    if (opener)
-        opener->set_interactable(on);
+    if (optionList)
+        optionList->SetOpenerInteractable(on);
 }
 
 bool ItemCommandBar::IsOptionListInteractable() const {
-    return opener && opener->interactable();
+    return optionList && optionList->IsOpenerInteractable();
+}
+
+void ItemCommandBar::CloseOptionList() {
+    if (optionList)
+        optionList->ResetPosition();
+}
+
+bool ItemCommandBar::IsOptionListOpen() const {
+    return optionList && optionList->shown();
 }
 
 void ItemCommandBar::ResetOptionLabel(bool useKindLabel) {
-    UiExtensions::SetTextSafe(openerLabel.get(), useKindLabel
-                                                     ? GetOptionLabel(1)
-                                                     : FixedText::Get(MessageKeys::ItemCommandArrange));
+    if (optionList)
+        optionList->SetLabel(useKindLabel ? GetOptionLabel(1)
+                                          : FixedText::Get(MessageKeys::ItemCommandArrange));
 }
 
 void ItemCommandBar::OnOptionChosen(std::int32_t kind) {
     if (kind == 1) {
-        optionListOpen_ = false;
+        CloseOptionList();
         const std::string label = FixedText::Get(MessageKeys::ItemCommandArrange);
-        UiExtensions::SetTextSafe(openerLabel.get(), label);
+        if (optionList)
+            optionList->SetLabel(label);
         commandChosen(ItemTabData{2, label});
     } else {
         ConfirmOption(kind);
@@ -188,7 +296,7 @@ void ItemCommandBar::ConfirmOption(std::int32_t kind) {
                               FixedText::Get(MessageKeys::SlotDateSplitter) + GetOptionLabel(kind));
     confirmPopup_->SetCaption(GetCaption(kind));
     confirmPopup_->SetFirstButton(FixedText::Get(MessageKeys::OverwriteYes), [this, kind] {
-        optionListOpen_ = false;
+        CloseOptionList();
         optionConfirmed(kind);
         CloseConfirm();
         PlaySe(kDecideSe);

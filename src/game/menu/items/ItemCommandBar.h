@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,10 @@ class ButtonPopup;
 }
 
 namespace game::items {
+
+class PartsPanel;
+class ScreenOverlay;
+class SlideInPanel;
 
 // One tab of the item screen's command bar: its command and label.
 struct ItemTabData {
@@ -49,20 +54,24 @@ private:
     std::function<void(const ItemTabData&)> action_;
 };
 
-// The item screen's top bar: the use-list and key-item tabs (commands 1 and 3) and the option list (command
-// 2): option 1 enters the arrange mode at once, options 3 to 6 are sort orders confirmed in a two-button
-// popup (6 only for language 1). Main thread only.
+// The item screen's top bar: the use-list and key-item tabs (commands 1 and 3) and the slide-in option list
+// (command 2): option 1 enters the arrange mode at once, options 3 to 6 are sort orders confirmed in a
+// two-button popup (6 only for language 1). It also shows the key guides of the screen's modes and lays a
+// full-screen overlay, whose inner graphic blocks the screen while the option list is open. Main thread only.
 class ItemCommandBar : public eng::MonoBehaviour {
 public:
     static constexpr const char* kTabKey = "CommandTabButton";
     static constexpr std::int32_t kDecideSe = 2;
     static constexpr std::int32_t kDeclineSe = 902;
 
-    // Prefab settings.
+    // Prefab settings. Without an option list Init gives the bar one of its own (no parts).
     eng::Ref<eng::GameObject> tabParent;
-    eng::Ref<eng::Text> openerLabel;
-    // The option list's opener button.
-    eng::Ref<eng::Button> opener;
+    eng::Ref<ScreenOverlay> overlay;
+    eng::Ref<SlideInPanel> optionList;
+    // Key-guide panels 0, 1 and 2.
+    std::vector<eng::Ref<PartsPanel>> guidePanels;
+    // A button that shuts the option list.
+    eng::Ref<eng::Button> closeButton;
 
     std::function<void(const ItemTabData&)> commandChosen = [](const ItemTabData&) {};
     std::function<void(std::int32_t)> optionConfirmed = [](std::int32_t) {};
@@ -81,8 +90,15 @@ public:
     void SetTabsInteractable(bool on);
     void SetOptionListInteractable(bool on);
     bool IsOptionListInteractable() const;
-    void CloseOptionList() { optionListOpen_ = false; }
-    bool IsOptionListOpen() const { return optionListOpen_; }
+    void CloseOptionList();
+    bool IsOptionListOpen() const;
+    // The key guides of modes 1 (use list), 2 (arrange) and 3 (key items).
+    void ShowGuideForMode1();
+    void ShowGuideForMode2();
+    void ShowGuideForMode3();
+    // The option list's open callback: the sound, and while open the overlay's inner rect at the UI
+    // camera (its local z kept).
+    void AlignToCamera(bool open);
 
     static std::string GetOptionLabel(std::int32_t kind);
     static std::string GetCaption(std::int32_t kind);
@@ -91,8 +107,6 @@ public:
     const std::vector<std::int32_t>& options() const { return options_; }
     const std::vector<eng::Ref<CommandTabButton>>& tabs() const { return tabs_; }
     ButtonPopup* confirmPopup() const { return confirmPopup_.get(); }
-    bool optionListOpen() const { return optionListOpen_; }
-    void SetOptionListOpen(bool open) { optionListOpen_ = open; }
 
     std::string TypeName() const override { return "ItemCommandBar"; }
 
@@ -103,12 +117,13 @@ private:
     void BuildTabs();
     void BuildOptions();
     void CloseConfirm();
+    void HideGuides();
+    PartsPanel* Guide(std::size_t index) const;
 
     std::int32_t currentCommand_ = 0;
     std::vector<eng::Ref<CommandTabButton>> tabs_;
     std::vector<std::int32_t> options_;
     eng::Ref<ButtonPopup> confirmPopup_;
-    bool optionListOpen_ = false;
 };
 
 }  // namespace game::items

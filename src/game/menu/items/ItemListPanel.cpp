@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -321,8 +322,39 @@ void ItemListPanel::EnterList(std::int32_t state) {
     }
     if (state == kArrangeFirst || !descriptionLocked_)
         ShowRowDescription(cursorIndex_);
-    if (listView && RowAt(cursorIndex_) == nullptr)
+    const bool unplaced = RowAt(cursorIndex_) == nullptr;
+    if (listView && unplaced)
         listView->ScrollToIndex(cursorIndex_, 2);
+    if (state == kUseListState && unplaced && fadeGroup) {
+        fadeGroup->set_alpha(0.0f);
+        StartCoroutine(FadeInRoutine());
+    }
+}
+
+eng::Routine ItemListPanel::FadeInRoutine() {
+    co_yield nullptr;
+    if (fadeGroup)
+        fadeGroup->set_alpha(1.0f);
+    ShowCursors();
+}
+
+void ItemListPanel::SetArrangeLayout(bool arrange) {
+    if (listRect)
+        listRect->set_offsetMin(arrange ? eng::Vector2(0.0f, -96.0f) : eng::Vector2(0.0f, 16.0f));
+    if (secondRect)
+        secondRect->set_offsetMin(arrange ? eng::Vector2(0.0f, -96.0f) : eng::Vector2(0.0f, 20.0f));
+}
+
+void ItemListPanel::SetContentParent(bool arrange) {
+    eng::GameObject* parent = arrange ? arrangeParent.get() : normalParent.get();
+    if (content && parent)
+        content->transform()->SetParent(parent->transform(), false);
+    UiExtensions::SetObjectActive(companion.get(), !arrange);
+}
+
+void ItemListPanel::SetFirstButtonVisible(bool on) {
+    if (firstButton)
+        UiExtensions::SetObjectActive(firstButton->gameObject(), on);
 }
 
 void ItemListPanel::EnterSecond() {

@@ -15,7 +15,9 @@
 
 namespace eng {
 class Button;
+class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace eng
 
@@ -70,6 +72,16 @@ public:
     eng::Ref<LabeledButton> firstButton;
     eng::Ref<eng::Button> toggle;
     eng::Ref<eng::GameObject> arrow;
+    // The two layout rects whose lower edges move for the arrange layout, the content part with the two
+    // parents it moves between and the companion shown only in the normal parent, and the group faded out
+    // while the cursor row waits to be placed.
+    eng::Ref<eng::RectTransform> listRect;
+    eng::Ref<eng::RectTransform> secondRect;
+    eng::Ref<eng::GameObject> content;
+    eng::Ref<eng::GameObject> normalParent;
+    eng::Ref<eng::GameObject> arrangeParent;
+    eng::Ref<eng::GameObject> companion;
+    eng::Ref<eng::CanvasGroup> fadeGroup;
 
     // Runs with a decided row's record.
     std::function<void(const ItemRowRecord&)> onDecided;
@@ -91,6 +103,10 @@ public:
     void OpenKeyItems();
     // Opens the arrange mode on the first row.
     void OpenArrange();
+    // The lower-left offsets of both layout rects: (0, -96) in the arrange layout, else (0, 16) and (0, 20).
+    void SetArrangeLayout(bool arrange);
+    void SetContentParent(bool arrange);
+    void SetFirstButtonVisible(bool on);
     void Update() override;
     void RequestState(std::int32_t state) { requestedState_ = state; }
     std::int32_t state() const { return states_.CurrentKey(); }
@@ -144,6 +160,8 @@ private:
     void EnterSecond();
     void EnterSwap();
     eng::Routine SwapRoutine(std::int32_t first, std::int32_t second);
+    // A frame on, the use list's cursor row placed by then: the faded group shows again.
+    eng::Routine FadeInRoutine();
     void BindRows();
     void FillRow(std::int32_t index, eng::GameObject* rowObject);
     void MoveCursor(std::int32_t index);

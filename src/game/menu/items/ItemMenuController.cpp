@@ -126,15 +126,18 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
                 // Nothing to sort or arrange: the option list stays shut.
                 commandBar->SetOptionListInteractable(
                     !ItemListPanel::Filter(UserDataManager::Instance().GetItemsA()).empty());
+                commandBar->ShowGuideForMode1();
                 break;
             case kArrange:
                 commandBar->SetTabsInteractable(true);
                 commandBar->ResetOptionLabel(true);
+                commandBar->ShowGuideForMode2();
                 commandBar->HighlightTab(0);
                 commandBar->SetOptionListInteractable(true);
                 break;
             case kKeyItems:
                 commandBar->SetTabsInteractable(true);
+                commandBar->ShowGuideForMode3();
                 break;
             case kUseOnMembers:
                 commandBar->HighlightTab(kUseList);
@@ -145,16 +148,26 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
     }
     switch (mode) {
         case kUseList:
-            if (itemList)
+            if (itemList) {
+                itemList->SetContentParent(false);
+                itemList->SetArrangeLayout(false);
+                itemList->SetFirstButtonVisible(true);
                 itemList->OpenUseList(keep);
+            }
             break;
         case kArrange:
-            if (itemList)
+            if (itemList) {
+                itemList->SetFirstButtonVisible(false);
+                itemList->SetContentParent(true);
+                itemList->SetArrangeLayout(true);
                 itemList->OpenArrange();
+            }
             break;
         case kKeyItems:
             if (keyItemList)
                 keyItemList->OpenKeyItems();
+            if (itemList)
+                itemList->SetFirstButtonVisible(true);
             break;
         case kUseOnMembers: {
             std::shared_ptr<OwnedItem> owned;

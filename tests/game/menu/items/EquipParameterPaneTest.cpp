@@ -112,10 +112,10 @@ TEST_F(EquipParameterPaneTest, ProviderRowsHideWithoutALinkedRecordAndFlagsFollo
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_FALSE(Flag(i)->enabledLook()) << i;
 
-    pane->rules.linkedRecord = [](std::int32_t id) { return id == 700 ? 5 : 0; };
-    pane->rules.linkedValue = [](std::int32_t, std::int32_t) { return 42; };
-    pane->rules.flagA = [](std::int32_t) { return true; };
-    pane->rules.flagC = [](std::int32_t) { return 1; };
+    game::items::EquipPaneRules::Current().linkedRecord = [](std::int32_t id) { return id == 700 ? 5 : 0; };
+    game::items::EquipPaneRules::Current().linkedValue = [](std::int32_t, std::int32_t) { return 42; };
+    game::items::EquipPaneRules::Current().flagA = [](std::int32_t) { return true; };
+    game::items::EquipPaneRules::Current().flagC = [](std::int32_t) { return 1; };
     pane->Fill(*owned);
     EXPECT_TRUE(provider->gameObject()->activeSelf());
     EXPECT_EQ(provider->valueText->text(), "42");

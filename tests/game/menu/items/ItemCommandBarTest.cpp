@@ -4,14 +4,30 @@
 
 #include <vector>
 
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/SaveFlowFixture.h"
+#include "game/menu/items/ScreenOverlay.h"
+#include "game/menu/items/SlideInPanel.h"
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace {
 
 using game::items::ItemCommandBar;
 using game::items::ItemTabData;
+using game::items::PartsPanel;
+using game::items::ScreenOverlay;
+using game::items::SlideInPanel;
 
 class RecordingBar : public ItemCommandBar {
 public:
@@ -45,13 +61,13 @@ TEST_F(ItemCommandBarTest, TheOptionsOfferTheReadingOrderOnlyForLanguageOne) {
 }
 
 TEST_F(ItemCommandBarTest, ArrangeNeverAsksAndASortIsAskedOnceAtATime) {
-    bar->SetOptionListOpen(true);
+    bar->optionList->Open();
     bar->OnOptionChosen(1);
     EXPECT_EQ(commands, std::vector<std::int32_t>{2});
     EXPECT_FALSE(bar->IsBusy());
-    EXPECT_FALSE(bar->optionListOpen());
+    EXPECT_FALSE(bar->IsOptionListOpen());
 
-    bar->SetOptionListOpen(true);
+    bar->optionList->Open();
     bar->OnOptionChosen(4);
     ASSERT_TRUE(bar->IsBusy());
     game::ButtonPopup* first = bar->confirmPopup();
@@ -61,13 +77,14 @@ TEST_F(ItemCommandBarTest, ArrangeNeverAsksAndASortIsAskedOnceAtATime) {
     // Declining keeps the list open and raises nothing; accepting closes it and raises the kind once.
     Click(first->secondButton.get());
     EXPECT_FALSE(bar->IsBusy());
-    EXPECT_TRUE(bar->optionListOpen());
+    EXPECT_TRUE(bar->IsOptionListOpen());
     EXPECT_TRUE(confirmed.empty());
     bar->OnOptionChosen(3);
     Click(bar->confirmPopup()->firstButton.get());
     EXPECT_EQ(confirmed, std::vector<std::int32_t>{3});
-    EXPECT_FALSE(bar->optionListOpen());
-    EXPECT_EQ(bar->sounds, (std::vector<std::int32_t>{2, 2, 2, 902, 2, 2}));
+    EXPECT_FALSE(bar->IsOptionListOpen());
+    // Each opening plays the open sound too.
+    EXPECT_EQ(bar->sounds, (std::vector<std::int32_t>{2, 2, 2, 2, 2, 902, 2, 2}));
 }
 
 TEST_F(ItemCommandBarTest, ATabChosenAgainRaisesItsCommandAgain) {
@@ -76,6 +93,136 @@ TEST_F(ItemCommandBarTest, ATabChosenAgainRaisesItsCommandAgain) {
     EXPECT_EQ(commands, (std::vector<std::int32_t>{3, 3}));
     EXPECT_EQ(bar->currentCommand(), 3);
     EXPECT_EQ(bar->sounds, (std::vector<std::int32_t>{2, 2}));
+}
+
+// The bar with its prefab parts: the overlay, a slide-in option list with option buttons made by part key,
+// three guide panels and the close button.
+class ItemCommandBarPartsTest : public save_flow_test::SaveFlowFixture {
+protected:
+    static eng::GameObject* Part(eng::GameObject* parent, const char* name) {
+        eng::GameObject* part = eng::GameObject::CreateUI(name);
+        part->transform()->SetParent(parent->transform(), false);
+        return part;
+    }
+    void SetUp() override {
+        SaveFlowFixture::SetUp();
+        game::items::MenuPartMaker::Instance().Register(SlideInPanel::kOptionKey, [](eng::GameObject* root) {
+            root->AddComponent<eng::Button>();
+            Part(root, "Label")->AddComponent<eng::Text>();
+        });
+        eng::GameObject* root = eng::GameObject::CreateUI("Bar");
+        bar = root->AddComponent<RecordingBar>();
+        auto* overlay = Part(root, "Overlay")->AddComponent<ScreenOverlay>();
+        overlay->root = overlay->gameObject();
+        overlay->rect = dynamic_cast<eng::RectTransform*>(overlay->transform());
+        overlay->inner = Part(overlay->gameObject(), "Inner")->AddComponent<eng::Image>();
+        bar->overlay = overlay;
+        auto* list = Part(root, "Options")->AddComponent<SlideInPanel>();
+        list->opener = Part(list->gameObject(), "Opener")->AddComponent<eng::Button>();
+        list->openerLabel = Part(list->gameObject(), "OpenerLabel")->AddComponent<eng::Text>();
+        list->listParent = Part(list->gameObject(), "List");
+        list->movingPart = Part(list->gameObject(), "Moving");
+        list->movingPart->transform()->set_localPosition(eng::Vector3(40.0f, 0.0f, 0.0f));
+        list->subParts = {Part(list->gameObject(), "Sub")};
+        bar->optionList = list;
+        for (int i = 0; i < 3; ++i) {
+            auto* panel = Part(root, "Guide")->AddComponent<PartsPanel>();
+            panel->partA = Part(panel->gameObject(), "A");
+            panel->partB = Part(panel->gameObject(), "B");
+            panel->partC = Part(panel->gameObject(), "C");
+            panel->partD = Part(panel->gameObject(), "D");
+            for (auto& part : panel->groupE)
+                part = Part(panel->gameObject(), "E");
+            for (auto& part : panel->groupF)
+                part = Part(panel->gameObject(), "F");
+            panel->otherParts = {Part(panel->gameObject(), "Other")};
+            bar->guidePanels.emplace_back(panel);
+        }
+        bar->closeButton = Part(root, "Close")->AddComponent<eng::Button>();
+        bar->optionConfirmed = [this](std::int32_t kind) { confirmed.push_back(kind); };
+        bar->commandChosen = [this](const ItemTabData& tab) { commands.push_back(tab.commandId); };
+        bar->Init();
+    }
+    // Per panel the parts shown, as letters (A to D, E and F for a whole group, O for the others).
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown;
+        for (const auto& panel : bar->guidePanels) {
+            std::string parts;
+            const std::pair<char, eng::GameObject*> singles[] = {{'A', panel->partA.get()},
+                                                                 {'B', panel->partB.get()},
+                                                                 {'C', panel->partC.get()},
+                                                                 {'D', panel->partD.get()}};
+            for (const auto& [letter, part] : singles)
+                if (part->activeSelf())
+                    parts += letter;
+            if (panel->groupE[0]->activeSelf() && panel->groupE[2]->activeSelf())
+                parts += 'E';
+            if (panel->groupF[0]->activeSelf() && panel->groupF[2]->activeSelf())
+                parts += 'F';
+            if (panel->otherParts[0]->activeSelf())
+                parts += 'O';
+            shown.push_back(parts);
+        }
+        return shown;
+    }
+
+    RecordingBar* bar = nullptr;
+    std::vector<std::int32_t> confirmed;
+    std::vector<std::int32_t> commands;
+};
+
+TEST_F(ItemCommandBarPartsTest, EachModeShowsItsKeyGuides) {
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"", "", ""}));
+    const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+        {1, {"", "BC", "EF"}}, {2, {"AC", "CE", "EF"}}, {3, {"AD", "", "BF"}}, {1, {"", "BC", "EF"}}};
+    for (const auto& [mode, shown] : cases) {
+        SCOPED_TRACE(mode);
+        if (mode == 1)
+            bar->ShowGuideForMode1();
+        else if (mode == 2)
+            bar->ShowGuideForMode2();
+        else
+            bar->ShowGuideForMode3();
+        EXPECT_EQ(Shown(), shown);
+    }
+}
+
+TEST_F(ItemCommandBarPartsTest, TheOverlayCoversTheScreenAndBlocksWhileTheOptionListIsOpen) {
+    ScreenOverlay* overlay = bar->overlay.get();
+    EXPECT_TRUE(overlay->root->activeSelf());
+    EXPECT_FALSE(overlay->inner->gameObject()->activeSelf());
+    EXPECT_EQ(overlay->rect->sizeDelta(), eng::Vector2(static_cast<float>(eng::Screen::width()),
+                                                       static_cast<float>(eng::Screen::height())));
+
+    SlideInPanel* list = bar->optionList.get();
+    list->movingPart->transform()->set_localPosition(eng::Vector3(0.0f, 0.0f, 0.0f));  // slid in
+    list->opener->Click();
+    EXPECT_TRUE(bar->IsOptionListOpen());
+    EXPECT_TRUE(overlay->inner->gameObject()->activeSelf());
+    EXPECT_TRUE(list->subParts[0]->activeSelf());
+    bar->closeButton->Click();
+    EXPECT_FALSE(bar->IsOptionListOpen());
+    EXPECT_FALSE(overlay->inner->gameObject()->activeSelf());
+    EXPECT_FALSE(list->subParts[0]->activeSelf());
+    EXPECT_EQ(list->movingPart->transform()->localPosition().x, 40.0f);
+}
+
+TEST_F(ItemCommandBarPartsTest, TheOptionButtonsCarryTheirKindsAndAreMadeOnce) {
+    SlideInPanel* list = bar->optionList.get();
+    ASSERT_EQ(list->options().size(), 4u);
+    EXPECT_EQ(list->options()[0].object->GetComponentInChildren<eng::Text>()->text(),
+              ItemCommandBar::GetOptionLabel(1));
+    list->opener->Click();
+    list->options()[0].button->Click();  // arrange: at once, the list shut
+    EXPECT_EQ(commands, std::vector<std::int32_t>{2});
+    EXPECT_FALSE(bar->IsOptionListOpen());
+    list->opener->Click();
+    list->options()[1].button->Click();  // by name: asked first
+    ASSERT_TRUE(bar->IsBusy());
+    bar->confirmPopup()->firstButton->button->Click();
+    EXPECT_EQ(confirmed, std::vector<std::int32_t>{3});
+    bar->Init();
+    EXPECT_EQ(list->options().size(), 4u);
 }
 
 }  // namespace

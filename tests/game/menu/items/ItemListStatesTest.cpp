@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -211,6 +213,70 @@ TEST_F(ItemListStatesTest, TheCaptionAndTheDecideButtonFollowWhetherTheListHolds
     EXPECT_FALSE(list->toggle->interactable());
     list->OpenKeyItems();
     EXPECT_EQ(list->caption->text(), game::FixedText::Get(game::MessageKeys::KeyItemListEmpty));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemListStatesTest, TheArrangeLayoutMovesTheLowerEdgesAndTheContentPart) {
+    eng::GameObject* root = list->gameObject();
+    list->listRect = dynamic_cast<eng::RectTransform*>(Child(root, "ListRect")->transform());
+    list->secondRect = dynamic_cast<eng::RectTransform*>(Child(root, "SecondRect")->transform());
+    list->normalParent = Child(root, "Normal");
+    list->arrangeParent = Child(root, "Arrange");
+    list->content = Child(list->normalParent.get(), "Content");
+    list->companion = Child(root, "Companion");
+    const eng::Vector2 top =
+        list->listRect->anchoredPosition() +
+        list->listRect->sizeDelta() * (eng::Vector2(1.0f, 1.0f) - list->listRect->pivot());
+
+    list->SetArrangeLayout(true);
+    list->SetContentParent(true);
+    list->SetFirstButtonVisible(false);
+    EXPECT_EQ(list->listRect->offsetMin(), eng::Vector2(0.0f, -96.0f));
+    EXPECT_EQ(list->secondRect->offsetMin(), eng::Vector2(0.0f, -96.0f));
+    // The upper edge stays where it was.
+    EXPECT_EQ(list->listRect->anchoredPosition() +
+                  list->listRect->sizeDelta() * (eng::Vector2(1.0f, 1.0f) - list->listRect->pivot()),
+              top);
+    EXPECT_EQ(list->content->transform()->parent(), list->arrangeParent->transform());
+    EXPECT_FALSE(list->companion->activeSelf());
+    EXPECT_FALSE(list->firstButton->gameObject()->activeSelf());
+
+    list->SetArrangeLayout(false);
+    list->SetContentParent(false);
+    list->SetFirstButtonVisible(true);
+    EXPECT_EQ(list->listRect->offsetMin(), eng::Vector2(0.0f, 16.0f));
+    EXPECT_EQ(list->secondRect->offsetMin(), eng::Vector2(0.0f, 20.0f));
+    EXPECT_EQ(list->content->transform()->parent(), list->normalParent->transform());
+    EXPECT_TRUE(list->companion->activeSelf());
+    EXPECT_TRUE(list->firstButton->gameObject()->activeSelf());
+}
+
+TEST_F(ItemListStatesTest, TheUseListFadesOutUntilARememberedRowOutOfViewIsPlaced) {
+    list->fadeGroup = list->gameObject()->AddComponent<eng::CanvasGroup>();
+    game::ConfigManager::Instance().SetCursorMemoryOn(true);
+    list->StoreCursor(ItemListPanel::kUseListState, 9);
+    list->OpenUseList(false);
+    std::vector<float> alphas;
+    for (int i = 0; i < 4; ++i) {
+        alphas.push_back(list->fadeGroup->alpha());
+        Frames(1);
+    }
+    EXPECT_NE(std::find(alphas.begin(), alphas.end(), 0.0f), alphas.end());
+    EXPECT_EQ(list->fadeGroup->alpha(), 1.0f);
+    EXPECT_EQ(list->cursorIndex(), 9);
+    EXPECT_NE(list->RowAt(9), nullptr);
+
+    // A row already placed needs no fade.
+    list->fadeGroup->set_alpha(1.0f);
+    list->StoreCursor(ItemListPanel::kUseListState, 9);
+    list->OpenUseList(false);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->fadeGroup->alpha(), 1.0f);
+        Frames(1);
+    }
 }
 
 }  // namespace

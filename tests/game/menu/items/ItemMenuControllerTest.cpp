@@ -11,6 +11,7 @@
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/SlideInPanel.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -145,8 +146,10 @@ protected:
         eng::GameObject* root = popup_test::Child(page->gameObject(), "Bar");
         bar = root->AddComponent<ItemCommandBar>();
         bar->tabParent = root;
-        bar->opener = popup_test::Child(root, "Opener")->AddComponent<eng::Button>();
-        bar->openerLabel = popup_test::Child(root, "OpenerLabel")->AddComponent<eng::Text>();
+        auto* list = popup_test::Child(root, "Options")->AddComponent<game::items::SlideInPanel>();
+        list->opener = popup_test::Child(root, "Opener")->AddComponent<eng::Button>();
+        list->openerLabel = popup_test::Child(root, "OpenerLabel")->AddComponent<eng::Text>();
+        bar->optionList = list;
         page->commandBar = bar;
         page->Setup(nullptr);
     }
@@ -184,7 +187,7 @@ TEST_F(ItemMenuBarTest, TabsSwitchModesAndTheBarFollowsTheMode) {
     bar->OnOptionChosen(1);
     EXPECT_EQ(page->mode(), ItemMenuController::kArrange);
     EXPECT_EQ(Highlighted(), (std::vector<bool>{false, false}));
-    EXPECT_EQ(bar->openerLabel->text(), ItemCommandBar::GetOptionLabel(1));
+    EXPECT_EQ(bar->optionList->openerLabel->text(), ItemCommandBar::GetOptionLabel(1));
     EXPECT_TRUE(bar->IsOptionListInteractable());
 
     page->ChangeMode(ItemMenuController::kEquipmentDetail);
@@ -197,7 +200,8 @@ TEST_F(ItemMenuBarTest, TabsSwitchModesAndTheBarFollowsTheMode) {
 TEST_F(ItemMenuBarTest, BackShutsAnOpenOptionListFirstAndTheConfirmationTakesBack) {
     game::PartyRules::AddItemById(1, 1);
     page->ChangeMode(ItemMenuController::kArrange);
-    bar->SetOptionListOpen(true);
+    bar->optionList->opener->Click();
+    ASSERT_TRUE(bar->IsOptionListOpen());
     EXPECT_TRUE(page->Back());
     EXPECT_FALSE(bar->IsOptionListOpen());
     EXPECT_EQ(page->mode(), ItemMenuController::kArrange);

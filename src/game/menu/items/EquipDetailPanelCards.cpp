@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "game/data/master/AssetPathRecord.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/master/TypeFlagsRecord.h"
+#include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/MemberCardSeams.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
+
+namespace game::items {
+
+namespace {
+
+// The column of a kind-3 detail record naming its permission record.
+constexpr int kKindThreePermissionColumn = 3;
+// The asset path table's columns: group number, character id; its text 0 is the name.
+constexpr int kPathGroupColumn = 1;
+constexpr int kPathIdColumn = 2;
+
+std::int32_t PermissionIdOf(const OwnedItem& item) {
+    if (item.GetKind() == 2 && item.GetKindTwoDetail() != nullptr)
+        return item.GetKindTwoDetail()->GetTypeFlagsId();
+    if (item.GetKind() == 3 && item.GetKindThreeDetail() != nullptr)
+        return item.GetKindThreeDetail()->GetInt(kKindThreePermissionColumn);
+    return 0;
+}
+
+// The asset path table's name for a group number and character id; empty when it lists none.
+std::string SpriteGroupOf(std::int32_t group, std::int32_t characterId) {
+    if (!MasterData::HasInstance())
+        return {};
+    const RecordDictionary<AssetPathRecord>* paths = MasterData::Instance()->GetAll<AssetPathRecord>();
+    const AssetPathRecord* found =
+        paths == nullptr ? nullptr : paths->FindFirst([group, characterId](const AssetPathRecord& row) {
+            return row.GetInt(kPathGroupColumn) == group && row.GetInt(kPathIdColumn) == characterId;
+        });
+    return found != nullptr ? found->GetString0() : std::string();
+}
+
+std::string FaceNameOf(const MemberCardSeams& rules, std::int32_t characterId) {
+    for (const MemberCardSeams::Face& face : rules.faces)
+        if (face.characterId == characterId)
+            return face.spriteNames.empty() ? std::string() : face.spriteNames.front();
+    return {};
+}
+
+std::string RecordNameOf(const CharacterRecord& record) {
+    if (record.GetNameKey().empty() || !MessageTable::HasInstance())
+        return {};
+    return MessageTable::Instance()->Get(record.GetNameKey(), true);
+}
+
+}  // namespace
+
+std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
+    const UserDataManager& user = UserDataManager::Instance();
+    std::shared_ptr<OwnedItem> owned;
+    for (const std::shared_ptr<OwnedItem>& item : user.GetItemsA())
+        if (item && item->GetKind() == entry_.kind && item->GetId() == entry_.masterId) {
+            owned = item;
+            break;
+        }
+    const std::int32_t permissionId = owned ? PermissionIdOf(*owned) : 0;
+    const TypeFlagsRecord* permissions = RecordLookup::Find<TypeFlagsRecord>(permissionId);
+    if (permissions == nullptr)
+        return std::nullopt;
+
+    const MemberCardSeams& rules = MemberCardSeams::Current();
+    const std::size_t perPage = rules.cardsPerPage > 0 ? static_cast<std::size_t>(rules.cardsPerPage) : 1;
+
+    std::vector<const CharacterRecord*> candidates;
+    for (const UserDataManager::CharacterPtr& character : user.GetCharacters(true)) {
+        const CharacterRecord* record = character ? character->GetCharacterRecord() : nullptr;
+        if (record == nullptr || std::find(candidates.begin(), candidates.end(), record) != candidates.end())
+            continue;
+        if (!rules.isCandidate || rules.isCandidate(record->GetId()))
+            candidates.push_back(record);
+    }
+    const auto position = [&rules](const CharacterRecord* record) {
+        const auto found =
+            std::find(rules.characterOrder.begin(), rules.characterOrder.end(), record->GetId());
+        return found == rules.characterOrder.end() ? std::ptrdiff_t{-1}
+                                                   : std::distance(rules.characterOrder.begin(), found);
+    };
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&position](const CharacterRecord* a, const CharacterRecord* b) {
+                         return position(a) < position(b);
+                     });
+    std::erase_if(candidates, [&rules](const CharacterRecord* record) {
+        return rules.showsCharacter && !rules.showsCharacter(record->GetId());
+    });
+
+    const std::vector<UserDataManager::CharacterPtr> active = user.GetCharacters(false);
+    const std::int32_t group = !active.empty() && active.front() ? active.front()->GetIntB() : 0;
+    std::vector<UserDataManager::CharacterPtr> joined;
+    for (const UserDataManager::CharacterPtr& character : active)
+        if (character && (!rules.joinsCharacter || rules.joinsCharacter(character->GetIntB())))
+            joined.push_back(character);
+
+    std::vector<MemberCardData> cards;
+    for (const CharacterRecord* record : candidates) {
+        MemberCardData card;
+        const std::int32_t id = record->GetId();
+        card.spriteGroup = SpriteGroupOf(group, id);
+        card.spriteName = FaceNameOf(rules, id);
+        if (rules.namesFromRecords) {
+            card.name = RecordNameOf(*record);
+        } else {
+            for (const UserDataManager::CharacterPtr& character : joined)
+                if (character->GetCharacterRecord() == record) {
+                    card.name = character->GetName();
+                    break;
+                }
+        }
+        card.canEquip = TypeFlagsRecord::GetValueByType(permissions, id) == 1;
+        cards.push_back(std::move(card));
+    }
+    return PaginateCards(cards, perPage);
+}
+
+}  // namespace game::items

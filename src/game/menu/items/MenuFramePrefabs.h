@@ -1,0 +1,35 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace game::items {
+
+class MenuFrame;
+
+// The pointer-driven field menu's parts as the sample builds them by code: the command bar with its layout,
+// the command buttons (an animator that settles from the appear state back to rest), the common layer, the
+// generic page and the item page (kind 1: the owned and key item lists, their cursors and the command bar
+// with its tabs), the save page (kind 9: the slot list with its rows and cursor, the popup), the other
+// commands' pages as plain layers (MenuPageLayer) for now; and the frame itself
+// with its part holder, back button and swipe area. A build that picks this menu registers the parts and
+// builds the frame; the sample plays the key-driven menu and does neither.
+class MenuFramePrefabs {
+public:
+    MenuFramePrefabs() = delete;
+
+    // Registers every part above with the part maker (a key already registered is replaced).
+    static void Register();
+    // The frame on root, with its parts; its start-up routine is the caller's to run.
+    static MenuFrame* BuildFrame(eng::GameObject* root);
+
+    static void BuildCommandBar(eng::GameObject* root);
+    static void BuildCommandButton(eng::GameObject* root);
+    static void BuildGenericPage(eng::GameObject* root);
+    static void BuildItemPage(eng::GameObject* root);
+    static void BuildSavePage(eng::GameObject* root);
+    static void BuildSaveSlotRow(eng::GameObject* root);
+};
+
+}  // namespace game::items
