@@ -29,6 +29,7 @@
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -235,6 +236,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EntryIconRule>());
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
+    sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

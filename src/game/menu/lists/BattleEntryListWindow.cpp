@@ -9,24 +9,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EntryListRule.h"
+#include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/RecordValueRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordValueSelector.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
+#include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game::lists {
@@ -98,8 +105,10 @@ void BattleEntryListWindow::Setup() {
     eng::GameObject* anchor = extraRow ? extraRow->cursorAnchor.get() : nullptr;
     extraCursor_ = MenuCursor::Create(anchor != nullptr ? anchor : gameObject(), false);
     extraCursor_->gameObject()->SetActive(false);
-    if (extraRow)
-        extraRow->clickTarget.onClick = [this](std::int32_t) { DecideExtra(); };
+    if (extraRow) {
+        extraRow->clickTarget.SetIntValue(0);
+        extraRow->clickTarget.onClick = [this](std::int32_t index) { OnExtraRowClicked(index); };
+    }
 }
 
 void BattleEntryListWindow::Show() {
@@ -131,13 +140,99 @@ void BattleEntryListWindow::Open(BattleUnit* actor, const MasterRecord* category
     }
     entries_ = GatherEntries();
     extraMode_ = category_ != nullptr && category_->GetId() == kExtraCategory;
-    if (extraRow) {
-        // No extra entry rule gives the character an entry yet: the row shows its empty text.
-        extraRow->Clear();
-        extraRow->gameObject()->SetActive(true);
-    }
+    BindExtraRow();
     BuildRows();
     states_.ChangeState(1);
+    if (BattleMenuRules::Current().hintRule()) {
+        hintPending_ = !entries_.empty() && entries_.front() != nullptr &&
+                       MasterRecord::IntOrZero(entries_.front()->GetFirst(), 4) == kHintValue;
+        if (hintPending_)
+            StartHint();
+    }
+}
+
+std::int32_t BattleEntryListWindow::ExtraEntryId() const {
+    if (character_ == nullptr)
+        return 0;
+    return ServiceHub::Instance().GetSideHook<ExtraEntryRule>().GetExtraEntryId(
+        BattleMenuRules::Current().kindId(*character_));
+}
+
+void BattleEntryListWindow::BindExtraRow() {
+    extraEntry_ = nullptr;
+    if (!extraRow)
+        return;
+    const std::int32_t id = ExtraEntryId();
+    const MasterRecord* record = id != 0 ? BattleMenuRules::Current().extraEntry(id) : nullptr;
+    if (id != 0 && record == nullptr)
+        eng::Debug::LogError(fmt::format("BattleEntryListWindow: extra entry {} has no record", id));
+    if (record != nullptr) {
+        // The kind's own record is not kept by the character: the pair holds the entry alone.
+        extraEntry_ = std::make_shared<IdPairRecord>(record, nullptr, 0);
+        extraRow->SetData(extraEntry_, character_, true);
+    } else {
+        extraRow->Clear();
+    }
+    extraRow->gameObject()->SetActive(true);
+}
+
+bool BattleEntryListWindow::ExtraEntryUsable(const MasterRecord* record, bool testMark) const {
+    if (record == nullptr || character_ == nullptr)
+        return false;
+    const std::int32_t cost =
+        VariantImplSelector::GetDisplayValue(character_, RecordValueSelector::GetValue(record));
+    if (testMark && BattleManager::Instance().GetCommandMark(character_->GetCharacterId()))
+        return false;
+    PartyMemberStatus* parameters = character_->GetParameters();
+    if (parameters == nullptr || parameters->GetCurrentMp() < cost)
+        return false;
+    return BattleUtility::CanExecuteCommand(*parameters, record, category_);
+}
+
+void BattleEntryListWindow::RefreshExtraRow() {
+    if (!extraCursor_ || !extraRow)
+        return;
+    const std::string text =
+        extraEntry_ != nullptr ? Message(extraEntry_->GetSecondDescriptionKey()) : std::string();
+    if (!text.empty()) {
+        UiExtensions::SetObjectActive(descriptionPanel.get(), true);
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), false);
+        SetDescriptionLines(text);
+    } else {
+        UiExtensions::SetTextSafe(descriptionText.get(), "");
+        UiExtensions::SetObjectActive(noDescriptionMark.get(), true);
+    }
+    const MasterRecord* record =
+        ExtraEntryId() != 0 && extraEntry_ != nullptr ? extraEntry_->GetFirst() : nullptr;
+    extraRow->usable = ExtraEntryUsable(record, true);
+    FollowExtraRow();
+    extraRow->SetHighlighted(true);
+}
+
+void BattleEntryListWindow::FollowExtraRow() {
+    if (extraCursor_ && extraRow && extraRow->cursorAnchor)
+        extraCursor_->Follow(extraRow->cursorAnchor.get());
+    UpdateScrollArrows();
+}
+
+void BattleEntryListWindow::StartHint() {
+    if (MenuWindowHost::HasInstance())
+        MenuWindowHost::Instance()->ShowMatchingItems(entries_);
+    if (!isActiveAndEnabled()) {
+        UiExtensions::SetComponentActive(hint.get(), true);
+        return;
+    }
+    if (hintRunning_)
+        StopCoroutine(hintRoutine_);
+    hintRoutine_ = StartCoroutine(ShowHint());
+    hintRunning_ = true;
+}
+
+eng::Routine BattleEntryListWindow::ShowHint() {
+    UiExtensions::SetComponentActive(hint.get(), true);
+    co_yield eng::WaitForSeconds{kHintSeconds};
+    UiExtensions::SetComponentActive(hint.get(), false);
+    hintRunning_ = false;
 }
 
 BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
@@ -160,6 +255,8 @@ BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
             list.begin(), list.end(), [&](const EntryPtr& entry) { return FirstId(entry) == FirstId(item); });
         if (same == list.end())
             list.push_back(item);
+        else if (*same != nullptr && item != nullptr)
+            (*same)->SetValue(item->GetValue());
     }
     const std::int32_t minimum = RecordValueRule::GetMinimumValue();
     EntryList shown;
@@ -266,8 +363,7 @@ void BattleEntryListWindow::EnterExtra() {
     cursor_->gameObject()->SetActive(false);
     UiExtensions::SetObjectActive(descriptionPanel.get(), true);
     UiExtensions::SetComponentActive(emptyIndicator.get(), false);
-    if (extraRow)
-        extraRow->SetHighlighted(true);
+    RefreshExtraRow();
 }
 
 void BattleEntryListWindow::UpdateState(bool list) {
@@ -290,7 +386,11 @@ void BattleEntryListWindow::UpdateState(bool list) {
         if (const auto callback = onCancel)
             callback();
         PlaySe(CommonSe::Cancel);
+        return;
     }
+    if (IsPressed(2) && BattleMenuRules::Current().hintRule() && hintPending_ &&
+        MenuWindowHost::HasInstance() && !MenuWindowHost::Instance()->IsLocked())
+        MenuWindowHost::Instance()->SetLocked(true);
 }
 
 void BattleEntryListWindow::OnListRepeat() {
@@ -339,6 +439,8 @@ void BattleEntryListWindow::OnExtraRepeat() {
     cursor_->PageUp([](std::int32_t) {}, ActiveRowCount(), kLineStep, false, false);
     if (cursor_->Index() == before)
         states_.ChangeState(1);
+    else
+        RefreshExtraRow();
     PlaySe(CommonSe::Confirm);
 }
 
@@ -455,9 +557,28 @@ void BattleEntryListWindow::DecideList() {
 }
 
 void BattleEntryListWindow::DecideExtra() {
-    // No extra entry is given to any character yet: the extra row refuses.
     result_.clear();
+    const MasterRecord* record =
+        ExtraEntryId() != 0 && extraEntry_ != nullptr ? extraEntry_->GetFirst() : nullptr;
+    if (extraRow && extraRow->usable && ExtraEntryUsable(record, false)) {
+        result_.push_back(record);
+        if (const auto callback = onDecide)
+            callback(result_);
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
     PlaySe(CommonSe::Cursor);
+}
+
+void BattleEntryListWindow::OnExtraRowClicked(std::int32_t index) {
+    if (index == extraCursor_->Index()) {
+        DecideExtra();
+        return;
+    }
+    PlaySe(CommonSe::Confirm);
+    extraCursor_->SetIndex(index);
+    FollowExtraRow();
+    RefreshExtraRow();
 }
 
 void BattleEntryListWindow::OnRowClicked(std::int32_t index) {

@@ -123,6 +123,9 @@ void BattleMenuRules::Reset() {
     ordersAtOnce = [](const OwnedCharacter*) { return false; };
     slotCaptionKey = [](std::int32_t) { return std::string(); };
     slotNoteAllowed = [] { return false; };
+    kindId = [](const OwnedCharacter&) { return 0; };
+    extraEntry = [this](std::int32_t id) { return ability ? ability(id) : nullptr; };
+    hintRule = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
     extraActionAllowed = [](const OwnedCharacter&) { return true; };

@@ -104,6 +104,12 @@ struct BattleMenuRules {
     // answer for kind 3 and the character's save value 20; yes while no provider answers).
     std::function<bool(const OwnedCharacter&)> extraActionAllowed;
 
+    // The ability list's extra row: the character's kind id (no character has a kind yet: 0), the record of
+    // an extra entry id (the ability table's), and the variant's hint flag (no variant rule gives it: off).
+    std::function<std::int32_t(const OwnedCharacter&)> kindId;
+    std::function<const MasterRecord*(std::int32_t)> extraEntry;
+    std::function<bool()> hintRule;
+
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();
     // The defaults again.

@@ -16,6 +16,8 @@
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/messages/MessageTable.h"
@@ -304,6 +306,13 @@ void MenuWindowHost::ShowListRange(std::int32_t start, std::int32_t count) {
 void MenuWindowHost::ShowHoldEntries(const UnitList& units) {
     if (controller_ && holdPanel_)
         holdPanel_->ShowEntries(units);
+}
+
+void MenuWindowHost::ShowMatchingItems(const std::vector<std::shared_ptr<IdPairRecord>>& entries) {
+    markedItemIds_.clear();
+    for (const auto& entry : entries)
+        if (entry != nullptr && entry->GetFirst() != nullptr)
+            markedItemIds_.push_back(entry->GetFirst()->GetId());
 }
 
 // --- hiding the interface -----------------------------------------------------------------------------

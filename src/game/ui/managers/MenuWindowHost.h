@@ -24,6 +24,7 @@ class RectTransform;
 namespace game {
 
 class BattleGuidePanel;
+class IdPairRecord;
 class TimeLimit;
 
 // The battle screen's command window host: loads the window controller and its two guide panels, starts them
@@ -141,6 +142,9 @@ public:
     void SetListValues(const std::vector<std::int32_t>& values);
     void ShowListRange(std::int32_t start, std::int32_t count);
     void ShowHoldEntries(const UnitList& units);
+    // The item marks: cleared, then the first-record id of each entry marked (the ability list's hint).
+    void ShowMatchingItems(const std::vector<std::shared_ptr<IdPairRecord>>& entries);
+    const std::vector<std::int32_t>& GetMarkedItemIds() const { return markedItemIds_; }
 
     // Hiding the interface.
     void InitHideButton();
@@ -194,6 +198,7 @@ private:
     UnitList listB_;
     UnitList listC_;
     std::vector<std::int32_t> listD_;
+    std::vector<std::int32_t> markedItemIds_;
     OrdersCallback onClosed_;
     std::function<void()> onAction_;
     bool ready_ = false;
