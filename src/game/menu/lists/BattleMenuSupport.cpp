@@ -19,6 +19,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
@@ -117,7 +118,9 @@ void BattleMenuRules::Reset() {
     };
     hiddenFromGroups = [](const BattleUnit& unit) {
         const BattleUnitStatus* parameters = unit.GetParameters();
-        return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
+        return parameters != nullptr &&
+               (ConditionRules::IsDisabled(*parameters) || GameRules::MatchesAnyOther(parameters) ||
+                GameRules::MatchesEither(parameters));
     };
     unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
     ordersAtOnce = [](const OwnedCharacter*) { return false; };

@@ -78,7 +78,7 @@ struct BattleMenuRules {
     // The message key of a unit's display name: its record's name (text 0).
     std::function<std::string(const BattleUnit&)> unitNameKey;
     // Whether the enemy group panel leaves the unit out: the condition rules' disabled test on its
-    // parameters.
+    // parameters, or either of the game rules' two further tests (MatchesAnyOther, MatchesEither).
     std::function<bool(const BattleUnit&)> hiddenFromGroups;
     // Whether the unit is out of the fight (removed, or its parameters gone or out).
     std::function<bool(const BattleUnit*)> unitOut;

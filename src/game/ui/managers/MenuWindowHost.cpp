@@ -22,6 +22,7 @@
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 
 namespace game {
@@ -413,7 +414,8 @@ eng::Vector2 MenuWindowHost::ClampToArea(eng::Vector2 position, eng::Vector2 siz
 // --- per frame ----------------------------------------------------------------------------------------
 
 std::shared_ptr<TimeLimit> MenuWindowHost::HeldTimer() const {
-    return battle.heldTimer ? battle.heldTimer() : nullptr;
+    const std::shared_ptr<MainTimerEntry>& entry = TimerManager::Instance().GetMainEntry();
+    return entry != nullptr && entry->pausesWithMenu ? entry->timer : nullptr;
 }
 
 void MenuWindowHost::MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPage) {
