@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/core/MessageKeys.h"
@@ -35,6 +38,7 @@
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game::lists {
 
@@ -100,7 +104,7 @@ void BattleEntryListWindow::Setup() {
         1, [this] { EnterList(); }, [this] { UpdateState(true); });
     states_.AddState(
         4, [this] { EnterExtra(); }, [this] { UpdateState(false); });
-    cursor_ = MenuCursor::Create(rowParent ? rowParent.get() : gameObject(), false);
+    cursor_ = MenuCursor::Create(RowParent(), false);
     cursor_->gameObject()->SetActive(false);
     eng::GameObject* anchor = extraRow ? extraRow->cursorAnchor.get() : nullptr;
     extraCursor_ = MenuCursor::Create(anchor != nullptr ? anchor : gameObject(), false);
@@ -293,7 +297,7 @@ void BattleEntryListWindow::BuildRows() {
     for (std::size_t i = 0; i < std::max(entries_.size(), rows_.size()); ++i) {
         if (i >= rows_.size()) {
             EntryRowWidget* made = nullptr;
-            eng::GameObject* parent = rowParent ? rowParent.get() : gameObject();
+            eng::GameObject* parent = RowParent();
             if (rowMaker) {
                 made = rowMaker(parent);
             } else if (eng::GameObject* copy = CopyNamedPrefab(kRowGroup, kRowKey, parent)) {
@@ -318,6 +322,14 @@ void BattleEntryListWindow::BuildRows() {
             row->clickTarget.SetIntValue(counter++);
 }
 
+eng::GameObject* BattleEntryListWindow::RowParent() {
+    if (rowParent)
+        return rowParent.get();
+    if (scrollList && scrollList->content)
+        return scrollList->content->gameObject();
+    return gameObject();
+}
+
 std::int32_t BattleEntryListWindow::ActiveRowCount() const {
     return static_cast<std::int32_t>(std::count_if(
         rows_.begin(), rows_.end(), [](const auto& row) { return row && row->gameObject()->activeSelf(); }));
@@ -329,6 +341,8 @@ void BattleEntryListWindow::EnterList() {
     extraCursor_->gameObject()->SetActive(false);
     inputDelay_ = 0.0f;
     cursor_->gameObject()->SetActive(false);
+    if (scrollList && scrollList->scrollRect)
+        scrollList->scrollRect->set_verticalNormalizedPosition(1.0f);
     std::int32_t index = 0;
     if (!rows_.empty() && character_ != nullptr && category_ != nullptr &&
         BattleMenuRules::Current().cursorMemoryOn()) {
@@ -451,15 +465,17 @@ void BattleEntryListWindow::AdjustPage(std::int32_t count) {
     if (index % 2 != 0)
         index -= 1;
     cursor_->SetIndex(index);
-    SelectCursor();
+    SelectCursor(1);
 }
 
-void BattleEntryListWindow::SelectCursor() {
+void BattleEntryListWindow::SelectCursor(std::int32_t side) {
     const std::int32_t index = cursor_->Index();
     if (index >= 0 && static_cast<std::size_t>(index) < rows_.size() &&
         rows_[static_cast<std::size_t>(index)]) {
-        if (eng::GameObject* anchor = rows_[static_cast<std::size_t>(index)]->cursorAnchor.get())
+        EntryRowWidget* row = rows_[static_cast<std::size_t>(index)].get();
+        if (eng::GameObject* anchor = row->cursorAnchor.get())
             cursor_->Follow(anchor);
+        ScrollRowIntoView(scrollList.get(), row->gameObject(), side);
     } else {
         cursor_->gameObject()->SetActive(false);
     }
@@ -597,10 +613,13 @@ void BattleEntryListWindow::OnRowClicked(std::int32_t index) {
 }
 
 void BattleEntryListWindow::UpdateScrollArrows() {
-    const bool inList = states_.CurrentKey() == 1;
-    UiExtensions::SetComponentActive(upArrow.get(), inList && (extraMode_ || cursor_->Index() > 0));
-    UiExtensions::SetComponentActive(downArrow.get(),
-                                     states_.CurrentKey() == 4 || cursor_->Index() + 1 < ActiveRowCount());
+    ShowScrollMarks(scrollList.get(), upArrow.get(), downArrow.get());
+    if (states_.CurrentKey() == 1 && extraMode_) {
+        ShowScrollMark(upArrow.get(), true, 0);
+    } else if (states_.CurrentKey() == 4) {
+        ShowScrollMark(upArrow.get(), false, 0);
+        ShowScrollMark(downArrow.get(), true, 1);
+    }
 }
 
 }  // namespace game::lists

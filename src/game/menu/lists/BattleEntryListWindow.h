@@ -14,6 +14,7 @@
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
+class Animator;
 class CanvasGroup;
 class Component;
 class GameObject;
@@ -26,6 +27,7 @@ class IdPairRecord;
 class MasterRecord;
 class MenuCursor;
 class OwnedCharacter;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::lists {
@@ -91,8 +93,11 @@ public:
     eng::Ref<eng::GameObject> descriptionPanel;
     eng::Ref<eng::Text> descriptionText;
     eng::Ref<eng::GameObject> noDescriptionMark;
-    eng::Ref<eng::Component> upArrow;
-    eng::Ref<eng::Component> downArrow;
+    // The scroll list the rows sit in (its content their parent when rowParent is not given; none: nothing
+    // scrolls) and its two marks.
+    eng::Ref<RecyclingListView> scrollList;
+    eng::Ref<eng::Animator> upArrow;
+    eng::Ref<eng::Animator> downArrow;
     eng::Ref<eng::Component> extraPanel;
     eng::Ref<EntryRowWidget> extraRow;
     eng::Ref<eng::Component> emptyIndicator;
@@ -143,7 +148,10 @@ private:
     void UpdateState(bool list);
     void OnListRepeat();
     void OnExtraRepeat();
-    void SelectCursor();
+    // The cursor on its row (the list scrolled by side: 0 whichever edge the row lies beyond, 1 to the
+    // top edge, 2 to the bottom edge), the description, the row colours and the cursor memory.
+    void SelectCursor(std::int32_t side = 0);
+    eng::GameObject* RowParent();
     void ShowDescription(std::int32_t index);
     void RecolourRows(std::int32_t index);
     void DecideList();

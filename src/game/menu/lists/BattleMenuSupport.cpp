@@ -1,10 +1,12 @@
 #include "game/menu/lists/BattleMenuSupport.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
@@ -26,6 +28,8 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::lists {
 
@@ -87,6 +91,35 @@ void PlayMenuSe(std::int32_t id) {
 
 float FrameDelta() {
     return eng::Time::deltaTime();
+}
+
+void ShowScrollMark(eng::Animator* mark, bool shown, std::int32_t key) {
+    if (mark == nullptr)
+        return;
+    if (shown)
+        UiViewUtil::PlayKeyedAnimation(mark, key);
+    else
+        UiViewUtil::Hide(mark);
+}
+
+void ShowScrollMarks(const RecyclingListView* list, eng::Animator* up, eng::Animator* down) {
+    const eng::ScrollRect* rect = list != nullptr ? list->scrollRect.get() : nullptr;
+    if (rect == nullptr || !list->IsContentLargerThanViewport()) {
+        ShowScrollMark(up, false, 0);
+        ShowScrollMark(down, false, 1);
+        return;
+    }
+    const float position = rect->verticalNormalizedPosition();
+    ShowScrollMark(up, position < 0.9999f, 0);
+    ShowScrollMark(down, position > 0.0001f, 1);
+}
+
+void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32_t side) {
+    if (list == nullptr || row == nullptr)
+        return;
+    const std::int32_t edge = side == 0 ? list->GetRowVisibility(row) : side;
+    if (edge == 1 || edge == 2)
+        list->ScrollToRow(row, edge == 2);
 }
 
 BattleMenuRules& BattleMenuRules::Current() {

@@ -7,11 +7,13 @@
 #include <vector>
 
 namespace eng {
+class Animator;
 class GameObject;
-}
+}  // namespace eng
 
 namespace game {
 class BattleUnit;
+class RecyclingListView;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -33,6 +35,15 @@ bool AnyDirectionPressed();
 void PlayMenuSe(std::int32_t id);
 // The frame's scaled delta time.
 float FrameDelta();
+// A scroll mark shown (its animation of the key played) or hidden; nothing without one.
+void ShowScrollMark(eng::Animator* mark, bool shown, std::int32_t key);
+// The two scroll marks of a list by its scroll position: none while the list fits its viewport (or there is
+// no list); at the end the up mark only, at the top (0.9999 and above) the down mark only, between both. Up
+// plays key 0, down 1.
+void ShowScrollMarks(const RecyclingListView* list, eng::Animator* up, eng::Animator* down);
+// Keeps a row of the list in view: side 1 scrolls it to the top edge, 2 to the bottom edge, 0 to whichever
+// edge it lies beyond. Nothing without a list or row.
+void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32_t side);
 
 // The battle menus' reads of the master data and the rules, one set per engine. Each defaults to the game's
 // own answer; tests replace single entries. Unset entries are never called.

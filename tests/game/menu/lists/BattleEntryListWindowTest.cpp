@@ -6,8 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/hooks/EntryListRuleProvider.h"
@@ -20,6 +23,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -257,6 +261,42 @@ TEST_F(BattleEntryListWindowTest,
     Give(2);
     Open(12);
     EXPECT_FALSE(window->hintPending()) << "a first entry without the value";
+}
+
+TEST_F(BattleEntryListWindowTest, TheScrollMarksFollowTheListPositionAndPointToTheExtraRow) {
+    game::RecyclingListView* list = list_test::MakeList(0, 1, 1);
+    window->scrollList = list;
+    window->upArrow = Child(window->gameObject(), "Up")->AddComponent<eng::Animator>();
+    window->downArrow = Child(window->gameObject(), "Down")->AddComponent<eng::Animator>();
+    const auto marks = [this] {
+        return std::pair{window->upArrow->gameObject()->activeSelf(),
+                         window->downArrow->gameObject()->activeSelf()};
+    };
+    Give(12);
+    Open(12);
+    EXPECT_EQ(marks(), (std::pair{false, false})) << "the rows fit the viewport";
+
+    list->content->set_sizeDelta({1.0f, 800.0f});
+    list->scrollRect->set_verticalNormalizedPosition(0.0f);
+    Open(12);
+    EXPECT_FLOAT_EQ(list->scrollRect->verticalNormalizedPosition(), 1.0f) << "opened at the top";
+    EXPECT_EQ(marks(), (std::pair{false, true}));
+    struct Case {
+        float position;
+        std::pair<bool, bool> expected;
+    };
+    for (const Case& c : {Case{0.5f, {true, true}}, Case{0.0f, {true, false}}, Case{1.0f, {false, true}}}) {
+        list->scrollRect->set_verticalNormalizedPosition(c.position);
+        game::lists::ShowScrollMarks(list, window->upArrow.get(), window->downArrow.get());
+        EXPECT_EQ(marks(), c.expected) << "at " << c.position;
+    }
+
+    Open(7);
+    EXPECT_EQ(marks(), (std::pair{true, true})) << "up leads to the extra row";
+    Step(20);
+    Tap(KeyCode::UpArrow);
+    ASSERT_EQ(window->CurrentState(), 4);
+    EXPECT_EQ(marks(), (std::pair{false, true})) << "down leads back to the list";
 }
 
 }  // namespace
