@@ -18,7 +18,6 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/ExtraEntryRule.h"
-#include "game/data/hooks/RecordValueRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/IdPairRecord.h"
@@ -30,7 +29,7 @@
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/party/DataQuery.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/VariantImplSelector.h"
@@ -245,29 +244,8 @@ BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
     const EntryListRule& rule = ServiceHub::Instance().GetSideHook<EntryListRule>();
     if (rule.HasOwnList(character_->GetCharacterId()))
         return rule.GetOwnList(category_);
-    auto& groups = character_->PairGroups();
-    const auto cached = groups.find(category_);
-    if (cached == groups.end() || cached->second.empty()) {
-        EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
-        groups[category_] = fresh;
-        return fresh;
-    }
-    const EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
-    EntryList& list = cached->second;
-    for (const EntryPtr& item : fresh) {
-        const auto same = std::find_if(
-            list.begin(), list.end(), [&](const EntryPtr& entry) { return FirstId(entry) == FirstId(item); });
-        if (same == list.end())
-            list.push_back(item);
-        else if (*same != nullptr && item != nullptr)
-            (*same)->SetValue(item->GetValue());
-    }
-    const std::int32_t minimum = RecordValueRule::GetMinimumValue();
-    EntryList shown;
-    for (const EntryPtr& entry : list)
-        if (entry != nullptr && entry->GetValue() == minimum)
-            shown.push_back(entry);
-    return shown;
+    // The cached list (refreshed from the query, its complete entries) or the query's evaluation.
+    return CharacterLearning::CompleteEntries(*character_, category_);
 }
 
 bool BattleEntryListWindow::CanUse(const EntryPtr& entry) const {
