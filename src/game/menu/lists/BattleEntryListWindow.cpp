@@ -195,16 +195,7 @@ bool BattleEntryListWindow::ExtraEntryUsable(const MasterRecord* record, bool te
 void BattleEntryListWindow::RefreshExtraRow() {
     if (!extraCursor_ || !extraRow)
         return;
-    const std::string text =
-        extraEntry_ != nullptr ? Message(extraEntry_->GetSecondDescriptionKey()) : std::string();
-    if (!text.empty()) {
-        UiExtensions::SetObjectActive(descriptionPanel.get(), true);
-        UiExtensions::SetObjectActive(noDescriptionMark.get(), false);
-        SetDescriptionLines(text);
-    } else {
-        UiExtensions::SetTextSafe(descriptionText.get(), "");
-        UiExtensions::SetObjectActive(noDescriptionMark.get(), true);
-    }
+    ShowEntryDescription(extraEntry_);
     const MasterRecord* record =
         ExtraEntryId() != 0 && extraEntry_ != nullptr ? extraEntry_->GetFirst() : nullptr;
     extraRow->usable = ExtraEntryUsable(record, true);
@@ -474,7 +465,10 @@ void BattleEntryListWindow::ShowDescription(std::int32_t index) {
     }
     if (static_cast<std::size_t>(index) >= entries_.size())
         return;
-    const EntryPtr& entry = entries_[static_cast<std::size_t>(index)];
+    ShowEntryDescription(entries_[static_cast<std::size_t>(index)]);
+}
+
+void BattleEntryListWindow::ShowEntryDescription(const EntryPtr& entry) {
     const std::string text = entry != nullptr ? Message(entry->GetSecondDescriptionKey()) : std::string();
     if (!text.empty()) {
         UiExtensions::SetObjectActive(descriptionPanel.get(), true);

@@ -153,6 +153,8 @@ private:
     void SelectCursor(std::int32_t side = 0);
     eng::GameObject* RowParent();
     void ShowDescription(std::int32_t index);
+    // The entry's description (its lines cycling), or the empty text with the no-description mark.
+    void ShowEntryDescription(const EntryPtr& entry);
     void RecolourRows(std::int32_t index);
     void DecideList();
     void DecideExtra();
