@@ -61,6 +61,7 @@
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetHost.h"
@@ -206,6 +207,11 @@ void BootController::Awake() {
     InstallBehaviourMenuLinks();
     InstallMenuOverlayLinks();
     lists::BattleMenuRoot::InstallCommandRequests();
+    BattleScreenSeams& screen = BattleScreenSeams::Current();
+    screen.setDisplayModeDefault = [] { ScreenManager::Instance().SetDisplayModeDefault(); };
+    screen.setDisplayMode = [](bool mode) { ScreenManager::Instance().SetDisplayMode(mode, false); };
+    screen.stashView = [] { ScreenManager::Instance().SaveView(); };
+    screen.clearLayer = [](std::int32_t layer) { ScreenManager::Instance().ClearLayer(layer); };
     SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
     SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
     BattleImplementations::Register();

@@ -30,6 +30,7 @@
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -237,6 +238,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
+    sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -4,30 +4,40 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EntryListRule.h"
-#include "game/data/hooks/RecordValueRule.h"
+#include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordValueSelector.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/party/DataQuery.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterLearning.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/NamedPrefab.h"
+#include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game::lists {
 
@@ -93,13 +103,15 @@ void BattleEntryListWindow::Setup() {
         1, [this] { EnterList(); }, [this] { UpdateState(true); });
     states_.AddState(
         4, [this] { EnterExtra(); }, [this] { UpdateState(false); });
-    cursor_ = MenuCursor::Create(rowParent ? rowParent.get() : gameObject(), false);
+    cursor_ = MenuCursor::Create(RowParent(), false);
     cursor_->gameObject()->SetActive(false);
     eng::GameObject* anchor = extraRow ? extraRow->cursorAnchor.get() : nullptr;
     extraCursor_ = MenuCursor::Create(anchor != nullptr ? anchor : gameObject(), false);
     extraCursor_->gameObject()->SetActive(false);
-    if (extraRow)
-        extraRow->clickTarget.onClick = [this](std::int32_t) { DecideExtra(); };
+    if (extraRow) {
+        extraRow->clickTarget.SetIntValue(0);
+        extraRow->clickTarget.onClick = [this](std::int32_t index) { OnExtraRowClicked(index); };
+    }
 }
 
 void BattleEntryListWindow::Show() {
@@ -131,13 +143,90 @@ void BattleEntryListWindow::Open(BattleUnit* actor, const MasterRecord* category
     }
     entries_ = GatherEntries();
     extraMode_ = category_ != nullptr && category_->GetId() == kExtraCategory;
-    if (extraRow) {
-        // No extra entry rule gives the character an entry yet: the row shows its empty text.
-        extraRow->Clear();
-        extraRow->gameObject()->SetActive(true);
-    }
+    BindExtraRow();
     BuildRows();
     states_.ChangeState(1);
+    if (BattleMenuRules::Current().hintRule()) {
+        hintPending_ = !entries_.empty() && entries_.front() != nullptr &&
+                       MasterRecord::IntOrZero(entries_.front()->GetFirst(), 4) == kHintValue;
+        if (hintPending_)
+            StartHint();
+    }
+}
+
+std::int32_t BattleEntryListWindow::ExtraEntryId() const {
+    if (character_ == nullptr)
+        return 0;
+    return ServiceHub::Instance().GetSideHook<ExtraEntryRule>().GetExtraEntryId(
+        BattleMenuRules::Current().kindId(*character_));
+}
+
+void BattleEntryListWindow::BindExtraRow() {
+    extraEntry_ = nullptr;
+    if (!extraRow)
+        return;
+    const std::int32_t id = ExtraEntryId();
+    const MasterRecord* record = id != 0 ? BattleMenuRules::Current().extraEntry(id) : nullptr;
+    if (id != 0 && record == nullptr)
+        eng::Debug::LogError(fmt::format("BattleEntryListWindow: extra entry {} has no record", id));
+    if (record != nullptr) {
+        // The kind's own record is not kept by the character: the pair holds the entry alone.
+        extraEntry_ = std::make_shared<IdPairRecord>(record, nullptr, 0);
+        extraRow->SetData(extraEntry_, character_, true);
+    } else {
+        extraRow->Clear();
+    }
+    extraRow->gameObject()->SetActive(true);
+}
+
+bool BattleEntryListWindow::ExtraEntryUsable(const MasterRecord* record, bool testMark) const {
+    if (record == nullptr || character_ == nullptr)
+        return false;
+    const std::int32_t cost =
+        VariantImplSelector::GetDisplayValue(character_, RecordValueSelector::GetValue(record));
+    if (testMark && BattleManager::Instance().GetCommandMark(character_->GetCharacterId()))
+        return false;
+    PartyMemberStatus* parameters = character_->GetParameters();
+    if (parameters == nullptr || parameters->GetCurrentMp() < cost)
+        return false;
+    return BattleUtility::CanExecuteCommand(*parameters, record, category_);
+}
+
+void BattleEntryListWindow::RefreshExtraRow() {
+    if (!extraCursor_ || !extraRow)
+        return;
+    ShowEntryDescription(extraEntry_);
+    const MasterRecord* record =
+        ExtraEntryId() != 0 && extraEntry_ != nullptr ? extraEntry_->GetFirst() : nullptr;
+    extraRow->usable = ExtraEntryUsable(record, true);
+    FollowExtraRow();
+    extraRow->SetHighlighted(true);
+}
+
+void BattleEntryListWindow::FollowExtraRow() {
+    if (extraCursor_ && extraRow && extraRow->cursorAnchor)
+        extraCursor_->Follow(extraRow->cursorAnchor.get());
+    UpdateScrollArrows();
+}
+
+void BattleEntryListWindow::StartHint() {
+    if (MenuWindowHost::HasInstance())
+        MenuWindowHost::Instance()->ShowMatchingItems(entries_);
+    if (!isActiveAndEnabled()) {
+        UiExtensions::SetComponentActive(hint.get(), true);
+        return;
+    }
+    if (hintRunning_)
+        StopCoroutine(hintRoutine_);
+    hintRoutine_ = StartCoroutine(ShowHint());
+    hintRunning_ = true;
+}
+
+eng::Routine BattleEntryListWindow::ShowHint() {
+    UiExtensions::SetComponentActive(hint.get(), true);
+    co_yield eng::WaitForSeconds{kHintSeconds};
+    UiExtensions::SetComponentActive(hint.get(), false);
+    hintRunning_ = false;
 }
 
 BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
@@ -146,27 +235,8 @@ BattleEntryListWindow::EntryList BattleEntryListWindow::GatherEntries() const {
     const EntryListRule& rule = ServiceHub::Instance().GetSideHook<EntryListRule>();
     if (rule.HasOwnList(character_->GetCharacterId()))
         return rule.GetOwnList(category_);
-    auto& groups = character_->PairGroups();
-    const auto cached = groups.find(category_);
-    if (cached == groups.end() || cached->second.empty()) {
-        EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
-        groups[category_] = fresh;
-        return fresh;
-    }
-    const EntryList fresh = DataQuery::Query(category_, character_->Pairs(), true);
-    EntryList& list = cached->second;
-    for (const EntryPtr& item : fresh) {
-        const auto same = std::find_if(
-            list.begin(), list.end(), [&](const EntryPtr& entry) { return FirstId(entry) == FirstId(item); });
-        if (same == list.end())
-            list.push_back(item);
-    }
-    const std::int32_t minimum = RecordValueRule::GetMinimumValue();
-    EntryList shown;
-    for (const EntryPtr& entry : list)
-        if (entry != nullptr && entry->GetValue() == minimum)
-            shown.push_back(entry);
-    return shown;
+    // The cached list (refreshed from the query, its complete entries) or the query's evaluation.
+    return CharacterLearning::CompleteEntries(*character_, category_);
 }
 
 bool BattleEntryListWindow::CanUse(const EntryPtr& entry) const {
@@ -196,7 +266,7 @@ void BattleEntryListWindow::BuildRows() {
     for (std::size_t i = 0; i < std::max(entries_.size(), rows_.size()); ++i) {
         if (i >= rows_.size()) {
             EntryRowWidget* made = nullptr;
-            eng::GameObject* parent = rowParent ? rowParent.get() : gameObject();
+            eng::GameObject* parent = RowParent();
             if (rowMaker) {
                 made = rowMaker(parent);
             } else if (eng::GameObject* copy = CopyNamedPrefab(kRowGroup, kRowKey, parent)) {
@@ -221,6 +291,14 @@ void BattleEntryListWindow::BuildRows() {
             row->clickTarget.SetIntValue(counter++);
 }
 
+eng::GameObject* BattleEntryListWindow::RowParent() {
+    if (rowParent)
+        return rowParent.get();
+    if (scrollList && scrollList->content)
+        return scrollList->content->gameObject();
+    return gameObject();
+}
+
 std::int32_t BattleEntryListWindow::ActiveRowCount() const {
     return static_cast<std::int32_t>(std::count_if(
         rows_.begin(), rows_.end(), [](const auto& row) { return row && row->gameObject()->activeSelf(); }));
@@ -232,6 +310,8 @@ void BattleEntryListWindow::EnterList() {
     extraCursor_->gameObject()->SetActive(false);
     inputDelay_ = 0.0f;
     cursor_->gameObject()->SetActive(false);
+    if (scrollList && scrollList->scrollRect)
+        scrollList->scrollRect->set_verticalNormalizedPosition(1.0f);
     std::int32_t index = 0;
     if (!rows_.empty() && character_ != nullptr && category_ != nullptr &&
         BattleMenuRules::Current().cursorMemoryOn()) {
@@ -266,8 +346,7 @@ void BattleEntryListWindow::EnterExtra() {
     cursor_->gameObject()->SetActive(false);
     UiExtensions::SetObjectActive(descriptionPanel.get(), true);
     UiExtensions::SetComponentActive(emptyIndicator.get(), false);
-    if (extraRow)
-        extraRow->SetHighlighted(true);
+    RefreshExtraRow();
 }
 
 void BattleEntryListWindow::UpdateState(bool list) {
@@ -290,7 +369,11 @@ void BattleEntryListWindow::UpdateState(bool list) {
         if (const auto callback = onCancel)
             callback();
         PlaySe(CommonSe::Cancel);
+        return;
     }
+    if (IsPressed(2) && BattleMenuRules::Current().hintRule() && hintPending_ &&
+        MenuWindowHost::HasInstance() && !MenuWindowHost::Instance()->IsLocked())
+        MenuWindowHost::Instance()->SetLocked(true);
 }
 
 void BattleEntryListWindow::OnListRepeat() {
@@ -339,6 +422,8 @@ void BattleEntryListWindow::OnExtraRepeat() {
     cursor_->PageUp([](std::int32_t) {}, ActiveRowCount(), kLineStep, false, false);
     if (cursor_->Index() == before)
         states_.ChangeState(1);
+    else
+        RefreshExtraRow();
     PlaySe(CommonSe::Confirm);
 }
 
@@ -349,15 +434,17 @@ void BattleEntryListWindow::AdjustPage(std::int32_t count) {
     if (index % 2 != 0)
         index -= 1;
     cursor_->SetIndex(index);
-    SelectCursor();
+    SelectCursor(1);
 }
 
-void BattleEntryListWindow::SelectCursor() {
+void BattleEntryListWindow::SelectCursor(std::int32_t side) {
     const std::int32_t index = cursor_->Index();
     if (index >= 0 && static_cast<std::size_t>(index) < rows_.size() &&
         rows_[static_cast<std::size_t>(index)]) {
-        if (eng::GameObject* anchor = rows_[static_cast<std::size_t>(index)]->cursorAnchor.get())
+        EntryRowWidget* row = rows_[static_cast<std::size_t>(index)].get();
+        if (eng::GameObject* anchor = row->cursorAnchor.get())
             cursor_->Follow(anchor);
+        ScrollRowIntoView(scrollList.get(), row->gameObject(), side);
     } else {
         cursor_->gameObject()->SetActive(false);
     }
@@ -378,7 +465,10 @@ void BattleEntryListWindow::ShowDescription(std::int32_t index) {
     }
     if (static_cast<std::size_t>(index) >= entries_.size())
         return;
-    const EntryPtr& entry = entries_[static_cast<std::size_t>(index)];
+    ShowEntryDescription(entries_[static_cast<std::size_t>(index)]);
+}
+
+void BattleEntryListWindow::ShowEntryDescription(const EntryPtr& entry) {
     const std::string text = entry != nullptr ? Message(entry->GetSecondDescriptionKey()) : std::string();
     if (!text.empty()) {
         UiExtensions::SetObjectActive(descriptionPanel.get(), true);
@@ -455,9 +545,28 @@ void BattleEntryListWindow::DecideList() {
 }
 
 void BattleEntryListWindow::DecideExtra() {
-    // No extra entry is given to any character yet: the extra row refuses.
     result_.clear();
+    const MasterRecord* record =
+        ExtraEntryId() != 0 && extraEntry_ != nullptr ? extraEntry_->GetFirst() : nullptr;
+    if (extraRow && extraRow->usable && ExtraEntryUsable(record, false)) {
+        result_.push_back(record);
+        if (const auto callback = onDecide)
+            callback(result_);
+        PlaySe(CommonSe::Confirm);
+        return;
+    }
     PlaySe(CommonSe::Cursor);
+}
+
+void BattleEntryListWindow::OnExtraRowClicked(std::int32_t index) {
+    if (index == extraCursor_->Index()) {
+        DecideExtra();
+        return;
+    }
+    PlaySe(CommonSe::Confirm);
+    extraCursor_->SetIndex(index);
+    FollowExtraRow();
+    RefreshExtraRow();
 }
 
 void BattleEntryListWindow::OnRowClicked(std::int32_t index) {
@@ -476,10 +585,13 @@ void BattleEntryListWindow::OnRowClicked(std::int32_t index) {
 }
 
 void BattleEntryListWindow::UpdateScrollArrows() {
-    const bool inList = states_.CurrentKey() == 1;
-    UiExtensions::SetComponentActive(upArrow.get(), inList && (extraMode_ || cursor_->Index() > 0));
-    UiExtensions::SetComponentActive(downArrow.get(),
-                                     states_.CurrentKey() == 4 || cursor_->Index() + 1 < ActiveRowCount());
+    ShowScrollMarks(scrollList.get(), upArrow.get(), downArrow.get());
+    if (states_.CurrentKey() == 1 && extraMode_) {
+        ShowScrollMark(upArrow.get(), true, 0);
+    } else if (states_.CurrentKey() == 4) {
+        ShowScrollMark(upArrow.get(), false, 0);
+        ShowScrollMark(downArrow.get(), true, 1);
+    }
 }
 
 }  // namespace game::lists

@@ -14,6 +14,7 @@
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
+class Animator;
 class CanvasGroup;
 class Component;
 class GameObject;
@@ -26,6 +27,7 @@ class IdPairRecord;
 class MasterRecord;
 class MenuCursor;
 class OwnedCharacter;
+class RecyclingListView;
 }  // namespace game
 
 namespace game::lists {
@@ -58,11 +60,15 @@ private:
 // The battle window in which a party member picks an entry of one command category (its abilities): rows
 // of the entries, a cursor moved with key repeat (up and down by three, left and right by one, the page keys
 // by nine and then kept on an even row with a full page below where the rows allow), the entry's
-// description, and an extra row above the list for category 7. States: 0 hidden, 1 the list, 4 the extra
+// description, and an extra row above the list for category 7 (the extra entry the character's kind brings,
+// ExtraEntryRule; usable while the character can pay its cost, its conditions allow it and the battle has
+// not marked its command). States: 0 hidden, 1 the list, 4 the extra
 // row; input waits 0.2 s after a state begins. Decide reports the entry's ability record through onDecide;
 // an entry the character cannot use now, or a place past the entries, is refused with sound 4. Category 31
 // lists category 7's entries. With the cursor-memory option on the list reopens on the category's most
-// recently selected entry (CharacterCursorMemory::ListSelections). Main thread only.
+// recently selected entry (CharacterCursorMemory::ListSelections). Under the variant's hint flag a first
+// entry with int 4 = 602 marks the host's matching items, shows the hint for 3 s, and the extra action
+// locks the host. Main thread only.
 class BattleEntryListWindow : public eng::MonoBehaviour {
 public:
     using EntryPtr = std::shared_ptr<IdPairRecord>;
@@ -76,6 +82,9 @@ public:
     static constexpr std::int32_t kLineStep = 3;
     static constexpr std::int32_t kPageStep = 9;
     static constexpr float kLineSeconds = 2.0f;
+    static constexpr float kHintSeconds = 3.0f;
+    // The first entry's int 4 that raises the hint.
+    static constexpr std::int32_t kHintValue = 602;
 
     // View parts.
     eng::Ref<eng::GameObject> root;
@@ -84,11 +93,15 @@ public:
     eng::Ref<eng::GameObject> descriptionPanel;
     eng::Ref<eng::Text> descriptionText;
     eng::Ref<eng::GameObject> noDescriptionMark;
-    eng::Ref<eng::Component> upArrow;
-    eng::Ref<eng::Component> downArrow;
+    // The scroll list the rows sit in (its content their parent when rowParent is not given; none: nothing
+    // scrolls) and its two marks.
+    eng::Ref<RecyclingListView> scrollList;
+    eng::Ref<eng::Animator> upArrow;
+    eng::Ref<eng::Animator> downArrow;
     eng::Ref<eng::Component> extraPanel;
     eng::Ref<EntryRowWidget> extraRow;
     eng::Ref<eng::Component> emptyIndicator;
+    eng::Ref<eng::Component> hint;
     eng::Ref<eng::CanvasGroup> canvasGroup;
     RowMaker rowMaker;
 
@@ -115,6 +128,10 @@ public:
     const MasterRecord* category() const { return category_; }
     const RecordList& result() const { return result_; }
     std::int32_t lineIndex() const { return lineIndex_; }
+    MenuCursor* extraCursor() const { return extraCursor_.get(); }
+    // The extra row's entry (its record and the character's kind record), null when the kind brings none.
+    const EntryPtr& extraEntry() const { return extraEntry_; }
+    bool hintPending() const { return hintPending_; }
 
     std::string TypeName() const override { return "BattleEntryListWindow"; }
 
@@ -131,12 +148,27 @@ private:
     void UpdateState(bool list);
     void OnListRepeat();
     void OnExtraRepeat();
-    void SelectCursor();
+    // The cursor on its row (the list scrolled by side: 0 whichever edge the row lies beyond, 1 to the
+    // top edge, 2 to the bottom edge), the description, the row colours and the cursor memory.
+    void SelectCursor(std::int32_t side = 0);
+    eng::GameObject* RowParent();
     void ShowDescription(std::int32_t index);
+    // The entry's description (its lines cycling), or the empty text with the no-description mark.
+    void ShowEntryDescription(const EntryPtr& entry);
     void RecolourRows(std::int32_t index);
     void DecideList();
     void DecideExtra();
     void OnRowClicked(std::int32_t index);
+    void OnExtraRowClicked(std::int32_t index);
+    // The extra entry's record, the character may pay its cost and its conditions allow it (and, with
+    // testMark, the battle has not marked the character's command).
+    bool ExtraEntryUsable(const MasterRecord* record, bool testMark) const;
+    std::int32_t ExtraEntryId() const;
+    void BindExtraRow();
+    void RefreshExtraRow();
+    void FollowExtraRow();
+    void StartHint();
+    eng::Routine ShowHint();
     void UpdateScrollArrows();
     std::int32_t ActiveRowCount() const;
     eng::Routine CycleLines();
@@ -157,6 +189,10 @@ private:
     std::int32_t lineIndex_ = 0;
     eng::Coroutine linesRoutine_;
     bool linesRunning_ = false;
+    EntryPtr extraEntry_;
+    bool hintPending_ = false;
+    eng::Coroutine hintRoutine_;
+    bool hintRunning_ = false;
 };
 
 }  // namespace game::lists

@@ -428,11 +428,7 @@ void BattleItemWindow::RefreshCursor(std::int32_t side) {
         BattleItemRow& row = *list[static_cast<std::size_t>(index)];
         if (eng::GameObject* anchor = row.anchor())
             cursor_->Follow(anchor);
-        if (RecyclingListView* scroll = CurrentScrollList()) {
-            const std::int32_t edge = side == 0 ? scroll->GetRowVisibility(row.gameObject()) : side;
-            if (edge == 1 || edge == 2)
-                scroll->ScrollToRow(row.gameObject(), edge == 2);
-        }
+        ScrollRowIntoView(CurrentScrollList(), row.gameObject(), side);
     }
     ShowDescriptionAt(index);
     UpdateScrollMarks();
@@ -443,34 +439,11 @@ void BattleItemWindow::RefreshCursor(std::int32_t side) {
 }
 
 void BattleItemWindow::UpdateScrollMarks() {
-    const auto show = [](const eng::Ref<eng::Animator>& mark, std::int32_t key) {
-        if (mark)
-            UiViewUtil::PlayKeyedAnimation(mark.get(), key);
-    };
-    const auto hide = [](const eng::Ref<eng::Animator>& mark) {
-        if (mark)
-            UiViewUtil::Hide(mark.get());
-    };
-    RecyclingListView* list = CurrentScrollList();
-    eng::ScrollRect* rect = list != nullptr ? list->scrollRect.get() : nullptr;
-    if (rect == nullptr || !list->IsContentLargerThanViewport()) {
-        hide(upMark);
-        hide(downMark);
-    } else if (rect->verticalNormalizedPosition() <= 0.0001f) {
-        // At the end.
-        show(upMark, 0);
-        hide(downMark);
-    } else {
-        if (rect->verticalNormalizedPosition() >= 0.9999f)
-            hide(upMark);
-        else
-            show(upMark, 0);
-        show(downMark, 1);
-    }
+    ShowScrollMarks(CurrentScrollList(), upMark.get(), downMark.get());
     if (CurrentState() == kMainList && onExtra_)
-        show(upMark, 0);
+        ShowScrollMark(upMark.get(), true, 0);
     else if (CurrentState() == kShortcutList)
-        show(downMark, 1);
+        ShowScrollMark(downMark.get(), true, 1);
 }
 
 void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {

@@ -1,10 +1,12 @@
 #include "game/menu/lists/BattleMenuSupport.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
@@ -19,12 +21,15 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::lists {
 
@@ -88,6 +93,35 @@ float FrameDelta() {
     return eng::Time::deltaTime();
 }
 
+void ShowScrollMark(eng::Animator* mark, bool shown, std::int32_t key) {
+    if (mark == nullptr)
+        return;
+    if (shown)
+        UiViewUtil::PlayKeyedAnimation(mark, key);
+    else
+        UiViewUtil::Hide(mark);
+}
+
+void ShowScrollMarks(const RecyclingListView* list, eng::Animator* up, eng::Animator* down) {
+    const eng::ScrollRect* rect = list != nullptr ? list->scrollRect.get() : nullptr;
+    if (rect == nullptr || !list->IsContentLargerThanViewport()) {
+        ShowScrollMark(up, false, 0);
+        ShowScrollMark(down, false, 1);
+        return;
+    }
+    const float position = rect->verticalNormalizedPosition();
+    ShowScrollMark(up, position < 0.9999f, 0);
+    ShowScrollMark(down, position > 0.0001f, 1);
+}
+
+void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32_t side) {
+    if (list == nullptr || row == nullptr)
+        return;
+    const std::int32_t edge = side == 0 ? list->GetRowVisibility(row) : side;
+    if (edge == 1 || edge == 2)
+        list->ScrollToRow(row, edge == 2);
+}
+
 BattleMenuRules& BattleMenuRules::Current() {
     auto& rules = eng::Engine::Current().Service<BattleMenuRules>();
     if (!rules.commands)
@@ -117,12 +151,17 @@ void BattleMenuRules::Reset() {
     };
     hiddenFromGroups = [](const BattleUnit& unit) {
         const BattleUnitStatus* parameters = unit.GetParameters();
-        return parameters != nullptr && ConditionRules::IsDisabled(*parameters);
+        return parameters != nullptr &&
+               (ConditionRules::IsDisabled(*parameters) || GameRules::MatchesAnyOther(parameters) ||
+                GameRules::MatchesEither(parameters));
     };
     unitOut = [](const BattleUnit* unit) { return BattleUtility::IsUnitOut(unit); };
     ordersAtOnce = [](const OwnedCharacter*) { return false; };
     slotCaptionKey = [](std::int32_t) { return std::string(); };
     slotNoteAllowed = [] { return false; };
+    kindId = [](const OwnedCharacter&) { return 0; };
+    extraEntry = [this](std::int32_t id) { return ability ? ability(id) : nullptr; };
+    hintRule = [] { return false; };
     gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
     shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
     extraActionAllowed = [](const OwnedCharacter&) { return true; };

@@ -7,11 +7,13 @@
 #include <vector>
 
 namespace eng {
+class Animator;
 class GameObject;
-}
+}  // namespace eng
 
 namespace game {
 class BattleUnit;
+class RecyclingListView;
 class MasterRecord;
 class OwnedCharacter;
 class OwnedItem;
@@ -33,6 +35,15 @@ bool AnyDirectionPressed();
 void PlayMenuSe(std::int32_t id);
 // The frame's scaled delta time.
 float FrameDelta();
+// A scroll mark shown (its animation of the key played) or hidden; nothing without one.
+void ShowScrollMark(eng::Animator* mark, bool shown, std::int32_t key);
+// The two scroll marks of a list by its scroll position: none while the list fits its viewport (or there is
+// no list); at the end the up mark only, at the top (0.9999 and above) the down mark only, between both. Up
+// plays key 0, down 1.
+void ShowScrollMarks(const RecyclingListView* list, eng::Animator* up, eng::Animator* down);
+// Keeps a row of the list in view: side 1 scrolls it to the top edge, 2 to the bottom edge, 0 to whichever
+// edge it lies beyond. Nothing without a list or row.
+void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32_t side);
 
 // The battle menus' reads of the master data and the rules, one set per engine. Each defaults to the game's
 // own answer; tests replace single entries. Unset entries are never called.
@@ -78,7 +89,7 @@ struct BattleMenuRules {
     // The message key of a unit's display name: its record's name (text 0).
     std::function<std::string(const BattleUnit&)> unitNameKey;
     // Whether the enemy group panel leaves the unit out: the condition rules' disabled test on its
-    // parameters.
+    // parameters, or either of the game rules' two further tests (MatchesAnyOther, MatchesEither).
     std::function<bool(const BattleUnit&)> hiddenFromGroups;
     // Whether the unit is out of the fight (removed, or its parameters gone or out).
     std::function<bool(const BattleUnit*)> unitOut;
@@ -103,6 +114,12 @@ struct BattleMenuRules {
     // Whether the battle item window offers its extra action to the character (the availability hook's
     // answer for kind 3 and the character's save value 20; yes while no provider answers).
     std::function<bool(const OwnedCharacter&)> extraActionAllowed;
+
+    // The ability list's extra row: the character's kind id (no character has a kind yet: 0), the record of
+    // an extra entry id (the ability table's), and the variant's hint flag (no variant rule gives it: off).
+    std::function<std::int32_t(const OwnedCharacter&)> kindId;
+    std::function<const MasterRecord*(std::int32_t)> extraEntry;
+    std::function<bool()> hintRule;
 
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();

@@ -80,6 +80,11 @@ public:
     // Whether a unit may be picked as a target by a keyed effect: its condition list is empty or holds a
     // condition that does not disable (ConditionRules::HasNoneOrAnyNonDisabling).
     static bool PassesTargetFilter(const CharacterParameter& parameters);
+    // The two further tests that keep a unit out of the enemy group panel beside the disabled test
+    // (ConditionRules::IsDisabled). No rule of the game names a condition they look for, so both answer
+    // false for every holder, a missing one included.
+    static bool MatchesAnyOther(const CharacterParameter* /*holder*/) { return false; }
+    static bool MatchesEither(const CharacterParameter* /*holder*/) { return false; }
     // A kind-2 item's id list 0 (the members of the set its detail record's int 22 names) or 1 (the ids
     // paired with its int 23); empty for other items and list kinds.
     static IdList GetItemIdsOf(const OwnedItem* item, std::int32_t listKind);

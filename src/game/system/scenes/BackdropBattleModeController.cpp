@@ -2,6 +2,7 @@
 
 #include "game/system/platform/WebCamCapture.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneSetHostB.h"
 #include "game/system/tasks/ActionTask.h"
@@ -68,7 +69,9 @@ void BackdropBattleModeController::OnStateEnter(int state) {
         stage->ShowStageActor(!liveBackdrop_);
     if (battle && Owner() != nullptr)
         Owner()->EnqueueTask(CoroutineTask::Create(StartBattleIfIdle()));
-    SceneSetHost::SwitchCameras({{6, true}, {7, true}, {8, true}, {9, true}, {14, false}});
+    SceneSetHost::SwitchCameras({{6, true}, {7, true}, {8, true}, {9, true}});
+    BattleScreenSeams::Current().SetDisplayModeDefault();
+    SceneSetHost::SwitchCameras({{14, false}});
 }
 
 void BackdropBattleModeController::OnStateUpdate(int state) {
@@ -95,6 +98,7 @@ void BackdropBattleModeController::OnStateExit(int state) {
     // An unfinished battle goes on; a finished one keeps its objects for ReleaseSpawner.
     if (battle && battle->CurrentKey() == BattleModeLink::kFinished)
         battle->EndBattle(false);
+    BattleScreenSeams::Current().SetDisplayMode(false);
     SceneSetHost::SwitchCameras(
         {{4, false}, {5, false}, {6, false}, {7, false}, {8, false}, {9, false}, {14, false}});
 }

@@ -5,6 +5,7 @@
 #include "game/core/log/Log.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/CoroutineTask.h"
@@ -71,7 +72,14 @@ void BattleModeController::Activate(int state) {
                               (battle ? " entered; the battle starts" : " entered without a battle"));
     if (battle)
         QueueOnOwner(CoroutineTask::Create(StartBattleIfIdle()));
+    const BattleScreenSeams& screen = BattleScreenSeams::Current();
+    screen.SetDisplayModeDefault();
+    screen.StashView();
     SceneSetHost::SwitchCameras({{kBattleEffectCamera, false}});
+}
+
+void BattleModeController::ClearBattleLayer() {
+    BattleScreenSeams::Current().ClearLayer(kBattleLayer);
 }
 
 void BattleModeController::Deactivate(int /*state*/) {

@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t kDefeatReturnFlag = 24;
     // The camera entry switched off when the battle state is entered and left.
     static constexpr int kBattleEffectCamera = 14;
+    // The screen layer the battle is drawn into.
+    static constexpr std::int32_t kBattleLayer = 3;
 
     std::shared_ptr<BattleModeLink> battle;
 
@@ -51,6 +53,8 @@ public:
     void Tick(int timerGroup);
 
     bool IsBattleRunning() const;
+    // Clears the battle's screen layer to transparent.
+    static void ClearBattleLayer();
     // The field's return parameters for an outcome code: (1, 1) for 1, 3, 4 and 6; for 2, (1, 1) with the
     // defeat return flag and (1, 0) without; none for 5, 0 and every other code.
     static std::shared_ptr<ParameterSet> ReturnParametersFor(std::int32_t outcome, bool defeatReturnFlag);

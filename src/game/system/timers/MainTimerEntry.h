@@ -18,6 +18,8 @@ struct MainTimerEntry {
     std::shared_ptr<TimeLimit> timer;
     std::optional<std::vector<std::string>> texts;
     std::int32_t value = 0;
+    // Whether the battle menu's pause and hold panels pause the countdown while they show.
+    bool pausesWithMenu = false;
 
     bool RunsIn(std::int32_t context) const {
         return std::find(contexts.begin(), contexts.end(), context) != contexts.end();

@@ -76,13 +76,15 @@ std::shared_ptr<TimeLimit> TimerManager::GetTimer(const std::string& key) const 
 }
 
 void TimerManager::SetMainTimer(float seconds, std::vector<std::int32_t> contexts,
-                                std::optional<std::vector<std::string>> texts, std::int32_t value) {
+                                std::optional<std::vector<std::string>> texts, std::int32_t value,
+                                bool pausesWithMenu) {
     ClearMainTimer();
     auto entry = std::make_shared<MainTimerEntry>();
     entry->contexts = std::move(contexts);
     entry->timer = std::make_shared<TimeLimit>(seconds);
     entry->texts = std::move(texts);
     entry->value = value;
+    entry->pausesWithMenu = pausesWithMenu;
     mainEntry_ = std::move(entry);
 }
 

@@ -41,9 +41,11 @@ public:
     // The key's timer, or null.
     std::shared_ptr<TimeLimit> GetTimer(const std::string& key) const;
 
-    // Replaces the main countdown. Texts, when given, are the candidates shown when it runs out.
+    // Replaces the main countdown. Texts, when given, are the candidates shown when it runs out; with
+    // pausesWithMenu the battle menu's pause and hold panels pause it while they show.
     void SetMainTimer(float seconds, std::vector<std::int32_t> contexts,
-                      std::optional<std::vector<std::string>> texts, std::int32_t value);
+                      std::optional<std::vector<std::string>> texts, std::int32_t value,
+                      bool pausesWithMenu = false);
     // Drops the main countdown and hides the display.
     void ClearMainTimer();
     void ResetMainTimer();

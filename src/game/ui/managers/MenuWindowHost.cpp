@@ -16,10 +16,13 @@
 #include "game/data/hooks/MessageModeHook.h"
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 
 namespace game {
@@ -308,6 +311,13 @@ void MenuWindowHost::ShowHoldEntries(const UnitList& units) {
         holdPanel_->ShowEntries(units);
 }
 
+void MenuWindowHost::ShowMatchingItems(const std::vector<std::shared_ptr<IdPairRecord>>& entries) {
+    markedItemIds_.clear();
+    for (const auto& entry : entries)
+        if (entry != nullptr && entry->GetFirst() != nullptr)
+            markedItemIds_.push_back(entry->GetFirst()->GetId());
+}
+
 // --- hiding the interface -----------------------------------------------------------------------------
 
 void MenuWindowHost::ShowButton(bool shown) {
@@ -406,7 +416,8 @@ eng::Vector2 MenuWindowHost::ClampToArea(eng::Vector2 position, eng::Vector2 siz
 // --- per frame ----------------------------------------------------------------------------------------
 
 std::shared_ptr<TimeLimit> MenuWindowHost::HeldTimer() const {
-    return battle.heldTimer ? battle.heldTimer() : nullptr;
+    const std::shared_ptr<MainTimerEntry>& entry = TimerManager::Instance().GetMainEntry();
+    return entry != nullptr && entry->pausesWithMenu ? entry->timer : nullptr;
 }
 
 void MenuWindowHost::MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPage) {

@@ -24,6 +24,7 @@ class RectTransform;
 namespace game {
 
 class BattleGuidePanel;
+class IdPairRecord;
 class TimeLimit;
 
 // The battle screen's command window host: loads the window controller and its two guide panels, starts them
@@ -65,12 +66,12 @@ public:
     bool refreshRequested = false;
 
     // What the host asks of the battle, which sits above it; the battle fills these when it starts. Unset:
-    // no battle flag is set, the pause panel shows page 0, no overlay covers the battle, no time limit runs.
+    // no battle flag is set, the pause panel shows page 0, no overlay covers the battle. (The time limit the
+    // panels pause is the timer manager's main countdown, when it was set to pause with the menu.)
     struct BattleLink {
         std::function<bool(std::int32_t flag)> hasBattleFlag;
         std::function<std::int32_t()> pauseGuidePage;
         std::function<bool()> overlayActive;
-        std::function<std::shared_ptr<TimeLimit>()> heldTimer;
     };
     BattleLink battle;
 
@@ -141,6 +142,9 @@ public:
     void SetListValues(const std::vector<std::int32_t>& values);
     void ShowListRange(std::int32_t start, std::int32_t count);
     void ShowHoldEntries(const UnitList& units);
+    // The item marks: cleared, then the first-record id of each entry marked (the ability list's hint).
+    void ShowMatchingItems(const std::vector<std::shared_ptr<IdPairRecord>>& entries);
+    const std::vector<std::int32_t>& GetMarkedItemIds() const { return markedItemIds_; }
 
     // Hiding the interface.
     void InitHideButton();
@@ -196,6 +200,7 @@ private:
     UnitList listB_;
     UnitList listC_;
     std::vector<std::int32_t> listD_;
+    std::vector<std::int32_t> markedItemIds_;
     OrdersCallback onClosed_;
     std::function<void()> onAction_;
     std::function<void()> refreshCallback_;

@@ -6,16 +6,24 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/data/hooks/EntryListRuleProvider.h"
+#include "game/data/hooks/ExtraEntryRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleMenuParts.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -37,6 +45,15 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
+// Every kind brings the same extra entry.
+class OneExtraEntry final : public game::ExtraEntryRuleProvider {
+public:
+    explicit OneExtraEntry(std::int32_t entry) : id(entry) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetExtraEntryId(std::int32_t) const override { return id; }
+    std::int32_t id;
+};
+
 class BattleEntryListWindowTest : public battle_menu_test::BattleMenuFixture {
 protected:
     BattleEntryListWindowTest() {
@@ -44,6 +61,8 @@ protected:
         window->rowParent = Child(window->gameObject(), "Rows");
         window->descriptionText = Child(window->gameObject(), "Description")->AddComponent<eng::Text>();
         window->rowMaker = battle_menu_test::MakeEntryRow;
+        extraRow = battle_menu_test::MakeEntryRow(window->gameObject());
+        window->extraRow = extraRow;
         window->Setup();
         lists = std::make_shared<OwnLists>();
         game::ServiceHub::Instance().InstallProvider(lists);
@@ -51,6 +70,7 @@ protected:
             abilities.Add({{0, id}});
         for (std::int32_t id : {7, 12, 31})
             AddCommand(id, 0);
+        game::lists::BattleMenuRules::Current().hintRule = [this] { return hintOn; };
         member.SetId(1);
         actor = std::make_unique<TestUnit>(0, 0, &member);
     }
@@ -87,6 +107,8 @@ protected:
     game::OwnedCharacter member;
     std::unique_ptr<TestUnit> actor;
     std::vector<std::int32_t> decided;
+    game::lists::EntryRowWidget* extraRow = nullptr;
+    bool hintOn = false;
 };
 
 TEST_F(BattleEntryListWindowTest, APageMoveKeepsAFullPageBelowAndLandsOnAnEvenRow) {
@@ -151,6 +173,130 @@ TEST_F(BattleEntryListWindowTest, ADecidePastTheEntriesOrOnAReservedEntryIsRefus
     Tap(KeyCode::Return);
     EXPECT_EQ(decided, (std::vector<std::int32_t>{1}));
     game::UserDataManager::Instance().ReservedIds().clear();
+}
+
+TEST_F(BattleEntryListWindowTest, TheExtraRowDecidesItsEntryOnlyWhileTheCharacterCanPayAndIsUnmarked) {
+    // The member has no MP: an entry of cost 0 is paid, one of cost 6 is not.
+    member.SetParameters(game::PartyMemberStatus(nullptr, game::PartyMemberStatus::BaseValues{}));
+    abilities.Add({{0, 30}, {8, 0}});
+    abilities.Add({{0, 31}, {8, 6}});
+    const auto extra = std::make_shared<OneExtraEntry>(30);
+    game::ServiceHub::Instance().InstallProvider(extra);
+    Give(2);
+
+    // Up on the top line of category 7 goes to the extra row; decide gives its record.
+    const auto enterExtra = [this] {
+        Open(7);
+        Step(20);
+        Tap(KeyCode::UpArrow);
+        Step(20);
+    };
+    enterExtra();
+    ASSERT_EQ(window->CurrentState(), 4);
+    ASSERT_NE(window->extraEntry(), nullptr);
+    EXPECT_TRUE(extraRow->usable);
+    window->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_EQ(decided, (std::vector<std::int32_t>{30}));
+    EXPECT_EQ(window->played, (Sounds{CommonSe::Confirm}));
+
+    struct Case {
+        const char* what;
+        std::int32_t entry;
+        bool marked;
+    };
+    for (const Case& c : {Case{"points below the cost", 31, false}, Case{"the command marked", 30, true}}) {
+        decided.clear();
+        extra->id = c.entry;
+        if (c.marked)
+            game::BattleManager::Instance().SetCommandMark(member.GetCharacterId());
+        enterExtra();
+        EXPECT_FALSE(extraRow->usable) << c.what;
+        window->played.clear();
+        Tap(KeyCode::Return);
+        EXPECT_TRUE(decided.empty()) << c.what;
+        EXPECT_EQ(window->played, (Sounds{CommonSe::Cursor})) << c.what;
+    }
+}
+
+TEST_F(BattleEntryListWindowTest, AnExtraEntryWithoutARecordIsNamedAndTheRowRefuses) {
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<OneExtraEntry>(99));
+    Give(0);
+    Open(7);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "extra entry 99"), 1u);
+    EXPECT_EQ(window->extraEntry(), nullptr);
+    EXPECT_TRUE(extraRow->gameObject()->activeSelf()) << "the row shows its empty text";
+    Step(20);
+    Tap(KeyCode::UpArrow);
+    Step(20);
+    ASSERT_EQ(window->CurrentState(), 4) << "up on an empty list of category 7";
+    window->played.clear();
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(decided.empty());
+    EXPECT_EQ(window->played, (Sounds{CommonSe::Cursor}));
+}
+
+TEST_F(BattleEntryListWindowTest,
+       UnderTheHintFlagAFirstEntryOfTheHintValueMarksTheHostsItemsForThreeSeconds) {
+    auto* windows = eng::GameObject::Create("Host")->AddComponent<game::MenuWindowHost>();
+    window->hint = Child(window->gameObject(), "Hint")->AddComponent<eng::Text>();
+    abilities.Add({{0, 40}, {4, 602}});
+    lists->list = {std::make_shared<game::IdPairRecord>(abilities.Find(40), nullptr, 0),
+                   std::make_shared<game::IdPairRecord>(abilities.Find(2), nullptr, 0)};
+    Open(12);
+    EXPECT_FALSE(window->hintPending()) << "the flag is off";
+    EXPECT_TRUE(windows->GetMarkedItemIds().empty());
+
+    hintOn = true;
+    Open(12);
+    EXPECT_TRUE(window->hintPending());
+    EXPECT_EQ(windows->GetMarkedItemIds(), (std::vector<std::int32_t>{40, 2}));
+    EXPECT_TRUE(window->hint->gameObject()->activeSelf());
+    host.SetFrameDuration(0.25);
+    Frames(10);
+    EXPECT_TRUE(window->hint->gameObject()->activeSelf()) << "still shown after 2.5 s";
+    Frames(3);
+    EXPECT_FALSE(window->hint->gameObject()->activeSelf()) << "hidden after three seconds";
+
+    Give(2);
+    Open(12);
+    EXPECT_FALSE(window->hintPending()) << "a first entry without the value";
+}
+
+TEST_F(BattleEntryListWindowTest, TheScrollMarksFollowTheListPositionAndPointToTheExtraRow) {
+    game::RecyclingListView* list = list_test::MakeList(0, 1, 1);
+    window->scrollList = list;
+    window->upArrow = Child(window->gameObject(), "Up")->AddComponent<eng::Animator>();
+    window->downArrow = Child(window->gameObject(), "Down")->AddComponent<eng::Animator>();
+    const auto marks = [this] {
+        return std::pair{window->upArrow->gameObject()->activeSelf(),
+                         window->downArrow->gameObject()->activeSelf()};
+    };
+    Give(12);
+    Open(12);
+    EXPECT_EQ(marks(), (std::pair{false, false})) << "the rows fit the viewport";
+
+    list->content->set_sizeDelta({1.0f, 800.0f});
+    list->scrollRect->set_verticalNormalizedPosition(0.0f);
+    Open(12);
+    EXPECT_FLOAT_EQ(list->scrollRect->verticalNormalizedPosition(), 1.0f) << "opened at the top";
+    EXPECT_EQ(marks(), (std::pair{false, true}));
+    struct Case {
+        float position;
+        std::pair<bool, bool> expected;
+    };
+    for (const Case& c : {Case{0.5f, {true, true}}, Case{0.0f, {true, false}}, Case{1.0f, {false, true}}}) {
+        list->scrollRect->set_verticalNormalizedPosition(c.position);
+        game::lists::ShowScrollMarks(list, window->upArrow.get(), window->downArrow.get());
+        EXPECT_EQ(marks(), c.expected) << "at " << c.position;
+    }
+
+    Open(7);
+    EXPECT_EQ(marks(), (std::pair{true, true})) << "up leads to the extra row";
+    Step(20);
+    Tap(KeyCode::UpArrow);
+    ASSERT_EQ(window->CurrentState(), 4);
+    EXPECT_EQ(marks(), (std::pair{false, true})) << "down leads back to the list";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/system/timers/TimeLimit.h"
@@ -142,6 +143,24 @@ TEST_F(BattleModeControllerTest, EnteringStartsTheRequestedBattleOnceItsSpawnerI
     controller->OnStateEnter(13);
     Frames(3);
     EXPECT_EQ(battle->spawners, 1);
+}
+
+TEST_F(BattleModeControllerTest, EnteringShowsTheBattleViewAndSetsTheFieldsViewWindowAside) {
+    std::vector<std::string> calls;
+    game::BattleScreenSeams& screen = game::BattleScreenSeams::Current();
+    screen.setDisplayModeDefault = [&calls] { calls.push_back("battle view"); };
+    screen.setDisplayMode = [&calls](bool mode) { calls.push_back(mode ? "mode 1" : "mode 0"); };
+    screen.stashView = [&calls] { calls.push_back("stash"); };
+    screen.clearLayer = [&calls](std::int32_t layer) { calls.push_back("clear " + std::to_string(layer)); };
+    effectCamera->gameObject()->SetActive(true);
+    controller->OnStateEnter(13);
+    EXPECT_EQ(calls, (std::vector<std::string>{"battle view", "stash"}));
+    EXPECT_FALSE(effectCamera->gameObject()->activeSelf());
+    calls.clear();
+    controller->OnStateExit(13);
+    EXPECT_TRUE(calls.empty()) << "leaving leaves the layers to the field";
+    BattleModeController::ClearBattleLayer();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear 3"}));
 }
 
 TEST_F(BattleModeControllerTest, WithoutParametersTheDefaultBattleStarts) {

@@ -19,6 +19,7 @@
 #include "game/system/platform/WebCamCapture.h"
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleParameters.h"
+#include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneSetBSeams.h"
 #include "game/system/scenes/SceneSetControllerB.h"
@@ -373,6 +374,11 @@ TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackT
     auto battle = std::make_shared<BackdropBattle>();
     controller->battle = battle;
     controller->Bind(names.back(), root);
+    std::vector<std::string> screenCalls;
+    game::BattleScreenSeams::Current().setDisplayModeDefault = [&] { screenCalls.push_back("battle view"); };
+    game::BattleScreenSeams::Current().setDisplayMode = [&](bool mode) {
+        screenCalls.push_back(mode ? "mode 1" : "mode 0");
+    };
     root->ChangeSetState(6, game::BattleParameters::CreateBackdrop(4, 2, 1, 1, 33));
     controller->OnStateEnter(3);  // another state: ignored
     EXPECT_FALSE(controller->IsActive());
@@ -387,6 +393,7 @@ TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackT
     EXPECT_EQ(battle->updates, 1);
     controller->OnStateExit(6);
     EXPECT_EQ(battle->ended, 0) << "an unfinished battle goes on";
+    EXPECT_EQ(screenCalls, (std::vector<std::string>{"battle view", "mode 0"}));
 
     controller->OnStateEnter(6);
     battle->key = game::BattleModeLink::kFinished;

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "support/EngineTest.h"
 
@@ -195,8 +196,8 @@ TEST_F(MenuWindowHostTest, ASecondOpenWhileAViewIsOpenIsIgnoredAndTheCloseIsRepo
 
 TEST_F(MenuWindowHostTest, PausingOverTheHoldPanelRaisesTheOrderAndTheFirstPanelToCloseRestoresIt) {
     ASSERT_TRUE(Bring());
-    auto timer = std::make_shared<game::TimeLimit>(60.0f);
-    host->battle.heldTimer = [timer] { return timer; };
+    game::TimerManager::Instance().SetMainTimer(60.0f, {}, std::nullopt, 0, true);
+    const std::shared_ptr<game::TimeLimit> timer = game::TimerManager::Instance().GetMainEntry()->timer;
     host->battle.pauseGuidePage = [] { return 2; };
 
     controller->locked = true;
@@ -216,11 +217,22 @@ TEST_F(MenuWindowHostTest, PausingOverTheHoldPanelRaisesTheOrderAndTheFirstPanel
     EXPECT_TRUE(host->GetPausePanel()->IsShowing());
     EXPECT_FALSE(host->GetHoldPanel()->IsShowing());
     EXPECT_EQ(controller->ticks, 3);
+    EXPECT_FALSE(timer->IsPaused()) << "the first panel to close resumes the countdown";
+
+    // A countdown set without the menu flag runs on under the panels.
+    game::TimerManager::Instance().SetMainTimer(60.0f, {}, std::nullopt, 0, false);
+    controller->locked = true;
+    host->Step();
+    EXPECT_TRUE(host->GetHoldPanel()->IsShowing());
+    EXPECT_FALSE(game::TimerManager::Instance().GetMainEntry()->timer->IsPaused());
+    controller->locked = false;
+    host->Step();
 
     // A battle overlay over the screen stops the host's step.
+    const int ticks = controller->ticks;
     host->battle.overlayActive = [] { return true; };
     host->Step();
-    EXPECT_EQ(controller->ticks, 3);
+    EXPECT_EQ(controller->ticks, ticks);
 }
 
 TEST_F(MenuWindowHostTest, QueriesAndForwardersAnswerFromTheController) {
