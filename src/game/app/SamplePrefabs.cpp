@@ -44,6 +44,7 @@
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitlePrefabCopies.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -300,6 +301,9 @@ eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std:
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
+    // The title's prefabs are copied from the loaded prefab (the title scene takes its menu by eng::
+    // Instantiate), so their components' copiers go beside their recipes.
+    RegisterTitlePrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;
