@@ -10,14 +10,7 @@ namespace game {
 namespace {
 void RegisterCopiers() {
     static const bool registered = [] {
-        eng::ComponentCopiers::Register<BattleMarker>(
-            [](const BattleMarker& original, BattleMarker& copy) {
-                copy.spriteRenderer = original.spriteRenderer;
-                copy.set_enabled(original.enabled());
-            },
-            [](BattleMarker& copy, const eng::CloneContext& context) {
-                context.RemapRef(copy.spriteRenderer);
-            });
+        eng::ComponentCopiers::RegisterParts<BattleMarker>({}, &BattleMarker::spriteRenderer);
         return true;
     }();
     (void)registered;
