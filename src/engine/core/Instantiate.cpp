@@ -123,16 +123,22 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
         copy->set_enabled(original.enabled());
         return copy;
     });
-    // A button's builder-wired listeners are functions: they are shared as they are, so a listener that
-    // holds a part of the original keeps calling that part (wire such buttons after copying).
-    add(typeid(Button), [](const Component& c, GameObject& target) -> Component* {
-        const auto& original = static_cast<const Button&>(c);
-        auto* copy = target.AddComponent<Button>();
-        copy->set_interactable(original.interactable());
-        copy->onClick.CopyPersistentFrom(original.onClick);
-        copy->set_enabled(original.enabled());
-        return copy;
-    });
+    // A button's builder-wired listeners: a plain one is shared as it is; one bound to a part of the copied
+    // hierarchy calls the copy's part.
+    add(
+        typeid(Button),
+        [](const Component& c, GameObject& target) -> Component* {
+            const auto& original = static_cast<const Button&>(c);
+            auto* copy = target.AddComponent<Button>();
+            copy->set_interactable(original.interactable());
+            copy->onClick.CopyPersistentFrom(original.onClick);
+            copy->set_enabled(original.enabled());
+            return copy;
+        },
+        [](Component& c, const CloneContext& context) {
+            static_cast<Button&>(c).onClick.RemapPersistentTargets(
+                [&context](Object* target) { return context.Remap(target); });
+        });
     add(typeid(Animator), [](const Component& c, GameObject& target) -> Component* {
         const auto& original = static_cast<const Animator&>(c);
         auto* copy = target.AddComponent<Animator>();

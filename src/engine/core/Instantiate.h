@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -27,6 +30,17 @@ public:
     void RemapRef(Ref<T>& ref) const {
         if (T* target = ref.get())
             ref = Remap(target);
+    }
+
+    template <class T>
+    void RemapRef(std::vector<Ref<T>>& refs) const {
+        for (Ref<T>& ref : refs)
+            RemapRef(ref);
+    }
+    template <class T, std::size_t N>
+    void RemapRef(std::array<Ref<T>, N>& refs) const {
+        for (Ref<T>& ref : refs)
+            RemapRef(ref);
     }
 
 private:
@@ -58,6 +72,26 @@ public:
                 remap(static_cast<T&>(copy), context);
             })
                   : Remap());
+    }
+    // A class whose set-up is its parts (references, or lists of references, into its own hierarchy, given
+    // as member pointers) and the settings `copySettings` copies (may be empty): the copy takes the parts,
+    // pointed at their copies, the settings and the enabled flag.
+    template <class T, class... Parts>
+    static void RegisterParts(std::function<void(const T& original, T& copy)> copySettings, Parts... parts) {
+        Register<T>(
+            [copySettings, parts...](const T& original, T& copy) {
+                ((copy.*parts = original.*parts), ...);
+                if (copySettings)
+                    copySettings(original, copy);
+                copy.Behaviour::set_enabled(original.Behaviour::enabled());
+            },
+            [parts...](T& copy, const CloneContext& context) { (context.RemapRef(copy.*parts), ...); });
+    }
+    // A class whose prefab carries no setting of its own (its state is made when it wakes or is set up):
+    // the copy takes the enabled flag only.
+    template <class T>
+    static void RegisterPlain() {
+        Register<T>([](const T& original, T& copy) { copy.set_enabled(original.enabled()); });
     }
     static bool IsRegistered(const std::type_index& type);
 

@@ -47,10 +47,12 @@
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitlePrefabCopies.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/OptionListCopies.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/ResultWindowHost.h"
 #include "game/ui/panels/EntryRow.h"
@@ -303,6 +305,11 @@ eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std:
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
+    // The title's and the option lists' prefabs are copied from the loaded prefab (the title scene takes its
+    // menu, the menus their command lists, by eng::Instantiate), so their components' copiers go beside their
+    // recipes.
+    RegisterTitlePrefabCopiers();
+    RegisterOptionListCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;

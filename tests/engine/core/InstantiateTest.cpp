@@ -224,4 +224,35 @@ TEST_F(InstantiateTest, APrefabIsCopiedAsItIsNowWithItsInterfacePartsAndItsOwnAc
     EXPECT_FALSE(eng::Instantiate(prefab, nullptr)->activeSelf()) << "a prefab marked inactive";
 }
 
+// A click on a copy's button reaches the copy's part the prefab's builder bound it to, never the prefab's,
+// while a plain builder-wired listener is shared; a bound part that is gone is skipped.
+TEST_F(InstantiateTest, ACopysBoundButtonListenerCallsTheCopysPart) {
+    Pointer::RegisterCopier();
+    int plainClicks = 0;
+    eng::PrefabCatalog::Register("ui/bound", [&plainClicks](GameObject* root) {
+        GameObject* target = GameObject::CreateUI("Target");
+        target->transform()->SetParent(root->transform(), false);
+        auto* pointer = target->AddComponent<Pointer>();
+        auto* button = root->AddComponent<eng::Button>();
+        button->onClick.AddPersistentListener(pointer, [](Pointer& bound) { ++bound.runTimeState; });
+        button->onClick.AddPersistentListener([&plainClicks] { ++plainClicks; });
+    });
+    GameObject* prefab = engine().assets().LoadPrefab("ui/bound");
+    ASSERT_NE(prefab, nullptr);
+
+    GameObject* copy = eng::Instantiate(prefab, nullptr);
+    ASSERT_NE(copy->GetComponent<eng::Button>(), nullptr);
+    copy->GetComponent<eng::Button>()->onClick.Invoke();
+    auto* copied = copy->transform()->Find("Target")->gameObject()->GetComponent<Pointer>();
+    auto* original = prefab->transform()->Find("Target")->gameObject()->GetComponent<Pointer>();
+    EXPECT_EQ(copied->runTimeState, 1) << "the copy's own part";
+    EXPECT_EQ(original->runTimeState, 0) << "the prefab's part is not reached from a copy";
+    EXPECT_EQ(plainClicks, 1);
+
+    eng::Object::DestroyImmediate(copied->gameObject());
+    EXPECT_NO_THROW(copy->GetComponent<eng::Button>()->onClick.Invoke());
+    EXPECT_EQ(original->runTimeState, 0);
+    EXPECT_EQ(plainClicks, 2);
+}
+
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/core/BattlePrefabCopies.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
@@ -103,7 +103,7 @@ void BattleMarkerSet::CreateMarker(const PendingMarker& pending) {
                         kPrefabGroup, kPrefabName, id));
         return;
     }
-    eng::GameObject* copy = eng::PrefabCatalog::Instantiate(prefab, TransformOf(markerParent_.get()));
+    eng::GameObject* copy = CopyBattlePrefab(prefab, TransformOf(markerParent_.get()));
     BattleMarker* marker = copy->GetComponent<BattleMarker>();
     if (marker == nullptr)
         marker = copy->AddComponent<BattleMarker>();

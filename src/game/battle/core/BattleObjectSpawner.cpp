@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleMarkerSet.h"
+#include "game/battle/core/BattlePrefabCopies.h"
 #include "game/core/Stopwatch.h"
 #include "game/data/master/AssetNameRecord.h"
 #include "game/data/master/AssetRecord.h"
@@ -405,7 +405,7 @@ eng::GameObject* BattleObjectSpawner::Instantiate(const std::string& key, eng::T
                                   : " (group '" + it->second[0] + "', name '" + it->second[1] + "')"));
         return nullptr;
     }
-    eng::GameObject* copy = eng::PrefabCatalog::Instantiate(prefab, parent);
+    eng::GameObject* copy = CopyBattlePrefab(prefab, parent);
     spawnedObjects_.emplace_back(copy);
     return copy;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/units/BattleUnitViewCopies.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/BattleGraphicRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -29,6 +30,7 @@ EnemyUnitView* BattleObjectSpawner::Spawn(const EnemyRecord& monster, eng::Trans
         SpawnAt(groupId, id, 0, parent, true);
         return nullptr;
     }
+    RegisterBattleUnitViewCopiers();
     eng::GameObject* object = Instantiate(kEnemyViewKey, parent);
     EnemyUnitView* view = object != nullptr ? object->GetComponent<EnemyUnitView>() : nullptr;
     if (view == nullptr)
@@ -43,6 +45,7 @@ EnemyUnitView* BattleObjectSpawner::Spawn(const EnemyRecord& monster, eng::Trans
 
 PartyUnitView* BattleObjectSpawner::SpawnAt(std::int32_t groupId, std::int32_t id, std::int32_t slot,
                                             eng::Transform* parent, bool fromOverride) {
+    RegisterBattleUnitViewCopiers();
     eng::GameObject* object = Instantiate(kPartyViewKey, parent);
     PartyUnitView* view = object != nullptr ? object->GetComponent<PartyUnitView>() : nullptr;
     if (view == nullptr)

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/panels/EntryRow.h"
+#include "game/ui/panels/EntryRowCopies.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -68,8 +68,7 @@ Row* EntryPanelBase<Row, View>::CreateRow(eng::GameObject* parent) {
     if (prefab == nullptr)
         throw eng::NullReferenceException(
             fmt::format("{}: the row prefab '{}' / '{}' is not loaded", TypeName(), rowGroup_, name));
-    eng::GameObject* instance =
-        eng::PrefabCatalog::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
+    eng::GameObject* instance = CopyEntryRowPrefab(prefab, parent != nullptr ? parent->transform() : nullptr);
     auto* row = instance->GetComponent<Row>();
     if (row == nullptr) {
         eng::Debug::LogError(

@@ -1,6 +1,5 @@
 #include "game/menu/title/TitleCommandList.h"
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/title/TitlePrefabCopies.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/assets/AssetLoader.h"
@@ -105,8 +105,8 @@ TitleCommandRow* TitleCommandList::CreateRow(eng::GameObject* container, const T
                 ? nullptr
                 : AssetLoader::Instance()->GetByName<eng::GameObject>(kRowGroup, name);
         if (prefab != nullptr) {
-            eng::GameObject* instance = eng::PrefabCatalog::Instantiate(
-                prefab, container != nullptr ? container->transform() : nullptr);
+            eng::GameObject* instance =
+                CopyTitlePrefab(prefab, container != nullptr ? container->transform() : nullptr);
             row = instance->GetComponent<TitleCommandRow>();
         }
     }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,6 +19,7 @@
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/TitleCommandList.h"
 #include "game/menu/title/TitlePanels.h"
+#include "game/menu/title/TitlePrefabCopies.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/system/assets/AssetLoader.h"
@@ -84,7 +84,7 @@ T* TitleMenu::CreatePanel(eng::GameObject* panelParent, const char* key) const {
     if (prefab == nullptr)
         return nullptr;
     eng::GameObject* instance =
-        eng::PrefabCatalog::Instantiate(prefab, panelParent != nullptr ? panelParent->transform() : nullptr);
+        CopyTitlePrefab(prefab, panelParent != nullptr ? panelParent->transform() : nullptr);
     return instance->GetComponent<T>();
 }
 

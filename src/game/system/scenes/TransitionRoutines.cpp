@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
@@ -248,7 +248,7 @@ eng::Routine TransitionRoutines::LoadRecordModel(RecordModelOwner& owner) {
     if (owner.modelInstance)
         eng::Object::Destroy(owner.modelInstance.get());
     const eng::GameObject* prefab = loader->GetByName<eng::GameObject>(group, name);
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(prefab, owner.ModelParent());
+    eng::GameObject* instance = eng::Instantiate(prefab, owner.ModelParent());
     instance->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
     instance->transform()->set_localScale({1.0f, 1.0f, 1.0f});
     owner.modelInstance = instance;

@@ -14,6 +14,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/OptionListCopies.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -85,6 +86,7 @@ OptionRow* OptionListPanel::CreateRow(eng::GameObject* parent, const OptionEntry
         throw eng::NullReferenceException("OptionListPanel: the option row prefab ('" +
                                           std::string(kRowGroup) + "' / '" +
                                           (name.empty() ? std::string(kRowKey) : name) + "') is not loaded");
+    RegisterOptionListCopiers();
     eng::GameObject* made =
         eng::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr, false);
     auto* row = made->GetComponent<OptionRow>();

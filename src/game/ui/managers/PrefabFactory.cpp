@@ -12,6 +12,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/InterfacePrefabCopies.h"
 
 namespace game {
 
@@ -103,7 +104,7 @@ eng::GameObject* PrefabFactory::Instantiate(std::type_index type, const std::str
         eng::Debug::LogWarning("PrefabFactory: no prefab is registered for " + typeName);
         return nullptr;
     }
-    return eng::PrefabCatalog::Instantiate(prefab, PanelLayer->transform());
+    return CopyInterfacePrefab(prefab, PanelLayer->transform());
 }
 
 void PrefabFactory::UnloadType(std::type_index type) {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Instantiate.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
@@ -110,8 +110,7 @@ void TitleSceneController::CreateMenu() {
         AssetLoader::Instance()->GetByName<eng::GameObject>(titleAssetGroup, name);
     if (prefab == nullptr)
         return;
-    eng::GameObject* instance =
-        eng::PrefabCatalog::Instantiate(prefab, menuAnchor ? menuAnchor->transform() : nullptr);
+    eng::GameObject* instance = eng::Instantiate(prefab, menuAnchor ? menuAnchor->transform() : nullptr);
     auto* menu = instance->GetComponent<TitleMenuLink>();
     if (menu == nullptr) {
         eng::Debug::LogWarning(

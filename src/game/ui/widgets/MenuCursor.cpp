@@ -6,7 +6,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PositionConstraint.h"
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
@@ -15,6 +14,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
+#include "game/ui/widgets/InterfacePrefabCopies.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ MenuCursor* MenuCursor::Create(eng::GameObject* parent, bool alternate) {
     if (prefab == nullptr)
         throw eng::NullReferenceException(
             fmt::format("MenuCursor: the cursor prefab '{}' / '{}' is not loaded", group, name));
-    eng::GameObject* instance = eng::PrefabCatalog::Instantiate(prefab, parent->transform());
+    eng::GameObject* instance = CopyInterfacePrefab(prefab, parent->transform());
     auto* cursor = instance->GetComponent<MenuCursor>();
     if (cursor == nullptr)
         throw eng::NullReferenceException(

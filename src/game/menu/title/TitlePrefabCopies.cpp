@@ -1,0 +1,84 @@
+#include "game/menu/title/TitlePrefabCopies.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "game/menu/grids/TitleLoadPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/title/NewGameStarter.h"
+#include "game/menu/title/TitleCommandList.h"
+#include "game/menu/title/TitleMenu.h"
+#include "game/menu/title/TitlePanels.h"
+#include "game/system/text/PromptLabel.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
+
+namespace game {
+
+namespace {
+void RegisterMenuAndParts() {
+    using eng::ComponentCopiers;
+    ComponentCopiers::RegisterParts<TitleMenu>(
+        {}, &TitleMenu::firstBackdrop, &TitleMenu::secondBackdrop, &TitleMenu::panelBackdrop,
+        &TitleMenu::parts, &TitleMenu::commandList, &TitleMenu::loadPanel, &TitleMenu::newGamePanel,
+        &TitleMenu::settingsHost, &TitleMenu::textViewer);
+    ComponentCopiers::RegisterParts<TitleParts>({}, &TitleParts::prompt, &TitleParts::menuFrame,
+                                                &TitleParts::firstLabel, &TitleParts::secondLabel,
+                                                &TitleParts::overlay, &TitleParts::logo);
+    // The row maker is the recipe's own function; the decide and cancel actions are bound by the menu that
+    // opens the list, at run time.
+    ComponentCopiers::RegisterParts<title::TitleCommandList>(
+        [](const title::TitleCommandList& original, title::TitleCommandList& copy) {
+            copy.rowMaker = original.rowMaker;
+        },
+        &title::TitleCommandList::groups);
+    ComponentCopiers::RegisterParts<title::TitleCommandRow>(
+        {}, &title::TitleCommandRow::root, &title::TitleCommandRow::label, &title::TitleCommandRow::shadow,
+        &title::TitleCommandRow::clickTarget);
+    ComponentCopiers::RegisterPlain<NewGameStarter>();
+    ComponentCopiers::RegisterPlain<TitleSettingsHost>();
+    ComponentCopiers::RegisterPlain<TitleTextPanel>();
+}
+
+void RegisterLoadPanel() {
+    using eng::ComponentCopiers;
+    ComponentCopiers::RegisterParts<TitleLoadPanel>(
+        [](const TitleLoadPanel& original, TitleLoadPanel& copy) { copy.ownerSteps = original.ownerSteps; },
+        &TitleLoadPanel::caption, &TitleLoadPanel::guideHome, &TitleLoadPanel::keyGuide,
+        &TitleLoadPanel::slotList, &TitleLoadPanel::popup, &TitleLoadPanel::notice, &TitleLoadPanel::prompt);
+    ComponentCopiers::RegisterParts<PanelCaption>({}, &PanelCaption::label);
+    ComponentCopiers::RegisterParts<KeyGuideBar>({}, &KeyGuideBar::entries);
+    // The row builder is the recipe's own function; the select and back actions are bound at run time.
+    ComponentCopiers::RegisterParts<owned::SaveSlotList>(
+        [](const owned::SaveSlotList& original, owned::SaveSlotList& copy) {
+            copy.rowBuilder = original.rowBuilder;
+        },
+        &owned::SaveSlotList::frame, &owned::SaveSlotList::rowParent, &owned::SaveSlotList::upIndicator,
+        &owned::SaveSlotList::downIndicator, &owned::SaveSlotList::cursorMark);
+    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
+                                                   &SaveSlotPopup::question, &SaveSlotPopup::message,
+                                                   &SaveSlotPopup::third, &SaveSlotPopup::option0,
+                                                   &SaveSlotPopup::option1, &SaveSlotPopup::row);
+}
+}  // namespace
+
+void RegisterTitlePrefabCopiers() {
+    static const bool registered = [] {
+        RegisterMenuAndParts();
+        RegisterLoadPanel();
+        return true;
+    }();
+    (void)registered;
+}
+
+eng::GameObject* CopyTitlePrefab(const eng::GameObject* prefab, eng::Transform* parent) {
+    RegisterTitlePrefabCopiers();
+    return eng::Instantiate(prefab, parent);
+}
+
+}  // namespace game
