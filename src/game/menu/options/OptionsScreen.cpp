@@ -532,9 +532,7 @@ void OptionsScreen::OnRowClicked(OptionRow* row) {
         Decide(true, false, true);
         return;
     }
-    if (currentRow != nullptr)
-        currentRow->SetValueListOpen(false);
-    listOpen = false;
+    SetValueListOpen(false);
     PlaySe(kMoveSound);
     if (cursor)
         cursor->SetIndex(row->rowClick.position);
@@ -545,9 +543,7 @@ void OptionsScreen::OnRowClicked(OptionRow* row) {
 
 void OptionsScreen::OnListClicked(OptionRow* row) {
     if (row->listClick.position != cursorIndex()) {
-        listOpen = false;
-        if (currentRow != nullptr)
-            currentRow->SetValueListOpen(false);
+        SetValueListOpen(false);
         if (cursor)
             cursor->SetIndex(row->listClick.position);
         currentRow = row;
@@ -754,9 +750,14 @@ void OptionsScreen::Decide(bool fromPointer, bool fromListPart, bool fromRowClic
     }
 }
 
+void OptionsScreen::SetValueListOpen(bool open) {
+    listOpen = open;
+    if (currentRow != nullptr)
+        currentRow->SetValueListOpen(open);
+}
+
 void OptionsScreen::OpenValueList() {
-    listOpen = true;
-    currentRow->SetValueListOpen(true);
+    SetValueListOpen(true);
     if (cursor && currentRow->view) {
         cursor->Follow(currentRow->view->secondAnchor.get());
         cursor->SetDimmed(true);

@@ -138,6 +138,9 @@ public:
     // configured (also one outside 0-2, which changes no screen) and the options file written. Modes 0 and 2
     // without a chosen resolution in the list are an ArgumentOutOfRangeException.
     virtual void ApplyDisplayMode(std::int32_t mode);
+    // The open flag, and the focused row's value list opened or closed with it (the hosts close it after a
+    // choice).
+    void SetValueListOpen(bool open);
     // The accepted resolution at the index becomes the configured one and the window takes it; the options
     // file is not written. An index outside the list is an ArgumentOutOfRangeException.
     virtual void ApplyResolution(std::int32_t index);

@@ -482,6 +482,14 @@ TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndOnlyT
     screen->ApplyDisplayMode(1);
     EXPECT_EQ(std::get<0>(applied()), 1280) << "the desktop's size is not accepted: the window's size";
 
+    // The focused row's value list opens and closes with the flag.
+    screen->SetValueListOpen(true);
+    EXPECT_TRUE(screen->listOpen);
+    EXPECT_TRUE(Row(0)->view->list->isShown());
+    screen->SetValueListOpen(false);
+    EXPECT_FALSE(screen->listOpen);
+    EXPECT_FALSE(Row(0)->view->list->isShown());
+
     screen->ApplyDisplayMode(7);
     EXPECT_EQ(config.GetDisplayMode(), 7) << "configured, with no screen change";
     EXPECT_EQ(screen->valueTexts.at(24), "");
