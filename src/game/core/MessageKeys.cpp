@@ -217,6 +217,7 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {ColonMark, "mark.colon"},
         {GuideConfirm, "guide.confirm"},
         {MemberOptionRow, "member.command.option"},
+        {MemberOptionTakeQuestion, "member.option.take"},
         {GuideWholeParty, "guide.target.whole_party"},
         {GuideOneMember, "guide.target.one_member"},
         {SortPopupCaption, "entry.sort.caption"},

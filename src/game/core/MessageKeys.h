@@ -237,6 +237,8 @@ public:
     // kinds and notes.
     static constexpr std::int32_t GuideConfirm = 3;
     static constexpr std::int32_t MemberOptionRow = 546;
+    // The option page's question when another member holds the option.
+    static constexpr std::int32_t MemberOptionTakeQuestion = 547;
     static constexpr std::int32_t GuideWholeParty = 224;
     static constexpr std::int32_t GuideOneMember = 216;
     static constexpr std::int32_t SortPopupCaption = 325;

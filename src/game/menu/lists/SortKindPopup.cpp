@@ -248,6 +248,30 @@ SortKindPopup::EntryList SortKindPopup::Exchange(const EntryList& list, const En
     return exchanged;
 }
 
+const SortKindPopup::Table* SortKindPopup::SortWithPlacement(std::int32_t characterId, std::int32_t kind,
+                                                             const MasterRecord* command,
+                                                             const EntryList& list, const EntryPtr& a,
+                                                             const EntryPtr& b, std::int32_t posA,
+                                                             std::int32_t posB) {
+    return SortByKind(characterId, kind, command, Place(list, a, b, posA, posB));
+}
+
+SortKindPopup::EntryList SortKindPopup::Place(const EntryList& list, const EntryPtr& a, const EntryPtr& b,
+                                              std::int32_t posA, std::int32_t posB) {
+    if (IdOf(a) != 0 && IdOf(b) != 0)
+        return Exchange(list, a, b);
+    const EntryPtr& moved = IdOf(a) != 0 ? a : b;
+    const std::int32_t position = IdOf(a) != 0 ? posB : posA;
+    if (IdOf(moved) == 0 || position < 0 || static_cast<std::size_t>(position) >= list.size())
+        return list;
+    EntryList placed;
+    placed.reserve(list.size());
+    for (const EntryPtr& entry : list)
+        placed.push_back(IdOf(entry) == IdOf(moved) ? nullptr : entry);
+    placed[static_cast<std::size_t>(position)] = moved;
+    return placed;
+}
+
 SortKindPopup::EntryList SortKindPopup::MergeLists(const EntryList& list, const EntryList& overrides) {
     EntryList merged = list;
     for (std::size_t i = 0; i < merged.size() && i < overrides.size(); ++i)

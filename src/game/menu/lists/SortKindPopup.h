@@ -100,6 +100,15 @@ public:
                                          const MasterRecord* command, const EntryList& list,
                                          const EntryPtr& a, const EntryPtr& b);
     static EntryList Exchange(const EntryList& list, const EntryPtr& a, const EntryPtr& b);
+    // The exchange with a place for a missing side: without a, b moves to position posA (its old place left
+    // empty); without b, a moves to position posB; then the sort. A position outside the list, or neither
+    // entry, leaves the list as it is.
+    static const Table* SortWithPlacement(std::int32_t characterId, std::int32_t kind,
+                                          const MasterRecord* command, const EntryList& list,
+                                          const EntryPtr& a, const EntryPtr& b, std::int32_t posA,
+                                          std::int32_t posB);
+    static EntryList Place(const EntryList& list, const EntryPtr& a, const EntryPtr& b, std::int32_t posA,
+                           std::int32_t posB);
     // Element i is overrides[i] where that exists and is set, else list[i]; the list's length.
     static EntryList MergeLists(const EntryList& list, const EntryList& overrides);
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/ScreenEffect.h"
@@ -230,6 +231,56 @@ void OptionsScreen::ApplyLanguage(std::int32_t index) {
         return;
     ConfigManager::Instance().SetLanguageId(index + 1, "options screen");
     OptionsFile::Instance().Save();
+}
+
+namespace {
+const eng::Resolution& ResolutionAt(const std::vector<eng::Resolution>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        throw eng::ArgumentOutOfRangeException("OptionsScreen: no accepted resolution at position " +
+                                               std::to_string(index));
+    return list[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+void OptionsScreen::ApplyDisplayMode(std::int32_t mode) {
+    ConfigManager& config = ConfigManager::Instance();
+    std::string rowText;
+    const auto chosen = [this]() -> const eng::Resolution& {
+        const auto index = valueIndices.find(kResolution);
+        return ResolutionAt(resolutions, index != valueIndices.end() ? index->second : -1);
+    };
+    if (mode == 0) {
+        const eng::Resolution r = chosen();
+        SetValueText(kResolution, ResolutionLabel(r), false);
+        config.SetCurrentResolution(r);
+        eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::Windowed, r.refreshRate);
+        rowText = Message(MessageKeys::DisplayWindowed);
+    } else if (mode == 1) {
+        const eng::Resolution current = eng::Screen::currentResolution();
+        const bool desktopAccepted =
+            std::any_of(resolutions.begin(), resolutions.end(), [&current](const eng::Resolution& r) {
+                return r.width == current.width && r.height == current.height;
+            });
+        const int width = desktopAccepted ? eng::Display::systemWidth() : eng::Screen::width();
+        const int height = desktopAccepted ? eng::Display::systemHeight() : eng::Screen::height();
+        eng::Screen::SetResolution(width, height, eng::FullScreenMode::ExclusiveFullScreen);
+        rowText = Message(MessageKeys::DisplayFullScreen);
+    } else if (mode == 2) {
+        const eng::Resolution r = chosen();
+        config.SetCurrentResolution(r);
+        eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::FullScreenWindow);
+        rowText = Message(MessageKeys::DisplayFullScreenWindow);
+    }
+    SetValueText(kDisplayMode, rowText, false);
+    config.SetDisplayMode(mode);
+    OptionsFile::Instance().Save();
+}
+
+void OptionsScreen::ApplyResolution(std::int32_t index) {
+    const eng::Resolution r = ResolutionAt(resolutions, index);
+    SetValueText(kResolution, ResolutionLabel(r), false);
+    ConfigManager::Instance().SetCurrentResolution(r);
+    eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::Windowed, r.refreshRate);
 }
 
 void OptionsScreen::SetupListRow(OptionRow* row) {
@@ -481,9 +532,7 @@ void OptionsScreen::OnRowClicked(OptionRow* row) {
         Decide(true, false, true);
         return;
     }
-    if (currentRow != nullptr)
-        currentRow->SetValueListOpen(false);
-    listOpen = false;
+    SetValueListOpen(false);
     PlaySe(kMoveSound);
     if (cursor)
         cursor->SetIndex(row->rowClick.position);
@@ -494,9 +543,7 @@ void OptionsScreen::OnRowClicked(OptionRow* row) {
 
 void OptionsScreen::OnListClicked(OptionRow* row) {
     if (row->listClick.position != cursorIndex()) {
-        listOpen = false;
-        if (currentRow != nullptr)
-            currentRow->SetValueListOpen(false);
+        SetValueListOpen(false);
         if (cursor)
             cursor->SetIndex(row->listClick.position);
         currentRow = row;
@@ -703,9 +750,14 @@ void OptionsScreen::Decide(bool fromPointer, bool fromListPart, bool fromRowClic
     }
 }
 
+void OptionsScreen::SetValueListOpen(bool open) {
+    listOpen = open;
+    if (currentRow != nullptr)
+        currentRow->SetValueListOpen(open);
+}
+
 void OptionsScreen::OpenValueList() {
-    listOpen = true;
-    currentRow->SetValueListOpen(true);
+    SetValueListOpen(true);
     if (cursor && currentRow->view) {
         cursor->Follow(currentRow->view->secondAnchor.get());
         cursor->SetDimmed(true);

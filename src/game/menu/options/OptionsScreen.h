@@ -132,6 +132,18 @@ public:
     // The language of the list position (the language id is the position + 1) becomes the configured one and
     // the options file is written; a position outside the list changes nothing.
     virtual void ApplyLanguage(std::int32_t index);
+    // The screen takes the mode: 0 windowed and 2 a full-screen window at the resolution row's chosen size
+    // (which becomes the configured resolution), 1 exclusive full screen at the display's native size (at
+    // the current window size while the desktop's size is not among the accepted resolutions); the mode is
+    // configured (also one outside 0-2, which changes no screen) and the options file written. Modes 0 and 2
+    // without a chosen resolution in the list are an ArgumentOutOfRangeException.
+    virtual void ApplyDisplayMode(std::int32_t mode);
+    // The open flag, and the focused row's value list opened or closed with it (the hosts close it after a
+    // choice).
+    void SetValueListOpen(bool open);
+    // The accepted resolution at the index becomes the configured one and the window takes it; the options
+    // file is not written. An index outside the list is an ArgumentOutOfRangeException.
+    virtual void ApplyResolution(std::int32_t index);
     // The name of a language id (1 to 12) in the current language; the empty text for any other value.
     static std::string GetLanguageName(std::int32_t value);
     // Only option 26 has value descriptions; its text is also written into the description.

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/widgets/IconRow.h"
 
 namespace game {
 
@@ -53,6 +59,34 @@ void StatusView::SetValueColor(std::int32_t entry) {
 void StatusSummaryPanel::Init() {
     if (view)
         view->Init(kTimePlace, kMarkPlace, kMoneyPlace);
+    if (ConfigManager::GetVariantId() == kIconVariant)
+        CreateVariantIcons();
+}
+
+void StatusSummaryPanel::CreateVariantIcons() {
+    eng::GameObject* parent = view && view->root ? view->root.get() : gameObject();
+    parent->SetActive(true);
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(kIconRowGroup, kIconRowKey);
+    const eng::GameObject* prefab =
+        AssetLoader::HasInstance() && !name.empty()
+            ? AssetLoader::Instance()->GetByName<eng::GameObject>(kIconRowGroup, name)
+            : nullptr;
+    if (prefab == nullptr)
+        throw eng::NullReferenceException(std::string("StatusSummaryPanel: the icon row prefab ") +
+                                          kIconRowKey + " is not loaded");
+    eng::GameObject* made = eng::PrefabCatalog::Instantiate(prefab, parent->transform());
+    icons = made->GetComponent<IconRow>();
+    if (IconRow* row = icons.get())
+        row->Init();
+}
+
+void StatusSummaryPanel::RefreshIcons() {
+    ++iconRefreshes_;
+    IconRow* row = icons.get();
+    if (row == nullptr)
+        return;
+    for (const auto& [id, on] : UserDataManager::Instance().Switches())
+        row->SetIconVisible(id, on);
 }
 
 void StatusSummaryPanel::Tick() {

@@ -14,6 +14,8 @@ class Text;
 
 namespace game {
 
+class IconRow;
+
 // The labelled texts of the field menu's status summary: a root, the time caption with its two value fields
 // and the mark between them, the money caption and value, and a counter value.
 class StatusView : public eng::MonoBehaviour {
@@ -45,23 +47,34 @@ private:
 // The field menu's small status panel beside the command column: the play time (or, while a shown countdown
 // runs, the time it has left, in the highlight colour), the money and the record's capped counter. The menu
 // frame builds it under its status parent, initialises it once and ticks it every frame while the menu is
-// shown; the icon row of build variant 1 is not built yet, so the icon refresh does nothing. Main thread
-// only.
+// shown. In build variant 1 it also carries an icon row (made from its prefab at Init) whose icons mirror the
+// user data's switches, refreshed whenever the menu opens; in other variants the icon refresh does nothing.
+// Main thread only.
 class StatusSummaryPanel : public eng::MonoBehaviour {
 public:
     // Message places of the captions.
     static constexpr std::int32_t kTimePlace = 10;
     static constexpr std::int32_t kMarkPlace = 13;
     static constexpr std::int32_t kMoneyPlace = 11;
+    // The build variant with the icon row, and its prefab's group and key in the asset-name table.
+    static constexpr std::int32_t kIconVariant = 1;
+    static constexpr const char* kIconRowGroup = "ui_menu_window";
+    static constexpr const char* kIconRowKey = "StatusIconRow";
 
     // Prefab settings.
     eng::Ref<StatusView> view;
+    eng::Ref<IconRow> icons;
 
     void Init();
     // Refresh on every tick (a repeat timer with no delay).
     void Tick();
     void Refresh();
-    void RefreshIcons() { ++iconRefreshes_; }
+    // Every switch of the user data shows or hides the icon of its id (an id past the icons is an
+    // information line); nothing without an icon row.
+    void RefreshIcons();
+    // The icon row made from its prefab under the view's root and initialised. NullReferenceException
+    // naming the key without the loader or the prefab; a prefab without the row leaves no icon row.
+    void CreateVariantIcons();
 
     // Hours and whole minutes of a play time, or minutes and seconds of a countdown, as "first:second" with
     // the second number in two digits.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CommandListHook.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/PlayModeHook.h"
@@ -21,6 +22,8 @@
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CompactEntryListPanel.h"
 #include "game/menu/party/KeyGuidePair.h"
+#include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/PartyTargetPicker.h"
@@ -72,6 +75,11 @@ void MemberCommandScreen::BuildStates() {
         kCommands, [this] { EnterCommands(); }, [this] { UpdateCommands(); });
     states_.AddState(
         kEntries, [this] { EnterEntries(); }, [this] { UpdateEntries(); }, [this] { ExitEntries(); });
+    states_.AddState(
+        kOptions, [this] { EnterOptions(); }, [this] { UpdateOptions(); }, [this] { ExitOptions(); });
+    states_.AddState(
+        kOptionDetail, [this] { EnterOptionPage(); }, [this] { UpdateOptionPage(); },
+        [this] { ExitOptionPage(); });
     states_.AddState(
         kPicker, [this] { EnterPicker(); }, [this] { UpdatePicker(); }, [this] { ExitPicker(); });
     states_.AddState(
@@ -255,6 +263,8 @@ std::int32_t MemberCommandScreen::GetPanelMode(const CommandEntry* entry) {
 
 std::vector<CommandEntry> MemberCommandScreen::BuildCommandEntries(const OwnedCharacter& character) {
     std::vector<CommandEntry> entries;
+    if (!UserDataManager::Instance().OptionSourceIds().empty() && !TestsOwnList(&character))
+        entries.push_back({CommandEntry::kOptionRow, nullptr});
     const RecordDictionary<CommandKindRecord>* kinds =
         MasterData::HasInstance() ? MasterData::Instance()->GetAll<CommandKindRecord>() : nullptr;
     for (const MasterRecord* command : character.LinkedRecords()) {
@@ -411,6 +421,10 @@ void MemberCommandScreen::EnterIdle() {
         compact->gameObject()->SetActive(false);
     if (PartyTargetPicker* picker = targetPicker.get())
         picker->gameObject()->SetActive(false);
+    if (KindListScreen* list = optionList.get())
+        list->gameObject()->SetActive(false);
+    if (KindAssignScreen* page = optionPage.get())
+        page->gameObject()->SetActive(false);
     SetSortMenuVisible(false);
     onMemberChanged = nullptr;
     currentCommandIndex_ = 0;
@@ -465,6 +479,118 @@ void MemberCommandScreen::UpdateCommands() {
     // The menu's own input may have left the state already.
     if (states_.CurrentKey() == kCommands && requestedState_ == kCommands)
         UpdateMemberKeys();
+}
+
+// --- states 3 and 4: the option list and page ------------------------------------------------------------
+
+void MemberCommandScreen::EnterOptions() {
+    KindListScreen* list = optionList.get();
+    const CharacterPtr character = CurrentMember();
+    if (list == nullptr || character == nullptr) {
+        eng::Debug::LogError("MemberCommandScreen: no option list to open");
+        PlaySe(4);
+        requestedState_ = kCommands;
+        return;
+    }
+    ClearPanelCallbacks();
+    entryList->gameObject()->SetActive(false);
+    compactList->gameObject()->SetActive(false);
+    if (MemberCommandMenu* menu = commandMenu.get())
+        menu->SetCursorDimmed(true);
+    const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
+    // Every option item the rules list; without such a list, the party's own.
+    std::vector<std::int32_t> all;
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
+        all = hook->GetList();
+    if (all.empty())
+        all.assign(present.begin(), present.end());
+    list->Open(character, UserDataManager::Instance().GetCharacters(true),
+               std::vector<std::int32_t>(present.begin(), present.end()), all);
+    const std::int32_t characterId = character->GetId();
+    list->onIndexChanged = [this, characterId](std::int32_t index) {
+        RememberSub(kOptionMemoryKey, characterId, index);
+    };
+    list->decideAction = [this, list] {
+        const NamedEntry* entry = list->Selected();
+        if (entry == nullptr || !entry->present) {
+            PlaySe(4);
+            return;
+        }
+        PlaySe(2);
+        chosenOption_ = *entry;
+        requestedState_ = kOptionDetail;
+    };
+    list->cancelAction = [this] {
+        PlaySe(902);
+        keepCommandCursor_ = true;
+        requestedState_ = kCommands;
+    };
+    onMemberChanged = [this](std::int32_t) {
+        PlaySe(2);
+        requestedState_ = kCommands;
+    };
+    // A remembered position past a shorter list falls back to the first option.
+    const std::int32_t remembered = GetRememberedSubIndex(kOptionMemoryKey, characterId, keepOptionCursor_);
+    list->Select(remembered < static_cast<std::int32_t>(list->entries.size()) ? remembered : 0);
+    keepOptionCursor_ = false;
+}
+
+void MemberCommandScreen::UpdateOptions() {
+    if (KindListScreen* list = optionList.get())
+        list->Tick();
+    if (states_.CurrentKey() == kOptions && requestedState_ == kOptions)
+        UpdateMemberKeys();
+}
+
+void MemberCommandScreen::ExitOptions() {
+    if (KindListScreen* list = optionList.get()) {
+        list->decideAction = nullptr;
+        list->cancelAction = nullptr;
+        list->onIndexChanged = nullptr;
+    }
+    onMemberChanged = nullptr;
+}
+
+void MemberCommandScreen::EnterOptionPage() {
+    KindAssignScreen* page = optionPage.get();
+    const CharacterPtr character = CurrentMember();
+    // Nothing chosen (or no page): back to the list.
+    if (page == nullptr || character == nullptr || !chosenOption_) {
+        PlaySe(4);
+        keepOptionCursor_ = true;
+        requestedState_ = kOptions;
+        return;
+    }
+    if (KindListScreen* list = optionList.get())
+        list->gameObject()->SetActive(false);
+    if (!page->HasStates())
+        page->Setup();
+    page->onChanged = [this] {
+        RefreshStatus();
+        keepOptionCursor_ = true;
+        requestedState_ = kOptions;
+    };
+    page->onClosed = [this] {
+        keepOptionCursor_ = true;
+        requestedState_ = kOptions;
+    };
+    page->Open(character, UserDataManager::Instance().GetCharacters(true), *chosenOption_);
+}
+
+void MemberCommandScreen::UpdateOptionPage() {
+    if (KindAssignScreen* page = optionPage.get())
+        page->Tick();
+}
+
+void MemberCommandScreen::ExitOptionPage() {
+    if (KindAssignScreen* page = optionPage.get()) {
+        page->onChanged = nullptr;
+        page->onClosed = nullptr;
+        if (page->HasStates())
+            page->SetState(0);
+        page->gameObject()->SetActive(false);
+    }
+    chosenOption_.reset();
 }
 
 // --- state 2 ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/core/StateMachine.h"
 #include "game/menu/party/CommandEntry.h"
 #include "game/menu/party/MemberScreenBase.h"
+#include "game/menu/party/NamedEntry.h"
 #include "game/system/input/MessageRequest.h"
 
 namespace game {
@@ -18,6 +20,8 @@ namespace game {
 class CommandEntryList;
 class CompactEntryListPanel;
 class KeyGuidePair;
+class KindAssignScreen;
+class KindListScreen;
 class IdPairRecord;
 class MemberCommandMenu;
 class MemberStatusPanel;
@@ -33,13 +37,17 @@ class PartyTargetPicker;
 //   0 idle      EnterIdle        -                  -
 //   1 commands  EnterCommands    UpdateCommands     -
 //   2 entries   EnterEntries     UpdateEntries      ExitEntries
+//   3 options   EnterOptions     UpdateOptions      ExitOptions
+//   4 option    EnterOptionPage  UpdateOptionPage   ExitOptionPage
 //   5 picker    EnterPicker      UpdatePicker       ExitPicker
 //   6 sort      EnterSortMenu    UpdateSortMenu     -
 //   7 swap 1    EnterFirstPick   UpdateFirstPick    -
 //   8 swap 2    EnterSecondPick  UpdateSecondPick   -
-// Commands of kind 4 show their entries in the compact list, every other command in the entry list. (States
-// 3 and 4, the option list and page, come with the option lists.) Requests take effect at the end of
-// the next Tick; activation and a member change change the state at once. Main thread only.
+// Commands of kind 4 show their entries in the compact list, every other command in the entry list. The
+// option row (first, while the party has option items and the member keeps no list of its own) opens the
+// option list; a present option decided there opens its page, where the member takes or gives up the
+// option. Requests take effect at the end of the next Tick; activation and a member change change the state
+// at once. Main thread only.
 class MemberCommandScreen : public MemberScreenBase {
 public:
     using CharacterPtr = std::shared_ptr<OwnedCharacter>;
@@ -66,6 +74,8 @@ public:
     static constexpr std::int32_t kImmediateEffect = 28;
     // The member rule's action kind of this page.
     static constexpr std::int32_t kMemberRuleKind = 2;
+    // The option list's cursor is remembered per member under this command key.
+    static constexpr std::int32_t kOptionMemoryKey = 0;
 
     // Prefab settings.
     eng::Ref<KeyGuidePair> switchGuide;
@@ -75,6 +85,9 @@ public:
     // The entry panel of commands of kind 4.
     eng::Ref<CompactEntryListPanel> compactList;
     eng::Ref<PartyTargetPicker> targetPicker;
+    // The option list and the option page (either may be missing: the option row then plays 4).
+    eng::Ref<KindListScreen> optionList;
+    eng::Ref<KindAssignScreen> optionPage;
 
     // Once: the parts prepared, idle.
     void Initialize(MenuGuideHost* host);
@@ -102,8 +115,9 @@ public:
     // The current command back to the first, the sort popup's cursor reset.
     void ResetView();
 
-    // The member's command rows: the commands of a kind the command kind table knows (never kind 7), 31 shown
-    // as 7, then ordered stably by panel mode (the option row, command 7, the others in their order).
+    // The member's command rows: the option row while the party has option items and the member keeps no
+    // list of its own, the commands of a kind the command kind table knows (never kind 7), 31 shown as 7,
+    // then ordered stably by panel mode (the option row, command 7, the others in their order).
     static std::vector<CommandEntry> BuildCommandEntries(const OwnedCharacter& character);
     // Option row 1, command 7 2, other commands 3, anything else 99.
     static std::int32_t GetPanelMode(const CommandEntry* entry);
@@ -127,6 +141,12 @@ private:
     void EnterEntries();
     void UpdateEntries();
     void ExitEntries();
+    void EnterOptions();
+    void UpdateOptions();
+    void ExitOptions();
+    void EnterOptionPage();
+    void UpdateOptionPage();
+    void ExitOptionPage();
     void EnterPicker();
     void UpdatePicker();
     void ExitPicker();
@@ -178,6 +198,9 @@ private:
     std::int32_t currentCommandIndex_ = 0;
     bool memberSwitching_ = true;
     std::int32_t entryCursorIndex_ = 0;
+    // The option decided in the option list, for its page; the option list's cursor per member.
+    std::optional<NamedEntry> chosenOption_;
+    bool keepOptionCursor_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,15 @@
 #include "game/menu/party/StatefulListController.h"
 
+#include <algorithm>
+
+#include "game/data/hooks/RecordValueRule.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterJobs.h"
+#include "game/state/party/CharacterLookup.h"
+#include "game/state/party/CharacterRoster.h"
+
 namespace game {
 
 void StatefulListController::Init() {
@@ -20,6 +30,53 @@ void StatefulListController::Init() {
 void StatefulListController::SetState(std::int32_t key) {
     pendingState = key;
     states_.ChangeState(key);
+}
+
+namespace {
+
+constexpr std::int32_t kLearnedCommand = 7;
+constexpr std::int32_t kAliasCommand = 31;
+
+bool HasCommand(const OwnedCharacter& character, std::int32_t id) {
+    const auto& commands = character.LinkedRecords();
+    return std::any_of(commands.begin(), commands.end(), [id](const MasterRecord* command) {
+        return command != nullptr && command->GetId() == id;
+    });
+}
+
+// An entry of ability kind 1 or 2 whose count reached the learn limit.
+bool HasCompleteBasicEntry(const OwnedCharacter& character) {
+    const std::int32_t limit = RecordValueRule::GetMinimumValue();
+    const auto& pairs = character.Pairs();
+    return std::any_of(pairs.begin(), pairs.end(), [limit](const auto& pair) {
+        if (pair == nullptr || pair->GetFirst() == nullptr)
+            return false;
+        const std::int32_t kind = pair->GetFirst()->GetInt(4);
+        return (kind == 1 || kind == 2) && pair->GetValue() == limit;
+    });
+}
+
+}  // namespace
+
+void StatefulListController::ApplyKindToCharacter(const OwnedCharacter& character) const {
+    const std::int32_t id = character.GetId();
+    CharacterJobs::SetSpecialItem(id, kindHolder.id);
+    const OwnedCharacter* stored = CharacterLookup::Find(id);
+    // A refused option (an error line already) brings no command either.
+    if (stored == nullptr || stored->GetSavedIntB() != kindHolder.id ||
+        HasCommand(*stored, kLearnedCommand) || HasCommand(*stored, kAliasCommand))
+        return;
+    // Adding the command tells the command-change hook, which refreshes what the commands give.
+    CharacterRoster::AddCommand(id, kLearnedCommand);
+}
+
+void StatefulListController::ResetCharacter(const OwnedCharacter& character) {
+    const std::int32_t id = character.GetId();
+    CharacterJobs::ResetById(id);
+    const OwnedCharacter* stored = CharacterLookup::Find(id);
+    if (stored == nullptr || !HasCommand(*stored, kLearnedCommand) || HasCompleteBasicEntry(*stored))
+        return;
+    CharacterRoster::RemoveCommand(id, kLearnedCommand);
 }
 
 void StatefulListController::Tick() {

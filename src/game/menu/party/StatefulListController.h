@@ -35,6 +35,14 @@ public:
     // there is no current state). Nothing before Init.
     void Tick();
     std::int32_t state() const { return states_.CurrentKey(); }
+    bool HasStates() const { return built_; }
+
+    // The stored character takes kindHolder's option (an option item; anything else is an error line and
+    // changes nothing, command 7 included) and, unless it has command 7 or 31, gains command 7.
+    void ApplyKindToCharacter(const OwnedCharacter& character) const;
+    // The stored character gives its option up; it loses command 7 too unless one of its entries of
+    // ability kind 1 or 2 is complete.
+    static void ResetCharacter(const OwnedCharacter& character);
 
 protected:
     virtual void EnterClosed() {}

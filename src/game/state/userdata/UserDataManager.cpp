@@ -60,6 +60,7 @@ void UserDataManager::Clear() {
     knownAbilityIds_.clear();
     intListA_.clear();
     reservedIds_.clear();
+    optionSourceIds_.clear();
     activeIdList_.clear();
     record_.money = 0;
     record_.moneyEarnedTotal = 0;

@@ -202,6 +202,10 @@ public:
     // Clear, and not saved.
     IdList& ReservedIds() { return reservedIds_; }
     const IdList& ReservedIds() const { return reservedIds_; }
+    // The option items the party can hand its members (item ids a character may hold as its option): the
+    // member command page offers its option row only while this holds one; empty after Clear, and not saved.
+    IdList& OptionSourceIds() { return optionSourceIds_; }
+    const IdList& OptionSourceIds() const { return optionSourceIds_; }
     // The record ids the field's overlay offers on the current map (the map controller publishes them before
     // the overlay opens); empty after Clear, and not saved.
     void SetActiveIdList(IdList ids) { activeIdList_ = std::move(ids); }
@@ -250,6 +254,7 @@ private:
     IdList knownAbilityIds_;
     LearnEntryList sharedLearnEntries_;
     IdList reservedIds_;
+    IdList optionSourceIds_;
     IdList activeIdList_;
     UserRecord record_;
     std::shared_ptr<UserSettingsBlock> settingsRecord_;

@@ -74,7 +74,10 @@ TEST_F(MasterDataTest, TheSampleRowsReadThroughTheirNamedColumns) {
               "ability.ember");
     EXPECT_EQ(index.Find(static_cast<std::int32_t>(game::ContentKind::Item), 99), nullptr);
     EXPECT_EQ(index.GetIndex().size(), game::kContentKinds.size());
-    EXPECT_TRUE(index.GetIndex().at(static_cast<std::int32_t>(game::ContentKind::Unlock)).empty());
+    // The one content of kind 9 (referring to nothing) is the option item the member command page hands out.
+    EXPECT_EQ(index.GetIndex().at(static_cast<std::int32_t>(game::ContentKind::Unlock)).size(), 1u);
+    EXPECT_EQ(index.Find(static_cast<std::int32_t>(game::ContentKind::Unlock), 0)->GetNameKey(),
+              "item.ember_stone");
 }
 
 TEST_F(MasterDataTest, LookupsAnswerNoneUntilLoadedAndThrowForAClassWithoutATable) {

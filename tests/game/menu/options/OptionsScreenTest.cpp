@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -438,6 +439,62 @@ TEST_F(OptionsScreenTest, DisplayModeAndResolutionListsStartOnTheConfiguredEntri
     EXPECT_EQ(screen->valueIndices.at(25), 0);
     config.SetDisplayMode(3);
     EXPECT_THROW(screen->SetupListRow(Row(0)), eng::ArgumentOutOfRangeException);
+}
+
+// Applying a display mode sets the screen and the configuration and writes the options file; a resolution
+// only sets the window and the configuration.
+TEST_F(OptionsScreenTest, ApplyingADisplayModeOrAResolutionSetsTheScreenAndOnlyTheModeWritesTheFile) {
+    eng::Screen::SetDisplay(1920, 1080, {{800, 600, 60}, {1280, 720, 60}, {1920, 1080, 60}});
+    game::ConfigManager& config = game::ConfigManager::Instance();
+    config.SetDisplayMode(0);
+    config.SetCurrentResolution({1920, 1080, 60});
+    MakeScreen({24, 25});
+    const std::filesystem::path file = game::SaveFileCodec::FilePath(
+        game::OptionsFile::kFileName, game::SaveManager::GetSaveDirectory(), game::OptionsFile::kFileSuffix);
+    const auto applied = [] {
+        eng::Screen::ApplyPending();
+        return std::make_tuple(eng::Screen::width(), eng::Screen::height(), eng::Screen::fullScreenMode());
+    };
+
+    std::filesystem::remove(file);
+    screen->ApplyResolution(2);
+    EXPECT_EQ(applied(), std::make_tuple(800, 600, eng::FullScreenMode::Windowed));
+    EXPECT_EQ(config.GetCurrentResolution(), (eng::Resolution{800, 600, 60}));
+    EXPECT_EQ(screen->valueTexts.at(25), "800 x 600 (4:3)");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a resolution alone writes no file";
+    EXPECT_THROW(screen->ApplyResolution(3), eng::ArgumentOutOfRangeException);
+
+    screen->SetValueIndex(25, 1);
+    screen->ApplyDisplayMode(2);
+    EXPECT_EQ(applied(), std::make_tuple(1280, 720, eng::FullScreenMode::FullScreenWindow));
+    EXPECT_EQ(config.GetDisplayMode(), 2);
+    EXPECT_EQ(config.GetCurrentResolution().width, 1280);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // Exclusive full screen: the display's native size while the desktop's size is accepted, else the
+    // window's size; the configured resolution stays.
+    screen->ApplyDisplayMode(1);
+    EXPECT_EQ(applied(), std::make_tuple(1920, 1080, eng::FullScreenMode::ExclusiveFullScreen));
+    EXPECT_EQ(config.GetCurrentResolution().width, 1280);
+    screen->resolutions = {{800, 600, 60}};
+    eng::Screen::SetResolution(1280, 720, eng::FullScreenMode::Windowed);
+    eng::Screen::ApplyPending();
+    screen->ApplyDisplayMode(1);
+    EXPECT_EQ(std::get<0>(applied()), 1280) << "the desktop's size is not accepted: the window's size";
+
+    // The focused row's value list opens and closes with the flag.
+    screen->SetValueListOpen(true);
+    EXPECT_TRUE(screen->listOpen);
+    EXPECT_TRUE(Row(0)->view->list->isShown());
+    screen->SetValueListOpen(false);
+    EXPECT_FALSE(screen->listOpen);
+    EXPECT_FALSE(Row(0)->view->list->isShown());
+
+    screen->ApplyDisplayMode(7);
+    EXPECT_EQ(config.GetDisplayMode(), 7) << "configured, with no screen change";
+    EXPECT_EQ(screen->valueTexts.at(24), "");
+    screen->valueIndices.erase(25);
+    EXPECT_THROW(screen->ApplyDisplayMode(0), eng::ArgumentOutOfRangeException) << "no chosen resolution";
 }
 
 // The language list offers the twelve languages in id order and starts on the configured one; applying a

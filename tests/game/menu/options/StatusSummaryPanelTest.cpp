@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +96,30 @@ TEST_F(StatusSummaryPanelTest, MoneyAndTheCounterAreShownAsIntegersEveryTick) {
     game::UserDataManager::Instance().SetMoney(0);
     panel->Tick();
     EXPECT_EQ(view->moneyValue->text(), "0");
+}
+
+// Outside build variant 1 the panel has no icon row and the refresh does nothing; with a row, each switch
+// shows or hides the icon of its id, and an id past the icons changes nothing.
+TEST_F(StatusSummaryPanelTest, TheIconsFollowTheSwitchesOnlyWithAnIconRow) {
+    ASSERT_NE(game::ConfigManager::GetVariantId(), StatusSummaryPanel::kIconVariant);
+    EXPECT_FALSE(panel->icons) << "no icon row outside variant 1";
+    game::UserDataManager::Instance().Switches() = {{0, true}, {1, false}, {2, true}, {5, true}};
+    EXPECT_NO_THROW(panel->RefreshIcons());
+
+    auto* row = Child(panel->gameObject(), "Icons")->AddComponent<game::IconRow>();
+    row->root = row->gameObject();
+    for (int i = 0; i < 3; ++i)
+        row->icons.emplace_back(Child(row->gameObject(), "Icon"));
+    row->icons[1]->SetActive(true);
+    row->Init();
+    EXPECT_FALSE(row->icons[1]->activeSelf()) << "Init hides every icon";
+    EXPECT_TRUE(row->root->activeSelf());
+    panel->icons = row;
+    panel->RefreshIcons();
+    std::vector<bool> shown;
+    for (const auto& icon : row->icons)
+        shown.push_back(icon->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true})) << "switch 5 has no icon";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "engine/assets/PrefabCatalog.h"
+#include "game/data/hooks/CharacterListProvider.h"
 #include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/menu/lists/SortKindPopup.h"
@@ -13,6 +15,8 @@
 #include "game/menu/party/CommandWindowView.h"
 #include "game/menu/party/CompactEntryListPanel.h"
 #include "game/menu/party/EntryListView.h"
+#include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/menu/party/MemberStatusPanel.h"
@@ -21,9 +25,16 @@
 #include "game/menu/party/SlotEntryListView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterJobs.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/PopupFixture.h"
 
 namespace {
 
@@ -41,6 +52,14 @@ public:
         return std::find(refused.begin(), refused.end(), characterId) == refused.end();
     }
     std::vector<std::int32_t> refused;
+};
+
+// Rules listing the option items.
+class OptionItems final : public game::CharacterListProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<std::int32_t> GetList() const override { return ids; }
+    std::vector<std::int32_t> ids;
 };
 
 // The fixture's data with command kinds 1 and 2 known to the command kind table, a hidden command 18 of kind
@@ -334,6 +353,152 @@ TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack
     EXPECT_EQ(screen->state(), MemberCommandScreen::kFirstPick) << "cancel in the second pick";
     Tap([this] { Update(); }, KeyCode::Backspace);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kEntries) << "cancel in the first pick";
+}
+
+// --- the option list and page ------------------------------------------------------------------------------
+
+// The screen with an option list and page; the party's option items are the sample's Ember Stone (51) and
+// Herb Tonic (1, no option item: the stored option stays as it was).
+class MemberOptionTest : public MemberCommandScreenTest {
+protected:
+    static constexpr std::int32_t kStone = 51;
+
+    void SetUp() override {
+        MemberCommandScreenTest::SetUp();
+        eng::GameObject* root = screen->gameObject();
+        auto* list =
+            Child(root, "Options")->AddComponent<member_menu_test::Recording<game::KindListScreen>>();
+        list->description = Label(list->gameObject(), "Description");
+        screen->optionList = list;
+        auto* page =
+            Child(root, "Option")->AddComponent<member_menu_test::Recording<game::KindAssignScreen>>();
+        page->header = Label(page->gameObject(), "Header");
+        page->holderMark = Child(page->gameObject(), "Held");
+        screen->optionPage = page;
+        game::UserDataManager::Instance().OptionSourceIds() = {kStone};
+    }
+    void OpenOptions() {
+        screen->Open(0);
+        screen->SetActive(true);
+        ASSERT_EQ(screen->commandEntries().front().kind, game::CommandEntry::kOptionRow);
+        Tap([this] { Update(); }, KeyCode::Return);
+        ASSERT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    }
+    // The prefab factory with its choice popup, for the page's question.
+    void LoadChoicePopup() {
+        eng::PrefabCatalog::Register(
+            game::ObjectRegistry::Instance().GetAddress(game::PrefabFactory::kAssetGroup, "ChoicePopup"),
+            [](eng::GameObject* root) {
+                popup_test::FillChoicePopup(root->AddComponent<game::ChoicePopup>(), true);
+            });
+        eng::GameObject* roots = eng::GameObject::CreateUI("UiRoots");
+        auto* factory = roots->AddComponent<game::PrefabFactory>();
+        factory->Blocker = eng::GameObject::CreateUI("Blocker");
+        factory->PanelLayer = eng::GameObject::CreateUI("PanelLayer");
+        factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+        bool loaded = false;
+        factory->StartCoroutine([](game::PrefabFactory* f, bool* flag) -> eng::Routine {
+            co_yield f->Load<game::ChoicePopup>();
+            *flag = true;
+        }(factory, &loaded));
+        ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
+    }
+    game::KindListScreen* List() const { return screen->optionList.get(); }
+    game::KindAssignScreen* Page() const { return screen->optionPage.get(); }
+    static std::int32_t StoredOption(int characterId) {
+        return game::CharacterLookup::Find(InstanceId(characterId))->GetSavedIntB();
+    }
+};
+
+TEST_F(MemberOptionTest, TheOptionRowComesFirstOnlyWhileThePartyHasOptionItems) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{0, 7, 7, 12, 13, 19})) << "the option row first";
+    game::UserDataManager::Instance().OptionSourceIds().clear();
+    Tap([this] { Update(); }, KeyCode::Alpha3);
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{7, 7, 12, 13, 19})) << "no option items, no row";
+}
+
+TEST_F(MemberOptionTest, AnOptionNobodyHoldsIsGivenAtOnceAndTheMembersOwnIsTakenBack) {
+    OpenOptions();
+    ASSERT_EQ(List()->entries.size(), 1u);
+    EXPECT_EQ(List()->description->text(), game::FixedText::OfKey("item.ember_stone.detail"));
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_EQ(Page()->header->text(), game::FixedText::OfKey("item.ember_stone"));
+    EXPECT_FALSE(Page()->holderMark->activeSelf());
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    EXPECT_EQ(StoredOption(panel_test::kAda), kStone) << "given at once";
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kOptions) << "a change returns to the list";
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_TRUE(Page()->holderMark->activeSelf()) << "Ada holds it";
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    EXPECT_EQ(StoredOption(panel_test::kAda), 0) << "the member's own option is taken back";
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kOptions) << "cancel on the page";
+    EXPECT_EQ(static_cast<member_menu_test::Recording<game::KindAssignScreen>*>(Page())->played.back(), 902);
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands) << "cancel on the list";
+}
+
+TEST_F(MemberOptionTest, AnOptionAnotherMemberHoldsIsHandedOverOnlyAfterYes) {
+    LoadChoicePopup();
+    game::CharacterJobs::SetSpecialItem(InstanceId(panel_test::kDorn), kStone);
+    OpenOptions();
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_TRUE(Page()->holderMark->activeSelf());
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); });
+    ASSERT_NE(Page()->popup(), nullptr) << "asked first";
+    EXPECT_EQ(Page()->popup()->caption->text(), Page()->holder()->GetName());
+    const std::string question = Page()->popup()->message->label->text();
+    EXPECT_NE(question.find(Page()->holder()->GetName()), std::string::npos) << question;
+    EXPECT_NE(question.find(Page()->character()->GetName()), std::string::npos) << question;
+    EXPECT_EQ(StoredOption(panel_test::kDorn), kStone) << "nothing changes while asking";
+
+    Tap([this] { Update(); }, KeyCode::Backspace);
+    Step([this] { Update(); });
+    EXPECT_EQ(Page()->popup(), nullptr);
+    EXPECT_EQ(Page()->state(), 1) << "no: back to browsing";
+    EXPECT_EQ(StoredOption(panel_test::kDorn), kStone);
+    EXPECT_EQ(StoredOption(panel_test::kAda), 0);
+
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); });
+    ASSERT_NE(Page()->popup(), nullptr);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    EXPECT_EQ(StoredOption(panel_test::kDorn), 0) << "yes: taken from Dorn";
+    EXPECT_EQ(StoredOption(panel_test::kAda), kStone) << "and given to Ada";
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kOptions);
+}
+
+TEST_F(MemberOptionTest, AnOptionThePartyLacksIsRefusedAndTheMemberKeysLeaveTheList) {
+    // The rules list a second option the party does not have.
+    game::UserDataManager::Instance().OptionSourceIds() = {kStone};
+    auto rules = std::make_shared<OptionItems>();
+    rules->ids = {kStone, 17};
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::MenuHookH, rules);
+    OpenOptions();
+    ASSERT_EQ(List()->entries.size(), 2u);
+    EXPECT_FALSE(List()->entries[1].present);
+    Tap([this] { Update(); }, KeyCode::D);
+    EXPECT_EQ(List()->index(), 1);
+    Tap([this] { Update(); }, KeyCode::Return);
+    EXPECT_EQ(screen->played.back(), 4);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    EXPECT_EQ(StoredOption(panel_test::kAda), 0);
+    Tap([this] { Update(); }, KeyCode::Alpha3);
+    EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
+    EXPECT_EQ(screen->played.back(), 2);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/menu/party/EntryPanelFixture.h"
 #include "game/menu/party/NamedEntryListController.h"
 #include "game/menu/party/StatefulListController.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/party/CharacterLookup.h"
 
 namespace {
 
@@ -70,6 +74,61 @@ TEST_F(OptionListBasesTest, AHandlersRequestTakesEffectInTheSameTick) {
     page->Tick();
     EXPECT_EQ(page->state(), 2);
     EXPECT_EQ(page->entered, (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// Dorn, without command 7, takes and gives up the sample's Ember Stone (item 51, an option item).
+class OptionPageBaseTest : public EntryPanelFixture {
+protected:
+    void SetUp() override {
+        EntryPanelFixture::SetUp();
+        std::erase_if(Dorn().LinkedRecords(),
+                      [](const game::MasterRecord* command) { return command->GetId() == 7; });
+    }
+    static bool HasCommand(const game::OwnedCharacter& character, std::int32_t id) {
+        const auto& commands = character.LinkedRecords();
+        return std::any_of(commands.begin(), commands.end(),
+                           [id](const game::MasterRecord* command) { return command->GetId() == id; });
+    }
+    game::OwnedCharacter& Dorn() const { return *game::CharacterLookup::Find(InstanceId(panel_test::kDorn)); }
+    game::StatefulListController* page =
+        eng::GameObject::Create("Page")->AddComponent<game::StatefulListController>();
+};
+
+TEST_F(OptionPageBaseTest,
+       TakingAnOptionGivesCommandSevenAndGivingItUpTakesItBackUnlessABasicEntryIsComplete) {
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::MenuHookH,
+                                             std::make_shared<party_test::LearnLimit>(3));
+    page->kindHolder.id = 51;
+    ASSERT_FALSE(HasCommand(Dorn(), 7));
+    page->ApplyKindToCharacter(Dorn());
+    EXPECT_EQ(Dorn().GetSavedIntB(), 51);
+    EXPECT_TRUE(HasCommand(Dorn(), 7));
+    page->ApplyKindToCharacter(Dorn());
+    EXPECT_EQ(std::count_if(Dorn().LinkedRecords().begin(), Dorn().LinkedRecords().end(),
+                            [](const game::MasterRecord* c) { return c->GetId() == 7; }),
+              1)
+        << "command 7 once";
+
+    // A complete entry of ability kind 2 (Guard) keeps command 7; one still learning does not.
+    Dorn().Pairs().push_back(Entry(2, 3));
+    game::StatefulListController::ResetCharacter(Dorn());
+    EXPECT_EQ(Dorn().GetSavedIntB(), 0);
+    EXPECT_TRUE(HasCommand(Dorn(), 7));
+    Dorn().Pairs().back()->SetValue(2);
+    game::StatefulListController::ResetCharacter(Dorn());
+    EXPECT_FALSE(HasCommand(Dorn(), 7));
+}
+
+TEST_F(OptionPageBaseTest, AnItemThatIsNoOptionChangesNothing) {
+    page->kindHolder.id = 1;  // the Herb Tonic
+    const std::size_t commands = Dorn().LinkedRecords().size();
+    page->ApplyKindToCharacter(Dorn());
+    EXPECT_EQ(Dorn().GetSavedIntB(), 0);
+    EXPECT_EQ(Dorn().LinkedRecords().size(), commands) << "no command 7 for a refused option";
 }
 
 }  // namespace

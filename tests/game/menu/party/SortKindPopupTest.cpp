@@ -85,6 +85,19 @@ TEST_F(SortKindPopupTest, MergingAndExchangingLists) {
     EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, p, r), (List{r, q, p}));
     EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, q, q), (List{p, q, r})) << "one entry twice";
     EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, nullptr, r), (List{p, q, r})) << "a missing entry";
+    // Placing: a missing side's place takes the other entry, whose old place is left empty.
+    struct Placing {
+        List list;
+        game::SortKindPopup::EntryPtr a, b;
+        std::int32_t posA, posB;
+        List placed;
+    };
+    for (const Placing& c :
+         {Placing{{p, q, nullptr}, nullptr, q, 2, 0, {p, nullptr, q}},
+          Placing{{p, nullptr, r}, p, nullptr, 0, 1, {nullptr, p, r}},
+          Placing{{p, q, r}, p, r, 5, 5, {r, q, p}}, Placing{{p, q}, nullptr, q, 2, 0, {p, q}},
+          Placing{{p, q}, nullptr, nullptr, 0, 1, {p, q}}})
+        EXPECT_EQ(game::SortKindPopup::Place(c.list, c.a, c.b, c.posA, c.posB), c.placed);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/core/MessageKeys.h"
+#include "game/menu/party/StatefulListController.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class ChoicePopup;
+class OwnedCharacter;
+
+// The member option page: one option item for the member being edited, its name and description, and a mark
+// while another member holds it. Deciding gives the option to the member at once when nobody holds it, takes
+// it back when the member holds it itself, and asks first in a popup naming both members when another
+// member holds it (yes takes it from that member and gives it to this one, no goes back to browsing). Cancel
+// plays 902 and reports onClosed; a change reports onChanged. States (enter, update):
+//   0 closed     ClosePopup   -
+//   1 browsing   Refresh      input
+//   2 confirming ShowConfirm  the popup's input
+//   3 applying   Apply        -
+// The owner calls Tick every frame while the page is open. Main thread only.
+class KindAssignScreen : public StatefulListController {
+public:
+    using CharacterPtr = std::shared_ptr<OwnedCharacter>;
+
+    // Message places of the popup's question, its two answers, and its three variables.
+    static constexpr std::int32_t kTakeQuestionPlace = MessageKeys::MemberOptionTakeQuestion;
+    static constexpr std::int32_t kYesPlace = MessageKeys::OverwriteYes;
+    static constexpr std::int32_t kNoPlace = MessageKeys::OverwriteNo;
+    static constexpr const char* kOptionVariable = "option_name";
+    static constexpr const char* kHolderVariable = "option_holder";
+    static constexpr const char* kMemberVariable = "option_member";
+
+    std::function<void()> onChanged;
+    std::function<void()> onClosed;
+
+    // Prefab settings (each may be missing).
+    eng::Ref<eng::Text> header;
+    eng::Ref<eng::Text> description;
+    eng::Ref<eng::GameObject> holderMark;
+
+    // Once: idle (state 0).
+    void Setup();
+    // Shows the option for the member, browsing (state 1).
+    void Open(CharacterPtr character, std::vector<CharacterPtr> all, NamedEntry option);
+
+    const OwnedCharacter* character() const { return character_.get(); }
+    const OwnedCharacter* holder() const { return holder_.get(); }
+    ChoicePopup* popup() const { return popup_.get(); }
+
+    std::string TypeName() const override { return "KindAssignScreen"; }
+
+protected:
+    virtual void PlaySe(std::int32_t id);
+    void EnterClosed() override { ClosePopup(); }
+    void EnterFirst() override { Refresh(); }
+    void UpdateFirst() override;
+    void EnterSecond() override { ShowConfirm(); }
+    void UpdateSecond() override;
+    void EnterThird() override { Apply(); }
+
+private:
+    void ClosePopup();
+    void Refresh();
+    void ShowConfirm();
+    void Apply();
+    void OnDecide();
+    void OnConfirmYes();
+    void OnConfirmNo();
+
+    CharacterPtr character_;
+    CharacterPtr holder_;
+    eng::Ref<ChoicePopup> popup_;
+};
+
+}  // namespace game
