@@ -18,7 +18,6 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
-#include "game/menu/title/TitlePrefabCopies.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/ValueListEntry.h"
@@ -65,8 +64,18 @@ void RegisterItemPage() {
                                                  &MemberPanel::secondEffect);
 }
 
-// The save page: the screen, and a slot row with its view (the row's record is run-time state).
+// The save page: the screen, its slot list and overwrite popup (shared with the title's load panel), and a
+// slot row with its view (the row's record is run-time state).
 void RegisterSavePage() {
+    // The row builder is the recipe's own function; the select and back actions are bound at run time.
+    ComponentCopiers::RegisterParts<SaveSlotList>(
+        [](const SaveSlotList& original, SaveSlotList& copy) { copy.rowBuilder = original.rowBuilder; },
+        &SaveSlotList::frame, &SaveSlotList::rowParent, &SaveSlotList::upIndicator,
+        &SaveSlotList::downIndicator, &SaveSlotList::cursorMark);
+    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
+                                                   &SaveSlotPopup::question, &SaveSlotPopup::message,
+                                                   &SaveSlotPopup::third, &SaveSlotPopup::option0,
+                                                   &SaveSlotPopup::option1, &SaveSlotPopup::row);
     ComponentCopiers::RegisterParts<SaveScreen>({}, &SaveScreen::root, &SaveScreen::list, &SaveScreen::popup);
     ComponentCopiers::RegisterParts<SaveSlotRow>(
         [](const SaveSlotRow& original, SaveSlotRow& copy) { copy.index = original.index; },
@@ -88,8 +97,6 @@ void RegisterSavePage() {
 void RegisterOwnedPrefabCopiers() {
     static const bool registered = [] {
         RegisterInterfacePrefabCopiers();
-        // The slot list and its popup are shared with the title's load panel.
-        RegisterTitlePrefabCopiers();
         RegisterItemPage();
         RegisterSavePage();
         return true;
