@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -138,6 +139,31 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
         [](Component& c, const CloneContext& context) {
             static_cast<Button&>(c).onClick.RemapPersistentTargets(
                 [&context](Object* target) { return context.Remap(target); });
+        });
+    // A scroll view's content, viewport, scrollbars and movement settings; its listeners are bound by its
+    // owner at run time and its position starts at the top.
+    add(
+        typeid(ScrollRect),
+        [](const Component& c, GameObject& target) -> Component* {
+            const auto& original = static_cast<const ScrollRect&>(c);
+            auto* copy = target.AddComponent<ScrollRect>();
+            copy->content = original.content;
+            copy->viewport = original.viewport;
+            copy->verticalScrollbar = original.verticalScrollbar;
+            copy->horizontalScrollbar = original.horizontalScrollbar;
+            copy->horizontal = original.horizontal;
+            copy->vertical = original.vertical;
+            copy->movementType = original.movementType;
+            copy->inertia = original.inertia;
+            copy->set_enabled(original.enabled());
+            return copy;
+        },
+        [](Component& c, const CloneContext& context) {
+            auto& copy = static_cast<ScrollRect&>(c);
+            context.RemapRef(copy.content);
+            context.RemapRef(copy.viewport);
+            context.RemapRef(copy.verticalScrollbar);
+            context.RemapRef(copy.horizontalScrollbar);
         });
     add(typeid(Animator), [](const Component& c, GameObject& target) -> Component* {
         const auto& original = static_cast<const Animator&>(c);

@@ -21,11 +21,13 @@
 #include "game/battle/core/BattleModeAdapter.h"
 #include "game/core/log/Log.h"
 #include "game/menu/lists/BattleMenuLayout.h"
+#include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/managers/ResultWindowHost.h"
 
 namespace game {
@@ -86,6 +88,9 @@ private:
 }  // namespace
 
 void BattleScene::RegisterPrefabs() {
+    // The battle menu and its guide panel are copied from the loaded prefabs.
+    lists::RegisterBattleMenuRootCopier();
+    RegisterPanelPrefabCopiers();
     if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
         eng::PrefabCatalog::Register(kMenuPrefabAddress,
                                      [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });

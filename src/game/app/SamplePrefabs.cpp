@@ -35,11 +35,13 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/party/EntryListPanel.h"
+#include "game/menu/party/ResultPrefabCopies.h"
 #include "game/menu/party/ResultWindowPrefab.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/title/NewGameStarter.h"
@@ -305,11 +307,13 @@ eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std:
 }  // namespace
 
 void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
-    // The title's and the option lists' prefabs are copied from the loaded prefab (the title scene takes its
-    // menu, the menus their command lists, by eng::Instantiate), so their components' copiers go beside their
-    // recipes.
+    // The interface's prefabs are copied from the loaded prefab (the title scene takes its menu, the menus
+    // their frame, pages and command lists, the battle its result window, by eng::Instantiate), so their
+    // components' copiers go beside their recipes.
     RegisterTitlePrefabCopiers();
     RegisterOptionListCopiers();
+    RegisterMenuFramePrefabCopiers();
+    RegisterResultPrefabCopiers();
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
         return;

@@ -60,6 +60,7 @@ public:
     void SetOffsetScale(const eng::Vector3& value) { offsetScale_ = value; }
     const SpriteClip* GetCurrentClip() const { return currentClip_ ? &*currentClip_ : nullptr; }
     const std::shared_ptr<const SpriteClipTable>& GetClipTable() const { return clipTable_; }
+    const AtlasSpriteIndex* GetSpriteSource() const { return spriteSource_; }
 
     void Seek(float t) override;
     void ApplyFrame() override;

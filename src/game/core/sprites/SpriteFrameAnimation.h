@@ -53,6 +53,8 @@ public:
     Timing timing = &SpriteFrameAnimation::Linear;
     std::string currentName;
     bool enabled = false;
+    // The renderer the frames are shown on.
+    eng::SpriteRenderer* GetTarget() const { return target_.get(); }
 
 protected:
     const std::vector<eng::Ref<eng::Sprite>>* CurrentList() const { return GetSprites(currentName); }

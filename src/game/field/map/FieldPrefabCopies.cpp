@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/sprites/SpriteClipAnimator.h"
 #include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldActorView.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
@@ -30,6 +34,30 @@ void RegisterCopiers() {
             {}, &FieldProxyActor::viewRoot, &FieldProxyActor::body, &FieldProxyActor::effectCompanion,
             &FieldProxyActor::actorCopy);
         FieldActorView::RegisterCopier();
+        // The player's renderers and collider are its own parts; its motion set is loaded again onto the
+        // copy's renderer (the clip table is shared), and everything it walks, rides and faces is run-time
+        // state.
+        eng::ComponentCopiers::Register<FieldPlayerActor>(
+            [](const FieldPlayerActor& original, FieldPlayerActor& copy) {
+                copy.renderer = original.renderer;
+                copy.subRenderer = original.subRenderer;
+                copy.collider = original.collider;
+                if (original.motionPlayer != nullptr && original.motionPlayer->GetClipTable() != nullptr) {
+                    // Held unbound until the renderer points into the copy.
+                    copy.motionPlayer = std::make_shared<SpriteClipAnimator>();
+                    copy.motionPlayer->Setup(original.motionPlayer->GetClipTable(),
+                                             original.motionPlayer->GetSpriteSource());
+                }
+                copy.set_enabled(original.enabled());
+            },
+            [](FieldPlayerActor& copy, const eng::CloneContext& context) {
+                context.RemapRef(copy.renderer);
+                context.RemapRef(copy.subRenderer);
+                context.RemapRef(copy.collider);
+                if (copy.motionPlayer != nullptr)
+                    copy.LoadMotionSet(copy.motionPlayer->GetClipTable(),
+                                       copy.motionPlayer->GetSpriteSource());
+            });
         return true;
     }();
     (void)registered;

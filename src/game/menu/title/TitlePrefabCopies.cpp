@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
@@ -53,22 +54,13 @@ void RegisterLoadPanel() {
         &TitleLoadPanel::slotList, &TitleLoadPanel::popup, &TitleLoadPanel::notice, &TitleLoadPanel::prompt);
     ComponentCopiers::RegisterParts<PanelCaption>({}, &PanelCaption::label);
     ComponentCopiers::RegisterParts<KeyGuideBar>({}, &KeyGuideBar::entries);
-    // The row builder is the recipe's own function; the select and back actions are bound at run time.
-    ComponentCopiers::RegisterParts<owned::SaveSlotList>(
-        [](const owned::SaveSlotList& original, owned::SaveSlotList& copy) {
-            copy.rowBuilder = original.rowBuilder;
-        },
-        &owned::SaveSlotList::frame, &owned::SaveSlotList::rowParent, &owned::SaveSlotList::upIndicator,
-        &owned::SaveSlotList::downIndicator, &owned::SaveSlotList::cursorMark);
-    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
-                                                   &SaveSlotPopup::question, &SaveSlotPopup::message,
-                                                   &SaveSlotPopup::third, &SaveSlotPopup::option0,
-                                                   &SaveSlotPopup::option1, &SaveSlotPopup::row);
 }
 }  // namespace
 
 void RegisterTitlePrefabCopiers() {
     static const bool registered = [] {
+        // The load panel's slot list and popup are the save page's.
+        owned::RegisterOwnedPrefabCopiers();
         RegisterMenuAndParts();
         RegisterLoadPanel();
         return true;

@@ -6,13 +6,20 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/system/input/KeyGuideRegistry.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/ValueListEntry.h"
 
 namespace game {
 
@@ -34,6 +41,47 @@ void RegisterPopupCopiers() {
                                                  &ChoicePopup::keyGuide, &ChoicePopup::options);
 }
 
+// The list widgets: a scroll view's layout settings and scroll rect, a recycling list's row layout, its
+// template and rows (its item count, shown items and scrollbar group are run-time state), the guide entries'
+// icons and labels, and a value list entry's view and attachment.
+void RegisterListCopiers() {
+    using eng::ComponentCopiers;
+    const auto copyScrollSettings = [](const ScrollViewBase& original, ScrollViewBase& copy) {
+        copy.layoutSettings = original.layoutSettings;
+        copy.viewportTop = original.viewportTop;
+        copy.viewportHeightInset = original.viewportHeightInset;
+        copy.viewportSide = original.viewportSide;
+    };
+    ComponentCopiers::RegisterParts<ScrollViewBase>(copyScrollSettings, &ScrollViewBase::scrollRect);
+    ComponentCopiers::RegisterParts<RecyclingListView>(
+        [copyScrollSettings](const RecyclingListView& original, RecyclingListView& copy) {
+            copyScrollSettings(original, copy);
+            copy.extraHeight = original.extraHeight;
+            copy.marginTop = original.marginTop;
+            copy.marginLeft = original.marginLeft;
+            copy.rowGap = original.rowGap;
+            copy.columnGap = original.columnGap;
+            copy.rowCount = original.rowCount;
+            copy.columnCount = original.columnCount;
+            copy.centred = original.centred;
+            copy.vertical = original.vertical;
+            copy.poolSize = original.poolSize;
+            copy.rowPitch = original.rowPitch;
+            copy.columnPitch = original.columnPitch;
+            copy.rowOffset = original.rowOffset;
+        },
+        &RecyclingListView::scrollRect, &RecyclingListView::rowTemplate, &RecyclingListView::rows,
+        &RecyclingListView::content);
+    ComponentCopiers::RegisterParts<KeyGuideEntryView>(
+        {}, &KeyGuideEntryView::icons, &KeyGuideEntryView::keyNames, &KeyGuideEntryView::mainLabel,
+        &KeyGuideEntryView::subLabel, &KeyGuideEntryView::separator);
+    ComponentCopiers::RegisterParts<KeyGuideEntry>({}, &KeyGuideEntry::view, &KeyGuideEntry::dpadGlyph);
+    ComponentCopiers::RegisterParts<ValueListEntryView>(
+        {}, &ValueListEntryView::anchor, &ValueListEntryView::partA, &ValueListEntryView::partB,
+        &ValueListEntryView::caption);
+    ComponentCopiers::RegisterParts<ValueListEntry>({}, &ValueListEntry::view, &ValueListEntry::attachment);
+}
+
 void RegisterCopiers() {
     static const bool registered = [] {
         // The cursor's parts are its own; its index, dimming and repeat timer are run-time state the copy
@@ -44,11 +92,16 @@ void RegisterCopiers() {
             },
             &MenuCursor::graphic, &MenuCursor::constraint, &MenuCursor::payload, &MenuCursor::animator);
         RegisterPopupCopiers();
+        RegisterListCopiers();
         return true;
     }();
     (void)registered;
 }
 }  // namespace
+
+void RegisterInterfacePrefabCopiers() {
+    RegisterCopiers();
+}
 
 eng::GameObject* CopyInterfacePrefab(const eng::GameObject* prefab, eng::Transform* parent) {
     RegisterCopiers();

@@ -1,0 +1,26 @@
+#include "game/menu/grids/MenuFramePrefabCopies.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/OptionsPrefabCopies.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
+
+namespace game {
+
+void RegisterMenuFramePrefabCopiers() {
+    static const bool registered = [] {
+        options::RegisterOptionsPrefabCopiers();
+        owned::RegisterOwnedPrefabCopiers();
+        // The frame's layout is its prefab's; its panels, pages and entry set are made when it is set up.
+        eng::ComponentCopiers::RegisterParts<GuideHost>({}, &GuideHost::layout);
+        // The top panel's host, mode and page are given at run time.
+        eng::ComponentCopiers::RegisterPlain<MenuTopPanel>();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/menu/owned/OwnedPrefabCopies.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/lists/MemberPanelParts.h"
+#include "game/menu/owned/CommandListPanel.h"
+#include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RecordRowView.h"
+#include "game/menu/owned/SaveScreen.h"
+#include "game/menu/owned/SaveSlotList.h"
+#include "game/menu/owned/SaveSlotPopup.h"
+#include "game/menu/owned/SaveSlotRow.h"
+#include "game/menu/owned/SaveSlotRowView.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/InterfacePrefabCopies.h"
+#include "game/ui/widgets/ValueListEntry.h"
+
+namespace game::owned {
+
+namespace {
+using eng::ComponentCopiers;
+
+// The item page: the screen's parts, the command bar with its placed rows and options (a row's click index
+// is a setting, its action is bound by the bar), the owned list's texts (its handlers are run-time state),
+// and the picker with its header row and member panels.
+void RegisterItemPage() {
+    ComponentCopiers::RegisterParts<ItemMenuScreen>({}, &ItemMenuScreen::commandList,
+                                                    &ItemMenuScreen::itemList, &ItemMenuScreen::picker,
+                                                    &ItemMenuScreen::helpText);
+    ComponentCopiers::RegisterParts<CommandListPanel>(
+        {}, &CommandListPanel::layout, &CommandListPanel::description, &CommandListPanel::placedRows,
+        &CommandListPanel::placedOptions, &CommandListPanel::commandRowPrefab,
+        &CommandListPanel::optionRowPrefab);
+    ComponentCopiers::RegisterParts<CommandRowView>(
+        [](const CommandRowView& original, CommandRowView& copy) { copy.click.index = original.click.index; },
+        &CommandRowView::anchorA, &CommandRowView::anchorB, &CommandRowView::label);
+    ComponentCopiers::RegisterParts<OwnedItemListPanel>({}, &OwnedItemListPanel::description,
+                                                        &OwnedItemListPanel::emptyMessage);
+    ComponentCopiers::RegisterParts<ItemTargetPicker>(
+        {}, &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels);
+    ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
+                                                 &ItemRowView::companionText, &ItemRowView::cursorAnchor,
+                                                 &ItemRowView::markerAnchor);
+    ComponentCopiers::RegisterParts<RecordRowView>(
+        [](const RecordRowView& original, RecordRowView& copy) { copy.click.value = original.click.value; },
+        &RecordRowView::rowView);
+    ComponentCopiers::RegisterParts<ItemHeaderRow>({}, &ItemHeaderRow::rowView,
+                                                   &ItemHeaderRow::memberFrameParent);
+    ComponentCopiers::RegisterParts<MemberStatusBlock>(
+        {}, &MemberStatusBlock::root, &MemberStatusBlock::nameLabel, &MemberStatusBlock::firstCaption,
+        &MemberStatusBlock::firstA, &MemberStatusBlock::firstB, &MemberStatusBlock::firstC,
+        &MemberStatusBlock::secondCaption, &MemberStatusBlock::secondA, &MemberStatusBlock::secondB,
+        &MemberStatusBlock::secondC, &MemberStatusBlock::firstValueList, &MemberStatusBlock::secondValueList,
+        &MemberStatusBlock::extraParts);
+    ComponentCopiers::RegisterParts<MemberPanel>({}, &MemberPanel::statusBlock, &MemberPanel::conditionIcons,
+                                                 &MemberPanel::conditionDisplay, &MemberPanel::firstEffect,
+                                                 &MemberPanel::secondEffect);
+}
+
+// The save page: the screen, its slot list and overwrite popup (shared with the title's load panel), and a
+// slot row with its view (the row's record is run-time state).
+void RegisterSavePage() {
+    // The row builder is the recipe's own function; the select and back actions are bound at run time.
+    ComponentCopiers::RegisterParts<SaveSlotList>(
+        [](const SaveSlotList& original, SaveSlotList& copy) { copy.rowBuilder = original.rowBuilder; },
+        &SaveSlotList::frame, &SaveSlotList::rowParent, &SaveSlotList::upIndicator,
+        &SaveSlotList::downIndicator, &SaveSlotList::cursorMark);
+    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
+                                                   &SaveSlotPopup::question, &SaveSlotPopup::message,
+                                                   &SaveSlotPopup::third, &SaveSlotPopup::option0,
+                                                   &SaveSlotPopup::option1, &SaveSlotPopup::row);
+    ComponentCopiers::RegisterParts<SaveScreen>({}, &SaveScreen::root, &SaveScreen::list, &SaveScreen::popup);
+    ComponentCopiers::RegisterParts<SaveSlotRow>(
+        [](const SaveSlotRow& original, SaveSlotRow& copy) { copy.index = original.index; },
+        &SaveSlotRow::view);
+    ComponentCopiers::RegisterParts<SaveSlotRowView>(
+        {}, &SaveSlotRowView::thumbnail, &SaveSlotRowView::captionLabel, &SaveSlotRowView::numberFrame,
+        &SaveSlotRowView::numberLabel, &SaveSlotRowView::leaderNameLabel, &SaveSlotRowView::valueCaptionLabel,
+        &SaveSlotRowView::valueLabel, &SaveSlotRowView::locationLabel, &SaveSlotRowView::extraLabel,
+        &SaveSlotRowView::playTimeCaptionLabel, &SaveSlotRowView::hoursLabel,
+        &SaveSlotRowView::separatorLabel, &SaveSlotRowView::minutesLabel, &SaveSlotRowView::statusLabel,
+        &SaveSlotRowView::memberDisplays, &SaveSlotRowView::frameObject, &SaveSlotRowView::cursorAnchor,
+        &SaveSlotRowView::activeCursorAnchor, &SaveSlotRowView::dataPartA, &SaveSlotRowView::dataPartB,
+        &SaveSlotRowView::emptyPart, &SaveSlotRowView::completionMark, &SaveSlotRowView::dateLabel,
+        &SaveSlotRowView::timeLabel, &SaveSlotRowView::specialBadge, &SaveSlotRowView::secondSlotMark,
+        &SaveSlotRowView::standardMark);
+}
+}  // namespace
+
+void RegisterOwnedPrefabCopiers() {
+    static const bool registered = [] {
+        RegisterInterfacePrefabCopiers();
+        RegisterItemPage();
+        RegisterSavePage();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace game::owned
