@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include <memory>
+
+#include "game/app/BootScenes.h"
 #include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/time/TimeTestSupport.h"
-#include "game/system/sound/SoundBankRegistry.h"
-#include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace {
@@ -15,13 +14,9 @@ class MusicChangeRoutineTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        eng::GameObject* holder = eng::GameObject::Create("Sound");
-        holder->SetActive(false);
-        holder->AddComponent<game::SoundEngine>()->configurationAsset =
-            engine().assets().LoadText("sound/engine_config");
-        holder->AddComponent<game::SoundBankRegistry>();
-        sound = holder->AddComponent<game::SoundManager>();
-        holder->SetActive(true);
+        // The sound object as start-up brings it up.
+        game::BootScenes::AddSound(engine().assets().LoadText(game::BootScenes::kSoundConfiguration));
+        sound = game::SoundManager::Instance().get();
         sound->Init();
     }
 
