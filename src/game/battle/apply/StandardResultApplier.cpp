@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleActionRules.h"
 #include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattlePresentationRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
@@ -18,6 +19,7 @@
 #include "game/battle/formulas/CalcTables.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -67,6 +69,20 @@ const MasterRecord* UsedRecordOf(const BattleAction& action) {
 // The id of the kind-1 entry of the first item's used record; 0 without an item or an entry.
 std::int32_t UsedItemEntryId(const BattleAction& action) {
     const MasterRecord* entry = GameRules::GetKindOneRecord(UsedRecordOf(action));
+    return entry == nullptr ? 0 : entry->GetId();
+}
+
+// The id of a command's kind-4 entry: the first content record of kind 4 (an ability item) whose target id
+// is the command's id, the item that teaches it; 0 without a command or such an item.
+std::int32_t KindFourEntryId(const MasterRecord* command) {
+    constexpr std::int32_t kAbilityItemKind = 4;
+    const auto* contents = RecordLookup::All<ContentRecord>();
+    if (command == nullptr || contents == nullptr)
+        return 0;
+    const std::int32_t id = command->GetId();
+    const ContentRecord* entry = contents->FindFirst([id](const ContentRecord& row) {
+        return row.GetContentKind() == kAbilityItemKind && row.GetTargetId() == id;
+    });
     return entry == nullptr ? 0 : entry->GetId();
 }
 
@@ -383,12 +399,15 @@ void StandardResultApplier::TriggerReactions(BattleUnit* unit) {
     const std::int32_t variant = ConfigManager::GetVariantId();
     const std::int32_t itemEntryId = UsedItemEntryId(action);
     const bool listedItem = IsReactionItemEntry(itemEntryId);
-    // Build variant 6: the run's second list lets an action whose used item's kind-1 entry it holds make
-    // the behaviours look at it whatever the command's kind. (Its test of the command's kind-4 entry never
-    // holds: no table of kind-4 entries is known, so a command has none.)
+    // Build variant 6: the run's second list lets an action whose used item's kind-1 entry, or whose first
+    // command's kind-4 entry (the ability item that teaches it), it holds make the behaviours look at it
+    // whatever the command's kind.
     const BattleContextData* data = ContextData();
-    const bool variantFlag = variant == kVariantSix && itemEntryId != 0 && data != nullptr &&
-                             Contains(data->reactionCommandEntryIds, itemEntryId);
+    const std::int32_t commandEntryId = KindFourEntryId(command);
+    const auto listed = [data](std::int32_t id) {
+        return id != 0 && data != nullptr && Contains(data->reactionCommandEntryIds, id);
+    };
+    const bool variantFlag = variant == kVariantSix && (listed(itemEntryId) || listed(commandEntryId));
     if (KindClassOf(command) != 1 && !variantFlag)
         return;
     const bool miss = IsCode2(unit);
@@ -477,7 +496,8 @@ void StandardResultApplier::FeedReactions(BattleUnit* unit) {
 // --- show -----------------------------------------------------------------------------------------------
 
 bool StandardResultApplier::ShowCommandCaption() {
-    return false;
+    const BattleAction& action = RequireAction("StandardResultApplier::ShowCommandCaption");
+    return BattlePresentationRules::ShowRecordCaption(action.GetFirstCommand(), action.actor);
 }
 
 void StandardResultApplier::ArmDisplayTimer() {

@@ -100,13 +100,24 @@ public:
     const PopupList& GetPopups() const { return popups_; }
     BattleAction& CreateAction();
 
+    // --- the music change ------------------------------------------------------------------------------
+    // The music-change routine, run by the sound manager (once per start; the applier never stops it):
+    // music channel 1 takes parameter B as its setting, then it waits one fixed step at a time, adding each
+    // frame's time, while less than parameter B seconds have passed (at least once), and music parameter A
+    // plays on channel 1. Without a sound manager nothing starts (its look-up warns).
+    void StartDisplayRoutine();
+    // The same only when parameter A is not 0.
+    void StartDisplayRoutineIfNeeded();
+    // The time the latest routine has counted so far.
+    float GetRoutineElapsed() const { return *routineElapsed_; }
+
 protected:
     // The popup of a number; the popup objects come with the battle's number display, so the base records
     // the popup through the battle utility (which plays its sound) and the popup is over at once.
     virtual std::shared_ptr<Popup> CreatePopup(const BattleUnit* unit, std::int32_t value, bool heal,
                                                bool miss);
-    // The command caption of the first command for the actor: the battle's presentation rules come later, so
-    // nothing is shown and the answer is false.
+    // The caption of the first command for the actor (BattlePresentationRules::ShowRecordCaption): true when
+    // one was shown.
     virtual bool ShowCommandCaption();
 
 private:
@@ -115,6 +126,8 @@ private:
     PopupList popups_;
     eng::Ref<eng::GameObject> hitEffect_;
     float displayTimer_ = kDisplaySeconds;
+    // Shared with the running routine, which may outlive the applier.
+    std::shared_ptr<float> routineElapsed_ = std::make_shared<float>(0.0f);
 };
 
 }  // namespace game

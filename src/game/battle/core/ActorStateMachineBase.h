@@ -14,6 +14,7 @@ class Transform;
 
 namespace game {
 
+class ActorStateMachineBase;
 class BattleResourceSet;
 class MasterRecord;
 
@@ -30,6 +31,8 @@ public:
     virtual eng::Renderer* GetBodyRenderer() const = 0;
     // Motion 0 on the view's motion controller: back to idle through its idle choice.
     virtual void RequestIdleMotion() = 0;
+    // The actor that moves the view (its motion controller's); none here.
+    virtual ActorStateMachineBase* GetActorMachine() const { return nullptr; }
 };
 
 // The unit view a battle unit's view object carries (the object itself or one of its components); null for
@@ -158,6 +161,12 @@ public:
     eng::Vector3 referencePosition;
     bool holdA = true;
     bool holdB = false;
+    // Set once a party behaviour's character effect was played for the unit
+    // (IdBehaviourBase::PlayPartyCharacterEffect).
+    bool characterEffectPlayed = false;
+    // The idle is the alternative one (motion 25): set each frame for a party member whose character's
+    // first saved value is 1 (IdBehaviourBase::RefreshMotionRow); a foe has no saved data and never sets it.
+    bool alternativeIdle = false;
     eng::Vector3 targetPosition;
     eng::Vector3 savedPosition;
     float valueA = 68.0f;

@@ -209,6 +209,13 @@ public:
     bool LoadStage(std::int32_t stageId, int phase);
     // LoadStage again with the pending background, in phase 0.
     bool ReloadStage();
+
+    // --- The effects' spawner step (BattleObjectSpawnerStep.cpp) ---
+    // What a battle effect's spawner step asks (EffectActionContext operation 4): background a becomes the
+    // pending one and is requested in phase b (LoadStage); true once the spawner is ready. A phase outside 0
+    // to 2 for a background that has a record is the IndexOutOfRangeException of RequestAsset; one without
+    // a record loads nothing and is kept as an error.
+    bool RunStep(std::int32_t a, std::int32_t b);
     // Destroys the anchor's first child and instantiates the background of the id under it; the new object,
     // or null when its prefab is missing.
     eng::GameObject* ReplaceStage(std::int32_t stageId);

@@ -1,28 +1,96 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
+class AssetLoadRequest;
 class BattleAction;
+class MasterRecord;
 
-// The effect assets of an action and the stage plays an action task makes with them (the actor's effect,
-// the main effect of each hand, the kind's and the tail effect). The effect assets and the battle's playback
-// object come with the visual effects: until then there is nothing to load, a play shows nothing and the
-// playback is always idle, so every stage that waits for it goes on at once.
+// The effects of an action and the plays an action task (or an actor, or a behaviour) makes with them. Which
+// effects an action plays comes from its records (BattlePresentationRules::GetActionEffectId): its main
+// effect (the first hand's) and its second effect (the second hand's); an owner may load one extra effect
+// of its own. An effect is its effect record (`table44`, int 0 the effect id) and its effect object, the
+// prefab of the registry group `battle_effect` named by the effect id, loaded through the asset loader (a
+// name the registry lacks finishes at once without an object). Effect ids without a record load nothing.
+//
+// The plays hand the action and a loaded effect to the battle's effect player (`player`); without one
+// nothing shows. The main and second effects are not played while a battle-wide effect hides action
+// effects. The actor's, the kind's and the tail effect have no data that names them yet: they load and play
+// nothing. The battle's playback has nothing running, so every stage that waits for it goes on at once.
 class BattleResourceSet {
 public:
-    // Starts loading the action's effect assets.
-    void Prepare(const BattleAction& /*action*/) {}
-    // Every load that was started has finished.
-    bool AllLoaded() const { return true; }
+    static constexpr const char* kEffectGroup = "battle_effect";
+
+    // One effect: its id, record and loaded object (null until loaded, or when there is none).
+    struct Effect {
+        std::int32_t id = 0;
+        const MasterRecord* record = nullptr;
+        std::shared_ptr<AssetLoadRequest> request;
+        // Whether the registry names an object for the id.
+        bool named = false;
+        eng::GameObject* Object() const;
+        // Polls the load; true once it has finished (at once without a request).
+        bool Poll();
+    };
+    using Player = std::function<void(const BattleAction* action, const Effect& effect)>;
+
+    BattleResourceSet();
+    ~BattleResourceSet();
+
+    // The action's main and second effect ids, and their loads for those that are not 0.
+    void Prepare(const BattleAction& action);
+    // The extra effect of the id, to be played at the owner.
+    void StartLoad(eng::Object* owner, std::int32_t effectId);
+    // Every load that was started has finished (each present load is polled first).
+    bool AllLoaded();
     void PlayActorEffect() {}
-    void PlayMainEffect() {}
-    void PlaySecondEffect() {}
+    void PlayMainEffect();
+    void PlaySecondEffect();
     void PlayKindEffect() {}
     void PlayTailEffect() {}
-    // The formation test of a mirrored action; nothing is loaded, so never.
+    // The extra effect at its owner; nothing once the owner is gone.
+    void PlayExtraEffect();
+    void ClearExtraEffect() { extra_.reset(); }
+
+    std::int32_t GetMainId() const { return mainId_; }
+    std::int32_t GetSecondId() const { return secondId_; }
+    const Effect* GetMainEffect() const { return main_.get(); }
+    const Effect* GetSecondEffect() const { return second_.get(); }
+    const Effect* GetExtraEffect() const { return extra_.get(); }
+    bool HasExtraEffect() const { return extra_ != nullptr; }
+    eng::Object* GetOwner() const { return owner_.get(); }
+
+    // Where the plays go: the battle's effect player.
+    Player player;
+
+    // The formation test of a mirrored action; no placement mirrors effects yet, so never.
     static bool IsMirrored(const BattleAction& /*action*/) { return false; }
     // The battle's effect playback has nothing running.
     static bool IsPlaybackIdle() { return true; }
+
+private:
+    // A new load of the effect id; null for id 0 and for an id without an effect record.
+    static std::unique_ptr<Effect> Load(std::int32_t id);
+    void Play(const std::unique_ptr<Effect>& effect, const BattleAction* action) const;
+
+    const BattleAction* action_ = nullptr;
+    std::int32_t mainId_ = 0;
+    std::int32_t secondId_ = 0;
+    std::unique_ptr<Effect> main_;
+    std::unique_ptr<Effect> second_;
+    std::unique_ptr<Effect> extra_;
+    eng::Ref<eng::Object> owner_;
 };
 
 }  // namespace game

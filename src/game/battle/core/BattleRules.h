@@ -66,6 +66,10 @@ public:
     virtual bool HidesEffectPart(std::int32_t /*status*/, const BattleAction* /*action*/) const {
         return false;
     }
+    // The two rules an effect asks of the current action's first command while it plays (its id, 0 when
+    // there is none). No here.
+    virtual bool EffectCommandRuleA(std::int32_t /*commandId*/) const { return false; }
+    virtual bool EffectCommandRuleB(std::int32_t /*commandId*/) const { return false; }
     // The battle effect a foe of defeat kind 5 plays before its dissolve; 0 (none) here.
     virtual std::int32_t GetDefeatEffectId() const { return 0; }
 

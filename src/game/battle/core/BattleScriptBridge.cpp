@@ -110,6 +110,7 @@ void BattleScriptBridge::SetParents(eng::Ref<eng::Object> partyParent, eng::Ref<
 }
 
 void BattleScriptBridge::Update() {
+    UpdateEffectTasks();
     if (deferred_.empty() || !SpawnerReady())
         return;
     // The step may add further steps; the line's head is taken out while it runs.

@@ -15,6 +15,7 @@ namespace game {
 
 class BattleUnit;
 class BattleUnitStatus;
+class EffectPlayTask;
 class MasterRecord;
 class OwnedCharacter;
 
@@ -174,6 +175,16 @@ public:
     void SetScriptFlag(bool value) { scriptFlag_ = value; }
     bool GetScriptFlag() const { return scriptFlag_; }
 
+    // --- effect tasks (BattleScriptBridgeEffects.cpp) ---
+    // A new effect task for the effect on the party units of the first character id (0 for an empty list:
+    // the whole party), anchored at the first of them, appended to the running tasks.
+    void PlayEffectOnParty(const std::vector<std::int32_t>& characterIds, std::int32_t effectId);
+    // The first running task of the effect id; null when none runs.
+    EffectPlayTask* FindEffectTask(std::int32_t effectId) const;
+    // Each running task once, in start order; finished ones leave the list. Update runs it first.
+    void UpdateEffectTasks();
+    const std::vector<std::shared_ptr<EffectPlayTask>>& GetEffectTasks() const { return effectTasks_; }
+
 private:
     static void LogNoMatch(const char* operation, const char* what, std::int32_t id);
     // Runs the forced action's shared steps: actor (or the default actor for a negative id), then targets.
@@ -195,6 +206,7 @@ private:
     std::int32_t recordedOutcome_ = 1;
     BattleUnitStatus* defaultActor_ = nullptr;
     std::map<std::int32_t, std::int32_t> slotSignals_;
+    std::vector<std::shared_ptr<EffectPlayTask>> effectTasks_;
 };
 
 }  // namespace game

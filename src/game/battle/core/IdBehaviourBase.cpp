@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
@@ -19,6 +20,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -370,7 +372,15 @@ bool IdBehaviourBase::CanFinishRemoval() {
 }
 
 BattleUnit::MotionControl* IdBehaviourBase::RefreshMotionRow() {
-    return unit_ == nullptr ? nullptr : unit_->GetMotionControl();
+    if (unit_ == nullptr)
+        return nullptr;
+    const ActorView* view = FindActorView(unit_->GetView().get());
+    if (ActorStateMachineBase* actor = view != nullptr ? view->GetActorMachine() : nullptr) {
+        const OwnedCharacter* character = unit_->GetCharacter();
+        actor->alternativeIdle =
+            !BattleUtility::IsNotPartyUnit(unit_) && character != nullptr && character->GetSavedIntA() == 1;
+    }
+    return unit_->GetMotionControl();
 }
 
 // --- queries and formulas

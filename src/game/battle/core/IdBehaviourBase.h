@@ -131,6 +131,13 @@ public:
     virtual void OnBeforeTrigger() {}
     virtual void OnEnd() {}
     // The unit's motion controller (none without one).
+    // The party character effect (kSceneEffectId) on the unit's character: only for a party unit whose
+    // actor sees its view's body away from its reference position (ActorStateMachineBase::IsAwayFrom), and
+    // while no effect task of that effect runs on the script bridge; the actor is then marked as played.
+    // True when it started the effect.
+    bool PlayPartyCharacterEffect();
+    // The unit's motion controller, after its actor's alternative-idle flag was set from the unit: on for a
+    // party member whose character's first saved value is 1, off otherwise. Null without a controller.
     virtual BattleUnit::MotionControl* RefreshMotionRow();
     BattleUnit::MotionControl* GetRefreshedMotion() { return RefreshMotionRow(); }
     virtual void OnTriggerChecked(std::int32_t /*roll*/) {}

@@ -7,6 +7,8 @@
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EnemyAnimator.h"
@@ -16,6 +18,7 @@
 #include "game/battle/units/SpriteIndexSwitcher.h"
 #include "game/battle/units/StatusMarker.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -104,6 +107,34 @@ void BattleEffectEventTarget::SetSourceAnimState(bool state) {
         throw eng::InvalidCastException(
             "BattleEffectEventTarget::SetSourceAnimState: the source has no foe's animator");
     animator->ChangeState(state ? 20 : 0);
+}
+
+void BattleEffectEventTarget::SendActorValuePair(BattleSpriteRenderer* /*actor*/, std::int32_t a,
+                                                 std::int32_t b) {
+    RunSpawnerStep(a, b);
+}
+
+bool BattleEffectEventTarget::RunSpawnerStep(std::int32_t a, std::int32_t b) {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    return spawner != nullptr && spawner->RunStep(a, b);
+}
+
+namespace {
+
+std::int32_t CurrentCommandId() {
+    const BattleAction* action = CurrentAction();
+    const MasterRecord* command = action != nullptr ? action->GetFirstCommand() : nullptr;
+    return command != nullptr ? command->GetId() : 0;
+}
+
+}  // namespace
+
+bool BattleEffectEventTarget::VariantCommandHookA() {
+    return BattleRules::Current().EffectCommandRuleA(CurrentCommandId());
+}
+
+bool BattleEffectEventTarget::VariantCommandHookB() {
+    return BattleRules::Current().EffectCommandRuleB(CurrentCommandId());
 }
 
 void BattleEffectEventTarget::RetargetToFallenEnemy() {

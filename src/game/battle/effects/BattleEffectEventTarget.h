@@ -40,6 +40,10 @@ public:
     void ReactToHit(std::int32_t motion, bool faceLeft, const std::vector<BattleSpriteRenderer*>& sprites);
     // The source's animator, a foe's, goes to state 20 (true) or 0.
     void SetSourceAnimState(bool state) override;
+    // The battle's spawner step (the actor is not used): RunSpawnerStep.
+    void SendActorValuePair(BattleSpriteRenderer* actor, std::int32_t a, std::int32_t b) override;
+    // One step of the battle's object spawner (BattleObjectSpawner::RunStep); false without a spawner.
+    bool RunSpawnerStep(std::int32_t a, std::int32_t b);
     // A random fallen foe becomes the action's single target and the stage's sprite target.
     void RetargetToFallenEnemy() override;
     // Raises (true) or lowers every party member's motion lock.
@@ -48,6 +52,10 @@ public:
     void ApplyCurrentAction() override;
     void SetVariationList(const std::vector<std::int32_t>& list) override { variationList_ = list; }
     std::vector<std::int32_t> GetVariationList() override { return variationList_; }
+    // The variant battle rules' two effect command rules (BattleRules::EffectCommandRuleA, B) for the id of
+    // the current action's first command, 0 when there is none.
+    bool VariantCommandHookA() override;
+    bool VariantCommandHookB() override;
     // The object's sprite switcher shows the index; a negative or too large index changes nothing.
     void ShowSpriteIndex(BattleSpriteRenderer* actor, std::int32_t index) override;
     void ShowSpriteIndex(eng::GameObject* object, std::int32_t index);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/effects/EffectSpritePart.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -201,9 +202,13 @@ void BattleEffectLauncher::PlayByResults(bool inMarkedSet, bool allEntries, std:
             if (!allEntries) {
                 if (ViewOf(unit) != view)
                     continue;
-                // A miss shows nothing, unless the variant shows its effect without the sprite part.
+                // A miss shows nothing, unless the variant shows its effect without the sprite part, which
+                // it then clears.
                 const std::int32_t status = result != nullptr ? result->GetKind() : 0;
-                if (status == kMissStatus && !BattleRules::Current().HidesEffectPart(status, action_))
+                const bool hidesPart = BattleRules::Current().HidesEffectPart(status, action_);
+                if (hidesPart)
+                    ClearSpritePart();
+                if (status == kMissStatus && !hidesPart)
                     continue;
                 const bool inB = std::find(extraViewsB.begin(), extraViewsB.end(), view) != extraViewsB.end();
                 if (inB != inMarkedSet)
@@ -214,6 +219,13 @@ void BattleEffectLauncher::PlayByResults(bool inMarkedSet, bool allEntries, std:
     }
     if (!shown.empty())
         PlayOn(shown, inMarkedSet);
+}
+
+void BattleEffectLauncher::ClearSpritePart() {
+    if (!EffectLoaded())
+        return;
+    if (auto* part = effectData_.effect->GetComponent<EffectSpritePart>())
+        part->ClearSprite();
 }
 
 bool BattleEffectLauncher::IsStageFinished() const {

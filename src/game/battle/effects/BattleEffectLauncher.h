@@ -78,6 +78,9 @@ public:
         PlayByResults(false, allEntries, flipValue);
     }
 
+    // The loaded effect's optional sprite part (EffectSpritePart on its root) loses its sprite; nothing
+    // without an effect or a part.
+    void ClearSpritePart();
     bool IsStageFinished() const;
     void ClearStage();
     void SetStageTargets(const std::vector<BattleSpriteRenderer*>& sprites);

@@ -25,8 +25,9 @@ public:
     virtual void ApplyCurrentAction() {}
     virtual void SetVariationList(const std::vector<std::int32_t>& /*list*/) {}
     virtual std::vector<std::int32_t> GetVariationList() { return {}; }
-    virtual void VariantCommandHookA() {}
-    virtual void VariantCommandHookB() {}
+    // The answers of the variant's two effect command rules for the current action.
+    virtual bool VariantCommandHookA() { return false; }
+    virtual bool VariantCommandHookB() { return false; }
     virtual void ShowSpriteIndex(BattleSpriteRenderer* /*actor*/, std::int32_t /*index*/) {}
     virtual std::int32_t GetActorSaveValue() { return 0; }
     virtual bool IsActorSideSwapped() { return false; }

@@ -44,6 +44,7 @@ public:
     void SetSprite(eng::Sprite* sprite);
     // The motion controller's actor; null without a controller or actor.
     ActorStateMachineBase* GetAnimator() const;
+    ActorStateMachineBase* GetActorMachine() const override { return GetAnimator(); }
 
     // A duration of 0 acts at once and leaves no fade running.
     void FadeOut(float duration);

@@ -290,7 +290,8 @@ bool UnitMotionController::StaysCollapsed() const {
 }
 
 void UnitMotionController::PlayIdle() {
-    Show(hasCounter_ && !sideFlag_ ? 25 : 0);
+    const bool alternative = hasCounter_ || (actor_ != nullptr && actor_->alternativeIdle);
+    Show(alternative && !sideFlag_ ? 25 : 0);
 }
 
 void UnitMotionController::PlayTypeMotion() {

@@ -998,7 +998,7 @@ std::shared_ptr<B> WatchAfterOneHit(ScriptedApplier& applier, game::BattleAction
     return watcher;
 }
 
-TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseBeRecordedOrReactedTo) {
+TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseOrTheCommandsItemBeRecordedOrReactedTo) {
     // A command of kind class 5 (neither reacting nor a reaction command) using item 950, whose use record
     // names condition 77.
     Put<game::Table87Record>({{0, 30}, {1, 44}, {2, 5}});
@@ -1020,7 +1020,18 @@ TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseBeRecordedOrReact
         {"the reaction list in any variant", 1, {950}, {}, false, {77}},
         {"the second list makes behaviours react in variant 6", 6, {}, {950}, true, {}},
         {"the second list only in variant 6", 1, {}, {950}, false, {}},
+        {"the second list naming the command's ability item (kind-4 entry)", 6, {}, {960}, true, {}},
+        {"the command's ability item only in variant 6", 1, {}, {960}, false, {}},
+        {"an entry of another kind that targets the command is not its kind-4 entry",
+         6,
+         {},
+         {961},
+         false,
+         {}},
     };
+    // Ability item 960 teaches command 630; content 961 (kind 2) targets 630 too.
+    Put<game::ContentRecord>({{0, 960}, {2, 4}, {3, 630}});
+    Put<game::ContentRecord>({{0, 961}, {2, 2}, {3, 630}});
     auto run = std::make_shared<game::RunContext>();
     game::SharedContext::Instance().SetCurrent(run);
     for (const Case& c : cases) {

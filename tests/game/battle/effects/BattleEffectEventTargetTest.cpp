@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,12 +11,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/SpriteIndexSwitcher.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -120,6 +126,51 @@ TEST_F(BattleEffectEventTargetTest, AnEffectsValueReachesEveryBehaviourOfTheSpri
     target.SetBehaviourValue(source->body.get(), false, 7);
     EXPECT_EQ(first->values.size(), 1u) << "a sprite of no unit reaches nobody";
     foe.ConditionBehaviours().clear();
+}
+
+}  // namespace
+
+namespace {
+
+// Battle rules whose first effect command rule holds for command 7 and the second for every command.
+class CommandRules final : public game::BattleRules {
+public:
+    bool EffectCommandRuleA(std::int32_t id) const override { return id == 7; }
+    bool EffectCommandRuleB(std::int32_t id) const override { return id != 0; }
+};
+
+TEST_F(BattleEffectEventTargetTest, TheVariantCommandHooksAskTheRulesWithTheCurrentFirstCommand) {
+    EXPECT_FALSE(target.VariantCommandHookA()) << "no action";
+    static CommandRules rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    auto command = master_test::MakeRecord<game::AbilityRecord>({{0, 7}});
+    auto action = std::make_shared<game::BattleAction>();
+    action->actor = &foe;
+    game::BattleManager::Instance().GetActionQueue().SetCurrentAction(action);
+    EXPECT_FALSE(target.VariantCommandHookA()) << "no command: id 0";
+    EXPECT_FALSE(target.VariantCommandHookB());
+    action->commands->push_back(command.get());
+    EXPECT_TRUE(target.VariantCommandHookA());
+    EXPECT_TRUE(target.VariantCommandHookB());
+    game::BattleSeams::Current().battleObject = nullptr;
+    EXPECT_FALSE(target.VariantCommandHookA()) << "the default rules answer no";
+    EXPECT_FALSE(target.VariantCommandHookB());
+    game::BattleManager::Instance().GetActionQueue().SetCurrentAction(nullptr);
+}
+
+TEST_F(BattleEffectEventTargetTest, TheSpawnerStepLoadsTheBackgroundOfItsFirstValueAndIgnoresTheActor) {
+    EXPECT_FALSE(target.RunSpawnerStep(3, 0)) << "no spawner";
+    game::BattleObjectSpawner spawner;
+    spawner.Setup();
+    game::BattleManager::Instance().StartEncounter(&spawner, false);
+    // Background 99 has no record: nothing to load, so the spawner is ready at once and the miss is kept.
+    target.SendActorValuePair(source->body.get(), 99, 0);
+    ASSERT_TRUE(spawner.HasFailed()) << "background 99 has no record";
+    EXPECT_NE(spawner.GetErrors().back().find("99"), std::string::npos);
+    EXPECT_TRUE(target.RunSpawnerStep(98, 0));
+    EXPECT_NE(spawner.GetErrors().back().find("98"), std::string::npos);
+    EXPECT_EQ(spawner.GetPendingStageId(), 0) << "placed (nothing) once ready";
+    game::BattleManager::Instance().StartEncounter(nullptr, false);
 }
 
 }  // namespace

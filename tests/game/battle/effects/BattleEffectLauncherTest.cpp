@@ -8,8 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/EffectRoot.h"
+#include "game/battle/effects/EffectSpritePart.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -128,6 +132,42 @@ TEST_F(BattleEffectLauncherTest, AMissGetsNoEffectFromThePlayByResults) {
     launcher->PlayOnResultsFiltered(false, 0);
     EXPECT_TRUE(stage->IsPlaying());
     EXPECT_EQ(stage->GetTargets(), std::vector<game::BattleSpriteRenderer*>{ViewOf(*foes[0])->body.get()});
+}
+
+// Battle rules that show a missed effect without its sprite part.
+class PartHidingRules final : public game::BattleRules {
+public:
+    bool HidesEffectPart(std::int32_t status, const game::BattleAction*) const override {
+        return status == 2;
+    }
+};
+
+TEST_F(BattleEffectLauncherTest, AVariantThatHidesTheSpritePartPlaysAMissWithThePartCleared) {
+    auto* part = data.effect->AddComponent<game::EffectSpritePart>();
+    auto* renderer = data.effect->AddComponent<eng::SpriteRenderer>();
+    eng::Sprite* sprite = eng::Sprite::Create("part");
+    renderer->set_sprite(sprite);
+
+    launcher->SetupFromAction(&Action({foes[0].get()}), &data);
+    launcher->results = {{foes[0].get(), Result(2)}};
+    launcher->PlayOnResultsFiltered(false, 0);
+    EXPECT_FALSE(stage->IsPlaying()) << "the default rules show a miss nothing";
+    EXPECT_EQ(renderer->sprite(), sprite);
+
+    static PartHidingRules rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    launcher->PlayOnResultsFiltered(false, 0);
+    EXPECT_TRUE(stage->IsPlaying());
+    EXPECT_EQ(renderer->sprite(), nullptr) << "the part on the same object loses its sprite";
+    game::BattleSeams::Current().battleObject = nullptr;
+
+    // A part naming another renderer clears that one; an effect without a part is left alone.
+    eng::GameObject* other = eng::GameObject::Create("other");
+    auto* otherRenderer = other->AddComponent<eng::SpriteRenderer>();
+    otherRenderer->set_sprite(sprite);
+    part->part = otherRenderer;
+    part->ClearSprite();
+    EXPECT_EQ(otherRenderer->sprite(), nullptr);
 }
 
 TEST_F(BattleEffectLauncherTest, FromExtraWithoutExtraViewsPlaysFromTheSource) {

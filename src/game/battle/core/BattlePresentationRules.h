@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+class BattleAction;
+class BattleUnit;
+class MasterRecord;
+
+// What the battle shows for an action, as far as the result appliers and the action's effects need it: the
+// caption of a record in the battle window host's caption line, and the effect an action plays.
+//
+// A record's caption is the message text of the key "battle.caption.<id>" (the message table is the
+// caption text table, so captions come in every language); for a party member a missing caption falls back
+// to "battle.caption.<id>.party".
+class BattlePresentationRules {
+public:
+    static constexpr const char* kCaptionKeyPrefix = "battle.caption.";
+    static constexpr const char* kPartyCaptionSuffix = ".party";
+    // The game constant of the default weapon effect, and the effect used when that is 0.
+    static constexpr const char* kDefaultWeaponEffectKey = "DefaultWeaponEffect";
+    static constexpr std::int32_t kFallbackEffectId = 11;
+
+    // The caption key of a record id, with the party suffix or without.
+    static std::string CaptionKey(std::int32_t recordId, bool party);
+    // Shows the record's caption (the party fallback for a party unit) and the caption panel; false, with
+    // nothing shown, for no record, no caption text or no host.
+    static bool ShowRecordCaption(const MasterRecord* record, const BattleUnit* unit);
+    // Hides the caption panel; nothing without a host.
+    static void HideActionCaption();
+
+    // The effect an action plays, for the first hand or the second. `id` receives the effect as the
+    // action's records name it (0 when none does); the answer falls back for attacks and items:
+    // 1. the action's own effect (BattleAction::GetEffectId), when there is one;
+    // 2. a command that is not an attack (int 4 neither 4 nor 608): the action's effect id, else the
+    //    command's int 25, with no fallback;
+    // 3. an attack: a foe's effect is int 35 of effect record 1 (table44; no monster effect list names
+    //    another), a party member's is int 35 of the weapon the character holds in that hand; without one,
+    //    the default weapon effect constant, else 11;
+    // 4. no command: a used item of kind 1 gives its use record's int 19, of kind 2 or 3 its equipment (or
+    //    kind-3) record's int 25; without an item or a value, 11.
+    static std::int32_t GetActionEffectId(const BattleAction& action, std::int32_t& id, bool firstHand);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/EffectPlayTask.h"
+
+namespace game {
+
+void BattleScriptBridge::PlayEffectOnParty(const std::vector<std::int32_t>& characterIds,
+                                           std::int32_t effectId) {
+    const UnitList units = FindPartyUnits(characterIds.empty() ? 0 : characterIds.front());
+    auto task = std::make_shared<EffectPlayTask>();
+    task->Start(effectId, units.empty() ? nullptr : units.front(), units);
+    effectTasks_.push_back(std::move(task));
+}
+
+EffectPlayTask* BattleScriptBridge::FindEffectTask(std::int32_t effectId) const {
+    const auto found = std::find_if(effectTasks_.begin(), effectTasks_.end(), [effectId](const auto& task) {
+        return task != nullptr && task->GetEffectId() == effectId;
+    });
+    return found == effectTasks_.end() ? nullptr : found->get();
+}
+
+void BattleScriptBridge::UpdateEffectTasks() {
+    const std::vector<std::shared_ptr<EffectPlayTask>> running = effectTasks_;
+    for (const auto& task : running) {
+        if (task == nullptr)
+            continue;
+        task->Update();
+        if (task->IsFinished())
+            effectTasks_.erase(std::remove(effectTasks_.begin(), effectTasks_.end(), task),
+                               effectTasks_.end());
+    }
+}
+
+}  // namespace game

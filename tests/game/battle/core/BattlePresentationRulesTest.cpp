@@ -1,0 +1,200 @@
+#include "game/battle/core/BattlePresentationRules.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/battle/apply/StandardResultApplier.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/ui/managers/BattleMenuController.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace {
+
+using game::BattlePresentationRules;
+
+// A window controller that keeps what the host shows on its message line.
+class CaptionController final : public game::BattleMenuController {
+public:
+    eng::Routine Load() override { co_return; }
+    void ResetWindow() override {}
+    void Open(game::BattleUnit*, const UnitList&, std::int32_t) override {}
+    void Close() override {}
+    void Tick() override {}
+    bool IsPanelBusy() const override { return false; }
+    bool IsPanelInStateNineOrTen() const override { return false; }
+    eng::RectTransform* GetRect() const override { return nullptr; }
+    void SetCommandRootActive(bool) override {}
+    void SetLists(const UnitList&, const UnitList&, const UnitList&) override {}
+    void SetExtraList(const std::vector<std::int32_t>&) override {}
+    void SetSubPanelsActive(bool) override {}
+    void SetMessageLineActive(bool active) override { panelShown = active; }
+    void ShowMessage(const std::string& text, bool) override { shown = text; }
+    void SetInfoVisible(bool) override {}
+    void SetInfoText(const std::string&) override {}
+    void SetPanelTarget(eng::Object*) override {}
+    void SetCommandRowActive(bool) override {}
+    void SetGaugeValue(game::BattleUnit*, float) override {}
+    void SetGaugeValueEx(game::BattleUnit*, float, std::int32_t) override {}
+    void ResetPanelEntries() override {}
+    void SetListActive(bool) override {}
+    void SetListValues(const std::vector<std::int32_t>&) override {}
+    void ShowListRange(std::int32_t, std::int32_t) override {}
+    std::string TypeName() const override { return "CaptionController"; }
+
+    std::string shown;
+    bool panelShown = false;
+};
+
+class BattlePresentationRulesTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        TimeSystemTest::SetUp();
+        if (!game::MessageTable::HasInstance())
+            eng::GameObject::Create("messages")->AddComponent<game::MessageTable>();
+        messages = game::MessageTable::Instance().get();
+        messages->AddIfAbsent("battle.caption.701", "Fire Storm");
+        messages->AddIfAbsent("battle.caption.702.party", "Team Heal");
+    }
+
+    // A battle window host whose controller is a CaptionController.
+    CaptionController* BringHost() {
+        eng::PrefabCatalog::Register("test/caption_window",
+                                     [](eng::GameObject* root) { root->AddComponent<CaptionController>(); });
+        eng::GameObject* root = eng::GameObject::CreateUI("BattleUi");
+        auto* windowHost = root->AddComponent<game::MenuWindowHost>();
+        windowHost->controllerRoot = eng::GameObject::CreateUI("ControllerRoot");
+        windowHost->prefabSource = [this](const std::string&, const std::string& key) {
+            game::MenuWindowHost::PrefabLookup found;
+            if (key == game::MenuWindowHost::kControllerKey) {
+                found.name = "caption_window";
+                found.prefab = engine().assets().LoadPrefab("test/caption_window");
+            }
+            return found;
+        };
+        windowHost->StartCoroutine(windowHost->LoadController(nullptr));
+        Frames(2);
+        return static_cast<CaptionController*>(windowHost->GetController());
+    }
+
+    game::MessageTable* messages = nullptr;
+};
+
+TEST_F(BattlePresentationRulesTest, ARecordsCaptionShowsWithItsPanelAndAPartyMemberFallsBackToItsOwnKey) {
+    const game::MasterRecord* storm = Command(701, 2);
+    const game::MasterRecord* heal = Command(702, 2);
+    const game::MasterRecord* plain = Command(703, 2);
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* rat = foes[0].get();
+    EXPECT_FALSE(BattlePresentationRules::ShowRecordCaption(storm, ada)) << "no host shows nothing";
+
+    CaptionController* window = BringHost();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char* what;
+        const game::MasterRecord* record;
+        game::BattleUnit* unit;
+        bool shown;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"the record's own caption", storm, rat, true, "Fire Storm"},
+        {"the party fallback for a party member", heal, ada, true, "Team Heal"},
+        {"no fallback for a foe", heal, rat, false, ""},
+        {"no caption at all", plain, ada, false, ""},
+        {"no record", nullptr, ada, false, ""},
+    };
+    for (const Case& c : cases) {
+        window->shown.clear();
+        window->panelShown = false;
+        EXPECT_EQ(BattlePresentationRules::ShowRecordCaption(c.record, c.unit), c.shown) << c.what;
+        EXPECT_EQ(window->shown, c.text) << c.what;
+        EXPECT_EQ(window->panelShown, c.shown) << c.what;
+    }
+    BattlePresentationRules::ShowRecordCaption(storm, rat);
+    BattlePresentationRules::HideActionCaption();
+    EXPECT_FALSE(window->panelShown);
+
+    // The standard applier holds its numbers 2 s after a landed action whose caption showed.
+    for (const bool captioned : {true, false}) {
+        auto action = Action(rat, captioned ? storm : plain);
+        action->targets = {ada};
+        auto results = std::make_shared<game::ActionResultHandler::ResultMap>();
+        auto hit = std::make_shared<game::BasicActionResult>();
+        const game::ActionResult::Records* none = nullptr;
+        hit->Set(12, game::BasicActionResult::Hit, 0, none, false);
+        (*results)[ada] = hit;
+        game::StandardResultApplier applier;
+        applier.Setup(*action, results, nullptr);
+        applier.ArmDisplayTimer();
+        EXPECT_EQ(applier.GetDisplayTimer(), captioned ? 0.0f : game::StandardResultApplier::kDisplaySeconds);
+    }
+}
+
+TEST_F(BattlePresentationRulesTest, AnActionsEffectComesFromItsRecordsWithTheAttackAndItemFallbacks) {
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* rat = foes[0].get();
+    // Ada holds a weapon of effect 77 in her first hand; her second hand is empty.
+    auto weaponItem = master_test::MakeRecord<game::ContentRecord>({{0, 880}, {2, 2}});
+    auto weapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 880}, {35, 77}});
+    game::OwnedCharacter& character = *ada->GetCharacter();
+    character.Equipment()[1] = std::make_shared<game::OwnedItem>(
+        static_cast<const game::ContentRecord*>(weaponItem.get()),
+        static_cast<const game::EquipmentRecord*>(weapon.get()), 1, nullptr);
+    character.Equipment().erase(2);
+    // A potion whose use record names effect 44.
+    auto potionItem = master_test::MakeRecord<game::ContentRecord>({{0, 881}, {2, 1}});
+    auto potion = master_test::MakeRecord<game::ItemRecord>({{0, 881}, {19, 44}});
+    auto potionEntry =
+        std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(potionItem.get()),
+                                          static_cast<const game::ItemRecord*>(potion.get()), 1);
+
+    struct Case {
+        const char* what;
+        game::BattleUnit* actor;
+        const game::MasterRecord* command;
+        std::int32_t ownEffect;
+        bool withItem;
+        bool firstHand;
+        std::int32_t answer;
+        std::int32_t id;
+    };
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 710}, {4, 2}, {25, 33}}));
+    const game::MasterRecord* spell = commands.back().get();
+    const game::MasterRecord* bare = Command(711, 2);
+    const game::MasterRecord* attack = Command(712, 4);
+    const game::MasterRecord* secondAttack = Command(713, 608);
+    const std::vector<Case> cases = {
+        {"the action's own effect", ada, spell, 50, false, true, 50, 50},
+        {"a spell's int 25, no fallback", ada, spell, 0, false, true, 33, 0},
+        {"a command without an effect gives 0", ada, bare, 0, false, true, 0, 0},
+        {"an attack with the weapon in the first hand", ada, attack, 0, false, true, 77, 77},
+        {"an attack with an empty second hand falls back to 11", ada, secondAttack, 0, false, false, 11, 0},
+        {"a foe's attack without an effect record value falls back", rat, attack, 0, false, true, 11, 0},
+        {"an item of kind 1: its use record's int 19", ada, nullptr, 0, true, true, 44, 44},
+        {"neither command nor item", ada, nullptr, 0, false, true, 11, 0},
+    };
+    for (const Case& c : cases) {
+        auto action = Action(c.actor, c.command);
+        action->effectId = c.ownEffect;
+        if (c.withItem)
+            action->usedItems->push_back(potionEntry);
+        std::int32_t id = -1;
+        EXPECT_EQ(BattlePresentationRules::GetActionEffectId(*action, id, c.firstHand), c.answer) << c.what;
+        EXPECT_EQ(id, c.id) << c.what;
+    }
+}
+
+}  // namespace

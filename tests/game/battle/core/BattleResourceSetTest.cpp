@@ -1,0 +1,200 @@
+#include "game/battle/core/BattleResourceSet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+
+namespace {
+
+using game::BattleResourceSet;
+
+// The sample battle with effect records 901 and 902 (table44) and Ada holding a weapon of effect 901 in her
+// first hand and one of effect 903 (no record) in her second.
+class BattleResourceSetTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        TimeSystemTest::SetUp();
+        auto* effects = const_cast<game::RecordDictionary<game::Table44Record>*>(
+            game::RecordLookup::All<game::Table44Record>());
+        ASSERT_NE(effects, nullptr);
+        effects->Put(master_test::MakeRecord<game::Table44Record>({{0, 901}}));
+        effects->Put(master_test::MakeRecord<game::Table44Record>({{0, 902}}));
+        weaponItem = master_test::MakeRecord<game::ContentRecord>({{0, 880}, {2, 2}});
+        firstWeapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 880}, {35, 901}});
+        secondWeapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 881}, {35, 903}});
+        auto& equipment = party[0]->GetCharacter()->Equipment();
+        equipment[1] = Weapon(*firstWeapon);
+        equipment[2] = Weapon(*secondWeapon);
+    }
+    std::shared_ptr<game::OwnedItem> Weapon(const game::MasterRecord& record) {
+        return std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(weaponItem.get()),
+                                                 static_cast<const game::EquipmentRecord*>(&record), 1,
+                                                 nullptr);
+    }
+
+    std::unique_ptr<game::MasterRecord> weaponItem;
+    std::unique_ptr<game::MasterRecord> firstWeapon;
+    std::unique_ptr<game::MasterRecord> secondWeapon;
+};
+
+TEST_F(BattleResourceSetTest, AnActionLoadsTheEffectsItsRecordsNameAndPlaysThemThroughThePlayer) {
+    auto action = Action(party[0].get(), Command(712, 4));
+    BattleResourceSet set;
+    std::vector<std::int32_t> played;
+    set.player = [&played](const game::BattleAction*, const BattleResourceSet::Effect& effect) {
+        played.push_back(effect.id);
+    };
+    set.Prepare(*action);
+    EXPECT_EQ(set.GetMainId(), 901);
+    EXPECT_EQ(set.GetSecondId(), 903);
+    ASSERT_NE(set.GetMainEffect(), nullptr);
+    EXPECT_EQ(set.GetMainEffect()->record->GetId(), 901);
+    EXPECT_EQ(set.GetSecondEffect(), nullptr) << "effect 903 has no record: nothing to load";
+    EXPECT_TRUE(set.AllLoaded()) << "the registry names no object for 901: its load ends at once";
+    EXPECT_EQ(set.GetMainEffect()->Object(), nullptr);
+    set.PlayMainEffect();
+    set.PlaySecondEffect();
+    EXPECT_EQ(played, std::vector<std::int32_t>{901});
+
+    // The extra effect plays at its owner, and not once the owner is gone.
+    eng::GameObject* owner = eng::GameObject::Create("owner");
+    set.StartLoad(owner, 902);
+    EXPECT_TRUE(set.AllLoaded());
+    set.PlayExtraEffect();
+    EXPECT_EQ(played, (std::vector<std::int32_t>{901, 902}));
+    eng::Object::Destroy(owner);
+    Frames(1);
+    set.PlayExtraEffect();
+    EXPECT_EQ(played.size(), 2u);
+
+    BattleResourceSet silent;
+    silent.Prepare(*action);
+    silent.PlayMainEffect();  // without a player nothing shows
+    EXPECT_TRUE(silent.AllLoaded());
+}
+
+TEST_F(BattleResourceSetTest, ThePartyEffectRunsAsOneTaskAndTheBehaviourWaitsForItsTaskAndItsActor) {
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    game::BattleUnit* ada = party[0].get();
+    const std::int32_t adaId = ada->GetCharacter()->GetCharacterId();
+    bridge.PlayEffectOnParty({adaId}, 902);
+    ASSERT_EQ(bridge.GetEffectTasks().size(), 1u);
+    game::EffectPlayTask* task = bridge.FindEffectTask(902);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetAnchor(), ada);
+    EXPECT_EQ(task->GetTargets(), std::vector<game::BattleUnit*>{ada});
+    EXPECT_EQ(bridge.FindEffectTask(901), nullptr);
+    bridge.Update();
+    EXPECT_TRUE(bridge.GetEffectTasks().empty()) << "loaded, played and finished: the task leaves the list";
+
+    // Ada's view with its actor; the behaviour plays the character effect while her body is away.
+    eng::GameObject* object = eng::GameObject::Create("ada");
+    auto* view = object->AddComponent<game::PartyUnitView>();
+    eng::GameObject* body = eng::GameObject::Create("body");
+    body->transform()->SetParent(object->transform());
+    view->body = body->AddComponent<game::BattleSpriteRenderer>();
+    game::UnitMotionController motion(true);
+    auto actor = std::make_shared<game::ActorStateMachineBase>();
+    motion.SetActorStateMachine(actor);
+    view->motion = &motion;
+    ada->SetView(eng::Ref<eng::Object>(object));
+
+    game::IdBehaviourBase behaviour;
+    behaviour.Init(ada, nullptr);
+    actor->SetHoldA(false);
+    actor->SetReferencePosition(body->transform()->position());
+    EXPECT_FALSE(behaviour.PlayPartyCharacterEffect()) << "the body is at its reference position";
+    actor->SetReferencePosition({5.0f, 0.0f, 0.0f});
+    const auto* record = game::RecordLookup::Find<game::Table44Record>(game::IdBehaviourBase::kSceneEffectId);
+    if (record == nullptr) {
+        auto* table = const_cast<game::RecordDictionary<game::Table44Record>*>(
+            game::RecordLookup::All<game::Table44Record>());
+        table->Put(
+            master_test::MakeRecord<game::Table44Record>({{0, game::IdBehaviourBase::kSceneEffectId}}));
+    }
+    EXPECT_TRUE(behaviour.PlayPartyCharacterEffect());
+    EXPECT_TRUE(actor->characterEffectPlayed);
+    ASSERT_NE(bridge.FindEffectTask(game::IdBehaviourBase::kSceneEffectId), nullptr);
+    EXPECT_EQ(bridge.GetEffectTasks().front()->GetAnchor(), ada);
+    EXPECT_FALSE(behaviour.PlayPartyCharacterEffect()) << "its task still runs";
+    bridge.Update();
+    EXPECT_TRUE(behaviour.PlayPartyCharacterEffect()) << "the task has finished";
+
+    game::IdBehaviourBase onFoe;
+    onFoe.Init(foes[0].get(), nullptr);
+    EXPECT_FALSE(onFoe.PlayPartyCharacterEffect()) << "only for a party unit";
+    ada->SetView(eng::Ref<eng::Object>());
+    bridge.Update();
+}
+
+TEST_F(BattleResourceSetTest, TheAlternativeIdleFollowsAPartyMembersFirstSavedValueAndNeverAFoes) {
+    struct Stage {
+        eng::GameObject* object;
+        std::unique_ptr<game::UnitMotionController> motion;
+        std::shared_ptr<game::ActorStateMachineBase> actor;
+    };
+    const auto stage = [](game::BattleUnit& unit, bool isParty) {
+        Stage made{eng::GameObject::Create("unit"), std::make_unique<game::UnitMotionController>(isParty),
+                   std::make_shared<game::ActorStateMachineBase>()};
+        game::BattleUnitView* view =
+            isParty ? static_cast<game::BattleUnitView*>(made.object->AddComponent<game::PartyUnitView>())
+                    : made.object->AddComponent<game::EnemyUnitView>();
+        eng::GameObject* body = eng::GameObject::Create("body");
+        body->transform()->SetParent(made.object->transform());
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        made.motion->SetActorStateMachine(made.actor);
+        view->motion = made.motion.get();
+        unit.SetView(eng::Ref<eng::Object>(made.object));
+        return made;
+    };
+    game::BattleUnit* ada = party[0].get();
+    game::BattleUnit* rat = foes[0].get();
+    Stage adaStage = stage(*ada, true);
+    Stage ratStage = stage(*rat, false);
+    game::IdBehaviourBase onAda;
+    onAda.Init(ada, nullptr);
+    game::IdBehaviourBase onRat;
+    onRat.Init(rat, nullptr);
+
+    ada->GetCharacter()->SetSavedIntA(1);
+    onAda.RefreshMotionRow();
+    onRat.RefreshMotionRow();
+    EXPECT_TRUE(adaStage.actor->alternativeIdle);
+    EXPECT_FALSE(ratStage.actor->alternativeIdle) << "a foe has no saved value";
+    adaStage.motion->PlayIdle();
+    EXPECT_EQ(adaStage.actor->GetCurrentState(), 25);
+    ratStage.motion->PlayIdle();
+    EXPECT_EQ(ratStage.actor->GetCurrentState(), 0);
+
+    ada->GetCharacter()->SetSavedIntA(2);
+    onAda.RefreshMotionRow();
+    EXPECT_FALSE(adaStage.actor->alternativeIdle);
+    adaStage.motion->PlayIdle();
+    EXPECT_EQ(adaStage.actor->GetCurrentState(), 0);
+    ada->SetView(eng::Ref<eng::Object>());
+    rat->SetView(eng::Ref<eng::Object>());
+}
+
+}  // namespace
