@@ -105,7 +105,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quaternion& world) {
-    localRotation_ = parent_ == nullptr ? world : Quaternion::Inverse(parent_->rotation()) * world;
+    SetLocalRotation(parent_ == nullptr ? world : Quaternion::Inverse(parent_->rotation()) * world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -125,6 +125,12 @@ Vector3 Transform::lossyScale() const {
     if (parent_ == nullptr)
         return localScale_;
     return Vector3::Scale(parent_->lossyScale(), localScale_);
+}
+
+void Transform::MarkChanged() {
+    hasChanged_ = true;
+    for (Transform* child : children_)
+        child->MarkChanged();
 }
 
 void Transform::DetachChild(Transform* child) {
@@ -159,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         set_rotation(worldRotation);
         set_position(world);
     }
+    MarkChanged();
     engine.RefreshActivation(go);
 }
 

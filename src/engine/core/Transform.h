@@ -11,7 +11,10 @@ namespace eng {
 
 // Position, rotation, scale and hierarchy of a game object. A child's world position is its local position
 // scaled, rotated and moved by each parent in turn; the lossy scale is the product of the local scales
-// (rotation does not mix its axes).
+// (rotation does not mix its axes). Setting any of its position, rotation or scale, or re-parenting it,
+// raises the changed flag of the transform and of every descendant (their world values moved with it); the
+// engine never lowers it: whoever watches the flag clears it once it has looked. A new transform starts
+// changed.
 class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -33,12 +36,18 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void set_localPosition(const Vector3& v) { SetLocalPosition(v); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void set_localRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void set_localRotation(const Quaternion& q) { SetLocalRotation(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
     Quaternion rotation() const;
     void set_rotation(const Quaternion& world);
     const Vector3& localScale() const { return localScale_; }
-    void set_localScale(const Vector3& v) { localScale_ = v; }
+    void set_localScale(const Vector3& v) {
+        localScale_ = v;
+        MarkChanged();
+    }
     Vector3 position() const;
     void set_position(const Vector3& world);
     Vector3 lossyScale() const;
@@ -46,20 +55,29 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
+    bool hasChanged() const { return hasChanged_; }
+    void set_hasChanged(bool value) { hasChanged_ = value; }
+
     std::string TypeName() const override { return "Transform"; }
 
 protected:
     friend class GameObject;
     friend class Engine;
     Transform() = default;
-    virtual void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    virtual void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        MarkChanged();
+    }
     void DetachChild(Transform* child);
+    // Raises the changed flag here and on every descendant.
+    void MarkChanged();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    bool hasChanged_ = true;
 };
 
 }  // namespace eng

@@ -208,14 +208,11 @@ void BattleUnitView::Update() {
 }
 
 bool BattleUnitView::TakeTransformChange() {
-    const eng::Transform* own = transform();
-    const bool changed = !seenTransform_ || own->localPosition() != seenPosition_ ||
-                         own->localRotation() != seenRotation_ || own->localScale() != seenScale_;
-    seenTransform_ = true;
-    seenPosition_ = own->localPosition();
-    seenRotation_ = own->localRotation();
-    seenScale_ = own->localScale();
-    return changed;
+    eng::Transform* own = transform();
+    if (!own->hasChanged())
+        return false;
+    own->set_hasChanged(false);
+    return true;
 }
 
 eng::Vector3 BattleUnitView::GetActorLocalPosition() const {

@@ -112,18 +112,13 @@ public:
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:
-    // Called by the frame update when the view's local position, rotation or scale changed since the
-    // previous full update (and on the first).
+    // Called by the frame update when the view's transform reports a change (its changed flag, which the
+    // update then clears; a new view's transform starts changed).
     virtual void OnTransformChanged() {}
     virtual void OnBeforeSetup() {}
 
 private:
     bool TakeTransformChange();
-
-    bool seenTransform_ = false;
-    eng::Vector3 seenPosition_;
-    eng::Quaternion seenRotation_;
-    eng::Vector3 seenScale_;
 };
 
 }  // namespace game
