@@ -29,7 +29,10 @@
 #include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
+#include "game/data/hooks/EquipChangeRule.h"
+#include "game/data/hooks/EquipPaneRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
@@ -37,8 +40,10 @@
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
+#include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
+#include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
@@ -239,6 +244,11 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
+    sideHooks_.push_back(std::make_unique<EquipChangeRule>());
+    sideHooks_.push_back(std::make_unique<MemberCardRule>());
+    sideHooks_.push_back(std::make_unique<EquipPaneRule>());
+    sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
+    sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

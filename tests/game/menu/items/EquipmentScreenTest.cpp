@@ -24,7 +24,7 @@
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
@@ -48,7 +48,6 @@ using game::UiColorTable;
 using game::items::EquipmentCandidateList;
 using game::items::EquipmentScreen;
 using game::items::EquipmentScreenResult;
-using game::items::EquipmentScreenSeams;
 using game::items::ParameterCompareRow;
 using popup_test::Child;
 using namespace equipment_test;
@@ -227,7 +226,7 @@ TEST_F(EquipmentScreenTest, TheComparisonShowsUpDownOrEqualAndTheEquippedItemSho
 }
 
 TEST_F(EquipmentScreenTest, SlotRowsFollowTheSlotListAndAMissingEntryHidesTheRow) {
-    EquipmentScreenSeams::Current().slotIds = {1, 0, 3};
+    equipment_rules_test::InstallVariant()->slotIds = {1, 0, 3};
     Open();
     const bool shown[] = {true, false, true, false, false, false};
     for (int i = 0; i < 6; ++i) {
@@ -340,7 +339,9 @@ TEST_F(EquipmentScreenTest, WithCursorMemoryAMemberReopensOnTheSlotChosenBefore)
     EXPECT_EQ(screen->slot(), 1) << "a member never seen starts at slot 1";
 
     game::ConfigManager::Instance().SetCursorMemoryOn(false);
-    EquipmentScreenSeams::Current().changesLocked = [](std::int32_t) { return true; };
+    equipment_rules_test::Install<equipment_rules_test::ChangeRules>()->locked = [](std::int32_t) {
+        return true;
+    };
     screen->SetOpen(false);
     screen->SetOpen(true);
     EXPECT_EQ(screen->slot(), EquipmentScreen::kLockedSlot) << "a locked member starts on the accessories";
@@ -363,7 +364,9 @@ TEST_F(EquipmentScreenTest, ANoticeShowsWhenTheHookNamesThePieceAndEquippingGoes
     }(factory, &loaded));
     ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
 
-    EquipmentScreenSeams::Current().showsNotice = [](std::int32_t id) { return id == SwordB; };
+    equipment_rules_test::Install<equipment_rules_test::ChangeRules>()->notice = [](std::int32_t id) {
+        return id == SwordB;
+    };
     game::ConfigManager::Instance().SetSavedSettingValue(0);
     Open();
     const game::ItemRowRecord swordB = list->entries()[EntryIndex(SwordB)];
