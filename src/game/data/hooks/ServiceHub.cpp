@@ -14,6 +14,7 @@
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
@@ -249,6 +250,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EquipPaneRule>());
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
+    sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
 }
 
 ServiceHub::~ServiceHub() = default;
