@@ -63,6 +63,7 @@
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/ReelRules.h"
@@ -251,6 +252,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
+    sideHooks_.push_back(std::make_unique<RecordTextRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

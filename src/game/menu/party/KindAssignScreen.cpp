@@ -12,6 +12,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/IdPairRecord.h"
@@ -125,11 +126,15 @@ void KindAssignScreen::FillRows() {
         if (i < list.size())
             row->SetData(character_.get(), list[i]);
     }
-    // No rule names a text key for an option's value: the value parts stay hidden.
+    // The option's value text, when the hub's rule names one.
+    const std::string key = ServiceHub::Instance().GetSideHook<RecordTextRule>().GetTextKey(kindHolder.id);
     if (valueCaption)
-        UiExtensions::SetObjectActive(valueCaption->gameObject(), false);
-    if (valueText)
-        UiExtensions::SetObjectActive(valueText->gameObject(), false);
+        UiExtensions::SetObjectActive(valueCaption->gameObject(), !key.empty());
+    if (valueText) {
+        UiExtensions::SetObjectActive(valueText->gameObject(), !key.empty());
+        if (!key.empty())
+            valueText->set_text(FixedText::OfKey(key));
+    }
     ShowOptionCost();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/RecordTextRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/party/EntryPanelFixture.h"
 #include "game/menu/party/KindAssignScreen.h"
@@ -138,6 +140,13 @@ TEST_F(OptionPageBaseTest, AnItemThatIsNoOptionChangesNothing) {
     EXPECT_EQ(Dorn().LinkedRecords().size(), commands) << "no command 7 for a refused option";
 }
 
+// The option 51's value text is the Herb Tonic's name.
+class ValueTexts final : public game::RecordTextRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::string GetTextKey(std::int32_t value) const override { return value == 51 ? "item.herb_tonic" : ""; }
+};
+
 // The option 51 teaches through a source table named by the game constant: Ember (catalogue 27, ability 7)
 // at 3; a row naming a missing catalogue record, a row of another kind, another option's row and a catalogue
 // record that is no ability item are left out.
@@ -193,6 +202,8 @@ TEST_F(OptionEntrySourceTest, TheOptionPageListsTheEntriesTheOptionBringsAndMove
     page->headerButton = page->headerAnchor->AddComponent<eng::Button>();
     page->costCaption = part("CostCaption")->AddComponent<eng::Text>();
     page->costText = part("Cost")->AddComponent<eng::Text>();
+    page->valueCaption = part("ValueCaption")->AddComponent<eng::Text>();
+    page->valueText = part("Value")->AddComponent<eng::Text>();
     page->ruleMark = part("RuleMark");
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* rowObject = part("Row");
@@ -225,6 +236,12 @@ TEST_F(OptionEntrySourceTest, TheOptionPageListsTheEntriesTheOptionBringsAndMove
     EXPECT_EQ(page->header->text(), "Ember Stone");
     EXPECT_FALSE(page->ruleMark->activeSelf()) << "no rule provider";
     EXPECT_FALSE(page->costText->gameObject()->activeSelf()) << "the option brings no extra entry";
+    EXPECT_FALSE(page->valueText->gameObject()->activeSelf()) << "no rule names the option's value text";
+    auto texts = std::make_shared<ValueTexts>();
+    game::ServiceHub::Instance().InstallProvider(texts);
+    page->SetState(1);
+    EXPECT_TRUE(page->valueText->gameObject()->activeSelf());
+    EXPECT_FALSE(page->valueText->text().empty());
 
     page->rows[0]->button->onClick.Invoke();
     EXPECT_EQ(page->cursorIndex(), 0);
