@@ -6,7 +6,9 @@
 
 #include "game/data/hooks/EquipChangeRule.h"
 #include "game/data/hooks/EquipPaneRule.h"
+#include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -57,6 +59,8 @@ TEST_F(EquipmentRuleHooksTest, WithoutAProviderTheHooksAnswerTheGamesOwnRules) {
     EXPECT_FALSE(pane.FlagB(2));
     EXPECT_EQ(pane.FlagC(3), 0);
     EXPECT_TRUE(level.ShowsLevel(5));
+    EXPECT_FALSE(hub.GetSideHook<game::CharacterRecordRule>().IsUsable(nullptr, 51));
+    EXPECT_EQ(hub.GetSideHook<game::RecordTextRule>().GetTextKey(51), "");
 
     const game::EquipmentVariantRuleProvider& rules = hub.GetSideHook<game::EquipmentVariantRule>().Rules();
     EXPECT_EQ(rules.GetEquipmentSlotIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));

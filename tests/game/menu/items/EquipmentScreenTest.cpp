@@ -26,6 +26,7 @@
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/items/ItemListRow.h"
+#include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
 #include "game/menu/items/RowListView.h"
@@ -61,18 +62,6 @@ protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
 
-void BuildItemRow(eng::GameObject* root) {
-    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({90.0f, 30.0f});
-    auto* view = root->AddComponent<game::items::ItemListRowView>();
-    eng::GameObject* labelObject = Child(root, "Label");
-    view->label = labelObject->AddComponent<game::IconLabelView>();
-    view->label->label = Child(labelObject, "Text")->AddComponent<eng::Text>();
-    view->button = root->AddComponent<eng::Button>();
-    view->countText = Child(root, "Count")->AddComponent<eng::Text>();
-    view->marker = Child(root, "Marker");
-    root->AddComponent<game::items::ItemListRow>()->view = view;
-}
-
 // The equipment screen built from code over the party data of the equipment tests: Ada in formation slot
 // 0, an empty slot 1, Brann in slot 2, every test item owned twice, Ada holding sword A.
 class EquipmentScreenTest : public EquipmentDataTest {
@@ -92,7 +81,8 @@ protected:
             store().Formation().push_back(entry);
         }
         game::CharacterEquipment::EquipById(1, 1, Owned(SwordA), false, true);
-        game::items::MenuPartMaker::Instance().Register(EquipmentCandidateList::kRowKey, BuildItemRow);
+        game::items::MenuPartMaker::Instance().Register(EquipmentCandidateList::kRowKey,
+                                                        game::items::MenuFramePrefabs::BuildItemListRow);
 
         eng::GameObject* root = eng::GameObject::CreateUI("Equipment");
         screen = root->AddComponent<Recording<EquipmentScreen>>();
