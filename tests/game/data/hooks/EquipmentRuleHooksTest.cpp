@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
 #include "game/data/hooks/EquipPaneRule.h"
-#include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
-#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/MemberCardRule.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "support/EngineTest.h"
 
