@@ -295,7 +295,7 @@ TEST_F(EquipmentScreenTest, PickerModesHideArrowsAndDotsAndCancelHandsTheMemberB
         bool arrows;
         bool member;
     };
-    const Case cases[] = {{3, true, false}, {11, false, true}, {12, false, true}};
+    const Case cases[] = {{0, true, false}, {3, true, false}, {11, false, true}, {12, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         results.clear();
