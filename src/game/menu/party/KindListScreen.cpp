@@ -25,6 +25,7 @@
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
@@ -48,6 +49,10 @@ void KindListScreen::Setup() {
     if (KindListView* parts = view.get()) {
         parts->Setup();
         CreateCursor(parts->cursorParent.get());
+        if (UiComponentRef* watcher = parts->cursorWatcher.get(); watcher != nullptr && cursor) {
+            watcher->Bind(cursor->gameObject());
+            watcher->visibilityAction = [this](bool shown) { SetCursorActive(shown); };
+        }
     }
 }
 

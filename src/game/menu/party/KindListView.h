@@ -14,10 +14,11 @@ class Text;
 namespace game {
 
 class RecyclingListView;
+class UiComponentRef;
 
 // The member option list's parts: the scrolled grid of cells, the cursor's parent, the description, the two
 // scroll arrows, the cost caption and text, the mark shown while the cursor's option has no description, and
-// the description panel. Every part may be missing. Main thread only.
+// the description panel, and the cursor's watcher. Every part may be missing. Main thread only.
 class KindListView : public eng::MonoBehaviour {
 public:
     // Prefab settings.
@@ -30,6 +31,8 @@ public:
     eng::Ref<eng::Text> costText;
     eng::Ref<eng::GameObject> noDescriptionMark;
     eng::Ref<eng::GameObject> descriptionPanel;
+    // The switch that shows and hides the list's cursor with itself.
+    eng::Ref<UiComponentRef> cursorWatcher;
 
     // The empty look: the description in the normal colour, both arrows hidden, the cost caption hidden with
     // its text (place 455) in the caption colour, the cost text hidden and empty.

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/hooks/CharacterRecordRuleProvider.h"
@@ -24,6 +25,7 @@
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace {
 
@@ -109,6 +111,8 @@ protected:
         eng::GameObject* cursorObject = Part(root, "Cursor");
         list->cursor = cursorObject->AddComponent<game::MenuCursor>();
         list->cursor->constraint = cursorObject->AddComponent<eng::PositionConstraint>();
+        list->cursor->graphic = Part(cursorObject, "Graphic")->AddComponent<eng::Image>();
+        view->cursorWatcher = Part(root, "CursorWatcher")->AddComponent<game::UiComponentRef>();
         list->Setup();
         list->decideAction = [this] { ++decided; };
 
@@ -162,6 +166,14 @@ TEST_F(KindListScreenTest, CellsNameOnlyPresentOptionsAndMarkUsableAndHeldOnes) 
     EXPECT_FALSE(Shown(list->view->costText->gameObject()));
     EXPECT_TRUE(Shown(list->view->noDescriptionMark.get()))
         << "an option the party lacks shows no description";
+}
+
+TEST_F(KindListScreenTest, HidingTheCursorsWatcherHidesTheCursor) {
+    ASSERT_TRUE(list->cursor->IsGraphicShown());
+    list->view->cursorWatcher->gameObject()->SetActive(false);
+    EXPECT_FALSE(list->cursor->IsGraphicShown());
+    list->view->cursorWatcher->gameObject()->SetActive(true);
+    EXPECT_TRUE(list->cursor->IsGraphicShown());
 }
 
 TEST_F(KindListScreenTest, AClickOnTheCursorsCellDecidesAndOnAnotherMovesTheCursor) {
