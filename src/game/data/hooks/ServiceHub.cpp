@@ -14,6 +14,7 @@
 #include "game/data/hooks/CharacterBuildHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
+#include "game/data/hooks/CharacterRecordRule.h"
 #include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/CommandChangeHook.h"
 #include "game/data/hooks/CommandListHook.h"
@@ -29,7 +30,10 @@
 #include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
+#include "game/data/hooks/EquipChangeRule.h"
+#include "game/data/hooks/EquipPaneRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ExtraEntryRule.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
@@ -37,8 +41,10 @@
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
+#include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
+#include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
 #include "game/data/hooks/MenuEntryHook.h"
@@ -57,6 +63,7 @@
 #include "game/data/hooks/ProgressListHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/RecordListHook.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/RecordValueHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/ReelRules.h"
@@ -239,6 +246,13 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
+    sideHooks_.push_back(std::make_unique<EquipChangeRule>());
+    sideHooks_.push_back(std::make_unique<MemberCardRule>());
+    sideHooks_.push_back(std::make_unique<EquipPaneRule>());
+    sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
+    sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
+    sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
+    sideHooks_.push_back(std::make_unique<RecordTextRule>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -5,6 +5,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -29,6 +31,10 @@ bool IsBlank(const std::string& text) {
 constexpr int kRestrictionColumn = 15;
 
 }  // namespace
+
+bool EquipDetailPanel::HasParameterPage() {
+    return ServiceHub::Instance().GetSideHook<EquipmentVariantRule>().Rules().HasEquipmentParameterPage();
+}
 
 void EquipDetailPanel::Init() {
     if (header)
@@ -145,14 +151,14 @@ void EquipDetailPanel::BuildPages() {
                     page->Fill(data);
                     pages_.emplace_back(page);
                 }
-        if (parameterPage && pages_.empty())
+        if (HasParameterPage() && pages_.empty())
             if (MemberCardPage* page = CreatePage()) {
                 page->Fill({});
                 pages_.emplace_back(page);
             }
         pageCount_ = static_cast<std::int32_t>(pages_.size());
     }
-    if (parameterPage)
+    if (HasParameterPage())
         pageCount_ += 1;
     if (header) {
         header->SetEmptyCaptionVisible(pageCount_ == 0);
@@ -163,7 +169,7 @@ void EquipDetailPanel::BuildPages() {
 }
 
 void EquipDetailPanel::ShowPage(std::int32_t index) {
-    const auto shown = static_cast<std::int32_t>(pages_.size()) + (parameterPage ? 1 : 0);
+    const auto shown = static_cast<std::int32_t>(pages_.size()) + (HasParameterPage() ? 1 : 0);
     if (index < 0 || index >= shown)
         return;
     for (const eng::Ref<MemberCardPage>& page : pages_)
@@ -171,7 +177,7 @@ void EquipDetailPanel::ShowPage(std::int32_t index) {
             UiExtensions::SetObjectActive(page->gameObject(), false);
     if (parameterPane)
         UiExtensions::SetObjectActive(parameterPane->gameObject(), false);
-    if (!parameterPage) {
+    if (!HasParameterPage()) {
         if (pages_[static_cast<std::size_t>(index)])
             UiExtensions::SetObjectActive(pages_[static_cast<std::size_t>(index)]->gameObject(), true);
     } else if (index == 0) {

@@ -16,6 +16,10 @@ class Button;
 class GameObject;
 }  // namespace eng
 
+namespace game {
+class CharacterRecord;
+}
+
 namespace game::items {
 
 class EquipParameterPane;
@@ -38,8 +42,8 @@ public:
     eng::Ref<eng::Button> nextButton;
     eng::Ref<eng::Button> toggleButton;
     eng::Ref<eng::GameObject> toggleArrow;
-    // The variant rule that gives the detail a parameter page (page 0).
-    bool parameterPage = false;
+    // The panel's candidate test over a character record (every record passes when unset).
+    std::function<bool(const CharacterRecord&)> candidateTest;
     // The member cards of the entry's pages, in place of BuildCardPages when set.
     std::function<std::optional<MemberCardPages>(const ItemRowRecord&)> cardSource;
 
@@ -55,10 +59,14 @@ public:
     void SetHeaderText(const ItemRowRecord& entry, bool wantSecond);
     void UpdateToggleArrow(bool wantSecond);
     void SetToggleInteractable(bool on);
-    // The card pages of the shown entry (the member-card rules of MemberCardSeams): a card per character
-    // record the user data holds that passes the candidate test, in the character order, for the ids the
-    // rule shows; none when the owned piece has no permission record.
+    // The card pages of the shown entry: a card per character record the user data holds that passes the
+    // candidate test, in the hub's character order (`CharacterRulesHook::OrderIds`), for the ids the hub's
+    // member-card rule (`MemberCardRule`) shows, its face from the run's face list; none when the owned piece
+    // has no permission record.
     std::optional<MemberCardPages> BuildCardPages() const;
+
+    // The variant rule that gives the detail a parameter page (page 0).
+    static bool HasParameterPage();
 
     std::int32_t pageCount() const { return pageCount_; }
     std::int32_t pageIndex() const { return pageIndex_; }

@@ -3,6 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/MemberCardRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AssetPathRecord.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -11,10 +15,10 @@
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/items/EquipDetailPanel.h"
-#include "game/menu/items/MemberCardSeams.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/messages/MessageTable.h"
 
 namespace game::items {
@@ -47,8 +51,12 @@ std::string SpriteGroupOf(std::int32_t group, std::int32_t characterId) {
     return found != nullptr ? found->GetString0() : std::string();
 }
 
-std::string FaceNameOf(const MemberCardSeams& rules, std::int32_t characterId) {
-    for (const MemberCardSeams::Face& face : rules.faces)
+// The first sprite name of the run's face list entry for the character record; empty without one.
+std::string FaceNameOf(std::int32_t characterId) {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr)
+        return {};
+    for (const RunContext::CharacterFace& face : context->characterFaces)
         if (face.characterId == characterId)
             return face.spriteNames.empty() ? std::string() : face.spriteNames.front();
     return {};
@@ -75,45 +83,47 @@ std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
     if (permissions == nullptr)
         return std::nullopt;
 
-    const MemberCardSeams& rules = MemberCardSeams::Current();
-    const std::size_t perPage = rules.cardsPerPage > 0 ? static_cast<std::size_t>(rules.cardsPerPage) : 1;
+    const ServiceHub& hub = ServiceHub::Instance();
+    const MemberCardRule& rules = hub.GetSideHook<MemberCardRule>();
+    const auto perPage = static_cast<std::size_t>(rules.CardsPerPage());
 
     std::vector<const CharacterRecord*> candidates;
     for (const UserDataManager::CharacterPtr& character : user.GetCharacters(true)) {
         const CharacterRecord* record = character ? character->GetCharacterRecord() : nullptr;
         if (record == nullptr || std::find(candidates.begin(), candidates.end(), record) != candidates.end())
             continue;
-        if (!rules.isCandidate || rules.isCandidate(record->GetId()))
+        if (!candidateTest || candidateTest(*record))
             candidates.push_back(record);
     }
-    const auto position = [&rules](const CharacterRecord* record) {
-        const auto found =
-            std::find(rules.characterOrder.begin(), rules.characterOrder.end(), record->GetId());
-        return found == rules.characterOrder.end() ? std::ptrdiff_t{-1}
-                                                   : std::distance(rules.characterOrder.begin(), found);
+    const CharacterRulesHook* orderHook = hub.Hook<CharacterRulesHook>();
+    const std::vector<std::int32_t> order =
+        orderHook != nullptr ? orderHook->OrderIds() : std::vector<std::int32_t>{};
+    const auto position = [&order](const CharacterRecord* record) {
+        const auto found = std::find(order.begin(), order.end(), record->GetId());
+        return found == order.end() ? std::ptrdiff_t{-1} : std::distance(order.begin(), found);
     };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&position](const CharacterRecord* a, const CharacterRecord* b) {
                          return position(a) < position(b);
                      });
-    std::erase_if(candidates, [&rules](const CharacterRecord* record) {
-        return rules.showsCharacter && !rules.showsCharacter(record->GetId());
-    });
+    std::erase_if(candidates,
+                  [&rules](const CharacterRecord* record) { return !rules.ShowsCharacter(record->GetId()); });
 
     const std::vector<UserDataManager::CharacterPtr> active = user.GetCharacters(false);
     const std::int32_t group = !active.empty() && active.front() ? active.front()->GetIntB() : 0;
     std::vector<UserDataManager::CharacterPtr> joined;
     for (const UserDataManager::CharacterPtr& character : active)
-        if (character && (!rules.joinsCharacter || rules.joinsCharacter(character->GetIntB())))
+        if (character && rules.JoinsCharacter(character->GetIntB()))
             joined.push_back(character);
 
+    const bool namesFromRecords = hub.GetSideHook<EquipmentVariantRule>().Rules().NamesCardsFromRecords();
     std::vector<MemberCardData> cards;
     for (const CharacterRecord* record : candidates) {
         MemberCardData card;
         const std::int32_t id = record->GetId();
         card.spriteGroup = SpriteGroupOf(group, id);
-        card.spriteName = FaceNameOf(rules, id);
-        if (rules.namesFromRecords) {
+        card.spriteName = FaceNameOf(id);
+        if (namesFromRecords) {
             card.name = RecordNameOf(*record);
         } else {
             for (const UserDataManager::CharacterPtr& character : joined)

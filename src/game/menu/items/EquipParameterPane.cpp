@@ -10,6 +10,8 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/EquipPaneRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -266,14 +268,14 @@ void EquipParameterPane::Fill(const OwnedItem& item) {
     FillIconRows(item);
     FillProviderRows(item);
     const std::int32_t id = item.GetId();
-    const EquipPaneRules& rules = EquipPaneRules::Current();
+    const EquipPaneRule& rules = ServiceHub::Instance().GetSideHook<EquipPaneRule>();
     if (EquipFlagRow* row = FindFlagRow(kFlagRowB))
-        row->SetEnabledLook(rules.flagB ? rules.flagB(id) : false);
+        row->SetEnabledLook(rules.FlagB(id));
     if (EquipFlagRow* row = FindFlagRow(kFlagRowA))
-        row->SetEnabledLook(rules.flagA ? rules.flagA(id) : false);
+        row->SetEnabledLook(rules.FlagA(id));
     if (EquipFlagRow* row = FindFlagRow(kFlagRowC)) {
         ShowRow(row, true);
-        row->SetEnabledLook(item.GetKindTwoDetail() != nullptr && rules.flagC && rules.flagC(id) != 0);
+        row->SetEnabledLook(item.GetKindTwoDetail() != nullptr && rules.FlagC(id) != 0);
     }
 }
 
@@ -301,15 +303,15 @@ void EquipParameterPane::FillIconRows(const OwnedItem& item) {
 
 void EquipParameterPane::FillProviderRows(const OwnedItem& item) {
     const std::int32_t id = item.GetId();
-    const EquipPaneRules& rules = EquipPaneRules::Current();
-    const std::int32_t record = rules.linkedRecord ? rules.linkedRecord(id) : 0;
+    const EquipPaneRule& rules = ServiceHub::Instance().GetSideHook<EquipPaneRule>();
+    const std::int32_t record = rules.LinkedRecord(id);
     if (record == 0) {
         for (const auto& row : rows->providerRows)
             ShowRow(row.get(), false);
         return;
     }
     const std::string name = TextMarkup::StripTags(GameRules::GetNameText(record));
-    const std::string value = std::to_string(rules.linkedValue ? rules.linkedValue(id, 0) : 0);
+    const std::string value = std::to_string(rules.LinkedValue(id, 0));
     for (const auto& row : rows->providerRows)
         if (row) {
             ShowRow(row.get(), true);

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/core/Seam.h"
 
 namespace eng {
 class Animator;
@@ -110,19 +108,6 @@ public:
     void ResetAll();
 
     std::string TypeName() const override { return "EquipParameterRows"; }
-};
-
-// The rules the pane asks of the running variant, by the piece's catalogue id: the record whose name the
-// provider rows show (0: none) and its value, and the three properties. The variant's rules fill them;
-// until then they answer as a game without them, 0 or false. Main thread only.
-struct EquipPaneRules : Seam<EquipPaneRules> {
-    std::function<std::int32_t(std::int32_t)> linkedRecord = [](std::int32_t) { return 0; };
-    std::function<std::int32_t(std::int32_t, std::int32_t)> linkedValue = [](std::int32_t, std::int32_t) {
-        return 0;
-    };
-    std::function<bool(std::int32_t)> flagA = [](std::int32_t) { return false; };
-    std::function<bool(std::int32_t)> flagB = [](std::int32_t) { return false; };
-    std::function<std::int32_t(std::int32_t)> flagC = [](std::int32_t) { return 0; };
 };
 
 // The parameter page of the equipment detail: the piece's parameter values, its element icons, the rows of

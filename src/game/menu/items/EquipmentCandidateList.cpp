@@ -9,7 +9,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/controllers/MenuController.h"
 #include "game/menu/items/EquipmentMembers.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRules.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/state/owned/GameRules.h"
@@ -62,9 +62,9 @@ std::int32_t EquipmentCandidateList::EquippedId(const OwnedCharacter& character)
 }
 
 bool EquipmentCandidateList::Locked(const OwnedCharacter& character) const {
-    const EquipmentScreenSeams& rules = EquipmentScreenSeams::Current();
     const std::int32_t key = character.GetIntB();
-    return !rules.ChangeAllowed(key) || (rules.ChangesLocked(key) && !IsAccessorySlot(slot_));
+    return !EquipmentRules::ChangeAllowed(key) ||
+           (EquipmentRules::ChangesLocked(key) && !IsAccessorySlot(slot_));
 }
 
 std::vector<ItemRowRecord> EquipmentCandidateList::BuildEntries(std::int32_t slot) {
@@ -197,7 +197,7 @@ void EquipmentCandidateList::Refresh(std::int32_t memberIndex, bool resetScroll,
     if (character != nullptr) {
         UiExtensions::SetTextSafe(slotCaption.get(), FixedText::OfKey(GameRules::GetValueForType(slot)));
         const std::int32_t classKind = character->GetClassKind();
-        const bool note = EquipmentScreenSeams::Current().classNoteRule && (slot == 1 || slot == 2) &&
+        const bool note = EquipmentRules::ClassNote() && (slot == 1 || slot == 2) &&
                           (classKind == slot || classKind == kClassKindBoth);
         UiExtensions::SetComponentActive(classNote.get(), note);
         if (note)

@@ -12,7 +12,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/menu/items/EquipmentMembers.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRules.h"
 #include "game/menu/items/RowListView.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -141,7 +141,7 @@ void EquipmentMemberPage::Init() {
 }
 
 void EquipmentMemberPage::BuildSlotRows() {
-    const std::vector<std::int32_t>& slots = EquipmentScreenSeams::Current().slotIds;
+    const std::vector<std::int32_t> slots = EquipmentRules::SlotIds();
     for (std::size_t i = 0; i < slotRows.size(); ++i) {
         EquipmentSlotRow* row = slotRows[i].get();
         if (row == nullptr)
@@ -225,7 +225,7 @@ void EquipmentMemberPage::Refresh(std::int32_t memberIndex, std::int32_t slot) {
         const auto at = std::find(indices.begin(), indices.end(), memberIndex_);
         pageDots->HighlightRow(at == indices.end() ? 0 : static_cast<std::int32_t>(at - indices.begin()));
     }
-    if (header && EquipmentScreenSeams::Current().memberOrderRule)
+    if (header && EquipmentRules::MemberOrderRule())
         header->SetTextColor(UserDataManager::Instance().IsInFormation(character->GetId())
                                  ? UiColorTable::kNormalText
                                  : UiColorTable::kOutsideFormation);

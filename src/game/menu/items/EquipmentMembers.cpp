@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -16,7 +16,7 @@ std::shared_ptr<OwnedCharacter> At(std::int32_t index, bool memberOrder) {
 }  // namespace
 
 std::shared_ptr<OwnedCharacter> EquipmentMembers::Find(std::int32_t& index) {
-    const bool memberOrder = EquipmentScreenSeams::Current().UsesMemberOrder();
+    const bool memberOrder = EquipmentRules::UsesMemberOrder();
     if (auto character = At(index, memberOrder))
         return character;
     index = Next(index);
@@ -25,13 +25,12 @@ std::shared_ptr<OwnedCharacter> EquipmentMembers::Find(std::int32_t& index) {
 
 std::int32_t EquipmentMembers::Next(std::int32_t index) {
     const UserDataManager& user = UserDataManager::Instance();
-    return EquipmentScreenSeams::Current().UsesMemberOrder() ? user.NextMemberIndex(index)
-                                                             : user.NextOccupiedSlot(index);
+    return EquipmentRules::UsesMemberOrder() ? user.NextMemberIndex(index) : user.NextOccupiedSlot(index);
 }
 
 std::int32_t EquipmentMembers::Previous(std::int32_t index) {
     const UserDataManager& user = UserDataManager::Instance();
-    if (EquipmentScreenSeams::Current().UsesMemberOrder())
+    if (EquipmentRules::UsesMemberOrder())
         return user.PreviousMemberIndex(index);
     // From below the first occupied slot the step wraps to the last one too, never onto an empty slot.
     const std::vector<std::int32_t> slots = user.GetOccupiedSlots();
@@ -42,8 +41,7 @@ std::int32_t EquipmentMembers::Previous(std::int32_t index) {
 
 std::vector<std::int32_t> EquipmentMembers::Indices() {
     const UserDataManager& user = UserDataManager::Instance();
-    return EquipmentScreenSeams::Current().UsesMemberOrder() ? user.GetMemberPositions()
-                                                             : user.GetOccupiedSlots();
+    return EquipmentRules::UsesMemberOrder() ? user.GetMemberPositions() : user.GetOccupiedSlots();
 }
 
 }  // namespace game::items

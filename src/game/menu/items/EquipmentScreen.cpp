@@ -7,7 +7,7 @@
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentMembers.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRules.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -162,8 +162,7 @@ void EquipmentScreen::ApplyCommandRules() {
         return;
     const std::shared_ptr<OwnedCharacter> character = GetCharacter(memberIndex_);
     const std::int32_t key = character != nullptr ? character->GetIntB() : 0;
-    const EquipmentScreenSeams& rules = EquipmentScreenSeams::Current();
-    const bool enabled = rules.ChangeAllowed(key) && !rules.ChangesLocked(key);
+    const bool enabled = EquipmentRules::ChangeAllowed(key) && !EquipmentRules::ChangesLocked(key);
     memberPage->SetAutoEquipEnabled(enabled);
     memberPage->SetUnequipAllEnabled(enabled);
 }
@@ -175,8 +174,7 @@ void EquipmentScreen::ComputeSlot(std::int32_t memberIndex) {
         slot_ = found != slotMemory_.end() ? found->second : 1;
         return;
     }
-    const bool locked =
-        character != nullptr && EquipmentScreenSeams::Current().ChangesLocked(character->GetIntB());
+    const bool locked = character != nullptr && EquipmentRules::ChangesLocked(character->GetIntB());
     slot_ = locked ? kLockedSlot : 1;
 }
 
@@ -222,7 +220,7 @@ void EquipmentScreen::OnUnequipAll() {
 void EquipmentScreen::OnAutoEquip() {
     PlaySe(kCommandSe);
     if (const std::shared_ptr<OwnedCharacter> character = GetCharacter(memberIndex_)) {
-        if (EquipmentScreenSeams::Current().firstAutoEquipRule)
+        if (EquipmentRules::FirstAutoEquip())
             EquipmentOptimiser::OptimizeEquipmentById(character->GetId());
         else
             EquipmentOptimiser::OptimizeEquipmentAlt(character->GetId());
@@ -233,13 +231,12 @@ void EquipmentScreen::OnAutoEquip() {
 void EquipmentScreen::OnCandidateDecided(const ItemRowRecord* entry, bool confirmed) {
     if (confirmed && entry != nullptr) {
         const std::shared_ptr<OwnedCharacter> character = GetCharacter(memberIndex_);
-        const EquipmentScreenSeams& rules = EquipmentScreenSeams::Current();
-        if (character != nullptr && !rules.ChangesLocked(character->GetIntB())) {
+        if (character != nullptr && !EquipmentRules::ChangesLocked(character->GetIntB())) {
             const auto found = character->Equipment().find(slot_);
             const std::int32_t oldId = found != character->Equipment().end() && found->second != nullptr
                                            ? found->second->GetId()
                                            : 0;
-            if (rules.ShowsNotice(oldId) || rules.ShowsNotice(entry->masterId))
+            if (EquipmentRules::ShowsNotice(oldId) || EquipmentRules::ShowsNotice(entry->masterId))
                 ShowNotice();
         }
         // Equipping happens whether or not the notice shows.
@@ -297,7 +294,7 @@ void EquipmentScreen::Close() {
 
 bool EquipmentScreen::Cancel() {
     if (mode_ == kFirstPicker || mode_ == kSecondPicker) {
-        if (EquipmentScreenSeams::Current().returnThroughFrameRule && frame_ != nullptr) {
+        if (EquipmentRules::ReturnThroughFrame() && frame_ != nullptr) {
             frame_->RestoreCommandRules();
             frame_->ReturnToPage(mode_);
         } else if (back_) {

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -219,7 +221,8 @@ bool ItemMenuController::Back() {
 
 void ItemMenuController::OnItemDecided(const ItemRowRecord& item) {
     if (item.kind == 2 || item.kind == 3) {
-        if (!equipmentDetailRule) {
+        // The variant rule that lets a decided piece of equipment open its detail (else sound 4).
+        if (!ServiceHub::Instance().GetSideHook<EquipmentVariantRule>().Rules().AllowsEquipmentDetail()) {
             PlaySe(kRefusedSe);
             return;
         }

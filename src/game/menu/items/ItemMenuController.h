@@ -51,8 +51,6 @@ public:
     eng::Ref<ItemListPanel> keyItemList;
     eng::Ref<ItemTargetPanel> targetPanel;
     eng::Ref<EquipDetailPanel> equipDetail;
-    // The variant rule that lets a decided piece of equipment open its detail (else sound 4).
-    bool equipmentDetailRule = true;
     eng::Ref<eng::CanvasGroup> canvasGroup;
 
     void Setup(std::function<void(bool)> onVisibility);

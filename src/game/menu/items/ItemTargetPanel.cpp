@@ -102,10 +102,8 @@ void ItemTargetPanel::Initialize() {
 }
 
 std::shared_ptr<OwnedItem> ItemTargetPanel::FindItem() const {
-    if (!item_)
-        return nullptr;
     for (const auto& owned : UserDataManager::Instance().GetItemsA())
-        if (owned != nullptr && owned->GetId() == item_->masterId)
+        if (owned != nullptr && IsPanelItem(*owned))
             return owned;
     return nullptr;
 }
@@ -175,12 +173,7 @@ void ItemTargetPanel::EnterIdle() {
 }
 
 void ItemTargetPanel::EnterSingle() {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i] && rows_[i]->character() != nullptr) {
-            start = i;
-            break;
-        }
+    const std::size_t start = FirstCharacterRowIndex();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (!rows_[i])
             continue;
@@ -313,14 +306,44 @@ void ItemTargetPanel::NotifyOverlay(std::int32_t value, std::int32_t extra) {
 
 eng::Routine ItemTargetPanel::RowFeedback(PartyMemberRow* row, std::uint32_t colour,
                                           std::function<void()> done) {
-    // The row's full feedback (its condition animation with the change effect) belongs to a later step; for
-    // now the row shows its member afresh and the use is counted as ended at once.
-    (void)colour;
-    if (row != nullptr && row->character() != nullptr)
-        row->Refresh(FindById(UserDataManager::Instance().GetCharacters(false), row->character()->GetId()));
+    eng::Ref<PartyMemberRow> held(row);
+    // The row's member as the use left it.
+    const auto memberAfter = [&held]() -> std::shared_ptr<OwnedCharacter> {
+        for (const std::shared_ptr<OwnedCharacter>& character :
+             UserDataManager::Instance().GetCharacters(false))
+            if (IsSameCharacterAsRow(held.get(), character.get()))
+                return character;
+        return nullptr;
+    };
+    if (held) {
+        if (const std::shared_ptr<OwnedCharacter> after = memberAfter()) {
+            held->ShowConditions(*after);
+            held->Refresh(after);
+        }
+        held->PlayConditionAnimationA();
+        co_yield PartyMemberRow::PlayChangeEffect(held.get(), colour);
+    }
+    if (held)
+        if (const std::shared_ptr<OwnedCharacter> after = memberAfter())
+            held->Refresh(after);
     if (done)
         done();
-    co_return;
+}
+
+bool ItemTargetPanel::IsSameCharacterAsRow(const PartyMemberRow* row, const OwnedCharacter* character) {
+    return row != nullptr && character != nullptr && row->character() != nullptr &&
+           row->character()->GetId() == character->GetId();
+}
+
+bool ItemTargetPanel::IsPanelItem(const OwnedItem& item) const {
+    return item_.has_value() && item.GetId() == item_->masterId;
+}
+
+std::size_t ItemTargetPanel::FirstCharacterRowIndex() const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i] && rows_[i]->character() != nullptr)
+            return i;
+    return 0;
 }
 
 void ItemTargetPanel::OnFeedbackDone() {

@@ -90,6 +90,13 @@ public:
     // the first target's character id, and the panel back to idle at once; on failure sound 4.
     void OnUseWithActionDone(bool done, std::int32_t value, std::int32_t characterId);
 
+    // The row holds a character with the character's id (an empty row or no character never matches).
+    static bool IsSameCharacterAsRow(const PartyMemberRow* row, const OwnedCharacter* character);
+    // The owned item is the panel's item (by catalogue id).
+    bool IsPanelItem(const OwnedItem& item) const;
+    // The index of the first row that holds a character; 0 when none does.
+    std::size_t FirstCharacterRowIndex() const;
+
     // The effect set of an owned item's item record; null when it has none.
     static const EffectSetRecord* EffectSetOf(const OwnedItem* item);
 
@@ -101,7 +108,9 @@ public:
 
 protected:
     virtual void PlaySe(std::int32_t id);
-    // One row's feedback after a use: the row shows its member afresh and plays its change effect.
+    // One row's feedback after a use: the row shows its member's conditions and values as the use left them,
+    // starts its condition animation and plays its change effect in the colour; once that has ended it shows
+    // the member again and calls `done`.
     virtual eng::Routine RowFeedback(PartyMemberRow* row, std::uint32_t colour, std::function<void()> done);
     // Hands a value to the menu overlay (nothing when there is none).
     virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);

@@ -11,9 +11,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menu/items/EntryListController.h"
+#include "game/menu/items/EquipmentCandidateList.h"
+#include "game/menu/items/EquipmentItemDetail.h"
+#include "game/menu/items/EquipmentMemberPage.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
@@ -21,19 +29,28 @@
 #include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuGenericPage.h"
 #include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/items/ParameterComparison.h"
 #include "game/menu/items/PointerEvents.h"
+#include "game/menu/items/RecordPickList.h"
+#include "game/menu/items/RowListView.h"
 #include "game/menu/items/SaveScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/items/SaveSlotRow.h"
 #include "game/menu/items/SaveSlotRowView.h"
 #include "game/menu/lists/MemberPanelParts.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game::items {
 
 namespace {
+
+// The member page's slot rows (the variant's slot list says which are used).
+constexpr std::size_t kEquipmentSlotRows = 6;
 
 eng::GameObject* Part(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* part = eng::GameObject::CreateUI(name);
@@ -55,9 +72,40 @@ MenuCursor* BuildCursor(eng::GameObject* parent) {
     return cursor;
 }
 
+// The parameter kinds the comparison rows show: the six base parameters.
+constexpr std::array<std::int32_t, 6> kComparedParameters{4, 5, 6, 7, 8, 9};
+
+eng::RectTransform* RectOf(eng::GameObject* object) {
+    return dynamic_cast<eng::RectTransform*>(object->transform());
+}
+
+// A scrolled list of one column whose rows the owner makes from part key ItemListRow: a 300 x 400 viewport,
+// rows 40 apart.
+RecyclingListView* BuildRowView(eng::GameObject* parent) {
+    eng::GameObject* root = Part(parent, "List");
+    RectOf(root)->set_sizeDelta({334.0f, 400.0f});
+    auto* scroll = root->AddComponent<eng::ScrollRect>();
+    eng::GameObject* viewport = Part(root, "Viewport");
+    RectOf(viewport)->set_sizeDelta({300.0f, 400.0f});
+    eng::GameObject* content = Part(viewport, "Content");
+    RectOf(content)->set_sizeDelta({1.0f, 0.0f});
+    scroll->viewport = RectOf(viewport);
+    scroll->content = RectOf(content);
+    auto* view = root->AddComponent<RecyclingListView>();
+    view->scrollRect = scroll;
+    view->content = RectOf(content);
+    view->poolSize = 12;
+    view->rowCount = 1;
+    view->columnCount = 1;
+    view->rowPitch = 40;
+    view->columnPitch = 300;
+    return view;
+}
+
 ItemListPanel* BuildList(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* root = Part(parent, name);
     auto* list = root->AddComponent<ItemListPanel>();
+    list->listView = BuildRowView(root);
     list->description = Part(root, "Description")->AddComponent<eng::Text>();
     list->caption = Part(root, "Caption")->AddComponent<eng::Text>();
     list->cursorParent = Part(root, "Cursors");
@@ -119,6 +167,93 @@ void MenuFramePrefabs::BuildSavePage(eng::GameObject* root) {
     screen->overlay = Part(root, "Overlay");
 }
 
+void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {
+    RectOf(root)->set_sizeDelta({290.0f, 36.0f});
+    auto* view = root->AddComponent<ItemListRowView>();
+    eng::GameObject* labelObject = Part(root, "Label");
+    view->label = labelObject->AddComponent<IconLabelView>();
+    view->label->label = Part(labelObject, "Text")->AddComponent<eng::Text>();
+    view->button = root->AddComponent<eng::Button>();
+    view->countText = Part(root, "Count")->AddComponent<eng::Text>();
+    view->marker = Part(root, "Marker");
+    root->AddComponent<ItemListRow>()->view = view;
+}
+
+void MenuFramePrefabs::BuildComparisonPanel(eng::GameObject* root) {
+    auto* panel = root->AddComponent<ParameterComparisonPanel>();
+    for (std::int32_t type : kComparedParameters) {
+        eng::GameObject* rowObject = Part(root, "Row");
+        auto* row = rowObject->AddComponent<ParameterCompareRow>();
+        row->parameterType = type;
+        row->nameText = Part(rowObject, "Name")->AddComponent<eng::Text>();
+        row->arrow = Part(rowObject, "Arrow")->AddComponent<eng::Image>();
+        row->newValueText = Part(rowObject, "New")->AddComponent<eng::Text>();
+        row->currentValueText = Part(rowObject, "Now")->AddComponent<eng::Text>();
+        row->extraMark = Part(rowObject, "Extra")->AddComponent<eng::Text>();
+        row->comparisonMark = Part(rowObject, "Mark")->AddComponent<eng::Text>();
+        panel->rows.emplace_back(row);
+    }
+}
+
+void MenuFramePrefabs::BuildEquipmentPage(eng::GameObject* root) {
+    auto* screen = root->AddComponent<EquipmentScreen>();
+    screen->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+
+    eng::GameObject* memberObject = Part(root, "Member");
+    auto* member = memberObject->AddComponent<EquipmentMemberPage>();
+    auto* header = Part(memberObject, "Header")->AddComponent<EquipmentHeaderView>();
+    header->nameText = Part(header->gameObject(), "Name")->AddComponent<eng::Text>();
+    header->titleText = Part(header->gameObject(), "Title")->AddComponent<eng::Text>();
+    header->previousArrow = Part(header->gameObject(), "Previous")->AddComponent<eng::Button>();
+    header->nextArrow = Part(header->gameObject(), "Next")->AddComponent<eng::Button>();
+    header->firstButton = BuildButton(header->gameObject(), "AutoEquip");
+    header->secondButton = BuildButton(header->gameObject(), "UnequipAll");
+    member->header = header;
+    eng::GameObject* dots = Part(memberObject, "Dots");
+    auto* group = dots->AddComponent<RowGroup>();
+    for (std::int32_t i = 0; i < ConfigManager::GetPartyLimit(); ++i)
+        group->rows.emplace_back(Part(dots, "Dot")->AddComponent<eng::Image>());
+    member->pageDots = dots->AddComponent<RowListView>();
+    member->pageDots->group = group;
+    for (std::size_t i = 0; i < kEquipmentSlotRows; ++i) {
+        eng::GameObject* rowObject = Part(memberObject, "Slot");
+        auto* row = rowObject->AddComponent<EquipmentSlotRow>();
+        row->root = Part(rowObject, "Root");
+        row->label = Part(rowObject, "Label")->AddComponent<eng::Text>();
+        row->button = rowObject->AddComponent<eng::Button>();
+        member->slotRows.emplace_back(row);
+    }
+    member->conditionDisplay = Part(memberObject, "Conditions")->AddComponent<owned::ConditionDisplay>();
+    screen->memberPage = member;
+
+    eng::GameObject* listObject = Part(root, "Candidates");
+    auto* list = listObject->AddComponent<EquipmentCandidateList>();
+    list->listView = BuildRowView(listObject);
+    list->slotCaption = Part(listObject, "Caption")->AddComponent<eng::Text>();
+    list->classNote = Part(listObject, "ClassNote")->AddComponent<eng::Text>();
+    list->cursorParent = Part(listObject, "CursorParent");
+    list->decideButton = BuildButton(listObject, "Decide");
+    screen->candidateList = list;
+
+    eng::GameObject* detailObject = Part(root, "Detail");
+    auto* detail = detailObject->AddComponent<EquipmentItemDetail>();
+    detail->container = Part(detailObject, "Container");
+    detail->descriptionText = Part(detailObject, "Description")->AddComponent<eng::Text>();
+    detail->toggleButton = Part(detailObject, "Toggle")->AddComponent<eng::Button>();
+    detail->toggleArrow = Part(detail->toggleButton->gameObject(), "Arrow");
+    screen->itemDetail = detail;
+}
+
+void MenuFramePrefabs::BuildEntryListPage(eng::GameObject* root) {
+    auto* page = root->AddComponent<EntryListController>();
+    eng::GameObject* panel = Part(root, "Panel");
+    auto* list = panel->AddComponent<RecordPickList>();
+    list->rowParent = Part(panel, "Rows");
+    list->description = Part(panel, "Description")->AddComponent<eng::Text>();
+    list->cursor = BuildCursor(panel);
+    page->list = list;
+}
+
 void MenuFramePrefabs::Register() {
     MenuPartMaker& maker = MenuPartMaker::Instance();
     maker.Register(MenuCommandBar::kBarKey, BuildCommandBar);
@@ -127,10 +262,15 @@ void MenuFramePrefabs::Register() {
                    [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
     maker.Register(MenuFrame::kGenericPageKey, BuildGenericPage);
     maker.Register(MenuFrame::PageKey(1), BuildItemPage);
-    // The other commands' pages stand in as plain layers until their parts are built here too.
+    maker.Register(MenuFrame::PageKey(3), BuildEquipmentPage);
+    maker.Register(MenuFrame::PageKey(6), BuildEntryListPage);
     maker.Register(MenuFrame::PageKey(9), BuildSavePage);
     maker.Register(SaveSlotList::kRowKey, BuildSaveSlotRow);
-    for (std::int32_t kind : {2, 3, 4, 6, 7, 8, 11, 12})
+    maker.Register(ItemListPanel::kRowKey, BuildItemListRow);
+    maker.Register(EquipmentItemDetail::kPanelKey, BuildComparisonPanel);
+    // The pages whose screens belong to the formation, status, options and member pickers stand in as plain
+    // layers: this menu family builds none of them.
+    for (std::int32_t kind : {2, 4, 7, 8, 11, 12})
         maker.Register(MenuFrame::PageKey(kind),
                        [](eng::GameObject* root) { root->AddComponent<MenuPageLayer>(); });
     maker.Register(ItemCommandBar::kTabKey, BuildTab);

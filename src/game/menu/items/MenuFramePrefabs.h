@@ -11,8 +11,9 @@ class MenuFrame;
 // The pointer-driven field menu's parts as the sample builds them by code: the command bar with its layout,
 // the command buttons (an animator that settles from the appear state back to rest), the common layer, the
 // generic page and the item page (kind 1: the owned and key item lists, their cursors and the command bar
-// with its tabs), the save page (kind 9: the slot list with its rows and cursor, the popup), the other
-// commands' pages as plain layers (MenuPageLayer) for now; and the frame itself
+// with its tabs, the lists on recycling list views), the equipment page (kind 3), the entry list page (kind
+// 6), the save page (kind 9: the slot list with its rows and cursor, the popup), the pages of the formation,
+// status, options and member-picker commands as plain layers (MenuPageLayer); and the frame itself
 // with its part holder, back button and swipe area. A build that picks this menu registers the parts and
 // builds the frame; the sample plays the key-driven menu and does neither.
 class MenuFramePrefabs {
@@ -30,6 +31,15 @@ public:
     static void BuildItemPage(eng::GameObject* root);
     static void BuildSavePage(eng::GameObject* root);
     static void BuildSaveSlotRow(eng::GameObject* root);
+    // The equipment page (kind 3, and the pickers' screen): the member page with its header, page dots and
+    // six slot rows, the candidate list on a recycling list view (its rows of part key ItemListRow, its
+    // cursor made from the loaded cursor prefab) and the item detail (its comparison panel of part key
+    // ParameterComparisonPanel: the six base parameters).
+    static void BuildEquipmentPage(eng::GameObject* root);
+    static void BuildItemListRow(eng::GameObject* root);
+    static void BuildComparisonPanel(eng::GameObject* root);
+    // The kind-6 page: the entry list controller over its record pick list.
+    static void BuildEntryListPage(eng::GameObject* root);
 };
 
 }  // namespace game::items

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRules.h"
 #include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -147,7 +147,7 @@ void ParameterComparisonPanel::Compare(const OwnedCharacter& character, const Ow
     // The candidate goes into a copy; the character shown keeps its equipment.
     OwnedCharacter copy(character);
     copy.SetEquipment(slot, std::make_shared<OwnedItem>(item));
-    const std::int32_t mode = EquipmentScreenSeams::Current().comparisonModeZeroRule ? 0 : 1;
+    const std::int32_t mode = EquipmentRules::ComparisonModeZero() ? 0 : 1;
     for (const eng::Ref<ParameterCompareRow>& row : rows) {
         if (!row)
             continue;

@@ -220,6 +220,11 @@ void PartyMemberRow::OnClick() {
         onClick_(character_);
 }
 
+void PartyMemberRow::PlayConditionAnimationA() {
+    if (conditions)
+        conditions->RestartAnimation();
+}
+
 eng::Routine PartyMemberRow::PlayChangeEffect(PartyMemberRow* row, std::uint32_t packedColour) {
     eng::Ref<ChangeEffect> effect(row != nullptr ? row->changeEffect.get() : nullptr);
     if (!effect)

@@ -96,6 +96,8 @@ public:
     void SetMarked(bool on);
     void RestoreLook();
     void ShowConditions(const OwnedCharacter& character);
+    // Starts the condition display's animation from its first frame.
+    void PlayConditionAnimationA();
     void OnClick();
     // Shows the row's change effect, plays it in the colour and hides it once it has ended.
     static eng::Routine PlayChangeEffect(PartyMemberRow* row, std::uint32_t packedColour);

@@ -7,8 +7,9 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/LevelDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/SaveSlotRowView.h"
-#include "game/menu/items/SaveSlotSeams.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -61,8 +62,9 @@ void SaveSlotRow::FillFromRecord(const SaveSlotRecord& record) {
     if (const OwnedCharacter* leader = FindLeader(record.party)) {
         // A saved leader's level shows as the level-display rule says (the current game's always does).
         if (view)
-            view->ShowLevel(ConfigManager::GetVariantId() != kNoLevelVariant &&
-                            SaveSlotSeams::Current().ShowsLevel(leader->GetCharacterId()));
+            view->ShowLevel(
+                ConfigManager::GetVariantId() != kNoLevelVariant &&
+                ServiceHub::Instance().GetSideHook<LevelDisplayRule>().ShowsLevel(leader->GetCharacterId()));
         SetLevelText(std::to_string(leader->GetCappedValue()));
         SetLeaderName(leader->GetName());
         ShowParty(record.party);

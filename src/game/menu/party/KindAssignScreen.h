@@ -9,8 +9,10 @@
 #include "engine/core/Object.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/party/StatefulListController.h"
+#include "game/system/input/RepeatTimer.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -18,6 +20,9 @@ class Text;
 namespace game {
 
 class ChoicePopup;
+class KindEntryRow;
+class MasterRecord;
+class MenuCursor;
 class OwnedCharacter;
 
 // The member option page: one option item for the member being edited, its name and description, and a mark
@@ -45,15 +50,39 @@ public:
     std::function<void()> onChanged;
     std::function<void()> onClosed;
 
-    // Prefab settings (each may be missing).
+    // Prefab settings (each may be missing): the header line and its cursor anchor and click part, the
+    // description, the holder mark, the rule mark (the hub's `CharacterRecordRule` for the member and the
+    // option), the cost caption and text, the value caption and text, and the rows of the entries the
+    // option brings (`StatefulListController::BuildEntryList`).
     eng::Ref<eng::Text> header;
     eng::Ref<eng::Text> description;
     eng::Ref<eng::GameObject> holderMark;
+    eng::Ref<eng::GameObject> ruleMark;
+    eng::Ref<eng::GameObject> headerAnchor;
+    eng::Ref<eng::Button> headerButton;
+    eng::Ref<eng::Text> costCaption;
+    eng::Ref<eng::Text> costText;
+    eng::Ref<eng::Text> valueCaption;
+    eng::Ref<eng::Text> valueText;
+    std::vector<eng::Ref<KindEntryRow>> rows;
+    // The cursor (made under the header anchor by Setup when not set): index -1 the header, 0 on the rows.
+    eng::Ref<MenuCursor> cursor;
 
     // Once: idle (state 0).
     void Setup();
     // Shows the option for the member, browsing (state 1).
     void Open(CharacterPtr character, std::vector<CharacterPtr> all, NamedEntry option);
+
+    // The cursor to a row: its highlight, the entry's description and its cost. An index without an entry
+    // only clears the highlights.
+    void SelectRow(std::int32_t index);
+    // The cursor to the header line: the option's description and the cost of its extra entry.
+    void SelectHeader();
+    void OnRowClicked(std::int32_t index);
+    void OnHeaderClicked();
+    std::int32_t cursorIndex() const { return cursorIndex_; }
+    // The rows that show an entry.
+    std::int32_t ActiveRowCount() const;
 
     const OwnedCharacter* character() const { return character_.get(); }
     const OwnedCharacter* holder() const { return holder_.get(); }
@@ -78,10 +107,18 @@ private:
     void OnDecide();
     void OnConfirmYes();
     void OnConfirmNo();
+    void FillRows();
+    void ClearHighlights();
+    void ShowOptionCost();
+    void ShowCost(const MasterRecord* record);
+    void OnRepeat();
+    void FollowCursor(eng::GameObject* anchor);
 
     CharacterPtr character_;
     CharacterPtr holder_;
     eng::Ref<ChoicePopup> popup_;
+    RepeatTimer repeat_;
+    std::int32_t cursorIndex_ = -1;
 };
 
 }  // namespace game

@@ -105,6 +105,8 @@ void MemberCommandScreen::Initialize(MenuGuideHost* host) {
         compact->Setup();
         compact->gameObject()->SetActive(true);
     }
+    if (KindListScreen* options = optionList.get())
+        options->Setup();
     if (PartyTargetPicker* picker = targetPicker.get()) {
         picker->Initialize();
         picker->gameObject()->SetActive(false);

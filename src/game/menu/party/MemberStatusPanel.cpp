@@ -1,5 +1,6 @@
 #include "game/menu/party/MemberStatusPanel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
@@ -39,6 +40,20 @@ void MemberStatusPanel::SetFrameVisible(bool visible) {
 
 void MemberStatusPanel::SetSwitchHintVisible(bool visible) {
     UiExtensions::SetObjectActive(switchPart.get(), visible);
+    if (visible) {
+        PlayOpenTriggerA();
+        PlayOpenTriggerB();
+    }
+}
+
+void MemberStatusPanel::PlayOpenTriggerA() {
+    if (animatorA)
+        animatorA->SetTrigger(kOpenTriggerA);
+}
+
+void MemberStatusPanel::PlayOpenTriggerB() {
+    if (animatorB)
+        animatorB->SetTrigger(kOpenTriggerB);
 }
 
 void MemberStatusPanel::SetLinkedItemName(std::int32_t itemId) {

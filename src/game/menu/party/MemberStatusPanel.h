@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -30,12 +31,22 @@ public:
     eng::Ref<eng::Text> linkedItemLabel;
     eng::Ref<eng::GameObject> frame;
     eng::Ref<eng::GameObject> switchPart;
+    // The member-switch hint's two animators, each fired as the hint shows.
+    eng::Ref<eng::Animator> animatorA;
+    eng::Ref<eng::Animator> animatorB;
+
+    // The triggers the hint's animators open with (their first and second parameters).
+    static constexpr const char* kOpenTriggerA = "OpenA";
+    static constexpr const char* kOpenTriggerB = "OpenB";
 
     void SetCharacter(std::shared_ptr<OwnedCharacter> character, bool detail = false);
     // The captions shown with empty values, no conditions.
     void Clear();
     void SetFrameVisible(bool visible);
+    // Shows or hides the member-switch hint; showing it fires both animators' open triggers.
     void SetSwitchHintVisible(bool visible);
+    void PlayOpenTriggerA();
+    void PlayOpenTriggerB();
     // The item table's name of the id; empty for an id without a record.
     void SetLinkedItemName(std::int32_t itemId);
 

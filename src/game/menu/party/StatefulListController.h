@@ -11,7 +11,14 @@
 
 namespace game {
 
+class IdPairRecord;
 class OwnedCharacter;
+
+// An entry an option brings with the value its source row gives it.
+struct EntryWithValue {
+    std::shared_ptr<IdPairRecord> entry;
+    std::int32_t value = 0;
+};
 
 // The base of the member option pages: a four-state machine whose handlers the page overrides, and a
 // pending state applied at the end of the next Tick (a handler's request takes effect in that same Tick).
@@ -40,6 +47,15 @@ public:
     // The stored character takes kindHolder's option (an option item; anything else is an error line and
     // changes nothing, command 7 included) and, unless it has command 7 or 31, gains command 7.
     void ApplyKindToCharacter(const OwnedCharacter& character) const;
+    // The game constant naming (int 1) the master table the option pages' entries come from: rows of int 1 =
+    // 2 whose int 2 is the option, each naming in int 5 a catalogue record of kind 4 whose int 3 is the
+    // entry's ability, with the row's int 3 as its value. 0 (or missing): no table, no entries.
+    static constexpr const char* kEntrySourceConstant = "OptionEntryTable";
+    // The entries the option brings, in the source table's order: the owner's own learned pair for the
+    // ability when it has one, else a new pair of the ability and the catalogue record. A source row whose
+    // catalogue record is missing is a data error (one error line naming it; the row is skipped), as is a
+    // source table whose rows lack the columns (one error line; no entries).
+    static std::vector<EntryWithValue> BuildEntryList(const OwnedCharacter& owner, const NamedEntry& kind);
     // The stored character gives its option up; it loses command 7 too unless one of its entries of
     // ability kind 1 or 2 is complete.
     static void ResetCharacter(const OwnedCharacter& character);

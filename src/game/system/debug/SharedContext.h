@@ -80,6 +80,13 @@ struct RunContext {
         std::int32_t excludedFlag = 0;
     };
     std::vector<ActorPlacement> actorPlacements;
+    // The face list: per character record the sprite names of its face (the equipment detail's member
+    // cards show the first). Empty by default.
+    struct CharacterFace {
+        std::int32_t characterId = 0;
+        std::vector<std::string> spriteNames;
+    };
+    std::vector<CharacterFace> characterFaces;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/items/ItemHeaderPanel.h"
 #include "game/menu/items/MenuFrameFixture.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -84,6 +85,7 @@ protected:
     bool ArrowsShown() const { return panel->header->arrows->activeSelf(); }
 
     CountingDetailPanel* panel = nullptr;
+    std::shared_ptr<equipment_rules_test::EquipmentVariant> variant = equipment_rules_test::InstallVariant();
 };
 
 TEST_F(EquipDetailPanelTest, PagingWrapsBothWaysAndOnlyTheButtonsPlayTheirSound) {
@@ -119,7 +121,7 @@ TEST_F(EquipDetailPanelTest, PageCountsWithAndWithoutTheParameterPage) {
          {Case{false, std::vector<std::size_t>{3}, 1, false}, Case{true, std::vector<std::size_t>{}, 2, true},
           Case{true, std::vector<std::size_t>{4, 4}, 3, true}, Case{false, std::nullopt, 0, false},
           Case{true, std::nullopt, 2, true}}) {
-        panel->parameterPage = c.parameterPage;
+        variant->parameterPage = c.parameterPage;
         if (c.pages)
             Source(*c.pages);
         else
@@ -131,7 +133,7 @@ TEST_F(EquipDetailPanelTest, PageCountsWithAndWithoutTheParameterPage) {
 }
 
 TEST_F(EquipDetailPanelTest, AnEmptyCardPageShowsTheEmptyCaptionAndTheParameterPageHidesIt) {
-    panel->parameterPage = true;
+    variant->parameterPage = true;
     Source({});
     panel->SetEntry(Entry(""), false);
     EXPECT_FALSE(EmptyCaptionShown());

@@ -1,4 +1,5 @@
 #include "game/menu/items/EquipParameterPane.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +113,11 @@ TEST_F(EquipParameterPaneTest, ProviderRowsHideWithoutALinkedRecordAndFlagsFollo
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_FALSE(Flag(i)->enabledLook()) << i;
 
-    game::items::EquipPaneRules::Current().linkedRecord = [](std::int32_t id) { return id == 700 ? 5 : 0; };
-    game::items::EquipPaneRules::Current().linkedValue = [](std::int32_t, std::int32_t) { return 42; };
-    game::items::EquipPaneRules::Current().flagA = [](std::int32_t) { return true; };
-    game::items::EquipPaneRules::Current().flagC = [](std::int32_t) { return 1; };
+    auto rules = equipment_rules_test::Install<equipment_rules_test::PaneRules>();
+    rules->linkedRecord = [](std::int32_t id) { return id == 700 ? 5 : 0; };
+    rules->linkedValue = [](std::int32_t, std::int32_t) { return 42; };
+    rules->flagA = [](std::int32_t) { return true; };
+    rules->flagC = [](std::int32_t) { return 1; };
     pane->Fill(*owned);
     EXPECT_TRUE(provider->gameObject()->activeSelf());
     EXPECT_EQ(provider->valueText->text(), "42");

@@ -24,8 +24,9 @@
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
-#include "game/menu/items/EquipmentScreenSeams.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/items/ItemListRow.h"
+#include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/ParameterComparison.h"
 #include "game/menu/items/RowListView.h"
@@ -48,7 +49,6 @@ using game::UiColorTable;
 using game::items::EquipmentCandidateList;
 using game::items::EquipmentScreen;
 using game::items::EquipmentScreenResult;
-using game::items::EquipmentScreenSeams;
 using game::items::ParameterCompareRow;
 using popup_test::Child;
 using namespace equipment_test;
@@ -61,18 +61,6 @@ public:
 protected:
     void PlaySe(std::int32_t id) override { played.push_back(id); }
 };
-
-void BuildItemRow(eng::GameObject* root) {
-    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({90.0f, 30.0f});
-    auto* view = root->AddComponent<game::items::ItemListRowView>();
-    eng::GameObject* labelObject = Child(root, "Label");
-    view->label = labelObject->AddComponent<game::IconLabelView>();
-    view->label->label = Child(labelObject, "Text")->AddComponent<eng::Text>();
-    view->button = root->AddComponent<eng::Button>();
-    view->countText = Child(root, "Count")->AddComponent<eng::Text>();
-    view->marker = Child(root, "Marker");
-    root->AddComponent<game::items::ItemListRow>()->view = view;
-}
 
 // The equipment screen built from code over the party data of the equipment tests: Ada in formation slot
 // 0, an empty slot 1, Brann in slot 2, every test item owned twice, Ada holding sword A.
@@ -93,7 +81,8 @@ protected:
             store().Formation().push_back(entry);
         }
         game::CharacterEquipment::EquipById(1, 1, Owned(SwordA), false, true);
-        game::items::MenuPartMaker::Instance().Register(EquipmentCandidateList::kRowKey, BuildItemRow);
+        game::items::MenuPartMaker::Instance().Register(EquipmentCandidateList::kRowKey,
+                                                        game::items::MenuFramePrefabs::BuildItemListRow);
 
         eng::GameObject* root = eng::GameObject::CreateUI("Equipment");
         screen = root->AddComponent<Recording<EquipmentScreen>>();
@@ -227,7 +216,7 @@ TEST_F(EquipmentScreenTest, TheComparisonShowsUpDownOrEqualAndTheEquippedItemSho
 }
 
 TEST_F(EquipmentScreenTest, SlotRowsFollowTheSlotListAndAMissingEntryHidesTheRow) {
-    EquipmentScreenSeams::Current().slotIds = {1, 0, 3};
+    equipment_rules_test::InstallVariant()->slotIds = {1, 0, 3};
     Open();
     const bool shown[] = {true, false, true, false, false, false};
     for (int i = 0; i < 6; ++i) {
@@ -306,7 +295,7 @@ TEST_F(EquipmentScreenTest, PickerModesHideArrowsAndDotsAndCancelHandsTheMemberB
         bool arrows;
         bool member;
     };
-    const Case cases[] = {{3, true, false}, {11, false, true}, {12, false, true}};
+    const Case cases[] = {{0, true, false}, {3, true, false}, {11, false, true}, {12, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         results.clear();
@@ -340,7 +329,9 @@ TEST_F(EquipmentScreenTest, WithCursorMemoryAMemberReopensOnTheSlotChosenBefore)
     EXPECT_EQ(screen->slot(), 1) << "a member never seen starts at slot 1";
 
     game::ConfigManager::Instance().SetCursorMemoryOn(false);
-    EquipmentScreenSeams::Current().changesLocked = [](std::int32_t) { return true; };
+    equipment_rules_test::Install<equipment_rules_test::ChangeRules>()->locked = [](std::int32_t) {
+        return true;
+    };
     screen->SetOpen(false);
     screen->SetOpen(true);
     EXPECT_EQ(screen->slot(), EquipmentScreen::kLockedSlot) << "a locked member starts on the accessories";
@@ -363,7 +354,9 @@ TEST_F(EquipmentScreenTest, ANoticeShowsWhenTheHookNamesThePieceAndEquippingGoes
     }(factory, &loaded));
     ASSERT_TRUE(host.RunUntil([&] { return loaded; }, 30));
 
-    EquipmentScreenSeams::Current().showsNotice = [](std::int32_t id) { return id == SwordB; };
+    equipment_rules_test::Install<equipment_rules_test::ChangeRules>()->notice = [](std::int32_t id) {
+        return id == SwordB;
+    };
     game::ConfigManager::Instance().SetSavedSettingValue(0);
     Open();
     const game::ItemRowRecord swordB = list->entries()[EntryIndex(SwordB)];

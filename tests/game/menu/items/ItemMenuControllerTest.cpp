@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/MenuPartMaker.h"
@@ -124,7 +125,7 @@ TEST_F(ItemMenuControllerTest, EquipmentOpensItsDetailWhichKeepsItsTextFormWhenI
 
     // Without the detail rule a piece of equipment is refused.
     page->Back();
-    page->equipmentDetailRule = false;
+    equipment_rules_test::InstallVariant()->equipmentDetail = false;
     page->played.clear();
     sword.kind = 3;
     page->OnItemDecided(sword);

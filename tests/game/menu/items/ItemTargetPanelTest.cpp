@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/menu/items/ChangeEffect.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/PartyMemberRow.h"
 #include "game/menu/owned/RestoringItemHandler.h"
@@ -42,7 +44,14 @@ protected:
             view->name = Child(root, "Name")->AddComponent<eng::Text>();
             view->healthCurrent = Child(root, "Hp")->AddComponent<eng::Text>();
             view->button = root->AddComponent<eng::Button>();
-            root->AddComponent<PartyMemberRow>()->statusView = view;
+            auto* row = root->AddComponent<PartyMemberRow>();
+            row->statusView = view;
+            eng::GameObject* effectObject = Child(root, "Effect");
+            auto* effect = effectObject->AddComponent<game::items::ChangeEffect>();
+            effect->graphicA = Child(effectObject, "Rise")->AddComponent<eng::Text>();
+            effect->canvasGroup = effectObject->AddComponent<eng::CanvasGroup>();
+            effect->duration = 0.25f;
+            row->changeEffect = effect;
         });
         eng::GameObject* root = eng::GameObject::CreateUI("UsePanel");
         panel = root->AddComponent<RecordingPanel>();
@@ -91,7 +100,36 @@ TEST_F(ItemTargetPanelTest, AUsedTonicRestoresTheMemberAndTheFinalCopyClosesOnce
     EXPECT_TRUE(panel->rows()[0]->selected());
     ClickRow(0);
     EXPECT_EQ(Tonics(), 0);
+    // The close waits for the row's change effect.
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(panel->rows()[0]->changeEffect->running());
+    ASSERT_TRUE(host.RunUntil([&] { return closed > 0; }, 60));
+    EXPECT_FALSE(panel->rows()[0]->changeEffect->gameObject()->activeSelf());
+    Frames(30);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemTargetPanelTest, TheFeedbackShowsTheMemberAsTheUseLeftItAndEndsAfterTheEffect) {
+    OpenWithTonics(2);
+    const std::int32_t maxHp = Ada().GetParameters()->GetMaxHp();
+    Ada().GetParameters()->SetCurrentHp(maxHp - 70);
+    ClickRow(0);
+    ASSERT_EQ(Tonics(), 1);
+    EXPECT_EQ(panel->rows()[0]->character()->GetParameters()->GetCurrentHp(),
+              Ada().GetParameters()->GetCurrentHp())
+        << "the row shows the member after the use";
+    EXPECT_TRUE(panel->rows()[0]->changeEffect->running());
+    ASSERT_TRUE(host.RunUntil([&] { return !panel->rows()[0]->changeEffect->running(); }, 60));
+    Frames(1);
+    EXPECT_EQ(closed, 0) << "a copy is left";
+
+    // Rows and characters: an empty row matches nobody; the first row with a member is the first index.
+    EXPECT_TRUE(ItemTargetPanel::IsSameCharacterAsRow(panel->rows()[0].get(), &Ada()));
+    EXPECT_FALSE(ItemTargetPanel::IsSameCharacterAsRow(panel->rows()[1].get(), &Ada()));
+    EXPECT_FALSE(ItemTargetPanel::IsSameCharacterAsRow(panel->rows()[0].get(), nullptr));
+    EXPECT_EQ(panel->FirstCharacterRowIndex(), 0u);
+    panel->Open(game::ItemRowRecord{}, {nullptr, nullptr});
+    EXPECT_EQ(panel->FirstCharacterRowIndex(), 0u) << "no member in any row";
 }
 
 TEST_F(ItemTargetPanelTest, ARefusedUseBuzzesAndChangesNothing) {

@@ -3,20 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "game/data/hooks/CharacterRulesProvider.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/items/EquipDetailPanel.h"
-#include "game/menu/items/MemberCardSeams.h"
+#include "game/menu/items/EquipmentRuleFixtures.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/CharacterCreation.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
 using game::items::EquipDetailPanel;
 using game::items::MemberCardPages;
-using game::items::MemberCardSeams;
+
+// The hub's character order.
+class Order final : public game::CharacterRulesProvider {
+public:
+    std::vector<std::int32_t> ids;
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<std::int32_t> OrderIds() const override { return ids; }
+};
 
 // The sample's party of Ada (already made by the fixture) and characters 2 to 4, with the bronze sword
 // (only character 1 may wield it) and the leather vest (characters 1 to 4 may wear it).
@@ -55,9 +64,9 @@ protected:
 };
 
 TEST_F(MemberCardBuildTest, CardsFollowTheCharacterOrderWithUnlistedIdsFirstAndOnlyFlagOneMayEquip) {
-    MemberCardSeams& rules = MemberCardSeams::Current();
-    rules.characterOrder = {3, 1};
-    rules.cardsPerPage = 3;
+    equipment_rules_test::Install<Order>()->ids = {3, 1};
+    auto rules = equipment_rules_test::Install<equipment_rules_test::CardRules>();
+    rules->perPage = 3;
     const auto pages = Build(kSword);
     ASSERT_TRUE(pages.has_value());
     ASSERT_EQ(pages->size(), 2u);
@@ -71,7 +80,7 @@ TEST_F(MemberCardBuildTest, CardsFollowTheCharacterOrderWithUnlistedIdsFirstAndO
     EXPECT_EQ(equips, (std::vector<bool>{false, false, false, true}));
 
     // Four to a page: one full page and no empty second one; the vest fits all four.
-    rules.cardsPerPage = 4;
+    rules->perPage = 4;
     const auto vest = Build(kVest);
     ASSERT_TRUE(vest.has_value());
     ASSERT_EQ(vest->size(), 1u);
@@ -80,10 +89,12 @@ TEST_F(MemberCardBuildTest, CardsFollowTheCharacterOrderWithUnlistedIdsFirstAndO
 }
 
 TEST_F(MemberCardBuildTest, TheRulesChooseShownCardsTheirNamesAndFaces) {
-    MemberCardSeams& rules = MemberCardSeams::Current();
-    rules.showsCharacter = [](std::int32_t id) { return id != 2; };
-    rules.faces = {{3, {"face_c", "face_c2"}}, {1, {}}};
-    rules.joinsCharacter = [](std::int32_t) { return false; };
+    auto rules = equipment_rules_test::Install<equipment_rules_test::CardRules>();
+    rules->shows = [](std::int32_t id) { return id != 2; };
+    rules->joins = [](std::int32_t) { return false; };
+    auto context = std::make_shared<game::RunContext>();
+    context->characterFaces = {{3, {"face_c", "face_c2"}}, {1, {}}};
+    game::SharedContext::Instance().SetCurrent(context);
     auto pages = Build(kVest);
     ASSERT_TRUE(pages.has_value());
     ASSERT_EQ(pages->front().size(), 3u);
@@ -93,7 +104,7 @@ TEST_F(MemberCardBuildTest, TheRulesChooseShownCardsTheirNamesAndFaces) {
     EXPECT_EQ(cards[0].spriteName, "");
     EXPECT_EQ(cards[1].spriteName, "face_c");
 
-    rules.namesFromRecords = true;
+    equipment_rules_test::InstallVariant()->namesFromRecords = true;
     pages = Build(kVest);
     ASSERT_TRUE(pages.has_value());
     // The record's own name, not the one the member was given.

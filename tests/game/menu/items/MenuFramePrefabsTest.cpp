@@ -4,17 +4,28 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "game/menu/items/EntryListController.h"
+#include "game/menu/items/EquipmentCandidateList.h"
+#include "game/menu/items/EquipmentItemDetail.h"
+#include "game/menu/items/EquipmentMemberPage.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/ParameterComparison.h"
+#include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/SaveScreen.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/CursorFixture.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace {
 
@@ -28,6 +39,7 @@ protected:
     void SetUp() override {
         SlotListFixture::SetUp();
         game::ConfigManager::Instance().SetCursorMemoryOn(false);
+        cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
         MenuFramePrefabs::Register();
         frame = MenuFramePrefabs::BuildFrame(eng::GameObject::CreateUI("MenuFrame"));
         eng::Coroutine init = frame->StartCoroutine(frame->InitializeRoutine());
@@ -62,6 +74,42 @@ TEST_F(MenuFramePrefabsTest, TheFrameBuiltFromTheSamplePartsOpensAndReachesTheIt
     Frames(3);
     EXPECT_EQ(frame->currentKind(), 9);
     EXPECT_EQ(save->slotList->rows().size(), 20u);
+}
+
+TEST_F(MenuFramePrefabsTest, TheEquipmentPageListsTheMembersCandidatesOnItsRecyclingViewWithALoadedCursor) {
+    auto* equipment = dynamic_cast<game::items::EquipmentScreen*>(frame->PageOf(3));
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_NE(equipment->itemDetail->comparisonPanel.get(), nullptr) << "the panel comes from its part key";
+    EXPECT_EQ(equipment->itemDetail->comparisonPanel->rows.size(), 6u);
+    game::PartyRules::AddItemById(11, 1);  // a Bronze Sword for Ada's first hand
+    frame->Open(true);
+    Frames(12);
+    frame->OnCommandDecided(3);
+    Frames(3);
+    ASSERT_EQ(frame->currentKind(), 3);
+    // The page's first layer is the common one; the member's screen opens when the player moves on to it.
+    equipment->SetOpen(true);
+    Frames(2);
+    EXPECT_EQ(equipment->memberPage->header->nameText->text(), "Ada");
+    game::items::EquipmentCandidateList& list = *equipment->candidateList;
+    ASSERT_FALSE(list.entries().empty());
+    EXPECT_EQ(list.entries().back().masterId, 11);
+    EXPECT_FALSE(list.listView->rows.empty()) << "the view's rows are made from part key ItemListRow";
+    ASSERT_NE(list.cursor(), nullptr);
+    EXPECT_NE(list.cursor()->graphic.get(), nullptr) << "the cursor is a copy of the loaded prefab";
+    EXPECT_NE(list.listView->GetRowById(0), nullptr);
+}
+
+TEST_F(MenuFramePrefabsTest, TheEntryListPageOpensItsPickListOfTheUserDatasIds) {
+    game::UserDataManager::Instance().IntListB() = {1, 2};
+    eng::GameObject* root = eng::GameObject::CreateUI("Entries");
+    MenuFramePrefabs::BuildEntryListPage(root);
+    auto* page = root->GetComponent<game::items::EntryListController>();
+    ASSERT_NE(page, nullptr);
+    page->Setup(nullptr);
+    page->SetOpen(true);
+    ASSERT_EQ(page->list->rows().size(), game::items::RecordPickList::kRowCount);
+    EXPECT_EQ(page->list->shownCount(), 2u);
 }
 
 }  // namespace

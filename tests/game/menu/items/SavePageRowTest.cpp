@@ -15,11 +15,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/LevelDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveRowFixture.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotRowView.h"
-#include "game/menu/items/SaveSlotSeams.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
@@ -90,6 +91,14 @@ TEST_F(SavePageRowTest, ARecordShowsPlayTimeLeaderPartyDateAndItsThumbnailAtTheR
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{4}));
 }
 
+// The hub's level-display rule as a function object.
+class LevelRule final : public game::LevelDisplayRuleProvider {
+public:
+    std::function<bool(std::int32_t)> shows;
+    std::int32_t VariantId() const override { return 0; }
+    bool ShowsLevel(std::int32_t id) const override { return shows(id); }
+};
+
 TEST_F(SavePageRowTest, ASavedLeadersLevelShowsAsTheLevelDisplayRuleSays) {
     SaveSlotRecord record = Saved(3);
     record.party.front()->SaveBlock().CharacterId = 7;
@@ -105,7 +114,12 @@ TEST_F(SavePageRowTest, ASavedLeadersLevelShowsAsTheLevelDisplayRuleSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        game::SaveSlotSeams::Current().showsLevel = c.showsLevel;
+        std::shared_ptr<LevelRule> rule;
+        if (c.showsLevel) {
+            rule = std::make_shared<LevelRule>();
+            rule->shows = c.showsLevel;
+        }
+        game::ServiceHub::Instance().GetSideHook<game::LevelDisplayRule>().SetProvider(rule);
         row->FillFromRecord(record);
         EXPECT_EQ(Shown(view->levelText.get()), c.shown);
         EXPECT_EQ(Shown(view->levelLabel.get()), c.shown);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -48,6 +49,24 @@ TEST_F(MemberStatusPanelTest, TheLinkedItemLabelIsEmptyForAnIdWithoutARecord) {
     EXPECT_FALSE(panel->linkedItemLabel->text().empty());
     panel->SetLinkedItemName(999);
     EXPECT_EQ(panel->linkedItemLabel->text(), "");
+}
+
+TEST_F(MemberStatusPanelTest, ShowingTheSwitchHintFiresBothAnimatorsOpenTriggers) {
+    panel->switchPart = eng::GameObject::CreateUI("Switch");
+    panel->animatorA = eng::GameObject::CreateUI("A")->AddComponent<eng::Animator>();
+    panel->animatorB = eng::GameObject::CreateUI("B")->AddComponent<eng::Animator>();
+    panel->SetSwitchHintVisible(false);
+    EXPECT_FALSE(panel->switchPart->activeSelf());
+    EXPECT_EQ(panel->animatorA->triggerCount(), 0);
+    panel->SetSwitchHintVisible(true);
+    EXPECT_TRUE(panel->switchPart->activeSelf());
+    EXPECT_TRUE(
+        panel->animatorA->IsTriggerSet(eng::Animator::StringToHash(game::MemberStatusPanel::kOpenTriggerA)));
+    EXPECT_TRUE(
+        panel->animatorB->IsTriggerSet(eng::Animator::StringToHash(game::MemberStatusPanel::kOpenTriggerB)));
+    panel->animatorB = nullptr;
+    panel->SetSwitchHintVisible(true);  // a missing animator is skipped
+    EXPECT_EQ(panel->animatorA->triggerCount(), 2);
 }
 
 }  // namespace

@@ -4,12 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/PositionConstraint.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/RecordTextRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/menu/party/EntryPanelFixture.h"
+#include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/NamedEntryListController.h"
 #include "game/menu/party/StatefulListController.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterLookup.h"
+#include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace {
 
@@ -129,6 +138,127 @@ TEST_F(OptionPageBaseTest, AnItemThatIsNoOptionChangesNothing) {
     page->ApplyKindToCharacter(Dorn());
     EXPECT_EQ(Dorn().GetSavedIntB(), 0);
     EXPECT_EQ(Dorn().LinkedRecords().size(), commands) << "no command 7 for a refused option";
+}
+
+// The option 51's value text is the Herb Tonic's name.
+class ValueTexts final : public game::RecordTextRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::string GetTextKey(std::int32_t value) const override { return value == 51 ? "item.herb_tonic" : ""; }
+};
+
+// The option 51 teaches through a source table named by the game constant: Ember (catalogue 27, ability 7)
+// at 3; a row naming a missing catalogue record, a row of another kind, another option's row and a catalogue
+// record that is no ability item are left out.
+class OptionEntrySourceTest : public EntryPanelFixture {
+protected:
+    OptionEntrySourceTest() {
+        WriteTable("table75",
+                   "id,int01,int02,int03,int04,int05,int06,int07,int08\n"
+                   "1,2,51,3,0,27,0,0,0\n2,2,51,5,0,999,0,0,0\n3,1,51,4,0,27,0,0,0\n"
+                   "4,2,52,1,0,27,0,0,0\n5,2,51,2,0,1,0,0,0\n");
+        WriteTable("game_constant",
+                   master_test::ReadFile(testing_support::SampleDataRoot() / "master" / "game_constant.csv") +
+                       "9999,OptionEntryTable,75,0\n");
+    }
+};
+
+TEST_F(OptionEntrySourceTest, TheOptionsEntriesComeFromItsSourceRowsAndReuseTheOwnersPair) {
+    game::NamedEntry ember;
+    ember.id = 51;
+    const auto owner = Character(panel_test::kAda);
+    const std::size_t errors = console().Count(eng::LogType::Error);
+    const auto list = game::StatefulListController::BuildEntryList(*owner, ember);
+    EXPECT_EQ(console().Count(eng::LogType::Error), errors + 1) << "the missing catalogue record is named";
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].value, 3);
+    ASSERT_NE(list[0].entry->GetFirst(), nullptr);
+    EXPECT_EQ(list[0].entry->GetFirst()->GetId(), 7);
+    EXPECT_EQ(list[0].entry->GetSecond()->GetId(), 27);
+    EXPECT_EQ(game::StatefulListController::BuildEntryList(*owner, ember)[0].entry == list[0].entry, false)
+        << "a fresh pair while the owner has none";
+
+    // The owner's own learned pair for the ability is the one listed.
+    auto own = std::make_shared<game::IdPairRecord>(list[0].entry->GetFirst(), list[0].entry->GetSecond(), 5);
+    owner->Pairs().push_back(own);
+    EXPECT_EQ(game::StatefulListController::BuildEntryList(*owner, ember)[0].entry, own);
+
+    game::NamedEntry none;
+    none.id = 53;
+    EXPECT_TRUE(game::StatefulListController::BuildEntryList(*owner, none).empty());
+}
+
+TEST_F(OptionEntrySourceTest, TheOptionPageListsTheEntriesTheOptionBringsAndMovesBetweenHeaderAndRows) {
+    eng::GameObject* root = eng::GameObject::CreateUI("OptionPage");
+    auto* page = root->AddComponent<game::KindAssignScreen>();
+    const auto part = [root](const char* name) {
+        eng::GameObject* made = eng::GameObject::CreateUI(name);
+        made->transform()->SetParent(root->transform(), false);
+        return made;
+    };
+    page->header = part("Header")->AddComponent<eng::Text>();
+    page->description = part("Description")->AddComponent<eng::Text>();
+    page->headerAnchor = part("HeaderAnchor");
+    page->headerButton = page->headerAnchor->AddComponent<eng::Button>();
+    page->costCaption = part("CostCaption")->AddComponent<eng::Text>();
+    page->costText = part("Cost")->AddComponent<eng::Text>();
+    page->valueCaption = part("ValueCaption")->AddComponent<eng::Text>();
+    page->valueText = part("Value")->AddComponent<eng::Text>();
+    page->ruleMark = part("RuleMark");
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* rowObject = part("Row");
+        auto* row = rowObject->AddComponent<game::KindEntryRow>();
+        row->nameLabel = rowObject->AddComponent<game::IconLabelView>();
+        row->nameLabel->label = rowObject->AddComponent<eng::Text>();
+        row->countText = part("Count")->AddComponent<eng::Text>();
+        row->valueText = part("Value")->AddComponent<eng::Text>();
+        row->completeMark = part("Complete");
+        row->cursorAnchor = part("Anchor");
+        row->button = rowObject->AddComponent<eng::Button>();
+        page->rows.emplace_back(row);
+    }
+    eng::GameObject* cursorObject = part("Cursor");
+    page->cursor = cursorObject->AddComponent<game::MenuCursor>();
+    page->cursor->constraint = cursorObject->AddComponent<eng::PositionConstraint>();
+    page->Setup();
+
+    game::NamedEntry ember;
+    ember.id = 51;
+    ember.nameText = "Ember Stone";
+    ember.descriptionText = "A warm stone.";
+    const auto ada = Character(panel_test::kAda);
+    page->Open(ada, game::UserDataManager::Instance().GetCharacters(true), ember);
+    EXPECT_EQ(page->ActiveRowCount(), 1);
+    EXPECT_FALSE(page->rows[1]->gameObject()->activeSelf());
+    EXPECT_EQ(page->rows[0]->countText->text(), "3");
+    EXPECT_FALSE(page->rows[0]->nameLabel->label->text().empty());
+    EXPECT_EQ(page->cursorIndex(), -1) << "the cursor starts on the header";
+    EXPECT_EQ(page->header->text(), "Ember Stone");
+    EXPECT_FALSE(page->ruleMark->activeSelf()) << "no rule provider";
+    EXPECT_FALSE(page->costText->gameObject()->activeSelf()) << "the option brings no extra entry";
+    EXPECT_FALSE(page->valueText->gameObject()->activeSelf()) << "no rule names the option's value text";
+    auto texts = std::make_shared<ValueTexts>();
+    game::ServiceHub::Instance().InstallProvider(texts);
+    page->SetState(1);
+    EXPECT_TRUE(page->valueText->gameObject()->activeSelf());
+    EXPECT_FALSE(page->valueText->text().empty());
+
+    page->rows[0]->button->onClick.Invoke();
+    EXPECT_EQ(page->cursorIndex(), 0);
+    EXPECT_TRUE(page->rows[0]->highlighted());
+    EXPECT_NE(page->description->text(), "A warm stone.") << "the entry's own description";
+    EXPECT_TRUE(page->costText->gameObject()->activeSelf()) << "the entry's cost";
+    EXPECT_EQ(page->cursor->constraint->GetSource(0).sourceTransform.get(),
+              page->rows[0]->cursorAnchor->transform());
+
+    // A click on the header moves there first; a second one decides (nobody holds the option: it applies).
+    page->headerButton->onClick.Invoke();
+    EXPECT_EQ(page->cursorIndex(), -1);
+    EXPECT_EQ(page->description->text(), "A warm stone.");
+    EXPECT_FALSE(page->rows[0]->highlighted());
+    page->headerButton->onClick.Invoke();
+    page->Tick();
+    EXPECT_EQ(game::CharacterLookup::Find(ada->GetId())->GetSavedIntB(), 51);
 }
 
 }  // namespace

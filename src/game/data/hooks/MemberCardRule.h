@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/data/hooks/MemberCardRuleProvider.h"
+#include "game/data/hooks/SideHook.h"
+
+namespace game {
+
+// The member-card rule: without a provider 4 cards a page, every character shown, every member joined. A
+// provider's count below 1 counts as 1.
+class MemberCardRule final : public SideHookOf<MemberCardRuleProvider> {
+public:
+    static constexpr std::int32_t kDefaultCardsPerPage = 4;
+
+    std::string Name() const override { return "MemberCardRule"; }
+    std::int32_t CardsPerPage() const {
+        const std::int32_t count = Provider() != nullptr ? Provider()->CardsPerPage() : kDefaultCardsPerPage;
+        return count > 0 ? count : 1;
+    }
+    bool ShowsCharacter(std::int32_t characterId) const {
+        return Provider() == nullptr || Provider()->ShowsCharacter(characterId);
+    }
+    bool JoinsCharacter(std::int32_t ruleKey) const {
+        return Provider() == nullptr || Provider()->JoinsCharacter(ruleKey);
+    }
+};
+
+}  // namespace game
