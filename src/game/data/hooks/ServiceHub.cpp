@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
@@ -239,6 +240,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
+    sideHooks_.push_back(std::make_unique<AreaRules>());
 }
 
 ServiceHub::~ServiceHub() = default;
