@@ -559,6 +559,9 @@ public:
     void OnObjectTriggered(FieldCallbackObject& object);
     // The view objects: the registry's actor views whose view is alive, in registry order.
     void RebuildViewObjects();
+    // The first map object with a layer effect (a MapRenderEffect on its game object), or none, goes to the
+    // flat, tilted and fixed map views.
+    void ApplyLayerEffect();
     const std::vector<eng::Ref<FieldActorView>>& GetViewObjects() const { return viewObjects_; }
 
     // --- map markers (FieldMapControllerGraphics.cpp) ---

@@ -89,6 +89,7 @@ std::int32_t FieldMapController::ResolveArea(std::int32_t candidate, std::int32_
 
 std::int32_t FieldMapController::FinishMapEntry() {
     CollectMapMarkers();
+    ApplyLayerEffect();
     WireStepListeners();
     SetLayerEntries(true);
     if (backgroundColor_ != nullptr)

@@ -12,6 +12,7 @@
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldCallbackObject.h"
 #include "game/field/render/FieldObjectData.h"
@@ -183,6 +184,17 @@ void FieldMapController::RebuildViewObjects() {
     for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll())
         if (auto* view = dynamic_cast<FieldActorView*>(member.get()); view != nullptr && eng::Alive(view))
             viewObjects_.emplace_back(view);
+}
+
+void FieldMapController::ApplyLayerEffect() {
+    eng::Component* effect = nullptr;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if ((effect = object->gameObject()->GetComponent<MapRenderEffect>()) != nullptr)
+                break;
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+        if (MapViewLayer* layer = view.get())
+            layer->SetEffectObject(effect);
 }
 
 void FieldMapController::OnScriptedMoveEnded() {

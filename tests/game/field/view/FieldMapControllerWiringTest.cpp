@@ -20,12 +20,14 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/render/FieldCallbackObject.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -178,6 +180,21 @@ TEST_F(FieldMapControllerWiringTest, KindFourObjectsGetTheTriggerCallbackAndView
     eng::Object::DestroyImmediate(view->gameObject());
     controller.RebuildViewObjects();
     EXPECT_TRUE(controller.GetViewObjects().empty());
+}
+
+TEST_F(FieldMapControllerWiringTest, TheFirstLayerEffectObjectGoesToTheMapViews) {
+    EnterMap();
+    ASSERT_NE(controller.GetFlatMapView(), nullptr);
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(), nullptr) << "no object has a layer effect";
+    auto* effect = bystander->gameObject()->AddComponent<game::MapRenderEffect>();
+    linked->gameObject()->AddComponent<game::MapRenderEffect>();
+    controller.ApplyLayerEffect();
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(),
+              linked->gameObject()->GetComponent<game::MapRenderEffect>())
+        << "the first in the map's object order";
+    eng::Object::DestroyImmediate(linked->gameObject());
+    controller.ApplyLayerEffect();
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(), effect);
 }
 
 TEST_F(FieldMapControllerWiringTest, ASwitchWhoseFlagIsOffIsInertAndOneWhoseFlagIsOnActivatesItsLink) {

@@ -72,6 +72,15 @@ protected:
         fired = steps.RunFloorHandlers(*actor, flag);
         return log;
     }
+    // The checker meets a battle on every step: a threshold of 1 and one formation at rate 1000.
+    void ArmEncounters(game::EncounterChecker& checker) {
+        checker.Init(&map, &map, &map);
+        checker.SetStepRange(1, 1);
+        steps.SetEncounterChecker(&checker);
+        map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
+                                            std::make_shared<game::EncounterGroup>(), 0};
+        map.area->group->slots[0] = {1, 1000};
+    }
     std::unique_ptr<LogHandler> H(std::string name, int kind, bool fires, bool applies = true) {
         return std::make_unique<LogHandler>(std::move(name), kind, fires, log, applies);
     }
@@ -174,12 +183,7 @@ TEST_F(FieldStepControllerTest, WithoutACheckerTheEncounterStepAnswersNo) {
 TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
     ASSERT_TRUE(LoadAll());
     game::EncounterChecker checker;
-    checker.Init(&map, &map, &map);
-    checker.SetStepRange(1, 1);
-    steps.SetEncounterChecker(&checker);
-    map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
-                                        std::make_shared<game::EncounterGroup>(), 0};
-    map.area->group->slots[0] = {1, 1000};
+    ArmEncounters(checker);
 
     for (bool* blocking : {&runner.current, &runner.moveBusy}) {
         *blocking = true;
@@ -215,12 +219,7 @@ TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
 TEST_F(FieldStepControllerTest, AStepEndingInAStepZoneMeetsNoEncounter) {
     ASSERT_TRUE(LoadAll());
     game::EncounterChecker checker;
-    checker.Init(&map, &map, &map);
-    checker.SetStepRange(1, 1);
-    steps.SetEncounterChecker(&checker);
-    map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
-                                        std::make_shared<game::EncounterGroup>(), 0};
-    map.area->group->slots[0] = {1, 1000};
+    ArmEncounters(checker);
     // A zone of two tiles from (32, 16): the actor at (40, 24) stands inside it, edges included.
     auto* zone = eng::GameObject::Create("Zone")->AddComponent<game::FieldStepListener>();
     zone->transform()->set_position({32.0f, 16.0f, 0.0f});
