@@ -183,6 +183,7 @@ TEST_F(FieldMapControllerWiringTest, KindFourObjectsGetTheTriggerCallbackAndView
 }
 
 TEST_F(FieldMapControllerWiringTest, TheFirstLayerEffectObjectGoesToTheMapViews) {
+    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
     EnterMap();
     ASSERT_NE(controller.GetFlatMapView(), nullptr);
     EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(), nullptr) << "no object has a layer effect";
