@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "game/data/hooks/OverrideHook.h"
@@ -48,6 +49,17 @@ public:
     bool PlayModeFlagC() const { return Provider() != nullptr ? Provider()->PlayModeFlagC() : true; }
     // True: menus find a member through the formation roster, else by party position.
     bool UsesFormationRoster() const { return Provider() != nullptr && Provider()->UsesFormationRoster(); }
+    // Absent without a provider.
+    std::optional<bool> UseSpecialMusic() const {
+        return Provider() != nullptr ? Provider()->UseSpecialMusic() : std::nullopt;
+    }
+    // 0 without a provider: no flag, and no graphic for an area object.
+    std::int32_t GetActionGraphicFlag(std::int32_t action) const {
+        return Provider() != nullptr ? Provider()->GetActionGraphicFlag(action) : 0;
+    }
+    std::int32_t GetObjectGraphicId(std::int32_t objectId, std::int32_t flag) const {
+        return Provider() != nullptr ? Provider()->GetObjectGraphicId(objectId, flag) : 0;
+    }
 
     // Where the collection entry's size comes from; the user-data store sets it. Unset, the collection
     // counts as empty.

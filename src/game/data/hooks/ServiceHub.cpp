@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
@@ -253,6 +254,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
+    sideHooks_.push_back(std::make_unique<AreaRules>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -89,8 +89,9 @@ public:
     }
 
     // The hook of class T that the hub holds beside its slots (EffectValueHook, ItemDisplayRules,
-    // PairTestHook, PartyWideHook, NameTableHook, EntryListRule, EntryIconRule); the hub makes each when it
-    // is made and keeps it for the run. InvalidOperationException for a class the hub holds no side hook of.
+    // PairTestHook, PartyWideHook, NameTableHook, EntryListRule, EntryIconRule, AreaRules); the hub makes
+    // each when it is made and keeps it for the run. InvalidOperationException for a class the hub holds no
+    // side hook of.
     template <class T>
     T& GetSideHook() const {
         for (const std::unique_ptr<SideHook>& hook : sideHooks_)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Screen.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/system/modes/SceneRootHooks.h"
 
@@ -43,6 +44,12 @@ const eng::Ref<eng::Camera>& CameraManager::GetCamera(std::int32_t index) const 
         throw eng::IndexOutOfRangeException(
             fmt::format("Camera entry {} is outside the camera array of {}", index, cameras.size()));
     return cameras[static_cast<std::size_t>(index)];
+}
+
+PerspectiveFieldCamera* CameraManager::GetPerspectiveCamera() {
+    if (!perspectiveCamera)
+        perspectiveCamera = gameObject()->AddComponent<PerspectiveFieldCamera>();
+    return perspectiveCamera.get();
 }
 
 void CameraManager::Start() {

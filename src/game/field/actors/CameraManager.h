@@ -10,6 +10,8 @@
 
 namespace game {
 
+class PerspectiveFieldCamera;
+
 // Knows every camera of the running game: the scene fills `cameras` (at least 27 entries) and code asks for
 // an entry by its fixed position, never creating or reordering cameras. Roles by entry: 0 main field view,
 // 1 overlay, 2 UI (the world camera of every canvas), 3 common field set, 4-9 battle and effects, 10 and 11
@@ -27,6 +29,10 @@ public:
 
     // Scene setting.
     std::vector<eng::Ref<eng::Camera>> cameras;
+    // Scene setting: the field's one perspective camera. When the scene gives none (or it was destroyed),
+    // GetPerspectiveCamera adds one to the manager's own object on first use.
+    eng::Ref<PerspectiveFieldCamera> perspectiveCamera;
+    PerspectiveFieldCamera* GetPerspectiveCamera();
 
     // Also hands the scene roots (SceneRootHooks) the lookup of its entries, and takes it back when it goes.
     void Awake() override;

@@ -118,6 +118,8 @@ public:
     bool IsStepping() const { return stepDuration_ > 0.0f; }
     // Set when the field event host runs an object routine with this actor.
     void MarkInRoutine() { inRoutine_ = true; }
+    // The object routine that marked the actor clears the flag when it ends.
+    void ClearInRoutine() { inRoutine_ = false; }
     bool IsInRoutine() const { return inRoutine_; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
     bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }

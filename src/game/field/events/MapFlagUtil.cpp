@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void MapFlagUtil::SetFlag(std::int32_t flagKind, std::int32_t id, std::int32_t v
     std::int32_t index = 0;
     if (TryMap(flagKind, id, kind, index)) {
         ScriptVariables::Instance().Set(kind, index, value);
+        // Every kind a map flag maps to is one of the four banks the user data's flag tally counts.
+        UserDataManager::Instance().RefreshRuleCount();
         return;
     }
     eng::Debug::LogErrorFormat("MapFlagUtil: cannot set the map flag of kind {} and id {}", flagKind, id);

@@ -20,6 +20,7 @@ public:
     static bool TryMap(std::int32_t flagKind, std::int32_t id, ScriptVariableKind& kind, std::int32_t& index);
     // On only while the variable holds 1.
     static bool IsFlagOn(std::int32_t flagKind, std::int32_t id);
+    // Also recounts the user data's flag tally (UserDataManager::RefreshRuleCount).
     static void SetFlag(std::int32_t flagKind, std::int32_t id, std::int32_t value);
 };
 

@@ -251,10 +251,12 @@ bool FieldNpcActor::SharesPosition(const eng::Component& other) const {
     if (IsColliderTrigger())
         return true;
     const auto* actor = dynamic_cast<const FieldActor*>(&other);
-    if (actor == nullptr)
-        return false;
-    const eng::Vector3 a = transform()->position();
-    const eng::Vector3 b = actor->transform()->position();
+    return actor != nullptr && StandTogether(*this, *actor);
+}
+
+bool FieldNpcActor::StandTogether(const FieldActor& first, const FieldActor& second) {
+    const eng::Vector3 a = first.transform()->position();
+    const eng::Vector3 b = second.transform()->position();
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;

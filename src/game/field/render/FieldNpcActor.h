@@ -91,6 +91,8 @@ public:
     void Release() override;
     // True when the collider is missing or a trigger; otherwise only for a field actor standing exactly here.
     virtual bool SharesPosition(const eng::Component& other) const;
+    // Whether two actors stand on one world position (the engine's vector equality).
+    static bool StandTogether(const FieldActor& a, const FieldActor& b);
 
     // --- flags ---
     std::int32_t GetKindValue() const { return kindValue_; }

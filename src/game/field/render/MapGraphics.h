@@ -59,6 +59,25 @@ public:
     void PanelOperationB() { ++panelOperationsB_; }
     int GetPanelOperationCountA() const { return panelOperationsA_; }
     int GetPanelOperationCountB() const { return panelOperationsB_; }
+    // The area panel: whether it is on, and the area whose information it was last asked to show (0 none;
+    // no area list gives it a text yet).
+    void ShowAreaPanel(bool on) { areaPanelActive_ = on; }
+    void HideAreaPanel() { areaPanelActive_ = false; }
+    bool IsAreaPanelActive() const { return areaPanelActive_; }
+    void ShowAreaInfo(std::int32_t areaId) { areaInfoId_ = areaId; }
+    std::int32_t GetAreaInfoId() const { return areaInfoId_; }
+    // The map the map window shows: its id and size in tiles, and its group (kept only when above 0).
+    void SetMapState(std::int32_t mapId, std::int32_t width, std::int32_t height, std::int32_t groupId) {
+        mapId_ = mapId;
+        mapWidth_ = width;
+        mapHeight_ = height;
+        if (groupId > 0)
+            mapGroupId_ = groupId;
+    }
+    std::int32_t GetMapId() const { return mapId_; }
+    std::int32_t GetMapWidth() const { return mapWidth_; }
+    std::int32_t GetMapHeight() const { return mapHeight_; }
+    std::int32_t GetMapGroupId() const { return mapGroupId_; }
 
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
@@ -87,6 +106,12 @@ private:
     bool mapPanelShown_ = false;
     int panelOperationsA_ = 0;
     int panelOperationsB_ = 0;
+    bool areaPanelActive_ = false;
+    std::int32_t areaInfoId_ = 0;
+    std::int32_t mapId_ = 0;
+    std::int32_t mapWidth_ = 0;
+    std::int32_t mapHeight_ = 0;
+    std::int32_t mapGroupId_ = 0;
 };
 
 }  // namespace game

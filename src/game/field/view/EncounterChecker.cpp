@@ -11,6 +11,7 @@
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldStepSeams.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace game {
 
@@ -94,10 +95,20 @@ void EncounterChecker::UpdateArea(const FieldActor& actor, bool useCurrentPositi
     const MapStateRecord* record = mapContext_ != nullptr ? mapContext_->GetMapStateRecord() : nullptr;
     history_->SetArea(kind,
                       record != nullptr ? std::optional<std::int32_t>(record->modeValue) : std::nullopt);
+    EnsureAreaMusicEntry();
     if (!wasFirst && history_->IsSpecialArea() == wasSpecial)
         return;
     if (mapQueries_ != nullptr)
         mapQueries_->OnSpecialAreaChanged();
+}
+
+void EncounterChecker::EnsureAreaMusicEntry() {
+    if (areaMusicMissing_ || !SoundManager::HasInstance() ||
+        SoundManager::GetTableEntryValue(SoundKind::Music, EncounterPool::kAreaMusicId))
+        return;
+    // A sound without a record warns once (the manager names it) and is not asked for again.
+    if (SoundManager::Instance()->PlayTableEntry(EncounterPool::kAreaMusicId) == nullptr)
+        areaMusicMissing_ = true;
 }
 
 bool EncounterChecker::OnStep(const FieldActor& actor, const std::vector<std::shared_ptr<OwnedCharacter>>&) {

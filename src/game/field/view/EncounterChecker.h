@@ -93,6 +93,10 @@ private:
     FieldMapContext* mapContext_ = nullptr;
     FieldMapQueries* mapQueries_ = nullptr;
     bool enabled_ = false;
+    // The special areas' music entry (EncounterPool::kAreaMusicId) is started when it is not; a sound
+    // without a record is not asked for again.
+    void EnsureAreaMusicEntry();
+    bool areaMusicMissing_ = false;
     std::int32_t minimumSteps_ = 0;
     std::int32_t maximumSteps_ = 0;
     std::int32_t threshold_ = 0;

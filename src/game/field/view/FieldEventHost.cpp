@@ -1,5 +1,7 @@
 #include "game/field/view/FieldEventHost.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldRoutineObject.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
@@ -16,6 +19,7 @@
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldTrigger.h"
+#include "game/field/view/MapObjectActionRunner.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/tasks/ActionTask.h"
@@ -100,8 +104,17 @@ void FieldEventHost::InstallLeastRoutines() {
     };
     routines.rest = [](std::int32_t, std::int32_t) { return CoroutineTask::Create(OneFrameRoutine()); };
     routines.closing = [] { return CoroutineTask::Create(OneFrameRoutine()); };
-    routines.objectRoutine = [this](eng::Object*, FieldActor*) {
-        return Action([this] { return ReturnToWalk(); });
+    // The routine ends at once: the acting actor leaves its routine and the field walks again.
+    routines.objectRoutine = [this](eng::Object*, FieldActor* actor) {
+        return Action([this, acting = eng::Ref<FieldActor>(actor)] {
+            if (acting != nullptr)
+                acting->ClearInRoutine();
+            return ReturnToWalk();
+        });
+    };
+    routines.createMoveSequencer = [](FieldSceneOwner* sceneHost, FieldMapQueries* queries,
+                                      FieldMapContext* context, std::function<void()> callback) {
+        return std::make_unique<MapObjectActionRunner>(sceneHost, queries, context, std::move(callback));
     };
     routines.eventRoutine = [this](FieldEventTrigger& trigger, const FieldObjectData& data) {
         auto held = std::static_pointer_cast<FieldEventTrigger>(trigger.shared_from_this());
@@ -340,9 +353,24 @@ void FieldEventHost::RunObjectRoutine(std::int32_t id, FieldActor* actor, std::i
     if (actor == nullptr)
         return;
     actor->MarkInRoutine();
+    FieldRoutineObject* object = nullptr;
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
+        auto* candidate = dynamic_cast<FieldRoutineObject*>(member.get());
+        if (candidate != nullptr && candidate->number == id) {
+            object = candidate;
+            break;
+        }
+    }
+    if (object == nullptr) {
+        // Without its routine object nothing would end the routine: the actor is let go and the field walks.
+        eng::Debug::LogWarning(fmt::format("FieldEventHost: no routine object has the number {}", id));
+        actor->ClearInRoutine();
+        ReturnToWalk();
+        return;
+    }
     auto runner = std::make_shared<TaskRunner>(TaskRunner::kParallel);
     runner->Add(routines.delay(delay));
-    runner->Add(routines.objectRoutine(actor, actor));
+    runner->Add(routines.objectRoutine(object, actor));
     RunTask(RunnerTask::Create(runner));
 }
 

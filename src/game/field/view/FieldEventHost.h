@@ -48,7 +48,8 @@ struct FieldRoutines {
     // The four rest steps (0 to 3 for A to D; B gets the value) and the closing step: one frame each.
     std::function<TaskPtr(std::int32_t step, std::int32_t value)> rest;
     std::function<TaskPtr()> closing;
-    // An object's routine with the acting actor; ends at once.
+    // An object's routine (the routine object) with the acting actor; ends at once, the actor leaving its
+    // routine and the field walking again.
     std::function<TaskPtr(eng::Object* object, FieldActor* actor)> objectRoutine;
     // The event of a map object for its event trigger: enters the event state, fires the object's script
     // event and waits until the event has reported its end (or was refused).
@@ -57,7 +58,8 @@ struct FieldRoutines {
     // value. Least form: main scene state 13 with the parameters, ended at once.
     std::function<TaskPtr(std::shared_ptr<ParameterSet> parameters, std::int32_t value)> battleSwitch;
     // Makes the move sequencer over (scene host, map queries, map context) with a callback into the host.
-    // Least form: none, so the host's move requests are dropped and it is never move-busy.
+    // Installed: a MapObjectActionRunner. Set to none, the host's move requests are dropped and it is never
+    // move-busy.
     std::function<std::unique_ptr<FieldMoveSequencer>(FieldSceneOwner* sceneHost, FieldMapQueries* queries,
                                                       FieldMapContext* context,
                                                       std::function<void()> callback)>
@@ -126,7 +128,7 @@ public:
     InteractionGuard* GetInteractionGuard() const { return interactionGuard_; }
 
     // --- triggers ---
-    // FieldEventRunner: a trigger is held; the move sequencer is busy (never, until it is built).
+    // FieldEventRunner: a trigger is held; the move sequencer is busy.
     bool HasCurrent() const override { return currentTrigger_ != nullptr; }
     bool IsMoveBusy() const override;
     bool EventEndedThisFrame() const override;
@@ -191,7 +193,8 @@ public:
                          const eng::Vector3& position, std::int32_t mode);
     void Rest(std::int32_t value) { RunRestSequence(value, {}, {}, {}, 12); }
     // Only in the walking state: hides every other registered actor whose object data has the id, enters
-    // the object routine state and, with an actor, marks it and runs [delay, object routine] side by side.
+    // the object routine state and, with an actor, marks it and runs [delay, object routine] side by side
+    // with the first registered FieldRoutineObject of the id; without one, one warning and walking again.
     void RunObjectRoutine(std::int32_t id, FieldActor* actor, std::int32_t delay);
     // State callbacks (each true): the event state; walking again.
     bool EnterEventState();

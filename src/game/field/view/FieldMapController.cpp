@@ -312,6 +312,8 @@ void FieldMapController::Release() {
     mapObjects_.clear();
     areaObjects_.clear();
     stepListeners_.clear();
+    mapStepListeners_.clear();
+    mapMarkers_.clear();
     host_ = nullptr;
     rootTransform_ = nullptr;
     viewParent_ = nullptr;

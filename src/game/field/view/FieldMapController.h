@@ -41,6 +41,10 @@ class EncounterChecker;
 class FieldControlHandler;
 class FieldStepController;
 class FieldStepHandler;
+class FieldStepListener;
+class FieldMapMarker;
+class FieldCallbackObject;
+class FieldActorView;
 class ContactTriggerChecker;
 class IFieldInputListener;
 class FieldEntity;
@@ -56,6 +60,7 @@ class MapRecordIdLists;
 class MapViewLayer;
 struct MapViewData;
 class TalkTargetTracker;
+class TransportEntry;
 class TransportManager;
 class TransportMapView;
 
@@ -459,6 +464,11 @@ public:
     void RefreshKeyedActorGraphics();
     // The perspective camera's marker actor takes the graphic of the first perspective area's object entry.
     void PrepareCameraMarker();
+    // The area object entry of the id takes the field graphic the play-mode hook gives for the action's flag
+    // (no row: its graphic stays); the entry is answered, null when the area state has none of that id.
+    // Entering an area of this kind (outside the tilted view) asks for its graphic with the map key.
+    static constexpr std::int32_t kGraphicActionKind = 6;
+    TransportEntry* SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId);
     // The map markers shown by the leader's and the vehicle's lists (nothing while the map has none).
     void RefreshMarkers();
     // The view's scroll offset for a graphic: the area row of the graphic's id, then the run's offset entry
@@ -531,6 +541,57 @@ public:
     // (unless the move manager already moves them), every other one is hidden and released.
     void PlaceMapActors(std::int32_t mapId);
 
+    // --- step listeners and the move sequencer's value (FieldMapControllerWiring.cpp) ---
+    // The map objects' step listeners get the map's objects, the controller's two callbacks (coming in runs
+    // the listener's action, going out nothing), for kinds 25 and 26 an action (25 starts the listener's
+    // script event, parked while the player steps; 26 fires it at once) and a per-frame call with the player
+    // (the view's step listener list, emptied first); the step zones among them go to the step controller.
+    static constexpr std::int32_t kStepListenerKindA = 25;
+    static constexpr std::int32_t kStepListenerKindB = 26;
+    void WireStepListeners();
+    const std::vector<eng::Ref<FieldStepListener>>& GetStepListeners() const { return mapStepListeners_; }
+    // What the move sequencer's stored value does at the end of a scripted move: the area actions are
+    // refreshed for where the player now stands.
+    void OnScriptedMoveEnded();
+    // The object kind whose callback object (FieldCallbackObject) gets the controller's trigger callback.
+    static constexpr std::int32_t kTriggerCallbackKind = 4;
+    // The trigger callback: the object's script event through the field event host (nothing without one).
+    void OnObjectTriggered(FieldCallbackObject& object);
+    // The view objects: the registry's actor views whose view is alive, in registry order.
+    void RebuildViewObjects();
+    // The first map object with a layer effect (a MapRenderEffect on its game object), or none, goes to the
+    // flat, tilted and fixed map views.
+    void ApplyLayerEffect();
+    const std::vector<eng::Ref<FieldActorView>>& GetViewObjects() const { return viewObjects_; }
+
+    // --- map markers (FieldMapControllerGraphics.cpp) ---
+    // The map's markers: the map objects that carry a FieldMapMarker, collected at map entry. The area rules
+    // look at them before the map objects (an occupying marker blocks its tile, shown-by-area markers follow
+    // the area); RefreshMarkers switches on each marker with a condition and a kind value (the leader's
+    // marker list, which could keep one off, is held by no character data yet).
+    void CollectMapMarkers();
+
+    // --- the area panel (FieldMapControllerArea.cpp) ---
+    // Entering an area shows the map graphics' area panel (hidden for the full-HUD kinds) and, where the area
+    // rules refuse the player's zone, the area's information.
+    void ShowAreaPanelFor(std::int32_t id);
+    // The saved area entry (the user data's field object state) of the id takes the apply flag and value and,
+    // when given, a position (x and y), a layer above 8 (its base order as z) and a facing; applied, it is
+    // stamped with the time and, for a kind-6 area, asks for its graphic with the value. The area state then
+    // applies the entry and takes the current map. An id without an entry changes nothing but the map.
+    void UpdateAreaEntry(std::int32_t entryId, bool apply, std::int32_t value,
+                         std::optional<eng::Vector2> position = std::nullopt,
+                         std::optional<std::int32_t> layer = std::nullopt,
+                         std::optional<std::int32_t> facing = std::nullopt);
+    // A current area not of kind 1 that is listed or of a full-HUD kind has its entry applied with the value.
+    void RefreshCurrentAreaEntry(std::int32_t value);
+    // A kind-6 area row on a map the area rules call a perspective map: its actions take the special form.
+    bool IsSpecialAreaRow(const TransportEntry& area) const;
+    // The player's tile (wrapped into the map) and its encounter zone (0 without a player or zone grid).
+    eng::Vector3 GetPlayerTile() const;
+    std::int32_t GetPlayerZone() const;
+    const std::vector<eng::Ref<FieldMapMarker>>& GetMapMarkers() const { return mapMarkers_; }
+
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
     // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
     // base behaviour until their handlers come).
@@ -590,13 +651,14 @@ public:
     void AdjustMapSound(bool withMusic);
     void AdjustFirstChannels();
     // What the sound and field rules answer. Unset, the first two ask the service hub's scene hook (the id
-    // unchanged and adjusting allowed while it holds no provider; absent without the hook) and no special
-    // music is asked for.
+    // unchanged and adjusting allowed while it holds no provider; absent without the hook) and the third its
+    // play-mode hook (absent without the hook or its provider).
     std::function<std::int32_t(std::int32_t)> remapSoundId;
     std::function<std::optional<bool>()> allowFirstChannelAdjust;
     std::function<std::optional<bool>()> useSpecialMusic;
     std::int32_t RemapFirstChannelSound(std::int32_t soundId) const;
     std::optional<bool> IsFirstChannelAdjustAllowed() const;
+    std::optional<bool> IsSpecialMusicUsed() const;
 
     // --- transports: the area state (FieldMapControllerTransports.cpp) ---
     // The transport manager (made and loaded in Initialize, released in Release); null outside them. A
@@ -921,6 +983,9 @@ private:
     std::unique_ptr<MapHistoryStack> mapListState_;
     float mainAltitude_ = 0.0f;
     std::vector<eng::Ref<eng::Component>> mapObjects_;
+    std::vector<eng::Ref<FieldStepListener>> mapStepListeners_;
+    std::vector<eng::Ref<FieldMapMarker>> mapMarkers_;
+    std::vector<eng::Ref<FieldActorView>> viewObjects_;
     std::vector<eng::Ref<eng::Component>> areaObjects_;
     std::vector<std::function<void(FieldActor*)>> stepListeners_;
     std::int32_t currentMapKey_ = 0;

@@ -6,15 +6,22 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/DateTime.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/movement/TalkTargetTracker.h"
+#include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
@@ -26,6 +33,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -80,6 +88,9 @@ std::int32_t FieldMapController::ResolveArea(std::int32_t candidate, std::int32_
 }
 
 std::int32_t FieldMapController::FinishMapEntry() {
+    CollectMapMarkers();
+    ApplyLayerEffect();
+    WireStepListeners();
     SetLayerEntries(true);
     if (backgroundColor_ != nullptr)
         if (const FieldEntity* map = GetCurrentMap())
@@ -107,23 +118,18 @@ std::int32_t FieldMapController::FinishMapEntry() {
             if ((IsAreaListed(requested) && entry->mapId == currentMapKey_) || IsFullHudKind(entry->kind))
                 candidate = requested;
     }
-    std::int32_t zone = 0;
-    if (FieldActor* player = player_.get()) {
-        const eng::Vector3 at = player->transform()->position();
-        const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), {at.x, at.y});
-        const eng::Vector3 tile = WorldToTile({wrapped.x, wrapped.y, 0.0f});
-        FieldEntity* map = GetCurrentMap();
-        if (const auto* encounters =
-                map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr)
-            zone = encounters->GetCellValue({tile.x, tile.y});
-    }
-    const std::int32_t area = ResolveArea(candidate, zone);
+    const std::int32_t area = ResolveArea(candidate, GetPlayerZone());
     EnterArea(area, true, true, startMode);
     const std::int32_t kind = areaState_ != nullptr ? areaState_->GetKind(area) : 0;
     // Without the area rules no map or area asks for the tilted view: every kind but the tilted ones takes
     // the start mode.
     if (!IsPerspectiveKind(kind))
         SetViewMode(startMode, false, 1, 1.0f);
+    RebuildViewObjects();
+    // The map window learns which map it shows.
+    if (MapGraphics::HasInstance())
+        if (const FieldEntity* map = GetCurrentMap())
+            MapGraphics::Instance()->SetMapState(map->GetId(), GetMapWidth(), GetMapHeight(), 0);
     return 0;
 }
 
@@ -166,11 +172,14 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
     }
     if (const TransportEntry* entry = areaState_->GetCurrentEntry())
         SetScrollForGraphic(entry->graphicId);
+    ShowAreaPanelFor(id);
     // A tilted area (or one the start mode asks to see tilted) goes to the tilted view.
     if (IsPerspectiveKind(kind))
         SetViewMode(1, false, 1, 1.0f);
     else if (mode == 1 && IsPerspectiveKind(areaState_->GetKind(id)))
         SetViewMode(1, false, 1, 1.0f);
+    else if (kind == kGraphicActionKind)
+        SetObjectGraphicForAction(currentMapKey_, id);
     if (applyMarkers)
         ApplyAreaVisibility(id);
     RefreshAreaActions();
@@ -178,20 +187,34 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
 }
 
 bool FieldMapController::IsCellAllowedForArea(std::int32_t id) const {
-    FieldActor* player = player_.get();
-    FieldEntity* map = GetCurrentMap();
-    if (player == nullptr || map == nullptr || areaState_ == nullptr)
+    if (player_ == nullptr || GetCurrentMap() == nullptr || areaState_ == nullptr)
         return false;
-    const eng::Vector3 at = player->transform()->position();
-    const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), {at.x, at.y});
-    const eng::Vector3 tile = WorldToTile({wrapped.x, wrapped.y, 0.0f});
+    const eng::Vector3 tile = GetPlayerTile();
     if (IsMarkerAtTile(areaState_->GetCurrentId(), {tile.x, tile.y}))
         return false;
-    const auto* encounters = dynamic_cast<const EncounterMap*>(map->tileGrid.get());
-    const std::int32_t zone = encounters != nullptr ? encounters->GetCellValue({tile.x, tile.y}) : 0;
-    if (encounters == nullptr || zone < 1)
+    const std::int32_t zone = GetPlayerZone();
+    if (zone < 1)
         return false;
     return areaState_->CanUseOn(id, zone);
+}
+
+eng::Vector3 FieldMapController::GetPlayerTile() const {
+    FieldActor* player = player_.get();
+    if (player == nullptr)
+        return {};
+    const eng::Vector3 at = player->transform()->position();
+    const eng::Vector2 wrapped = LoopMapUtil::WrappedPosition(GetLoopRect(), {at.x, at.y});
+    return WorldToTile({wrapped.x, wrapped.y, 0.0f});
+}
+
+std::int32_t FieldMapController::GetPlayerZone() const {
+    FieldEntity* map = GetCurrentMap();
+    const auto* encounters =
+        map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
+    if (encounters == nullptr || player_ == nullptr)
+        return 0;
+    const eng::Vector3 tile = GetPlayerTile();
+    return encounters->GetCellValue({tile.x, tile.y});
 }
 
 bool FieldMapController::IsCellAllowedForCurrentArea() const {
@@ -199,6 +222,13 @@ bool FieldMapController::IsCellAllowedForCurrentArea() const {
 }
 
 bool FieldMapController::IsMarkerAtTile(std::int32_t id, const eng::Vector2& tile) const {
+    for (const eng::Ref<FieldMapMarker>& marker : mapMarkers_) {
+        if (marker == nullptr || !marker->Occupies() || !marker->AcceptsArea(id))
+            continue;
+        const eng::Vector3 at = WorldToTile(marker->transform()->position());
+        if (at.x == tile.x && at.y == tile.y)
+            return true;
+    }
     for (const eng::Ref<eng::Component>& object : mapObjects_) {
         if (!object)
             continue;
@@ -214,6 +244,12 @@ bool FieldMapController::IsMarkerAtTile(std::int32_t id, const eng::Vector2& til
 }
 
 void FieldMapController::ApplyAreaVisibility(std::int32_t id) {
+    for (std::size_t i = 0; i < mapMarkers_.size(); ++i) {
+        FieldMapMarker* marker = mapMarkers_[i].get();
+        if (marker == nullptr || !marker->showByArea)
+            continue;
+        marker->gameObject()->SetActive(marker->AcceptsArea(id));
+    }
     for (std::size_t i = 0; i < mapObjects_.size(); ++i) {
         eng::Component* object = mapObjects_[i].get();
         if (object == nullptr)
@@ -305,7 +341,8 @@ bool FieldMapController::TryInteract() {
     if (row == nullptr)
         return false;
     auto [first, second] = FieldEventUtil::BuildRecordActions(
-        *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
+        *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); },
+        IsSpecialAreaRow(*area));
     if (first == nullptr && second == nullptr)
         return false;
     if (first == nullptr || second == nullptr) {
@@ -328,7 +365,8 @@ void FieldMapController::RefreshAreaActions() {
     std::function<void()> second;
     if (row != nullptr)
         std::tie(first, second) = FieldEventUtil::BuildRecordActions(
-            *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); }, false);
+            *row, [this] { TryStopHere(); }, [this](std::int32_t value) { RunAreaEvent(value); },
+            IsSpecialAreaRow(*area));
     if (object != nullptr) {
         const std::int32_t kind = second != nullptr ? 3 : (first != nullptr ? 2 : 3);
         std::int32_t pending = 0;
@@ -345,9 +383,75 @@ void FieldMapController::RefreshAreaActions() {
                                                                    : TalkTargetTracker::Callback(),
                                                  area->kind);
     }
+    // The area panel shows while the player may stop here (unless the area rules keep it off); the tilted
+    // view highlights the same answer.
+    const bool allowed = IsCellAllowedForCurrentArea();
+    const AreaRules& rules = ServiceHub::Instance().GetSideHook<AreaRules>();
+    if (MapGraphics::HasInstance())
+        MapGraphics::Instance()->ShowAreaPanel(allowed && !rules.SuppressesAreaPanel(area->id));
+    if (IsPerspectiveKind(area->kind) && CameraManager::HasInstance())
+        if (PerspectiveFieldCamera* camera = CameraManager::Instance()->GetPerspectiveCamera())
+            camera->SetHighlight(allowed);
     // Whatever the area holds, the step controller tells what the player now stands on.
     if (stepController_ != nullptr)
         stepController_->NotifyTouchedObject();
+}
+
+void FieldMapController::UpdateAreaEntry(std::int32_t entryId, bool apply, std::int32_t value,
+                                         std::optional<eng::Vector2> position,
+                                         std::optional<std::int32_t> layer,
+                                         std::optional<std::int32_t> facing) {
+    UserDataManager& user = UserDataManager::Instance();
+    for (const std::shared_ptr<FieldObjectState>& entry : user.FieldObjects()) {
+        if (entry == nullptr || entry->GetRecordId() != entryId)
+            continue;
+        entry->SetStateFlag(apply);
+        entry->SetMapValue(value);
+        eng::Vector3 at = entry->GetPosition();
+        if (position.has_value())
+            at = {position->x, position->y, at.z};
+        if (layer.has_value() && *layer > 8)
+            at.z = static_cast<float>(SortingLayerUtil::LayerToBaseOrder(*layer));
+        entry->SetPosition(at);
+        if (facing.has_value())
+            entry->SetFacing(*facing);
+        if (apply) {
+            entry->SetStamp(eng::DateTime::Now().ticks());
+            const TransportEntry* area = areaState_ != nullptr ? areaState_->Find(entryId) : nullptr;
+            if (area != nullptr && area->kind == kGraphicActionKind)
+                SetObjectGraphicForAction(value, entryId);
+        }
+        if (areaState_ != nullptr)
+            areaState_->RestoreState(transportView_.get(), *entry, false, false);
+        break;
+    }
+    if (areaState_ != nullptr)
+        areaState_->SetCurrentMap(currentMapKey_);
+}
+
+void FieldMapController::RefreshCurrentAreaEntry(std::int32_t value) {
+    const TransportEntry* area = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    if (area == nullptr || area->kind == 1)
+        return;
+    if (IsAreaListed(area->id) || IsFullHudKind(area->kind))
+        UpdateAreaEntry(area->id, true, value);
+}
+
+bool FieldMapController::IsSpecialAreaRow(const TransportEntry& area) const {
+    return area.kind == kGraphicActionKind &&
+           ServiceHub::Instance().GetSideHook<AreaRules>().IsPerspectiveMap(currentMapKey_);
+}
+
+void FieldMapController::ShowAreaPanelFor(std::int32_t id) {
+    if (!MapGraphics::HasInstance() || areaState_ == nullptr)
+        return;
+    MapGraphics& graphics = *MapGraphics::Instance();
+    if (IsFullHudKind(areaState_->GetKind(id)))
+        graphics.HideAreaPanel();
+    else
+        graphics.ShowAreaPanel(true);
+    if (!ServiceHub::Instance().GetSideHook<AreaRules>().AcceptsZone(id, GetPlayerZone()))
+        graphics.ShowAreaInfo(id);
 }
 
 bool FieldMapController::TryStopHere() {

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
@@ -13,6 +15,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/ConditionLookTable.h"
@@ -205,8 +208,39 @@ void FieldMapController::PrepareCameraMarker() {
     // The marker actor belongs to the perspective camera, which the field does not have yet.
 }
 
+TransportEntry* FieldMapController::SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId) {
+    TransportEntry* entry = areaState_ != nullptr ? areaState_->Find(objectId) : nullptr;
+    if (entry == nullptr)
+        return nullptr;
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    const std::int32_t graphicId =
+        hook != nullptr ? hook->GetObjectGraphicId(objectId, hook->GetActionGraphicFlag(action)) : 0;
+    const MasterRecord* row = graphicId > 0 && MasterData::HasInstance()
+                                  ? MasterData::Instance()->Get<Table68Record>(graphicId)
+                                  : nullptr;
+    if (row == nullptr)
+        return entry;
+    entry->graphicId = graphicId;
+    if (FieldActor* actor = entry->actor.get())
+        actor->ApplyGraphic(GetGraphicOf(*row));
+    return entry;
+}
+
+void FieldMapController::CollectMapMarkers() {
+    mapMarkers_.clear();
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if (auto* marker = object->gameObject()->GetComponent<FieldMapMarker>())
+                mapMarkers_.emplace_back(marker);
+}
+
 void FieldMapController::RefreshMarkers() {
-    // The map's markers come with the marker list of the map entry.
+    // A marker with a condition and a kind value is off only while the leader's marker list names it and the
+    // ride's id list (when there is one) holds its kind. No character data holds a marker list yet, so every
+    // such marker is on.
+    for (const eng::Ref<FieldMapMarker>& marker : mapMarkers_)
+        if (marker != nullptr && marker->conditionValue != 0 && marker->kindValue != 0)
+            marker->gameObject()->SetActive(true);
 }
 
 void FieldMapController::RefreshPartyActorGraphics(bool force) {

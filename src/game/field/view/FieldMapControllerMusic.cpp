@@ -1,3 +1,4 @@
+#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/SceneHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/LocationRecord.h"
@@ -25,6 +26,13 @@ std::int32_t FieldMapController::RemapFirstChannelSound(std::int32_t soundId) co
         return remapSoundId(soundId);
     const SceneHook* hook = ServiceHub::Instance().Hook<SceneHook>();
     return hook != nullptr ? hook->AdjustValue(soundId) : soundId;
+}
+
+std::optional<bool> FieldMapController::IsSpecialMusicUsed() const {
+    if (useSpecialMusic)
+        return useSpecialMusic();
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    return hook != nullptr ? hook->UseSpecialMusic() : std::nullopt;
 }
 
 std::optional<bool> FieldMapController::IsFirstChannelAdjustAllowed() const {
@@ -85,7 +93,7 @@ bool FieldMapController::PlayMapSound(bool /*flag*/) {
 
 std::int32_t FieldMapController::GetMapMusicId(const FieldEntity* map) const {
     const std::int32_t music = map != nullptr ? map->GetInt2() : 0;
-    const std::optional<bool> special = useSpecialMusic ? useSpecialMusic() : std::nullopt;
+    const std::optional<bool> special = IsSpecialMusicUsed();
     if (special.value_or(false))
         return encounterChecker_ != nullptr ? encounterChecker_->GetSpecialMusicId() : 0;
     return music;

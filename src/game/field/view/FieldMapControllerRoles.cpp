@@ -67,6 +67,7 @@ void FieldMapController::RegisterRoles() {
         host_->SetEncounterAreaSource(this);
         host_->SetInteractionGuard(this);
         host_->CreateMoveSequencer();
+        host_->SetMoveValue([this] { OnScriptedMoveEnded(); });
     }
     if (IFieldEventManager* manager = FieldEventSeams::Current().manager) {
         manager->SetScriptProvider(this);

@@ -9,14 +9,21 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
+#include "game/field/actors/FieldActorView.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldCallbackObject.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/util/MaskUtil.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 
@@ -72,6 +79,10 @@ void FieldMapController::WireObjectKinds(const std::vector<eng::Ref<eng::Compone
         if (!object)
             continue;
         const MapObjectComponent* mapObject = MapObjectOf(*object);
+        if (mapObject != nullptr && mapObject->data != nullptr &&
+            mapObject->data->kind == kTriggerCallbackKind)
+            if (auto* holder = object->gameObject()->GetComponent<FieldCallbackObject>())
+                holder->trigger = [this](FieldCallbackObject& fired) { OnObjectTriggered(fired); };
         auto* actor = object->gameObject()->GetComponent<FieldActor>();
         if (mapObject == nullptr || mapObject->record == nullptr || actor == nullptr ||
             mapObject->record->type != kSwitchObjectType)
@@ -123,6 +134,71 @@ void FieldMapController::PlaceMapActors(std::int32_t mapId) {
             placed->gameObject()->SetActive(false);
         }
     }
+}
+
+void FieldMapController::WireStepListeners() {
+    mapStepListeners_.clear();
+    stepListeners_.clear();
+    std::vector<eng::Ref<FieldStepListener>> zones;
+    for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(mapObjects_)) {
+        if (!object)
+            continue;
+        auto* listener = object->gameObject()->GetComponent<FieldStepListener>();
+        if (listener == nullptr)
+            continue;
+        listener->SetUp(mapObjects_);
+        listener->entered = [](FieldStepListener& in) {
+            if (in.action)
+                in.action(in);
+        };
+        listener->left = [](FieldStepListener&) {};
+        if (listener->kind == kStepListenerKindA)
+            listener->action = [this](FieldStepListener& in) {
+                if (host_ != nullptr && !in.scriptName.empty())
+                    host_->StartEvent(in.scriptName, std::nullopt);
+            };
+        else if (listener->kind == kStepListenerKindB)
+            listener->action = [this](FieldStepListener& in) {
+                if (host_ != nullptr && !in.scriptName.empty())
+                    host_->FireEvent(in.scriptName);
+            };
+        mapStepListeners_.emplace_back(listener);
+        stepListeners_.emplace_back([watched = eng::Ref<FieldStepListener>(listener)](FieldActor* player) {
+            if (watched != nullptr)
+                watched->OnFrame(player);
+        });
+        if (listener->stepZone)
+            zones.emplace_back(listener);
+    }
+    if (stepController_ != nullptr)
+        stepController_->SetStepZones(std::move(zones));
+}
+
+void FieldMapController::OnObjectTriggered(FieldCallbackObject& object) {
+    if (host_ != nullptr && !object.scriptName.empty())
+        host_->FireEvent(object.scriptName);
+}
+
+void FieldMapController::RebuildViewObjects() {
+    viewObjects_.clear();
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll())
+        if (auto* view = dynamic_cast<FieldActorView*>(member.get()); view != nullptr && eng::Alive(view))
+            viewObjects_.emplace_back(view);
+}
+
+void FieldMapController::ApplyLayerEffect() {
+    eng::Component* effect = nullptr;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if ((effect = object->gameObject()->GetComponent<MapRenderEffect>()) != nullptr)
+                break;
+    for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, fixedMapView_})
+        if (MapViewLayer* layer = view.get())
+            layer->SetEffectObject(effect);
+}
+
+void FieldMapController::OnScriptedMoveEnded() {
+    RefreshAreaActions();
 }
 
 }  // namespace game

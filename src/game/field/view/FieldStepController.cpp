@@ -8,6 +8,7 @@
 #include "game/data/master/GameConstants.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventRunner.h"
@@ -97,6 +98,7 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
         bool answer = true;
         if (!controller->IsRunnerBlocking()) {
             CountStep();
+            controller->ApplyStepZones(*actor);
             bool flag = false;
             if (controller->RunFloorHandlers(*actor, flag)) {
                 actor->ClearPath(false);
@@ -112,6 +114,15 @@ TaskPtr FieldStepController::CreateStepTask(FieldStepController* controller, Fie
             onDone(answer);
         return true;
     });
+}
+
+void FieldStepController::ApplyStepZones(const FieldActor& actor) {
+    if (encounterChecker_ == nullptr)
+        return;
+    const eng::Vector3 at = actor.transform()->position();
+    for (const eng::Ref<FieldStepListener>& zone : stepZones_)
+        if (zone != nullptr && zone->Contains(at))
+            encounterChecker_->SetEnabled(false);
 }
 
 void FieldStepController::CountStep() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/field/view/FieldStepHandler.h"
 #include "game/system/tasks/ITask.h"
@@ -17,6 +18,7 @@ class Component;
 namespace game {
 
 class EncounterChecker;
+class FieldStepListener;
 class FieldMapContext;
 class FieldMapQueries;
 class FieldObjectData;
@@ -72,6 +74,9 @@ public:
     // Initializes every handler in order.
     void Initialize();
     const std::vector<FieldStepHandler*>& GetHandlers() const { return handlers_; }
+    // The step zones (replaced by the list): a step that ends inside one meets no random encounter.
+    void SetStepZones(std::vector<eng::Ref<FieldStepListener>> zones) { stepZones_ = std::move(zones); }
+    const std::vector<eng::Ref<FieldStepListener>>& GetStepZones() const { return stepZones_; }
 
     std::function<void(const FieldObjectData&)> onTouched;
     std::function<void(std::int32_t)> onKind21Touched;
@@ -125,6 +130,9 @@ private:
     FieldMapContext* mapContext_ = nullptr;
     FieldEventRunner* eventRunner_ = nullptr;
     std::vector<FieldStepHandler*> handlers_;
+    std::vector<eng::Ref<FieldStepListener>> stepZones_;
+    // Each step zone holding the actor's position turns the encounter checker off for this step.
+    void ApplyStepZones(const FieldActor& actor);
     FieldObjectTouchHandler* touchHandler_ = nullptr;
     EncounterChecker* encounterChecker_ = nullptr;
     Party party_;

@@ -55,6 +55,9 @@ public:
     const eng::Vector3& GetDisplayPoint() const { return displayPoint_; }
     std::int32_t GetRefreshCount() const { return refreshCount_; }
     bool AreMarkersActive() const { return markersActive_; }
+    // The map's layer effect object the view draws with (none: no effect).
+    virtual void SetEffectObject(eng::Component* effect) { effect_ = eng::Ref<eng::Component>(effect); }
+    eng::Component* GetEffectObject() const { return effect_.get(); }
 
 private:
     eng::Vector2 size_;
@@ -66,6 +69,7 @@ private:
     std::int32_t refreshCount_ = 0;
     bool markersActive_ = false;
     std::array<bool, 8> layerEntries_{};
+    eng::Ref<eng::Component> effect_;
 };
 
 // The view of the flat view mode.

@@ -356,6 +356,21 @@ std::shared_ptr<SoundLoadRequest> SoundManager::PreloadMusic(std::int32_t id) {
     return Preload(SoundKind::Music, id);
 }
 
+bool SoundManager::GetTableEntryValue(SoundKind kind, std::int32_t id) {
+    const std::shared_ptr<SoundEntry> entry = SoundEntry::FindActive(SoundEntry::MakeKey(kind, id));
+    return entry != nullptr && (entry->IsLoaded() || entry->IsLoading());
+}
+
+std::shared_ptr<SoundLoadRequest> SoundManager::PlayTableEntry(std::int32_t id) {
+    try {
+        return PreloadMusic(id);
+    } catch (const DataNotFoundException& e) {
+        eng::Debug::LogWarning(
+            fmt::format("SoundManager: the music entry {} cannot start: {}", id, e.what()));
+    }
+    return nullptr;
+}
+
 void SoundManager::PrepareTitleMusic() {
     Instance()->PreloadMusic(kTitleMusicId);
 }

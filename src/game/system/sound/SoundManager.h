@@ -154,6 +154,12 @@ public:
     bool IsLoaded(SoundKind kind, std::int32_t id);
     std::shared_ptr<SoundLoadRequest> PreloadSe(std::int32_t id);
     std::shared_ptr<SoundLoadRequest> PreloadMusic(std::int32_t id);
+    // The sound-table entry (kind, id): whether it has been started, that is whether its sound is in use
+    // and loaded or loading.
+    static bool GetTableEntryValue(SoundKind kind, std::int32_t id);
+    // Starts the music entry of the id loading and answers its request; a sound without a master record is
+    // one warning naming it and null.
+    std::shared_ptr<SoundLoadRequest> PlayTableEntry(std::int32_t id);
     static void PrepareTitleMusic();
     static bool IsTitleMusicReady();
     // Loads the banks of every sound effect the master data marks resident (one combined request, which is

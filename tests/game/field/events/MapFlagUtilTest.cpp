@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataHooks.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,6 +51,24 @@ TEST_F(MapFlagUtilTest, OnlyTheValueOneIsOn) {
     EXPECT_TRUE(MapFlagUtil::IsFlagOn(0, 7));
     ScriptVariables::Instance().Set(ScriptVariableKind::VFlagB0, 7, 0);
     EXPECT_FALSE(MapFlagUtil::IsFlagOn(0, 7));
+}
+
+TEST_F(MapFlagUtilTest, SettingAFlagRecountsTheUserDataFlagTally) {
+    int flagsOn = 0;
+    game::UserDataHooks::Current().countFlags = [&](bool) {
+        flagsOn = 0;
+        for (int index = 0; index < 256; ++index)
+            flagsOn += ScriptVariables::Instance().Get(ScriptVariableKind::VFlagB0, index) == 1 ? 1 : 0;
+        return flagsOn;
+    };
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    MapFlagUtil::SetFlag(0, 3, 1);
+    MapFlagUtil::SetFlag(0, 9, 1);
+    EXPECT_EQ(user.GetRuleCount(), 2);
+    MapFlagUtil::SetFlag(0, 3, 0);
+    EXPECT_EQ(user.GetRuleCount(), 1);
+    MapFlagUtil::SetFlag(0, 4000, 1);
+    EXPECT_EQ(user.GetRuleCount(), 1) << "an unmapped flag sets nothing and recounts nothing";
 }
 
 TEST_F(MapFlagUtilTest, UnmappedFlagsLogOneErrorEachAndChangeNothing) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
+#include "game/field/actors/IFieldObject.h"
+#include "game/field/render/FieldNpcProxy.h"
 #include "game/field/render/WalkerData.h"
 #include "support/EngineTest.h"
 
@@ -235,6 +239,35 @@ TEST_F(FieldNpcActorTest, CollisionFollowsTheRecordsSolidFlagAndSharesPositionTh
     other->transform()->set_position({500.0f, 0.0f, 0.0f});
     npc->collider->isTrigger = true;
     EXPECT_TRUE(npc->SharesPosition(*other)) << "a trigger shares every place";
+}
+
+// A field object of another kind: a map object whose actor stands elsewhere in the scene.
+class StandingObject : public eng::MonoBehaviour, public game::IFieldObject {
+public:
+    game::FieldActor* GetActor() override { return actor; }
+    game::FieldActorMarker* GetMarker() override { return nullptr; }
+    bool IsMarkerHighlightRequested() const override { return false; }
+    game::FieldActor* actor = nullptr;
+};
+
+TEST_F(FieldNpcActorTest, AProxyAlsoSharesItsPlaceWithAFieldObjectStandingThereAndStopsToFace) {
+    auto* proxy = MakeCharacter<game::FieldNpcProxy>("Proxy", 2, 3);
+    auto* object = eng::GameObject::Create("Object")->AddComponent<StandingObject>();
+    object->actor = MakeCharacter<FieldNpcActor>("Body", 6, 6);
+    EXPECT_FALSE(npc->SharesPosition(*object));
+    EXPECT_FALSE(proxy->SharesPosition(*object));
+    object->actor->transform()->set_position(proxy->transform()->position());
+    EXPECT_FALSE(npc->SharesPosition(*object)) << "a plain map character counts field actors only";
+    EXPECT_TRUE(proxy->SharesPosition(*object));
+    object->actor = nullptr;
+    EXPECT_FALSE(proxy->SharesPosition(*object));
+
+    // A target beside it on the same row: it turns sideways.
+    FieldNpcActor* target = MakeCharacter<FieldNpcActor>("Target", 5, 3);
+    proxy->StopAndFace(*target);
+    EXPECT_FALSE(proxy->IsMoving());
+    EXPECT_FLOAT_EQ(std::abs(proxy->GetFacing().x), 1.0f);
+    EXPECT_FLOAT_EQ(proxy->GetFacing().y, 0.0f);
 }
 
 TEST_F(FieldNpcActorTest, MarkerShowAndHideCarryTheCompanionRenderer) {

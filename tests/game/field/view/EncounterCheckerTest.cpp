@@ -7,8 +7,10 @@
 
 #include "engine/math/Random.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/render/EncounterPool.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/FieldStepTestSupport.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace {
 
@@ -239,6 +241,33 @@ TEST_F(EncounterCheckerTest, TheMapHearsWhenTheSpecialStateChanges) {
     map.record.modeValue = 1;
     checker.UpdateArea(*actor, true);
     EXPECT_EQ(map.notes.size(), 2u);
+}
+
+TEST_F(EncounterCheckerTest, AnAreaChangeStartsTheSpecialAreaMusicEntry) {
+    using game::SoundManager;
+    eng::GameObject::Create("Sound")->AddComponent<SoundManager>()->Init();
+    ASSERT_FALSE(SoundManager::GetTableEntryValue(game::SoundKind::Music, game::EncounterPool::kAreaMusicId));
+    checker.UpdateArea(*actor, true);
+    EXPECT_TRUE(SoundManager::GetTableEntryValue(game::SoundKind::Music, game::EncounterPool::kAreaMusicId))
+        << "the sample's entry 18 is loading";
+}
+
+// A sound table without the special areas' music: one warning naming it, and no further asking.
+class EncounterCheckerWithoutAreaMusicTest : public CopiedDataTest {};
+
+TEST_F(EncounterCheckerWithoutAreaMusicTest, AMissingAreaMusicEntryWarnsOnceAndIsNotAskedForAgain) {
+    WriteTable("sound", "id,assetGroup,cueReference\n70,sound,music_town.town\n");
+    ASSERT_TRUE(LoadAll());
+    eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>()->Init();
+    FakeMap map;
+    EncounterChecker checker;
+    checker.Init(&map, &map, &map);
+    game::FieldActor* actor = field_step_test::MakeActor();
+    for (int step = 0; step < 3; ++step)
+        checker.UpdateArea(*actor, true);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "music entry 18"), 1u);
+    EXPECT_FALSE(
+        game::SoundManager::GetTableEntryValue(game::SoundKind::Music, game::EncounterPool::kAreaMusicId));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldRoutineObject.h"
 #include "game/field/render/MoveRecordData.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/FieldSceneOwner.h"
@@ -28,32 +29,7 @@ using game::FieldEventHost;
 using game::FieldEventTrigger;
 using game::FieldTrigger;
 
-// The main scene root as the host sees it: its state and a queue runner the test steps.
-class FakeOwner : public game::FieldSceneOwner {
-public:
-    int GetMainSceneStateTyped() const override { return state; }
-    void ChangeMainSceneState(int value, std::shared_ptr<game::ParameterSet>) override {
-        state = value;
-        states.push_back(value);
-    }
-    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
-    bool RequestScene(const std::string&) override { return false; }
-    void EnqueueTask(game::TaskPtr task) override {
-        tasks.push_back(task);
-        runner.Enqueue(std::move(task));
-    }
-    bool IsSceneOwnerActive() const override { return true; }
-    game::FieldEventHost* GetFieldHost() override { return nullptr; }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i)
-            runner.Update();
-    }
-
-    int state = 3;
-    std::vector<int> states;
-    std::vector<game::TaskPtr> tasks;
-    game::TaskRunner runner{game::TaskRunner::kQueued};
-};
+using field_step_test::FakeOwner;
 
 // An event manager that records what it is asked to start and runs it until the test ends it.
 class RecordingEvents : public game::IFieldEventManager {
@@ -501,14 +477,36 @@ TEST_F(FieldEventHostTest, AnObjectRoutineHidesTheOtherActorsOfItsObjectId) {
     EXPECT_TRUE(twin->gameObject()->activeSelf()) << "nothing happens outside the walking state";
     EXPECT_FALSE(acting->IsInRoutine());
 
+    // Without a routine object of the id nothing would end the routine: one warning, walking again.
     owner.state = FieldEventHost::kStateWalking;
     host.RunObjectRoutine(4, acting, 0);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no routine object has the number 4"), 1u);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
+    EXPECT_FALSE(acting->IsInRoutine());
+    EXPECT_TRUE(owner.tasks.empty());
+
+    auto* routineObject = eng::GameObject::Create("Routine")->AddComponent<game::FieldRoutineObject>();
+    routineObject->number = 4;
+    game::ObjectGroupRegistry::Instance().Register(routineObject);
+    std::vector<eng::Object*> seen;
+    auto least = host.routines.objectRoutine;
+    host.routines.objectRoutine = [&](eng::Object* object, game::FieldActor* actor) {
+        seen.push_back(object);
+        return least(object, actor);
+    };
+    twin->gameObject()->SetActive(true);
+    host.RunObjectRoutine(4, acting, 2);
     EXPECT_EQ(owner.state, FieldEventHost::kStateObjectRoutine);
+    EXPECT_EQ(seen, (std::vector<eng::Object*>{routineObject}));
     EXPECT_TRUE(acting->gameObject()->activeSelf());
     EXPECT_TRUE(acting->IsInRoutine());
     EXPECT_FALSE(twin->gameObject()->activeSelf());
     EXPECT_TRUE(other->gameObject()->activeSelf());
     EXPECT_TRUE(unregistered->gameObject()->activeSelf());
+    // The least routine ends at once beside the delay: the actor leaves its routine and the field walks.
+    owner.Run(3);
+    EXPECT_FALSE(acting->IsInRoutine());
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 }
 
 TEST_F(FieldEventHostTest, TheEndOfAnEventIsMarkedForTheFrameItEndsIn) {

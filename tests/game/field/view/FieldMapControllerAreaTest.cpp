@@ -12,17 +12,25 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/AreaRulesProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/IFieldObject.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
+#include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
@@ -90,6 +98,8 @@ protected:
         auto children = std::make_shared<game::FieldEntity::ComponentList>();
         if (person != nullptr)
             children->emplace_back(person->gameObject()->GetComponent<game::MapObjectComponent>());
+        for (game::MapObjectComponent* extra : extras)
+            children->emplace_back(extra);
         map->AddChildren(game::FieldEntity::kDefaultKey, children);
         builder->HoldMap(map);
         builder->ActivateMap("areas");
@@ -125,7 +135,108 @@ protected:
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
     Person* person = nullptr;
+    std::vector<game::MapObjectComponent*> extras;
 };
+
+TEST_F(FieldMapControllerAreaTest, MapMarkersBlockTheirTileFollowTheAreaAndAreSwitchedOnByTheRefresh) {
+    // Marker A occupies tile (3, 4) in every area; B shows only in area 2 and has a condition and a kind.
+    auto marker = [this](const char* name, eng::Vector3 at) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        object->transform()->set_position(at);
+        auto* mapObject = object->AddComponent<game::MapObjectComponent>();
+        mapObject->Setup(std::make_shared<game::FieldObjectData>());
+        extras.push_back(mapObject);
+        return object->AddComponent<game::FieldMapMarker>();
+    };
+    EnterMap(1);
+    game::FieldMapMarker* a = marker("A", controller.TileToWorld({3.0f, 4.0f, 0.0f}));
+    a->blocking = true;
+    game::FieldMapMarker* b = marker("B", controller.TileToWorld({6.0f, 4.0f, 0.0f}));
+    b->showByArea = true;
+    b->areaIds = std::vector<std::int32_t>{2};
+    b->conditionValue = 1;
+    b->kindValue = 7;
+    EnterMap(1);
+    ASSERT_EQ(controller.GetMapMarkers().size(), 2u);
+    for (std::int32_t area : {1, 2, 3})
+        EXPECT_TRUE(controller.IsMarkerAtTile(area, {3.0f, 4.0f})) << area;
+    EXPECT_FALSE(controller.IsMarkerAtTile(2, {4.0f, 4.0f}));
+    EXPECT_TRUE(controller.IsMarkerAtTile(2, {6.0f, 4.0f}));
+    EXPECT_FALSE(controller.IsMarkerAtTile(1, {6.0f, 4.0f})) << "B occupies its tile only in area 2";
+
+    controller.ApplyAreaVisibility(1);
+    controller.ApplyAreaVisibility(1);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(a->gameObject()->activeSelf()) << "A is not shown by area";
+    controller.RefreshMarkers();
+    EXPECT_TRUE(b->gameObject()->activeSelf()) << "a marker with a condition and a kind is switched on";
+    a->gameObject()->SetActive(false);
+    controller.RefreshMarkers();
+    EXPECT_FALSE(a->gameObject()->activeSelf()) << "A has neither: the refresh leaves it";
+}
+
+// Area rules that keep the area panel off in area 3 and refuse every zone of area 4.
+class PanelRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool SuppressesAreaPanel(std::int32_t areaId) const override { return areaId == 3; }
+    bool AcceptsZone(std::int32_t areaId, std::int32_t) const override { return areaId != 4; }
+};
+
+TEST_F(FieldMapControllerAreaTest, TheAreaPanelFollowsTheAreaKindAndTheAreaRules) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    EnterMap(1);
+    EXPECT_EQ(graphics->GetMapId(), 1) << "the map entry tells the map window its map";
+    EXPECT_EQ(graphics->GetMapWidth(), 20);
+    EXPECT_EQ(graphics->GetMapHeight(), 15);
+    controller.EnterArea(2, true, true, 0);
+    EXPECT_FALSE(graphics->IsAreaPanelActive()) << "a full-HUD area hides the panel";
+    EXPECT_EQ(graphics->GetAreaInfoId(), 0);
+
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<PanelRules>());
+    controller.EnterArea(4, true, true, 0);
+    EXPECT_EQ(graphics->GetAreaInfoId(), 4) << "the rules refuse the zone: the area's information shows";
+    // A bare camera manager for the perspective camera only; gone again before the controller's release.
+    ASSERT_FALSE(game::CameraManager::HasInstance());
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    game::PerspectiveFieldCamera* camera = cameras->GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetHighlight(true);
+    controller.RefreshAreaActions();
+    EXPECT_FALSE(camera->IsHighlighted()) << "a tilted area highlights whether the player may stop: no";
+    EXPECT_FALSE(graphics->IsAreaPanelActive()) << "no zone grid here: stopping is not allowed";
+    eng::Object::DestroyImmediate(cameras->gameObject());
+}
+
+TEST_F(FieldMapControllerAreaTest, TheCurrentAreasSavedEntryIsRefreshedUnlessTheAreaIsOnFoot) {
+    auto stateOf = [](std::int32_t id) -> std::shared_ptr<game::FieldObjectState> {
+        for (const auto& state : game::UserDataManager::Instance().GetFieldObjectStates())
+            if (state->GetRecordId() == id)
+                return state;
+        return nullptr;
+    };
+    EnterMap(2);
+    ASSERT_EQ(CurrentArea(), 2);
+    controller.RefreshCurrentAreaEntry(7);
+    EXPECT_TRUE(stateOf(2)->GetStateFlag());
+    EXPECT_EQ(stateOf(2)->GetMapValue(), 7);
+    EXPECT_GT(stateOf(2)->GetStamp(), 0) << "an applied entry is stamped";
+
+    controller.UpdateAreaEntry(3, false, 4, eng::Vector2{32.0f, 48.0f}, 10, 2);
+    const auto three = stateOf(3);
+    EXPECT_FALSE(three->GetStateFlag());
+    EXPECT_EQ(three->GetMapValue(), 4);
+    EXPECT_FLOAT_EQ(three->GetPosition().x, 32.0f);
+    EXPECT_FLOAT_EQ(three->GetPosition().z, static_cast<float>(game::SortingLayerUtil::LayerToBaseOrder(10)));
+    EXPECT_EQ(three->GetFacing(), 2);
+    EXPECT_EQ(three->GetStamp(), 0) << "not applied: no stamp";
+    controller.UpdateAreaEntry(99, true, 1);
+
+    controller.EnterArea(1, true, true, 0);
+    ASSERT_EQ(CurrentArea(), 1);
+    controller.RefreshCurrentAreaEntry(9);
+    EXPECT_EQ(stateOf(1)->GetMapValue(), -1) << "on foot: nothing";
+}
 
 TEST_F(FieldMapControllerAreaTest, TheStartAreaIsTheRequestsWhenNoneIsCurrentAndAKindOneAreaIsKept) {
     ASSERT_NE(controller.GetAreaState(), nullptr);
@@ -201,8 +312,10 @@ TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTil
     ASSERT_EQ(CurrentArea(), 8);
     const eng::Vector3 tile = controller.WorldToTile(controller.GetPlayer()->transform()->position());
     EXPECT_TRUE(controller.TryStopHere());
-    EXPECT_EQ(walks, (std::vector<std::string>{fmt::format("point 1 0 {},{} 8 driver", tile.x, tile.y)}))
-        << "the first walk, with the area's id and the field's altitude driver";
+    EXPECT_EQ(walks,
+              (std::vector<std::string>{"value", fmt::format("point 1 0 {},{} 8 driver", tile.x, tile.y)}))
+        << "the controller's end-of-move callback is stored first; then the first walk, with the area's id "
+           "and the field's altitude driver";
 }
 
 TEST_F(FieldMapControllerAreaTest, EveryAreaChangeTellsTheStepControllerWhatThePlayerStandsOn) {

@@ -6,10 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/SceneProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -124,6 +127,41 @@ TEST_F(FieldMapControllerMusicTest, UnsetSoundAnswersComeFromTheHubsSceneHook) {
     controller.remapSoundId = [](std::int32_t) { return 0; };
     EXPECT_EQ(controller.RemapFirstChannelSound(4), 0);
     game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookA, nullptr);
+}
+
+// Play-mode rules that ask for the special music and map an action's flag to an area object's graphic.
+class SpecialRules final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<bool> UseSpecialMusic() const override { return special; }
+    std::int32_t GetActionGraphicFlag(std::int32_t action) const override { return action * 10; }
+    std::int32_t GetObjectGraphicId(std::int32_t objectId, std::int32_t flag) const override {
+        return objectId == 3 && flag == 20 ? 1 : 0;
+    }
+    std::optional<bool> special;
+};
+
+TEST_F(FieldMapControllerMusicTest, ThePlayModeHookChoosesTheSpecialMusicAndAnAreaObjectsGraphic) {
+    EXPECT_EQ(controller.IsSpecialMusicUsed(), std::nullopt) << "no rules: absent";
+    EXPECT_EQ(controller.SetObjectGraphicForAction(2, 9), nullptr) << "no area 9";
+    game::TransportEntry* area = controller.SetObjectGraphicForAction(2, 3);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->graphicId, 0) << "no rules: no graphic row, the graphic stays";
+
+    auto rules = std::make_shared<SpecialRules>();
+    game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(rules);
+    EXPECT_EQ(controller.IsSpecialMusicUsed(), std::nullopt);
+    rules->special = true;
+    EXPECT_EQ(controller.IsSpecialMusicUsed(), std::optional<bool>(true));
+    EXPECT_EQ(controller.GetMapMusicId(nullptr), 0) << "the special music of a checker-less controller";
+    controller.useSpecialMusic = [] { return std::optional<bool>(false); };
+    EXPECT_EQ(controller.IsSpecialMusicUsed(), std::optional<bool>(false))
+        << "the controller's own answer wins";
+
+    EXPECT_EQ(controller.SetObjectGraphicForAction(2, 3), area);
+    EXPECT_EQ(area->graphicId, 1) << "action 2 gives flag 20, which gives area 3 the field graphic 1";
+    EXPECT_EQ(controller.SetObjectGraphicForAction(1, 4)->graphicId, 0);
+    game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(nullptr);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/FieldActorView.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -18,11 +20,17 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/map/MapRenderEffect.h"
+#include "game/field/render/FieldCallbackObject.h"
 #include "game/field/render/FieldObjectData.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
+#include "game/field/view/MapViewLayer.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace {
 
@@ -106,6 +114,89 @@ protected:
     game::FieldProxyActor* linked = nullptr;
     game::FieldProxyActor* bystander = nullptr;
 };
+
+TEST_F(FieldMapControllerWiringTest, StepListenersAreWiredAtEntryAndWatchThePlayerEveryFrame) {
+    // The bystander carries a step listener of kind 25 that is also a step zone, the linked object a plain
+    // one.
+    EnterMap();
+    EXPECT_TRUE(controller.GetStepListeners().empty());
+    auto* zone = bystander->gameObject()->AddComponent<game::FieldStepListener>();
+    zone->kind = FieldMapController::kStepListenerKindA;
+    zone->scriptName = "zone_talk";
+    zone->stepZone = true;
+    zone->size = {32.0f, 32.0f};
+    auto* plain = linked->gameObject()->AddComponent<game::FieldStepListener>();
+    controller.WireStepListeners();
+    ASSERT_EQ(controller.GetStepListeners().size(), 2u);
+    std::size_t live = 0;
+    for (const auto& object : controller.GetMapObjects())
+        live += object ? 1 : 0;
+    EXPECT_EQ(zone->GetObjectCount(), live) << "each listener gets the map's objects";
+    EXPECT_TRUE(zone->action != nullptr);
+    EXPECT_TRUE(plain->action == nullptr) << "only kinds 25 and 26 get an action";
+    ASSERT_EQ(controller.GetStepController()->GetStepZones().size(), 1u);
+    EXPECT_EQ(controller.GetStepController()->GetStepZones()[0].get(), zone);
+    ASSERT_EQ(controller.StepListeners().size(), 2u) << "one per-frame call per listener";
+
+    std::vector<std::string> started;
+    zone->action = [&](game::FieldStepListener& in) { started.push_back(in.scriptName); };
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    const eng::Vector3 corner = zone->transform()->position();
+    auto frame = [&] {
+        for (const auto& listener :
+             std::vector<std::function<void(game::FieldActor*)>>(controller.StepListeners()))
+            listener(player);
+    };
+    player->transform()->set_position(corner + eng::Vector3{100.0f, 100.0f, 0.0f});
+    frame();
+    EXPECT_TRUE(started.empty());
+    player->transform()->set_position(corner + eng::Vector3{16.0f, 16.0f, 0.0f});
+    frame();
+    frame();
+    EXPECT_EQ(started, (std::vector<std::string>{"zone_talk"})) << "coming in acts once";
+    EXPECT_TRUE(zone->IsPlayerInside());
+    player->transform()->set_position(corner + eng::Vector3{100.0f, 100.0f, 0.0f});
+    frame();
+    EXPECT_FALSE(zone->IsPlayerInside());
+}
+
+TEST_F(FieldMapControllerWiringTest, KindFourObjectsGetTheTriggerCallbackAndViewObjectsAreRebuilt) {
+    game::FieldProxyActor* trap = Make(20, FieldMapController::kTriggerCallbackKind, nullptr);
+    auto* callback = trap->gameObject()->AddComponent<game::FieldCallbackObject>();
+    callback->scriptName = "trap_springs";
+    game::FieldProxyActor* plain = Make(21, 0, nullptr);
+    auto* untouched = plain->gameObject()->AddComponent<game::FieldCallbackObject>();
+    EXPECT_FALSE(callback->Fire()) << "not wired: no callback";
+    controller.WireObjectKinds({eng::Ref<eng::Component>(trap), eng::Ref<eng::Component>(plain)});
+    EXPECT_TRUE(callback->Fire());
+    EXPECT_FALSE(untouched->Fire()) << "only kind 4 is wired";
+
+    auto* view = eng::GameObject::Create("View")->AddComponent<game::FieldActorView>();
+    game::ObjectGroupRegistry::Instance().Register(view);
+    EnterMap();
+    ASSERT_EQ(controller.GetViewObjects().size(), 1u);
+    EXPECT_EQ(controller.GetViewObjects()[0].get(), view);
+    eng::Object::DestroyImmediate(view->gameObject());
+    controller.RebuildViewObjects();
+    EXPECT_TRUE(controller.GetViewObjects().empty());
+}
+
+TEST_F(FieldMapControllerWiringTest, TheFirstLayerEffectObjectGoesToTheMapViews) {
+    controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
+    EnterMap();
+    ASSERT_NE(controller.GetFlatMapView(), nullptr);
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(), nullptr) << "no object has a layer effect";
+    auto* effect = bystander->gameObject()->AddComponent<game::MapRenderEffect>();
+    linked->gameObject()->AddComponent<game::MapRenderEffect>();
+    controller.ApplyLayerEffect();
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(),
+              linked->gameObject()->GetComponent<game::MapRenderEffect>())
+        << "the first in the map's object order";
+    eng::Object::DestroyImmediate(linked->gameObject());
+    controller.ApplyLayerEffect();
+    EXPECT_EQ(controller.GetFlatMapView()->GetEffectObject(), effect);
+}
 
 TEST_F(FieldMapControllerWiringTest, ASwitchWhoseFlagIsOffIsInertAndOneWhoseFlagIsOnActivatesItsLink) {
     EnterMap();

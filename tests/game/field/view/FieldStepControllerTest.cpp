@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/FieldStepTestSupport.h"
@@ -68,6 +71,15 @@ protected:
         bool flag = false;
         fired = steps.RunFloorHandlers(*actor, flag);
         return log;
+    }
+    // The checker meets a battle on every step: a threshold of 1 and one formation at rate 1000.
+    void ArmEncounters(game::EncounterChecker& checker) {
+        checker.Init(&map, &map, &map);
+        checker.SetStepRange(1, 1);
+        steps.SetEncounterChecker(&checker);
+        map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
+                                            std::make_shared<game::EncounterGroup>(), 0};
+        map.area->group->slots[0] = {1, 1000};
     }
     std::unique_ptr<LogHandler> H(std::string name, int kind, bool fires, bool applies = true) {
         return std::make_unique<LogHandler>(std::move(name), kind, fires, log, applies);
@@ -171,12 +183,7 @@ TEST_F(FieldStepControllerTest, WithoutACheckerTheEncounterStepAnswersNo) {
 TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
     ASSERT_TRUE(LoadAll());
     game::EncounterChecker checker;
-    checker.Init(&map, &map, &map);
-    checker.SetStepRange(1, 1);
-    steps.SetEncounterChecker(&checker);
-    map.area = game::EncounterAreaEntry{game::EncounterAreaInfo{1, 1, 0},
-                                        std::make_shared<game::EncounterGroup>(), 0};
-    map.area->group->slots[0] = {1, 1000};
+    ArmEncounters(checker);
 
     for (bool* blocking : {&runner.current, &runner.moveBusy}) {
         *blocking = true;
@@ -207,6 +214,36 @@ TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
     EXPECT_FALSE(answer) << "something happened";
     EXPECT_EQ(map.battles.size(), 1u);
     EXPECT_FALSE(checker.HasPending());
+}
+
+TEST_F(FieldStepControllerTest, AStepEndingInAStepZoneMeetsNoEncounter) {
+    ASSERT_TRUE(LoadAll());
+    game::EncounterChecker checker;
+    ArmEncounters(checker);
+    // A zone of two tiles from (32, 16): the actor at (40, 24) stands inside it, edges included.
+    auto* zone = eng::GameObject::Create("Zone")->AddComponent<game::FieldStepListener>();
+    zone->transform()->set_position({32.0f, 16.0f, 0.0f});
+    zone->size = {32.0f, 8.0f};
+    EXPECT_TRUE(zone->Contains({64.0f, 24.0f, 0.0f}));
+    EXPECT_FALSE(zone->Contains({64.1f, 24.0f, 0.0f}));
+    steps.SetStepZones({eng::Ref<game::FieldStepListener>(zone)});
+
+    auto endStep = [&] {
+        auto task = FieldStepController::CreateStepTask(
+            &steps, actor, [] { return false; }, nullptr);
+        task->Start();
+        task->Update();
+    };
+    steps.CheckEncounter(*actor);
+    ASSERT_TRUE(checker.HasPending());
+    endStep();
+    EXPECT_TRUE(map.battles.empty()) << "the zone keeps the battle off";
+    EXPECT_FALSE(checker.HasPending()) << "the pending battle is dropped with the step";
+
+    zone->transform()->set_position({200.0f, 200.0f, 0.0f});
+    steps.CheckEncounter(*actor);
+    endStep();
+    EXPECT_EQ(map.battles.size(), 1u) << "outside every zone the battle comes";
 }
 
 TEST_F(FieldStepControllerTest, AGuardThatAnswersYesEndsTheStepTaskAtOnce) {

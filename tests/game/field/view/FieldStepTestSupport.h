@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/system/tasks/TaskRunner.h"
 
 namespace field_step_test {
 
@@ -22,6 +25,33 @@ inline PlainActor* MakeActor(const eng::Vector3& at = {8.0f, 8.0f, 0.0f}) {
     actor->Place(at, 10, 4);
     return actor;
 }
+
+// The main scene root as the host sees it: its state and a queue runner the test steps.
+class FakeOwner : public game::FieldSceneOwner {
+public:
+    int GetMainSceneStateTyped() const override { return state; }
+    void ChangeMainSceneState(int value, std::shared_ptr<game::ParameterSet>) override {
+        state = value;
+        states.push_back(value);
+    }
+    std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
+    bool RequestScene(const std::string&) override { return false; }
+    void EnqueueTask(game::TaskPtr task) override {
+        tasks.push_back(task);
+        runner.Enqueue(std::move(task));
+    }
+    bool IsSceneOwnerActive() const override { return true; }
+    game::FieldEventHost* GetFieldHost() override { return nullptr; }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i)
+            runner.Update();
+    }
+
+    int state = 3;
+    std::vector<int> states;
+    std::vector<game::TaskPtr> tasks;
+    game::TaskRunner runner{game::TaskRunner::kQueued};
+};
 
 // The field map as the step users see it, every answer set by the test and every notification recorded.
 class FakeMap : public game::EncounterAreaSource, public game::FieldMapContext, public game::FieldMapQueries {

@@ -1,0 +1,199 @@
+#include "game/field/view/MapObjectActionRunner.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/render/FieldNpcActor.h"
+#include "game/field/render/MoveRecordData.h"
+#include "game/field/view/FieldMapContext.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/CoroutineTask.h"
+#include "game/system/tasks/RunnerTask.h"
+#include "game/system/tasks/TaskRunner.h"
+
+namespace game {
+
+namespace {
+
+// One step of the actor's own to the place, waited for; a step that never arrives ends with the actor put
+// there, so a move cannot hold the field for ever.
+eng::Routine MoveRoutine(eng::Ref<FieldActor> actor, eng::Vector3 position) {
+    if (actor == nullptr)
+        co_return;
+    eng::Vector3 target = position;
+    actor->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+    for (int frame = 0; actor != nullptr && actor->IsStepping(); ++frame) {
+        if (frame >= MapObjectActionRunner::kMaxMoveFrames) {
+            eng::Debug::LogError(
+                fmt::format("MapObjectActionRunner: the move to ({}, {}) did not arrive within "
+                            "{} frames; the actor is put there",
+                            position.x, position.y, MapObjectActionRunner::kMaxMoveFrames));
+            actor->ClearPath(true);
+            actor->transform()->set_position(position);
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+// The phases whose bodies belong to the map objects (the map action, the approach, the closing phase).
+TaskPtr EmptyPhase() {
+    return ActionTask::Create([] { return true; });
+}
+
+}  // namespace
+
+// The map queries and the host's callback are for the phases' own bodies; the least forms need neither.
+MapObjectActionRunner::MapObjectActionRunner(FieldSceneOwner* target, FieldMapQueries* /*owner*/,
+                                             FieldMapContext* view, std::function<void()> /*callback*/)
+    : target_(target), view_(view), alive_(std::make_shared<bool>(true)) {}
+
+MapObjectActionRunner::~MapObjectActionRunner() {
+    Dispose();
+}
+
+bool MapObjectActionRunner::TargetBusy() const {
+    return target_ != nullptr && target_->GetMainSceneStateTyped() == kBusyState;
+}
+
+void MapObjectActionRunner::SetTargetState(int state) {
+    if (target_ != nullptr)
+        target_->ChangeMainSceneState(state, nullptr);
+}
+
+TaskPtr MapObjectActionRunner::Finish() {
+    return ActionTask::Create([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired())
+            return true;
+        SetTargetState(kDoneState);
+        if (value_)
+            value_();
+        return true;
+    });
+}
+
+TaskPtr MapObjectActionRunner::MoveActorTask(FieldActor* actor, const eng::Vector3& position) {
+    return CoroutineTask::Create(MoveRoutine(eng::Ref<FieldActor>(actor), position));
+}
+
+void MapObjectActionRunner::Run(std::shared_ptr<TaskRunner> runner) {
+    runnerTask_ = RunnerTask::Create(std::move(runner));
+    if (target_ != nullptr)
+        target_->EnqueueTask(runnerTask_);
+}
+
+void MapObjectActionRunner::StartMove(std::int32_t mode) {
+    if (view_ == nullptr)
+        return;
+    SetTargetState(kBusyState);
+    lastActionKind_ = mode;
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(EmptyPhase());
+    runner->Add(Finish());
+    Run(std::move(runner));
+}
+
+void MapObjectActionRunner::MoveToPoint(bool /*secondVariant*/, std::int32_t /*value*/,
+                                        const eng::Vector3& position, std::int32_t /*secondValue*/,
+                                        FieldActor* actor, AltitudeSequence* /*data*/,
+                                        std::function<void()> callback) {
+    if (TargetBusy())
+        return;
+    SetTargetState(kBusyState);
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(EmptyPhase());
+    runner->Add(MoveActorTask(actor, position));
+    runner->Add(
+        ActionTask::Create([this, alive = std::weak_ptr<bool>(alive_), callback = std::move(callback)] {
+            if (alive.expired())
+                return true;
+            if (callback)
+                callback();
+            if (value_)
+                value_();
+            return true;
+        }));
+    runner->Add(EmptyPhase());
+    Run(std::move(runner));
+}
+
+void MapObjectActionRunner::MoveActor(std::int32_t /*number*/, FieldActor* actor,
+                                      const eng::Vector3& position) {
+    if (actor == nullptr)
+        throw eng::ArgumentException("MapObjectActionRunner: no actor to move");
+    SetTargetState(kBusyState);
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(EmptyPhase());
+    runner->Add(MoveActorTask(actor, position));
+    runner->Add(Finish());
+    Run(std::move(runner));
+}
+
+void MapObjectActionRunner::MoveByObject(const MoveRecordData& /*record*/, FieldActor* actor) {
+    if (actor == nullptr)
+        throw eng::ArgumentException("MapObjectActionRunner: no map object to move the player to");
+    FieldActor* player = view_ != nullptr ? view_->GetPlayer() : nullptr;
+    if (player == nullptr || player->IsMoving())
+        return;
+    SetTargetState(kBusyState);
+    const eng::Vector3 target = actor->transform()->localPosition() - player->transform()->localPosition() +
+                                player->transform()->position();
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(MoveActorTask(player, target));
+    runner->Add(EmptyPhase());
+    runner->Add(Finish());
+    Run(std::move(runner));
+}
+
+void MapObjectActionRunner::MoveStep(std::int32_t /*number*/, std::int32_t /*value*/,
+                                     const eng::Vector3& position) {
+    if (TargetBusy())
+        return;
+    SetTargetState(kBusyState);
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(MoveActorTask(view_ != nullptr ? view_->GetPlayer() : nullptr, position));
+    runner->Add(EmptyPhase());
+    runner->Add(Finish());
+    Run(std::move(runner));
+}
+
+void MapObjectActionRunner::MoveWithObject(FieldActor* object, std::int32_t /*value*/) {
+    if (auto* character = dynamic_cast<FieldNpcActor*>(object))
+        character->HideMarker();
+    auto runner = std::make_shared<TaskRunner>(TaskRunner::kSequential);
+    runner->Add(EmptyPhase());
+    runner->Add(Finish());
+    Run(std::move(runner));
+}
+
+bool MapObjectActionRunner::IsBusy() const {
+    return runnerTask_ != nullptr && !runnerTask_->IsDone();
+}
+
+TaskPtr MapObjectActionRunner::CreateSequenceTask(const std::string& name, std::int32_t /*value*/,
+                                                  const eng::Vector3& /*position*/) {
+    eng::Debug::LogWarning(fmt::format("MapObjectActionRunner: no move sequence is named \"{}\"", name));
+    return nullptr;
+}
+
+std::int32_t MapObjectActionRunner::GetEntry(std::int32_t key) const {
+    const auto found = entries_.find(key);
+    return found != entries_.end() ? found->second : 0;
+}
+
+// A move still in the owner's queue goes on without its finishing steps (they hold only a weak token).
+void MapObjectActionRunner::Dispose() {
+    alive_.reset();
+    runnerTask_ = nullptr;
+    target_ = nullptr;
+    view_ = nullptr;
+    value_ = nullptr;
+}
+
+}  // namespace game

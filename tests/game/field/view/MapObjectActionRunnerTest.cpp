@@ -1,0 +1,130 @@
+#include "game/field/view/MapObjectActionRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Transform.h"
+#include "game/field/render/MoveRecordData.h"
+#include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldStepTestSupport.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using game::MapObjectActionRunner;
+
+class MapObjectActionRunnerTest : public EngineTest {
+protected:
+    MapObjectActionRunnerTest() : runner(&owner, &map, &map, [] {}) {
+        map.player = field_step_test::MakeActor({8.0f, 8.0f, 0.0f});
+        runner.SetValue([this] { ++valueCalls; });
+    }
+
+    // Steps the owner's queue and the actors together until the move is over (at most the frame limit).
+    void RunUntilIdle() {
+        for (int frame = 0; frame < 200 && (frame == 0 || runner.IsBusy()); ++frame) {
+            owner.Run(1);
+            Frames(1);
+        }
+    }
+
+    field_step_test::FakeOwner owner;
+    field_step_test::FakeMap map;
+    MapObjectActionRunner runner;
+    int valueCalls = 0;
+};
+
+TEST_F(MapObjectActionRunnerTest, AWalkToAPointHoldsTheFieldInState4UntilTheActorArrives) {
+    bool called = false;
+    runner.MoveToPoint(false, 0, {24.0f, 8.0f, 0.0f}, 0, map.player, nullptr, [&] { called = true; });
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kBusyState);
+    EXPECT_TRUE(runner.IsBusy());
+    ASSERT_EQ(owner.tasks.size(), 1u);
+
+    runner.MoveToPoint(true, 0, {40.0f, 8.0f, 0.0f}, 0, map.player, nullptr, [] {});
+    EXPECT_EQ(owner.tasks.size(), 1u) << "a second walk is refused while the first runs";
+
+    RunUntilIdle();
+    EXPECT_FALSE(runner.IsBusy());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(valueCalls, 1);
+    EXPECT_FLOAT_EQ(map.player->transform()->position().x, 24.0f);
+}
+
+TEST_F(MapObjectActionRunnerTest, MovesEndInTheWalkingStateAndCallTheStoredValue) {
+    game::FieldActor* anchor = field_step_test::MakeActor({8.0f, 24.0f, 0.0f});
+    game::MoveRecordData record;
+    runner.MoveByObject(record, anchor);
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kBusyState);
+    RunUntilIdle();
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+    EXPECT_FLOAT_EQ(map.player->transform()->position().y, 24.0f) << "the player is brought to the anchor";
+
+    runner.MoveStep(0, 0, {8.0f, 8.0f, 0.0f});
+    RunUntilIdle();
+    EXPECT_FLOAT_EQ(map.player->transform()->position().y, 8.0f);
+
+    runner.MoveWithObject(anchor, 2);
+    RunUntilIdle();
+    runner.StartMove(3);
+    RunUntilIdle();
+    EXPECT_EQ(runner.GetLastActionKind(), 3);
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kDoneState);
+    EXPECT_EQ(valueCalls, 4);
+
+    runner.SetEntry(5, 9);
+    EXPECT_EQ(runner.GetEntry(5), 9);
+    EXPECT_EQ(runner.GetEntry(6), 0);
+    EXPECT_EQ(runner.CreateSequenceTask("unknown", 0, {}), nullptr);
+}
+
+TEST_F(MapObjectActionRunnerTest, MissingActorsAreArgumentErrorsAndAMovingPlayerIsNotTakenAway) {
+    game::MoveRecordData record;
+    EXPECT_THROW(runner.MoveActor(1, nullptr, {}), eng::ArgumentException);
+    EXPECT_THROW(runner.MoveByObject(record, nullptr), eng::ArgumentException);
+    EXPECT_TRUE(owner.tasks.empty());
+
+    eng::Vector3 next{24.0f, 8.0f, 0.0f};
+    map.player->MoveTo(next, std::nullopt, "", false, std::nullopt, 0.5f);
+    runner.MoveByObject(record, field_step_test::MakeActor({8.0f, 24.0f, 0.0f}));
+    EXPECT_TRUE(owner.tasks.empty());
+    EXPECT_EQ(owner.state, 3);
+
+    MapObjectActionRunner withoutMap(&owner, nullptr, nullptr, [] {});
+    withoutMap.StartMove(1);
+    EXPECT_TRUE(owner.tasks.empty()) << "no map action without the map";
+}
+
+TEST_F(MapObjectActionRunnerTest, ADisposedRunnerLeavesItsQueuedMoveHarmless) {
+    auto disposed = std::make_unique<MapObjectActionRunner>(&owner, &map, &map, [] {});
+    int calls = 0;
+    disposed->SetValue([&] { ++calls; });
+    disposed->StartMove(1);
+    disposed->Dispose();
+    disposed.reset();
+    owner.Run(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(owner.state, MapObjectActionRunner::kBusyState);
+}
+
+TEST_F(MapObjectActionRunnerTest, TheEventHostMakesOneAsItsMoveSequencer) {
+    game::FieldEventHost eventHost;
+    eventHost.Init(&owner);
+    eventHost.SetMapContext(&map);
+    eventHost.CreateMoveSequencer();
+    ASSERT_NE(dynamic_cast<MapObjectActionRunner*>(eventHost.GetMoveSequencer()), nullptr);
+    eventHost.MoveToPoint(0, {24.0f, 8.0f, 0.0f}, 0, map.player, nullptr);
+    EXPECT_TRUE(eventHost.IsMoveBusy());
+    for (int frame = 0; frame < 200 && eventHost.IsMoveBusy(); ++frame) {
+        owner.Run(1);
+        Frames(1);
+    }
+    EXPECT_FALSE(eventHost.IsMoveBusy());
+    EXPECT_EQ(owner.state, game::FieldEventHost::kStateWalking) << "the host's callback walks again";
+    eventHost.Dispose();
+}
+
+}  // namespace
