@@ -34,6 +34,10 @@
 namespace game {
 
 class BackgroundColorController;
+class CameraScript;
+class FieldFilterManager;
+class PerspectiveFieldCamera;
+class ViewMotionTasks;
 class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
@@ -215,8 +219,8 @@ public:
     // --- queries ---
     // The player's own wait (FieldActor::IsBusy); a step under way is not business.
     virtual bool IsBusy() const;
-    // Whether the perspective camera is moving: never, while the field has no perspective camera.
-    bool IsCameraMoving() const { return false; }
+    // Whether the perspective camera is in a running transition (FieldMapControllerPerspective.cpp).
+    bool IsCameraMoving() const;
     // Writes the message to the program's log at the general level.
     static void Log(std::string_view message);
     virtual bool IsSequenceActive() const { return false; }
@@ -836,6 +840,32 @@ public:
     // its direction, hidden when the record says so. The saved records are used once.
     void RestoreMovedObjects();
 
+    // --- the perspective camera, its motion tasks, the layer targets and the camera script
+    //     (FieldMapControllerPerspective.cpp) ---
+    // The camera manager's perspective camera, taken in Initialize; null before and after.
+    PerspectiveFieldCamera* GetPerspectiveCamera() const;
+    // The tilted view's timed motions (climb, heading, view value, steps of the followed actor).
+    ViewMotionTasks* GetPerspectiveRig() const { return perspectiveRig_.get(); }
+    // The layer targets: the filter objects of each map and the perspective camera's render target.
+    FieldFilterManager* GetLayerTargets() const { return layerTargets_.get(); }
+    CameraScript* GetCameraScript() const { return cameraScript_.get(); }
+    // Runs the camera script of the number; false (warned) for a number without one or before Initialize.
+    bool RunCameraScript(std::int32_t number);
+    // The rates the motion tasks hand back (0 until they run).
+    float GetTurnRate() const { return turnRate_; }
+    float GetClimbRate() const { return climbRate_; }
+    // The area state finds keyed actors through the keyed-actor table (the actors made per character row).
+    void BindKeyedActorLookup();
+    // The scene controller's eighth callback; AskSceneH gives its answer, false while it is unset.
+    std::function<bool()> onSceneH;
+    const std::function<bool()>& GetOnSceneH() const { return onSceneH; }
+    void SetOnSceneH(std::function<bool()> callback) { onSceneH = std::move(callback); }
+    bool AskSceneH() const { return onSceneH ? onSceneH() : false; }
+    // The suffix joined to a perspective map's view name for the camera's follow target, and the key of the
+    // value set to 0 on entry.
+    static constexpr const char* kPerspectiveTargetSuffix = "_tilt";
+    static constexpr const char* kPerspectiveValueKey = "pivotHeight";
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -969,6 +999,19 @@ private:
     void ReleaseStepTriggers();
     std::vector<std::int32_t> doneObjectIds_;
     std::vector<eng::Ref<eng::Component>> contactSources_;
+    // The perspective camera, motion tasks, layer targets and camera script
+    // (FieldMapControllerPerspective.cpp).
+    void InitializePerspective();
+    void ReleasePerspective();
+    // Map entry's perspective steps: the camera's target and value on a perspective map, the motion tasks'
+    // per-map switches, the layer targets registered, and the area rules told of this controller.
+    void SetUpPerspectiveForMap(const FieldEntity& map);
+    eng::Ref<PerspectiveFieldCamera> perspectiveCamera_;
+    std::unique_ptr<ViewMotionTasks> perspectiveRig_;
+    std::unique_ptr<FieldFilterManager> layerTargets_;
+    std::unique_ptr<CameraScript> cameraScript_;
+    float turnRate_ = 0.0f;
+    float climbRate_ = 0.0f;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

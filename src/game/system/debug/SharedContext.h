@@ -80,6 +80,14 @@ struct RunContext {
         std::int32_t excludedFlag = 0;
     };
     std::vector<ActorPlacement> actorPlacements;
+    // The tilted view's per-map switches: whether its motion tasks integrate the climb and the turn rates on
+    // the map (both on for a map without an entry).
+    struct MapViewSwitch {
+        std::int32_t mapId = 0;
+        bool climbAxis = true;
+        bool turnAxis = true;
+    };
+    std::vector<MapViewSwitch> mapViewSwitches;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.
