@@ -187,15 +187,18 @@ public:
     std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override {
         return BuildPathGrid(start, goal);
     }
-    // The map's own passage grids, one per floor (layers 9 to 11), W x H cells
-    // (FieldMapControllerRoutes.cpp): a blocked cell (IsCellBlocked) is 0; an open one may be left in each
-    // straight direction whose neighbour is open, and diagonally only when the diagonal cell and both
-    // straight cells beside it are open (no corner is cut). The walls are the map's single collision part, so
-    // every floor has the same grid and no floor change is offered. The goal is wrapped into the map on a
-    // looping axis (written back).
+    // The current map's cell flag grids, one per floor (layers 9 to 11; index layer - 9), W x H cells
+    // repeated three times on a looping axis (FieldMapControllerRoutes.cpp): a blocked cell (IsCellBlocked)
+    // is 0; an open one may be left in each straight direction whose neighbour is open, and diagonally only
+    // when the diagonal cell and both straight cells beside it are open (no corner is cut). The walls are the
+    // map's single collision part, so every floor has the same grid and no floor change is offered.
+    std::vector<RouteGrid> GetFlagGrids() const;
+    // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
+    // when the goal's zone is one the current transport uses and the area rules block it (AreaRules::
+    // BlocksGoal), the goal's cell on the player's floor is shut (255) in every copy.
     std::vector<RouteGrid> BuildBlockGrids(eng::Vector3& goal) const;
-    // BuildBlockGrids of the goal, each grid repeated three times on a looping axis (the route builder
-    // searches a looping map from its middle copy).
+    // BuildBlockGrids of the goal with the effects of the map's objects (CellFlagUtil::ApplyEntities over
+    // the start and the goal): closed doors and gates, stairs, standing characters.
     std::vector<RouteGrid> BuildPathGrid(const eng::Vector3& start, const eng::Vector3& goal) const;
     // Whether the actor's queued path runs over a cell it cannot pass (a 0 of the path grids of its first
     // and final tiles, on the floor of each point's height); false without a queued path. A point off the

@@ -271,6 +271,9 @@ void FieldMapController::SetUpMap() {
         FieldActor* actor = child->gameObject()->GetComponent<FieldActor>();
         if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
             actor = nullptr;
+        // The map's walkers build their routes over the route grids (round walls and standing objects).
+        if (actor != nullptr)
+            actor->routeFlag = true;
         moving.push_back({actor, mapObject != nullptr ? mapObject->data : nullptr});
     }
     moveController_->Setup(moving, nullptr);

@@ -123,7 +123,8 @@ TEST_F(FieldMapControllerRoutesTest, ALoopingMapRepeatsItsGridsAcrossAndWrapsThe
     eng::Vector3 goal{-1.0f, 1.0f, 0.0f};
     const std::vector<game::RouteGrid> block = controller.BuildBlockGrids(goal);
     EXPECT_EQ(goal, (eng::Vector3{3.0f, 1.0f, 0.0f})) << "the goal wrapped into the map, written back";
-    EXPECT_EQ(block[0].width, 4);
+    EXPECT_EQ(block[0].width, 12) << "the map's flag grids come repeated across";
+    EXPECT_EQ(block[0].cells, controller.GetFlagGrids()[0].cells);
     // Across the seam the left edge leads on to the right edge: (0, 1) may go left, (3, 0) may not go right.
     EXPECT_NE(block[0].At(0, 1) & 2, 0);
     EXPECT_EQ(block[0].At(3, 0) & 4, 0) << "its right-hand neighbour is the wall at (0, 0)";

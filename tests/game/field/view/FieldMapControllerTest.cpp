@@ -532,4 +532,33 @@ TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCal
     EXPECT_FALSE(controller.RunCameraScript(4));
 }
 
+TEST_F(FieldMapControllerTest, TheRouteGridsCloseTheCellsOfTheMapsDoorsAndItsWalkersUseThem) {
+    game::FieldEntity* map = MakeMap(2, 20, 15);
+    // A door at tile (5, 3) on floor 9 and a walker of the map.
+    auto door = std::make_shared<game::FieldObjectData>();
+    door->kind = 3;
+    door->id = 8;
+    door->layer = 9;
+    door->pixelPosition = eng::Vector2{5.0f * 16.0f, 4.0f * 16.0f};
+    auto* doorObject = eng::GameObject::Create("Door")->AddComponent<game::MapObjectComponent>();
+    doorObject->Setup(door);
+    map->GetChildren()->emplace_back(doorObject);
+    auto* walker = eng::GameObject::Create("Walker")->AddComponent<PlainActor>();
+    auto* walkerObject = walker->gameObject()->AddComponent<game::MapObjectComponent>();
+    walkerObject->Setup(std::make_shared<game::FieldObjectData>());
+    map->GetChildren()->emplace_back(walkerObject);
+    Activate(map);
+    doorObject->transform()->set_position(controller.TileToWorld({5.0f, 3.0f, 0.0f}));
+    Request(2, 0);
+    controller.EnterMap();
+
+    EXPECT_TRUE(walker->routeFlag) << "the map's walkers route over the grids";
+    EXPECT_NE(controller.GetFlagGrids()[0].At(5, 3), 0) << "the map itself is open there";
+    const auto grids = controller.BuildPathGrid({1.0f, 1.0f, 0.0f}, {9.0f, 9.0f, 0.0f});
+    EXPECT_EQ(grids[0].At(5, 3), 0) << "the closed door";
+    EXPECT_NE(grids[0].At(6, 3), 0);
+    const auto toTheDoor = controller.BuildPathGrid({1.0f, 1.0f, 0.0f}, {5.0f, 3.0f, 0.0f});
+    EXPECT_NE(toTheDoor[0].At(5, 3), 0) << "a walk to the door itself finds it open";
+}
+
 }  // namespace
