@@ -36,6 +36,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldStepController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/field/view/ViewMotionTasks.h"
@@ -204,6 +205,8 @@ void FieldMapController::CreateActors() {
         layerTargets_->Bind(builder_, nullptr);
     BindConditionLooks();
     BindKeyedActorLookup();
+    if (liftTravel_ != nullptr)
+        liftTravel_->Setup(*builder_);
 }
 
 void FieldMapController::CreatePlayer() {

@@ -36,6 +36,7 @@ namespace game {
 class BackgroundColorController;
 class CameraScript;
 class FieldFilterManager;
+class LiftTravelSequencer;
 class PerspectiveFieldCamera;
 class ViewMotionTasks;
 class AltitudeSequence;
@@ -286,8 +287,6 @@ public:
     // Whether the field option keeps the map objects' state (placed objects and completed ids); off when no
     // option is installed.
     static bool IsObjectStateKept();
-    // The lift travel's abort: there is no lift travel on a flat map, so nothing runs; always true.
-    bool AbortLiftTravel() { return true; }
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
@@ -854,6 +853,10 @@ public:
     CameraScript* GetCameraScript() const { return cameraScript_.get(); }
     // Runs the camera script of the number; false (warned) for a number without one or before Initialize.
     bool RunCameraScript(std::int32_t number);
+    // The lift, travel and lower sequence of a traveller (advanced first in UpdateView); AbortLiftTravel ends
+    // a running one at once; always true.
+    LiftTravelSequencer* GetLiftTravel() const { return liftTravel_.get(); }
+    bool AbortLiftTravel();
     // The rates the motion tasks hand back (0 until they run).
     float GetTurnRate() const { return turnRate_; }
     float GetClimbRate() const { return climbRate_; }
@@ -1013,6 +1016,7 @@ private:
     std::unique_ptr<ViewMotionTasks> perspectiveRig_;
     std::unique_ptr<FieldFilterManager> layerTargets_;
     std::unique_ptr<CameraScript> cameraScript_;
+    std::unique_ptr<LiftTravelSequencer> liftTravel_;
     float turnRate_ = 0.0f;
     float climbRate_ = 0.0f;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).

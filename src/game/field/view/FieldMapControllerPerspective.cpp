@@ -15,6 +15,7 @@
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/ViewMotionTasks.h"
 #include "game/system/debug/SharedContext.h"
@@ -78,6 +79,7 @@ void FieldMapController::InitializePerspective() {
 
     layerTargets_ = std::make_unique<FieldFilterManager>();
     cameraScript_ = std::make_unique<CameraScript>();
+    liftTravel_ = std::make_unique<LiftTravelSequencer>();
 }
 
 void FieldMapController::ReleasePerspective() {
@@ -93,6 +95,9 @@ void FieldMapController::ReleasePerspective() {
     if (cameraScript_ != nullptr)
         cameraScript_->Dispose();
     cameraScript_ = nullptr;
+    if (liftTravel_ != nullptr)
+        liftTravel_->Release();
+    liftTravel_ = nullptr;
     onSceneH = nullptr;
     turnRate_ = 0.0f;
     climbRate_ = 0.0f;
@@ -130,6 +135,12 @@ void FieldMapController::SetUpPerspectiveForMap(const FieldEntity& map) {
     }
     // The area rules may call back into this controller: it re-reads the current area's actions.
     ServiceHub::Instance().GetSideHook<AreaRules>().SetController([this] { RefreshAreaActions(); });
+}
+
+bool FieldMapController::AbortLiftTravel() {
+    if (liftTravel_ != nullptr)
+        liftTravel_->Abort();
+    return true;
 }
 
 bool FieldMapController::RunCameraScript(std::int32_t number) {

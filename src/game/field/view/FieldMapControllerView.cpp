@@ -17,6 +17,7 @@
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/ViewMotionTasks.h"
 #include "game/system/tasks/TaskQueue.h"
@@ -34,6 +35,8 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 }
 
 void FieldMapController::UpdateView() {
+    if (liftTravel_ != nullptr)
+        liftTravel_->Update();
     if (perspectiveRig_ != nullptr)
         perspectiveRig_->Update();
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
