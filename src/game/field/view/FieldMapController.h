@@ -195,8 +195,8 @@ public:
     // map's single collision part, so every floor has the same grid and no floor change is offered.
     std::vector<RouteGrid> GetFlagGrids() const;
     // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
-    // when the goal's zone is one the current transport uses and the area rules block it (AreaRules::
-    // BlocksGoal), the goal's cell on the player's floor is shut (255) in every copy.
+    // when the goal's zone is one the current transport uses and the area rules name it (AreaRules::
+    // BlocksGoal), the goal's cell on the player's floor gets all eight direction bits (255) in every copy.
     std::vector<RouteGrid> BuildBlockGrids(eng::Vector3& goal) const;
     // BuildBlockGrids of the goal with the effects of the map's objects (CellFlagUtil::ApplyEntities over
     // the start and the goal): closed doors and gates, stairs, standing characters.

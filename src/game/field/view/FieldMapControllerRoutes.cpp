@@ -94,8 +94,8 @@ std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) c
     goal.y = WrapAxis(goal.y, size.y, loopY);
     std::vector<RouteGrid> grids = GetFlagGrids();
 
-    // A goal on a zone the current transport uses and the area rules close stays out of reach: its cell is
-    // shut on the player's floor, in every copy.
+    // A goal on a zone the current transport uses and the area rules name (a landing place, say) may be
+    // reached from every side: its cell gets every direction bit on the player's floor, in every copy.
     const std::int32_t zone = GetZoneValueAtTile(eng::Vector2{goal.x, goal.y});
     if (zone == 0)
         return grids;
