@@ -69,7 +69,7 @@ public:
     float GetPerspectiveValue(std::int32_t areaId) const {
         return Provider() != nullptr ? Provider()->GetPerspectiveValue(areaId) : 0.0f;
     }
-    // Whether a walk's goal on the zone of the area may not be reached over the map's own grids.
+    // Whether a walk's goal on the zone of the area is opened on every side (its cell in the route grids).
     bool BlocksGoal(std::int32_t areaId, std::int32_t zone) const {
         return Provider() != nullptr && Provider()->BlocksGoal(areaId, zone);
     }

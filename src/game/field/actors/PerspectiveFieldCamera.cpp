@@ -255,6 +255,7 @@ void PerspectiveFieldCamera::SetTiltRange(float low, float high) {
 }
 
 void PerspectiveFieldCamera::SetZoomBlend(float x) {
+    zoomBlend_ = x;
     tilt_ = ((1.0f - x) * tiltLow_ + x * tiltHigh_) * 60.0f;
     fieldOfView_ = (1.0f - x) * kTiltedFieldOfView + x * kFlatFieldOfView;
 }

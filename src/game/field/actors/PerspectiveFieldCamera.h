@@ -76,6 +76,11 @@ public:
     // The live registered targets become the collected set that the projection places.
     void CollectTargets();
     bool HasTarget(const FieldActor* actor) const;
+    // Lets every target go (a new map's targets follow).
+    void ClearTargets() {
+        targets_.clear();
+        collected_.clear();
+    }
     std::size_t GetTargetCount() const;
     std::size_t GetCollectedCount() const { return collected_.size(); }
     // The state of every target marker (0 plain).
@@ -158,13 +163,17 @@ public:
     float GetScale() const { return scale_; }
     void ScaleView(float factor) { viewScale_ = factor; }
     float GetViewScale() const { return viewScale_; }
+    // The main billboard's altitude (a flying transport's take-off and landing).
+    void SetMainAltitude(float altitude) { mainAltitude_ = altitude; }
+    float GetMainAltitude() const { return mainAltitude_; }
+    // The zoom blend last given to SetZoomBlend.
+    float GetZoomBlend() const { return zoomBlend_; }
     void ApplyParameter(float value) { parameter_ = value; }
     float GetParameter() const { return parameter_; }
 
     // --- every frame ---
-    // Steps a running blend by the frame time.
+    // Steps a running blend by the frame time; the field map controller calls it once a frame.
     void Tick();
-    void Update() override { Tick(); }
     // The view's offset this frame (the field's scroll position with z 0).
     void UpdateProjection(const eng::Vector3& offset) { projectionOffset_ = offset; }
     const eng::Vector3& GetProjectionOffset() const { return projectionOffset_; }
@@ -214,6 +223,8 @@ private:
     float scale_ = 1.0f;
     float viewScale_ = 1.0f;
     float parameter_ = 0.0f;
+    float mainAltitude_ = 0.0f;
+    float zoomBlend_ = 0.0f;
     eng::Vector3 projectionOffset_;
 };
 

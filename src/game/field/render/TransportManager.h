@@ -159,6 +159,16 @@ public:
     // Told when a boardable transport is placed from its saved record (the field's rule holder).
     std::function<void(std::int32_t id, FieldActor* actor)> onTransportPlaced;
 
+    // --- keyed actors ---
+    // The field's look-up of the actor made for a character id (the keyed actors); null removes it.
+    using ActorLookup = std::function<FieldActor*(std::int32_t characterId)>;
+    void SetActorLookup(ActorLookup lookup) { actorLookup_ = std::move(lookup); }
+    bool HasActorLookup() const { return static_cast<bool>(actorLookup_); }
+    // The keyed actor of the character id; null without a look-up or for an id it does not know.
+    FieldActor* FindKeyedActor(std::int32_t characterId) const {
+        return actorLookup_ ? actorLookup_(characterId) : nullptr;
+    }
+
 private:
     bool IsBoardableAndAvailable(const TransportEntry* entry) const;
 
@@ -170,6 +180,7 @@ private:
     std::vector<eng::Ref<eng::Object>> walkingForms_;
     std::int32_t pendingRequest_ = 0;
     eng::Ref<FieldActor> walkingActor_;
+    ActorLookup actorLookup_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldViewUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
@@ -27,14 +28,18 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/BackgroundColorController.h"
+#include "game/field/view/CameraScript.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/ContactTriggerChecker.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
+#include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldStepController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/ViewMotionTasks.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -96,6 +101,7 @@ void FieldMapController::Initialize(eng::GameObject* root, FieldEventHost* host,
     RegisterRoles();
     CreateControlHandlers();
     InitializeAreaState();
+    InitializePerspective();
 }
 
 namespace {
@@ -195,7 +201,12 @@ void FieldMapController::CreateActors() {
         extraActors_.emplace_back(MakeObjectActor(fmt::format(kExtraActorNameFormat, i), true));
     CreatePartyActors();
     CreateLeaderObject();
+    if (layerTargets_ != nullptr)
+        layerTargets_->Bind(builder_, nullptr);
     BindConditionLooks();
+    BindKeyedActorLookup();
+    if (liftTravel_ != nullptr)
+        liftTravel_->Setup(*builder_);
 }
 
 void FieldMapController::CreatePlayer() {
@@ -258,6 +269,7 @@ void FieldMapController::Release() {
     // The builder keeps its current map: the scene controller hands it back to a previous builder after this
     // release, and disposes of the builder itself.
     UnregisterRoles();
+    ReleasePerspective();
     ReleaseSteps();
     ReleaseStepTriggers();
     ReleaseAreaState();
@@ -326,6 +338,8 @@ void FieldMapController::Release() {
 }
 
 bool FieldMapController::IsBusy() const {
+    if (viewMode_ != 0 && IsCameraMoving())
+        return true;
     const FieldActor* player = player_.get();
     return player != nullptr && player->IsBusy();
 }

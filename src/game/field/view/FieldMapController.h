@@ -34,6 +34,11 @@
 namespace game {
 
 class BackgroundColorController;
+class CameraScript;
+class FieldFilterManager;
+class LiftTravelSequencer;
+class PerspectiveFieldCamera;
+class ViewMotionTasks;
 class AltitudeSequence;
 class AreaAnimationMap;
 class ConditionLookTable;
@@ -188,15 +193,18 @@ public:
     std::vector<RouteGrid> GetRouteGrids(const eng::Vector3& start, const eng::Vector3& goal) const override {
         return BuildPathGrid(start, goal);
     }
-    // The map's own passage grids, one per floor (layers 9 to 11), W x H cells
-    // (FieldMapControllerRoutes.cpp): a blocked cell (IsCellBlocked) is 0; an open one may be left in each
-    // straight direction whose neighbour is open, and diagonally only when the diagonal cell and both
-    // straight cells beside it are open (no corner is cut). The walls are the map's single collision part, so
-    // every floor has the same grid and no floor change is offered. The goal is wrapped into the map on a
-    // looping axis (written back).
+    // The current map's cell flag grids, one per floor (layers 9 to 11; index layer - 9), W x H cells
+    // repeated three times on a looping axis (FieldMapControllerRoutes.cpp): a blocked cell (IsCellBlocked)
+    // is 0; an open one may be left in each straight direction whose neighbour is open, and diagonally only
+    // when the diagonal cell and both straight cells beside it are open (no corner is cut). The walls are the
+    // map's single collision part, so every floor has the same grid and no floor change is offered.
+    std::vector<RouteGrid> GetFlagGrids() const;
+    // GetFlagGrids for a walk to the goal (tiles; wrapped into the map on a looping axis and written back):
+    // when the goal's zone is one the current transport uses and the area rules name it (AreaRules::
+    // BlocksGoal), the goal's cell on the player's floor gets all eight direction bits (255) in every copy.
     std::vector<RouteGrid> BuildBlockGrids(eng::Vector3& goal) const;
-    // BuildBlockGrids of the goal, each grid repeated three times on a looping axis (the route builder
-    // searches a looping map from its middle copy).
+    // BuildBlockGrids of the goal with the effects of the map's objects (CellFlagUtil::ApplyEntities over
+    // the start and the goal): closed doors and gates, stairs, standing characters.
     std::vector<RouteGrid> BuildPathGrid(const eng::Vector3& start, const eng::Vector3& goal) const;
     // Whether the actor's queued path runs over a cell it cannot pass (a 0 of the path grids of its first
     // and final tiles, on the floor of each point's height); false without a queued path. A point off the
@@ -220,8 +228,8 @@ public:
     // --- queries ---
     // The player's own wait (FieldActor::IsBusy); a step under way is not business.
     virtual bool IsBusy() const;
-    // Whether the perspective camera is moving: never, while the field has no perspective camera.
-    bool IsCameraMoving() const { return false; }
+    // Whether the perspective camera is in a running transition (FieldMapControllerPerspective.cpp).
+    bool IsCameraMoving() const;
     // Writes the message to the program's log at the general level.
     static void Log(std::string_view message);
     virtual bool IsSequenceActive() const { return false; }
@@ -284,8 +292,6 @@ public:
     // Whether the field option keeps the map objects' state (placed objects and completed ids); off when no
     // option is installed.
     static bool IsObjectStateKept();
-    // The lift travel's abort: there is no lift travel on a flat map, so nothing runs; always true.
-    bool AbortLiftTravel() { return true; }
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
@@ -898,6 +904,36 @@ public:
     // its direction, hidden when the record says so. The saved records are used once.
     void RestoreMovedObjects();
 
+    // --- the perspective camera, its motion tasks, the layer targets and the camera script
+    //     (FieldMapControllerPerspective.cpp) ---
+    // The camera manager's perspective camera, taken in Initialize; null before and after.
+    PerspectiveFieldCamera* GetPerspectiveCamera() const;
+    // The tilted view's timed motions (climb, heading, view value, steps of the followed actor).
+    ViewMotionTasks* GetPerspectiveRig() const { return perspectiveRig_.get(); }
+    // The layer targets: the filter objects of each map and the perspective camera's render target.
+    FieldFilterManager* GetLayerTargets() const { return layerTargets_.get(); }
+    CameraScript* GetCameraScript() const { return cameraScript_.get(); }
+    // Runs the camera script of the number; false (warned) for a number without one or before Initialize.
+    bool RunCameraScript(std::int32_t number);
+    // The lift, travel and lower sequence of a traveller (advanced first in UpdateView); AbortLiftTravel ends
+    // a running one at once; always true.
+    LiftTravelSequencer* GetLiftTravel() const { return liftTravel_.get(); }
+    bool AbortLiftTravel();
+    // The rates the motion tasks hand back (0 until they run).
+    float GetTurnRate() const { return turnRate_; }
+    float GetClimbRate() const { return climbRate_; }
+    // The area state finds keyed actors through the keyed-actor table (the actors made per character row).
+    void BindKeyedActorLookup();
+    // The scene controller's eighth callback; AskSceneH gives its answer, false while it is unset.
+    std::function<bool()> onSceneH;
+    const std::function<bool()>& GetOnSceneH() const { return onSceneH; }
+    void SetOnSceneH(std::function<bool()> callback) { onSceneH = std::move(callback); }
+    bool AskSceneH() const { return onSceneH ? onSceneH() : false; }
+    // The suffix joined to a perspective map's view name for the camera's follow target, and the key of the
+    // value set to 0 on entry.
+    static constexpr const char* kPerspectiveTargetSuffix = "_tilt";
+    static constexpr const char* kPerspectiveValueKey = "pivotHeight";
+
     // --- the eight callbacks the field scene controller installs ---
     std::function<void()> onMenuRequest;
     std::function<void(std::int32_t, bool)> onSceneState6Request;
@@ -1034,6 +1070,20 @@ private:
     void ReleaseStepTriggers();
     std::vector<std::int32_t> doneObjectIds_;
     std::vector<eng::Ref<eng::Component>> contactSources_;
+    // The perspective camera, motion tasks, layer targets and camera script
+    // (FieldMapControllerPerspective.cpp).
+    void InitializePerspective();
+    void ReleasePerspective();
+    // Map entry's perspective steps: the camera's target and value on a perspective map, the motion tasks'
+    // per-map switches, the layer targets registered, and the area rules told of this controller.
+    void SetUpPerspectiveForMap(const FieldEntity& map);
+    eng::Ref<PerspectiveFieldCamera> perspectiveCamera_;
+    std::unique_ptr<ViewMotionTasks> perspectiveRig_;
+    std::unique_ptr<FieldFilterManager> layerTargets_;
+    std::unique_ptr<CameraScript> cameraScript_;
+    std::unique_ptr<LiftTravelSequencer> liftTravel_;
+    float turnRate_ = 0.0f;
+    float climbRate_ = 0.0f;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

@@ -14,6 +14,7 @@
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/StartOverlapReceiver.h"
 #include "game/field/map/AreaAnimationMap.h"
@@ -201,6 +202,7 @@ void FieldMapController::SetUpMap() {
     boundToPlayer_.clear();
 
     tileMarkers_->Build(*map);
+    SetUpPerspectiveForMap(*map);
     if (pointMapView_)
         pointMapView_->SetUp(map, builder_.get(), nullptr);
     flatMapViewData_ = std::make_shared<MapViewData>(MapViewData{map->GetId()});
@@ -269,9 +271,33 @@ void FieldMapController::SetUpMap() {
         FieldActor* actor = child->gameObject()->GetComponent<FieldActor>();
         if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
             actor = nullptr;
+        // The map's walkers build their routes over the route grids (round walls and standing objects).
+        if (actor != nullptr)
+            actor->routeFlag = true;
         moving.push_back({actor, mapObject != nullptr ? mapObject->data : nullptr});
     }
     moveController_->Setup(moving, nullptr);
+
+    // The actors the tilted view draws upright: the map's own, the keyed and party actors and the placed
+    // objects (the targets of the map before are let go).
+    PerspectiveFieldCamera* camera = perspectiveCamera_.get();
+    std::vector<eng::Ref<FieldActor>> targets;
+    const auto addTarget = [&targets](FieldActor* actor) {
+        if (actor != nullptr)
+            targets.emplace_back(actor);
+    };
+    for (const auto& child : children)
+        addTarget(child->gameObject()->GetComponent<FieldActor>());
+    for (const auto& [key, actor] : actorsByKey_)
+        addTarget(actor.get());
+    for (const auto& actor : partyActors_)
+        addTarget(actor.get());
+    for (const auto& placed : placedObjects_)
+        addTarget(placed.get());
+    if (camera != nullptr) {
+        camera->ClearTargets();
+        camera->AddTargets(targets, viewMode_ != 0);
+    }
 
     for (const auto& [key, actor] : actorsByKey_)
         RegisterObject(actor.get());
@@ -321,6 +347,8 @@ void FieldMapController::SetUpMap() {
     directionMover_->Setup(player_.get(), talkTargets, {}, true, wrap);
     if (flatMapView_)
         flatMapView_->ActivateMarkers();
+    if (camera != nullptr)
+        camera->SetMarkerState(0);
     PlacePlayer(children, previousFirst, previousSecond);
     SetUpSteps();
 }

@@ -1,5 +1,6 @@
 // The field map controller's route grids: which way a walk may leave each cell of the current map, built from
-// the map's walls, and the test of a queued path against them.
+// the map's walls, the goal's zone rule and the map objects standing on them, and the test of a queued path
+// against them.
 
 #include <array>
 #include <cstddef>
@@ -7,7 +8,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/CellFlagUtil.h"
 #include "game/field/view/FieldMapController.h"
 
 namespace game {
@@ -35,25 +42,13 @@ float WrapAxis(float value, std::int32_t size, bool loops) {
     return static_cast<float>(((whole % size) + size) % size) + fraction;
 }
 
-RouteGrid Repeat(const RouteGrid& source, std::int32_t repeatX, std::int32_t repeatY) {
-    RouteGrid result(source.width * repeatX, source.height * repeatY);
-    for (std::int32_t j = 0; j < repeatY; ++j)
-        for (std::int32_t i = 0; i < repeatX; ++i)
-            for (std::int32_t y = 0; y < source.height; ++y)
-                for (std::int32_t x = 0; x < source.width; ++x)
-                    result.Set(x + i * source.width, y + j * source.height, source.At(x, y));
-    return result;
-}
-
 }  // namespace
 
-std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {
+std::vector<RouteGrid> FieldMapController::GetFlagGrids() const {
     const eng::Vector2Int size = GetMapSize();
     const eng::Rect loop = GetLoopRect();
     const bool loopX = loop.width > 0.0f;
     const bool loopY = loop.height > 0.0f;
-    goal.x = WrapAxis(goal.x, size.x, loopX);
-    goal.y = WrapAxis(goal.y, size.y, loopY);
 
     // IsCellBlocked wraps on a looping axis and blocks off the map on the others.
     std::vector<char> open(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
@@ -87,21 +82,58 @@ std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) c
             grid.Set(x, y, flags);
         }
     }
-    return std::vector<RouteGrid>(kFloorCount, grid);
+    return CellFlagUtil::RepeatGrids(std::vector<RouteGrid>(kFloorCount, grid), loopX ? 3 : 1, loopY ? 3 : 1);
 }
 
-std::vector<RouteGrid> FieldMapController::BuildPathGrid(const eng::Vector3& /*start*/,
+std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) const {
+    const eng::Vector2Int size = GetMapSize();
+    const eng::Rect loop = GetLoopRect();
+    const bool loopX = loop.width > 0.0f;
+    const bool loopY = loop.height > 0.0f;
+    goal.x = WrapAxis(goal.x, size.x, loopX);
+    goal.y = WrapAxis(goal.y, size.y, loopY);
+    std::vector<RouteGrid> grids = GetFlagGrids();
+
+    // A goal on a zone the current transport uses and the area rules name (a landing place, say) may be
+    // reached from every side: its cell gets every direction bit on the player's floor, in every copy.
+    const std::int32_t zone = GetZoneValueAtTile(eng::Vector2{goal.x, goal.y});
+    if (zone == 0)
+        return grids;
+    const TransportEntry* area = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    if (area == nullptr || !area->CanUseOn(zone))
+        return grids;
+    if (!ServiceHub::Instance().GetSideHook<AreaRules>().BlocksGoal(area->id, zone))
+        return grids;
+    const FieldActor* player = GetPlayer();
+    const std::int32_t floor = player != nullptr ? player->gameObject()->layer() - 9 : 0;
+    if (floor < 0 || static_cast<std::size_t>(floor) >= grids.size())
+        return grids;
+    RouteGrid& grid = grids[static_cast<std::size_t>(floor)];
+    const std::int32_t nx = loopX ? 3 : 1;
+    const std::int32_t ny = loopY ? 3 : 1;
+    const auto gx = static_cast<std::int32_t>(goal.x);
+    const auto gy = static_cast<std::int32_t>(goal.y);
+    for (std::int32_t j = 0; j < ny; ++j)
+        for (std::int32_t i = 0; i < nx; ++i)
+            if (grid.Contains(gx + i * size.x, gy + j * size.y))
+                grid.Set(gx + i * size.x, gy + j * size.y, 255);
+    return grids;
+}
+
+std::vector<RouteGrid> FieldMapController::BuildPathGrid(const eng::Vector3& start,
                                                          const eng::Vector3& goal) const {
     eng::Vector3 wrappedGoal = goal;
-    std::vector<RouteGrid> grids = BuildBlockGrids(wrappedGoal);
+    const std::vector<RouteGrid> grids = BuildBlockGrids(wrappedGoal);
+    const eng::Vector2Int size = GetMapSize();
     const eng::Rect loop = GetLoopRect();
-    const std::int32_t repeatX = loop.width > 0.0f ? 3 : 1;
-    const std::int32_t repeatY = loop.height > 0.0f ? 3 : 1;
-    if (repeatX == 1 && repeatY == 1)
-        return grids;
-    for (RouteGrid& grid : grids)
-        grid = Repeat(grid, repeatX, repeatY);
-    return grids;
+    std::vector<const MapObjectComponent*> entities;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        if (object)
+            if (const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>())
+                entities.push_back(mapObject);
+    return CellFlagUtil::ApplyEntities(
+        grids, [this](const eng::Vector3& world) { return WorldToTile(world); }, entities, {start, goal},
+        size.x, size.y, loop.width > 0.0f ? 3 : 1, loop.height > 0.0f ? 3 : 1);
 }
 
 bool FieldMapController::PathCrossesOpenCell(const FieldActor& actor) const {

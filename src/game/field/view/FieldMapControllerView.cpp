@@ -10,13 +10,16 @@
 #include "engine/render/Camera.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
+#include "game/field/view/ViewMotionTasks.h"
 #include "game/system/tasks/TaskQueue.h"
 
 namespace game {
@@ -32,6 +35,12 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 }
 
 void FieldMapController::UpdateView() {
+    if (liftTravel_ != nullptr)
+        liftTravel_->Update();
+    if (perspectiveRig_ != nullptr)
+        perspectiveRig_->Update();
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
+        camera->Tick();
     if (areaEffectDriver_ != nullptr)
         areaEffectDriver_->Update();
     if (backgroundColor_ != nullptr)
@@ -55,6 +64,8 @@ void FieldMapController::UpdateView() {
         for (const eng::Ref<FieldActor>& bound : boundToPlayer_)
             if (FieldActor* actor = bound.get())
                 actor->CopyPositionFrom(*player);
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
+        camera->UpdateProjection(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
     UpdateRequests();
 }
 

@@ -87,6 +87,14 @@ struct RunContext {
         std::vector<std::string> spriteNames;
     };
     std::vector<CharacterFace> characterFaces;
+    // The tilted view's per-map switches: whether its motion tasks integrate the climb and the turn rates on
+    // the map (both on for a map without an entry).
+    struct MapViewSwitch {
+        std::int32_t mapId = 0;
+        bool climbAxis = true;
+        bool turnAxis = true;
+    };
+    std::vector<MapViewSwitch> mapViewSwitches;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -44,12 +44,19 @@ TEST_F(PerspectiveFieldCameraTest, TransitionsSettleAtOnceOrAfterTheirBlend) {
     camera->BeginZoomChange(true, 2.0f);
     EXPECT_EQ(camera->GetTransitionState(), PerspectiveFieldCamera::kStateLeaving);
     EXPECT_TRUE(camera->IsTransitionBusy());
-    Frames(15);
+    // The camera is ticked by its owner once a frame.
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            camera->Tick();
+        }
+    };
+    frames(15);
     EXPECT_EQ(outs, 0);
     EXPECT_NEAR(camera->GetBlend(), 0.5f, 0.05f);
     int more = 0;
     while (outs == 0 && more < 100) {
-        Frames(1);
+        frames(1);
         ++more;
     }
     EXPECT_EQ(outs, 1);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
@@ -18,6 +19,7 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/LiftTravelSequencer.h"
 
 namespace {
 
@@ -123,7 +125,8 @@ TEST_F(FieldMapControllerRoutesTest, ALoopingMapRepeatsItsGridsAcrossAndWrapsThe
     eng::Vector3 goal{-1.0f, 1.0f, 0.0f};
     const std::vector<game::RouteGrid> block = controller.BuildBlockGrids(goal);
     EXPECT_EQ(goal, (eng::Vector3{3.0f, 1.0f, 0.0f})) << "the goal wrapped into the map, written back";
-    EXPECT_EQ(block[0].width, 4);
+    EXPECT_EQ(block[0].width, 12) << "the map's flag grids come repeated across";
+    EXPECT_EQ(block[0].cells, controller.GetFlagGrids()[0].cells);
     // Across the seam the left edge leads on to the right edge: (0, 1) may go left, (3, 0) may not go right.
     EXPECT_NE(block[0].At(0, 1) & 2, 0);
     EXPECT_EQ(block[0].At(3, 0) & 4, 0) << "its right-hand neighbour is the wall at (0, 0)";
@@ -162,6 +165,59 @@ TEST_F(FieldMapControllerRoutesTest, AQueuedPathThroughAWallCrossesAClosedCellAn
 
     queue({at(0, 0, 0), at(5, 1, 0)});
     EXPECT_THROW(controller.PathCrossesOpenCell(*actor), eng::IndexOutOfRangeException);
+}
+
+TEST_F(FieldMapControllerRoutesTest, ALiftTravelLiftsTravelsRoundTheWallsAndLowersOntoItsTile) {
+    Enter(1, {"..#..",  //
+              "..#..",  //
+              "....."});
+    class Traveller final : public game::FieldActor {};
+    auto* traveller = eng::GameObject::Create("Traveller")->AddComponent<Traveller>();
+    traveller->Place(controller.TileToWorld({0.0f, 0.0f, 0.0f}), 9, 4);
+    game::LiftTravelSequencer lift;
+    int finished = 0;
+    lift.Go();
+    lift.Abort();
+    EXPECT_EQ(lift.GetState(), 0) << "Go and Abort do nothing while idle";
+
+    const float baseOrder = static_cast<float>(game::SortingLayerUtil::LayerToBaseOrder(9));
+    lift.Start(traveller, {4.0f, 0.0f, baseOrder}, {0, 0}, &controller, [&finished] { ++finished; });
+    EXPECT_TRUE(lift.IsReady());
+    ASSERT_FALSE(lift.GetRoute().empty()) << "planned round the wall";
+    Frames(1);  // the frame time is known from here on
+    lift.Go();
+    EXPECT_EQ(lift.GetState(), 2);
+    for (int i = 0; i < 24; ++i) {
+        Frames(1);
+        lift.Update();
+    }
+    EXPECT_NEAR(lift.GetOffset(), 20.0f, 1.0f) << "half way up at 0.4 s";
+    int frames = 0;
+    while (lift.GetState() == 2 && frames++ < 100) {
+        Frames(1);
+        lift.Update();
+    }
+    EXPECT_EQ(lift.GetState(), 3);
+    EXPECT_EQ(lift.GetOffset(), 40.0f);
+    frames = 0;
+    while (lift.GetState() != 0 && frames++ < 2000) {
+        Frames(1);
+        lift.Update();
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(controller.WorldToTile(traveller->transform()->position()), (eng::Vector3{4.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(lift.GetOffset(), 0.0f);
+    lift.Abort();
+    EXPECT_EQ(finished, 1) << "the callback runs once per sequence";
+
+    // An aborted sequence finishes at once and calls back once.
+    lift.Start(traveller, {1.0f, 2.0f, baseOrder}, {4, 0}, &controller, [&finished] { ++finished; });
+    lift.Abort();
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(controller.WorldToTile(traveller->transform()->position()), (eng::Vector3{1.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(game::LiftTravelSequencer::MotionForFacing(8), std::string("left"));
+    EXPECT_EQ(game::LiftTravelSequencer::MotionForFacing(12), std::string("down"));
+    EXPECT_EQ(game::LiftTravelSequencer::MotionForFacing(3), std::string("up"));
 }
 
 }  // namespace

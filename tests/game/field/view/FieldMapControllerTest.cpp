@@ -16,10 +16,13 @@
 #include "engine/render/RenderTexture.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -27,11 +30,17 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/CameraScript.h"
+#include "game/field/view/FieldFilter.h"
+#include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/ViewMotionTasks.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/tasks/ActionTask.h"
 #include "game/system/tasks/TaskQueue.h"
 
@@ -431,6 +440,125 @@ TEST_F(FieldMapControllerTest, ASavedLeaderSlotOutsideTheFormationIsNamedOnceAnd
                 << "nobody stands in the formation: the fallback finds no one and is written back";
         }
     }
+}
+
+// Area rules that keep the controller's callback.
+class KeepingAreaRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void SetController(ControllerCallback callback) override { controller = std::move(callback); }
+    ControllerCallback controller;
+};
+
+TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLayerTargetsAndAreaRules) {
+    auto rules = std::make_shared<KeepingAreaRules>();
+    game::ServiceHub::Instance().InstallProvider(rules);
+    auto context = std::make_shared<game::RunContext>();
+    context->mapViewSwitches.push_back({1, false, true});
+    game::SharedContext::Instance().SetCurrent(context);
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    controller.PlacedObjects().emplace_back(placed);
+    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+
+    game::FieldEntity* map = MakeMap(1, 20, 15, {"ground"});
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera, cameras->GetPerspectiveCamera()) << "the camera manager's one camera";
+    EXPECT_EQ(camera->GetTargetKey(), "map1" + std::string(FieldMapController::kPerspectiveTargetSuffix))
+        << "location 1 is of a group of kind 0: a perspective map";
+    EXPECT_EQ(camera->GetBoundsKey(), camera->GetTargetKey());
+    EXPECT_EQ(camera->GetValue(FieldMapController::kPerspectiveValueKey), 0.0f);
+    EXPECT_TRUE(camera->HasTarget(placed));
+    EXPECT_EQ(camera->GetCollectedCount(), 0u) << "the flat view collects nothing";
+
+    ASSERT_NE(controller.GetPerspectiveRig(), nullptr);
+    EXPECT_FALSE(controller.GetPerspectiveRig()->GetClimbAxis()) << "the map's own switches";
+    EXPECT_TRUE(controller.GetPerspectiveRig()->GetTurnAxis());
+    ASSERT_NE(controller.GetLayerTargets(), nullptr);
+    EXPECT_EQ(controller.GetLayerTargets()->GetFilters().size(), 6u);
+    EXPECT_NE(controller.GetLayerTargets()->FindFilter(game::FieldFilter::kColorKind, 2), nullptr);
+    EXPECT_TRUE(static_cast<bool>(rules->controller)) << "the area rules hold the controller's callback";
+
+    // Another map without an entry turns both switches on; the old targets are let go.
+    game::FieldEntity* other = MakeMap(99, 20, 15);
+    Activate(other);
+    controller.PlacedObjects().clear();
+    controller.EnterMap();
+    EXPECT_TRUE(controller.GetPerspectiveRig()->GetClimbAxis());
+    EXPECT_FALSE(camera->HasTarget(placed));
+    game::SharedContext::Instance().SetCurrent(nullptr);
+}
+
+TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->BeginTransition(false, 1.0f);
+    EXPECT_TRUE(controller.IsCameraMoving());
+    EXPECT_FALSE(controller.IsBusy()) << "view mode 0 asks only the player";
+    controller.SetViewMode(1, false, 1, 1.0f);
+    EXPECT_TRUE(controller.IsBusy());
+    camera->BeginTransition(true, 1.0f);
+    EXPECT_FALSE(controller.IsCameraMoving());
+    EXPECT_FALSE(controller.IsBusy());
+    player->busy = true;
+    EXPECT_TRUE(controller.IsBusy());
+}
+
+TEST_F(FieldMapControllerTest, CameraScriptsKeyedActorLookupAndTheEighthSceneCallback) {
+    int runs = 0;
+    controller.GetCameraScript()->Set(4, [&runs] { ++runs; });
+    EXPECT_TRUE(controller.RunCameraScript(4));
+    EXPECT_FALSE(controller.RunCameraScript(5));
+    EXPECT_EQ(runs, 1);
+
+    auto* keyed = eng::GameObject::Create("Keyed")->AddComponent<PlainActor>();
+    controller.KeyedActors()[7] = keyed;
+    controller.BindKeyedActorLookup();
+    ASSERT_NE(controller.GetAreaState(), nullptr);
+    EXPECT_EQ(controller.GetAreaState()->FindKeyedActor(7), keyed);
+    EXPECT_EQ(controller.GetAreaState()->FindKeyedActor(8), nullptr);
+
+    EXPECT_FALSE(controller.AskSceneH());
+    controller.SetOnSceneH([] { return true; });
+    EXPECT_TRUE(controller.AskSceneH());
+    EXPECT_TRUE(static_cast<bool>(controller.GetOnSceneH()));
+
+    controller.Release();
+    EXPECT_EQ(controller.GetPerspectiveCamera(), nullptr);
+    EXPECT_FALSE(controller.RunCameraScript(4));
+}
+
+TEST_F(FieldMapControllerTest, TheRouteGridsCloseTheCellsOfTheMapsDoorsAndItsWalkersUseThem) {
+    game::FieldEntity* map = MakeMap(2, 20, 15);
+    // A door at tile (5, 3) on floor 9 and a walker of the map.
+    auto door = std::make_shared<game::FieldObjectData>();
+    door->kind = 3;
+    door->id = 8;
+    door->layer = 9;
+    door->pixelPosition = eng::Vector2{5.0f * 16.0f, 4.0f * 16.0f};
+    auto* doorObject = eng::GameObject::Create("Door")->AddComponent<game::MapObjectComponent>();
+    doorObject->Setup(door);
+    map->GetChildren()->emplace_back(doorObject);
+    auto* walker = eng::GameObject::Create("Walker")->AddComponent<PlainActor>();
+    auto* walkerObject = walker->gameObject()->AddComponent<game::MapObjectComponent>();
+    walkerObject->Setup(std::make_shared<game::FieldObjectData>());
+    map->GetChildren()->emplace_back(walkerObject);
+    Activate(map);
+    doorObject->transform()->set_position(controller.TileToWorld({5.0f, 3.0f, 0.0f}));
+    Request(2, 0);
+    controller.EnterMap();
+
+    EXPECT_TRUE(walker->routeFlag) << "the map's walkers route over the grids";
+    EXPECT_NE(controller.GetFlagGrids()[0].At(5, 3), 0) << "the map itself is open there";
+    const auto grids = controller.BuildPathGrid({1.0f, 1.0f, 0.0f}, {9.0f, 9.0f, 0.0f});
+    EXPECT_EQ(grids[0].At(5, 3), 0) << "the closed door";
+    EXPECT_NE(grids[0].At(6, 3), 0);
+    const auto toTheDoor = controller.BuildPathGrid({1.0f, 1.0f, 0.0f}, {5.0f, 3.0f, 0.0f});
+    EXPECT_NE(toTheDoor[0].At(5, 3), 0) << "a walk to the door itself finds it open";
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// A walk's goal on a zone the current area's transport uses, opened on every side by the area rules.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/GameObject.h"
+#include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/map/EncounterMap.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
+#include "game/field/map/FieldMapView.h"
+#include "game/field/map/FieldProxyActor.h"
+#include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/field/FieldObjectState.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace {
+
+using game::FieldMapController;
+
+// The goal rule of zone 2 in area 1.
+class ClosingRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool BlocksGoal(std::int32_t areaId, std::int32_t zone) const override {
+        return areaId == 1 && zone == 2;
+    }
+};
+
+// Area 1 (on foot, its transport type 1 uses zones 1 to 3) on a 20 x 15 map whose encounter grid holds zone 2
+// in column 5, zone 4 in column 6 and 0 elsewhere.
+class FieldMapControllerGoalZoneTest : public CopiedDataTest {
+protected:
+    FieldMapControllerGoalZoneTest() {
+        WriteTable(
+            "table50",
+            "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
+            "int13,int14,int15\n1,1,0,0,1,0,0,1,0,,0,0,0,0,0,0,0\n");
+        EXPECT_TRUE(LoadAll());
+        if (!eng::PrefabCatalog::Contains("test/goal_actor"))
+            eng::PrefabCatalog::Register("test/goal_actor", [](eng::GameObject* root) {
+                root->AddComponent<game::FieldProxyActor>();
+            });
+        builder = std::make_shared<game::FieldMapBuilder>();
+        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/goal_actor");
+        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/goal_actor");
+        game::UserDataManager::Instance().Clear();
+        game::FieldLocationState::Instance().Reset();
+        auto state = std::make_shared<game::FieldObjectState>(1);
+        state->SetAvailable(true);
+        game::UserDataManager::Instance().AddFieldObjectStates({state});
+        controller.Initialize(eng::GameObject::Create("Field"), nullptr, builder);
+        controller.CreateActors();
+
+        auto view = std::make_shared<game::FieldMapView>("zones");
+        auto tileMap = std::make_shared<game::TileMapDocument>();
+        tileMap->width = 20;
+        tileMap->height = 15;
+        view->tileMap.TileMap = tileMap;
+        view->area = game::MapRect(0, 0, 20, 15);
+        auto map = std::make_shared<game::FieldEntity>(1, view);
+        map->AddChildren(game::FieldEntity::kDefaultKey,
+                         std::make_shared<game::FieldEntity::ComponentList>());
+        auto encounters = std::make_shared<game::EncounterMap>(eng::Vector2Int{0, 0});
+        auto grid = std::make_shared<game::EncounterGrid>();
+        grid->width = 20;
+        grid->height = 15;
+        grid->cellValues = std::make_shared<std::vector<std::int32_t>>();
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x)
+                grid->cellValues->push_back(x == 5 ? 2 : x == 6 ? 4 : 0);
+        encounters->SetGrid(grid);
+        map->tileGrid = encounters;
+        builder->HoldMap(map);
+        builder->ActivateMap("zones");
+        auto request = std::make_shared<game::MapLoadRequest>();
+        request->SetDestinationAt(1, {2.0f, 3.0f, 249.0f}, 1, 4, 0);
+        controller.SetLoadRequest(request);
+        controller.EnterMap();
+    }
+    ~FieldMapControllerGoalZoneTest() override { controller.Release(); }
+
+    std::shared_ptr<game::FieldMapBuilder> builder;
+    FieldMapController controller;
+};
+
+TEST_F(FieldMapControllerGoalZoneTest, AGoalOnAZoneTheAreaRulesNameIsOpenOnEverySideOnThePlayersFloor) {
+    ASSERT_NE(controller.GetAreaState()->GetCurrentEntry(), nullptr);
+    ASSERT_EQ(controller.GetAreaState()->GetCurrentId(), 1);
+    // The goal at the top edge cannot be left upwards: not every bit is set.
+    eng::Vector3 goal{5.0f, 0.0f, 0.0f};
+    EXPECT_NE(controller.BuildBlockGrids(goal)[0].At(5, 0), 255) << "without the rules the map's own cell";
+
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<ClosingRules>());
+    const std::vector<game::RouteGrid> closed = controller.BuildBlockGrids(goal);
+    const std::int32_t floor = controller.GetPlayer()->gameObject()->layer() - 9;
+    ASSERT_GE(floor, 0);
+    EXPECT_EQ(closed[static_cast<std::size_t>(floor)].At(5, 0), 255);
+    EXPECT_EQ(closed[static_cast<std::size_t>(floor)].At(4, 0), controller.GetFlagGrids()[0].At(4, 0))
+        << "only the goal's cell";
+    eng::Vector3 other{6.0f, 0.0f, 0.0f};
+    EXPECT_EQ(controller.BuildBlockGrids(other)[0].cells, controller.GetFlagGrids()[0].cells)
+        << "zone 4 is not one the transport uses";
+    eng::Vector3 plain{2.0f, 0.0f, 0.0f};
+    EXPECT_EQ(controller.BuildBlockGrids(plain)[0].cells, controller.GetFlagGrids()[0].cells) << "zone 0";
+}
+
+}  // namespace
