@@ -488,8 +488,8 @@ public:
     std::int32_t FinishMapEntry();
     // Every layer entry (the eight layer name pairs) of each present map view on or off.
     void SetLayerEntries(bool flag);
-    // Before a saved game is applied: no current area, the builder's current map released, the map keys
-    // forgotten.
+    // Before a saved game is applied: the perspective camera back to flat, no current area, the builder's
+    // current map released, the map keys forgotten.
     void ResetForLoad();
     bool SetBuilderMode(std::int32_t mode);
     // The area of a start (the candidate id, else the current one, else on foot) at the tile's zone value.

@@ -134,6 +134,8 @@ std::int32_t FieldMapController::FinishMapEntry() {
 }
 
 void FieldMapController::ResetForLoad() {
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->Reset();
     if (areaState_ != nullptr)
         areaState_->ResetAll();
     mapState_ = nullptr;
