@@ -247,6 +247,10 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {TargetAllUnits, "battle.target.group.everyone"},
         {TargetRoulette, "battle.target.group.roulette"},
         {EquipmentChangeHelp, "battle.equipment.help"},
+        {MenuHelpCaption, "menu.help.caption"},
+        {ItemUseConfirm, "item.use.confirm"},
+        {ItemUseConfirmAlt, "item.use.confirm_alt"},
+        {ItemUseNobody, "item.use.nobody"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -302,6 +302,13 @@ public:
     static constexpr std::int32_t EquipmentChangeHelp = 1194;
     // The battle: the name a foe shows while its name is hidden.
     static constexpr std::int32_t HiddenEnemyName = 1110;
+    // The caption of a menu screen's help window.
+    static constexpr std::int32_t MenuHelpCaption = 426;
+    // The item target picker's popups: the confirmation, its second style, and the notice that nobody can
+    // use the item.
+    static constexpr std::int32_t ItemUseConfirm = 409;
+    static constexpr std::int32_t ItemUseConfirmAlt = 425;
+    static constexpr std::int32_t ItemUseNobody = 424;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

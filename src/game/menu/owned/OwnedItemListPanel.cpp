@@ -120,7 +120,8 @@ void OwnedItemListPanel::FillRows(const std::vector<std::shared_ptr<OwnedItem>>&
             {item->GetId(), record ? Text(record->GetNameKey()) : std::string(),
              record ? Text(record->GetDetailKey()) : std::string(), item->GetCount(),
              PartyRules::IsUsableInField(item.get()), false,
-             item->GetKind() == kExtraTextKind ? PartyRules::BuildEntryDescription(*item) : std::string()});
+             item->GetKind() == kExtraTextKind ? PartyRules::BuildEntryDescription(*item) : std::string(),
+             item->GetKind()});
     }
     UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
     if (rows_.empty())
@@ -379,8 +380,11 @@ void OwnedItemListPanel::Decide() {
         if (onItemDecided)
             onItemDecided(&row);
     } else if (current == kKeyItems) {
-        // Key items are shown, not used.
-        PlaySe(kRefuseSound);
+        // Key items are shown by the owner; without a decide action they are only browsed.
+        if (onItemDecided)
+            onItemDecided(&rows_[static_cast<std::size_t>(index)]);
+        else
+            PlaySe(kRefuseSound);
     } else if (current == kArrange) {
         PlaySe(kMoveSound);
         requestedMode_ = kPartner;

@@ -32,11 +32,14 @@ struct OwnedItemRow {
     bool highlighted = false;
     // The second text (a kind-3 item's parameter lines), shown in place of the description in detail mode.
     std::string extraText;
+    // The item's kind: 1 ordinary, 2 and 3 key items.
+    std::int32_t kind = 1;
 };
 
 // The item menu's two-column list of owned items, in the player's saved order (then the rest). Modes: 0 idle,
 // 1 view (no cursor), 2 select (choose an item; an item that cannot be used here refuses with sound 4),
-// 3 key items (the second item list in its own order, browsed: a decide refuses with sound 4), 4 arrange
+// 3 key items (the second item list in its own order: a decide goes to the owner's decide action, and
+// without one refuses with sound 4), 4 arrange
 // (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the order). The
 // cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key stops there;
 // page keys move ten rows. Input 4 switches the detail mode (the extra text in place of the description) on a

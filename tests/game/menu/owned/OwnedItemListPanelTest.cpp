@@ -163,7 +163,7 @@ TEST_F(OwnedItemListPanelTest, TheDetailKeySwitchesToTheExtraTextOnlyOnARowThatH
     EXPECT_EQ(panel->description->text(), panel->rows()[3].description);
 }
 
-TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndRefusesADecide) {
+TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndHandsADecideToTheOwner) {
     game::UserDataManager::Instance().StoredItemsB().push_back({4, 1});
     panel->emptyMessage = popup_test::Child(panel->gameObject(), "Empty")->AddComponent<eng::Text>();
     panel->ShowKeyItems();
@@ -171,8 +171,11 @@ TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndRefusesADecide
     EXPECT_FALSE(panel->emptyMessage->gameObject()->activeSelf());
     panel->played.clear();
     Tap(KeyCode::Return);
-    EXPECT_EQ(panel->played, Ids{4});
-    EXPECT_TRUE(decided.empty());
+    EXPECT_TRUE(panel->played.empty()) << "the owner decides what a key item does";
+    EXPECT_EQ(decided.size(), 1u);
+    panel->onItemDecided = nullptr;
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->played, Ids{4}) << "without an owner's action a key item is only browsed";
 
     game::UserDataManager::Instance().StoredItemsB().clear();
     panel->ShowKeyItems();
