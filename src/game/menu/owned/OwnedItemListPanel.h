@@ -10,14 +10,17 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
 class Text;
 }
 
 namespace game {
+class MenuCursor;
 class OwnedItem;
-}
+class RecyclingListView;
+}  // namespace game
 
 namespace game::owned {
 
@@ -60,6 +63,9 @@ public:
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
+    // The scroll positions (1 top, 0 bottom) that count as the list's bottom and top for the markers.
+    static constexpr float kBottomPosition = 0.0001f;
+    static constexpr float kTopPosition = 0.999f;
 
     // The cursor steps, by direction.
     enum class Step { Up, Down, Left, Right, PageUp, PageDown };
@@ -67,6 +73,13 @@ public:
     // Prefab settings: where the highlighted item's description goes, and the empty-list message.
     eng::Ref<eng::Text> description;
     eng::Ref<eng::Text> emptyMessage;
+    // The recycling list the rows show on (each row object carries a RecordRowView), the two scroll markers,
+    // and the cursors: the first on the current row, the second on the arrange mode's partner.
+    eng::Ref<RecyclingListView> listView;
+    eng::Ref<eng::GameObject> moreAbove;
+    eng::Ref<eng::GameObject> moreBelow;
+    eng::Ref<MenuCursor> firstCursor;
+    eng::Ref<MenuCursor> secondCursor;
 
     // The owner's callbacks: the highlighted row changed, an item was chosen (select mode), the player backed
     // out of a cursor mode.
@@ -114,6 +127,9 @@ public:
     bool detailMode() const { return detailMode_; }
     void SetDetailMode(bool detail);
     void SetCursorIndex(std::int32_t index) { cursor_ = index; }
+    // A click on the row showing the item id: on the current row it decides, on another it moves there (the
+    // first row with the id; row 0 when none has it). Only in the cursor modes.
+    void OnRowClicked(std::int32_t itemId);
 
     std::string TypeName() const override { return "owned::OwnedItemListPanel"; }
 
@@ -138,10 +154,15 @@ private:
     void Cancel();
     void ShowInfo();
     void MarkRows();
+    // Repaints the rows on the list view, places the cursors on their rows (scrolling a row out of view
+    // into it) and updates the scroll markers.
+    void BindRows();
+    void PlaceCursors();
     std::int32_t& ActiveIndex() { return modes_.CurrentKey() == kPartner ? partner_ : cursor_; }
 
     StateMachine<int> modes_;
     std::vector<OwnedItemRow> rows_;
+    std::vector<ItemRowRecord> records_;
     std::vector<std::int32_t> order_;
     RepeatTimer repeatTimer_;
     std::int32_t cursor_ = 0;
