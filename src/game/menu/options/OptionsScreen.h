@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Screen.h"
@@ -17,6 +19,7 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class SceneSetController;
 class ChoicePopup;
 class InputAction;
 class MenuGuideHost;
@@ -144,6 +147,18 @@ public:
     // The accepted resolution at the index becomes the configured one and the window takes it; the options
     // file is not written. An index outside the list is an ArgumentOutOfRangeException.
     virtual void ApplyResolution(std::int32_t index);
+    // The reload after a language, display mode or resolution is applied, one step a frame: the fixed asset
+    // (reloadAssetGroup, reloadAssetName; skipped when unnamed) is asked for and waited for, then the scene
+    // set `reloadSceneSet` makes is loaded and waited for; the fader turns white at once and the set is
+    // installed. A wait that does not end within kReloadWaitFrames ends the reload with an error naming it.
+    // Without a scene set to load the reload ends after the asset. It runs on the screen object.
+    eng::Routine ReloadRoutine();
+    static constexpr int kReloadWaitFrames = 3600;
+    std::string reloadAssetGroup;
+    std::string reloadAssetName;
+    std::function<std::shared_ptr<SceneSetController>()> reloadSceneSet;
+    // How many reloads were started.
+    int reloadsStarted() const { return reloadsStarted_; }
     // The name of a language id (1 to 12) in the current language; the empty text for any other value.
     static std::string GetLanguageName(std::int32_t value);
     // Only option 26 has value descriptions; its text is also written into the description.
@@ -230,8 +245,12 @@ private:
     // The row with the option id; a missing row is an error.
     OptionRow* RowWithId(std::int32_t optionId) const;
 
+    void StartReload();
+
     RepeatTimer repeatTimer_;
     MenuGuideHost* keyConfigGuideHost_ = nullptr;
+    eng::Coroutine reload_;
+    int reloadsStarted_ = 0;
 };
 
 }  // namespace game::options
