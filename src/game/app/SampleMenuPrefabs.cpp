@@ -19,6 +19,7 @@
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatCompareList.h"
+#include "game/menu/options/StatusSummaryPanel.h"
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
@@ -39,6 +40,7 @@
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
@@ -379,6 +381,14 @@ void BuildSaveScreen(eng::GameObject* root) {
     screen->popup = popup;
 }
 
+// The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).
+void BuildStatusIconRow(eng::GameObject* root) {
+    auto* row = root->AddComponent<IconRow>();
+    row->root = root;
+    for (int i = 0; i < 4; ++i)
+        row->icons.emplace_back(Child(root, "Icon"));
+}
+
 }  // namespace
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
@@ -396,6 +406,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return BuildStatusPanel;
     if (key == GuideHost::kKeyGuideKey)
         return [](eng::GameObject* root) { root->AddComponent<KeyGuideBar>(); };
+    if (key == StatusSummaryPanel::kIconRowKey)
+        return BuildStatusIconRow;
     if (key == GuideHost::kItemScreenKey)
         return BuildItemScreen;
     if (key == GuideHost::kSaveScreenKey)
