@@ -18,6 +18,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/UserSettings.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -236,6 +237,16 @@ void OptionsScreen::ApplyLanguage(std::int32_t index) {
     ConfigManager::Instance().SetLanguageId(index + 1, "options screen");
     OptionsFile::Instance().Save();
     StartReload();
+}
+
+void OptionsScreen::UpdateKeyConfig() {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->Tick();
+}
+
+void OptionsScreen::OpenKeyConfig(std::int32_t /*kind*/) {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->Open();
 }
 
 void OptionsScreen::StartReload() {

@@ -28,6 +28,7 @@ class MenuCursor;
 
 namespace game::options {
 
+class KeyConfigPanel;
 class OptionRow;
 
 // The options screen: a vertical list of option rows (which option ids a screen shows is its prefab's data),
@@ -90,6 +91,7 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<MenuCursor> cursor;
     eng::Ref<ChoicePopup> popup;
+    eng::Ref<KeyConfigPanel> keyConfigPanel;
     // The accepted screen resolutions, in the order of the resolution row's list.
     std::vector<eng::Resolution> resolutions;
     // The effect volume last applied: a sample plays only when it changes.
@@ -106,7 +108,8 @@ public:
     virtual void Update(bool suppressInput);
     using eng::MonoBehaviour::Update;
     virtual void SetKeyConfigGuideHost(MenuGuideHost* host) { keyConfigGuideHost_ = host; }
-    virtual void UpdateKeyConfig() {}
+    // The key configuration panel's per-frame step (nothing without one).
+    virtual void UpdateKeyConfig();
     // A row's look by its option id, its value read from the user record's settings (a missing user
     // record or settings block is an error): choice rows show their label, slider rows their range and value,
     // the action rows only their label.
@@ -202,7 +205,8 @@ public:
     bool IsPopupOpen() const;
     void UpdatePopup();
     bool SetApplyRowState(bool enabled);
-    void OpenKeyConfig(std::int32_t kind) { (void)kind; }
+    // Opens the key configuration panel (its keyboard list for every kind).
+    void OpenKeyConfig(std::int32_t kind);
 
     // The value-list rows' current entries. SetValueIndex of the display mode shows the resolution row's
     // caption unless the mode is 1 (full screen at the display's own size).
