@@ -309,6 +309,19 @@ public:
     static constexpr std::int32_t ItemUseConfirm = 409;
     static constexpr std::int32_t ItemUseConfirmAlt = 425;
     static constexpr std::int32_t ItemUseNobody = 424;
+    // The key configuration's row captions, by action: the two auxiliary actions, the four directions,
+    // previous and next, page up and down, and the toggle.
+    static constexpr std::int32_t KeyConfigAuxFirst = 342;
+    static constexpr std::int32_t KeyConfigAuxSecond = 357;
+    static constexpr std::int32_t KeyConfigUp = 346;
+    static constexpr std::int32_t KeyConfigDown = 347;
+    static constexpr std::int32_t KeyConfigRight = 348;
+    static constexpr std::int32_t KeyConfigLeft = 349;
+    static constexpr std::int32_t KeyConfigPrevious = 350;
+    static constexpr std::int32_t KeyConfigNext = 351;
+    static constexpr std::int32_t KeyConfigPageUp = 212;
+    static constexpr std::int32_t KeyConfigPageDown = 213;
+    static constexpr std::int32_t KeyConfigToggle = 358;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

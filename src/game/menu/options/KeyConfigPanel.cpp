@@ -25,19 +25,14 @@ bool Pressed(const InputAction& action) {
 }  // namespace
 
 const std::vector<KeyConfigPanel::RowDef>& KeyConfigPanel::KeyboardRows() {
-    static const std::vector<RowDef> rows{{1, MessageKeys::GuideDecide},
-                                          {2, MessageKeys::Back},
-                                          {3, 342},
-                                          {4, 357},
-                                          {5, 346},
-                                          {6, 347},
-                                          {7, 349},
-                                          {8, 348},
-                                          {9, 350},
-                                          {10, 351},
-                                          {13, 212},
-                                          {14, 213},
-                                          {11, 358}};
+    static const std::vector<RowDef> rows{
+        {1, MessageKeys::GuideDecide},       {2, MessageKeys::Back},
+        {3, MessageKeys::KeyConfigAuxFirst}, {4, MessageKeys::KeyConfigAuxSecond},
+        {5, MessageKeys::KeyConfigUp},       {6, MessageKeys::KeyConfigDown},
+        {7, MessageKeys::KeyConfigLeft},     {8, MessageKeys::KeyConfigRight},
+        {9, MessageKeys::KeyConfigPrevious}, {10, MessageKeys::KeyConfigNext},
+        {13, MessageKeys::KeyConfigPageUp},  {14, MessageKeys::KeyConfigPageDown},
+        {11, MessageKeys::KeyConfigToggle}};
     return rows;
 }
 
