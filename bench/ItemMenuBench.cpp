@@ -18,11 +18,15 @@
 #include "engine/input/InputActionSet.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/master/MasterData.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
@@ -31,6 +35,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PadConfig.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace {
 
@@ -88,7 +93,11 @@ struct ItemMenuBench {
         list = listObject->AddComponent<game::owned::OwnedItemListPanel>();
         screen->itemList = list;
         screen->picker = eng::GameObject::CreateUI("Picker")->AddComponent<game::owned::ItemTargetPicker>();
-        screen->helpText = eng::GameObject::CreateUI("Help")->AddComponent<eng::Text>();
+        eng::GameObject* helpObject = eng::GameObject::CreateUI("Help");
+        auto* help = helpObject->AddComponent<game::owned::MenuHelpWindow>();
+        help->helpText = helpObject->AddComponent<eng::Text>();
+        screen->helpWindow = help;
+        list->listView = MakeListView();
         screen->SetShown(true);
         screen->OnCommandDecided(1, 0);
         screen->Tick();
@@ -98,6 +107,41 @@ struct ItemMenuBench {
     ~ItemMenuBench() {
         std::error_code ignored;
         fs::remove_all(root, ignored);
+    }
+
+    // Ten lines of two rows in view over a pool of 28 recycled rows, each with its row parts.
+    static game::RecyclingListView* MakeListView() {
+        eng::GameObject* root = eng::GameObject::CreateUI("ListView");
+        dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, 400.0f});
+        auto* scroll = root->AddComponent<eng::ScrollRect>();
+        eng::GameObject* viewport = eng::GameObject::CreateUI("Viewport");
+        viewport->transform()->SetParent(root->transform(), false);
+        auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
+        viewportRect->set_sizeDelta({300.0f, 400.0f});
+        eng::GameObject* content = eng::GameObject::CreateUI("Content");
+        content->transform()->SetParent(viewport->transform(), false);
+        auto* contentRect = dynamic_cast<eng::RectTransform*>(content->transform());
+        scroll->viewport = viewportRect;
+        scroll->content = contentRect;
+        auto* view = root->AddComponent<game::RecyclingListView>();
+        view->scrollRect = scroll;
+        view->content = contentRect;
+        view->poolSize = 28;
+        view->rowCount = 10;
+        view->columnCount = 2;
+        view->rowPitch = 40;
+        view->columnPitch = 150;
+        for (int i = 0; i < view->poolSize; ++i) {
+            eng::GameObject* row = eng::GameObject::CreateUI("Row");
+            row->transform()->SetParent(content->transform(), false);
+            dynamic_cast<eng::RectTransform*>(row->transform())->set_sizeDelta({140.0f, 30.0f});
+            auto* parts = row->AddComponent<game::owned::ItemRowView>();
+            parts->countText = row->AddComponent<eng::Text>();
+            parts->cursorAnchor = row;
+            row->AddComponent<game::owned::RecordRowView>()->rowView = parts;
+            view->rows.emplace_back(dynamic_cast<eng::RectTransform*>(row->transform()));
+        }
+        return view;
     }
 
     static eng::EngineConfig Config(const fs::path& dataRoot) {

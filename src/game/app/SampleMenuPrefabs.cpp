@@ -9,6 +9,7 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"
 #include "game/menu/options/EquipSlotPanel.h"
@@ -18,13 +19,16 @@
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatCompareList.h"
+#include "game/menu/options/StatusSummaryPanel.h"
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
@@ -36,6 +40,7 @@
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
@@ -273,7 +278,28 @@ void BuildItemScreen(eng::GameObject* root) {
     list->description = TextChild(listObject, "Description");
     list->emptyMessage = TextChild(listObject, "Empty");
     screen->itemList = list;
-    screen->helpText = TextChild(root, "Help");
+    eng::GameObject* helpObject = Child(root, "Help");
+    auto* help = helpObject->AddComponent<owned::MenuHelpWindow>();
+    help->helpText = TextChild(helpObject, "Text");
+    help->frame = Child(helpObject, "Frame");
+    help->root = helpObject;
+    help->firstHeader = Child(helpObject, "Header");
+    help->secondHeader = Child(helpObject, "SecondHeader");
+    help->caption = TextChild(helpObject, "Caption");
+    screen->helpWindow = help;
+    eng::GameObject* detailObject = Child(root, "Detail");
+    auto* pager = detailObject->AddComponent<owned::ItemDetailPager>();
+    pager->nameLabel = TextChild(detailObject, "Name");
+    pager->emptyPageMessage = Child(detailObject, "EmptyPage");
+    pager->pageContainer = Child(detailObject, "Pages");
+    pager->parameterPage = Child(detailObject, "Parameters");
+    eng::GameObject* indicatorObject = Child(detailObject, "PageIndicator");
+    auto* indicator = indicatorObject->AddComponent<lists::PageIndicator>();
+    indicator->currentText = TextChild(indicatorObject, "Current");
+    indicator->totalText = TextChild(indicatorObject, "Total");
+    pager->indicator = indicator;
+    screen->detailPanel = pager;
+    screen->keyItemsOpenDetail = true;
 
     eng::GameObject* pickerObject = Child(root, "Picker");
     auto* picker = pickerObject->AddComponent<owned::ItemTargetPicker>();
@@ -355,6 +381,14 @@ void BuildSaveScreen(eng::GameObject* root) {
     screen->popup = popup;
 }
 
+// The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).
+void BuildStatusIconRow(eng::GameObject* root) {
+    auto* row = root->AddComponent<IconRow>();
+    row->root = root;
+    for (int i = 0; i < 4; ++i)
+        row->icons.emplace_back(Child(root, "Icon"));
+}
+
 }  // namespace
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
@@ -372,6 +406,8 @@ eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const s
         return BuildStatusPanel;
     if (key == GuideHost::kKeyGuideKey)
         return [](eng::GameObject* root) { root->AddComponent<KeyGuideBar>(); };
+    if (key == StatusSummaryPanel::kIconRowKey)
+        return BuildStatusIconRow;
     if (key == GuideHost::kItemScreenKey)
         return BuildItemScreen;
     if (key == GuideHost::kSaveScreenKey)

@@ -247,6 +247,21 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {TargetAllUnits, "battle.target.group.everyone"},
         {TargetRoulette, "battle.target.group.roulette"},
         {EquipmentChangeHelp, "battle.equipment.help"},
+        {MenuHelpCaption, "menu.help.caption"},
+        {ItemUseConfirm, "item.use.confirm"},
+        {ItemUseConfirmAlt, "item.use.confirm_alt"},
+        {ItemUseNobody, "item.use.nobody"},
+        {KeyConfigAuxFirst, "keyconfig.action.aux_first"},
+        {KeyConfigAuxSecond, "keyconfig.action.aux_second"},
+        {KeyConfigUp, "keyconfig.action.up"},
+        {KeyConfigDown, "keyconfig.action.down"},
+        {KeyConfigRight, "keyconfig.action.right"},
+        {KeyConfigLeft, "keyconfig.action.left"},
+        {KeyConfigPrevious, "keyconfig.action.previous"},
+        {KeyConfigNext, "keyconfig.action.next"},
+        {KeyConfigPageUp, "keyconfig.action.page_up"},
+        {KeyConfigPageDown, "keyconfig.action.page_down"},
+        {KeyConfigToggle, "keyconfig.action.toggle"},
     };
     static const std::string none;
     const auto found = keys.find(place);

@@ -302,6 +302,26 @@ public:
     static constexpr std::int32_t EquipmentChangeHelp = 1194;
     // The battle: the name a foe shows while its name is hidden.
     static constexpr std::int32_t HiddenEnemyName = 1110;
+    // The caption of a menu screen's help window.
+    static constexpr std::int32_t MenuHelpCaption = 426;
+    // The item target picker's popups: the confirmation, its second style, and the notice that nobody can
+    // use the item.
+    static constexpr std::int32_t ItemUseConfirm = 409;
+    static constexpr std::int32_t ItemUseConfirmAlt = 425;
+    static constexpr std::int32_t ItemUseNobody = 424;
+    // The key configuration's row captions, by action: the two auxiliary actions, the four directions,
+    // previous and next, page up and down, and the toggle.
+    static constexpr std::int32_t KeyConfigAuxFirst = 342;
+    static constexpr std::int32_t KeyConfigAuxSecond = 357;
+    static constexpr std::int32_t KeyConfigUp = 346;
+    static constexpr std::int32_t KeyConfigDown = 347;
+    static constexpr std::int32_t KeyConfigRight = 348;
+    static constexpr std::int32_t KeyConfigLeft = 349;
+    static constexpr std::int32_t KeyConfigPrevious = 350;
+    static constexpr std::int32_t KeyConfigNext = 351;
+    static constexpr std::int32_t KeyConfigPageUp = 212;
+    static constexpr std::int32_t KeyConfigPageDown = 213;
+    static constexpr std::int32_t KeyConfigToggle = 358;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

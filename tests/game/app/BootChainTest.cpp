@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/options/StatusSummaryPanel.h"
+#include "game/ui/widgets/IconRow.h"
 
 #include <algorithm>
 #include <functional>
@@ -259,6 +261,17 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     EXPECT_EQ(menu->pages.size(), 6u) << "pages 0, 1, 3, 5, 7 and 9";
     EXPECT_NE(menu->equipScreens[3].get(), nullptr);
     EXPECT_NE(menu->optionsPage.get(), nullptr);
+    // The status panel's flag icons come from the sample's icon-row prefab.
+    game::StatusSummaryPanel* status = menu->statusPanel.get();
+    ASSERT_NE(status, nullptr);
+    status->CreateVariantIcons();
+    ASSERT_NE(status->icons.get(), nullptr);
+    ASSERT_EQ(status->icons->icons.size(), 4u);
+    game::UserDataManager::Instance().Switches()[2] = true;
+    status->RefreshIcons();
+    EXPECT_TRUE(status->icons->icons[2]->activeSelf());
+    EXPECT_FALSE(status->icons->icons[1]->activeSelf());
+    game::UserDataManager::Instance().Switches().erase(2);
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
     for (const auto& entry : host.engine().console().entries())
         EXPECT_TRUE(entry.text.find("GuideHost") == std::string::npos &&

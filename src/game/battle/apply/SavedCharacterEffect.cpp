@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/battle/apply/SavedConditionEffect.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -45,9 +46,13 @@ void SavedCharacterEffect::Install() {
     ItemUseSeams::Current().createHandler = [](std::int32_t kind, std::int32_t a, std::int32_t b,
                                                std::int32_t,
                                                std::int32_t) -> std::unique_ptr<ItemEffectHandler> {
-        if (kind != kRestoringKind)
-            return nullptr;
-        return std::make_unique<SavedCharacterEffect>(a, b);
+        if (kind == kRestoringKind)
+            return std::make_unique<SavedCharacterEffect>(a, b);
+        if (kind == kMpRestoringKind)
+            return std::make_unique<SavedCharacterEffect>(a, kMpKind);
+        if (kind == SavedConditionEffect::kCuringKind || kind == SavedConditionEffect::kRevivingKind)
+            return std::make_unique<SavedConditionEffect>(kind, a);
+        return nullptr;
     };
 }
 

@@ -18,6 +18,8 @@ class PartyMemberStatus;
 class SavedCharacterEffect : public ItemEffectHandler {
 public:
     static constexpr std::int32_t kRestoringKind = 1;
+    // The kind that restores MP by its first parameter.
+    static constexpr std::int32_t kMpRestoringKind = 2;
 
     SavedCharacterEffect(std::int32_t amount, std::int32_t parameter);
 
@@ -26,8 +28,8 @@ public:
     std::int32_t GetOutcome() const override { return outcome_; }
 
     // Fills the party rules' handler seam: a restoring kind gives this effect with the effect's first two
-    // parameters; every other kind gives none, so items made only of such effects are not offered on the
-    // field.
+    // parameters, kind 2 this effect on the MP, the curing and reviving kinds a SavedConditionEffect; every
+    // other kind gives none, so items made only of such effects are not offered on the field.
     static void Install();
 
 private:

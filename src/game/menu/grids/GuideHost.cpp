@@ -1,4 +1,5 @@
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MenuSidePanel.h"
 
 #include <algorithm>
 
@@ -588,11 +589,23 @@ eng::Routine GuideHost::BuildPagesRoutine() {
                 break;
             }
             case 2:
-            case 4:
+            case 4: {
+                // A page without a screen of its own: its panel under the page parent.
+                eng::GameObject* object = eng::GameObject::CreateUI("Page" + std::to_string(kind));
+                if (parent != nullptr)
+                    object->transform()->SetParent(parent->transform(), false);
+                auto* panel = object->AddComponent<MenuSidePanel>();
+                panel->Setup(kind, this);
+                sidePanels[kind] = panel;
+                FocusChain* chain = NewChain(kind);
+                chain->Add(panel, toRoot);
+                StorePage(kind, chain);
+                co_yield nullptr;
+                break;
+            }
             case 6:
-                // The member settings and side panels are not part of this menu yet.
-                eng::Debug::LogError("GuideHost: page kind " + std::to_string(kind) +
-                                     " has no screen in this build; the entry gets no page");
+                eng::Debug::LogError(
+                    "GuideHost: page kind 6 has no screen in this build; the entry gets no page");
                 co_yield nullptr;
                 break;
             default:

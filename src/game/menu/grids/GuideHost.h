@@ -22,6 +22,8 @@ class GameObject;
 
 namespace game {
 
+class MenuSidePanel;
+
 class FocusChain;
 class GuideHostLayout;
 class IFocusPanel;
@@ -95,6 +97,8 @@ public:
     eng::Ref<owned::SaveScreen> saveScreen;
     // The equipment screen of the member settings pages, by page kind.
     std::map<int, eng::Ref<options::EquipScreen>> equipScreens;
+    // The panels of the pages without a screen of their own (kinds 2 and 4), by kind.
+    std::map<int, eng::Ref<MenuSidePanel>> sidePanels;
 
     GuideHost();
     ~GuideHost() override;

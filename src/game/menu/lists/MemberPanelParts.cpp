@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ConditionRecord.h"
@@ -35,9 +37,38 @@ void ConditionDisplay::Hide() {
         UiExtensions::SetComponentActive(marker.get(), false);
     }
     shown_ = 0;
-    frame_ = 0;
+    ResetAnimation();
     UiExtensions::SetObjectActive(markerRow.get(), false);
     UiExtensions::SetObjectActive(animatedPart.get(), false);
+}
+
+void ConditionDisplay::ShowSprite(std::int32_t index) {
+    spriteIndex_ = index;
+    if (index < static_cast<std::int32_t>(animationFrames.size()))
+        UiExtensions::SetSpriteSafe(animatedImage.get(),
+                                    animationFrames[static_cast<std::size_t>(index)].get());
+}
+
+void ConditionDisplay::RestartAnimation() {
+    ResetAnimation();
+    UiExtensions::SetComponentActive(animatedImage.get(), true);
+}
+
+void ConditionDisplay::ResetAnimation() {
+    frame_ = 0;
+    ShowSprite(0);
+}
+
+void ConditionDisplay::StepAnimation(std::int32_t ticks) {
+    if (ticks <= 0)
+        return;
+    const auto count = static_cast<std::int32_t>(animationFrames.size());
+    const std::int32_t interval = std::max(ticksPerFrame, 1);
+    // Held within one round of the animation, so a long run never overflows.
+    const std::int64_t round = static_cast<std::int64_t>(interval) * std::max(count, 1);
+    frame_ = static_cast<std::int32_t>((static_cast<std::int64_t>(frame_) + ticks) % round);
+    if (count > 0)
+        ShowSprite(frame_ / interval);
 }
 
 void CharacterIconList::Build(const std::vector<const ConditionRecord*>& records) {

@@ -10,6 +10,8 @@
 namespace eng {
 class Animator;
 class GameObject;
+class Image;
+class Sprite;
 class Text;
 }  // namespace eng
 
@@ -24,28 +26,40 @@ namespace game::owned {
 // the effect played over the panel when an item is used. Main thread only.
 
 // A member's conditions: a row of markers (one per condition the member has, the rest hidden) and an animated
-// part whose frame the owner steps.
+// part whose frame the owner steps: its image shows the animation's sprites in turn, one every
+// `ticksPerFrame` steps, wrapping after the last.
 class ConditionDisplay : public eng::MonoBehaviour {
 public:
     // Prefab settings.
     eng::Ref<eng::GameObject> markerRow;
     eng::Ref<eng::GameObject> animatedPart;
     std::vector<eng::Ref<eng::Text>> markers;
+    eng::Ref<eng::Image> animatedImage;
+    std::vector<eng::Ref<eng::Sprite>> animationFrames;
+    std::int32_t ticksPerFrame = 8;
 
     // Shows the member's conditions by their panel texts; the detailed form also shows the animated part.
     void Show(const OwnedCharacter& character, bool detailed, bool animated);
     // Empties the markers, rewinds the animation and hides both parts.
     void Hide();
-    void RestartAnimation() { frame_ = 0; }
-    void ResetAnimation() { frame_ = 0; }
-    void StepAnimation(std::int32_t frames) { frame_ += frames; }
+    // Back to the first sprite, shown at once.
+    void RestartAnimation();
+    // Back to the first sprite.
+    void ResetAnimation();
+    // Advances the animation by some steps (none for a count of 0 or below).
+    void StepAnimation(std::int32_t ticks);
+    // The steps into the current round of the animation, and the sprite shown (its index in the frames).
     std::int32_t frame() const { return frame_; }
+    std::int32_t spriteIndex() const { return spriteIndex_; }
     std::int32_t shownCount() const { return shown_; }
 
     std::string TypeName() const override { return "owned::ConditionDisplay"; }
 
 private:
+    void ShowSprite(std::int32_t index);
+
     std::int32_t frame_ = 0;
+    std::int32_t spriteIndex_ = 0;
     std::int32_t shown_ = 0;
 };
 

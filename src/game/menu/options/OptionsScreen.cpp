@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -17,16 +18,20 @@
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/UserSettings.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/state/userdata/UserRecordFacade.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/scenes/MainSceneOwner.h"
+#include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/message/MessageWindow.h"
@@ -231,6 +236,67 @@ void OptionsScreen::ApplyLanguage(std::int32_t index) {
         return;
     ConfigManager::Instance().SetLanguageId(index + 1, "options screen");
     OptionsFile::Instance().Save();
+    StartReload();
+}
+
+void OptionsScreen::UpdateKeyConfig() {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->Tick();
+}
+
+void OptionsScreen::OpenKeyConfig(std::int32_t /*kind*/) {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->Open();
+}
+
+void OptionsScreen::StartReload() {
+    if (reload_ && !reload_.IsFinished())
+        StopCoroutine(reload_);
+    ++reloadsStarted_;
+    reload_ = StartCoroutine(ReloadRoutine());
+}
+
+eng::Routine OptionsScreen::ReloadRoutine() {
+    const std::string group = reloadAssetGroup;
+    const std::string name = reloadAssetName;
+    if (!group.empty() && !name.empty()) {
+        if (!AssetLoader::HasInstance() || !ObjectRegistry::Instance().HasStore() ||
+            !ObjectRegistry::Instance().Contains(group, name)) {
+            eng::Debug::LogError("OptionsScreen: the reload's asset " + group + "/" + name +
+                                 " is not in the registry");
+            co_return;
+        }
+        AssetLoader::Instance()->LoadAs<eng::GameObject>(ObjectRegistry::Instance().GetAddress(group, name));
+        int waited = 0;
+        while (!AssetLoader::Instance()->IsLoadedByName(group, name)) {
+            if (++waited > kReloadWaitFrames) {
+                eng::Debug::LogError("OptionsScreen: the reload's asset " + group + "/" + name +
+                                     " never loaded");
+                co_return;
+            }
+            co_yield nullptr;
+        }
+    }
+    if (!reloadSceneSet)
+        co_return;
+    std::shared_ptr<SceneSetController> sceneSet = reloadSceneSet();
+    if (sceneSet == nullptr) {
+        eng::Debug::LogError("OptionsScreen: the reload made no scene set");
+        co_return;
+    }
+    SceneRegistry& registry = SceneRegistry::Instance();
+    registry.LoadController(std::move(sceneSet), registry.GetParameters());
+    int waited = 0;
+    while (!registry.IsIdle()) {
+        if (++waited > kReloadWaitFrames) {
+            eng::Debug::LogError("OptionsScreen: the reloaded scene set never finished loading");
+            co_return;
+        }
+        co_yield nullptr;
+    }
+    if (UiFader::HasInstance())
+        UiFader::Instance()->SetColorAndFade(0.0f, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    registry.CompleteLoad();
 }
 
 namespace {
@@ -274,6 +340,7 @@ void OptionsScreen::ApplyDisplayMode(std::int32_t mode) {
     SetValueText(kDisplayMode, rowText, false);
     config.SetDisplayMode(mode);
     OptionsFile::Instance().Save();
+    StartReload();
 }
 
 void OptionsScreen::ApplyResolution(std::int32_t index) {
@@ -281,6 +348,7 @@ void OptionsScreen::ApplyResolution(std::int32_t index) {
     SetValueText(kResolution, ResolutionLabel(r), false);
     ConfigManager::Instance().SetCurrentResolution(r);
     eng::Screen::SetResolution(r.width, r.height, eng::FullScreenMode::Windowed, r.refreshRate);
+    StartReload();
 }
 
 void OptionsScreen::SetupListRow(OptionRow* row) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Screen.h"
@@ -17,6 +19,7 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class SceneSetController;
 class ChoicePopup;
 class InputAction;
 class MenuGuideHost;
@@ -25,6 +28,7 @@ class MenuCursor;
 
 namespace game::options {
 
+class KeyConfigPanel;
 class OptionRow;
 
 // The options screen: a vertical list of option rows (which option ids a screen shows is its prefab's data),
@@ -87,6 +91,7 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<MenuCursor> cursor;
     eng::Ref<ChoicePopup> popup;
+    eng::Ref<KeyConfigPanel> keyConfigPanel;
     // The accepted screen resolutions, in the order of the resolution row's list.
     std::vector<eng::Resolution> resolutions;
     // The effect volume last applied: a sample plays only when it changes.
@@ -103,7 +108,8 @@ public:
     virtual void Update(bool suppressInput);
     using eng::MonoBehaviour::Update;
     virtual void SetKeyConfigGuideHost(MenuGuideHost* host) { keyConfigGuideHost_ = host; }
-    virtual void UpdateKeyConfig() {}
+    // The key configuration panel's per-frame step (nothing without one).
+    virtual void UpdateKeyConfig();
     // A row's look by its option id, its value read from the user record's settings (a missing user
     // record or settings block is an error): choice rows show their label, slider rows their range and value,
     // the action rows only their label.
@@ -144,6 +150,18 @@ public:
     // The accepted resolution at the index becomes the configured one and the window takes it; the options
     // file is not written. An index outside the list is an ArgumentOutOfRangeException.
     virtual void ApplyResolution(std::int32_t index);
+    // The reload after a language, display mode or resolution is applied, one step a frame: the fixed asset
+    // (reloadAssetGroup, reloadAssetName; skipped when unnamed) is asked for and waited for, then the scene
+    // set `reloadSceneSet` makes is loaded and waited for; the fader turns white at once and the set is
+    // installed. A wait that does not end within kReloadWaitFrames ends the reload with an error naming it.
+    // Without a scene set to load the reload ends after the asset. It runs on the screen object.
+    eng::Routine ReloadRoutine();
+    static constexpr int kReloadWaitFrames = 3600;
+    std::string reloadAssetGroup;
+    std::string reloadAssetName;
+    std::function<std::shared_ptr<SceneSetController>()> reloadSceneSet;
+    // How many reloads were started.
+    int reloadsStarted() const { return reloadsStarted_; }
     // The name of a language id (1 to 12) in the current language; the empty text for any other value.
     static std::string GetLanguageName(std::int32_t value);
     // Only option 26 has value descriptions; its text is also written into the description.
@@ -187,7 +205,8 @@ public:
     bool IsPopupOpen() const;
     void UpdatePopup();
     bool SetApplyRowState(bool enabled);
-    void OpenKeyConfig(std::int32_t kind) { (void)kind; }
+    // Opens the key configuration panel (its keyboard list for every kind).
+    void OpenKeyConfig(std::int32_t kind);
 
     // The value-list rows' current entries. SetValueIndex of the display mode shows the resolution row's
     // caption unless the mode is 1 (full screen at the display's own size).
@@ -230,8 +249,12 @@ private:
     // The row with the option id; a missing row is an error.
     OptionRow* RowWithId(std::int32_t optionId) const;
 
+    void StartReload();
+
     RepeatTimer repeatTimer_;
     MenuGuideHost* keyConfigGuideHost_ = nullptr;
+    eng::Coroutine reload_;
+    int reloadsStarted_ = 0;
 };
 
 }  // namespace game::options

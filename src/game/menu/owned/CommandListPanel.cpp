@@ -9,6 +9,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/InfoTextPanel.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -17,6 +18,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace game::owned {
@@ -181,6 +183,33 @@ ValueListEntry* CommandListPanel::OptionAt(std::int32_t index) const {
 
 void CommandListPanel::ShowDescription(const std::string& text) {
     UiExtensions::SetTextSafe(description.get(), text);
+    if (InfoTextPanel* window = descriptionWindow.get())
+        window->SetText(text, false, true);
+}
+
+void CommandListPanel::MoveCursorToCommand() {
+    MenuCursor* cursor = mainCursor.get();
+    CommandRowView* row = RowAt(mainIndex_);
+    if (cursor == nullptr || row == nullptr)
+        return;
+    cursor->SetDimmed(parked_);
+    eng::GameObject* anchor = parked_ && row->anchorB ? row->anchorB.get() : row->anchorA.get();
+    if (anchor == nullptr)
+        return;
+    if (cursor->constraint)
+        cursor->Follow(anchor);
+    cursor->AttachTo(anchor, false);
+}
+
+void CommandListPanel::MoveCursorToOption() {
+    MenuCursor* cursor = subCursor.get();
+    ValueListEntry* option = OptionAt(subIndex_);
+    eng::GameObject* anchor = option != nullptr ? option->anchor() : nullptr;
+    if (cursor == nullptr || anchor == nullptr)
+        return;
+    if (cursor->constraint)
+        cursor->Follow(anchor);
+    cursor->AttachTo(anchor, false);
 }
 
 void CommandListPanel::PublishGuide(bool subList) {
@@ -217,8 +246,13 @@ void CommandListPanel::SetMode(int mode) {
             parts->SetFrameVisible(false);
         }
         ShowDescription("");
+        if (InfoTextPanel* window = descriptionWindow.get())
+            window->SetEmptyMarkerVisible(true);
         RefreshCommand2();
     }
+    if (mode == kSubList)
+        if (InfoTextPanel* window = descriptionWindow.get())
+            window->SetEmptyMarkerVisible(false);
     mode_ = mode;
 }
 
@@ -235,6 +269,7 @@ void CommandListPanel::Select(std::int32_t command, bool parked) {
     if (command != 0)
         mainIndex_ = position < 0 ? 0 : position;
     parked_ = parked;
+    MoveCursorToCommand();
 }
 
 void CommandListPanel::RefreshCommand2() {
@@ -257,6 +292,7 @@ void CommandListPanel::ResetCursors() {
         mainIndex_ = 0;
     parked_ = false;
     subIndex_ = 0;
+    MoveCursorToCommand();
     HighlightOption();
 }
 
@@ -278,6 +314,7 @@ void CommandListPanel::HighlightOption() {
             option->SetSelected(false);
     if (ValueListEntry* option = OptionAt(subIndex_))
         option->SetSelected(true);
+    MoveCursorToOption();
 }
 
 void CommandListPanel::Tick() {
@@ -303,6 +340,7 @@ void CommandListPanel::UpdateMain() {
                 mainIndex_ = mainIndex_ < count - 1 ? mainIndex_ + 1 : 0;
             else
                 return;
+            MoveCursorToCommand();
             PlaySe(kMoveSound);
         },
         fresh ? 0.0f : RepeatTimer::kStartInterval, RepeatTimer::kShrinkStep, RepeatTimer::kFloor);
@@ -387,6 +425,7 @@ void CommandListPanel::ClickCommand(std::int32_t index) {
     }
     PlaySe(kMoveSound);
     mainIndex_ = index;
+    MoveCursorToCommand();
 }
 
 void CommandListPanel::ClickOption(std::int32_t index) {

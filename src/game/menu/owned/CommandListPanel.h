@@ -16,13 +16,15 @@ class Text;
 }  // namespace eng
 
 namespace game {
+class MenuCursor;
 class ValueListEntry;
-}
+}  // namespace game
 
 namespace game::owned {
 
 class CommandListLayout;
 class CommandRowView;
+class InfoTextPanel;
 
 // The item screen's command list: commands 1 (use), 3 (key items) and 2 (arrange), the last opening a
 // sub-list of sort options (1 by hand, 3 name, 4 kind, 5 count, and 6 reading in language 1). Commands 1
@@ -47,6 +49,12 @@ public:
     // prefabs under their containers.
     eng::Ref<CommandListLayout> layout;
     eng::Ref<eng::Text> description;
+    // The description window (its empty marker shows on the main list), and the two lists' cursors: the
+    // main cursor on anchor A of its row (anchor B while it is parked on a chosen command), the sub cursor on
+    // its option's anchor.
+    eng::Ref<InfoTextPanel> descriptionWindow;
+    eng::Ref<MenuCursor> mainCursor;
+    eng::Ref<MenuCursor> subCursor;
     std::vector<eng::Ref<CommandRowView>> placedRows;
     std::vector<eng::Ref<ValueListEntry>> placedOptions;
     eng::Ref<eng::GameObject> commandRowPrefab;
@@ -99,6 +107,8 @@ private:
     void Decide();
     void DecideOption();
     void PublishGuide(bool subList);
+    void MoveCursorToCommand();
+    void MoveCursorToOption();
     CommandRowView* RowAt(std::int32_t index) const;
     ValueListEntry* OptionAt(std::int32_t index) const;
 

@@ -6,8 +6,10 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/CommandListPanel.h"
+#include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuGuideHost.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
@@ -57,10 +59,27 @@ ItemMenuScreen::ItemMenuScreen() {
             if (picker)
                 picker->Tick();
         });
+    states_.AddState(
+        kDetail, [this] { EnterDetail(); },
+        [this] {
+            if (detailPanel)
+                detailPanel->Tick();
+        });
 }
 
 eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
     guideHost_ = host;
+    if (helpWindow)
+        helpWindow->Initialize();
+    if (detailPanel) {
+        detailPanel->Setup(helpWindow.get());
+        detailPanel->closeCallback = [this] { OnDetailClosed(); };
+        detailPanel->detailCallback = [this](bool detail) {
+            if (itemList)
+                itemList->SetDetailMode(detail);
+        };
+        UiExtensions::SetObjectActive(detailPanel->gameObject(), false);
+    }
     UiExtensions::SetObjectActive(gameObject(), false);
     co_return;
 }
@@ -103,7 +122,7 @@ void ItemMenuScreen::SetShown(bool shown) {
     // in place of the picker.
     const int current = states_.CurrentKey();
     if (ConfigManager::Instance().IsCursorMemoryOn() && states_.HasCurrentState() && current != kIdle) {
-        if (current == kPicker) {
+        if (current == kPicker || current == kDetail) {
             ChangeState(kUseList);
             return;
         }
@@ -125,13 +144,30 @@ void ItemMenuScreen::SetShown(bool shown) {
 
 void ItemMenuScreen::ChangeState(int state) {
     wantedState_ = state;
+    ShowHelpFor(state);
     states_.ChangeState(state);
+}
+
+void ItemMenuScreen::ShowHelpFor(int state) {
+    MenuHelpWindow* window = helpWindow.get();
+    if (window == nullptr)
+        return;
+    if (state >= kCommandBar && state <= kPicker)
+        window->ShowFirstHeader(true);
+    window->ShowRoot(state != kPicker && state != kIdle);
+}
+
+void ItemMenuScreen::SetHelp(const std::string& text, bool force) {
+    if (helpWindow)
+        helpWindow->SetText(text, false, force);
 }
 
 void ItemMenuScreen::Tick() {
     states_.Update();
-    if (states_.CurrentKey() != wantedState_)
+    if (states_.CurrentKey() != wantedState_) {
+        ShowHelpFor(wantedState_);
         states_.ChangeState(wantedState_);
+    }
 }
 
 std::int32_t ItemMenuScreen::commandCursor() const {
@@ -170,7 +206,9 @@ void ItemMenuScreen::EnterCommandBar() {
         itemList->ShowList();
     if (waitRoutine_ && !waitRoutine_.IsFinished())
         StopCoroutine(waitRoutine_);
-    UiExtensions::SetTextSafe(helpText.get(), "");
+    SetHelp("", true);
+    if (detailPanel)
+        UiExtensions::SetObjectActive(detailPanel->gameObject(), false);
 }
 
 void ItemMenuScreen::UpdateCommandBar() {
@@ -224,13 +262,15 @@ void ItemMenuScreen::EnterUseList() {
     }
     itemList->onItemDecided = [this](const OwnedItemRow* row) {
         if (row != nullptr)
-            OnItemChosen(*row);
+            OnUseListRowDecided(*row);
     };
     itemList->onClosed = [this] { wantedState_ = kCommandBar; };
     itemList->onSelectionChanged = [this](const OwnedItemRow* row) {
-        UiExtensions::SetTextSafe(helpText.get(), row != nullptr ? row->description : "");
-        if (row != nullptr)
-            ShowListGuide(!row->extraText.empty(), false);
+        SetHelp(row != nullptr ? row->description : "", false);
+        if (row == nullptr)
+            return;
+        chosenRow_ = std::make_shared<OwnedItemRow>(*row);
+        ShowListGuide(!row->extraText.empty(), false);
     };
     itemList->StartSelect(true);
 }
@@ -238,19 +278,24 @@ void ItemMenuScreen::EnterUseList() {
 void ItemMenuScreen::EnterKeyItems() {
     SelectCommand(3, true);
     if (!AnyKeyItemQualifies() || !itemList) {
-        UiExtensions::SetTextSafe(helpText.get(), "");
+        SetHelp("", true);
         BackToBar(3);
         return;
     }
-    itemList->onItemDecided = nullptr;
+    itemList->onItemDecided = [this](const OwnedItemRow* row) {
+        if (row != nullptr)
+            OnKeyListRowDecided(*row);
+    };
     itemList->onClosed = [this] {
         SelectCommand(3, false);
         wantedState_ = kCommandBar;
     };
     itemList->onSelectionChanged = [this](const OwnedItemRow* row) {
-        UiExtensions::SetTextSafe(helpText.get(), row != nullptr ? row->description : "");
-        if (row != nullptr)
-            ShowKeyItemGuide();
+        SetHelp(row != nullptr ? row->description : "", false);
+        if (row == nullptr)
+            return;
+        chosenRow_ = std::make_shared<OwnedItemRow>(*row);
+        ShowKeyItemGuide();
     };
     itemList->ShowKeyItems();
 }
@@ -302,8 +347,77 @@ void ItemMenuScreen::OnItemChosen(const OwnedItemRow& row) {
     wantedState_ = kPicker;
 }
 
+void ItemMenuScreen::OnUseListRowDecided(const OwnedItemRow& row) {
+    if (row.kind != 2 && row.kind != 3) {
+        OnItemChosen(row);
+        return;
+    }
+    if (!keyItemsOpenDetail || !detailPanel) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    PlaySe(kMoveSound);
+    chosenRow_ = std::make_shared<OwnedItemRow>(row);
+    wantedState_ = kDetail;
+}
+
+void ItemMenuScreen::OnKeyListRowDecided(const OwnedItemRow& row) {
+    if (row.kind != 2 && row.kind != 3) {
+        OnItemChosen(row);
+        return;
+    }
+    if (!detailPanel) {
+        PlaySe(kRefuseSound);
+        return;
+    }
+    PlaySe(kMoveSound);
+    chosenRow_ = std::make_shared<OwnedItemRow>(row);
+    wantedState_ = kDetail;
+}
+
+void ItemMenuScreen::EnterDetail() {
+    if (!detailPanel || chosenRow_ == nullptr) {
+        wantedState_ = kUseList;
+        return;
+    }
+    if (itemList)
+        UiExtensions::SetObjectActive(itemList->gameObject(), false);
+    if (picker)
+        picker->Close();
+    UiExtensions::SetObjectActive(detailPanel->gameObject(), true);
+    DetailItem item;
+    item.id = chosenRow_->id;
+    item.kind = chosenRow_->kind;
+    item.name = chosenRow_->name;
+    item.description = chosenRow_->description;
+    item.detailText = chosenRow_->extraText;
+    item.count = chosenRow_->count;
+    detailPanel->Show(item, itemList && itemList->detailMode());
+    detailPanel->PlayOpen();
+    ShowDetailGuide(!chosenRow_->extraText.empty());
+}
+
+void ItemMenuScreen::OnDetailClosed() {
+    if (detailPanel)
+        UiExtensions::SetObjectActive(detailPanel->gameObject(), false);
+    if (itemList)
+        UiExtensions::SetObjectActive(itemList->gameObject(), true);
+    if (picker)
+        picker->Close();
+    wantedState_ = kUseList;
+}
+
+void ItemMenuScreen::ShowDetailGuide(bool extra) {
+    std::vector<MessageRequest> requests{Guide(MessageKeys::GuideClose, {Action(kCloseAction)}),
+                                         Guide(MessageKeys::Back, {&InputAction::Cancel})};
+    if (extra)
+        requests.push_back(Guide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
+    SetGuide(std::move(requests));
+}
+
 void ItemMenuScreen::PinHelp(const std::string& text) {
-    UiExtensions::SetTextSafe(helpText.get(), text);
+    if (helpWindow)
+        helpWindow->SetPinnedText(text, false);
     if (waitRoutine_ && !waitRoutine_.IsFinished())
         StopCoroutine(waitRoutine_);
     waitRoutine_ = StartCoroutine([](ItemMenuScreen* screen) -> eng::Routine {
@@ -312,10 +426,10 @@ void ItemMenuScreen::PinHelp(const std::string& text) {
         const OwnedItemListPanel* list = screen->itemList.get();
         const auto& rows = list != nullptr ? list->rows() : std::vector<OwnedItemRow>{};
         const std::int32_t index = list != nullptr ? list->cursorIndex() : 0;
-        UiExtensions::SetTextSafe(screen->helpText.get(),
-                                  index < static_cast<std::int32_t>(rows.size())
-                                      ? rows[static_cast<std::size_t>(index)].description
-                                      : std::string());
+        screen->SetHelp(index < static_cast<std::int32_t>(rows.size())
+                            ? rows[static_cast<std::size_t>(index)].description
+                            : std::string(),
+                        true);
     }(this));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,16 @@ class MenuGuideHost;
 namespace game::owned {
 
 class CommandListPanel;
+class ItemDetailPager;
 class ItemTargetPicker;
+class MenuHelpWindow;
 class OwnedItemListPanel;
 struct OwnedItemRow;
 
 // The item screen of the field menu: a command bar (the CommandListPanel: 1 use items, 2 arrange, 3 key
 // items), the owned item list and the target picker. States: 0 idle, 1 command bar, 2 use list, 3 key items
-// (browsed), 4 arrange list, 5 target picker. The arrange command's sort options sort the items at once and
+// (browsed), 4 arrange list, 5 target picker, 7 key-item detail (the detail pager; cancel there goes back to
+// the use list). The arrange command's sort options sort the items at once and
 // stay on the bar. A list with nothing in it falls back to the command bar at once; after the
 // final copy of an item is used the screen goes back to the use list when another item can be used, else to
 // the bar. A learning item is used directly, its help text pinned for three seconds. Cancelling the bar
@@ -42,6 +46,7 @@ public:
     static constexpr int kKeyItems = 3;
     static constexpr int kArrangeList = 4;
     static constexpr int kPicker = 5;
+    static constexpr int kDetail = 7;
     // How long a learning use's text stays pinned.
     static constexpr float kPinSeconds = 3.0f;
     static constexpr std::int32_t kMoveSound = 2;
@@ -52,7 +57,10 @@ public:
     eng::Ref<CommandListPanel> commandList;
     eng::Ref<OwnedItemListPanel> itemList;
     eng::Ref<ItemTargetPicker> picker;
-    eng::Ref<eng::Text> helpText;
+    eng::Ref<MenuHelpWindow> helpWindow;
+    eng::Ref<ItemDetailPager> detailPanel;
+    // Whether a key item decided in the use list opens its detail (else it refuses with sound 4).
+    bool keyItemsOpenDetail = false;
 
     ItemMenuScreen();
 
@@ -67,6 +75,8 @@ public:
     // The command bar's decision: command 1, 2 or 3 with its value (2 with value 1 arranges).
     void OnCommandDecided(std::int32_t command, std::int32_t value);
     void OnItemChosen(const OwnedItemRow& row);
+    void OnUseListRowDecided(const OwnedItemRow& row);
+    void OnKeyListRowDecided(const OwnedItemRow& row);
     // Whether some owned item can be listed for use, and some key item for the key-item list.
     static bool AnyItemQualifies();
     static bool AnyKeyItemQualifies();
@@ -111,6 +121,13 @@ private:
     void EnterKeyItems();
     void EnterArrangeList();
     void EnterPicker();
+    void EnterDetail();
+    void OnDetailClosed();
+    void ShowDetailGuide(bool extra);
+    // The help line: the header variants and the root by state, and the text (ignored while pinned unless
+    // forced).
+    void ShowHelpFor(int state);
+    void SetHelp(const std::string& text, bool force);
     void UpdateCommandBar();
     void UpdateList();
     void OnPickerClosed();
@@ -130,6 +147,8 @@ private:
     bool commandListReady_ = false;
     std::int32_t markedCommand_ = 0;
     std::int32_t chosenItem_ = 0;
+    // The row most recently focused or decided.
+    std::shared_ptr<OwnedItemRow> chosenRow_;
     int wantedState_ = kIdle;
 };
 

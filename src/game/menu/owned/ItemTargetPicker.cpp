@@ -6,10 +6,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
@@ -22,9 +25,12 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
+#include "game/ui/widgets/ChoicePopup.h"
 
 namespace game::owned {
 
@@ -103,8 +109,32 @@ const ItemRecord* DetailOf(const OwnedItem& item) {
 ItemTargetPicker::ItemTargetPicker() {
     states_.AddState(kClosed);
     states_.AddState(
-        kChooseOne, [this] { cursor_ = 0; }, [this] { UpdateChooseOne(); });
-    states_.AddState(kChooseAll, nullptr, [this] { UpdateChooseAll(); });
+        kChooseOne,
+        [this] {
+            ClosePopup();
+            cursor_ = 0;
+        },
+        [this] { UpdateChooseOne(); });
+    states_.AddState(
+        kChooseAll, [this] { ClosePopup(); }, [this] { UpdateChooseAll(); });
+    states_.AddState(
+        kConfirm, [this] { EnterConfirm(false); },
+        [this] {
+            if (popup_)
+                popup_->Update(false);
+        });
+    states_.AddState(
+        kConfirmAlt, [this] { EnterConfirm(true); },
+        [this] {
+            if (popup_)
+                popup_->Update(true);
+        });
+    states_.AddState(
+        kNotice, [this] { EnterNotice(); },
+        [this] {
+            if (popup_)
+                popup_->Update(true);
+        });
 }
 
 void ItemTargetPicker::OnDestroy() {
@@ -165,6 +195,7 @@ void ItemTargetPicker::Open(std::int32_t itemId) {
 }
 
 void ItemTargetPicker::Close() {
+    ClosePopup();
     itemId_ = 0;
     UiExtensions::SetObjectActive(gameObject(), false);
     states_.ChangeState(kClosed);
@@ -227,10 +258,15 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
                              });
         return;
     }
+    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    if (const EffectSetRecord* set = NoTargetItemUse::EffectSetOf(item.get());
+        set != nullptr && set->GetEffectKindId(0) == PartyRules::kLearnType) {
+        ConfirmUse(targets);
+        return;
+    }
     const bool anyUsable = std::any_of(targets.begin(), targets.end(), [this](std::int32_t id) {
         return PartyRules::IsUsableOn(itemId_, id);
     });
-    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
     if (!anyUsable || item == nullptr) {
         PlaySe(kRefuseSound);
         return;
@@ -324,6 +360,127 @@ void ItemTargetPicker::FinishUse(UseCompletion& use) {
     use.closed = true;
     if (closeAction)
         closeAction();
+}
+
+ChoicePopup* ItemTargetPicker::CreatePopup() {
+    return PrefabFactory::HasInstance() ? PrefabFactory::Instance()->Create<ChoicePopup>() : nullptr;
+}
+
+bool ItemTargetPicker::IsPopupOpen() const {
+    return popup_ && popup_->shown();
+}
+
+void ItemTargetPicker::ConfirmUse(const std::vector<std::int32_t>& targets) {
+    const bool anyUsable = std::any_of(targets.begin(), targets.end(), [this](std::int32_t id) {
+        return PartyRules::CanLearnFrom(itemId_, id);
+    });
+    if (anyUsable) {
+        pendingTargets_ = targets;
+        wantedState_ = confirmAltStyle ? kConfirmAlt : kConfirm;
+        PlaySe(kMoveSound);
+    } else if (nobodyNotice) {
+        wantedState_ = kNotice;
+        PlaySe(kMoveSound);
+    } else {
+        PlaySe(kRefuseSound);
+    }
+}
+
+void ItemTargetPicker::OpenPopup(std::int32_t captionPlace, const std::string& message, bool secondOption) {
+    if (!popup_)
+        popup_ = CreatePopup();
+    if (!popup_) {
+        eng::Debug::LogWarning("ItemTargetPicker: no choice popup could be made");
+        wantedState_ = kChooseOne;
+        return;
+    }
+    popup_->SetMessage(message);
+    popup_->SetMessageColor(UiColorTable::Get(UiColorTable::kHighlight));
+    popup_->SetCaption(FixedText::Get(captionPlace));
+    popup_->SetSecondOptionVisible(secondOption);
+}
+
+void ItemTargetPicker::ClosePopup() {
+    // A popup closes and destroys itself; one that never opened is destroyed here.
+    if (popup_ && popup_->shown())
+        popup_->HideAndDestroy();
+    else if (popup_)
+        eng::Object::Destroy(popup_->gameObject());
+    popup_ = nullptr;
+}
+
+void ItemTargetPicker::EnterConfirm(bool alt) {
+    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    OpenPopup(alt ? MessageKeys::ItemUseConfirmAlt : MessageKeys::ItemUseConfirm,
+              item != nullptr ? NameOf(*item) : std::string(), true);
+    if (!popup_)
+        return;
+    if (alt) {
+        popup_->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] { OnConfirmAltYes(); });
+        popup_->SetSecondOption(FixedText::Get(MessageKeys::OverwriteNo), [this] {
+            wantedState_ = kChooseOne;
+            ClosePopup();
+        });
+        popup_->SetCursor(1);
+    } else {
+        popup_->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
+        popup_->SetSecondOption(FixedText::Get(MessageKeys::OverwriteNo), [this] {
+            const std::shared_ptr<OwnedItem> owned = Owned(itemId_);
+            const ItemRecord* detail = owned ? DetailOf(*owned) : nullptr;
+            wantedState_ =
+                detail != nullptr && AffectsAll(detail->GetInt(kTargetKindColumn)) ? kChooseAll : kChooseOne;
+            ClosePopup();
+        });
+    }
+    popup_->Open();
+}
+
+void ItemTargetPicker::EnterNotice() {
+    OpenPopup(MessageKeys::ItemUseNobody, "", false);
+    if (!popup_)
+        return;
+    popup_->SetFirstOption(
+        FixedText::Get(MessageKeys::ResultOk),
+        [this] {
+            wantedState_ = kChooseOne;
+            ClosePopup();
+        },
+        true);
+    popup_->Open();
+}
+
+bool ItemTargetPicker::ApplyConfirmed() {
+    const std::shared_ptr<OwnedItem> item = Owned(itemId_);
+    const ItemRecord* detail = item ? DetailOf(*item) : nullptr;
+    const std::string itemName = item ? NameOf(*item) : std::string();
+    const std::vector<std::int32_t> hpBefore = HpOf(pendingTargets_);
+    const bool used = item != nullptr && PartyRules::UseItem(itemId_, pendingTargets_);
+    if (used) {
+        LogUse(itemId_, itemName, pendingTargets_, hpBefore);
+        if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
+            PlaySe(sound);
+    } else {
+        PlaySe(kRefuseSound);
+    }
+    ClosePopup();
+    return used;
+}
+
+void ItemTargetPicker::OnConfirmYes() {
+    ApplyConfirmed();
+    if (closeAction)
+        closeAction();
+}
+
+void ItemTargetPicker::OnConfirmAltYes() {
+    ApplyConfirmed();
+    wantedState_ = kChooseOne;
+    if (Owned(itemId_) == nullptr) {
+        if (closeAction)
+            closeAction();
+        return;
+    }
+    RefreshPanels();
 }
 
 }  // namespace game::owned

@@ -18,6 +18,7 @@ class Text;
 }
 
 namespace game {
+class ChoicePopup;
 class OwnedCharacter;
 }  // namespace game
 
@@ -34,12 +35,18 @@ class MemberPanel;
 // no-target kind is used through the party rules' direct use instead: on success sound 2, the menu overlay
 // told the effect's first parameter and the first target's id, and the picker closed at once; on failure
 // sound 4; an item the menu may not use now does nothing.
-// States: 0 closed, 1 choose one member, 2 all members. Main thread only.
+// A learning item (effect kind 47) asks first: in a popup (state 3, or state 4 in the second style with "no"
+// preselected) when one of the targets can use it; otherwise sound 4, or the notice that nobody can use it
+// (state 5) when that rule is on.
+// States: 0 closed, 1 choose one member, 2 all members, 3 and 4 confirm, 5 notice. Main thread only.
 class ItemTargetPicker : public eng::MonoBehaviour {
 public:
     static constexpr int kClosed = 0;
     static constexpr int kChooseOne = 1;
     static constexpr int kChooseAll = 2;
+    static constexpr int kConfirm = 3;
+    static constexpr int kConfirmAlt = 4;
+    static constexpr int kNotice = 5;
     // The item detail columns of the target kind and of the use sound.
     static constexpr int kTargetKindColumn = 10;
     static constexpr int kUseSoundColumn = 20;
@@ -55,6 +62,9 @@ public:
     eng::Ref<eng::Text> header;
     eng::Ref<ItemHeaderRow> headerRow;
     std::vector<eng::Ref<MemberPanel>> memberPanels;
+    // The confirmation's second style (state 4 in place of 3), and the notice when nobody can use the item.
+    bool confirmAltStyle = false;
+    bool nobodyNotice = false;
 
     // Run on Cancel and when the final copy of the item has been used.
     std::function<void()> closeAction;
@@ -75,12 +85,16 @@ public:
     std::int32_t cursorIndex() const { return cursor_; }
     std::int32_t selectableCount() const { return static_cast<std::int32_t>(selectable_.size()); }
     std::int32_t itemId() const { return itemId_; }
+    ChoicePopup* popup() const { return popup_.get(); }
+    bool IsPopupOpen() const;
 
     std::string TypeName() const override { return "owned::ItemTargetPicker"; }
 
 protected:
     virtual void PlaySe(std::int32_t id);
     virtual void NotifyOverlay(std::int32_t value, std::int32_t extra);
+    // A new choice popup from the prefab factory (null without one).
+    virtual ChoicePopup* CreatePopup();
     void OnDestroy() override;
 
 private:
@@ -105,11 +119,22 @@ private:
     eng::Routine UseEffectRoutine(eng::Ref<MemberPanel> panel, bool heldKind5,
                                   std::shared_ptr<UseCompletion> use);
     void FinishUse(UseCompletion& use);
+    void ConfirmUse(const std::vector<std::int32_t>& targets);
+    void OpenPopup(std::int32_t captionPlace, const std::string& message, bool secondOption);
+    void ClosePopup();
+    void EnterConfirm(bool alt);
+    void EnterNotice();
+    // The confirmed use on the pending targets; answers whether it went through.
+    bool ApplyConfirmed();
+    void OnConfirmYes();
+    void OnConfirmAltYes();
 
     StateMachine<int> states_;
     RepeatTimer repeatTimer_;
     std::vector<std::int32_t> selectable_;
     std::vector<std::int32_t> party_;
+    eng::Ref<ChoicePopup> popup_;
+    std::vector<std::int32_t> pendingTargets_;
     std::int32_t itemId_ = 0;
     std::int32_t cursor_ = 0;
     int wantedState_ = kClosed;

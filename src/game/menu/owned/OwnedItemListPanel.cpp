@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/menu/lists/ScrollMarkers.h"
+#include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -14,6 +17,8 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/ListViewBinder.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game::owned {
 
@@ -114,17 +119,92 @@ bool OwnedItemListPanel::IsListedKeyItem(const OwnedItem& item) {
 void OwnedItemListPanel::FillRows(const std::vector<std::shared_ptr<OwnedItem>>& items,
                                   std::int32_t emptyPlace) {
     rows_.clear();
+    records_.clear();
     for (const auto& item : items) {
+        records_.push_back(ItemRowRecord::FromItem(item.get(), item->GetCount()));
         const ContentRecord* record = item->GetItemRecord();
         rows_.push_back(
             {item->GetId(), record ? Text(record->GetNameKey()) : std::string(),
              record ? Text(record->GetDetailKey()) : std::string(), item->GetCount(),
              PartyRules::IsUsableInField(item.get()), false,
-             item->GetKind() == kExtraTextKind ? PartyRules::BuildEntryDescription(*item) : std::string()});
+             item->GetKind() == kExtraTextKind ? PartyRules::BuildEntryDescription(*item) : std::string(),
+             item->GetKind()});
     }
     UiExtensions::SetComponentActive(emptyMessage.get(), rows_.empty());
     if (rows_.empty())
         UiExtensions::SetTextSafe(emptyMessage.get(), Text(MessageKeys::At(emptyPlace)));
+    BindRows();
+}
+
+void OwnedItemListPanel::BindRows() {
+    if (RecyclingListView* view = listView.get()) {
+        std::vector<std::int32_t> indices(rows_.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = static_cast<std::int32_t>(i);
+        ListViewBinder::Bind<std::int32_t>(
+            view, indices, [this](const std::int32_t& index, eng::GameObject* row) {
+                auto* rowView = row != nullptr ? row->GetComponent<RecordRowView>() : nullptr;
+                const auto at = static_cast<std::size_t>(index);
+                if (rowView == nullptr || at >= rows_.size() || at >= records_.size())
+                    return;
+                rowView->ResetView();
+                rowView->SetRecord(records_[at], true);
+                rowView->SetEnabled(rows_[at].enabled);
+                rowView->SetSelected(rows_[at].highlighted, true);
+                rowView->SetValue(rows_[at].id);
+                rowView->click.onClick = [this](std::int32_t id) { OnRowClicked(id); };
+            });
+    }
+    PlaceCursors();
+}
+
+void OwnedItemListPanel::PlaceCursors() {
+    const int current = modes_.CurrentKey();
+    const bool cursorMode =
+        current == kSelect || current == kKeyItems || current == kArrange || current == kPartner;
+    RecyclingListView* view = listView.get();
+    const auto place = [this, view, cursorMode](MenuCursor* cursor, std::int32_t index, bool wanted) {
+        if (cursor == nullptr)
+            return;
+        eng::GameObject* row = nullptr;
+        if (view != nullptr && wanted && cursorMode && index >= 0 &&
+            index < static_cast<std::int32_t>(rows_.size())) {
+            row = view->GetRowById(index);
+            // A row out of view (or not placed yet) is scrolled in first.
+            const std::int32_t side = row != nullptr ? view->GetRowVisibility(row) : 1;
+            if (side != 0) {
+                view->ScrollToIndex(index, side == 2 ? 2 : 0);
+                row = view->GetRowById(index);
+            }
+            if (auto* rowView = row != nullptr ? row->GetComponent<RecordRowView>() : nullptr)
+                if (eng::GameObject* anchor = rowView->GetCursorAnchor();
+                    anchor != nullptr && cursor->constraint)
+                    cursor->Follow(anchor);
+        }
+        UiExtensions::SetComponentActive(cursor, row != nullptr && row->activeInHierarchy());
+    };
+    place(firstCursor.get(), cursor_, true);
+    place(secondCursor.get(), partner_, current == kPartner);
+    if (view != nullptr && !rows_.empty())
+        lists::ScrollMarkers::Update(view, moreAbove.get(), moreBelow.get(), kBottomPosition, kTopPosition);
+    else
+        lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
+}
+
+void OwnedItemListPanel::OnRowClicked(std::int32_t itemId) {
+    const int current = modes_.CurrentKey();
+    if (current != kSelect && current != kKeyItems && current != kArrange && current != kPartner)
+        return;
+    std::int32_t index = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == itemId) {
+            index = static_cast<std::int32_t>(i);
+            break;
+        }
+    if (index == ActiveIndex())
+        Decide();
+    else
+        Moved(index);
 }
 
 void OwnedItemListPanel::BuildRows() {
@@ -229,6 +309,7 @@ void OwnedItemListPanel::MarkRows() {
         const auto index = static_cast<std::int32_t>(i);
         rows_[i].highlighted = index == cursor_ || (current == kPartner && index == partner_);
     }
+    BindRows();
 }
 
 void OwnedItemListPanel::ShowInfo() {
@@ -379,8 +460,11 @@ void OwnedItemListPanel::Decide() {
         if (onItemDecided)
             onItemDecided(&row);
     } else if (current == kKeyItems) {
-        // Key items are shown, not used.
-        PlaySe(kRefuseSound);
+        // Key items are shown by the owner; without a decide action they are only browsed.
+        if (onItemDecided)
+            onItemDecided(&rows_[static_cast<std::size_t>(index)]);
+        else
+            PlaySe(kRefuseSound);
     } else if (current == kArrange) {
         PlaySe(kMoveSound);
         requestedMode_ = kPartner;

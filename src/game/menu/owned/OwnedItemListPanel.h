@@ -10,14 +10,17 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/managers/ItemRowRecord.h"
 
 namespace eng {
 class Text;
 }
 
 namespace game {
+class MenuCursor;
 class OwnedItem;
-}
+class RecyclingListView;
+}  // namespace game
 
 namespace game::owned {
 
@@ -32,11 +35,14 @@ struct OwnedItemRow {
     bool highlighted = false;
     // The second text (a kind-3 item's parameter lines), shown in place of the description in detail mode.
     std::string extraText;
+    // The item's kind: 1 ordinary, 2 and 3 key items.
+    std::int32_t kind = 1;
 };
 
 // The item menu's two-column list of owned items, in the player's saved order (then the rest). Modes: 0 idle,
 // 1 view (no cursor), 2 select (choose an item; an item that cannot be used here refuses with sound 4),
-// 3 key items (the second item list in its own order, browsed: a decide refuses with sound 4), 4 arrange
+// 3 key items (the second item list in its own order: a decide goes to the owner's decide action, and
+// without one refuses with sound 4), 4 arrange
 // (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the order). The
 // cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key stops there;
 // page keys move ten rows. Input 4 switches the detail mode (the extra text in place of the description) on a
@@ -57,6 +63,9 @@ public:
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;
+    // The scroll positions (1 top, 0 bottom) that count as the list's bottom and top for the markers.
+    static constexpr float kBottomPosition = 0.0001f;
+    static constexpr float kTopPosition = 0.999f;
 
     // The cursor steps, by direction.
     enum class Step { Up, Down, Left, Right, PageUp, PageDown };
@@ -64,6 +73,13 @@ public:
     // Prefab settings: where the highlighted item's description goes, and the empty-list message.
     eng::Ref<eng::Text> description;
     eng::Ref<eng::Text> emptyMessage;
+    // The recycling list the rows show on (each row object carries a RecordRowView), the two scroll markers,
+    // and the cursors: the first on the current row, the second on the arrange mode's partner.
+    eng::Ref<RecyclingListView> listView;
+    eng::Ref<eng::GameObject> moreAbove;
+    eng::Ref<eng::GameObject> moreBelow;
+    eng::Ref<MenuCursor> firstCursor;
+    eng::Ref<MenuCursor> secondCursor;
 
     // The owner's callbacks: the highlighted row changed, an item was chosen (select mode), the player backed
     // out of a cursor mode.
@@ -111,6 +127,9 @@ public:
     bool detailMode() const { return detailMode_; }
     void SetDetailMode(bool detail);
     void SetCursorIndex(std::int32_t index) { cursor_ = index; }
+    // A click on the row showing the item id: on the current row it decides, on another it moves there (the
+    // first row with the id; row 0 when none has it). Only in the cursor modes.
+    void OnRowClicked(std::int32_t itemId);
 
     std::string TypeName() const override { return "owned::OwnedItemListPanel"; }
 
@@ -135,10 +154,15 @@ private:
     void Cancel();
     void ShowInfo();
     void MarkRows();
+    // Repaints the rows on the list view, places the cursors on their rows (scrolling a row out of view
+    // into it) and updates the scroll markers.
+    void BindRows();
+    void PlaceCursors();
     std::int32_t& ActiveIndex() { return modes_.CurrentKey() == kPartner ? partner_ : cursor_; }
 
     StateMachine<int> modes_;
     std::vector<OwnedItemRow> rows_;
+    std::vector<ItemRowRecord> records_;
     std::vector<std::int32_t> order_;
     RepeatTimer repeatTimer_;
     std::int32_t cursor_ = 0;

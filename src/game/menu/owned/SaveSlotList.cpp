@@ -6,6 +6,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/lists/ScrollMarkers.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/state/party/CharacterNames.h"
 #include "game/state/save/SaveManager.h"
@@ -15,6 +16,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/ScrollViewBase.h"
 
 namespace game::owned {
 
@@ -157,9 +159,8 @@ void SaveSlotList::UpdateHighlights() {
 }
 
 void SaveSlotList::UpdateScrollIndicators() {
-    // The rows are laid out by the prefab without a scroll view of their own: nothing is ever out of view.
-    UiExtensions::SetObjectActive(upIndicator.get(), false);
-    UiExtensions::SetObjectActive(downIndicator.get(), false);
+    lists::ScrollMarkers::Update(scrollView.get(), upIndicator.get(), downIndicator.get(), bottomThreshold,
+                                 kTopPosition);
 }
 
 void SaveSlotList::SetActive(bool active, bool place, bool forceLatest) {

@@ -16,6 +16,10 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+class ScrollViewBase;
+}
+
 namespace game::owned {
 
 class SaveSlotRow;
@@ -34,6 +38,8 @@ public:
     static constexpr std::int32_t kSaveRows = 20;
     static constexpr std::int32_t kLoadRows = 22;
     static constexpr std::int32_t kPageStep = 3;
+    // The scroll position at or above which the list counts as at its top.
+    static constexpr float kTopPosition = 0.9999f;
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kCancelSound = 902;
 
@@ -44,6 +50,10 @@ public:
     RowBuilder rowBuilder;
     eng::Ref<eng::GameObject> upIndicator;
     eng::Ref<eng::GameObject> downIndicator;
+    // The scroll view whose position the indicators follow (none: the rows always fit), and the position at
+    // or below which the list counts as at its bottom.
+    eng::Ref<ScrollViewBase> scrollView;
+    float bottomThreshold = 0.0001f;
     eng::Ref<eng::GameObject> cursorMark;
 
     // Run when the player decides on a row (the chosen record is the row's) and when the player backs out.

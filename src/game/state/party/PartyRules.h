@@ -125,6 +125,9 @@ public:
     // Whether using the owned item on the character would do something: a missing effect set, a learning
     // item (the item-use hook decides, no by default) and an item none of whose handlers would change the
     // character are not.
+    // Whether a learning item (effect kind 47) would teach the live character something: it does not know
+    // the item's ability yet. False for any other item.
+    static bool CanLearnFrom(std::int32_t itemId, std::int32_t characterId);
     static bool IsUsableOn(std::int32_t itemId, std::int32_t characterId);
     static bool IsEffectApplicable(OwnedCharacter& character, const OwnedItem& entry,
                                    const EffectSetRecord& set);

@@ -136,6 +136,14 @@ bool PartyRules::IsUsableOn(std::int32_t itemId, std::int32_t characterId) {
     return IsEffectApplicable(*character, *entry, *set);
 }
 
+bool PartyRules::CanLearnFrom(std::int32_t itemId, std::int32_t characterId) {
+    const std::shared_ptr<OwnedItem> entry = OwnedEntry(itemId);
+    const EffectSetRecord* set = entry != nullptr ? SetOf(*entry) : nullptr;
+    const OwnedCharacter* character = LiveCharacter(characterId);
+    return set != nullptr && character != nullptr && set->GetEffectKindId(0) == kLearnType &&
+           !Knows(*character, set->GetEffectParameter(0, 1));
+}
+
 bool PartyRules::IsEffectApplicable(OwnedCharacter& character, const OwnedItem& entry,
                                     const EffectSetRecord& set) {
     if (set.GetEffectKindId(0) == kAlwaysUsableType)

@@ -12,6 +12,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MenuSidePanel.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/EquipScreen.h"
@@ -230,6 +231,30 @@ TEST_F(GuideHostPagesTest, TheMemberSettingsKindsGetTheEquipmentScreen) {
     host.RunUntil([&run] { return run.IsFinished(); }, 60);
     EXPECT_TRUE(ConsoleHas(GuideHost::kEquipScreenKey));
     EXPECT_FALSE(other->pages.contains(3));
+}
+
+TEST_F(GuideHostPagesTest, Kinds2And4GetAPanelThatShowsWithItsPageAndCancelsToTheRoot) {
+    Build({2, 4, 10});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 2, 4}));
+    for (int kind : {2, 4}) {
+        ASSERT_NE(menu->sidePanels[kind].get(), nullptr) << kind;
+        EXPECT_FALSE(menu->sidePanels[kind]->gameObject()->activeSelf()) << "hidden until its page shows";
+    }
+    menu->Open(true);
+    ASSERT_TRUE(menu->ShowPage(4));
+    EXPECT_TRUE(menu->sidePanels[4]->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->sidePanels[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->pages[4]->isActive());
+    // Cancel runs the page's action (the return to the root).
+    int back = 0;
+    game::MenuSidePanel* panel = menu->sidePanels[4].get();
+    panel->SetAction([&back] { ++back; });
+    Frames(1);
+    script->Tap(eng::KeyCode::Backspace, Next());
+    Frames(1);
+    EXPECT_EQ(panel->Step(), 4);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(ConsoleHas("page kind 4"));
 }
 
 TEST_F(GuideHostPagesTest, AnUnknownKindGetsNoPage) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/PositionConstraint.h"
+#include "game/menu/owned/InfoTextPanel.h"
+#include "game/ui/widgets/MenuCursor.h"
+
 #include <utility>
 #include <vector>
 
@@ -187,6 +191,70 @@ TEST_F(CommandListPanelTest, EachModePublishesItsGuideAndClicksStopWhileNotInter
     ASSERT_TRUE(panel->rows()[1]->click.onClick);
     panel->rows()[1]->click.onClick();
     EXPECT_EQ(panel->mainIndex(), 1) << "a click on another row moves the cursor there";
+}
+
+}  // namespace
+
+namespace {
+
+class CommandListCursorTest : public CommandListPanelTest {
+protected:
+    void SetUp() override {
+        CommandListPanelTest::SetUp();
+        for (const auto& row : panel->rows()) {
+            row->anchorA = Child(row->gameObject(), "AnchorA");
+            row->anchorB = Child(row->gameObject(), "AnchorB");
+        }
+        for (const auto& option : panel->options())
+            option->view->anchor = Child(option->gameObject(), "Anchor");
+        panel->mainCursor = MakeCursor("Main");
+        panel->subCursor = MakeCursor("Sub");
+        eng::GameObject* windowObject = Child(panel->gameObject(), "Window");
+        window = windowObject->AddComponent<game::owned::InfoTextPanel>();
+        window->label = Child(windowObject, "Text")->AddComponent<eng::Text>();
+        window->emptyMarker = Child(windowObject, "Empty");
+        panel->descriptionWindow = window;
+    }
+    static game::MenuCursor* MakeCursor(const char* name) {
+        eng::GameObject* object = eng::GameObject::CreateUI(name);
+        auto* cursor = object->AddComponent<game::MenuCursor>();
+        cursor->constraint = object->AddComponent<eng::PositionConstraint>();
+        return cursor;
+    }
+    static eng::GameObject* Followed(const game::MenuCursor* cursor) {
+        return cursor->constraint->sourceCount() > 0
+                   ? cursor->constraint->GetSource(0).sourceTransform->gameObject()
+                   : nullptr;
+    }
+
+    game::owned::InfoTextPanel* window = nullptr;
+};
+
+TEST_F(CommandListCursorTest, TheCursorsSitOnTheirRowsAnchorsAndTheWindowShowsTheOptionNote) {
+    game::PartyRules::AddItemById(1, 1);
+    panel->EnterMainList();
+    Tap(KeyCode::RightArrow);
+    ASSERT_EQ(panel->mainIndex(), 1);
+    EXPECT_EQ(Followed(panel->mainCursor.get()), panel->rows()[1]->anchorA.get());
+    EXPECT_TRUE(window->emptyMarker->activeSelf()) << "the main list has nothing to say";
+
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);  // command 2 opens the sort options
+    ASSERT_EQ(panel->mode(), CommandListPanel::kSubList);
+    EXPECT_EQ(Followed(panel->mainCursor.get()), panel->rows()[2]->anchorB.get()) << "parked on anchor B";
+    EXPECT_TRUE(panel->mainCursor->IsDimmed());
+    EXPECT_EQ(Followed(panel->subCursor.get()), panel->options()[0]->view->anchor.get());
+    EXPECT_FALSE(window->emptyMarker->activeSelf());
+    EXPECT_EQ(window->text(), CommandListPanel::OptionDescription(panel->options()[0]->value()));
+
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(Followed(panel->subCursor.get()), panel->options()[1]->view->anchor.get());
+    EXPECT_EQ(window->text(), CommandListPanel::OptionDescription(panel->options()[1]->value()));
+
+    window->SetLocked(true);
+    window->SetText("ignored", false, false);
+    EXPECT_EQ(window->text(), CommandListPanel::OptionDescription(panel->options()[1]->value()))
+        << "a locked window takes forced texts only";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuGuideHost.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -30,6 +32,14 @@ using game::owned::ItemMenuScreen;
 using Ids = std::vector<std::int32_t>;
 
 class RecordingList : public game::owned::OwnedItemListPanel {
+public:
+    Ids played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+};
+
+class RecordingScreen : public ItemMenuScreen {
 public:
     Ids played;
 
@@ -61,7 +71,7 @@ protected:
         SlotListFixture::SetUp();
         item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("ItemScreen");
-        screen = root->AddComponent<ItemMenuScreen>();
+        screen = root->AddComponent<RecordingScreen>();
         list = popup_test::Child(root, "List")->AddComponent<RecordingList>();
         screen->itemList = list;
         eng::GameObject* barObject = popup_test::Child(root, "Commands");
@@ -87,7 +97,12 @@ protected:
             picker->memberPanels.emplace_back(
                 popup_test::Child(pickerObject, "Member")->AddComponent<game::owned::MemberPanel>());
         screen->picker = picker;
-        screen->helpText = popup_test::Child(root, "Help")->AddComponent<eng::Text>();
+        eng::GameObject* helpObject = popup_test::Child(root, "Help");
+        help = helpObject->AddComponent<game::owned::MenuHelpWindow>();
+        help->helpText = popup_test::Child(helpObject, "Text")->AddComponent<eng::Text>();
+        help->frame = popup_test::Child(helpObject, "Frame");
+        help->root = helpObject;
+        screen->helpWindow = help;
         screen->SetClosedHandler([this] { ++closed; });
     }
     void Step() {
@@ -108,8 +123,9 @@ protected:
         return ids;
     }
 
-    ItemMenuScreen* screen = nullptr;
+    RecordingScreen* screen = nullptr;
     RecordingList* list = nullptr;
+    game::owned::MenuHelpWindow* help = nullptr;
     int closed = 0;
 };
 
@@ -204,7 +220,7 @@ TEST_F(ItemMenuScreenTest, ASortOptionSortsAtOnceStaysOnTheBarAndKeepsTheIdsNotL
         << "the listed items in their new order, then the ids not listed now";
 }
 
-TEST_F(ItemMenuScreenTest, TheKeyItemListIsBrowsedRefusesADecideAndCancelsToTheBar) {
+TEST_F(ItemMenuScreenTest, TheKeyItemListShowsDescriptionsRefusesAnItemNobodyNeedsAndCancelsToTheBar) {
     game::PartyRules::AddItemById(1, 1);
     game::UserDataManager::Instance().StoredItemsB().push_back({4, 1});
     game::UserDataManager::Instance().StoredItemsB().push_back({3, 0});  // none stored: not listed
@@ -214,13 +230,14 @@ TEST_F(ItemMenuScreenTest, TheKeyItemListIsBrowsedRefusesADecideAndCancelsToTheB
     ASSERT_EQ(screen->state(), ItemMenuScreen::kKeyItems);
     EXPECT_EQ(screen->markedCommand(), 3);
     EXPECT_EQ(Listed(), Ids{4});
-    EXPECT_FALSE(screen->helpText->text().empty()) << "the key item's description";
-    EXPECT_EQ(screen->helpText->text(), list->rows()[0].description);
+    EXPECT_FALSE(help->text().empty()) << "the key item's description";
+    EXPECT_EQ(help->text(), list->rows()[0].description);
 
     list->played.clear();
+    screen->played.clear();
     Tap(KeyCode::Return);
-    EXPECT_EQ(list->played, Ids{4});
-    EXPECT_EQ(screen->state(), ItemMenuScreen::kKeyItems) << "nothing is used from here";
+    EXPECT_EQ(screen->played, Ids{4}) << "the salts help nobody standing";
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kKeyItems);
     Tap(KeyCode::Backspace);
     Step();
     EXPECT_EQ(screen->state(), ItemMenuScreen::kCommandBar);
@@ -292,6 +309,57 @@ TEST_F(ItemMenuScreenTest, TheFramesGuideFollowsTheListTheRowAndThePicker) {
     screen->SetShown(false);
     EXPECT_EQ(frame.flags.back(), true);
     EXPECT_EQ(frame.parts.back(), true);
+}
+
+TEST_F(ItemMenuScreenTest, AKeyItemDecidedOpensItsDetailAndCancelThereGoesBackToTheUseList) {
+    eng::GameObject* detailObject = popup_test::Child(screen->gameObject(), "Detail");
+    auto* pager = detailObject->AddComponent<game::owned::ItemDetailPager>();
+    pager->parameterPage = popup_test::Child(detailObject, "Parameters");
+    screen->detailPanel = pager;
+    eng::Coroutine setup = screen->StartCoroutine(screen->SetupRoutine(nullptr));
+    Frames(2);
+    game::PartyRules::AddItemById(1, 1);
+    game::UserDataManager::Instance().StoredItemsB().push_back({17, 1});  // the lantern charm, kind 3
+    screen->SetShown(true);
+    screen->OnCommandDecided(3, 0);
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kKeyItems);
+    screen->played.clear();
+    Tap(KeyCode::Return);
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kDetail);
+    EXPECT_EQ(screen->played, Ids{2});
+    EXPECT_TRUE(pager->gameObject()->activeSelf());
+    EXPECT_FALSE(list->gameObject()->activeSelf()) << "the list gives way to the detail";
+    EXPECT_EQ(pager->pageCount(), 2) << "the parameter page and the empty member page";
+    EXPECT_EQ(help->text(), list->rows()[0].description);
+
+    Tap(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    EXPECT_FALSE(pager->gameObject()->activeSelf());
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+}
+
+TEST_F(ItemMenuScreenTest, AKeyItemInTheUseListOpensItsDetailOnlyUnderTheRule) {
+    eng::GameObject* detailObject = popup_test::Child(screen->gameObject(), "Detail");
+    screen->detailPanel = detailObject->AddComponent<game::owned::ItemDetailPager>();
+    game::PartyRules::AddItemById(17, 1);
+    screen->SetShown(true);
+    screen->OnCommandDecided(1, 0);
+    Step();
+    ASSERT_EQ(screen->state(), ItemMenuScreen::kUseList);
+    ASSERT_EQ(Listed(), Ids{17});
+    screen->played.clear();
+    Tap(KeyCode::Return);
+    Step();
+    EXPECT_EQ(screen->played, Ids{4});
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kUseList);
+
+    screen->keyItemsOpenDetail = true;
+    Tap(KeyCode::Return);
+    Step();
+    EXPECT_EQ(screen->state(), ItemMenuScreen::kDetail);
 }
 
 }  // namespace

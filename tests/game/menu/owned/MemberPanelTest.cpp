@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -183,6 +185,39 @@ TEST_F(MemberPanelTest, AListFrameShowsAndHidesItsPartsTogetherAndFades) {
     EXPECT_EQ(frame->canvasGroup->alpha(), 0.0f);
     frame->SetVisible(true);
     EXPECT_EQ(frame->canvasGroup->alpha(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class ConditionAnimationTest : public EngineTest {};
+
+TEST_F(ConditionAnimationTest, TheAnimatedPartShowsItsSpritesInTurnWrapsAndRestartsOnTheFirst) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Conditions");
+    auto* display = root->AddComponent<game::owned::ConditionDisplay>();
+    display->animatedImage = root->AddComponent<eng::Image>();
+    for (const char* name : {"a", "b", "c"})
+        display->animationFrames.emplace_back(eng::Sprite::Create(name));
+    display->ticksPerFrame = 4;
+    display->RestartAnimation();
+    EXPECT_EQ(display->animatedImage->sprite(), display->animationFrames[0].get());
+    display->StepAnimation(3);
+    EXPECT_EQ(display->spriteIndex(), 0);
+    display->StepAnimation(1);
+    EXPECT_EQ(display->spriteIndex(), 1);
+    display->StepAnimation(8);
+    EXPECT_EQ(display->spriteIndex(), 0) << "after the last sprite the first again";
+    EXPECT_EQ(display->animatedImage->sprite(), display->animationFrames[0].get());
+    display->StepAnimation(5);
+    display->StepAnimation(0);
+    display->StepAnimation(-4);
+    EXPECT_EQ(display->spriteIndex(), 1) << "no step for a count of 0 or below";
+    display->StepAnimation(2147483647);
+    EXPECT_GE(display->frame(), 0) << "a long run stays within one round";
+    display->ResetAnimation();
+    EXPECT_EQ(display->spriteIndex(), 0);
+    EXPECT_EQ(display->frame(), 0);
 }
 
 }  // namespace

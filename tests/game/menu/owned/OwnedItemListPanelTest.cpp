@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/PositionConstraint.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/menu/lists/ScrollMarkers.h"
+#include "game/menu/owned/RecordRowView.h"
+#include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -163,7 +172,7 @@ TEST_F(OwnedItemListPanelTest, TheDetailKeySwitchesToTheExtraTextOnlyOnARowThatH
     EXPECT_EQ(panel->description->text(), panel->rows()[3].description);
 }
 
-TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndRefusesADecide) {
+TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndHandsADecideToTheOwner) {
     game::UserDataManager::Instance().StoredItemsB().push_back({4, 1});
     panel->emptyMessage = popup_test::Child(panel->gameObject(), "Empty")->AddComponent<eng::Text>();
     panel->ShowKeyItems();
@@ -171,13 +180,120 @@ TEST_F(OwnedItemListPanelTest, TheKeyItemModeListsTheSecondListAndRefusesADecide
     EXPECT_FALSE(panel->emptyMessage->gameObject()->activeSelf());
     panel->played.clear();
     Tap(KeyCode::Return);
-    EXPECT_EQ(panel->played, Ids{4});
-    EXPECT_TRUE(decided.empty());
+    EXPECT_TRUE(panel->played.empty()) << "the owner decides what a key item does";
+    EXPECT_EQ(decided.size(), 1u);
+    panel->onItemDecided = nullptr;
+    Tap(KeyCode::Return);
+    EXPECT_EQ(panel->played, Ids{4}) << "without an owner's action a key item is only browsed";
 
     game::UserDataManager::Instance().StoredItemsB().clear();
     panel->ShowKeyItems();
     EXPECT_TRUE(panel->rows().empty());
     EXPECT_EQ(panel->emptyMessage->text(), Text(game::MessageKeys::KeyItemListEmpty));
+}
+
+}  // namespace
+
+namespace {
+
+// The panel on a recycling list of two columns, one line in view, with every listed item of the sample
+// owned: five items on three lines.
+class OwnedItemListViewTest : public OwnedItemListPanelTest {
+protected:
+    void SetUp() override {
+        OwnedItemListPanelTest::SetUp();
+        for (std::int32_t id : {4, 17})
+            game::PartyRules::AddItemById(id, 1);
+        view = list_test::MakeList(6, 1, 2);
+        dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({334.0f, 40.0f});
+        view->scrollRect->viewport->set_sizeDelta({300.0f, 40.0f});
+        for (const auto& rect : view->rows) {
+            eng::GameObject* row = rect->gameObject();
+            auto* parts = row->AddComponent<game::owned::ItemRowView>();
+            parts->cursorAnchor = popup_test::Child(row, "Anchor");
+            parts->countText = popup_test::Child(row, "Count")->AddComponent<eng::Text>();
+            auto* rowView = row->AddComponent<game::owned::RecordRowView>();
+            rowView->rowView = parts;
+        }
+        panel->listView = view;
+        eng::GameObject* cursorObject = eng::GameObject::CreateUI("Cursor");
+        cursor = cursorObject->AddComponent<game::MenuCursor>();
+        cursor->constraint = cursorObject->AddComponent<eng::PositionConstraint>();
+        panel->firstCursor = cursor;
+        panel->moreAbove = popup_test::Child(view->gameObject(), "Above");
+        panel->moreBelow = popup_test::Child(view->gameObject(), "Below");
+    }
+    game::owned::RecordRowView* RowAt(std::int32_t index) const {
+        eng::GameObject* row = view->GetRowById(index);
+        return row != nullptr ? row->GetComponent<game::owned::RecordRowView>() : nullptr;
+    }
+    eng::GameObject* Followed() const {
+        return cursor->constraint->sourceCount() > 0
+                   ? cursor->constraint->GetSource(0).sourceTransform->gameObject()
+                   : nullptr;
+    }
+
+    game::RecyclingListView* view = nullptr;
+    game::MenuCursor* cursor = nullptr;
+};
+
+TEST_F(OwnedItemListViewTest, RowsShowTheirRecordsTheCursorFollowsItsRowAndTheMarkersFollowTheScroll) {
+    panel->StartSelect(false);
+    Step();
+    ASSERT_EQ(panel->rows().size(), 5u);
+    ASSERT_NE(RowAt(0), nullptr);
+    ASSERT_TRUE(RowAt(0)->record().has_value());
+    EXPECT_EQ(RowAt(0)->record()->masterId, panel->rows()[0].id);
+    EXPECT_EQ(RowAt(0)->click.value, panel->rows()[0].id);
+    EXPECT_EQ(Followed(), RowAt(0)->GetCursorAnchor());
+    EXPECT_FALSE(panel->moreAbove->activeSelf()) << "at the top";
+    EXPECT_TRUE(panel->moreBelow->activeSelf());
+
+    panel->OnRowClicked(panel->rows()[4].id);  // a click on another row moves there
+    EXPECT_EQ(panel->cursorIndex(), 4);
+    ASSERT_NE(RowAt(4), nullptr) << "the row scrolled into view";
+    EXPECT_EQ(Followed(), RowAt(4)->GetCursorAnchor());
+    EXPECT_LT(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    EXPECT_TRUE(decided.empty());
+    EXPECT_TRUE(panel->moreAbove->activeSelf()) << "scrolled down: rows above";
+
+    RowAt(4)->click.onClick(RowAt(4)->click.value);  // a second click on it decides
+    EXPECT_EQ(decided, Ids{panel->rows()[4].id});
+}
+
+TEST_F(OwnedItemListViewTest, TheMarkersByScrollPosition) {
+    panel->StartSelect(false);
+    Step();
+    const struct {
+        float position;
+        bool above;
+        bool below;
+    } cases[] = {{1.0f, false, true}, {0.9995f, false, true}, {0.5f, true, true}, {0.0f, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        view->scrollRect->set_verticalNormalizedPosition(c.position);
+        game::lists::ScrollMarkers::Update(view, panel->moreAbove.get(), panel->moreBelow.get(),
+                                           OwnedItemListPanel::kBottomPosition,
+                                           OwnedItemListPanel::kTopPosition);
+        EXPECT_EQ(panel->moreAbove->activeSelf(), c.above);
+        EXPECT_EQ(panel->moreBelow->activeSelf(), c.below);
+    }
+}
+
+TEST_F(OwnedItemListViewTest, AFittingListHidesBothMarkersAndTheViewModeHidesTheCursor) {
+    for (std::int32_t id : {4, 17})
+        game::PartyRules::RemoveItemById(id, 1);
+    view->scrollRect->viewport->set_sizeDelta({300.0f, 200.0f});
+    dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({334.0f, 200.0f});
+    panel->StartSelect(false);
+    Step();
+    EXPECT_FALSE(panel->moreAbove->activeSelf());
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
+    panel->ShowList();
+    Step();
+    EXPECT_FALSE(cursor->gameObject()->activeSelf()) << "no cursor in the view mode";
+    panel->OnRowClicked(panel->rows()[0].id);
+    EXPECT_TRUE(decided.empty()) << "clicks only in the cursor modes";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,10 +11,17 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 
+#include "game/data/master/ConditionRecord.h"
+#include "game/state/party/CharacterStatus.h"
+
 namespace {
 
 constexpr std::int32_t kHerbTonic = 1;
 constexpr std::int32_t kManaDraught = 2;
+constexpr std::int32_t kClearwater = 3;
+constexpr std::int32_t kSmellingSalts = 4;
+// The poison's condition record.
+constexpr std::int32_t kPoison = 2;
 
 // The sample's restoring items used on a saved member with the handlers start-up installs, as the item screen
 // uses them on the field.
@@ -25,6 +33,12 @@ protected:
     }
     static game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
     static game::PartyMemberStatus& Status() { return *Ada().GetParameters(); }
+    static bool Poisoned() {
+        const auto& held = Status().Conditions();
+        return std::any_of(held.begin(), held.end(), [](const game::ConditionRecord* record) {
+            return record != nullptr && record->GetId() == kPoison;
+        });
+    }
     static std::int32_t Count(std::int32_t itemId) {
         for (const auto& item : game::UserDataManager::Instance().GetItemsA())
             if (item->GetId() == itemId)
@@ -66,12 +80,36 @@ TEST_F(SampleItemUseTest, ATonicIsNotUsableOnAMemberAtFullHpOrFallenAndUsingItAn
     }
 }
 
-TEST_F(SampleItemUseTest, AnMpItemRestoresMpOnlyAndAnItemOfAnotherEffectKindIsNotOfferedOnTheField) {
-    // The draught's effect kind is not a restoring one: the field has no handler for it.
+TEST_F(SampleItemUseTest, TheDraughtRestoresMpTheClearwaterCuresPoisonAndTheSaltsReviveTheFallen) {
     game::PartyRules::AddItemById(kManaDraught, 1);
     Status().SetCurrentMp(0);
-    EXPECT_FALSE(game::PartyRules::IsUsableOn(kManaDraught, Ada().GetId()));
+    ASSERT_TRUE(game::PartyRules::IsUsableOn(kManaDraught, Ada().GetId()));
+    const std::int32_t hp = Status().GetCurrentHp();
+    ASSERT_TRUE(UseOnAda(kManaDraught));
+    EXPECT_EQ(Status().GetCurrentMp(), std::min(30, Status().GetMaxMp()));
+    EXPECT_EQ(Status().GetCurrentHp(), hp) << "MP only";
 
+    game::PartyRules::AddItemById(kClearwater, 2);
+    EXPECT_FALSE(game::PartyRules::IsUsableOn(kClearwater, Ada().GetId())) << "not poisoned";
+    game::CharacterStatus::AddCondition(Ada().GetId(), kPoison);
+    ASSERT_TRUE(Poisoned());
+    ASSERT_TRUE(game::PartyRules::IsUsableOn(kClearwater, Ada().GetId()));
+    ASSERT_TRUE(UseOnAda(kClearwater));
+    EXPECT_FALSE(Poisoned());
+    EXPECT_EQ(Count(kClearwater), 1);
+
+    game::PartyRules::AddItemById(kSmellingSalts, 1);
+    EXPECT_FALSE(game::PartyRules::IsUsableOn(kSmellingSalts, Ada().GetId())) << "not fallen";
+    Status().SetCurrentHp(0);
+    ASSERT_TRUE(game::PartyRules::IsUsableOn(kSmellingSalts, Ada().GetId()));
+    ASSERT_TRUE(UseOnAda(kSmellingSalts));
+    EXPECT_EQ(Status().GetCurrentHp(), std::max(Status().GetMaxHp() / 4, 1)) << "a quarter of the maximum";
+    EXPECT_EQ(Count(kSmellingSalts), 0);
+}
+
+TEST_F(SampleItemUseTest, AnMpEffectIsCarriedOutOnce) {
+    game::PartyRules::AddItemById(kManaDraught, 1);
+    Status().SetCurrentMp(0);
     game::SavedCharacterEffect mp(20, 3);
     Status().SetCurrentHp(1);
     mp.Prepare(Ada(), *game::UserDataManager::Instance().GetItemsA().front());

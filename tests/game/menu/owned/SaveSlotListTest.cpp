@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/RecyclingListView.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -144,6 +149,38 @@ TEST_F(SaveSlotListTest, DecideNamesTheRowCancelBacksOutAndTheCursorFollowsTheNe
     game::ConfigManager::Instance().SetCursorMemoryOn(false);
     list->SetActive(true, true, false);
     EXPECT_EQ(list->cursorRow(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class SaveSlotIndicatorTest : public slot_list_test::SlotListFixture {};
+
+TEST_F(SaveSlotIndicatorTest, TheIndicatorsFollowTheScrollViewAndAFittingListShowsNeither) {
+    game::owned::SaveSlotList* list = MakeList(0);
+    list->upIndicator = popup_test::Child(list->gameObject(), "Up");
+    list->downIndicator = popup_test::Child(list->gameObject(), "Down");
+    game::RecyclingListView* view = list_test::MakeList(1, 1, 1);
+    list->scrollView = view;
+    list->SetActive(true, true, false);
+    Step(list);
+    EXPECT_FALSE(list->upIndicator->activeSelf()) << "the content fits";
+    EXPECT_FALSE(list->downIndicator->activeSelf());
+
+    view->content->set_sizeDelta({1.0f, 900.0f});
+    const struct {
+        float position;
+        bool up;
+        bool down;
+    } cases[] = {{1.0f, false, true}, {0.5f, true, true}, {0.0001f, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        view->scrollRect->set_verticalNormalizedPosition(c.position);
+        Step(list);
+        EXPECT_EQ(list->upIndicator->activeSelf(), c.up);
+        EXPECT_EQ(list->downIndicator->activeSelf(), c.down);
+    }
 }
 
 }  // namespace

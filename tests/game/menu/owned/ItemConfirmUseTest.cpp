@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/FormationEntry.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterCreation.h"
+#include "game/state/party/CharacterLearning.h"
+#include "game/state/party/PartyRules.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputFixture.h"
+#include "game/system/input/KeyBindingSetup.h"
+#include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/PopupFixture.h"
+
+namespace {
+
+using eng::KeyCode;
+using game::owned::ItemTargetPicker;
+using Ids = std::vector<std::int32_t>;
+
+class RecordingPicker : public ItemTargetPicker {
+public:
+    Ids played;
+
+protected:
+    void PlaySe(std::int32_t id) override { played.push_back(id); }
+    game::ChoicePopup* CreatePopup() override {
+        eng::GameObject* root = eng::GameObject::CreateUI("Popup");
+        popup_test::BuildChoicePopup(root);
+        return root->GetComponent<game::ChoicePopup>();
+    }
+};
+
+// Over a copy of the sample: 96 teaches ability 7 to the member it is used on (effect kind 47). Ada is the
+// party.
+class ItemConfirmUseTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        Append("content", "96,item.scroll,,,0,1,96\n");
+        Append("item", "96,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n");
+        Append("effect_kind", "47,0,0\n");
+        Append("effect_set", "61,47,0,7,0,0,0,0,0,0,0,0,0\n");
+        ASSERT_TRUE(LoadAll());
+        ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
+        input_test::CreateInputObjects();
+        Frames(1);
+        game::KeyBindingSetup::ResetToDefaults();
+
+        game::UserDataManager& user = game::UserDataManager::Instance();
+        user.Clear();
+        game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(1), "Ada");
+        user.Formation().clear();
+        auto entry = std::make_shared<game::FormationEntry>();
+        entry->SetCharacterId(user.Characters().front()->GetId());
+        user.Formation().push_back(entry);
+
+        eng::GameObject* root = eng::GameObject::CreateUI("Picker");
+        picker = root->AddComponent<RecordingPicker>();
+        eng::GameObject* member = eng::GameObject::CreateUI("Member");
+        member->transform()->SetParent(root->transform(), false);
+        auto* block = member->AddComponent<game::owned::MemberStatusBlock>();
+        auto* panel = member->AddComponent<game::owned::MemberPanel>();
+        panel->statusBlock = block;
+        picker->memberPanels.emplace_back(panel);
+        picker->closeAction = [this] { ++closed; };
+        game::PartyRules::AddItemById(96, 2);
+    }
+    void Append(const std::string& table, const std::string& rows) {
+        const auto path = copy.root() / "master" / (table + ".csv");
+        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
+    }
+    void Press(KeyCode key) {
+        Frames(1);
+        picker->Tick();
+        eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);
+        Frames(1);
+        picker->Tick();
+    }
+    void OpenOnAda() {
+        picker->Open(96);
+        Frames(1);
+        picker->Tick();
+        ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    }
+    static std::int32_t Count() {
+        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+            if (item->GetId() == 96)
+                return item->GetCount();
+        return 0;
+    }
+    bool AdaKnows() const {
+        return game::PartyRules::CanLearnFrom(
+                   96, game::UserDataManager::Instance().Characters().front()->GetId()) == false;
+    }
+
+    RecordingPicker* picker = nullptr;
+    int closed = 0;
+};
+
+TEST_F(ItemConfirmUseTest, ALearningItemAsksFirstAndYesTeachesAndClosesWhileNoGoesBack) {
+    OpenOnAda();
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kConfirm);
+    ASSERT_TRUE(picker->IsPopupOpen());
+    EXPECT_EQ(picker->played, Ids{2});
+    EXPECT_EQ(Count(), 2) << "nothing used before the answer";
+
+    picker->popup()->SelectOption(1);  // "no"
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne) << "no: back to the choice";
+    EXPECT_FALSE(picker->IsPopupOpen());
+    EXPECT_EQ(Count(), 2);
+
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kConfirm);
+    Press(KeyCode::Return);  // "yes", the popup's first option
+    EXPECT_EQ(Count(), 1);
+    EXPECT_TRUE(AdaKnows());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ItemConfirmUseTest, TheSecondStyleStartsOnNoAndStaysForAnotherUse) {
+    picker->confirmAltStyle = true;
+    OpenOnAda();
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kConfirmAlt);
+    EXPECT_EQ(picker->popup()->cursor(), 1) << "\"no\" is preselected";
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    EXPECT_EQ(Count(), 2);
+
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->popup()->cursor(), 1);
+    picker->popup()->SelectOption(0);  // "yes"
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne) << "a copy is left: the picker stays";
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ItemConfirmUseTest, NobodyToTeachRefusesOrShowsTheNoticeByRule) {
+    game::CharacterLearning::AddLearnEntry(game::UserDataManager::Instance().Characters().front()->GetId(),
+                                           7);
+    ASSERT_TRUE(AdaKnows());
+    OpenOnAda();
+    Press(KeyCode::Return);
+    EXPECT_EQ(picker->played, Ids{4});
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+
+    picker->nobodyNotice = true;
+    picker->played.clear();
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kNotice);
+    EXPECT_EQ(picker->played, Ids{2});
+    ASSERT_TRUE(picker->IsPopupOpen());
+    Press(KeyCode::Backspace);  // cancel runs the notice's only option
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    EXPECT_FALSE(picker->IsPopupOpen());
+    EXPECT_EQ(Count(), 2);
+}
+
+}  // namespace
