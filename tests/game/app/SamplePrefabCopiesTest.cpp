@@ -23,6 +23,7 @@
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/BattleMenuRootCopies.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"
 #include "game/menu/options/EquipSlotPanel.h"
@@ -36,10 +37,12 @@
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
@@ -60,6 +63,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
@@ -119,7 +123,14 @@ void CheckItemPage(eng::GameObject* copy) {
     EXPECT_TRUE(Within(screen->commandList->placedOptions[3]->view->caption, copy));
     ASSERT_TRUE(Within(screen->itemList, copy));
     EXPECT_TRUE(Within(screen->itemList->emptyMessage, copy));
-    EXPECT_TRUE(Within(screen->helpText, copy));
+    ASSERT_TRUE(Within(screen->helpWindow, copy));
+    EXPECT_TRUE(Within(screen->helpWindow->helpText, copy));
+    EXPECT_TRUE(Within(screen->helpWindow->caption, copy));
+    ASSERT_TRUE(Within(screen->detailPanel, copy));
+    ASSERT_TRUE(Within(screen->detailPanel->indicator, copy));
+    EXPECT_TRUE(Within(screen->detailPanel->indicator->totalText, copy));
+    EXPECT_TRUE(Within(screen->detailPanel->parameterPage, copy));
+    EXPECT_TRUE(screen->keyItemsOpenDetail);
     game::owned::ItemTargetPicker* picker = screen->picker.get();
     ASSERT_TRUE(Within(picker, copy));
     ASSERT_TRUE(Within(picker->headerRow, copy));
@@ -275,6 +286,16 @@ std::vector<PrefabCase> Cases() {
          {},
          [](eng::GameObject* copy) { EXPECT_NE(copy->GetComponent<game::MenuTopPanel>(), nullptr); }},
         {"status_panel", MenuBuilder(GuideHost::kStatusPanelKey), {}, CheckStatusPanel},
+        {"icon_row",
+         MenuBuilder(game::StatusSummaryPanel::kIconRowKey),
+         {},
+         [](eng::GameObject* copy) {
+             auto* row = copy->GetComponent<game::IconRow>();
+             ASSERT_NE(row, nullptr);
+             EXPECT_EQ(row->root.get(), copy);
+             ASSERT_EQ(row->icons.size(), 4u);
+             EXPECT_TRUE(Within(row->icons[3], copy));
+         }},
         {"item_page", MenuBuilder(GuideHost::kItemScreenKey),
          [](eng::GameObject* prefab) {
              auto* picker = prefab->GetComponent<game::owned::ItemMenuScreen>()->picker.get();

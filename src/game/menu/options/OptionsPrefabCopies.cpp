@@ -13,6 +13,7 @@
 #include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -71,9 +72,14 @@ void RegisterOptionsPage() {
             context.RemapRef(copy.caption.text);
         });
     ComponentCopiers::RegisterParts<OptionsScreen>(
-        {}, &OptionsScreen::rows, &OptionsScreen::root, &OptionsScreen::overlay,
-        &OptionsScreen::descriptionText, &OptionsScreen::scrollUpArrow, &OptionsScreen::scrollDownArrow,
-        &OptionsScreen::cursorParent, &OptionsScreen::cursor, &OptionsScreen::popup);
+        [](const OptionsScreen& original, OptionsScreen& copy) {
+            copy.reloadAssetGroup = original.reloadAssetGroup;
+            copy.reloadAssetName = original.reloadAssetName;
+            copy.reloadSceneSet = original.reloadSceneSet;
+        },
+        &OptionsScreen::rows, &OptionsScreen::root, &OptionsScreen::overlay, &OptionsScreen::descriptionText,
+        &OptionsScreen::scrollUpArrow, &OptionsScreen::scrollDownArrow, &OptionsScreen::cursorParent,
+        &OptionsScreen::cursor, &OptionsScreen::popup, &OptionsScreen::keyConfigPanel);
     ComponentCopiers::RegisterParts<OptionRow>(
         [](const OptionRow& original, OptionRow& copy) {
             copy.enabled = original.enabled;

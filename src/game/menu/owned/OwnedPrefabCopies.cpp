@@ -1,16 +1,21 @@
 #include "game/menu/owned/OwnedPrefabCopies.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/lists/MemberPanelParts.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/InfoTextPanel.h"
+#include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/MenuHelpWindow.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/SaveScreen.h"
@@ -20,6 +25,9 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
+#include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace game::owned {
@@ -27,24 +35,48 @@ namespace game::owned {
 namespace {
 using eng::ComponentCopiers;
 
-// The item page: the screen's parts, the command bar with its placed rows and options (a row's click index
-// is a setting, its action is bound by the bar), the owned list's texts (its handlers are run-time state),
-// and the picker with its header row and member panels.
+// The item page: the screen's parts with its help window and key-item pager, the command bar with its placed
+// rows, options, cursors and info panel (a row's click index is a setting, its action is bound by the bar),
+// the owned list's texts, list view, scroll marks and cursors (its handlers and rows' records are run-time
+// state), and the picker with its header row and member panels (its popup is made when it first asks).
 void RegisterItemPage() {
-    ComponentCopiers::RegisterParts<ItemMenuScreen>({}, &ItemMenuScreen::commandList,
-                                                    &ItemMenuScreen::itemList, &ItemMenuScreen::picker,
-                                                    &ItemMenuScreen::helpText);
+    ComponentCopiers::RegisterParts<ItemMenuScreen>(
+        [](const ItemMenuScreen& original, ItemMenuScreen& copy) {
+            copy.keyItemsOpenDetail = original.keyItemsOpenDetail;
+        },
+        &ItemMenuScreen::commandList, &ItemMenuScreen::itemList, &ItemMenuScreen::picker,
+        &ItemMenuScreen::helpWindow, &ItemMenuScreen::detailPanel);
+    ComponentCopiers::RegisterParts<MenuHelpWindow>({}, &MenuHelpWindow::helpText, &MenuHelpWindow::frame,
+                                                    &MenuHelpWindow::root, &MenuHelpWindow::firstHeader,
+                                                    &MenuHelpWindow::secondHeader, &MenuHelpWindow::caption);
+    ComponentCopiers::RegisterParts<ItemDetailPager>(
+        [](const ItemDetailPager& original, ItemDetailPager& copy) {
+            copy.extraPageRule = original.extraPageRule;
+        },
+        &ItemDetailPager::nameLabel, &ItemDetailPager::emptyPageMessage, &ItemDetailPager::pageContainer,
+        &ItemDetailPager::parameterPage, &ItemDetailPager::indicator, &ItemDetailPager::animatorA,
+        &ItemDetailPager::animatorB);
+    ComponentCopiers::RegisterParts<lists::PageIndicator>({}, &lists::PageIndicator::currentText,
+                                                          &lists::PageIndicator::totalText);
     ComponentCopiers::RegisterParts<CommandListPanel>(
         {}, &CommandListPanel::layout, &CommandListPanel::description, &CommandListPanel::placedRows,
         &CommandListPanel::placedOptions, &CommandListPanel::commandRowPrefab,
-        &CommandListPanel::optionRowPrefab);
+        &CommandListPanel::optionRowPrefab, &CommandListPanel::descriptionWindow,
+        &CommandListPanel::mainCursor, &CommandListPanel::subCursor);
+    ComponentCopiers::RegisterParts<InfoTextPanel>({}, &InfoTextPanel::label, &InfoTextPanel::emptyMarker);
     ComponentCopiers::RegisterParts<CommandRowView>(
         [](const CommandRowView& original, CommandRowView& copy) { copy.click.index = original.click.index; },
         &CommandRowView::anchorA, &CommandRowView::anchorB, &CommandRowView::label);
-    ComponentCopiers::RegisterParts<OwnedItemListPanel>({}, &OwnedItemListPanel::description,
-                                                        &OwnedItemListPanel::emptyMessage);
+    ComponentCopiers::RegisterParts<OwnedItemListPanel>(
+        {}, &OwnedItemListPanel::description, &OwnedItemListPanel::emptyMessage,
+        &OwnedItemListPanel::listView, &OwnedItemListPanel::moreAbove, &OwnedItemListPanel::moreBelow,
+        &OwnedItemListPanel::firstCursor, &OwnedItemListPanel::secondCursor);
     ComponentCopiers::RegisterParts<ItemTargetPicker>(
-        {}, &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels);
+        [](const ItemTargetPicker& original, ItemTargetPicker& copy) {
+            copy.confirmAltStyle = original.confirmAltStyle;
+            copy.nobodyNotice = original.nobodyNotice;
+        },
+        &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels);
     ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
                                                  &ItemRowView::companionText, &ItemRowView::cursorAnchor,
                                                  &ItemRowView::markerAnchor);
@@ -69,9 +101,12 @@ void RegisterItemPage() {
 void RegisterSavePage() {
     // The row builder is the recipe's own function; the select and back actions are bound at run time.
     ComponentCopiers::RegisterParts<SaveSlotList>(
-        [](const SaveSlotList& original, SaveSlotList& copy) { copy.rowBuilder = original.rowBuilder; },
+        [](const SaveSlotList& original, SaveSlotList& copy) {
+            copy.rowBuilder = original.rowBuilder;
+            copy.bottomThreshold = original.bottomThreshold;
+        },
         &SaveSlotList::frame, &SaveSlotList::rowParent, &SaveSlotList::upIndicator,
-        &SaveSlotList::downIndicator, &SaveSlotList::cursorMark);
+        &SaveSlotList::downIndicator, &SaveSlotList::cursorMark, &SaveSlotList::scrollView);
     ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
                                                    &SaveSlotPopup::question, &SaveSlotPopup::message,
                                                    &SaveSlotPopup::third, &SaveSlotPopup::option0,

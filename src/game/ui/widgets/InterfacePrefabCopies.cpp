@@ -14,6 +14,7 @@
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -43,7 +44,7 @@ void RegisterPopupCopiers() {
 
 // The list widgets: a scroll view's layout settings and scroll rect, a recycling list's row layout, its
 // template and rows (its item count, shown items and scrollbar group are run-time state), the guide entries'
-// icons and labels, and a value list entry's view and attachment.
+// icons and labels, a value list entry's view and attachment, and an icon row's icons.
 void RegisterListCopiers() {
     using eng::ComponentCopiers;
     const auto copyScrollSettings = [](const ScrollViewBase& original, ScrollViewBase& copy) {
@@ -80,6 +81,7 @@ void RegisterListCopiers() {
         {}, &ValueListEntryView::anchor, &ValueListEntryView::partA, &ValueListEntryView::partB,
         &ValueListEntryView::caption);
     ComponentCopiers::RegisterParts<ValueListEntry>({}, &ValueListEntry::view, &ValueListEntry::attachment);
+    ComponentCopiers::RegisterParts<IconRow>({}, &IconRow::root, &IconRow::icons);
 }
 
 void RegisterCopiers() {
