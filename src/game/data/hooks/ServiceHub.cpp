@@ -30,7 +30,9 @@
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+#include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -70,6 +72,9 @@
 #include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/StatusViewHook.h"
+#include "game/data/hooks/ValueRulesProviderA.h"
+#include "game/data/hooks/ValueRulesProviderB.h"
+#include "game/data/hooks/ValueRulesProviderC.h"
 #include "game/data/hooks/ValueScaleHook.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/WeaponPairHook.h"
@@ -239,6 +244,10 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
 }
 
 ServiceHub::~ServiceHub() = default;
