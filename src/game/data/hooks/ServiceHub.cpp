@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/BattleGridRule.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -244,6 +245,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
+    sideHooks_.push_back(std::make_unique<BattleGridRule>());
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
