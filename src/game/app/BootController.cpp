@@ -41,6 +41,7 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
 #include "game/menu/lists/BattleMenuRoot.h"
+#include "game/state/chart/ChartAssetCache.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/owned/GrowthRules.h"
 #include "game/state/party/CharacterJobs.h"
@@ -212,8 +213,16 @@ void BootController::Awake() {
     screen.setDisplayMode = [](bool mode) { ScreenManager::Instance().SetDisplayMode(mode, false); };
     screen.stashView = [] { ScreenManager::Instance().SaveView(); };
     screen.clearLayer = [](std::int32_t layer) { ScreenManager::Instance().ClearLayer(layer); };
-    SceneSetBSeams::Current().buildChart = [] { ChartBuilder::BuildShared(); };
-    SceneSetBSeams::Current().releaseChart = [] { ChartBuilder::Shared().Release(); };
+    screen.overlayObject = []() -> eng::Object* { return ScreenManager::Instance().GetOverlayObject(); };
+    screen.setOverlayVisible = [](bool visible) { ScreenManager::Instance().SetOverlayVisible(visible); };
+    SceneSetBSeams::Current().buildChart = [] {
+        ChartAssetCache::Instance().StartFixedLoads();
+        ChartBuilder::BuildShared();
+    };
+    SceneSetBSeams::Current().releaseChart = [] {
+        ChartAssetCache::Instance().Release();
+        ChartBuilder::Shared().Release();
+    };
     BattleImplementations::Register();
     BattleActionTaskFactory::Register();
     SavedCharacterEffect::Install();

@@ -104,6 +104,7 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     BattleDamageTracker::Instance().Reset();
     costRecordId_ = 0;
     moneySpent_ = 0;
+    settingsValue_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
     if (const auto& hand = BattleStageSeams::Current().handToLogPanel)

@@ -166,6 +166,10 @@ public:
     void SetClockFrozen(bool frozen) { clockFrozen_ = frozen; }
     float GetSpeedFactor() const { return speedFactor_; }
     void SetSpeedFactor(float factor) { speedFactor_ = factor; }
+    // The battle settings' integer value (the page the battle menu's pause guide shows): 0 at each set-up;
+    // a battle with settings of its own sets it after.
+    std::int32_t GetSettingsValue() const { return settingsValue_; }
+    void SetSettingsValue(std::int32_t value) { settingsValue_ = value; }
 
     // The marks by character id: the first mark of an id stays; an id without one is false.
     void SetCommandMark(std::int32_t characterId);
@@ -239,6 +243,7 @@ private:
     bool specialBattle_ = false;
     std::int32_t formationColumn11_ = 0;
     float speedFactor_ = 1.0f;
+    std::int32_t settingsValue_ = 0;
     float battleClock_ = 0.0f;
     bool clockFrozen_ = false;
     std::map<std::int32_t, bool> commandMarks_;

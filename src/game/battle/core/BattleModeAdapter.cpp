@@ -23,10 +23,12 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 BattleModeAdapter::~BattleModeAdapter() = default;
 
 eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone) {
-    if (MenuWindowHost* host = Host())
+    if (MenuWindowHost* host = Host()) {
         host->battle.hasBattleFlag = [](std::int32_t flag) {
             return BattleManager::Instance().HasBattleFlag(flag);
         };
+        host->battle.pauseGuidePage = [] { return BattleManager::Instance().GetSettingsValue(); };
+    }
     if (!controller_) {
         if (onDone)
             onDone();
@@ -45,7 +47,10 @@ eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone)
 }
 
 eng::Routine BattleModeAdapter::FormationRoutine() {
-    co_return;
+    // The formation loads with the spawner: the routine lasts while the current battle's spawner is loading
+    // (a spawner whose requests fail is ready at once, so this always ends).
+    while (spawner_ != nullptr && !spawner_->IsReady())
+        co_yield nullptr;
 }
 
 int BattleModeAdapter::CurrentKey() const {

@@ -9,6 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/BattleGridRule.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -35,7 +36,9 @@
 #include "game/data/hooks/EquipPaneRule.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/ExtraEntryRule.h"
+#include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/IdTestHookA.h"
 #include "game/data/hooks/IdTestHookB.h"
 #include "game/data/hooks/IdTestHookC.h"
@@ -78,6 +81,9 @@
 #include "game/data/hooks/SelectableHookB.h"
 #include "game/data/hooks/StaticTableHook.h"
 #include "game/data/hooks/StatusViewHook.h"
+#include "game/data/hooks/ValueRulesProviderA.h"
+#include "game/data/hooks/ValueRulesProviderB.h"
+#include "game/data/hooks/ValueRulesProviderC.h"
 #include "game/data/hooks/ValueScaleHook.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/WeaponPairHook.h"
@@ -255,6 +261,11 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
+    sideHooks_.push_back(std::make_unique<BattleGridRule>());
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
+    sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/data/hooks/ExposingHook.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/ProviderClass.h"
@@ -100,6 +101,12 @@ public:
         ThrowNoSideHook(typeid(T));
     }
     const std::vector<std::unique_ptr<SideHook>>& SideHooks() const { return sideHooks_; }
+    // The rule base P its exposing hook hands out (ValueRulesProviderA, B and C, FlagRulesProvider): the
+    // running variant's provider of it, else the base's defaults.
+    template <class P>
+    P& Exposed() const {
+        return GetSideHook<ExposingHook<P>>().Rules();
+    }
 
 private:
     struct Slot {

@@ -491,4 +491,21 @@ eng::RenderTexture* ScreenManager::CaptureFrozenFrame(const std::string& name) {
     return frame;
 }
 
+// --- Battle overlay -----------------------------------------------------------------------------------
+
+eng::GameObject* ScreenManager::GetOverlayObject() {
+    if (!overlayObject_) {
+        eng::GameObject* holder = eng::GameObject::Create("BattleOverlay");
+        eng::Object::DontDestroyOnLoad(holder);
+        holder->SetActive(overlayVisible_);
+        overlayObject_ = eng::Ref<eng::GameObject>(holder);
+    }
+    return overlayObject_.get();
+}
+
+void ScreenManager::SetOverlayVisible(bool visible) {
+    overlayVisible_ = visible;
+    GetOverlayObject()->SetActive(visible);
+}
+
 }  // namespace game

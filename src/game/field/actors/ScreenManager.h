@@ -12,6 +12,7 @@
 
 namespace eng {
 class Camera;
+class GameObject;
 class Material;
 class RenderTexture;
 class Texture2D;
@@ -133,6 +134,14 @@ public:
     // the current layer and returns it; the live layer comes back with RebindCurrentLayer.
     eng::RenderTexture* CaptureFrozenFrame(const std::string& name);
 
+    // --- Battle overlay ---
+    // The battle overlay holder's object: what the battle shows over its picture (the live camera backdrop
+    // is placed against it). Made on first use, hidden, kept across scene loads; made again once destroyed.
+    eng::GameObject* GetOverlayObject();
+    // Shows or hides the holder and keeps whether it is shown.
+    void SetOverlayVisible(bool visible);
+    bool IsOverlayVisible() const { return overlayVisible_; }
+
     // --- View window ---
     // Sends the current window, shifted by its offset and kept within 0-1.
     void ApplyView();
@@ -158,6 +167,8 @@ private:
     std::array<ScreenLayer, kLayerCount> layers_;
     std::int32_t currentLayer_ = kInitialLayer;
     eng::Ref<eng::Material> compositeMaterial_;
+    eng::Ref<eng::GameObject> overlayObject_;
+    bool overlayVisible_ = false;
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace game::lists {
 
@@ -112,6 +113,17 @@ void BattleEntryListWindow::Setup() {
         extraRow->clickTarget.SetIntValue(0);
         extraRow->clickTarget.onClick = [this](std::int32_t index) { OnExtraRowClicked(index); };
     }
+    // The scroll list's cursor watcher shows and hides the list cursor with itself.
+    if (cursorWatcher) {
+        cursorWatcher->Bind(cursor_->gameObject());
+        cursorWatcher->visibilityAction = [cursor = eng::Ref<MenuCursor>(cursor_)](bool shown) {
+            if (cursor)
+                cursor->gameObject()->SetActive(shown);
+        };
+    }
+    // The pool fills in the background, a row a frame, while the window waits closed.
+    if (poolRows && isActiveAndEnabled())
+        StartCoroutine(CreateRowsRoutine());
 }
 
 void BattleEntryListWindow::Show() {
@@ -264,21 +276,8 @@ void BattleEntryListWindow::BuildRows() {
     const bool showCost = category_ != nullptr &&
                           (category_->GetId() == 7 || category_->GetId() == 17 || category_->GetId() == 31);
     for (std::size_t i = 0; i < std::max(entries_.size(), rows_.size()); ++i) {
-        if (i >= rows_.size()) {
-            EntryRowWidget* made = nullptr;
-            eng::GameObject* parent = RowParent();
-            if (rowMaker) {
-                made = rowMaker(parent);
-            } else if (eng::GameObject* copy = CopyNamedPrefab(kRowGroup, kRowKey, parent)) {
-                made = copy->GetComponent<EntryRowWidget>();
-            }
-            if (made == nullptr) {
-                eng::Debug::LogError("BattleEntryListWindow: the entry row prefab gave no row");
-                return;
-            }
-            made->clickTarget.onClick = [this](std::int32_t index) { OnRowClicked(index); };
-            rows_.emplace_back(made);
-        }
+        if (i >= rows_.size() && MakeRow() == nullptr)
+            return;
         EntryRowWidget* row = rows_[i].get();
         const bool shown = i < entries_.size();
         if (shown)
@@ -289,6 +288,33 @@ void BattleEntryListWindow::BuildRows() {
     for (const auto& row : rows_)
         if (row && row->gameObject()->activeSelf())
             row->clickTarget.SetIntValue(counter++);
+}
+
+EntryRowWidget* BattleEntryListWindow::MakeRow() {
+    EntryRowWidget* made = nullptr;
+    eng::GameObject* parent = RowParent();
+    if (rowMaker) {
+        made = rowMaker(parent);
+    } else if (eng::GameObject* copy = CopyNamedPrefab(kRowGroup, kRowKey, parent)) {
+        made = copy->GetComponent<EntryRowWidget>();
+    }
+    if (made == nullptr) {
+        eng::Debug::LogError("BattleEntryListWindow: the entry row prefab gave no row");
+        return nullptr;
+    }
+    made->clickTarget.onClick = [this](std::int32_t index) { OnRowClicked(index); };
+    made->gameObject()->SetActive(false);
+    rows_.emplace_back(made);
+    return made;
+}
+
+eng::Routine BattleEntryListWindow::CreateRowsRoutine() {
+    // Rows the list made meanwhile count towards the pool; a row that cannot be made ends the routine.
+    while (rows_.size() < static_cast<std::size_t>(kPooledRows)) {
+        if (MakeRow() == nullptr)
+            co_return;
+        co_yield nullptr;
+    }
 }
 
 eng::GameObject* BattleEntryListWindow::RowParent() {
@@ -405,10 +431,10 @@ void BattleEntryListWindow::OnListRepeat() {
         SelectCursor();
     } else if (IsHeld(10)) {
         cursor_->PageUp(none, n, kPageStep, true, false);
-        AdjustPage(static_cast<std::int32_t>(rows_.size()));
+        AdjustPage(n);
     } else if (IsHeld(11)) {
         cursor_->PageDown(none, n, kPageStep, true, false);
-        AdjustPage(static_cast<std::int32_t>(rows_.size()));
+        AdjustPage(n);
     } else {
         return;
     }
@@ -481,35 +507,15 @@ void BattleEntryListWindow::ShowEntryDescription(const EntryPtr& entry) {
 }
 
 void BattleEntryListWindow::SetDescriptionLines(const std::string& text) {
-    lines_.clear();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines_.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    lineIndex_ = 0;
-    UiExtensions::SetTextSafe(descriptionText.get(), lines_.empty() ? std::string() : lines_.front());
+    lines_.SetText(text);
+    UiExtensions::SetTextSafe(descriptionText.get(), lines_.CurrentLine());
     if (isActiveAndEnabled()) {
         if (linesRunning_)
             StopCoroutine(linesRoutine_);
-        linesRoutine_ = StartCoroutine(CycleLines());
+        linesRoutine_ = StartCoroutine(lines_.Cycle(kLineSeconds, [this](const std::string& line) {
+            UiExtensions::SetTextSafe(descriptionText.get(), line);
+        }));
         linesRunning_ = true;
-    }
-}
-
-eng::Routine BattleEntryListWindow::CycleLines() {
-    if (lines_.empty())
-        co_return;
-    const std::size_t count = lines_.size();
-    while (true) {
-        co_yield eng::WaitForSeconds{kLineSeconds};
-        lineIndex_ = lineIndex_ + 1 >= static_cast<std::int32_t>(count) ? 0 : lineIndex_ + 1;
-        if (static_cast<std::size_t>(lineIndex_) < lines_.size() &&
-            !lines_[static_cast<std::size_t>(lineIndex_)].empty())
-            UiExtensions::SetTextSafe(descriptionText.get(), lines_[static_cast<std::size_t>(lineIndex_)]);
     }
 }
 

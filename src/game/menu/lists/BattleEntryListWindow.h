@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/lists/CommandRows.h"
+#include "game/menu/lists/PagedDescription.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ class MasterRecord;
 class MenuCursor;
 class OwnedCharacter;
 class RecyclingListView;
+class UiComponentRef;
 }  // namespace game
 
 namespace game::lists {
@@ -85,6 +87,8 @@ public:
     static constexpr float kHintSeconds = 3.0f;
     // The first entry's int 4 that raises the hint.
     static constexpr std::int32_t kHintValue = 602;
+    // The rows the pool holds once CreateRowsRoutine has run: the list makes more only past them.
+    static constexpr std::int32_t kPooledRows = 258;
 
     // View parts.
     eng::Ref<eng::GameObject> root;
@@ -103,7 +107,12 @@ public:
     eng::Ref<eng::Component> emptyIndicator;
     eng::Ref<eng::Component> hint;
     eng::Ref<eng::CanvasGroup> canvasGroup;
+    // The scroll list's cursor watcher: Setup binds it to the list cursor, which it then shows and hides
+    // with itself. None: the cursor follows the states alone.
+    eng::Ref<UiComponentRef> cursorWatcher;
     RowMaker rowMaker;
+    // Whether Setup starts filling the row pool in the background (CreateRowsRoutine).
+    bool poolRows = true;
 
     std::function<void(const RecordList&)> onDecide;
     std::function<void()> onCancel;
@@ -117,6 +126,8 @@ public:
     void Tick();
     // The rows for the entries (made as needed, kept); the empty indicator without entries.
     void BuildRows();
+    // Makes hidden rows, one a frame, until the pool holds kPooledRows (rows BuildRows made count too).
+    eng::Routine CreateRowsRoutine();
     // The page move's keep-in-view: a full page below where the rows allow, then an even row.
     void AdjustPage(std::int32_t count);
     void SetDescriptionLines(const std::string& text);
@@ -127,7 +138,7 @@ public:
     MenuCursor* cursor() const { return cursor_.get(); }
     const MasterRecord* category() const { return category_; }
     const RecordList& result() const { return result_; }
-    std::int32_t lineIndex() const { return lineIndex_; }
+    std::int32_t lineIndex() const { return lines_.lineIndex(); }
     MenuCursor* extraCursor() const { return extraCursor_.get(); }
     // The extra row's entry (its record and the character's kind record), null when the kind brings none.
     const EntryPtr& extraEntry() const { return extraEntry_; }
@@ -171,10 +182,12 @@ private:
     eng::Routine ShowHint();
     void UpdateScrollArrows();
     std::int32_t ActiveRowCount() const;
-    eng::Routine CycleLines();
 
     StateMachine<std::int32_t> states_;
     EntryList entries_;
+    // A hidden row appended to the rows; null (with the error logged) when the prefab gives none.
+    EntryRowWidget* MakeRow();
+
     std::vector<eng::Ref<EntryRowWidget>> rows_;
     eng::Ref<MenuCursor> cursor_;
     eng::Ref<MenuCursor> extraCursor_;
@@ -185,8 +198,7 @@ private:
     const MasterRecord* category_ = nullptr;
     RecordList result_;
     bool extraMode_ = false;
-    std::vector<std::string> lines_;
-    std::int32_t lineIndex_ = 0;
+    PagedDescription lines_;
     eng::Coroutine linesRoutine_;
     bool linesRunning_ = false;
     EntryPtr extraEntry_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -14,6 +15,7 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/RecordGroups.h"
+#include "game/menu/lists/BattleItemWindowView.h"
 #include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/ItemRows.h"
 #include "game/state/owned/BattleUnit.h"
@@ -27,6 +29,7 @@
 #include "game/system/input/MessageRequest.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game::lists {
 
@@ -92,7 +95,29 @@ IconLabelRow* BattleItemWindow::MakeShortcutRow(eng::GameObject* parent) {
     return row;
 }
 
+void BattleItemWindow::AdoptView() {
+    if (!view)
+        return;
+    const auto take = [](auto& field, const auto& part) {
+        if (part)
+            field = part;
+    };
+    take(root, view->root);
+    take(descriptionFrame, view->descriptionFrame);
+    take(descriptionText, view->descriptionText);
+    take(noDescription, view->noDescription);
+    take(cursorParent, view->cursorParent);
+    take(rowParent, view->rowParent);
+    take(shortcutPanel, view->shortcutPanel);
+    take(scrollList, view->listScroll);
+    if (view->listScroll)
+        listScroll = eng::Ref<eng::GameObject>(view->listScroll->gameObject());
+    if (view->emptyLabelA)
+        emptyLabel = eng::Ref<eng::GameObject>(view->emptyLabelA->gameObject());
+}
+
 eng::Routine BattleItemWindow::Initialize() {
+    AdoptView();
     RegisterStates();
     ShowEmptyLabels(false);
     // The main rows: the first alone, then two a frame.
@@ -158,7 +183,7 @@ void BattleItemWindow::SetEntries(EntryList list, bool checkUsability) {
     entries_ = std::move(list);
     checkUsability_ = checkUsability;
     rowsBuilt_ = false;
-    descriptionLines_.clear();
+    description_ = PagedDescription{};
 }
 
 void BattleItemWindow::Open(BattleUnit* unit, const MasterRecord* commandRecord, EntryCallback onSelect,
@@ -425,13 +450,13 @@ void BattleItemWindow::EnterSingleList() {
 
 void BattleItemWindow::ExitMainList() {
     ShowEmptyLabels(false);
-    SetDescription("", true);
+    ShowDescriptionText("", true);
 }
 
 void BattleItemWindow::ExitSingleList() {
     onSelect_ = nullptr;
     onCancel_ = nullptr;
-    SetDescription("", true);
+    ShowDescriptionText("", true);
 }
 
 void BattleItemWindow::EnterSuspended() {

@@ -10,6 +10,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/lists/PagedDescription.h"
 #include "game/system/input/RepeatTimer.h"
 #include "game/ui/managers/ItemRowRecord.h"
 
@@ -30,6 +31,8 @@ class RecyclingListView;
 }  // namespace game
 
 namespace game::lists {
+
+class BattleItemWindowView;
 
 class BattleItemRow;
 class IconLabelRow;
@@ -95,6 +98,8 @@ public:
     eng::Ref<eng::Animator> upMark;
     eng::Ref<eng::Animator> downMark;
     eng::Ref<KeyGuideEntry> guideEntry;
+    // The window's view component, when it has one: AdoptView takes its parts into the fields above.
+    eng::Ref<BattleItemWindowView> view;
     // Make a main or wide row, or a shortcut row, under a parent; empty means the prefabs of the
     // asset-name table.
     RowMaker rowMaker;
@@ -140,6 +145,15 @@ public:
     void MoveShortcutCursor(std::int32_t index);
     // The plain description of the entry shown on the row of the index (empty past the rows).
     void ShowDescriptionAt(std::int32_t index);
+    // The view's parts (those it has) become the window's: its root, description frame, text and mark, the
+    // cursor's parent, the list with its rows' parent, the shortcut panel and the first empty label.
+    // Initialize calls it; nothing without a view.
+    void AdoptView();
+    // The paged description of the entry (none: empty), with the rules' extra text for the command and the
+    // entry on a line of its own: the first line shown, then, while the window is active, the next every
+    // DescriptionSeconds, round and round.
+    void SetDescription(const Entry& entry);
+    const PagedDescription& description() const { return description_; }
     // A pointer click on a row of the current layout or on a shortcut row (the index the row carries).
     void ClickRow(std::int32_t index);
     void ClickShortcutRow(std::int32_t index);
@@ -210,7 +224,7 @@ private:
     bool ExtraAllowed() const;
     void SetGuideVisible(bool visible);
     // The description text; an entry's own (not plain) text also shows the frame or the no-description mark.
-    void SetDescription(const std::string& text, bool plainText);
+    void ShowDescriptionText(const std::string& text, bool plainText);
     void BindRowClicks();
     CharacterCursorMemory* Memory() const;
 
@@ -230,7 +244,9 @@ private:
     EntryList entries_;
     EntryList shortcutEntries_;
     std::vector<ItemRowRecord> rowRecords_;
-    std::vector<std::string> descriptionLines_;
+    PagedDescription description_;
+    eng::Coroutine descriptionRoutine_;
+    bool descriptionRunning_ = false;
     float holdTime_ = 0.0f;
     bool rowsBuilt_ = false;
     bool checkUsability_ = false;

@@ -2,6 +2,8 @@
 // and extra keys, row clicks, the row colours and the cursor with its description and memory.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
+#include "game/core/UiExtensions.h"
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -453,7 +456,7 @@ void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
     const bool inside = index >= 0 && static_cast<std::size_t>(index) < shortcutRows_.size();
     if (!inside) {
         cursor_->gameObject()->SetActive(false);
-        SetDescription("", true);
+        ShowDescriptionText("", true);
     } else {
         if (shortcutRows_[static_cast<std::size_t>(index)])
             cursor_->Follow(shortcutRows_[static_cast<std::size_t>(index)]->gameObject());
@@ -463,9 +466,9 @@ void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
                                 ? shortcutEntries_[static_cast<std::size_t>(index)]
                                 : nullptr;
         if (entry != nullptr)
-            SetDescription(entry->GetDescription(), true);
+            ShowDescriptionText(entry->GetDescription(), true);
         else
-            SetDescription("", true);
+            ShowDescriptionText("", true);
     }
     // The list goes on below, not above.
     if (upMark)
@@ -478,16 +481,35 @@ void BattleItemWindow::MoveShortcutCursor(std::int32_t index) {
 
 void BattleItemWindow::ShowDescriptionAt(std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= CurrentRows().size()) {
-        SetDescription("", true);
+        ShowDescriptionText("", true);
         return;
     }
     const Entry entry = EntryAt(index);
     if (entry == nullptr)
         return;
-    SetDescription(entry->GetDescription(), false);
+    ShowDescriptionText(entry->GetDescription(), false);
 }
 
-void BattleItemWindow::SetDescription(const std::string& text, bool plainText) {
+void BattleItemWindow::SetDescription(const Entry& entry) {
+    std::string text = entry != nullptr ? entry->GetDescription() : std::string();
+    if (entry != nullptr && commandRecord_ != nullptr) {
+        if (const auto& extra = BattleMenuRules::Current().itemDescriptionExtra)
+            if (const std::optional<std::string> more = extra(commandRecord_->GetId(), entry->GetId()))
+                text += "\n" + *more;
+    }
+    description_.SetText(text);
+    UiExtensions::SetTextSafe(descriptionText.get(), description_.CurrentLine());
+    if (!isActiveAndEnabled())
+        return;
+    if (descriptionRunning_)
+        StopCoroutine(descriptionRoutine_);
+    descriptionRoutine_ = StartCoroutine(description_.Cycle(
+        static_cast<float>(DescriptionSeconds),
+        [this](const std::string& line) { UiExtensions::SetTextSafe(descriptionText.get(), line); }));
+    descriptionRunning_ = true;
+}
+
+void BattleItemWindow::ShowDescriptionText(const std::string& text, bool plainText) {
     if (!plainText) {
         // An entry without a description shows its mark and leaves the frame as it was.
         if (text.empty()) {

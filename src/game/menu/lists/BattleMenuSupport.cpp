@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/data/hooks/BattleGridRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/RecordFilterHook.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -137,8 +139,8 @@ void BattleMenuRules::Reset() {
     condition = [](std::int32_t id) { return OneRecord<ConditionRecord>(id); };
     commandSets = [] { return RecordList{}; };
     setOwner = [](std::int32_t) -> const MasterRecord* { return nullptr; };
-    specialSetKey = [](const OwnedCharacter& character) { return character.GetCharacterId(); };
-    unitReady = [](const BattleUnit&) { return true; };
+    specialSetKey = [](const OwnedCharacter& character) { return character.GetSaveValue148(); };
+    unitReady = [](const BattleUnit& unit) { return unit.IsReady(); };
     linkedLabel = [](const OwnedCharacter&) { return std::string(); };
     firstMemberOnly = [] { return BattleManager::Instance().IsVariant6Flagged(); };
     showsMp = [](const OwnedCharacter& character) {
@@ -159,10 +161,17 @@ void BattleMenuRules::Reset() {
     ordersAtOnce = [](const OwnedCharacter*) { return false; };
     slotCaptionKey = [](std::int32_t) { return std::string(); };
     slotNoteAllowed = [] { return false; };
-    kindId = [](const OwnedCharacter&) { return 0; };
+    kindId = [](const OwnedCharacter& character) { return character.GetKindId(); };
     extraEntry = [this](std::int32_t id) { return ability ? ability(id) : nullptr; };
     hintRule = [] { return false; };
-    gridValues = [] { return std::pair<std::int32_t, std::int32_t>{3, 0}; };
+    itemDescriptionExtra = [](std::int32_t, std::int32_t) { return std::optional<std::string>(); };
+    gridValues = [] {
+        const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+        const MasterRecord* battle = spawner != nullptr ? spawner->GetFormationRecord() : nullptr;
+        const std::int32_t id = battle != nullptr ? battle->GetId() : 0;
+        const auto& rule = ServiceHub::Instance().GetSideHook<BattleGridRule>();
+        return std::pair<std::int32_t, std::int32_t>{rule.GetGridStride(id), rule.GetGridValue2(id)};
+    };
     shortcutSlotIds = [] { return std::vector<std::int32_t>{}; };
     extraActionAllowed = [](const OwnedCharacter&) { return true; };
     battleRule = [] { return ConfigManager::GetRuleMode3(); };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +63,7 @@ struct BattleMenuRules {
     // set id), which the sample does not hold: empty and null unless a caller gives them.
     std::function<RecordList()> commandSets;
     std::function<const MasterRecord*(std::int32_t)> setOwner;
-    // The id of the set owner of a character's special list: its character id.
+    // The id of the set owner of a character's special list: its save value 148.
     std::function<std::int32_t(const OwnedCharacter&)> specialSetKey;
     // The battle rule (0 or 1) and the configuration's cursor-memory option, read each time.
     std::function<std::int32_t()> battleRule;
@@ -77,7 +78,7 @@ struct BattleMenuRules {
     // int 1 = 501 among its learn entries).
     std::function<bool(const OwnedCharacter&)> listsSpecialEntry;
 
-    // A unit's ready flag (the status rows grey the second text while it is clear): every unit is ready.
+    // A unit's ready flag (the status rows grey the second text while it is clear): the unit's own.
     std::function<bool(const BattleUnit&)> unitReady;
     // The label of the object a character links to, markup removed: none is linked, so it is empty.
     std::function<std::string(const OwnedCharacter&)> linkedLabel;
@@ -104,7 +105,7 @@ struct BattleMenuRules {
     std::function<bool()> slotNoteAllowed;
 
     // The per-battle grid values of the target selector: the step between the foes' grid columns and a
-    // second value (3 and 0: no rule provider gives others yet).
+    // second value, the hub's BattleGridRule answers for the current battle's record (3 and 0 without one).
     std::function<std::pair<std::int32_t, std::int32_t>()> gridValues;
 
     // The slot ids of the battle item window's shortcut list, in slot order (0: a slot not shown). The
@@ -115,11 +116,16 @@ struct BattleMenuRules {
     // answer for kind 3 and the character's save value 20; yes while no provider answers).
     std::function<bool(const OwnedCharacter&)> extraActionAllowed;
 
-    // The ability list's extra row: the character's kind id (no character has a kind yet: 0), the record of
+    // The ability list's extra row: the character's kind id (OwnedCharacter::GetKindId), the record of
     // an extra entry id (the ability table's), and the variant's hint flag (no variant rule gives it: off).
     std::function<std::int32_t(const OwnedCharacter&)> kindId;
     std::function<const MasterRecord*(std::int32_t)> extraEntry;
     std::function<bool()> hintRule;
+
+    // The extra text the item window's paged description adds for a command and an item's master id (the
+    // command-text hook's; no provider answers it yet: none).
+    std::function<std::optional<std::string>(std::int32_t commandId, std::int32_t masterId)>
+        itemDescriptionExtra;
 
     // The per-engine set (every entry filled with its default on first use).
     static BattleMenuRules& Current();

@@ -5,10 +5,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/TableRecords.h"
+#include "game/state/chart/ChartAssetCache.h"
 #include "game/state/save/CollectionProgress.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/save/SystemRecord.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
 
@@ -17,15 +21,56 @@ std::vector<const MasterRecord*> Rows(const std::function<std::vector<const Mast
     return table ? table() : std::vector<const MasterRecord*>{};
 }
 
+// Every record of C in file order; none without master data or before C's table loaded.
+template <class C>
+std::vector<const MasterRecord*> AllOf() {
+    std::vector<const MasterRecord*> rows;
+    if (!MasterData::HasInstance())
+        return rows;
+    if (const auto* records = MasterData::Instance()->GetAll<C>())
+        for (const C& record : *records)
+            rows.push_back(&record);
+    return rows;
+}
+
 bool FlagSet(const SystemRecord& data, std::int32_t flag) {
     return flag >= 0 && static_cast<std::size_t>(flag) < data.flags.size() &&
            data.flags[static_cast<std::size_t>(flag)];
 }
 }  // namespace
 
+ChartBuilder::Tables ChartBuilder::MasterTables() {
+    Tables tables;
+    tables.nodes = [] { return AllOf<Table85Record>(); };
+    tables.links = [] { return AllOf<Table84Record>(); };
+    tables.destinations = [] { return AllOf<Table18Record>(); };
+    tables.sites = [] { return AllOf<Table44Record>(); };
+    tables.siteName = [](std::int32_t siteId) -> const MasterRecord* {
+        return MasterData::HasInstance() ? MasterData::Instance()->Get<Table49Record>(siteId) : nullptr;
+    };
+    tables.pointSetKeys = [](const MasterRecord* nodeRow) {
+        const std::int32_t key = nodeRow != nullptr ? nodeRow->GetInt(3) : 0;
+        return key != 0 ? std::vector<std::int32_t>{key} : std::vector<std::int32_t>{};
+    };
+    tables.pointRows = [](const MasterRecord* nodeRow,
+                          std::int32_t key) -> std::optional<std::vector<const MasterRecord*>> {
+        if (nodeRow == nullptr || nodeRow->GetInt(3) != key)
+            return std::nullopt;
+        std::vector<const MasterRecord*> rows;
+        for (const MasterRecord* row : AllOf<Table66Record>())
+            if (row->GetInt(2) == nodeRow->GetInt(0))
+                rows.push_back(row);
+        if (rows.empty())
+            return std::nullopt;
+        return rows;
+    };
+    tables.placeholderName = kUnknownSiteKey;
+    return tables;
+}
+
 ChartBuilder::Tables& ChartBuilder::GameTables() {
-    static Tables tables;
-    ENG_REGISTER_STATIC_RESET([] { tables = Tables{}; });
+    static Tables tables = MasterTables();
+    ENG_REGISTER_STATIC_RESET([] { tables = MasterTables(); });
     return tables;
 }
 
@@ -36,8 +81,12 @@ ChartModel& ChartBuilder::Shared() {
 }
 
 void ChartBuilder::BuildShared() {
-    Shared() =
-        Build(GameTables(), SystemDataStore::Instance().GetRecord(), CollectionProgress::BuildEntries());
+    Tables tables = GameTables();
+    // The placeholder key becomes its text in the configured language when the message tables are there.
+    if (tables.placeholderName == kUnknownSiteKey && MessageTable::HasInstance())
+        tables.placeholderName = MessageTable::Instance()->Get(kUnknownSiteKey);
+    Shared() = Build(tables, SystemDataStore::Instance().GetRecord(), CollectionProgress::BuildEntries());
+    ChartAssetCache::Instance().selectedVariants = Shared().selectedVariants;
 }
 
 bool ChartBuilder::IsSiteKnown(const Tables& tables, const SystemRecord& data, std::int32_t siteId) {

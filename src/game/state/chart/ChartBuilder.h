@@ -42,11 +42,19 @@ public:
         std::string placeholderName;
     };
 
-    // The running game's chart tables; none are bound until the chart's master tables exist, and the chart is
-    // then empty.
+    // The running game's chart tables: the master tables while master data is there (MasterTables), else
+    // none, and the chart is then empty.
     static Tables& GameTables();
+    // The chart's roles in the master tables: nodes table 85 (int 3 the node's one point-set key, 0 for
+    // none), links table 84, destinations table 18, sites table 44, site names table 49 (the row of the site
+    // id) and point rows table 66 (int 1 site id or 0, int 2 the node id, ints 3 and 4 the position); the
+    // placeholder is kUnknownSiteKey, whose message text BuildShared shows. Each role reads the master data
+    // at the time it is asked.
+    static Tables MasterTables();
+    static constexpr const char* kUnknownSiteKey = "chart.site.unknown";
     // The chart scene set B's screens share: built when the set starts (BuildShared), released when it goes.
     static ChartModel& Shared();
+    // Builds the shared chart and hands its chosen destination rows to the chart asset cache.
     static void BuildShared();
 
     // The text logged for a node row without a link row.

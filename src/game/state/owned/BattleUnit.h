@@ -175,6 +175,10 @@ public:
     bool HasCondition630() const;
 
     // Plain values that action code sets and reads.
+    // The unit's ready flag: the party status rows grey the member's second text while it is clear. Set
+    // when the unit is made.
+    bool IsReady() const { return ready_; }
+    void SetReady(bool ready) { ready_ = ready; }
     std::int32_t GetExtraValue() const { return extraValue_; }
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
     std::int32_t GetHitCounter() const { return hitCounter_; }
@@ -279,6 +283,7 @@ private:
     std::vector<std::int32_t> actionIds_;
     std::vector<std::int32_t> pendingConditionIds_;
     std::int32_t extraValue_ = 0;
+    bool ready_ = true;
     std::int32_t hitCounter_ = 0;
     std::int32_t resultTableSize_ = 0;
     bool behaviourFlag_ = false;

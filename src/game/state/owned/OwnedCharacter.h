@@ -119,6 +119,11 @@ public:
     std::int32_t GetSavedIntB() const { return block_->SavedIntB; }
     void SetSavedIntB(std::int32_t value) { block_->SavedIntB = value; }
     std::int32_t GetSavedIntC() const { return block_->SavedIntC; }
+    // The id of the character's kind record, 0 for none: the second saved integer, which the member screens
+    // give and test as the kind. The battle menu reads the same value (its save value 148) as the record that
+    // owns the character's special command set.
+    std::int32_t GetKindId() const { return block_->SavedIntB; }
+    std::int32_t GetSaveValue148() const { return block_->SavedIntB; }
     void SetSavedIntC(std::int32_t value) { block_->SavedIntC = value; }
     std::int32_t GetIntA() const { return block_->GetIntA(); }
     std::int32_t GetIntB() const { return block_->GetIntB(); }

@@ -79,7 +79,8 @@ void BackdropBattleModeController::OnStateUpdate(int state) {
         return;
     SceneSetHostB* owner = Owner();
     if (liveBackdrop_ && owner != nullptr && owner->GetCameraCapture() != nullptr)
-        owner->GetCameraCapture()->UpdateDisplay(backdropPlacement, backdropOrder, nullptr);
+        owner->GetCameraCapture()->UpdateDisplay(backdropPlacement, backdropOrder,
+                                                 BattleScreenSeams::Current().OverlayObject());
     if (battle->CurrentKey() == BattleModeLink::kFinished) {
         if (owner != nullptr)
             owner->ChangeSetState(
@@ -161,6 +162,7 @@ void BackdropBattleModeController::ApplyBackdrop() {
         owner->GetCameraCapture()->Start(this);
         return;
     }
+    BattleScreenSeams::Current().SetOverlayVisible(false);
     if (stage)
         stage->UseStagePicture();
     ReleaseCapture();

@@ -24,6 +24,7 @@
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/BattleOverlayHost.h"
 
 namespace game {
 
@@ -465,7 +466,7 @@ eng::GameObject* MenuWindowHost::GetUnitLayer() {
 void MenuWindowHost::Step() {
     if (!ready_)
         return;
-    if (battle.overlayActive && battle.overlayActive())
+    if (BattleOverlayHost::Instance().IsActive())
         return;
     if (!controller_)
         throw eng::NullReferenceException("MenuWindowHost: the window controller is missing");

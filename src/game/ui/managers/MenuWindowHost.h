@@ -66,12 +66,12 @@ public:
     bool refreshRequested = false;
 
     // What the host asks of the battle, which sits above it; the battle fills these when it starts. Unset:
-    // no battle flag is set, the pause panel shows page 0, no overlay covers the battle. (The time limit the
+    // no battle flag is set, the pause panel shows page 0. (An overlay over the battle is BattleOverlayHost's
+    // to tell; the time limit the
     // panels pause is the timer manager's main countdown, when it was set to pause with the menu.)
     struct BattleLink {
         std::function<bool(std::int32_t flag)> hasBattleFlag;
         std::function<std::int32_t()> pauseGuidePage;
-        std::function<bool()> overlayActive;
     };
     BattleLink battle;
 

@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -67,6 +68,43 @@ TEST_F(BattleModeAdapterTest, TheBattleLoopReachesTheMenuHostOnlyWhileItExists) 
     EXPECT_FALSE(game::BattleLoopSeams::MenuIsSpeedUpOn()) << "no window controller yet";
     game::BattleLoopSeams::MenuRequestRefresh();
     EXPECT_TRUE(menuHost->refreshRequested);
+}
+
+TEST_F(BattleModeAdapterTest, AHeldSpawnerIsTakenOverItsStageReappliedAndItsFormationRoutineWaitsForIt) {
+    BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+    Run(adapter.CreateStartRoutine({}));
+    Run(adapter.FormationRoutine());  // no spawner yet: ends at once
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": []})"));
+    game::BattleObjectSpawner::InstallEncounterSeams();
+    auto* director = eng::GameObject::Create("Director")->AddComponent<game::FieldEffectDirector>();
+    director->StartEncounterLoad(0, 1);
+    ASSERT_NE(director->GetPrepared(), nullptr);
+
+    adapter.PrepareSpawner(0, 1, true);
+    EXPECT_EQ(adapter.GetSpawner(), director->GetPrepared().get()) << "the encounter's spawner";
+    adapter.ReleaseSpawner();
+    adapter.PrepareSpawner(0, 1, false);
+    EXPECT_NE(adapter.GetSpawner(), director->GetPrepared().get()) << "a spawner of its own";
+    EXPECT_EQ(adapter.GetSpawnerCount(), 2);
+
+    // Nothing loads (the registry is empty), so the formation routine ends on its first step.
+    eng::Routine formation = adapter.FormationRoutine();
+    EXPECT_FALSE(formation.MoveNext());
+    // The stage is requested again: with no background record for it, the spawner names it.
+    adapter.ApplyStage(7);
+    const std::vector<std::string>& errors = adapter.GetSpawner()->GetErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("background record with id 7"), std::string::npos) << errors.back();
+}
+
+TEST_F(BattleModeAdapterTest, ThePauseGuideShowsThePageOfTheBattleSettings) {
+    auto* menuHost = eng::GameObject::Create("Host")->AddComponent<game::MenuWindowHost>();
+    BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+    Run(adapter.CreateStartRoutine({}));
+    ASSERT_TRUE(menuHost->battle.pauseGuidePage);
+    EXPECT_EQ(menuHost->battle.pauseGuidePage(), 0) << "a battle's settings start at 0";
+    Battle().SetSettingsValue(3);
+    EXPECT_EQ(menuHost->battle.pauseGuidePage(), 3);
 }
 
 }  // namespace

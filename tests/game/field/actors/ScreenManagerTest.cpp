@@ -464,4 +464,21 @@ TEST_F(ScreenLayerCameraTest, AFrozenFrameTakesTheShownLayersPlaceUntilTheLayerI
     EXPECT_EQ(screen.GetLayerTexture(2)->GetPixel(3, 3), eng::Color::clear());
 }
 
+TEST_F(ScreenManagerFixture, TheBattleOverlayHolderIsMadeHiddenAndFollowsItsVisibility) {
+    game::ScreenManager& screen = game::ScreenManager::Instance();
+    eng::GameObject* holder = screen.GetOverlayObject();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_EQ(screen.GetOverlayObject(), holder) << "one holder";
+    screen.SetOverlayVisible(true);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(screen.IsOverlayVisible());
+    eng::Object::DestroyImmediate(holder);
+    eng::GameObject* again = screen.GetOverlayObject();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->activeSelf()) << "made again, as shown";
+    screen.SetOverlayVisible(false);
+    EXPECT_FALSE(again->activeSelf());
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ public:
     std::int32_t VariantId() const override { return 0; }
     std::int32_t GetExtraEntryId(std::int32_t) const override { return id; }
     std::int32_t id;
+};
+
+// Only kind 5 brings an extra entry, 30.
+class KindFiveExtraEntry final : public game::ExtraEntryRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t GetExtraEntryId(std::int32_t kind) const override { return kind == 5 ? 30 : 0; }
 };
 
 class BattleEntryListWindowTest : public battle_menu_test::BattleMenuFixture {
@@ -297,6 +305,52 @@ TEST_F(BattleEntryListWindowTest, TheScrollMarksFollowTheListPositionAndPointToT
     Tap(KeyCode::UpArrow);
     ASSERT_EQ(window->CurrentState(), 4);
     EXPECT_EQ(marks(), (std::pair{false, true})) << "down leads back to the list";
+}
+
+TEST_F(BattleEntryListWindowTest, TheExtraEntryFollowsTheCharactersKind) {
+    abilities.Add({{0, 30}});
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<KindFiveExtraEntry>());
+    Give(1);
+    Open(7);
+    EXPECT_EQ(window->extraEntry(), nullptr) << "no kind: no extra entry";
+    window->Close();
+    member.SetSavedIntB(5);
+    EXPECT_EQ(member.GetKindId(), 5);
+    Open(7);
+    ASSERT_NE(window->extraEntry(), nullptr);
+    EXPECT_EQ(window->extraEntry()->GetFirst()->GetId(), 30);
+}
+
+TEST_F(BattleEntryListWindowTest, ThePoolFillsARowAFrameAndTheWatcherShowsTheListCursorWithItself) {
+    // The fixture's window started its pool in Setup: a row a frame, hidden, up to the pool's size.
+    const std::size_t before = window->rows().size();
+    Frames(3);
+    EXPECT_EQ(window->rows().size(), before + 3);
+    for (const auto& row : window->rows())
+        EXPECT_FALSE(row->gameObject()->activeSelf());
+    eng::Routine pool = window->CreateRowsRoutine();
+    while (pool.MoveNext()) {
+    }
+    EXPECT_EQ(window->rows().size(), static_cast<std::size_t>(BattleEntryListWindow::kPooledRows));
+    Give(3);
+    Open(1);
+    EXPECT_EQ(window->rows().size(), static_cast<std::size_t>(BattleEntryListWindow::kPooledRows))
+        << "the pool serves the list";
+
+    auto* other = eng::GameObject::CreateUI("Other")->AddComponent<RecordingWindow>();
+    other->rowParent = Child(other->gameObject(), "Rows");
+    other->rowMaker = battle_menu_test::MakeEntryRow;
+    other->poolRows = false;
+    auto* watcher = Child(other->gameObject(), "Watcher")->AddComponent<game::UiComponentRef>();
+    other->cursorWatcher = watcher;
+    other->Setup();
+    ASSERT_NE(watcher->cursor(), nullptr) << "bound to the list cursor";
+    watcher->gameObject()->SetActive(false);
+    EXPECT_FALSE(watcher->cursor()->gameObject()->activeSelf());
+    watcher->gameObject()->SetActive(true);
+    EXPECT_TRUE(watcher->cursor()->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_TRUE(other->rows().empty()) << "no pool asked for";
 }
 
 }  // namespace

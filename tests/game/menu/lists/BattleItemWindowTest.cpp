@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +19,9 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/menu/lists/BattleItemWindowView.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuSupport.h"
 #include "game/menu/lists/ItemRows.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -488,6 +494,76 @@ TEST_F(BattleItemWindowTest, AListThatFitsShowsNoScrollMarkButTheMarkOfTheOtherL
     ASSERT_EQ(window->CurrentState(), BattleItemWindow::kShortcutList);
     EXPECT_FALSE(shown(window->upMark));
     EXPECT_TRUE(shown(window->downMark)) << "down leads back to the main list";
+}
+
+TEST_F(BattleItemWindowTest, ThePagedDescriptionTurnsItsLinesEveryTwoSecondsAndSkipsEmptyOnes) {
+    Create();
+    window->descriptionText = Child(window->gameObject(), "Description")->AddComponent<eng::Text>();
+    // No message tables: the items' own descriptions are empty, so the lines are the rules' extra text's.
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    game::lists::BattleMenuRules::Current().itemDescriptionExtra = [&asked](std::int32_t command,
+                                                                            std::int32_t item) {
+        asked.emplace_back(command, item);
+        return std::optional<std::string>("Second\nThird");
+    };
+    Open(10, Items(3));
+    window->SetDescription(Item(2, 1));
+    EXPECT_EQ(asked.back(), (std::pair<std::int32_t, std::int32_t>{10, 2}));
+    ASSERT_EQ(window->description().lines(), (std::vector<std::string>{"", "Second", "Third"}));
+    const auto shown = [this] { return window->descriptionText->text(); };
+    EXPECT_EQ(shown(), "");
+    Frames(125);
+    EXPECT_EQ(shown(), "Second");
+    Frames(120);
+    EXPECT_EQ(shown(), "Third");
+    Frames(120);
+    EXPECT_EQ(window->description().lineIndex(), 0);
+    EXPECT_EQ(shown(), "Third") << "an empty line is counted but not shown";
+    Frames(120);
+    EXPECT_EQ(shown(), "Second");
+
+    // A new description starts again on its first line; none gives one empty line.
+    game::lists::BattleMenuRules::Current().itemDescriptionExtra = [](std::int32_t, std::int32_t) {
+        return std::optional<std::string>();
+    };
+    window->SetDescription(nullptr);
+    EXPECT_EQ(window->description().lines(), (std::vector<std::string>{""}));
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(BattleItemWindowTest, TheWindowTakesItsPartsFromItsViewAndTheViewSwitchesThem) {
+    eng::GameObject* object = eng::GameObject::CreateUI("ViewedWindow");
+    auto* viewed = object->AddComponent<RecordingItemWindow>();
+    viewed->rowMaker = MakeItemRow;
+    viewed->shortcutRowMaker = MakeShortcutRow;
+    auto* view = object->AddComponent<game::lists::BattleItemWindowView>();
+    view->root = Child(object, "Root");
+    view->rowParent = Child(object, "Rows");
+    view->descriptionArea = Child(object, "Area");
+    view->descriptionText = Child(object, "Text")->AddComponent<eng::Text>();
+    view->noDescription = Child(object, "None");
+    view->content = Child(object, "Content");
+    view->anchorA = Child(object, "A");
+    view->anchorB = Child(object, "B");
+    view->emptyLabelA = Child(object, "EmptyA")->AddComponent<eng::Text>();
+    viewed->view = view;
+    viewed->AdoptView();
+    EXPECT_EQ(viewed->root.get(), view->root.get());
+    EXPECT_EQ(viewed->rowParent.get(), view->rowParent.get());
+    EXPECT_EQ(viewed->descriptionText.get(), view->descriptionText.get());
+    EXPECT_EQ(viewed->emptyLabel.get(), view->emptyLabelA->gameObject());
+
+    view->SetDescriptionVisible(false);
+    EXPECT_FALSE(view->descriptionArea->activeSelf());
+    view->SetNoDescriptionVisible(false);
+    EXPECT_FALSE(view->noDescription->activeSelf());
+    view->MoveContent(false);
+    EXPECT_EQ(view->content->transform()->parent(), view->anchorB->transform());
+    view->MoveContent(true);
+    EXPECT_EQ(view->content->transform()->parent(), view->anchorA->transform());
+    view->emptyLabelA->set_text("left over");
+    view->ClearEmptyLabels();
+    EXPECT_EQ(view->emptyLabelA->text(), "");
 }
 
 }  // namespace

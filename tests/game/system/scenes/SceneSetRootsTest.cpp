@@ -379,6 +379,9 @@ TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackT
     game::BattleScreenSeams::Current().setDisplayMode = [&](bool mode) {
         screenCalls.push_back(mode ? "mode 1" : "mode 0");
     };
+    game::BattleScreenSeams::Current().setOverlayVisible = [&](bool visible) {
+        screenCalls.push_back(visible ? "overlay shown" : "overlay hidden");
+    };
     root->ChangeSetState(6, game::BattleParameters::CreateBackdrop(4, 2, 1, 1, 33));
     controller->OnStateEnter(3);  // another state: ignored
     EXPECT_FALSE(controller->IsActive());
@@ -393,7 +396,8 @@ TEST_F(SceneSetRootsTest, TheBackdropBattleStartsInStateSixAndHandsItsEntryBackT
     EXPECT_EQ(battle->updates, 1);
     controller->OnStateExit(6);
     EXPECT_EQ(battle->ended, 0) << "an unfinished battle goes on";
-    EXPECT_EQ(screenCalls, (std::vector<std::string>{"battle view", "mode 0"}));
+    EXPECT_EQ(screenCalls, (std::vector<std::string>{"battle view", "overlay hidden", "mode 0"}))
+        << "the stage picture hides the battle overlay";
 
     controller->OnStateEnter(6);
     battle->key = game::BattleModeLink::kFinished;

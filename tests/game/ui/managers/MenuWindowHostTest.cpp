@@ -19,6 +19,7 @@
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
+#include "game/ui/managers/BattleOverlayHost.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -228,11 +229,19 @@ TEST_F(MenuWindowHostTest, PausingOverTheHoldPanelRaisesTheOrderAndTheFirstPanel
     controller->locked = false;
     host->Step();
 
-    // A battle overlay over the screen stops the host's step.
+    // A battle overlay over the screen stops the host's step while its controller is active.
     const int ticks = controller->ticks;
-    host->battle.overlayActive = [] { return true; };
+    auto* overlay = eng::GameObject::Create("Overlay")->AddComponent<eng::CanvasGroup>();
+    game::BattleOverlayHost::Instance().SetController(eng::Ref<eng::Behaviour>(overlay));
+    EXPECT_TRUE(game::BattleOverlayHost::Instance().IsActive());
     host->Step();
     EXPECT_EQ(controller->ticks, ticks);
+    overlay->gameObject()->SetActive(false);
+    EXPECT_FALSE(game::BattleOverlayHost::Instance().IsActive());
+    host->Step();
+    EXPECT_EQ(controller->ticks, ticks + 1);
+    game::BattleOverlayHost::Instance().SetController({});
+    EXPECT_FALSE(game::BattleOverlayHost::Instance().IsActive()) << "no controller";
 }
 
 TEST_F(MenuWindowHostTest, QueriesAndForwardersAnswerFromTheController) {
