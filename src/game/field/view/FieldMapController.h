@@ -990,6 +990,16 @@ public:
     bool SetPanelModeOff();
     bool SetPanelModeMap();
     bool SetPanelModeAlternate();
+    // The perspective camera's forwarders: its target by key (and its bounds), a keyed value, a float for
+    // its first listener (nothing without a camera); the others are a NullReferenceException without one.
+    void SetPerspectiveTarget(const std::string& key, std::int32_t setting);
+    void SetPerspectiveValue(const std::string& key, float value);
+    void SetPerspectiveFloat(float value);
+    // The perspective state's mode (0 collects the state's ids again).
+    void SetPerspectiveMode(std::int32_t mode) { perspectiveMode_ = mode; }
+    std::int32_t GetPerspectiveMode() const { return perspectiveMode_; }
+    // RenderView, then the perspective camera (when there is one) scales its view by the same factor.
+    eng::RenderTexture* RenderViewScaled(eng::Object* target, float scale);
     // The object the map panel is drawn on; none until the view objects give one.
     eng::Ref<eng::GameObject> panelObject;
     // Every area object of the current map whose kind is not 1 and whose actor is alive is switched on or
@@ -1173,6 +1183,7 @@ private:
     std::vector<eng::Ref<FieldActor>> viewObjects_;
     // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
     RenderEffectContext effectContext_;
+    std::int32_t perspectiveMode_ = 0;
     std::shared_ptr<MapLayerEntrySet> layerRendererA_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerEntrySet> layerRendererB_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();

@@ -1,9 +1,11 @@
 // The field camera's rendering forwarders: the two halves of the map view's layers and materials, shader
 // values on map and object materials, the view texture's captures, the map panel's modes and the map's
 // switchable objects.
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
@@ -150,6 +152,38 @@ void FieldMapController::SwitchMapObjects(bool on) {
         if (FieldActor* actor = entry->actor.get(); actor != nullptr && eng::Alive(actor))
             actor->gameObject()->SetActive(on);
     });
+}
+
+namespace {
+
+PerspectiveFieldCamera& RequireCamera(PerspectiveFieldCamera* camera) {
+    if (camera == nullptr)
+        throw eng::NullReferenceException("FieldMapController: the field has no perspective camera");
+    return *camera;
+}
+
+}  // namespace
+
+void FieldMapController::SetPerspectiveTarget(const std::string& key, std::int32_t setting) {
+    PerspectiveFieldCamera& camera = RequireCamera(GetPerspectiveCamera());
+    camera.SetTarget(key, setting);
+    camera.ApplyTargetBounds(key);
+}
+
+void FieldMapController::SetPerspectiveValue(const std::string& key, float value) {
+    RequireCamera(GetPerspectiveCamera()).SetValue(key, value);
+}
+
+void FieldMapController::SetPerspectiveFloat(float value) {
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->ApplyFloat(value);
+}
+
+eng::RenderTexture* FieldMapController::RenderViewScaled(eng::Object* target, float scale) {
+    eng::RenderTexture* texture = RenderView(target, scale);
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->ScaleView(scale);
+    return texture;
 }
 
 }  // namespace game

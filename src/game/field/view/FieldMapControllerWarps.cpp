@@ -11,6 +11,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
@@ -136,6 +137,8 @@ void FieldMapController::FinishWarp(bool playEffect, std::int32_t arrivalKind) {
     else if (arrivalKind == 6 && arrivalCallback6)
         arrivalCallback6();
     ClampToMap();
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->UpdateProjection({scrollPosition_.x, scrollPosition_.y, 0.0f});
     UserDataManager::Instance().Refresh();
     TimerManager::Instance().ResumeMainTimer();
     const IFieldEventManager* events = FieldEventSeams::Current().manager;
@@ -303,6 +306,9 @@ void FieldMapController::RefreshMapPanel() {
     const bool hidden = configProvider != nullptr && configProvider->IsPanelHidden(current->id);
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->SetMapPanelShown(shown && !hidden);
+    if (IsSpecialMapKind(current->kind))
+        if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+            camera->SetPanelShown(shown);
 }
 
 std::int32_t FieldMapController::GetMapKind() const {

@@ -8,8 +8,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldGraphic.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
@@ -310,6 +313,41 @@ TEST_F(FieldMapControllerWarpsTest, TheRiddenGraphicIsThatOfACarriedExtraActor) 
     other->PlayGraphic(graphic);
     controller.GetRiddenObjectHolder().carried = other;
     EXPECT_EQ(controller.GetRiddenGraphicId(), -1) << "not an extra actor";
+}
+
+TEST_F(FieldMapControllerWarpsTest, WithoutAPerspectiveCameraOnlyItsFloatIsSkipped) {
+    EXPECT_NO_THROW(controller.SetPerspectiveFloat(1.0f));
+    EXPECT_THROW(controller.SetPerspectiveValue("pivotHeight", 1.0f), eng::NullReferenceException);
+    EXPECT_THROW(controller.SetPerspectiveTarget("emberford_tilt", 0), eng::NullReferenceException);
+}
+
+TEST_F(FieldMapControllerWarpsTest,
+       APerspectiveCameraHearsTheTargetTheWarpsProjectionAndTheSpecialKindsPanel) {
+    controller.Release();
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+    controller.Initialize(eng::GameObject::Create("FieldScene"), &host, builder);
+    for (std::int32_t id = 1; id <= 6; ++id) {
+        game::TransportEntry* entry = controller.GetAreaState()->Find(id);
+        entry->available = true;
+        entry->actor = eng::GameObject::Create("Area")->AddComponent<game::FieldProxyActor>();
+    }
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    controller.SetPerspectiveTarget("emberford_tilt", 2);
+    EXPECT_EQ(camera->GetTargetSetting(), 2);
+    controller.SetPerspectiveValue("pivotHeight", 3.0f);
+    EXPECT_EQ(camera->GetValue("pivotHeight"), 3.0f);
+    eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    controller.showsMapPanel = [](std::int32_t) { return true; };
+    controller.SwitchArea(5);  // kind 4: the map panel, not the camera's
+    controller.FinishWarp(false, 0);
+    EXPECT_FALSE(camera->IsPanelShown());
+    controller.SwitchArea(4);  // kind 8
+    controller.FinishWarp(false, 0);
+    EXPECT_TRUE(camera->IsPanelShown());
+    EXPECT_EQ(camera->GetProjectionOffset(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
 }
 
 }  // namespace
