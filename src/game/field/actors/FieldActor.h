@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -228,6 +229,35 @@ public:
     virtual void ResetMotion() {}
     // Shows the graphic from now on (the base keeps it).
     virtual void PlayGraphic(std::shared_ptr<const FieldGraphic> graphic) { graphic_ = std::move(graphic); }
+    // The appearance a re-skin gives: a colour and the graphic of the second character object (none for
+    // none).
+    void SetAppearance(const eng::Color& colour, std::shared_ptr<const FieldGraphic> second) {
+        appearanceColour_ = colour;
+        appearanceSource_ = std::move(second);
+    }
+    const eng::Color& GetAppearanceColour() const { return appearanceColour_; }
+    const std::shared_ptr<const FieldGraphic>& GetAppearanceSource() const { return appearanceSource_; }
+    // The height layer the actor stands on as an index (layer - 9), given when it changes layer.
+    void SetLayerIndex(std::int32_t index) { layerIndex_ = index; }
+    std::int32_t GetLayerIndex() const { return layerIndex_; }
+    // The two values the layer materials are given with (ApplyActorLayerMaterials); answers whether they
+    // changed.
+    bool SetLayerValues(std::int32_t a, std::int32_t b) {
+        const bool changed = layerValues_ != std::pair<std::int32_t, std::int32_t>{a, b};
+        layerValues_ = {a, b};
+        return changed;
+    }
+    const std::pair<std::int32_t, std::int32_t>& GetLayerValues() const { return layerValues_; }
+    // --- an area's interactive object ---
+    // The object is used with the value (kept as its pending value); answers true.
+    virtual bool UseWith(std::int32_t value) {
+        useValue_ = value;
+        return true;
+    }
+    std::int32_t GetUseValue() const { return useValue_; }
+    // The object the player holds (none: nothing held, its indicator hidden).
+    void SetHeldObject(FieldActor* object) { heldObject_ = object; }
+    FieldActor* GetHeldObject() const { return heldObject_.get(); }
 
     // --- operations its visual and character classes give a body ---
     // Starts a named motion; the base has no motions.
@@ -307,6 +337,12 @@ protected:
 private:
     std::shared_ptr<const FieldGraphic> graphic_;
     std::shared_ptr<const FieldGraphic> pendingGraphic_;
+    eng::Color appearanceColour_{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<const FieldGraphic> appearanceSource_;
+    std::int32_t layerIndex_ = 0;
+    std::pair<std::int32_t, std::int32_t> layerValues_{0, 0};
+    std::int32_t useValue_ = 0;
+    eng::Ref<FieldActor> heldObject_;
     bool visualBusy_ = false;
     bool activated_ = false;
     std::vector<std::shared_ptr<Listener>> listeners_;

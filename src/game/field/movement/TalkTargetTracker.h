@@ -86,6 +86,7 @@ public:
     void ClearPlayer() { player_ = nullptr; }
     FieldActor* GetPlayer() const { return player_.get(); }
     void SetRecordRules(TalkRecordRules rules) { rules_ = std::move(rules); }
+    const TalkRecordRules& GetRecordRules() const { return rules_; }
 
     // Plays the confirmation sound while the map graphics' panel mode is on; answers whether it played.
     static bool PlayConfirmation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     std::string secondScriptName;
     std::int32_t triggerDelay = 0;
     std::int32_t layerMode = 0;
+    // The point value a map object may carry (three numbers) and its count (0 for none).
+    std::optional<std::array<std::int32_t, 3>> pointValue;
+    std::int32_t objectCount = 0;
 };
 
 }  // namespace game

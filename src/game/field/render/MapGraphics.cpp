@@ -77,6 +77,35 @@ bool MapGraphics::SetPanelMode(std::int32_t mode) {
     return true;
 }
 
+void MapGraphics::SetPanelRecord(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t id) {
+    panelValues_ = {a, b, c};
+    if (id > 0)
+        panelId_ = id;
+}
+
+bool MapGraphics::RefreshState() {
+    ++stateRefreshes_;
+    return mapPanelShown_ && visible_;
+}
+
+void MapGraphics::SetUpPanel(void* camera, void* directory, eng::GameObject* panelObject) {
+    panelCamera_ = camera;
+    panelDirectory_ = directory;
+    panelObject_ = panelObject;
+}
+
+void MapGraphics::SetPlayerTracker(void* controller, void* areaState, eng::Component* player) {
+    trackedController_ = controller;
+    trackedAreaState_ = areaState;
+    trackedPlayer_ = player;
+}
+
+void MapGraphics::ResetTrackers() {
+    trackedController_ = nullptr;
+    trackedAreaState_ = nullptr;
+    trackedPlayer_ = nullptr;
+}
+
 bool MapGraphics::ShowIdleIndicator() {
     eng::GameObject* indicator = idleIndicator.get();
     if (indicator == nullptr || indicator->activeSelf())

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,15 +13,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/MonoSingleton.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/system/assets/AssetLoadRequest.h"
 
 namespace game {
 
 // The field's on-screen display manager: the minimap, the map window, the area panel and the status
 // windows. So far its loading (the routines that load its two asset lists and finish its set-up), its
-// visibility, its refresh and the callback slots the field scene fills; its windows, markers and layouts
-// come with the field's display.
-class MapGraphics : public MonoSingleton<MapGraphics> {
+// visibility, its refresh, the area panel's record and mode, what it tracks, its part of the saved location,
+// its input listener and the callback slots the field scene fills; its windows, markers and layouts come
+// with the field's display.
+class MapGraphics : public MonoSingleton<MapGraphics>, public FieldGraphicsSource {
 public:
     using NameList = std::vector<std::pair<std::string, std::string>>;
 
@@ -79,6 +83,49 @@ public:
     std::int32_t GetMapHeight() const { return mapHeight_; }
     std::int32_t GetMapGroupId() const { return mapGroupId_; }
 
+    // --- the area panel ---
+    // The panel's record values (a, b, c) of the panel table; the current panel id becomes the id when it is
+    // above 0.
+    void SetPanelRecord(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t id);
+    // The panel table: a row's three values by panel id (from the display's data; empty until it comes).
+    std::map<std::int32_t, std::array<std::int32_t, 3>> panelTable;
+    std::int32_t GetPanelId() const { return panelId_; }
+    const std::array<std::int32_t, 3>& GetPanelValues() const { return panelValues_; }
+    // The panel's state read again; answers whether the map panel shows (shown and the display visible).
+    bool RefreshState();
+    std::int32_t GetStateRefreshCount() const { return stateRefreshes_; }
+    // The panel's set-up with the field camera, its object directory and the panel object of its view
+    // objects (the map panel mode).
+    void SetUpPanel(void* camera, void* directory, eng::GameObject* panelObject);
+    void* GetPanelCamera() const { return panelCamera_; }
+    eng::GameObject* GetPanelObject() const { return panelObject_.get(); }
+
+    // --- what the display follows ---
+    // The controller, its area state and the player the display tracks; ResetTrackers forgets them.
+    void SetPlayerTracker(void* controller, void* areaState, eng::Component* player);
+    void ResetTrackers();
+    eng::Component* GetTrackedPlayer() const { return trackedPlayer_.get(); }
+    void* GetTrackedController() const { return trackedController_; }
+    // The area the field entered (told by the area state's change handler).
+    void OnAreaChanged(std::int32_t areaId) { areaId_ = areaId; }
+    std::int32_t GetAreaId() const { return areaId_; }
+    // The map the area objects were restored on, with the record's first value (told once an area is
+    // entered after a restore).
+    void OnAreaObjectsRestored(std::int32_t mapId, std::int32_t recordValue) {
+        restoredMapId_ = mapId;
+        restoredValue_ = recordValue;
+    }
+    std::int32_t GetRestoredMapId() const { return restoredMapId_; }
+    std::int32_t GetRestoredValue() const { return restoredValue_; }
+    // The display's part of the saved field location: applied when the field is entered, written at every
+    // save.
+    void ApplyGraphicsRecord(const FieldGraphicsStateRecord& record) { graphicsRecord_ = record; }
+    const FieldGraphicsStateRecord& GetGraphicsRecord() const { return graphicsRecord_; }
+    void WriteGraphicsState(FieldGraphicsStateRecord& record) const override { record = graphicsRecord_; }
+    // The four calls the field scene gives the display (two into the map controller, two into the scene);
+    // the display does not call them yet.
+    std::array<std::function<void()>, 4> fieldCallbacks;
+
     bool IsReady() const { return ready_; }
     bool IsVisible() const { return visible_; }
     bool IsSetUp() const { return setUp_; }
@@ -97,6 +144,19 @@ public:
     eng::Ref<eng::GameObject> idleIndicator;
 
 private:
+    std::int32_t panelId_ = 0;
+    std::array<std::int32_t, 3> panelValues_{0, 0, 0};
+    std::int32_t stateRefreshes_ = 0;
+    void* panelCamera_ = nullptr;
+    void* panelDirectory_ = nullptr;
+    eng::Ref<eng::GameObject> panelObject_;
+    void* trackedController_ = nullptr;
+    void* trackedAreaState_ = nullptr;
+    eng::Ref<eng::Component> trackedPlayer_;
+    std::int32_t areaId_ = 0;
+    std::int32_t restoredMapId_ = 0;
+    std::int32_t restoredValue_ = 0;
+    FieldGraphicsStateRecord graphicsRecord_;
     std::vector<std::shared_ptr<AssetLoadRequest>> loadRequests_;
     bool ready_ = false;
     bool visible_ = true;

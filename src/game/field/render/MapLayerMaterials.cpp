@@ -30,6 +30,33 @@ void MapLayerMaterials::ResetEntries() {
     entries_ = {};
 }
 
+void MapLayerMaterials::SetEntries(const std::string& key, float value, std::optional<std::int32_t> number) {
+    const auto entries = keyedEntries_.find(key);
+    if (entries == keyedEntries_.end())
+        return;
+    for (auto& [entryNumber, entryValue] : entries->second)
+        if (!number.has_value() || *number == entryNumber)
+            entryValue = value;
+}
+
+bool MapLayerMaterials::TestEntries(const std::string& key, std::optional<std::int32_t> number) const {
+    const auto entries = keyedEntries_.find(key);
+    if (entries == keyedEntries_.end())
+        return false;
+    for (const auto& [entryNumber, entryValue] : entries->second)
+        if ((!number.has_value() || *number == entryNumber) && entryValue != 0.0f)
+            return true;
+    return false;
+}
+
+std::optional<float> MapLayerMaterials::GetKeyedEntry(const std::string& key, std::int32_t number) const {
+    const auto entries = keyedEntries_.find(key);
+    if (entries == keyedEntries_.end())
+        return std::nullopt;
+    const auto entry = entries->second.find(number);
+    return entry != entries->second.end() ? std::optional<float>(entry->second) : std::nullopt;
+}
+
 std::size_t MapLayerMaterials::CheckSlot(std::int32_t slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= kSlotCount)
         throw eng::IndexOutOfRangeException("Map layer slot " + std::to_string(slot) + " is outside 0-7");

@@ -175,6 +175,18 @@ public:
     const std::string& GetTextureGroup() const { return textureGroup_; }
     const eng::Vector2& GetViewSize() const { return viewSize_; }
 
+    // --- keyed entries, as the field camera's material forwarders reach them ---
+    // An entry numbered `number` under the key, value 0 (an entry there already is kept).
+    void AddKeyedEntry(const std::string& key, std::int32_t number) {
+        keyedEntries_[key].try_emplace(number, 0.0f);
+    }
+    // Every entry under the key (only the numbered one when a number is given) takes the value; a key the
+    // set does not hold: nothing.
+    void SetEntries(const std::string& key, float value, std::optional<std::int32_t> number);
+    // Whether an entry under the key (the numbered one when a number is given) holds a value other than 0.
+    bool TestEntries(const std::string& key, std::optional<std::int32_t> number) const;
+    std::optional<float> GetKeyedEntry(const std::string& key, std::int32_t number) const;
+
 private:
     static std::size_t CheckSlot(std::int32_t slot);
 
@@ -183,6 +195,7 @@ private:
     eng::Ref<eng::Texture> loadedTexture_;
     std::array<LayerEntry, kSlotCount> entries_{};
     std::map<const void*, std::vector<std::shared_ptr<Handler>>> handlers_;
+    std::map<std::string, std::map<std::int32_t, float>> keyedEntries_;
 };
 
 // Binds a record's sprite textures (one name, to the decal property) to a material and, with a mesh object,

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -129,6 +130,13 @@ std::int32_t TransportManager::Switch(const TransportMapView* mapView, std::int3
     if (IsBoardableAndAvailable(target))
         SetActorVisible(target, false, false);
     currentEntry_ = target;
+    if (onAreaChanged)
+        onAreaChanged(target->id);
+    if (onRestored) {
+        const std::function<void()> restored = std::move(onRestored);
+        onRestored = nullptr;
+        restored();
+    }
     return target->kind;
 }
 

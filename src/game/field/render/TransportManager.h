@@ -156,6 +156,12 @@ public:
     bool TryTakePendingRequest(std::int32_t& id);
     std::int32_t GetPendingRequest() const { return pendingRequest_; }
 
+    // --- the field display's handlers ---
+    // Told with the id each time a transport becomes current (the field HUD follows the area).
+    std::function<void(std::int32_t id)> onAreaChanged;
+    // Run once, when the next transport becomes current after the saved states were restored.
+    std::function<void()> onRestored;
+
     // Told when a boardable transport is placed from its saved record (the field's rule holder).
     std::function<void(std::int32_t id, FieldActor* actor)> onTransportPlaced;
 

@@ -1,5 +1,7 @@
 #include "game/field/view/FieldInputRelay.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/system/input/InputAction.h"
@@ -122,6 +124,10 @@ void FieldInputRelay::OnPointerUp(const eng::Vector3& position) {
 void FieldInputRelay::AddListener(IFieldInputListener* listener) {
     if (listener != nullptr)
         listeners_.push_back(listener);
+}
+
+void FieldInputRelay::RemoveListener(const IFieldInputListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
 void FieldInputRelay::AddListeners(std::span<IFieldInputListener* const> listeners) {

@@ -63,6 +63,8 @@ public:
     // Appended in order; null entries are skipped. Listeners stay for the life of the relay.
     void AddListener(IFieldInputListener* listener);
     void AddListeners(std::span<IFieldInputListener* const> listeners);
+    // Drops the listener (nothing when it is not listed).
+    void RemoveListener(const IFieldInputListener* listener);
     const std::vector<IFieldInputListener*>& GetListeners() const { return listeners_; }
 
 private:

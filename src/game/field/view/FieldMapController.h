@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,10 +24,17 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
 #include "game/field/movement/FieldObjectServices.h"
+#include "game/field/movement/WalkGuide.h"
+#include "game/field/render/MapLayerEntrySet.h"
+#include "game/field/render/MapLayerMaterials.h"
+#include "game/field/render/TextureCapture.h"
+#include "game/field/view/ConfigProvider.h"
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/RenderEffectContext.h"
+#include "game/field/view/RenderEffectPlayer.h"
 #include "game/state/field/SavedFieldLocation.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -962,6 +970,164 @@ public:
     // The battle transition used when a battle names none.
     static constexpr std::int32_t kDefaultTransitionId = 1;
 
+    // --- the field camera's re-skins, queries, panel record, walk guide and small forwarders
+    //     (FieldMapControllerWarps.cpp) ---
+    // The configuration answers of the build variant (re-skin rows and colours, area reports, hidden
+    // panels); the default is installed.
+    std::shared_ptr<ConfigProvider> configProvider = std::make_shared<ConfigProvider>();
+    // Plays the warp's arrival effect on the player; none: no effect.
+    std::shared_ptr<RenderEffectPlayer> effectPlayer = std::make_shared<RenderEffectPlayer>();
+    RenderEffectContext& GetEffectContext() { return effectContext_; }
+    // The guide of a walk to a target, on maps that have one; none: its calls are skipped.
+    std::shared_ptr<WalkGuide> walkGuide;
+    // The actor of the script id shows the character rows the configuration names for the variant (the
+    // second row's graphic as its appearance source, with the variant's colour from the appearance table
+    // when there is one); nothing changes when it already shows the first row. An id that names no actor
+    // is an ArgumentException carrying it, an unknown variant one carrying the variant; a variant missing
+    // from the appearance table is a KeyNotFoundException.
+    void ReskinActor(std::int32_t actorId, std::int32_t variant);
+    static constexpr const char* kUnknownVariantText = "The configuration knows no re-skin variant ";
+    // The first live map object (not the player) standing on the player's tile; null for none.
+    FieldActor* GetPlayerMapObject() const;
+    // The map-object record (the field event row) of the data id of the map object the player stands on;
+    // the row of id 0 when it stands on none or the object has no data.
+    const MasterRecord* GetPlayerObjectRecord() const;
+    // The point value of the map object the player stands on, its third member replaced by the object's
+    // count when that is above 0; none without an object or a value.
+    std::optional<std::array<std::int32_t, 3>> GetPlayerObjectValue() const;
+    // The area panel takes the panel row of the id from the display's panel table, then refreshes; nothing
+    // when it shows that panel already; a missing row is one warning naming it, nothing changes.
+    static void ApplyPanelRecord(std::int32_t panelId);
+    // A forced talk target whose record is path-gated is handed its mode and dropped; any other is cleared;
+    // answers the display's refreshed state (false without a display).
+    bool RefreshForcedTalkTarget();
+    // The camera rig follows the scroll offset again, clamped to the map.
+    void ClampToMap();
+    void HoldWalkGuide();
+    void AdvanceWalkGuide();
+    void CancelWalkGuide();
+    // The current area's settings applied again (EnterArea of the current one, at once).
+    void ReapplyArea();
+    // The map view rendered for the target at the scale (RenderToTexture, every layer); the caller
+    // releases the texture.
+    eng::RenderTexture* RenderView(eng::Object* target, float scale);
+    eng::RenderTexture* RenderViewReduced(eng::Object* target) {
+        return RenderView(target, kReducedViewScale);
+    }
+    static constexpr float kReducedViewScale = 0.73f;
+    // The actor takes the two values and the layer materials; answers whether its values changed.
+    bool ApplyActorLayerMaterials(FieldActor& actor, std::int32_t a, std::int32_t b);
+
+    // --- the field camera's rendering forwarders (FieldMapControllerForwarders.cpp) ---
+    // Each layer call goes to the first half of the map view, then to the second.
+    MapLayerEntrySet& GetLayerRendererA() { return *layerRendererA_; }
+    MapLayerEntrySet& GetLayerRendererB() { return *layerRendererB_; }
+    MapLayerMaterials& GetLayerMaterialsA() { return *layerMaterialsA_; }
+    MapLayerMaterials& GetLayerMaterialsB() { return *layerMaterialsB_; }
+    // A half without the entry throws (the second is then left unchanged).
+    void SetLayerEntryValues(std::int32_t a, std::int32_t b, bool flag, float x, float y);
+    void ApplyLayerFloats(const std::string& shaderName, const std::map<std::int32_t, float>& floats);
+    void ApplyLayerColours(const std::string& shaderName, const std::map<std::int32_t, eng::Color>& colours);
+    void ApplyLayerTint(const eng::Color& tint);
+    void SetMaterialEntries(const std::string& key, std::int32_t number, float value);
+    void SetMaterialEntriesFiltered(const std::string& key, std::optional<std::int32_t> number, float value);
+    // Both sets are asked; true when either answers true.
+    bool TestMaterialEntries(const std::string& key, std::int32_t number);
+    using LayerFilter = std::optional<std::vector<std::int32_t>>;
+    // The values go to both halves' materials and to the materials of every registered object's renderers
+    // (drawn on its game object's layer).
+    void SetShaderColours(const std::string& shaderName, const std::map<std::int32_t, eng::Color>& colours,
+                          const LayerFilter& layerFilter);
+    void SetShaderFloats(const std::string& shaderName, const std::map<std::int32_t, float>& floats,
+                         const LayerFilter& layerFilter);
+    void SetShaderKeyword(const std::string& shaderName, const std::string& keyword, bool enabled,
+                          bool toLayers, bool toObjects, const LayerFilter& layerFilter);
+    // Every registered object's renderers' materials run the callback with the object's layer.
+    static void ApplyMaterialCallback(
+        const std::function<void(eng::Material&, std::int32_t layer)>& callback);
+    // The view texture's captures (second drawing mode while secondMode is not 0).
+    TextureCapture& GetTextureCapture() { return *textureCapture_; }
+    std::int32_t secondMode = 0;
+    bool Capture(eng::Object* object);
+    bool CaptureArea(eng::Object* start, eng::Object* end);
+    void ResetCapture();
+    void DrawCapture(eng::Object* object, float x, float y, std::int32_t count, eng::Object* extra = nullptr);
+    // The display's map panel: off, the map (set up with this controller, its area state and the panel
+    // object, shown by the map's perspective flag) or the alternate panel; each answers the display's answer
+    // (false without a display).
+    bool SetPanelModeOff();
+    bool SetPanelModeMap();
+    bool SetPanelModeAlternate();
+    // The perspective camera's forwarders: its target by key (and its bounds), a keyed value, a float for
+    // its first listener (nothing without a camera); the others are a NullReferenceException without one.
+    void SetPerspectiveTarget(const std::string& key, std::int32_t setting);
+    void SetPerspectiveValue(const std::string& key, float value);
+    void SetPerspectiveFloat(float value);
+    // The perspective state's mode (0 collects the state's ids again).
+    void SetPerspectiveMode(std::int32_t mode) { perspectiveMode_ = mode; }
+    std::int32_t GetPerspectiveMode() const { return perspectiveMode_; }
+    // RenderView, then the perspective camera (when there is one) scales its view by the same factor.
+    eng::RenderTexture* RenderViewScaled(eng::Object* target, float scale);
+    // The object the map panel is drawn on; none until the view objects give one.
+    eng::Ref<eng::GameObject> panelObject;
+    // Every area object of the current map whose kind is not 1 and whose actor is alive is switched on or
+    // off.
+    void SwitchMapObjects(bool on);
+
+    // --- placed objects, the ridden object and the view objects (FieldMapControllerActors.cpp) ---
+    // Once, at the field's start-up: an actor for each row of the run's placement table that has none yet
+    // (its map object's data id the row id), hidden and kept with the placed objects; nothing without the
+    // builder's actor prefabs.
+    void CollectPlacedObjects();
+    static constexpr const char* kPlacedActorName = "PlacedActor";
+    // What the direction mover carries (a ridden extra actor); empty when it carries nothing.
+    struct RiddenObjectHolder {
+        eng::Ref<FieldActor> carried;
+    };
+    RiddenObjectHolder& GetRiddenObjectHolder() { return riddenHolder_; }
+    // The graphic row of the carried object while it is a live extra actor with a graphic; -1 otherwise.
+    std::int32_t GetRiddenGraphicId() const;
+    // The registered field actors (registry order) become the view objects; then the view is clamped.
+    void RebuildViewObjects();
+    const std::vector<eng::Ref<FieldActor>>& GetViewObjects() const { return viewObjects_; }
+
+    // --- the camera shake, the map list and the area's interactive object (FieldMapControllerRoutines.cpp)
+    // --- On a map with the perspective flag the camera script shakes the view (script 2).
+    void ShakeCameraIfPerspective();
+    static constexpr std::int32_t kShakeCameraScript = 2;
+    // A map-list hand-over: the target map, the entry's key and the value.
+    struct MapListArgument {
+        std::int32_t targetMapId = 0;
+        std::string key;
+        std::int32_t value = 0;
+    };
+    // A map-list entry of the current map: the key it matches.
+    struct MapListEntry {
+        std::string key;
+        bool Matches(const std::string& other) const { return key == other; }
+    };
+    // The current map's map-list entries (from its data; none so far).
+    std::vector<MapListEntry> mapListEntries;
+    // The map-list provider: the map history, the target map, the value, the current map and the entry.
+    std::function<void(MapHistoryStack&, std::int32_t, std::int32_t, std::int32_t, const MapListEntry&)>
+        mapListProvider;
+    // Nothing without the target's map or group row; a group of kind 0 clears the map history; otherwise the
+    // first entry of the current map matching the key goes to the map-list provider.
+    void ApplyMapListEntry(const MapListArgument& argument);
+    // The current area's interactive object (its actor) used with the area state's pending request (taken),
+    // the player then holding nothing; false without a pending request or an object.
+    bool UseAreaObjectPending();
+    // The area state keeps the object's pending value, the object is used with the value and the player
+    // holds it; false without an object.
+    bool UseAreaObject(std::int32_t value);
+
+    // --- the saved location's apply and the display's bindings (FieldMapControllerLocation.cpp) ---
+    // The area state tells the display each area that becomes current.
+    void BindAreaChangeHandler();
+    // A saved game applied: the load request made from the saved location becomes the controller's, the
+    // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
+    void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
+
 protected:
     static TaskPtr DoneStep();
 
@@ -1084,6 +1250,17 @@ private:
     std::unique_ptr<LiftTravelSequencer> liftTravel_;
     float turnRate_ = 0.0f;
     float climbRate_ = 0.0f;
+    // The field camera's ridden object and view objects (FieldMapControllerActors.cpp).
+    RiddenObjectHolder riddenHolder_;
+    std::vector<eng::Ref<FieldActor>> viewObjects_;
+    // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
+    RenderEffectContext effectContext_;
+    std::int32_t perspectiveMode_ = 0;
+    std::shared_ptr<MapLayerEntrySet> layerRendererA_ = std::make_shared<MapLayerEntrySet>();
+    std::shared_ptr<MapLayerEntrySet> layerRendererB_ = std::make_shared<MapLayerEntrySet>();
+    std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
+    std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
+    std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

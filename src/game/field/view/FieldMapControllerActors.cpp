@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/SpriteSetting.h"
@@ -15,6 +16,7 @@
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/TransportTable.h"
@@ -26,6 +28,7 @@
 #include "game/field/view/FieldTriggerSeams.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
@@ -97,6 +100,7 @@ void FieldMapController::PlaceExtraActor(std::int32_t id, eng::Vector3& position
         actor->gameObject()->SetActive(false);
     }
     RegisterActor(*actor);
+    RebuildViewObjects();
 }
 
 void FieldMapController::RefreshExtraActors() {
@@ -123,6 +127,7 @@ void FieldMapController::RefreshExtraActors() {
             RegisterActor(*actor);
             mapObjects_.emplace_back(actor);
         }
+        RebuildViewObjects();
     }
 }
 
@@ -145,6 +150,55 @@ void FieldMapController::SetUpPlayer(FieldActor* actor) {
     for (const auto& handler : controlHandlers_)
         if (handler)
             handler->SetActor(player);
+    // The field display tracks the player on this controller's areas.
+    if (MapGraphics::HasInstance())
+        MapGraphics::Instance()->SetPlayerTracker(this, areaState_.get(), player);
+}
+
+void FieldMapController::CollectPlacedObjects() {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr || !HasActorPrefabs())
+        return;
+    for (const RunContext::ActorPlacement& entry : context->actorPlacements) {
+        const bool made =
+            std::any_of(placedObjects_.begin(), placedObjects_.end(), [&entry](const auto& placed) {
+                const auto* mapObject =
+                    placed ? placed->gameObject()->template GetComponent<MapObjectComponent>() : nullptr;
+                return mapObject != nullptr && mapObject->data != nullptr &&
+                       mapObject->data->id == entry.rowId;
+            });
+        if (made)
+            continue;
+        FieldActor* actor = MakeObjectActor(kPlacedActorName, true);
+        auto data = std::make_shared<FieldObjectData>();
+        data->id = entry.rowId;
+        actor->gameObject()->AddComponent<MapObjectComponent>()->Setup(data);
+        placedObjects_.emplace_back(actor);
+    }
+}
+
+std::int32_t FieldMapController::GetRiddenGraphicId() const {
+    const FieldActor* carried = riddenHolder_.carried.get();
+    if (carried == nullptr || !eng::Alive(carried))
+        return -1;
+    const bool extra =
+        std::any_of(extraActors_.begin(), extraActors_.end(),
+                    [carried](const eng::Ref<FieldActor>& actor) { return actor.get() == carried; });
+    const std::shared_ptr<const FieldGraphic>& graphic = carried->GetGraphic();
+    return extra && graphic != nullptr ? graphic->rowId : -1;
+}
+
+void FieldMapController::RebuildViewObjects() {
+    viewObjects_.clear();
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
+        GroupMember* live = member.get();
+        if (live == nullptr || !eng::Alive(live))
+            continue;
+        if (auto* actor = live->gameObject()->GetComponent<FieldActor>();
+            actor != nullptr && eng::Alive(actor))
+            viewObjects_.emplace_back(actor);
+    }
+    ClampToMap();
 }
 
 void FieldMapController::ReleaseStepTriggers() {
@@ -168,6 +222,9 @@ bool FieldMapController::ResetForMapChange() {
         stepController_->ClearHandlers();
     afterStepAction = nullptr;
     areaObjects_.clear();
+    viewObjects_.clear();
+    if (MapGraphics::HasInstance())
+        MapGraphics::Instance()->ResetTrackers();
     // The completed ids stay: the saved location keeps them across maps.
     contactSources_.clear();
     return true;

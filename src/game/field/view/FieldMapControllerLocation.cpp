@@ -6,6 +6,7 @@
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/render/EncounterPool.h"
+#include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/EncounterChecker.h"
@@ -65,6 +66,8 @@ void FieldMapController::StoreLocationState() {
     state.ClearFollowers();
     StoreExtraActorPositions(state, map != nullptr ? map->GetId() : 0);
     StoreDoneObjectIds(state);
+    if (MapGraphics::HasInstance())
+        state.StoreGraphicsState(MapGraphics::Instance().get());
     state.SetEntryPoint(-1);
     AbortLiftTravel();
     StoreAreaObjects();
@@ -106,7 +109,32 @@ void FieldMapController::RestoreAreaObjects(std::int32_t mode) {
     areaState_->RestoreStates(transportView_.get(), UserDataManager::Instance().GetFieldObjectStates(),
                               mode != 0, true);
     const FieldEntity* map = GetCurrentMap();
-    areaState_->SetCurrentMap(map != nullptr ? map->GetId() : 0);
+    const std::int32_t mapId = map != nullptr ? map->GetId() : 0;
+    areaState_->SetCurrentMap(mapId);
+    // The display learns the restored map (with its record's first value) once an area is entered.
+    const std::int32_t recordValue =
+        MapGraphics::HasInstance() ? MapGraphics::Instance()->GetGraphicsRecord().graphicsValue1 : 0;
+    areaState_->onRestored = [mapId, recordValue] {
+        if (MapGraphics::HasInstance())
+            MapGraphics::Instance()->OnAreaObjectsRestored(mapId, recordValue);
+    };
+}
+
+void FieldMapController::BindAreaChangeHandler() {
+    if (areaState_ == nullptr)
+        return;
+    areaState_->onAreaChanged = [](std::int32_t areaId) {
+        if (MapGraphics::HasInstance())
+            MapGraphics::Instance()->OnAreaChanged(areaId);
+    };
+}
+
+void FieldMapController::ApplySavedLocation(std::shared_ptr<MapLoadRequest> request) {
+    SetLoadRequest(std::move(request));
+    RefreshGraphics(true);
+    SetBuilderMode(0);
+    ResetForLoad();
+    ParkKeyedActors();
 }
 
 void FieldMapController::ParkKeyedActors() {

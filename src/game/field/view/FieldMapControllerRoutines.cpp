@@ -9,8 +9,15 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GC.h"
 #include "engine/core/Time.h"
+#include "game/data/master/LocationRecord.h"
+#include "game/data/master/MapRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
+#include "game/field/render/MapHistoryStack.h"
+#include "game/field/render/TransportEntry.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTrigger.h"
@@ -149,6 +156,60 @@ TaskPtr FieldMapController::CreateReleaseMapRoutine(bool keep) {
             self->builder_->ReleaseCurrentMap(keepMap);
         co_yield nullptr;
     }(this, keep));
+}
+
+}  // namespace game
+
+namespace game {
+
+void FieldMapController::ShakeCameraIfPerspective() {
+    if (IsMapFlagSet() && GetCameraScript() != nullptr)
+        GetCameraScript()->Run(kShakeCameraScript);
+}
+
+void FieldMapController::ApplyMapListEntry(const MapListArgument& argument) {
+    const LocationRecord* target = RecordLookup::Find<LocationRecord>(argument.targetMapId);
+    const MapRecord* group = target != nullptr ? RecordLookup::Find<MapRecord>(target->GetInt(11)) : nullptr;
+    if (group == nullptr || mapListState_ == nullptr)
+        return;
+    if (group->GetInt(1) == 0) {
+        mapListState_->Clear();
+        return;
+    }
+    const FieldEntity* map = GetCurrentMap();
+    for (const MapListEntry& entry : mapListEntries)
+        if (entry.Matches(argument.key)) {
+            if (mapListProvider)
+                mapListProvider(*mapListState_, argument.targetMapId, argument.value,
+                                map != nullptr ? map->GetId() : 0, entry);
+            return;
+        }
+}
+
+bool FieldMapController::UseAreaObjectPending() {
+    if (areaState_ == nullptr)
+        return false;
+    const TransportEntry* current = areaState_->GetCurrentEntry();
+    FieldActor* object = current != nullptr ? current->actor.get() : nullptr;
+    std::int32_t pending = 0;
+    if (object == nullptr || !eng::Alive(object) || !areaState_->TryTakePendingRequest(pending))
+        return false;
+    const bool used = object->UseWith(pending);
+    if (FieldActor* player = player_.get())
+        player->SetHeldObject(nullptr);
+    return used;
+}
+
+bool FieldMapController::UseAreaObject(std::int32_t value) {
+    const TransportEntry* current = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+    FieldActor* object = current != nullptr ? current->actor.get() : nullptr;
+    if (object == nullptr || !eng::Alive(object))
+        return false;
+    areaState_->SetPendingRequest(object->GetUseValue());
+    const bool used = object->UseWith(value);
+    if (FieldActor* player = player_.get())
+        player->SetHeldObject(object);
+    return used;
 }
 
 }  // namespace game

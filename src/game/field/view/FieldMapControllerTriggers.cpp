@@ -261,6 +261,8 @@ void FieldMapController::ApplyActorLayer(std::int32_t layerIndex, eng::Component
     if (const auto& told = FieldTriggerSeams::Current().onLayerChanged)
         told(layerIndex, *object, *this);
     ApplyLayerMaterials(object);
+    if (auto* actor = dynamic_cast<FieldActor*>(object); actor != nullptr && eng::Alive(actor))
+        actor->SetLayerIndex(layerIndex);
     auto* character = dynamic_cast<FieldCharacter*>(object);
     if (character == nullptr || !eng::Alive(character))
         return;

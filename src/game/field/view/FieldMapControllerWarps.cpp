@@ -3,12 +3,21 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
+#include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/movement/TileRouteBuilder.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
@@ -16,6 +25,8 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/party/DataQuery.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/timers/TimerManager.h"
 
 namespace game {
@@ -102,18 +113,171 @@ void FieldMapController::WalkToTarget(FieldActor& actor, const eng::Vector2Int& 
     auto route = std::make_shared<FieldActor::Path>(TileRouteBuilder::BuildRoute(
         *this, {from.x, from.y, height}, {static_cast<float>(target.x), static_cast<float>(target.y), height},
         true));
+    if (walkGuide != nullptr) {
+        const TransportEntry* current = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
+        walkGuide->Start(current != nullptr ? current->actor.get() : nullptr, {from.x, from.y, height},
+                         target, [this] { ClampToMap(); });
+    }
     actor.MoveAlongPath(std::move(route), std::nullopt, FieldActor::GetDefaultMotionName(), false);
 }
 
-void FieldMapController::FinishWarp(bool /*playEffect*/, std::int32_t arrivalKind) {
+void FieldMapController::FinishWarp(bool playEffect, std::int32_t arrivalKind) {
+    FieldActor* player = player_.get();
+    if (playEffect && effectPlayer != nullptr && player != nullptr)
+        effectPlayer->Play(RenderEffectPlayer::kArrivalEffect, *player, effectContext_);
+    effectContext_.Reset();
+    if (configProvider != nullptr) {
+        // Without a current area the warp reports area 1, as WarpToObject sends it.
+        const std::int32_t cell = player != nullptr ? GetEncounterCell(player->transform()->position()) : 0;
+        configProvider->ReportArea(GetCurrentAreaIdOrOne(), cell);
+    }
     RefreshMapPanel();
     if (arrivalKind == 4 && arrivalCallback4)
         arrivalCallback4();
     else if (arrivalKind == 6 && arrivalCallback6)
         arrivalCallback6();
+    ClampToMap();
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+        camera->UpdateProjection({scrollPosition_.x, scrollPosition_.y, 0.0f});
+    UserDataManager::Instance().Refresh();
+    TimerManager::Instance().ResumeMainTimer();
+    const IFieldEventManager* events = FieldEventSeams::Current().manager;
+    if (events == nullptr || !events->IsEventRunning()) {
+        DataQuery::CheckAchievements();
+        DataQuery::StoreAchievements();
+    }
+}
+
+void FieldMapController::ClampToMap() {
     if (MapCameraRig* rig = cameraFollow_.get())
         rig->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
-    TimerManager::Instance().ResumeMainTimer();
+}
+
+void FieldMapController::ReskinActor(std::int32_t actorId, std::int32_t variant) {
+    FieldActor* actor = FindActor(actorId);
+    if (actor == nullptr)
+        throw eng::ArgumentException(kNoActorText + std::to_string(actorId));
+    std::int32_t firstId = 0;
+    std::int32_t secondId = 0;
+    if (configProvider == nullptr || !configProvider->GetCharacterIds(variant, firstId, secondId))
+        throw eng::ArgumentException(kUnknownVariantText + std::to_string(variant));
+    const auto graphicOf = [this](std::int32_t id) -> std::shared_ptr<const FieldGraphic> {
+        if (id < 1 || !MasterData::HasInstance())
+            return nullptr;
+        const CharacterRecord* row = MasterData::Instance()->Get<CharacterRecord>(id);
+        if (row == nullptr)
+            throw eng::KeyNotFoundException("No character row " + std::to_string(id) + " to re-skin with");
+        return GetGraphicOf(*row);
+    };
+    const std::shared_ptr<const FieldGraphic> first = graphicOf(firstId);
+    const std::shared_ptr<const FieldGraphic>& current = actor->GetGraphic();
+    if (first != nullptr && current != nullptr && first->rowId == current->rowId &&
+        first->assetName == current->assetName)
+        return;
+    std::shared_ptr<const FieldGraphic> second = graphicOf(secondId);
+    eng::Color colour = actor->GetAppearanceColour();
+    if (const auto* table = configProvider->GetAppearanceTable()) {
+        const auto entry = table->find(variant);
+        if (entry == table->end())
+            throw eng::KeyNotFoundException("The appearance table has no variant " + std::to_string(variant));
+        colour = entry->second;
+    }
+    actor->SetAppearance(colour, std::move(second));
+    if (first != nullptr) {
+        actor->ResetMotion();
+        actor->PlayGraphic(first);
+    }
+}
+
+FieldActor* FieldMapController::GetPlayerMapObject() const {
+    const FieldActor* player = player_.get();
+    if (player == nullptr)
+        return nullptr;
+    const eng::Rect loop = GetLoopRect();
+    const eng::Vector3 tile = WorldToTile(LoopMapUtil::WrapPosition(player->transform()->position(), loop));
+    for (const eng::Ref<eng::Component>& entry : mapObjects_) {
+        auto* object = dynamic_cast<FieldActor*>(entry.get());
+        if (object == nullptr || object == player || !eng::Alive(object))
+            continue;
+        const eng::Vector3 at = WorldToTile(LoopMapUtil::WrapPosition(object->transform()->position(), loop));
+        if (at.x == tile.x && at.y == tile.y)
+            return object;
+    }
+    return nullptr;
+}
+
+const MasterRecord* FieldMapController::GetPlayerObjectRecord() const {
+    const FieldActor* object = GetPlayerMapObject();
+    const FieldObjectData* data = object != nullptr ? object->GetEntityData().get() : nullptr;
+    const std::int32_t id = data != nullptr ? data->id : 0;
+    return MasterData::HasInstance() ? MasterData::Instance()->Get<Table3Record>(id) : nullptr;
+}
+
+std::optional<std::array<std::int32_t, 3>> FieldMapController::GetPlayerObjectValue() const {
+    const FieldActor* object = GetPlayerMapObject();
+    const FieldObjectData* data = object != nullptr ? object->GetEntityData().get() : nullptr;
+    if (data == nullptr || !data->pointValue.has_value())
+        return std::nullopt;
+    std::array<std::int32_t, 3> value = *data->pointValue;
+    if (data->objectCount > 0)
+        value[2] = data->objectCount;
+    return value;
+}
+
+void FieldMapController::ApplyPanelRecord(std::int32_t panelId) {
+    if (!MapGraphics::HasInstance())
+        return;
+    MapGraphics& graphics = *MapGraphics::Instance();
+    if (graphics.GetPanelId() == panelId)
+        return;
+    const auto row = graphics.panelTable.find(panelId);
+    if (row == graphics.panelTable.end()) {
+        eng::Debug::LogWarning("FieldMapController: the area panel has no row " + std::to_string(panelId));
+        return;
+    }
+    graphics.SetPanelRecord(row->second[0], row->second[1], row->second[2], panelId);
+    graphics.Refresh(0);
+}
+
+bool FieldMapController::RefreshForcedTalkTarget() {
+    TalkTargetTracker* tracker = directionMover_.get();
+    const TalkTargetActorPtr forced = tracker != nullptr ? tracker->GetForcedTarget() : nullptr;
+    const FieldObjectData* record = forced != nullptr ? forced->GetRecord() : nullptr;
+    if (record != nullptr && tracker->GetRecordRules().isPathGated &&
+        tracker->GetRecordRules().isPathGated(*record))
+        tracker->SetForcedTarget(nullptr, record->extraValue, nullptr, 0);
+    else if (tracker != nullptr)
+        tracker->ClearForcedTarget();
+    return MapGraphics::HasInstance() && MapGraphics::Instance()->RefreshState();
+}
+
+void FieldMapController::HoldWalkGuide() {
+    if (walkGuide != nullptr)
+        walkGuide->Hold();
+}
+
+void FieldMapController::AdvanceWalkGuide() {
+    if (walkGuide != nullptr)
+        walkGuide->Advance();
+}
+
+void FieldMapController::CancelWalkGuide() {
+    if (walkGuide != nullptr)
+        walkGuide->Cancel();
+}
+
+void FieldMapController::ReapplyArea() {
+    EnterArea(-1, true, true, 0);
+}
+
+eng::RenderTexture* FieldMapController::RenderView(eng::Object* target, float scale) {
+    return RenderToTexture(scale, -1, 0, 0, target);
+}
+
+bool FieldMapController::ApplyActorLayerMaterials(FieldActor& actor, std::int32_t a, std::int32_t b) {
+    const bool changed = actor.SetLayerValues(a, b);
+    ApplyLayerMaterials(&actor);
+    return changed;
 }
 
 std::int32_t FieldMapController::ResetActorVisual(std::int32_t actorId) {
@@ -139,8 +303,12 @@ void FieldMapController::RefreshMapPanel() {
     if (current == nullptr || !IsWarpKind(current->kind) || IsPanelFreeKind(current->kind))
         return;
     const bool shown = !showsMapPanel || showsMapPanel(current->id);
+    const bool hidden = configProvider != nullptr && configProvider->IsPanelHidden(current->id);
     if (MapGraphics::HasInstance())
-        MapGraphics::Instance()->SetMapPanelShown(shown);
+        MapGraphics::Instance()->SetMapPanelShown(shown && !hidden);
+    if (IsSpecialMapKind(current->kind))
+        if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+            camera->SetPanelShown(shown);
 }
 
 std::int32_t FieldMapController::GetMapKind() const {

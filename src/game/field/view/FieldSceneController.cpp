@@ -1,5 +1,7 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/map/FieldMoveContext.h"
+#include "game/field/view/MapGraphicsInputListener.h"
+#include "game/system/messages/TimedGate.h"
 
 #include <exception>
 
@@ -248,6 +250,9 @@ void FieldSceneController::Release() {
     ownerComponent_ = nullptr;
     FieldLocationState::Instance().captureCallback = nullptr;
     SaveGameHooks::Current().loadSavedMap = nullptr;
+    if (hudListener_ != nullptr && fieldInput)
+        fieldInput->RemoveListener(hudListener_.get());
+    hudListener_ = nullptr;
     MenuOverlayLink::fieldAction() = nullptr;
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
@@ -884,6 +889,21 @@ eng::Routine FieldSceneController::SetUpRoutine() {
             co_yield nullptr;
         graphics.notifyA = [this] { NotifyActiveObjectsA(); };
         graphics.notifyB = [this] { NotifyActiveObjectsB(); };
+        if (fieldCamera_ != nullptr) {
+            fieldCamera_->BindAreaChangeHandler();
+            // The display hears the field's input after the control handlers.
+            if (fieldInput != nullptr) {
+                eng::Ref<MapGraphics> shown = &graphics;
+                hudListener_ = std::make_unique<MapGraphicsInputListener>(
+                    [shown] { return shown.get() != nullptr && shown->IsVisible(); });
+                IFieldInputListener* const listeners[] = {hudListener_.get()};
+                fieldInput->AddListeners(listeners);
+            }
+            FieldMapController* camera = fieldCamera_.get();
+            graphics.fieldCallbacks = {
+                [camera] { camera->ReapplyArea(); }, [camera] { camera->RefreshMapPanel(); },
+                [this] { NotifyActiveObjectsA(); }, [this] { NotifyActiveObjectsB(); }};
+        }
     }
     if (fieldCamera_ != nullptr && renderEffects_ == nullptr) {
         try {
@@ -899,6 +919,9 @@ eng::Routine FieldSceneController::SetUpRoutine() {
             request->SetFromLocationState();
             fieldCamera_->SetLoadRequest(request);
             SetPendingArrival(*request);
+            // The display takes its part of the saved location.
+            if (MapGraphics::HasInstance())
+                MapGraphics::Instance()->ApplyGraphicsRecord(*FieldLocationState::Instance().graphics);
         } catch (const std::exception& error) {
             // A saved place the tables lack: the field goes on without a map request, the save untouched.
             eng::Debug::LogError(fmt::format(
@@ -918,8 +941,7 @@ void FieldSceneController::LoadSavedMap() {
         eng::Debug::LogError(fmt::format("The restored field location cannot be entered: {}", error.what()));
         return;
     }
-    fieldCamera_->SetLoadRequest(request);
-    fieldCamera_->ParkKeyedActors();
+    fieldCamera_->ApplySavedLocation(request);
     if (SoundManager::HasInstance())
         SoundManager::Instance()->StopMusicChannel(0, 0.0f);
     if (host_ != nullptr)
@@ -948,7 +970,11 @@ eng::Routine FieldSceneController::EffectRoutine() {
                                                : entry.values.front());
         co_yield nullptr;
     }
-    co_return;
+    if (fieldCamera_ != nullptr) {
+        fieldCamera_->RefreshKeyedActors();
+        fieldCamera_->CollectPlacedObjects();
+    }
+    co_yield nullptr;
 }
 
 void FieldSceneController::ApplySpriteEffect(std::pair<std::int32_t, std::int32_t> /*values*/) {
@@ -959,14 +985,19 @@ bool FieldSceneController::AreFadesSkipped() const {
     return host_ != nullptr && host_->AreFadesSkipped();
 }
 
-eng::Routine FieldSceneController::FadeRoutine(float seconds, bool /*flag*/) {
+eng::Routine FieldSceneController::FadeRoutine(float seconds, bool useGate) {
     if (!UiFader::HasInstance() || AreFadesSkipped())
         co_return;
+    if (useGate)
+        TimedGate::Instance().Reset();
     // Reveals the field: the overlay's alpha fades to 0.
     UiFader& fader = *UiFader::Instance();
     fader.CrossFade(seconds, std::nullopt);
     while (!fader.IsTransparent())
         co_yield nullptr;
+    // The gate opens once the field shows, unless the host is busy with a trigger.
+    if (useGate && (host_ == nullptr || !host_->IsBusy()))
+        TimedGate::Instance().TryEnter(kFadeGatePreset);
 }
 
 eng::Routine FieldSceneController::ColorFadeRoutine(float seconds) {

@@ -22,6 +22,7 @@
 #include "game/field/view/FieldNotice.h"
 #include "game/field/view/FieldRenderEffects.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/modes/SceneRootBase.h"
 #include "game/system/modes/SceneSetRoot.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -232,7 +233,10 @@ protected:
     virtual void ApplySpriteEffect(std::pair<std::int32_t, std::int32_t> values);
     // The map load's fades (the cross-fade to transparent, and to black before a map change); both end at
     // once, leaving the fader alone, while the field event host skips fades.
-    eng::Routine FadeRoutine(float seconds, bool flag);
+    // The fade-in; with the gate, the shared timed gate is reset first and entered (preset 2) once the field
+    // shows while the host is not busy.
+    eng::Routine FadeRoutine(float seconds, bool useGate);
+    static constexpr std::int32_t kFadeGatePreset = 2;
     eng::Routine ColorFadeRoutine(float seconds);
     bool AreFadesSkipped() const;
     eng::Routine ArrivalFadeRoutine();
@@ -276,6 +280,8 @@ private:
     void CollectSuspended(eng::GameObject* object);
 
     std::unique_ptr<FieldRenderEffects> renderEffects_;
+    // The field display's listener on the input relay (dropped from it when the scene goes).
+    std::unique_ptr<MapGraphicsInputListener> hudListener_;
     std::unique_ptr<FieldMapController> fieldCamera_;
     std::shared_ptr<FieldMapBuilder> mapBuilder_;
     std::unique_ptr<StateMachine<std::int32_t>> fieldStates_;

@@ -106,6 +106,8 @@ public:
     void SetMoneyEarnedTotal(std::int32_t value) { record_.moneyEarnedTotal = value; }
     // Asks the field's flag tally for its count, stores it as the rule count and answers it.
     std::int32_t RefreshRuleCount();
+    // The store's derived values brought up to date after a warp (so far the rule count).
+    void Refresh() { RefreshRuleCount(); }
 
     // Set by the field map view when a map loads.
     std::int32_t GetStateValue() const { return stateValue_; }

@@ -1,19 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldGraphic.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
+#include "game/field/movement/WalkGuide.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/ConfigProvider.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/RenderEffectPlayer.h"
+#include "game/state/field/FieldGraphicsStateRecord.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -156,6 +168,186 @@ TEST_F(FieldMapControllerWarpsTest, BeforeAnyMapTheKindIsOneAndThereIsNoEncounte
     EXPECT_EQ(controller.GetEncounterCell({8.0f, 8.0f, 0.0f}), 0);
     HoldMap();
     EXPECT_EQ(controller.GetEncounterCell({8.0f, 8.0f, 0.0f}), 0) << "a map without an encounter grid";
+}
+
+// A configuration that knows variant 7 (character rows 1 and 2, colour red) and no other.
+class SevenOnly : public game::ConfigProvider {
+public:
+    bool GetCharacterIds(std::int32_t variant, std::int32_t& first, std::int32_t& second) const override {
+        first = 1;
+        second = 2;
+        return variant == 7;
+    }
+    const std::map<std::int32_t, eng::Color>* GetAppearanceTable() const override { return &table; }
+    std::map<std::int32_t, eng::Color> table{{7, eng::Color{1.0f, 0.0f, 0.0f, 1.0f}}};
+};
+
+// Counts the effects it plays.
+class CountingEffects : public game::RenderEffectPlayer {
+public:
+    void Play(std::int32_t effect, game::FieldActor& actor, game::RenderEffectContext& context) override {
+        RenderEffectPlayer::Play(effect, actor, context);
+        played.push_back(effect);
+    }
+    std::vector<std::int32_t> played;
+};
+
+TEST_F(FieldMapControllerWarpsTest, AReskinNeedsAnActorAndAKnownVariantAndIsNotRepeated) {
+    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
+    controller.SetPlayer(player);
+    auto config = std::make_shared<SevenOnly>();
+    controller.configProvider = config;
+    EXPECT_THROW(controller.ReskinActor(-1033, 7), eng::ArgumentException);
+    try {
+        controller.ReskinActor(-1010, 3);
+        ADD_FAILURE() << "variant 3 is unknown";
+    } catch (const eng::ArgumentException& error) {
+        EXPECT_EQ(std::string(error.what()), std::string(FieldMapController::kUnknownVariantText) + "3");
+    }
+    controller.ReskinActor(-1010, 7);
+    ASSERT_NE(player->GetGraphic(), nullptr);
+    EXPECT_EQ(player->GetAppearanceColour(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    // The same variant again: the actor already shows the first row, so nothing changes (not even a colour
+    // the table no longer gives).
+    config->table.clear();
+    EXPECT_NO_THROW(controller.ReskinActor(-1010, 7));
+    EXPECT_EQ(player->GetAppearanceColour(), (eng::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    player->PlayGraphic(nullptr);
+    EXPECT_THROW(controller.ReskinActor(-1010, 7), eng::KeyNotFoundException)
+        << "variant missing from the table";
+}
+
+TEST_F(FieldMapControllerWarpsTest, AWarpsEndPlaysItsEffectReportsTheAreaAndResetsTheEffects) {
+    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
+    controller.SetPlayer(player);
+    auto effects = std::make_shared<CountingEffects>();
+    controller.effectPlayer = effects;
+    controller.FinishWarp(false, 5);
+    EXPECT_TRUE(effects->played.empty());
+    EXPECT_EQ(controller.configProvider->GetReportedArea(), 1) << "no current area reports area 1";
+    controller.SwitchArea(4);
+    controller.FinishWarp(true, 5);
+    EXPECT_EQ(effects->played, (std::vector<std::int32_t>{game::RenderEffectPlayer::kArrivalEffect}));
+    EXPECT_EQ(controller.GetEffectContext().playCount, 0) << "the context is reset after the effect";
+    EXPECT_EQ(controller.configProvider->GetReportedArea(), 4);
+    EXPECT_EQ(controller.configProvider->GetReportCount(), 2);
+}
+
+TEST_F(FieldMapControllerWarpsTest, APanelRowIsAppliedOnceAndAMissingRowChangesNothing) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    graphics->panelTable = {{3, {10, 30, 40}}};
+    FieldMapController::ApplyPanelRecord(3);
+    EXPECT_EQ(graphics->GetPanelId(), 3);
+    EXPECT_EQ(graphics->GetPanelValues(), (std::array<std::int32_t, 3>{10, 30, 40}));
+    graphics->Refresh(9);
+    FieldMapController::ApplyPanelRecord(3);
+    EXPECT_EQ(graphics->GetLastRefresh(), 9) << "the panel shows row 3 already";
+    FieldMapController::ApplyPanelRecord(4);
+    EXPECT_EQ(graphics->GetPanelId(), 3);
+    EXPECT_EQ(graphics->GetLastRefresh(), 9);
+}
+
+TEST_F(FieldMapControllerWarpsTest, TheWalkGuideForwardersActOnAGuideOnlyInItsStates) {
+    EXPECT_NO_THROW(controller.HoldWalkGuide()) << "no guide: skipped";
+    controller.walkGuide = std::make_shared<game::WalkGuide>();
+    game::WalkGuide& guide = *controller.walkGuide;
+    controller.HoldWalkGuide();
+    controller.AdvanceWalkGuide();
+    EXPECT_EQ(guide.GetState(), 0);
+    EXPECT_EQ(guide.GetHoldCount(), 0);
+    int cancelled = 0;
+    guide.Start(nullptr, {1.0f, 2.0f, 0.0f}, {5, 6}, [&cancelled] { ++cancelled; });
+    controller.HoldWalkGuide();
+    controller.AdvanceWalkGuide();
+    controller.HoldWalkGuide();
+    EXPECT_EQ(guide.GetState(), 2);
+    EXPECT_EQ(guide.GetHoldCount(), 1) << "a hold acts only while guiding";
+    controller.CancelWalkGuide();
+    controller.CancelWalkGuide();
+    EXPECT_EQ(guide.GetState(), 0);
+    EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(FieldMapControllerWarpsTest, TheAreaObjectIsUsedWithThePendingValueOrTheGivenOne) {
+    auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
+    controller.SetPlayer(player);
+    EXPECT_FALSE(controller.UseAreaObjectPending()) << "no current area";
+    controller.SwitchArea(4);
+    game::FieldActor* object = controller.GetAreaState()->Find(4)->actor.get();
+    EXPECT_FALSE(controller.UseAreaObjectPending()) << "no pending value";
+    EXPECT_EQ(player->GetHeldObject(), nullptr);
+    EXPECT_TRUE(controller.UseAreaObject(6));
+    EXPECT_EQ(object->GetUseValue(), 6);
+    EXPECT_EQ(player->GetHeldObject(), object);
+    controller.GetAreaState()->SetPendingRequest(2);
+    EXPECT_TRUE(controller.UseAreaObjectPending());
+    EXPECT_EQ(object->GetUseValue(), 2);
+    EXPECT_EQ(player->GetHeldObject(), nullptr);
+}
+
+TEST_F(FieldMapControllerWarpsTest, TheDisplayFollowsTheAreasAndLearnsTheRestoredMapOnce) {
+    auto* graphics = eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    HoldMap();
+    controller.BindAreaChangeHandler();
+    controller.SwitchArea(3);
+    EXPECT_EQ(graphics->GetAreaId(), 3);
+    game::FieldGraphicsStateRecord record;
+    record.graphicsValue1 = 12;
+    graphics->ApplyGraphicsRecord(record);
+    controller.RestoreAreaObjects(1);
+    EXPECT_EQ(graphics->GetRestoredMapId(), 0) << "told when an area is entered";
+    controller.SwitchArea(4);
+    EXPECT_EQ(graphics->GetRestoredMapId(), 1);
+    EXPECT_EQ(graphics->GetRestoredValue(), 12);
+    graphics->OnAreaObjectsRestored(0, 0);
+    controller.SwitchArea(5);
+    EXPECT_EQ(graphics->GetRestoredMapId(), 0) << "only once";
+    EXPECT_EQ(graphics->GetAreaId(), 5);
+}
+
+TEST_F(FieldMapControllerWarpsTest, TheRiddenGraphicIsThatOfACarriedExtraActor) {
+    EXPECT_EQ(controller.GetRiddenGraphicId(), -1);
+    auto* other = eng::GameObject::Create("Other")->AddComponent<game::FieldProxyActor>();
+    auto graphic = std::make_shared<game::FieldGraphic>();
+    graphic->rowId = 8;
+    other->PlayGraphic(graphic);
+    controller.GetRiddenObjectHolder().carried = other;
+    EXPECT_EQ(controller.GetRiddenGraphicId(), -1) << "not an extra actor";
+}
+
+TEST_F(FieldMapControllerWarpsTest, WithoutAPerspectiveCameraOnlyItsFloatIsSkipped) {
+    EXPECT_NO_THROW(controller.SetPerspectiveFloat(1.0f));
+    EXPECT_THROW(controller.SetPerspectiveValue("pivotHeight", 1.0f), eng::NullReferenceException);
+    EXPECT_THROW(controller.SetPerspectiveTarget("emberford_tilt", 0), eng::NullReferenceException);
+}
+
+TEST_F(FieldMapControllerWarpsTest,
+       APerspectiveCameraHearsTheTargetTheWarpsProjectionAndTheSpecialKindsPanel) {
+    controller.Release();
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 27; ++i)
+        cameras->cameras.emplace_back(eng::GameObject::Create("Camera")->AddComponent<eng::Camera>());
+    controller.Initialize(eng::GameObject::Create("FieldScene"), &host, builder);
+    for (std::int32_t id = 1; id <= 6; ++id) {
+        game::TransportEntry* entry = controller.GetAreaState()->Find(id);
+        entry->available = true;
+        entry->actor = eng::GameObject::Create("Area")->AddComponent<game::FieldProxyActor>();
+    }
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    controller.SetPerspectiveTarget("emberford_tilt", 2);
+    EXPECT_EQ(camera->GetTargetSetting(), 2);
+    controller.SetPerspectiveValue("pivotHeight", 3.0f);
+    EXPECT_EQ(camera->GetValue("pivotHeight"), 3.0f);
+    eng::GameObject::Create("MapGraphics")->AddComponent<game::MapGraphics>();
+    controller.showsMapPanel = [](std::int32_t) { return true; };
+    controller.SwitchArea(5);  // kind 4: the map panel, not the camera's
+    controller.FinishWarp(false, 0);
+    EXPECT_FALSE(camera->IsPanelShown());
+    controller.SwitchArea(4);  // kind 8
+    controller.FinishWarp(false, 0);
+    EXPECT_TRUE(camera->IsPanelShown());
+    EXPECT_EQ(camera->GetProjectionOffset(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
 }
 
 }  // namespace
