@@ -571,7 +571,8 @@ public:
     static constexpr std::int32_t kTriggerCallbackKind = 4;
     // The trigger callback: the object's script event through the field event host (nothing without one).
     void OnObjectTriggered(FieldCallbackObject& object);
-    // The view objects: the registry's actor views whose view is alive, in registry order.
+    // The view objects: the registry's actor views whose view is alive, in registry order; then the view is
+    // clamped to the map.
     void RebuildViewObjects();
     // The first map object with a layer effect (a MapRenderEffect on its game object), or none, goes to the
     // flat, tilted and fixed map views.
@@ -1087,9 +1088,6 @@ public:
     RiddenObjectHolder& GetRiddenObjectHolder() { return riddenHolder_; }
     // The graphic row of the carried object while it is a live extra actor with a graphic; -1 otherwise.
     std::int32_t GetRiddenGraphicId() const;
-    // The registered field actors (registry order) become the view objects; then the view is clamped.
-    void RebuildViewObjects();
-    const std::vector<eng::Ref<FieldActor>>& GetViewObjects() const { return viewObjects_; }
 
     // --- the camera shake, the map list and the area's interactive object (FieldMapControllerRoutines.cpp)
     // --- On a map with the perspective flag the camera script shakes the view (script 2).
@@ -1252,7 +1250,6 @@ private:
     float climbRate_ = 0.0f;
     // The field camera's ridden object and view objects (FieldMapControllerActors.cpp).
     RiddenObjectHolder riddenHolder_;
-    std::vector<eng::Ref<FieldActor>> viewObjects_;
     // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
     RenderEffectContext effectContext_;
     std::int32_t perspectiveMode_ = 0;

@@ -188,19 +188,6 @@ std::int32_t FieldMapController::GetRiddenGraphicId() const {
     return extra && graphic != nullptr ? graphic->rowId : -1;
 }
 
-void FieldMapController::RebuildViewObjects() {
-    viewObjects_.clear();
-    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
-        GroupMember* live = member.get();
-        if (live == nullptr || !eng::Alive(live))
-            continue;
-        if (auto* actor = live->gameObject()->GetComponent<FieldActor>();
-            actor != nullptr && eng::Alive(actor))
-            viewObjects_.emplace_back(actor);
-    }
-    ClampToMap();
-}
-
 void FieldMapController::ReleaseStepTriggers() {
     afterStepAction = nullptr;
     stepResultCallback = nullptr;

@@ -129,18 +129,12 @@ TEST_F(FieldMapControllerForwardersTest, ThePanelModesGoToTheDisplay) {
     EXPECT_FALSE(graphics->IsPanelMode());
 }
 
-TEST_F(FieldMapControllerForwardersTest,
-       AnActorMovedToALayerKeepsItsIndexAndTheViewObjectsFollowTheRegistry) {
+TEST_F(FieldMapControllerForwardersTest, AnActorMovedToALayerKeepsItsIndexAndItsLayerMaterialsOnce) {
     auto* actor = eng::GameObject::Create("Actor")->AddComponent<game::FieldProxyActor>();
     controller.ApplyActorLayer(2, actor);
     EXPECT_EQ(actor->GetLayerIndex(), 2);
     EXPECT_TRUE(controller.ApplyActorLayerMaterials(*actor, 3, 4));
     EXPECT_FALSE(controller.ApplyActorLayerMaterials(*actor, 3, 4));
-    EXPECT_TRUE(controller.GetViewObjects().empty());
-    game::ObjectGroupRegistry::Instance().Register(game::FieldObjectMember::Ensure(*actor));
-    controller.RebuildViewObjects();
-    ASSERT_EQ(controller.GetViewObjects().size(), 1u);
-    EXPECT_EQ(controller.GetViewObjects()[0].get(), actor);
 }
 
 }  // namespace
