@@ -174,6 +174,16 @@ public:
     float GetTimer() const { return timer_; }
     // What the last won battle gave (the result window's result); null until a victory reached its rewards.
     const std::shared_ptr<const VictoryResult>& GetVictoryResult() const { return victoryResult_; }
+    // The victory's statistics record, built as the rewards are given: the result entries the battle showed,
+    // the foes' summed points (BattleUtility::SumMonsterValues) and the formation record's ints 14 and 13 (0
+    // without a record).
+    struct VictoryStatistics {
+        std::int32_t resultEntries = 0;
+        std::int32_t monsterValue = 0;
+        std::int32_t formationColumn14 = 0;
+        std::int32_t formationColumn13 = 0;
+    };
+    const VictoryStatistics& GetVictoryStatistics() const { return victoryStatistics_; }
 
     float messageHold = 2.0f;
     bool setupDone = false;
@@ -254,6 +264,7 @@ private:
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
     std::shared_ptr<const VictoryResult> victoryResult_;
+    VictoryStatistics victoryStatistics_;
     std::vector<std::pair<std::int32_t, std::int32_t>> rowsBeforeSurrounded_;
     bool specialPanelAsked_ = false;
     bool escapeMessageShown_ = false;

@@ -102,6 +102,8 @@ public:
     void SetSaveCount(std::int32_t value) { record_.saveCount = value; }
     std::int32_t GetVictoryCount() const { return record_.victoryCount; }
     void SetVictoryCount(std::int32_t value) { record_.victoryCount = value; }
+    std::int32_t GetEscapeCount() const { return record_.escapeCount; }
+    void SetEscapeCount(std::int32_t value) { record_.escapeCount = value; }
     std::int32_t GetMoneyEarnedTotal() const { return record_.moneyEarnedTotal; }
     void SetMoneyEarnedTotal(std::int32_t value) { record_.moneyEarnedTotal = value; }
     // Asks the field's flag tally for its count, stores it as the rule count and answers it.

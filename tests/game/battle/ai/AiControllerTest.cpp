@@ -7,6 +7,7 @@
 #include "game/battle/ai/AutoBattleBehaviour.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/EnemyReactions.h"
 #include "game/battle/ai/IdleBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/ai/PartyUnitController.h"
@@ -336,3 +337,45 @@ TEST_F(AiControllerTest, TheHoldTestsReadTheFoesOwnConditions) {
 }
 
 }  // namespace
+
+// A foe's reaction component: each reaction the scheduler hands out reaches one of its controller's battle
+// events, and so its behaviour; a foe whose controller is not an enemy controller hears nothing.
+TEST_F(AiControllerTest, AFoesReactionsReachItsControllersBattleEvents) {
+    game::EnemyBattleUnit& rat = Foe(1);
+    game::PartyBattleUnit& ada = Member(1, 1);
+    rat.SetReactions(nullptr);
+    auto [controller, behaviour] = Recorded(rat);
+    game::BattleUnit::Reactions* reactions = rat.GetReactions();
+    ASSERT_NE(reactions, nullptr) << "the enemy controller gives the foe its reaction component";
+    const Units targets{&rat};
+    reactions->ReactToHit(targets, &ada, 1, nullptr, nullptr);
+    ASSERT_EQ(behaviour->hitsA, Units{&ada});
+    EXPECT_EQ(behaviour->lastTargets, targets);
+    EXPECT_EQ(controller->GetHitCount(), 1);
+    EXPECT_EQ(controller->GetRecentAttacker(), &ada);
+    EXPECT_TRUE(controller->IsLanded()) << "result kind 1 landed";
+    reactions->ReactToMiss(targets, &ada, 2, nullptr, nullptr);
+    EXPECT_EQ(behaviour->hitsB, 1);
+    EXPECT_EQ(controller->GetHitCount(), 2);
+    EXPECT_TRUE(controller->IsResult2Seen());
+    reactions->ReactToAllyCommand(targets, &ada, 0, nullptr, nullptr);
+    EXPECT_EQ(behaviour->results, 1);
+    reactions->ReactToDefeat(targets, &ada, 0, nullptr, nullptr);
+    EXPECT_EQ(behaviour->outcomes, 1);
+    EXPECT_EQ(behaviour->reacts, std::vector<bool>{false}) << "a defeat asks for its final reaction";
+    EXPECT_EQ(controller->GetHitCount(), 2) << "only the hit and the miss count";
+    EXPECT_FALSE(reactions->IsReacting()) << "the answer plays as an action of the queue";
+
+    auto* component = dynamic_cast<game::EnemyReactions*>(reactions);
+    ASSERT_NE(component, nullptr);
+    component->OnActionStart(true);
+    EXPECT_TRUE(component->IsActing());
+    component->OnActionEnd(true);
+    EXPECT_FALSE(component->IsActing());
+    component->SetNegativeAmount(true);
+    EXPECT_TRUE(component->HasNegativeAmount());
+
+    game::EnemyReactions lone(ada);
+    EXPECT_NO_THROW(lone.ReactToHit(targets, &rat, 0, nullptr, nullptr)) << "no enemy controller to hear it";
+    EXPECT_EQ(controller->GetHitCount(), 2);
+}
