@@ -185,6 +185,15 @@ public:
     };
     const VictoryStatistics& GetVictoryStatistics() const { return victoryStatistics_; }
 
+    // One foe's placement by its formation slot (the first foe of the slot; nothing without one): under the
+    // first side anchor's child at the slot's position, facing the party (mirrored: facing 1 and the view's
+    // scale negated; else facing 0), marked as standing on its own side.
+    void PlaceEnemyAtSlot(std::int32_t slot, bool mirrored);
+    // The split placement of one foe: an odd slot stands under the second side anchor's child (first anchor
+    // mark), an even one under the third's, keeping where it stands (second anchor mark); the second side's
+    // child is mirrored about the battle camera's width for the placement and stands at the group offset.
+    void PlaceEnemySplit(std::int32_t slot);
+
     float messageHold = 2.0f;
     bool setupDone = false;
     bool specialBattle = false;
