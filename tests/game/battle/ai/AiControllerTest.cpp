@@ -38,7 +38,7 @@ protected:
         tables["table69"] = "header\n1,2,30,0,0\n2,3,31,0,0\n";
         // Member set 50: conditions 7 and 9 listed, 8 of another kind.
         tables["table39"] = "header\n" + Line<game::Table39Record>({{0, 1}, {1, 50}, {2, 7}, {3, 0}}) + "\n" +
-                            Line<game::Table39Record>({{0, 2}, {1, 50}, {2, 8}, {3, 5}}) + "\n" +
+                            Line<game::Table39Record>({{0, 2}, {1, 50}, {2, 8}, {3, 7}}) + "\n" +
                             Line<game::Table39Record>({{0, 3}, {1, 50}, {2, 9}, {3, 0}}) + "\n";
     }
     std::map<int, std::map<int, std::int32_t>> Abilities() override {

@@ -141,6 +141,7 @@ namespace {
 // A variant's battle rules that keep only the party's chosen actions of a turn.
 class PartyOnlyTurns final : public game::BattleActionProvider {
 public:
+    std::int32_t VariantId() const override { return 0; }
     void RewriteTurnActions(std::vector<std::shared_ptr<game::BattleAction>>& actions) const override {
         ++calls;
         std::erase_if(actions, [](const auto& action) { return !action->actor->IsPartyUnit(); });
