@@ -43,14 +43,11 @@ struct UserRecord {
     std::int32_t saveCount = 0;
     std::int32_t victoryCount = 0;
     std::int32_t moneyEarnedTotal = 0;
-    // Battles the party escaped from.
-    std::int32_t escapeCount = 0;
 };
 
 FIELDS(UserRecord, formationText, formationsText, charactersText, knownJobIdsText, money, playTime,
        itemsAText, itemsBText, uniqueIdsAText, locationKeyA, locationKeyB, fieldObjectsText, switchesText,
        itemsCText, intListBText, heldAbilityItemIdsText, knownAbilityIdsText, battleCount, menuCounter,
-       activeFormationId, ruleCount, intListAText, cappedCounter, saveCount, victoryCount, moneyEarnedTotal,
-       escapeCount);
+       activeFormationId, ruleCount, intListAText, cappedCounter, saveCount, victoryCount, moneyEarnedTotal);
 
 }  // namespace game
