@@ -5,6 +5,7 @@
 
 #include "game/battle/ai/AiBehaviourBase.h"
 #include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/EnemyReactions.h"
 #include "game/battle/ai/IAiBehaviourHooks.h"
 #include "game/battle/ai/IdleBehaviour.h"
 #include "game/battle/core/BattleManager.h"
@@ -57,6 +58,12 @@ const MasterRecord* DetailOf(const OwnedItem& item) {
 }  // namespace
 
 EnemyAiController::EnemyAiController() = default;
+
+void EnemyAiController::Init(BattleUnit* unit, BattleUnitRoster* roster) {
+    AiController::Init(unit, roster);
+    if (unit != nullptr && unit->GetReactions() == nullptr)
+        unit->SetReactions(std::make_unique<EnemyReactions>(*unit));
+}
 
 void EnemyAiController::CreateBehaviour() {
     if (BattleManager::Instance().GetAutoControl().enemyIdle)

@@ -22,6 +22,9 @@ public:
 
     EnemyAiController();
 
+    // The base's Init; a foe without a reaction component gets an EnemyReactions, so that the reactions the
+    // battle hands it reach this controller's battle events.
+    void Init(BattleUnit* unit, BattleUnitRoster* roster) override;
     void CreateBehaviour() override;
     // The behaviour's Act.
     void Act() override;

@@ -363,9 +363,13 @@ void BattleConditionManager::HandleKnockout(BattleUnit& unit) {
 }
 
 void BattleConditionManager::RecordDefeatedFoe(BattleUnit& unit) {
+    BattleUnitStatus* parameters = unit.GetParameters();
+    if (unit.IsPartyUnit() || parameters == nullptr || parameters->IsDefeatReported())
+        return;
     BattleManager& battle = BattleManager::Instance();
     battle.GetRewardTally().AddDefeated(unit.GetUnitRecord(), unit.GetExtraMoney(), unit.GetTakenMoney());
     battle.GetDropTable().AddDefeated(unit.GetUnitRecord());
+    parameters->SetDefeatReported(true);
 }
 
 void BattleConditionManager::UpdateRuleCondition(BattleUnit& unit) {

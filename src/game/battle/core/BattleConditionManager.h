@@ -86,8 +86,6 @@ public:
     // ends. A record id missing from the table is an UnknownConditionError naming it.
     void DropCondition(BattleUnit& unit, std::int32_t recordId);
     void HandleKnockout(BattleUnit& unit);
-    // A foe fell: its record and money go to the reward tally, its record to the drop table.
-    void RecordDefeatedFoe(BattleUnit& unit);
     // The rule condition (408) of a party unit: while the service hub's condition-rule hook answers yes for
     // the party's slot entries and characters, a unit whose equipment carries the rule flag
     // (GameRules::HasRuleCondition) and that is not knocked out gets it (its surplus behaviours ended
@@ -125,6 +123,10 @@ public:
     const EffectTable& GetEffectTable() const { return effectTable_; }
     // Hands the effect table to the unit view's effect set (ConditionEffectSeams::BindTable).
     void BindEffectTable(BattleUnit& unit) const;
+    // A foe fell: its record and money go to the reward tally, its record to the drop table, once per
+    // battle: its parameter object is marked as counted (IsDefeatReported), and a foe already counted, a
+    // party unit or a unit without a parameter object adds nothing.
+    static void RecordDefeatedFoe(BattleUnit& unit);
     static CountMap CountConditions(const ConditionList& list);
     static CountMap CountBehaviours(const BehaviourList& behaviours);
     // The condition records the unit's own data gives it: a foe's by the condition group its monster record

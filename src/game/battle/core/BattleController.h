@@ -174,6 +174,25 @@ public:
     float GetTimer() const { return timer_; }
     // What the last won battle gave (the result window's result); null until a victory reached its rewards.
     const std::shared_ptr<const VictoryResult>& GetVictoryResult() const { return victoryResult_; }
+    // The victory's statistics record, built as the rewards are given: the result entries the battle showed,
+    // the foes' summed points (BattleUtility::SumMonsterValues) and the formation record's ints 14 and 13 (0
+    // without a record).
+    struct VictoryStatistics {
+        std::int32_t resultEntries = 0;
+        std::int32_t monsterValue = 0;
+        std::int32_t formationColumn14 = 0;
+        std::int32_t formationColumn13 = 0;
+    };
+    const VictoryStatistics& GetVictoryStatistics() const { return victoryStatistics_; }
+
+    // One foe's placement by its formation slot (the first foe of the slot; nothing without one): under the
+    // first side anchor's child at the slot's position, facing the party (mirrored: facing 1 and the view's
+    // scale negated; else facing 0), marked as standing on its own side.
+    void PlaceEnemyAtSlot(std::int32_t slot, bool mirrored);
+    // The split placement of one foe: an odd slot stands under the second side anchor's child (first anchor
+    // mark), an even one under the third's, keeping where it stands (second anchor mark); the second side's
+    // child is mirrored about the battle camera's width for the placement and stands at the group offset.
+    void PlaceEnemySplit(std::int32_t slot);
 
     float messageHold = 2.0f;
     bool setupDone = false;
@@ -254,6 +273,7 @@ private:
     std::int32_t pauseSoundId_ = 0;
     float timer_ = 0.0f;
     std::shared_ptr<const VictoryResult> victoryResult_;
+    VictoryStatistics victoryStatistics_;
     std::vector<std::pair<std::int32_t, std::int32_t>> rowsBeforeSurrounded_;
     bool specialPanelAsked_ = false;
     bool escapeMessageShown_ = false;

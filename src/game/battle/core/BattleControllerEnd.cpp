@@ -14,6 +14,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRecordStore.h"
 #include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -35,6 +36,7 @@
 #include "game/state/save/ProgressRules.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/PartyFacade.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
@@ -250,6 +252,8 @@ void BattleController::ShowVictory() {
     GiveRewards(keepsFieldMusic);
     if (const auto& start = BattleStageSeams::Current().menuStartPanelRoutine)
         start(0);
+    // The user data's after-battle update: one more battle fought.
+    BattleCounterTable::IncrementUserCounter();
     EndBattleTicks();
     if (noResults)
         return;
@@ -283,6 +287,15 @@ void BattleController::GiveRewards(bool keepsFieldMusic) {
     for (BattleUnit* unit : battle.GetPartyUnits())
         if (OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter())
             party.push_back(character);
+    // The victory's statistics: the results shown, what the foes were worth and the formation's two columns.
+    std::vector<const MasterRecord*> monsters;
+    for (BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr)
+            monsters.push_back(unit->GetUnitRecord());
+    victoryStatistics_ = VictoryStatistics{
+        static_cast<std::int32_t>(BattleResultDisplay::Instance().GetEntries().size()),
+        BattleUtility::SumMonsterValues(monsters), formation != nullptr ? formation->GetInt(14) : 0,
+        formation != nullptr ? formation->GetInt(13) : 0};
     victoryResult_ = RewardRules::GiveRewards(party, points, tally.ComputeMoney(), drops);
     // The party was written back before the rewards: what the members gained is stored as well.
     for (OwnedCharacter* character : party)
@@ -350,6 +363,8 @@ void BattleController::EnterEscape() {
     // The run's settings carry no message time of their own: the escape message holds 2 s.
     messageHold = 2.0f;
     escapeMessageShown_ = false;
+    UserDataManager& userData = UserDataManager::Instance();
+    userData.SetEscapeCount(userData.GetEscapeCount() + 1);
     BattleLoopSeams::MenuCloseMenu();
 }
 
@@ -547,6 +562,7 @@ void BattleController::CleanUp() {
         ShakeController::Instance()->SetReceiver(nullptr);
     battle.Reset();
     battle.GetUnitTables().Reset();
+    BattleRecordStore::Instance().Clear();
     BattleResultDisplay::Instance().Clear();
     BattleDamageTracker::Instance().Clear();
 }

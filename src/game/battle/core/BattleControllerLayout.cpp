@@ -223,4 +223,61 @@ void BattleController::ArrangeSides() {
     }
 }
 
+namespace {
+
+BattleUnit* FirstFoeOfSlot(std::int32_t slot) {
+    for (BattleUnit* foe : BattleManager::Instance().GetEnemyUnits())
+        if (foe != nullptr && foe->GetSlotIndex() == slot)
+            return foe;
+    return nullptr;
+}
+
+eng::Vector3 FormationSlotPosition(const BattleUnit& foe) {
+    BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    return spawner == nullptr ? eng::Vector3{} : SlotPosition(spawner->GetFormation(), foe);
+}
+
+}  // namespace
+
+void BattleController::PlaceEnemyAtSlot(std::int32_t slot, bool mirrored) {
+    BattleUnit* foe = FirstFoeOfSlot(slot);
+    if (foe == nullptr)
+        return;
+    Place(*foe, AnchorChild(anchorA), FormationSlotPosition(*foe));
+    foe->SetFacing(mirrored ? 1 : 0);
+    SetMirrored(*foe, mirrored);
+    if (mirrored)
+        if (eng::GameObject* object = ViewObject(*foe))
+            NegateScaleX(object->transform());
+    foe->placementA = kOwnSideMark;
+}
+
+void BattleController::PlaceEnemySplit(std::int32_t slot) {
+    eng::Transform* secondSide = AnchorChild(anchorB);
+    if (secondSide != nullptr) {
+        NegateScaleX(secondSide);
+        secondSide->set_localPosition(eng::Vector3{});
+    }
+    if (BattleUnit* foe = FirstFoeOfSlot(slot)) {
+        const eng::Vector3 position = FormationSlotPosition(*foe);
+        if (foe->GetSlotIndex() % 2 == 1) {
+            Place(*foe, secondSide, position);
+            foe->placementA = kFirstAnchorMark;
+        } else {
+            Place(*foe, nullptr, position);
+            if (eng::GameObject* object = ViewObject(*foe))
+                if (eng::Transform* thirdSide = AnchorChild(anchorC))
+                    object->transform()->SetParent(thirdSide, true);
+            foe->placementA = kSecondAnchorMark;
+        }
+    }
+    if (secondSide != nullptr) {
+        const float width = BattleCameraWidth();
+        eng::Vector3 position = secondSide->localPosition();
+        position.x = width * 0.6f - width * 0.5f;
+        secondSide->set_localPosition(position);
+        NegateScaleX(secondSide);
+    }
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleRecordStore.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleSystemBase.h"
@@ -23,6 +24,7 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/UserSettings.h"
 #include "game/data/rules/RuleDataTables.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/field/actors/CameraManager.h"
@@ -30,6 +32,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -89,7 +92,13 @@ eng::Routine BattleController::CreateStartRoutine(std::function<void()> onDone) 
 
 void BattleController::Begin(BattleObjectSpawner* spawner, bool special, std::int32_t costRecordId) {
     BattleManager& battle = BattleManager::Instance();
-    // The configuration's battle time mode already is the active-time flag the mode controller reads.
+    // The user's option record: its battle speed setting (the settings' OptionA) gives the speed factor, its
+    // battle mode setting (OptionB, 1 for active time) the configuration's active-time flag, which the mode
+    // controller reads. Without saved settings the controller's own setting stands and the flag is kept.
+    if (const auto& settings = UserDataManager::Instance().GetSettings()) {
+        battleSpeedSetting = settings->GetOptionA();
+        ConfigManager::Instance().SetBattleTimeMode(settings->GetOptionB() == 1 ? 1 : 0);
+    }
     battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));
     battle.StartEncounter(spawner, special);
     battle.SetCostRecordId(costRecordId);
@@ -120,6 +129,8 @@ void BattleController::SetUpBattle() {
     ArrangeFormation();
     StartSetupSelector();
     ShowSpecialEnemyPanel(0);
+    // The battle's records start empty.
+    BattleRecordStore::Instance().Clear();
     battle.GetUnitTables().Reset();
     battle.stageRoot = stageRoot;
     battle.partySideAnchor = anchorA;

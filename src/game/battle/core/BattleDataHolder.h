@@ -2,15 +2,32 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
+
+#include "game/battle/core/BattleLoopSeams.h"
 
 namespace game {
 
 // The holder of the battle's data record, which the battle's start reads from its data once the battle is
-// set up. Made empty at each set-up; the record and its reading come with the battle's start sequence.
+// set up. Made empty at each set-up. The record is a JSON object: the designated member's character id
+// ("designatedCharacterId", whose fall loses the battle), the command replacements ("commandReplacements":
+// objects of "commandId" and "replacementId") and the foes' offsets of the two-sides opening
+// ("formationOffsets": objects of "formationId" and "offsetX") and the flash colours of the reaction marks
+// ("flashColours": objects of "marks", a list of mark ids, and "first" and "second", three ints 0 to 255
+// each); a field left out keeps its default.
 class BattleDataHolder {
 public:
     bool HasRecord() const { return hasRecord_; }
+
+    // Reads a record from the text and makes it the holder's (a later record replaces the one before). Text
+    // that is not a JSON object, or a field of the wrong type, is an eng::FormatException naming the source;
+    // the record held before is kept.
+    void LoadRecord(std::string_view text, std::string_view source);
+    // The character id of the member whose fall loses the battle; 0 without a record or one naming none.
+    std::int32_t GetDesignatedCharacterId() const { return designatedCharacterId_; }
+    // The flash colours of the reaction marks, in record order.
+    const std::vector<BattleLoopSeams::FlashColour>& GetFlashColours() const { return flashColours_; }
 
     // A foe's command the variant refuses is replaced by the command this table names for it.
     struct CommandReplacement {
@@ -42,8 +59,10 @@ public:
 
 private:
     bool hasRecord_ = false;
+    std::int32_t designatedCharacterId_ = 0;
     std::vector<CommandReplacement> replacements_;
     std::vector<FormationOffset> formationOffsets_;
+    std::vector<BattleLoopSeams::FlashColour> flashColours_;
 };
 
 }  // namespace game

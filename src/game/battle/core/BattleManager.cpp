@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "game/battle/core/ActionTaskFactory.h"
+#include "game/battle/core/BattleChoicePanel.h"
 #include "game/battle/core/BattleDamageTracker.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleHandRules.h"
+#include "game/battle/core/BattleLogPanel.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
@@ -25,6 +29,8 @@
 #include "game/battle/core/BattleWideEffect.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/AssetPathTable.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -107,6 +113,9 @@ void BattleManager::Setup(eng::Ref<eng::Object> scene, eng::Ref<eng::Object> ene
     settingsValue_ = 0;
     specialBattle_ = false;
     InstallBattleSeams();
+    // The asset path table is read afresh for every battle.
+    if (MasterData::HasInstance())
+        AssetPathTable::Build(*MasterData::Instance());
     if (const auto& hand = BattleStageSeams::Current().handToLogPanel)
         hand(*this);
     // The battle's task factory is chosen for the build variant anew for every battle.
@@ -138,6 +147,24 @@ void BattleManager::InstallBattleSeams() {
         loop.slotContextRunnable = [](std::int32_t slot) {
             return !EventManager::HasInstance() || EventManager::Instance()->IsSlotRunnable(slot);
         };
+    // The loop's idle test waits on the condition behaviours too (their removal holds and message panels).
+    if (!loop.allUnitsIdle)
+        loop.allUnitsIdle = [] { return AllUnitsIdle(); };
+    // The reaction marks' flash colours, as the battle's data record lists them.
+    if (!loop.flashColours)
+        loop.flashColours = [] { return Instance().GetBattleData().GetFlashColours(); };
+    // The asset group names of the characters' graphics (the asset path table, built at each set-up).
+    if (!loop.assetPathName)
+        loop.assetPathName = [](std::int32_t groupId, std::int32_t id) {
+            return AssetPathTable::IsBuilt() ? AssetPathTable::GetName(groupId, id, 0) : std::string();
+        };
+    // The member whose fall loses the battle, as the battle's data record names it.
+    if (!loop.designatedCharacterId)
+        loop.designatedCharacterId = [] { return Instance().GetBattleData().GetDesignatedCharacterId(); };
+    // The battle log and the end's choice panel have their shared owners unless others are installed.
+    BattleLogPanel::InstallIfUnset();
+    BattleChoicePanel::InstallIfUnset();
+    BattleHandRules::InstallIfUnset();
     BattleSeams& seams = BattleSeams::Current();
     seams.isEffectActive = [](std::int32_t id) { return Instance().GetEffectRegistry().HasId(id); };
     seams.isUnitInEffect = [](std::int32_t id, const CharacterParameter& unit) {

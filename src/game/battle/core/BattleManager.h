@@ -205,9 +205,8 @@ public:
 
     // Whether no unit holds the battle: the battle utility's test, then every condition behaviour of every
     // unit lets its removal finish and has no message panel showing (asking moves their hold and panel
-    // timers on; the first that holds stops the pass). It is the battle loop's idle test once installed as
-    // BattleLoopSeams::allUnitsIdle; set-up does not install it yet, as the sample playthrough's key script
-    // is timed to a battle that never waits for a condition's message panel.
+    // timers on; the first that holds stops the pass). Set-up installs it as the battle loop's idle test
+    // (BattleLoopSeams::allUnitsIdle) unless a stand-in is there.
     static bool AllUnitsIdle();
 
 private:

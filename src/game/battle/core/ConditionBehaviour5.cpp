@@ -1,5 +1,6 @@
 #include "game/battle/core/ConditionBehaviour5.h"
 
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 
@@ -13,6 +14,11 @@ void ConditionBehaviour5::KnockOut() {
         parameters->SetCurrentHp(0);
     unit->ChangeBusyCount(true);
     unit->GetModifierTables().Clear();
+    // A foe's fall counts once a battle, however often it is knocked out.
+    BattleConditionManager::RecordDefeatedFoe(*unit);
+    // The unit shows its collapsed standing state.
+    if (BattleUnit::MotionControl* motion = unit->GetMotionControl())
+        motion->SetForceState22(true);
 }
 
 }  // namespace game

@@ -15,8 +15,9 @@ public:
 
     ConditionBehaviour5() { SetConditionId(kConditionId); }
 
-    // The fall: HP 0, the unit's busy counter raised once and its modifier tables emptied. Does nothing
-    // without a unit.
+    // The fall: HP 0, the unit's busy counter raised once and its modifier tables emptied; a foe's record and
+    // money go to the battle's defeat tally (once a battle, BattleConditionManager::RecordDefeatedFoe); the
+    // unit's motion holds its collapsed standing state. Does nothing without a unit.
     void KnockOut();
 
     bool IsKnockOutDeferred() const { return knockOutDeferred_; }

@@ -14,6 +14,7 @@
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/time/UnitReactionPlayer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
@@ -81,6 +82,11 @@ BattleActionTask::~BattleActionTask() = default;
 
 UnitMotionController* BattleActionTask::MotionOf(BattleUnit* unit) {
     return unit == nullptr ? nullptr : dynamic_cast<UnitMotionController*>(unit->GetMotionControl());
+}
+
+BattleUnitView* BattleActionTask::ViewOf(const BattleUnit* unit) {
+    auto* object = unit == nullptr ? nullptr : dynamic_cast<eng::GameObject*>(unit->GetView().get());
+    return object == nullptr ? nullptr : object->GetComponent<BattleUnitView>();
 }
 
 // --- phase 1 --------------------------------------------------------------------------------------------
@@ -236,8 +242,13 @@ void BattleActionTask::OnBeforeHit() {
     BattleAction& action = RequireAction("BattleActionTask::OnBeforeHit");
     if (Moves(action.actor))
         action.actor->PlayMotionDirect(2);
-    // The targets' gauge texts of command 372 come with the unit views; there is nothing to save yet.
+    // The command that keeps its targets' gauge texts over the hit: up to ten, empty for a target without a
+    // view.
     savedTargetTexts.fill(std::string());
+    if (CommandColumn(action, kIdColumn) == kSavedTextCommand)
+        for (std::size_t i = 0; i < action.targets.size() && i < savedTargetTexts.size(); ++i)
+            if (const BattleUnitView* view = ViewOf(action.targets[i]))
+                savedTargetTexts[i] = view->gaugeText;
     effectTable->PlayMainEffect();
 }
 
@@ -260,6 +271,10 @@ void BattleActionTask::OnHitUpdate() {
                 phase2States.ChangeState(5);
         }
     } else if (IsHitTimeReached()) {
+        if (CommandColumn(action, kIdColumn) == kSavedTextCommand)
+            for (std::size_t i = 0; i < action.targets.size() && i < savedTargetTexts.size(); ++i)
+                if (BattleUnitView* view = ViewOf(action.targets[i]))
+                    view->gaugeText = savedTargetTexts[i];
         phase2States.ChangeState(5);
     }
     if (effectPlayer != nullptr)
@@ -400,13 +415,16 @@ void BattleActionTask::OnTargetUnaffected(BattleUnit& unit) {
         player->PlayNoEffect();
 }
 
-// The guard and cover items sit on the unit views, which come later: no unit holds one yet.
-std::int32_t BattleActionTask::GetGuardMark(BattleUnit& /*unit*/) {
-    return 0;
+std::int32_t BattleActionTask::GetGuardMark(BattleUnit& unit) {
+    const BattleUnitView* view = ViewOf(&unit);
+    return view != nullptr && view->HasActiveItem(BattleUnitView::ItemKind::kGuard) ? kGuardMark : 0;
 }
 
-std::int32_t BattleActionTask::GetCoverMark(BattleUnit& /*unit*/) {
-    return 0;
+std::int32_t BattleActionTask::GetCoverMark(BattleUnit& unit) {
+    BattleUnitView* view = ViewOf(&unit);
+    return view != nullptr && view->UseUpItem(BattleUnitView::ItemKind::kCover, unit.IsPartyUnit())
+               ? kCoverMark
+               : 0;
 }
 
 std::int32_t BattleActionTask::GetConstantMark() {

@@ -13,6 +13,7 @@
 namespace game {
 
 class BattleUnit;
+class BattleUnitView;
 class UnitMotionController;
 
 // The common base of the ordinary command tasks: each phase is a keyed state machine whose states call the
@@ -29,6 +30,9 @@ public:
     // targets' type motion.
     static constexpr std::int32_t kSavedTextCommand = 372;
     static constexpr std::int32_t kClosingCommand = 1392;
+    // The marks of an active guard item and of a cover item used up on the target's view.
+    static constexpr std::int32_t kGuardMark = 86;
+    static constexpr std::int32_t kCoverMark = 131;
     // The game-constant key of the mark shown when a result was absorbed or guarded by effect 1.
     static constexpr const char* kConstantMarkKey = "EffectGuardMark";
 
@@ -122,6 +126,8 @@ protected:
     void OnEndWaitUpdate();
 
     static UnitMotionController* MotionOf(BattleUnit* unit);
+    // The unit's view component; null without a view object or one that is no BattleUnitView.
+    static BattleUnitView* ViewOf(const BattleUnit* unit);
 
 private:
     // 7 when nothing is hit (alwaysHit clear and no targets), else 3.

@@ -1,12 +1,15 @@
 #include "game/battle/time/CommandRecordUtil.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Errors.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
@@ -104,6 +107,29 @@ std::vector<std::int32_t> CommandRecordUtil::GetEquipmentReactionIds(const Battl
     }
     ids.insert(ids.end(), extraIds.begin(), extraIds.end());
     return ids;
+}
+
+std::vector<const MasterRecord*> CommandRecordUtil::FilterUnitConditions(
+    const BattleUnit& unit, const std::vector<const MasterRecord*>& candidates) {
+    constexpr int kCharacterGroupColumn = 46;
+    constexpr int kMonsterGroupColumn = 8;
+    RecordGroups::IdList ids;
+    if (unit.IsPartyUnit()) {
+        const OwnedCharacter* character = unit.GetCharacter();
+        const CharacterRecord* record =
+            character == nullptr || !MasterData::HasInstance()
+                ? nullptr
+                : MasterData::Instance()->Get<CharacterRecord>(character->GetCharacterId());
+        if (record != nullptr)
+            ids = RecordGroups::GetMemberIds(record->GetInt(kCharacterGroupColumn));
+    } else if (const MasterRecord* monster = unit.GetUnitRecord()) {
+        ids = RecordGroups::GetMemberIds(monster->GetInt(kMonsterGroupColumn));
+    }
+    std::vector<const MasterRecord*> guarded;
+    for (const MasterRecord* candidate : candidates)
+        if (candidate != nullptr && std::find(ids.begin(), ids.end(), candidate->GetId()) != ids.end())
+            guarded.push_back(candidate);
+    return guarded;
 }
 
 }  // namespace game

@@ -37,6 +37,11 @@ public:
     // The reaction marks of the member's equipment, in slot order: the equipment records' int 36, then the
     // extra records' int 29, leaving out 0. Empty for a unit without character.
     static std::vector<std::int32_t> GetEquipmentReactionIds(const BattleUnit& unit);
+    // The candidates the unit is guarded against, in candidate order: for a party member those in the id
+    // group of its character record's int 46, for a foe with a record those in the group of its record's
+    // int 8; none for any other unit. A party member whose character has no record answers none.
+    static std::vector<const MasterRecord*> FilterUnitConditions(
+        const BattleUnit& unit, const std::vector<const MasterRecord*>& candidates);
 
     static constexpr std::int32_t kHeldCommandKind = 6;
     static constexpr std::int32_t kTwoHandClassA = 12;

@@ -14,6 +14,8 @@
 #include "game/battle/time/CommandRecordUtil.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BattleActionHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
@@ -183,6 +185,9 @@ std::vector<TurnOrderSystem::ActionPtr> TurnOrderSystem::CollectReadyActions() {
     actionList_.clear();
     for (auto& [order, action] : ordered)
         actionList_.push_back(std::move(action));
+    // The variant's battle rules may rewrite the sorted list in place.
+    if (const BattleActionHook* hook = ServiceHub::Instance().Hook<BattleActionHook>())
+        hook->RewriteTurnActions(actionList_);
     MovePriorityFirst();
     AfterCollect();
     if (actionList_.empty())

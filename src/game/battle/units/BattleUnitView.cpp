@@ -236,4 +236,22 @@ void BattleUnitView::RequestIdleMotion() {
         motion->SetMotion(0);
 }
 
+bool BattleUnitView::HasActiveItem(ItemKind kind) const {
+    for (const AttachedItem& item : attachedItems)
+        if (item.kind == kind && item.active)
+            return true;
+    return false;
+}
+
+bool BattleUnitView::UseUpItem(ItemKind kind, bool hide) {
+    for (AttachedItem& item : attachedItems)
+        if (item.kind == kind && item.active) {
+            item.active = false;
+            if (hide)
+                item.shown = false;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace game

@@ -71,6 +71,22 @@ public:
     // With depthFromHeight, z follows y: y in -depthRangeY..depthRangeY maps to -depthRangeZ..depthRangeZ.
     void UpdateDepth();
 
+    // The guard and cover items a condition puts on the unit: the action tasks show an active guard item as
+    // the guard mark and use up an active cover item (made inactive, and hidden on a party member) as the
+    // cover mark.
+    enum class ItemKind : std::int32_t { kGuard = 0, kCover = 1 };
+    struct AttachedItem {
+        ItemKind kind = ItemKind::kGuard;
+        bool active = true;
+        bool shown = true;
+    };
+    void AttachItem(ItemKind kind) { attachedItems.push_back({kind, true, true}); }
+    bool HasActiveItem(ItemKind kind) const;
+    // Makes the first active item of the kind inactive (and hides it when asked); false when none is active.
+    bool UseUpItem(ItemKind kind, bool hide);
+    // The text of the unit's gauge (the command that keeps the targets' gauges shows its own there).
+    std::string gaugeText;
+
     // Shows a unit's condition state; 0 clears. Nothing here.
     virtual void ShowConditionState(const std::vector<const ConditionRecord*>& /*conditions*/,
                                     std::int32_t /*id*/) {}
@@ -109,6 +125,7 @@ public:
     bool depthFromHeight = false;
     // The battle's shared effect parts by part name (the spawner's table); null until it hands them over.
     const std::map<std::string, eng::GameObject*>* effectParts = nullptr;
+    std::vector<AttachedItem> attachedItems;
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:

@@ -56,7 +56,7 @@ public:
     void PlayIdle();
     void PlayTypeMotion();
     void PlayState59() { Show(59); }
-    void SetForceState22(bool value);
+    void SetForceState22(bool value) override;
     void SetTypeMotion(bool value) override;
     void ChangeCounter(bool increment);
     void SetRun(bool value);

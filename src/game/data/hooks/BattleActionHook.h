@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/hooks/BattleActionProvider.h"
 #include "game/data/hooks/OverrideHook.h"
@@ -31,6 +33,10 @@ public:
     }
     bool AllowsAction(std::int32_t kind, const BattleUnit* unit) const {
         return Provider() != nullptr ? Provider()->AllowsAction(kind, unit) : true;
+    }
+    void RewriteTurnActions(std::vector<std::shared_ptr<BattleAction>>& actions) const {
+        if (Provider() != nullptr)
+            Provider()->RewriteTurnActions(actions);
     }
 };
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/hooks/SlotProvider.h"
 
@@ -22,6 +24,9 @@ public:
                                 std::string& /*text*/) const {}
     virtual void OnUnitAction(BattleUnit* /*unit*/) {}
     virtual bool AllowsAction(std::int32_t /*kind*/, const BattleUnit* /*unit*/) const { return true; }
+    // The turn-order system's chosen actions, sorted by order value: the variant may rewrite the list in
+    // place (nothing by default).
+    virtual void RewriteTurnActions(std::vector<std::shared_ptr<BattleAction>>& /*actions*/) const {}
 };
 
 }  // namespace game

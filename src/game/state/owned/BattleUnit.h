@@ -63,6 +63,8 @@ public:
         virtual bool HasActorState() const { return true; }
         // The stance the party takes once a battle is won.
         virtual void SetVictoryStance(bool /*value*/) {}
+        // Holds the unit in its collapsed standing state (a knock-out) or lets it go.
+        virtual void SetForceState22(bool /*value*/) {}
     };
 
     // What the unit's reaction component (a foe's counters and answers) is to battle code below it: told

@@ -475,9 +475,13 @@ public:
     // The level of the character's current job: its progress entry of its progress id read on the job curve
     // (GameRules::ResolveValue (1, the entry's counter, 101)); 0 without the entry or the character.
     static std::int32_t GetCharacterRuleValue(const OwnedCharacter* character);
-    // A value of the character's table of values: characters keep no such table, so every key reads as
-    // absent: keys 10 and 11 give GameRules::ResolveValue (1, 0, 201), the others 0.
+    // A value of the character's table of values (OwnedCharacter::Values): keys 8 and 9 give 0 when absent, 1
+    // for a value of 0, else value / 100 + 1; keys 10 and 11 GameRules::ResolveValue (1, the value or 0,
+    // 201); any other key 0 when absent, else GameRules::ResolveValue (1, value, 1). A null character reads
+    // as one without values.
     static std::int32_t GetCharacterTableValue(const OwnedCharacter* character, std::int32_t key);
+    // The points (int 12) of the monster records summed, null records left out; kept within the int range.
+    static std::int32_t SumMonsterValues(const std::vector<const MasterRecord*>& monsters);
 
     // The mean of int 12 over the records (integer division); 0 for none.
     static std::int32_t AverageColumn12(const std::vector<const MasterRecord*>& records);

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "game/data/master/ContentRecord.h"
@@ -103,11 +107,30 @@ std::int32_t BattleUtility::GetCharacterRuleValue(const OwnedCharacter* characte
     return 0;
 }
 
-std::int32_t BattleUtility::GetCharacterTableValue(const OwnedCharacter* /*character*/, std::int32_t key) {
-    // A character keeps no table of values: every key reads as absent.
-    if (key == 10 || key == 11)
-        return GameRules::ResolveValue(kMainGroup, 0, kTableCurve);
-    return 0;
+std::int32_t BattleUtility::GetCharacterTableValue(const OwnedCharacter* character, std::int32_t key) {
+    constexpr std::int32_t kPlainCurve = 1;
+    const bool curveKey = key == 10 || key == 11;
+    if (character == nullptr)
+        return curveKey ? GameRules::ResolveValue(kMainGroup, 0, kTableCurve) : 0;
+    const auto& values = character->Values();
+    const auto found = values.find(key);
+    const bool present = found != values.end();
+    if (curveKey)
+        return GameRules::ResolveValue(kMainGroup, present ? found->second : 0, kTableCurve);
+    if (!present)
+        return 0;
+    if (key == 8 || key == 9)
+        return found->second == 0 ? 1 : found->second / 100 + 1;
+    return GameRules::ResolveValue(kMainGroup, found->second, kPlainCurve);
+}
+
+std::int32_t BattleUtility::SumMonsterValues(const std::vector<const MasterRecord*>& monsters) {
+    constexpr int kPointsColumn = 12;
+    std::int64_t sum = 0;
+    for (const MasterRecord* monster : monsters)
+        if (monster != nullptr)
+            sum += monster->GetInt(kPointsColumn);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace game

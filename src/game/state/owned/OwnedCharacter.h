@@ -42,6 +42,8 @@ public:
     using EquipmentTable = InsertionOrderedMap<std::int32_t, std::shared_ptr<OwnedItem>>;
     using IdList = std::vector<std::int32_t>;
     using FlagTable = std::map<std::int32_t, bool>;
+    // Key -> value: the character's table of values the battle's calculations read (GetCharacterTableValue).
+    using ValueTable = std::map<std::int32_t, std::int32_t>;
     // Pairs grouped under a record, in record id order; a list may hold empty (null) places.
     struct RecordOrder {
         bool operator()(const MasterRecord* a, const MasterRecord* b) const;
@@ -155,6 +157,8 @@ public:
     const PairGroupTable& PairGroups() const { return *pairGroups_; }
     FlagTable& Flags() { return *flags_; }
     const FlagTable& Flags() const { return *flags_; }
+    ValueTable& Values() { return *values_; }
+    const ValueTable& Values() const { return *values_; }
     IdList& IdListC() { return *idListC_; }
     const IdList& IdListC() const { return *idListC_; }
     IdList& IdListD() { return *idListD_; }
@@ -225,6 +229,7 @@ private:
     std::shared_ptr<IdList> idListB_ = std::make_shared<IdList>();
     std::shared_ptr<PairGroupTable> pairGroups_ = std::make_shared<PairGroupTable>();
     std::shared_ptr<FlagTable> flags_ = std::make_shared<FlagTable>();
+    std::shared_ptr<ValueTable> values_ = std::make_shared<ValueTable>();
     std::shared_ptr<IdList> idListC_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> idListD_ = std::make_shared<IdList>();
     const CharacterRecord* characterRecord_ = nullptr;

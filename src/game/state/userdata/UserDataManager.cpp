@@ -73,6 +73,7 @@ void UserDataManager::Clear() {
     record_.cappedCounter = 0;
     record_.saveCount = 0;
     record_.victoryCount = 0;
+    escapeCount_ = 0;
 }
 
 void UserDataManager::ClearItemsAB() {

@@ -102,6 +102,10 @@ public:
     void SetSaveCount(std::int32_t value) { record_.saveCount = value; }
     std::int32_t GetVictoryCount() const { return record_.victoryCount; }
     void SetVictoryCount(std::int32_t value) { record_.victoryCount = value; }
+    // Battles the party escaped from since the store was last cleared. Kept beside the saved record, so the
+    // save format (and every save already written) stays as it is.
+    std::int32_t GetEscapeCount() const { return escapeCount_; }
+    void SetEscapeCount(std::int32_t value) { escapeCount_ = value; }
     std::int32_t GetMoneyEarnedTotal() const { return record_.moneyEarnedTotal; }
     void SetMoneyEarnedTotal(std::int32_t value) { record_.moneyEarnedTotal = value; }
     // Asks the field's flag tally for its count, stores it as the rule count and answers it.
@@ -260,6 +264,7 @@ private:
     IdList activeIdList_;
     UserRecord record_;
     std::shared_ptr<UserSettingsBlock> settingsRecord_;
+    std::int32_t escapeCount_ = 0;
 };
 
 }  // namespace game

@@ -7,10 +7,14 @@
 #include "game/battle/ai/AutoBattleBehaviour.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
+#include "game/battle/ai/EnemyReactions.h"
 #include "game/battle/ai/IdleBehaviour.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
 #include "game/battle/ai/PartyUnitController.h"
+#include "game/battle/time/CommandRecordUtil.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/system/debug/SharedContext.h"
 
 namespace {
@@ -32,6 +36,10 @@ protected:
                           Line<game::EnemyRecord>({{0, 275}}) + "\n";
         tables["table74"] = "header\n1,4,18\n";
         tables["table69"] = "header\n1,2,30,0,0\n2,3,31,0,0\n";
+        // Member set 50: conditions 7 and 9 listed, 8 of another kind.
+        tables["table39"] = "header\n" + Line<game::Table39Record>({{0, 1}, {1, 50}, {2, 7}, {3, 0}}) + "\n" +
+                            Line<game::Table39Record>({{0, 2}, {1, 50}, {2, 8}, {3, 7}}) + "\n" +
+                            Line<game::Table39Record>({{0, 3}, {1, 50}, {2, 9}, {3, 0}}) + "\n";
     }
     std::map<int, std::map<int, std::int32_t>> Abilities() override {
         auto abilities = AiTest::Abilities();
@@ -336,3 +344,63 @@ TEST_F(AiControllerTest, TheHoldTestsReadTheFoesOwnConditions) {
 }
 
 }  // namespace
+
+// A foe's reaction component: each reaction the scheduler hands out reaches one of its controller's battle
+// events, and so its behaviour; a foe whose controller is not an enemy controller hears nothing.
+TEST_F(AiControllerTest, AFoesReactionsReachItsControllersBattleEvents) {
+    game::EnemyBattleUnit& rat = Foe(1);
+    game::PartyBattleUnit& ada = Member(1, 1);
+    rat.SetReactions(nullptr);
+    auto [controller, behaviour] = Recorded(rat);
+    game::BattleUnit::Reactions* reactions = rat.GetReactions();
+    ASSERT_NE(reactions, nullptr) << "the enemy controller gives the foe its reaction component";
+    const Units targets{&rat};
+    reactions->ReactToHit(targets, &ada, 1, nullptr, nullptr);
+    ASSERT_EQ(behaviour->hitsA, Units{&ada});
+    EXPECT_EQ(behaviour->lastTargets, targets);
+    EXPECT_EQ(controller->GetHitCount(), 1);
+    EXPECT_EQ(controller->GetRecentAttacker(), &ada);
+    EXPECT_TRUE(controller->IsLanded()) << "result kind 1 landed";
+    reactions->ReactToMiss(targets, &ada, 2, nullptr, nullptr);
+    EXPECT_EQ(behaviour->hitsB, 1);
+    EXPECT_EQ(controller->GetHitCount(), 2);
+    EXPECT_TRUE(controller->IsResult2Seen());
+    reactions->ReactToAllyCommand(targets, &ada, 0, nullptr, nullptr);
+    EXPECT_EQ(behaviour->results, 1);
+    reactions->ReactToDefeat(targets, &ada, 0, nullptr, nullptr);
+    EXPECT_EQ(behaviour->outcomes, 1);
+    EXPECT_EQ(behaviour->reacts, std::vector<bool>{false}) << "a defeat asks for its final reaction";
+    EXPECT_EQ(controller->GetHitCount(), 2) << "only the hit and the miss count";
+    EXPECT_FALSE(reactions->IsReacting()) << "the answer plays as an action of the queue";
+
+    auto* component = dynamic_cast<game::EnemyReactions*>(reactions);
+    ASSERT_NE(component, nullptr);
+    component->OnActionStart(true);
+    EXPECT_TRUE(component->IsActing());
+    component->OnActionEnd(true);
+    EXPECT_FALSE(component->IsActing());
+    component->SetNegativeAmount(true);
+    EXPECT_TRUE(component->HasNegativeAmount());
+
+    game::EnemyReactions lone(ada);
+    EXPECT_NO_THROW(lone.ReactToHit(targets, &rat, 0, nullptr, nullptr)) << "no enemy controller to hear it";
+    EXPECT_EQ(controller->GetHitCount(), 2);
+}
+
+// The conditions a foe is guarded against are the candidates in its record's int-8 member set, in candidate
+// order; a foe without a record, or a member set that lists none, is guarded against none.
+TEST_F(AiControllerTest, AFoeIsGuardedAgainstTheConditionsOfItsRecordsMemberSet) {
+    game::RecordGroups::FillMemberIds();
+    const auto record = master_test::MakeRecord<game::EnemyRecord>({{0, 90}, {8, 50}});
+    game::EnemyBattleUnit foe(record.get(), std::make_unique<game::BattleUnitStatus>());
+    std::vector<std::unique_ptr<game::MasterRecord>> conditions;
+    std::vector<const game::MasterRecord*> candidates;
+    for (const int id : {9, 8, 7, 3}) {
+        conditions.push_back(master_test::MakeRecord<game::ConditionRecord>({{0, id}}));
+        candidates.push_back(conditions.back().get());
+    }
+    const auto guarded = game::CommandRecordUtil::FilterUnitConditions(foe, candidates);
+    EXPECT_EQ(guarded, (std::vector<const game::MasterRecord*>{candidates[0], candidates[2]}));
+    game::EnemyBattleUnit bare(nullptr, std::make_unique<game::BattleUnitStatus>());
+    EXPECT_TRUE(game::CommandRecordUtil::FilterUnitConditions(bare, candidates).empty());
+}

@@ -6,10 +6,13 @@
 #include "engine/math/Random.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleCounterTable.h"
+#include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResultDisplay.h"
+#include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/core/ConditionBehaviour5.h"
@@ -496,6 +499,54 @@ TEST_F(BattleActionExecutionTest, AKnockOutDeferredUntilItsActorsKind6ActionEnds
         EXPECT_FALSE(c.falls && first.IsKnockOutDeferred()) << c.name << ": the flag is cleared";
         EXPECT_TRUE(second.IsKnockOutDeferred()) << c.name;
     }
+}
+
+namespace {
+
+// A unit's motion reduced to the collapsed standing state it is held in.
+class CollapseMotion final : public game::BattleUnit::MotionControl {
+public:
+    bool SetMotion(std::int32_t) override { return true; }
+    void PlayActionMotion(std::int32_t) override {}
+    void SetMode(std::int32_t) override {}
+    void TrySetMotionValue(std::int32_t, bool) override {}
+    void SetKindForCommand(std::int32_t, const game::BattleAction*) override {}
+    void SetKind(std::int32_t) override {}
+    void SetUnitType(std::int32_t) override {}
+    void SetTypeMotion(bool) override {}
+    std::int32_t GetActorStateKey() const override { return 0; }
+    void SetForceState22(bool value) override { collapsed = value; }
+
+    bool collapsed = false;
+};
+
+}  // namespace
+
+// The fall counts a foe's record and money in the battle's defeat tally once, however often it is knocked
+// out, and holds the unit in its collapsed look; a party member falls without being counted.
+TEST_F(BattleActionExecutionTest, AKnockOutCountsAFoeOnceAndShowsItCollapsed) {
+    game::EnemyBattleUnit& rat = Enemy(1);
+    rat.SetExtraMoney(7);
+    rat.SetTakenMoney(2);
+    auto motion = std::make_unique<CollapseMotion>();
+    CollapseMotion& look = *motion;
+    rat.SetMotionControl(std::move(motion));
+    auto& knockOut = AddBehaviour<game::ConditionBehaviour5>(rat);
+    game::BattleManager& battle = game::BattleManager::Instance();
+    knockOut.KnockOut();
+    knockOut.KnockOut();
+    const auto& tally = battle.GetRewardTally();
+    ASSERT_EQ(tally.GetDefeated().size(), 1U) << "counted once";
+    EXPECT_EQ(tally.GetDefeated().front(), rat.GetUnitRecord());
+    EXPECT_EQ(tally.GetExtraMoney(), 7);
+    EXPECT_EQ(tally.GetStolenMoney(), 2);
+    EXPECT_EQ(battle.GetDropTable().GetDefeated().size(), 1U);
+    EXPECT_TRUE(rat.GetParameters()->IsDefeatReported());
+    EXPECT_TRUE(look.collapsed);
+    EXPECT_EQ(rat.GetBusyCount(), 2) << "each fall raises the busy counter";
+    // The condition manager's path counts through the same flag.
+    game::BattleConditionManager::RecordDefeatedFoe(rat);
+    EXPECT_EQ(tally.GetDefeated().size(), 1U);
 }
 
 TEST_F(BattleActionExecutionTest, TheSpecialCommandOfVariant6PausesItsActorsTimedConditions) {

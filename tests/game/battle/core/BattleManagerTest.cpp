@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleDropTable.h"
 #include "game/battle/core/BattleEffectRegistry.h"
+#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
@@ -25,6 +27,8 @@
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
@@ -278,6 +282,87 @@ TEST_F(BattleManagerTest, TheUnitListsAreCopiesAndTheActingPartyLeavesOutDisable
     EXPECT_EQ(Battle().GetPartyUnits().size(), 3u) << "changing a copy leaves the roster alone";
     EXPECT_EQ(Battle().GetRoster().GetActingPartyUnits(), (Units{&able, &bare}))
         << "a disabled member stays out; one without parameters acts";
+}
+
+}  // namespace
+
+namespace {
+
+// The battle's data record read from its JSON text: the designated member reaches the outcome judge through
+// the loop's seam once the battle is set up; bad text keeps the record held before.
+TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextKeepsTheOldRecord) {
+    game::BattleLoopSeams::Current().designatedCharacterId = nullptr;
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    game::BattleDataHolder& data = Battle().GetBattleData();
+    EXPECT_FALSE(data.HasRecord());
+    EXPECT_EQ(game::BattleLoopSeams::DesignatedCharacterId(), 0);
+    data.LoadRecord(
+        R"({"designatedCharacterId": 3, "commandReplacements": [{"commandId": 40, "replacementId": 41}],
+                        "formationOffsets": [{"formationId": 2, "offsetX": 1.5}]})",
+        "battle_data");
+    EXPECT_TRUE(data.HasRecord());
+    EXPECT_EQ(game::BattleLoopSeams::DesignatedCharacterId(), 3);
+    EXPECT_EQ(data.FindReplacement(40), 41);
+    EXPECT_EQ(data.GetFormationOffset(2), 1.5f);
+
+    const std::vector<std::string_view> bad = {"[1, 2]", "{", R"({"designatedCharacterId": "Ada"})",
+                                               R"({"commandReplacements": 4})",
+                                               R"({"formationOffsets": [3]})"};
+    for (std::string_view text : bad) {
+        try {
+            data.LoadRecord(text, "battle_data");
+            ADD_FAILURE() << text << " was taken";
+        } catch (const eng::FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find("'battle_data'"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(data.GetDesignatedCharacterId(), 3) << text;
+        EXPECT_EQ(data.FindReplacement(40), 41) << text;
+    }
+    data.LoadRecord("{}", "battle_data");
+    EXPECT_EQ(data.GetDesignatedCharacterId(), 0) << "a later record replaces the one before";
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_FALSE(Battle().GetBattleData().HasRecord()) << "each set-up starts without one";
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up installs the data record's flash colours, the asset path names and the hand tests as the
+// battle's seams: a repeated strike alternates its hands, every other action keeps the class-kind hand.
+TEST_F(BattleManagerTest, SetupInstallsTheFlashColoursAssetNamesAndHandTests) {
+    game::BattleLoopSeams::Current().flashColours = nullptr;
+    game::BattleLoopSeams::Current().assetPathName = nullptr;
+    game::BattleSeams& seams = game::BattleSeams::Current();
+    seams.handTestWithPrevious = nullptr;
+    seams.handTestCommand = nullptr;
+    seams.handTestDefault = nullptr;
+    Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    EXPECT_TRUE(game::BattleLoopSeams::FlashColours().empty());
+    Battle().GetBattleData().LoadRecord(
+        R"({"flashColours": [{"marks": [4, 9], "first": [255, 0, 0], "second": [0, 0, 128]}]})",
+        "battle_data");
+    const auto flashes = game::BattleLoopSeams::FlashColours();
+    ASSERT_EQ(flashes.size(), 1U);
+    EXPECT_EQ(flashes[0].marks, (std::vector<std::int32_t>{4, 9}));
+    EXPECT_EQ(flashes[0].first, (std::array<std::int32_t, 3>{255, 0, 0}));
+    EXPECT_EQ(flashes[0].second, (std::array<std::int32_t, 3>{0, 0, 128}));
+    EXPECT_THROW(
+        Battle().GetBattleData().LoadRecord(
+            R"({"flashColours": [{"marks": [1], "first": [256, 0, 0], "second": [0, 0, 0]}]})", "bad"),
+        eng::FormatException);
+    EXPECT_EQ(game::BattleLoopSeams::FlashColours().size(), 1U) << "the bad record changed nothing";
+    // The run's asset path table has no record of the pair.
+    EXPECT_EQ(game::BattleLoopSeams::AssetPathName(3, 7), "");
+
+    ASSERT_TRUE(seams.handTestWithPrevious && seams.handTestCommand && seams.handTestDefault);
+    game::BattleAction action;
+    // Without a character the class-kind hand is hand 1.
+    EXPECT_FALSE(seams.handTestWithPrevious(action, 1)) << "after a strike with it, the other hand";
+    EXPECT_TRUE(seams.handTestWithPrevious(action, 2));
+    EXPECT_TRUE(seams.handTestWithPrevious(action, 0)) << "the first strike";
+    EXPECT_TRUE(seams.handTestCommand(action));
+    EXPECT_TRUE(seams.handTestDefault(action));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleRecordStore.h"
 #include "game/battle/core/BattleResultDisplay.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleScriptBridge.h"
@@ -29,6 +31,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/PartyFacade.h"
@@ -430,6 +433,106 @@ TEST_F(BattleOpeningAndEndTest, TheChoiceRouteOpensThePanelWaitsForAnAnswerAndFi
     EXPECT_EQ(controller->choiceResult, 2);
     EXPECT_EQ(controller->CurrentKey(), BattleController::kFinished) << "the fade without a fader finishes";
     EXPECT_EQ(closes, 1);
+}
+
+// A victory keeps its statistics record: the results the battle showed, the foes' points summed and the
+// formation's two columns; the user data's battle counter rises once. An escape counts in the user data.
+TEST_F(BattleOpeningAndEndTest, AVictoryKeepsItsStatisticsAndAnEscapeIsCounted) {
+    SetUpBattle();
+    GiveMotions();
+    game::BattleResultDisplay::Instance().Clear();
+    game::BattleResultDisplay::Instance().Add(1, nullptr);
+    game::BattleResultDisplay::Instance().Add(1, nullptr);
+    std::int32_t points = 0;
+    std::vector<const game::MasterRecord*> monsters;
+    for (auto& foe : foes) {
+        foe->GetParameters()->SetCurrentHp(0);
+        monsters.push_back(foe->GetUnitRecord());
+        points += foe->GetUnitRecord()->GetInt(12);
+    }
+    EXPECT_EQ(game::BattleUtility::SumMonsterValues(monsters), points);
+    monsters.push_back(nullptr);
+    EXPECT_EQ(game::BattleUtility::SumMonsterValues(monsters), points) << "a null record adds nothing";
+    game::UserDataManager& userData = game::UserDataManager::Instance();
+    const std::int32_t battles = userData.GetBattleCount();
+    controller->ChangeState(BattleController::kVictory);
+    const BattleController::VictoryStatistics& statistics = controller->GetVictoryStatistics();
+    EXPECT_EQ(statistics.resultEntries, 2);
+    EXPECT_EQ(statistics.monsterValue, points);
+    const game::MasterRecord* formation = Battle().GetSpawner()->GetFormationRecord();
+    ASSERT_NE(formation, nullptr);
+    EXPECT_EQ(statistics.formationColumn14, formation->GetInt(14));
+    EXPECT_EQ(statistics.formationColumn13, formation->GetInt(13));
+    EXPECT_EQ(userData.GetBattleCount(), battles + 1);
+
+    const std::int32_t escapes = userData.GetEscapeCount();
+    controller->ChangeState(BattleController::kEscape);
+    EXPECT_EQ(userData.GetEscapeCount(), escapes + 1);
+}
+
+// The record store's four tables count by key; the battle's set-up and its clean-up empty them.
+TEST_F(BattleOpeningAndEndTest, TheRecordStoreIsEmptiedAtSetUpAndCleanUp) {
+    game::BattleRecordStore& store = game::BattleRecordStore::Instance();
+    store.Add(0, 5);
+    store.Add(0, 5, 2);
+    store.Add(3, 1);
+    EXPECT_EQ(store.Get(0).at(5), 3);
+    EXPECT_THROW(store.Add(4, 1), eng::ArgumentOutOfRangeException);
+    EXPECT_THROW(static_cast<void>(store.Get(4)), eng::ArgumentOutOfRangeException);
+    SetUpBattle();
+    EXPECT_TRUE(store.IsEmpty());
+    store.Add(1, 9);
+    controller->CleanUp();
+    EXPECT_TRUE(store.IsEmpty());
+}
+
+// The character's table of values as the calculations read it: keys 8 and 9 in hundreds, 10 and 11 on the
+// table curve, the others on the plain curve; an absent key reads 0 (10 and 11: the curve at 0).
+TEST_F(BattleOpeningAndEndTest, TheCharactersTableOfValuesIsReadByKey) {
+    SetUpBattle();
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.Values() = {{8, 0}, {9, 250}, {10, 3}, {12, 7}};
+    struct Case {
+        std::int32_t key;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{8, 1}, Case{9, 3}, Case{10, game::GameRules::ResolveValue(1, 3, 201)},
+                          Case{11, game::GameRules::ResolveValue(1, 0, 201)},
+                          Case{12, game::GameRules::ResolveValue(1, 7, 1)}, Case{13, 0}})
+        EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(&ada, c.key), c.expected) << c.key;
+    EXPECT_EQ(game::BattleUtility::GetCharacterTableValue(nullptr, 9), 0);
+    const game::OwnedCharacter copy(ada);
+    EXPECT_EQ(copy.Values().at(9), 250) << "a copy keeps the values";
+}
+
+// One foe placed by its slot: under the first anchor facing the party (mirrored: facing 1 and its scale
+// negated), on its own side; the split placement sends an odd slot under the second anchor and an even one
+// under the third, and leaves the second anchor's mirror as it found it.
+TEST_F(BattleOpeningAndEndTest, AFoeIsPlacedBySlotAtTheFirstAnchorOrSplitOverTheOthers) {
+    SetUpBattle();
+    ASSERT_EQ(foes.size(), 2u);
+    const eng::Vector3 scale = ViewOf(*foes[0])->localScale();
+    controller->PlaceEnemyAtSlot(foes[0]->GetSlotIndex(), true);
+    EXPECT_EQ(ViewOf(*foes[0])->parent(), anchorChildren[0]);
+    EXPECT_EQ(foes[0]->GetFacing(), 1);
+    EXPECT_EQ(foes[0]->GetWantedFacing(), 1);
+    EXPECT_TRUE(foes[0]->spriteMirrored);
+    EXPECT_EQ(ViewOf(*foes[0])->localScale().x, -scale.x);
+    EXPECT_EQ(foes[0]->placementA, 2);
+    controller->PlaceEnemyAtSlot(foes[1]->GetSlotIndex(), false);
+    EXPECT_EQ(foes[1]->GetFacing(), 0);
+    EXPECT_FALSE(foes[1]->spriteMirrored);
+    EXPECT_NO_THROW(controller->PlaceEnemyAtSlot(9, true)) << "no foe in the slot";
+
+    const float mirror = anchorChildren[1]->localScale().x;
+    controller->PlaceEnemySplit(foes[0]->GetSlotIndex());
+    controller->PlaceEnemySplit(foes[1]->GetSlotIndex());
+    EXPECT_EQ(ViewOf(*foes[0])->parent(),
+              foes[0]->GetSlotIndex() % 2 == 1 ? anchorChildren[1] : anchorChildren[2]);
+    EXPECT_EQ(ViewOf(*foes[1])->parent(),
+              foes[1]->GetSlotIndex() % 2 == 1 ? anchorChildren[1] : anchorChildren[2]);
+    EXPECT_EQ(foes[0]->placementA, foes[0]->GetSlotIndex() % 2 == 1 ? 0 : 1);
+    EXPECT_EQ(anchorChildren[1]->localScale().x, mirror) << "mirrored and back";
 }
 
 }  // namespace

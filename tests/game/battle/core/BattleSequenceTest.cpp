@@ -33,6 +33,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/IResultWindow.h"
 #include "game/ui/managers/ResultWindowHost.h"
 
@@ -173,9 +174,18 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
 
     game::PartyRules::AddItemById(1, 5);
     ASSERT_TRUE(RunStart());
-    controller->battleSpeedSetting = 3;
+    // The user's option record gives the battle speed and the battle mode (1: active time).
+    game::UserSettingsBlock options;
+    game::UserDataManager::Instance().TakeSettings(options);
+    const auto& settings = game::UserDataManager::Instance().GetSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->SetOptionA(3);
+    settings->SetOptionB(1);
+    controller->battleSpeedSetting = 0;
+    game::ConfigManager::Instance().SetBattleTimeMode(0);
     controller->Begin(&spawner, false, 7);
     EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
+    EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
     EXPECT_EQ(Battle().GetSpawner(), &spawner);
     EXPECT_EQ(Battle().GetCostRecordId(), 7);
     EXPECT_EQ(controller->CurrentKey(), 1);

@@ -21,6 +21,7 @@
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/GuardBehaviour.h"
 #include "game/core/RandomUtil.h"
@@ -668,3 +669,65 @@ TEST_F(ActionTaskTest, TheVariantAdjustsOrdinaryActionsAndHooksTheOthers) {
     }
     game::BattleSeams::Current().battleObject = nullptr;
 }
+
+namespace {
+
+// The guard mark shows while the target's view holds an active guard item; the cover mark uses up the first
+// active cover item (hidden on a party member); a unit without a view shows neither.
+TEST_F(ActionTaskTest, TheGuardAndCoverMarksComeFromTheTargetsViewItems) {
+    using Kind = game::BattleUnitView::ItemKind;
+    eng::GameObject* foeObject = eng::GameObject::Create("foe view");
+    auto& foeView = *foeObject->AddComponent<game::BattleUnitView>();
+    foes[0]->SetView(eng::Ref<eng::Object>(foeObject));
+    eng::GameObject* memberObject = eng::GameObject::Create("member view");
+    auto& memberView = *memberObject->AddComponent<game::BattleUnitView>();
+    party[0]->SetView(eng::Ref<eng::Object>(memberObject));
+
+    game::GenericCommandTask task;
+    EXPECT_EQ(task.GetGuardMark(*foes[0]), 0);
+    EXPECT_EQ(task.GetCoverMark(*foes[0]), 0);
+    foeView.AttachItem(Kind::kGuard);
+    foeView.AttachItem(Kind::kCover);
+    EXPECT_EQ(task.GetGuardMark(*foes[0]), 86);
+    EXPECT_EQ(task.GetGuardMark(*foes[0]), 86) << "the guard is only looked at";
+    EXPECT_EQ(task.GetCoverMark(*foes[0]), 131);
+    EXPECT_EQ(task.GetCoverMark(*foes[0]), 0) << "the cover item is used up";
+    EXPECT_TRUE(foeView.attachedItems[1].shown) << "a foe's stays shown";
+    memberView.AttachItem(Kind::kCover);
+    EXPECT_EQ(task.GetCoverMark(*party[0]), 131);
+    EXPECT_FALSE(memberView.attachedItems[0].active);
+    EXPECT_FALSE(memberView.attachedItems[0].shown) << "a party member's is hidden";
+    EXPECT_EQ(task.GetGuardMark(*foes[1]), 0) << "no view";
+    EXPECT_EQ(task.GetCoverMark(*foes[1]), 0);
+}
+
+// Command 372 keeps its targets' gauge texts over the hit and writes them back when the hit time is up;
+// another command leaves what the hit wrote.
+TEST_F(ActionTaskTest, Command372KeepsItsTargetsGaugeTextsOverTheHit) {
+    for (const int commandId : {372, 900}) {
+        eng::GameObject* object = eng::GameObject::Create("foe view");
+        auto& view = *object->AddComponent<game::BattleUnitView>();
+        foes[0]->SetView(eng::Ref<eng::Object>(object));
+        foes[1]->SetView(nullptr);
+        view.gaugeText = "HP 12";
+        auto action = Action(party[0].get(), Command(commandId, 10));
+        action->targets = {foes[0].get(), foes[1].get()};
+        game::GenericCommandTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        for (int frame = 0; frame < 10 && !task.IsPhase1Done(); ++frame)
+            task.UpdatePhase1();
+        task.BeginPhase2();
+        for (int frame = 0; frame < 600 && !task.IsPhase2Done(); ++frame) {
+            task.UpdatePhase2();
+            if (task.Phase2State() == 3)
+                view.gaugeText = "hit";
+            Frames(1);
+        }
+        ASSERT_TRUE(task.IsPhase2Done()) << commandId;
+        EXPECT_EQ(view.gaugeText, commandId == 372 ? "HP 12" : "hit") << commandId;
+        foes[0]->SetView(nullptr);
+    }
+}
+
+}  // namespace

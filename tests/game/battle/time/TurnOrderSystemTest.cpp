@@ -8,6 +8,9 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/TurnOrderSystem.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/hooks/BattleActionProvider.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -129,6 +132,38 @@ TEST_F(TurnOrderSystemTest, ATakeBackUndoesTheLatestMembersChoice) {
     EXPECT_TRUE(turns.GetActionList().empty());
     turns.UndoRecentChoice();
     EXPECT_TRUE(turns.GetActionList().empty()) << "nothing to undo changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A variant's battle rules that keep only the party's chosen actions of a turn.
+class PartyOnlyTurns final : public game::BattleActionProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void RewriteTurnActions(std::vector<std::shared_ptr<game::BattleAction>>& actions) const override {
+        ++calls;
+        std::erase_if(actions, [](const auto& action) { return !action->actor->IsPartyUnit(); });
+    }
+    mutable int calls = 0;
+};
+
+// The collected turn is sorted, then the variant's battle rules may rewrite it in place.
+TEST_F(TurnOrderSystemTest, TheVariantsBattleRulesMayRewriteTheSortedTurn) {
+    auto rules = std::make_shared<PartyOnlyTurns>();
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::BattleHookA, rules);
+    for (auto& member : party)
+        turns.SubmitAction(Chosen(member.get()));
+    for (auto& foe : foes)
+        turns.SubmitAction(Chosen(foe.get()));
+    ASSERT_TRUE(turns.IsCollecting());
+    const std::vector<ActionPtr> collected = turns.CollectReadyActions();
+    EXPECT_EQ(rules->calls, 1);
+    ASSERT_EQ(collected.size(), party.size());
+    for (const ActionPtr& action : collected)
+        EXPECT_TRUE(action->actor->IsPartyUnit());
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::BattleHookA, nullptr);
 }
 
 }  // namespace
