@@ -331,11 +331,7 @@ TEST_F(FieldMapControllerAreaTest, EveryAreaChangeTellsTheStepControllerWhatTheP
 TEST_F(FieldMapControllerAreaTest, AResetForALoadLeavesNoCurrentAreaNorMap) {
     EnterMap(2);
     ASSERT_NE(controller.GetMapStateRecord(), nullptr);
-    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
-    ASSERT_NE(camera, nullptr);
-    camera->SetBlend(1.0f);
     controller.ResetForLoad();
-    EXPECT_EQ(camera->GetBlend(), 0.0f) << "the perspective camera is back to flat";
     EXPECT_EQ(controller.GetMapStateRecord(), nullptr);
     EXPECT_EQ(controller.GetCurrentMapKey(), 0);
     EXPECT_TRUE(controller.GetMapKeySet().empty());

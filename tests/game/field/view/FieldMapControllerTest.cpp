@@ -493,6 +493,16 @@ TEST_F(FieldMapControllerTest, MapEntrySetsUpThePerspectiveCameraMotionTasksLaye
     game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
+TEST_F(FieldMapControllerTest, AResetForALoadPutsThePerspectiveCameraBackToFlat) {
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->BeginTransition(false, 1.0f);
+    camera->SetBlend(1.0f);
+    controller.ResetForLoad();
+    EXPECT_EQ(camera->GetBlend(), 0.0f);
+    EXPECT_FALSE(camera->IsTransitionBusy());
+}
+
 TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) {
     game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
     ASSERT_NE(camera, nullptr);

@@ -16,6 +16,7 @@
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/PickerFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/CharacterCreation.h"
@@ -60,22 +61,8 @@ protected:
         Frames(1);
         game::KeyBindingSetup::ResetToDefaults();
 
-        game::UserDataManager& user = game::UserDataManager::Instance();
-        user.Clear();
-        game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(1), "Ada");
-        user.Formation().clear();
-        auto entry = std::make_shared<game::FormationEntry>();
-        entry->SetCharacterId(user.Characters().front()->GetId());
-        user.Formation().push_back(entry);
-
-        eng::GameObject* root = eng::GameObject::CreateUI("Picker");
-        picker = root->AddComponent<RecordingPicker>();
-        eng::GameObject* member = eng::GameObject::CreateUI("Member");
-        member->transform()->SetParent(root->transform(), false);
-        auto* block = member->AddComponent<game::owned::MemberStatusBlock>();
-        auto* panel = member->AddComponent<game::owned::MemberPanel>();
-        panel->statusBlock = block;
-        picker->memberPanels.emplace_back(panel);
+        picker_test::MakeSoleMember(data->Get<game::CharacterRecord>(1), "Ada");
+        picker = picker_test::MakePickerWithOneMember<RecordingPicker>();
         picker->closeAction = [this] { ++closed; };
     }
     void Append(const std::string& table, const std::string& rows) {
