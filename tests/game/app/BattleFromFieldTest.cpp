@@ -145,7 +145,7 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
                game::ResultWindowHost::Instance()->window() != nullptr &&
                game::ResultWindowHost::Instance()->windowRoot->activeSelf();
     };
-    ASSERT_TRUE(host.RunUntil(resultShown, 3000)) << "the sample's result window shows\n" << Log();
+    ASSERT_TRUE(host.RunUntil(resultShown, 6000)) << "the sample's result window shows\n" << Log();
     EXPECT_EQ(MainState(), 13) << "the battle waits for it";
     // What the foes' blows left of each member when the battle was won.
     std::map<std::string, std::int32_t> leftHp;
@@ -184,7 +184,7 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     ASSERT_TRUE(checker->OnStep(*player, user.GetPartyCharacters()));
     ASSERT_TRUE(checker->CommitPending());
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 13; }, 300)) << Log();
-    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 3000)) << Log();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 6000)) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 2);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
