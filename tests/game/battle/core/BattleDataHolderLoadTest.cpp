@@ -138,24 +138,4 @@ TEST_F(BattleDataHolderLoadTest, AHolderThatGoesWhileItsRecordLoadsEndsItsRoutin
     EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
 }
 
-// The sample's battle record is named by the sample registry and reads.
-class SampleBattleRecordTest : public EngineTest {};
-
-TEST_F(SampleBattleRecordTest, TheSamplesBattleRecordLoads) {
-    std::ifstream in(testing_support::SampleDataRoot() / "registry.json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(text));
-    eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
-    auto run = std::make_shared<game::RunContext>();
-    run->battle.dataAssets = {{"battle_data", "battle_record"}};
-    game::SharedContext::Instance().SetCurrent(run);
-    BattleDataHolder holder;
-    auto* runner = eng::GameObject::Create("Runner")->AddComponent<Runner>();
-    const eng::Coroutine routine = runner->StartCoroutine(holder.LoadRoutine());
-    host.RunUntil([&] { return routine.IsFinished(); }, 60);
-    EXPECT_TRUE(holder.HasRecord());
-    EXPECT_EQ(holder.GetFormationOffset(1), 0.5f);
-    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
-}
-
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(BattleModeAdapterTest, TheBattleDataRecordsOfTheRunLoadOnceTheStartRoutin
     Run(adapter.CreateStartRoutine({}));
     EXPECT_FALSE(Battle().GetBattleData().HasRecord()) << "the record loads in the background";
     ASSERT_TRUE(host.RunUntil([this] { return Battle().GetBattleData().HasRecord(); }, 60));
-    EXPECT_EQ(Battle().GetBattleData().GetFormationOffset(1), 0.5f);
+    EXPECT_EQ(Battle().GetBattleData().GetFormationOffset(1), 0.5f) << "the sample's record";
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
 }
 
 TEST_F(BattleModeAdapterTest, AHeldSpawnerIsTakenOverItsStageReappliedAndItsFormationRoutineWaitsForIt) {
