@@ -2,10 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -98,6 +104,61 @@ void BattleDataHolder::LoadRecord(std::string_view text, std::string_view source
     replacements_ = std::move(replacements);
     formationOffsets_ = std::move(offsets);
     hasRecord_ = true;
+}
+
+eng::Routine BattleDataHolder::LoadRoutine() {
+    const RunContext* run = SharedContext::GetCurrent();
+    if (run == nullptr || run->battle.dataAssets.empty())
+        co_return;
+    // A copy: the run may change its lists while the records load.
+    const std::vector<BattleContextData::DataAsset> assets = run->battle.dataAssets;
+    const std::weak_ptr<bool> alive = alive_;
+    for (const BattleContextData::DataAsset& asset : assets) {
+        const std::string source = asset.group + "/" + asset.name;
+        if (!AssetLoader::HasInstance()) {
+            eng::Debug::LogError("BattleDataHolder: no asset loader, the battle data '" + source +
+                                 "' and those after it are not read");
+            co_return;
+        }
+        if (!AssetLoader::Instance()->TryLoadByName<eng::TextAsset>(asset.group, asset.name, true)) {
+            eng::Debug::LogError("BattleDataHolder: the battle data '" + source +
+                                 "' is not in the registry; the record before stays");
+            continue;
+        }
+        bool loaded = false;
+        for (int frames = 0;; ++frames) {
+            if (!AssetLoader::HasInstance()) {
+                eng::Debug::LogError("BattleDataHolder: the asset loader went while the battle data '" +
+                                     source + "' loaded; it is not read");
+                co_return;
+            }
+            loaded = AssetLoader::Instance()->IsLoadedByName(asset.group, asset.name);
+            if (loaded || frames >= kLoadWaitFrames)
+                break;
+            co_yield nullptr;
+            if (alive.expired())
+                co_return;
+        }
+        if (!loaded) {
+            eng::Debug::LogError(
+                fmt::format("BattleDataHolder: the battle data '{}' did not load within {} frames; the "
+                            "record before stays",
+                            source, kLoadWaitFrames));
+            continue;
+        }
+        const eng::TextAsset* text =
+            AssetLoader::Instance()->GetByName<eng::TextAsset>(asset.group, asset.name);
+        if (text == nullptr) {
+            eng::Debug::LogError("BattleDataHolder: the battle data '" + source +
+                                 "' is not a text asset; the record before stays");
+            continue;
+        }
+        try {
+            LoadRecord(text->text(), source);
+        } catch (const eng::FormatException& error) {
+            eng::Debug::LogError(std::string(error.what()) + "; the record before stays");
+        }
+    }
 }
 
 }  // namespace game

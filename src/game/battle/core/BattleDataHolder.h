@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "game/battle/core/BattleLoopSeams.h"
 
 namespace game {
@@ -24,6 +26,15 @@ public:
     // that is not a JSON object, or a field of the wrong type, is an eng::FormatException naming the source;
     // the record held before is kept.
     void LoadRecord(std::string_view text, std::string_view source);
+    // The run's battle data records (BattleContextData::dataAssets), one after another: each is asked of the
+    // asset loader as a text asset and waited for frame by frame, at most kLoadWaitFrames frames, then read
+    // with LoadRecord (so the last one read is the battle's). A record the registry does not name, one not
+    // loaded in time and one that does not read are each named in one error line, the record held before
+    // stays and the next entry is read all the same. Nothing without a run or with an empty list; without
+    // the asset loader one error line. It ends at the next frame once the holder is gone.
+    static constexpr int kLoadWaitFrames = 600;
+    eng::Routine LoadRoutine();
+
     // The character id of the member whose fall loses the battle; 0 without a record or one naming none.
     std::int32_t GetDesignatedCharacterId() const { return designatedCharacterId_; }
     // The flash colours of the reaction marks, in record order.
@@ -58,6 +69,8 @@ public:
     }
 
 private:
+    // Shared with the load routines, which stop once it is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool hasRecord_ = false;
     std::int32_t designatedCharacterId_ = 0;
     std::vector<CommandReplacement> replacements_;

@@ -1,10 +1,14 @@
 #include "game/battle/core/BattleModeAdapter.h"
 
+#include <string>
+
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleDamageTracker.h"
+#include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/core/log/Log.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -44,6 +48,9 @@ eng::Routine BattleModeAdapter::CreateStartRoutine(std::function<void()> onDone)
     });
     while (start.MoveNext())
         co_yield nullptr;
+    // The battle's data records load on in the background, on the controller, into the context's new holder.
+    if (controller_ && machineBuilt_)
+        controller_->StartCoroutine(BattleManager::Instance().GetBattleData().LoadRoutine());
 }
 
 eng::Routine BattleModeAdapter::FormationRoutine() {
@@ -170,6 +177,15 @@ void BattleModeAdapter::InstallMenuHostLinks() {
     seams.menuSetUnitGauge = [](BattleUnit& unit, float gauge) {
         if (MenuWindowHost* host = Host())
             host->SetGaugeValue(&unit, gauge);
+    };
+    BattleStageSeams::Current().menuStartPanelRoutine = [](std::int32_t argument) {
+        MenuWindowHost* host = Host();
+        if (host == nullptr) {
+            Log::Instance().Write(LogLevel::Battle, "Battle: no menu host, its panel routine (" +
+                                                        std::to_string(argument) + ") does not start");
+            return;
+        }
+        host->StartCoroutine(host->StartPanelRoutine(argument));
     };
 }
 

@@ -43,7 +43,8 @@ public:
     // How many spawners this adapter has made.
     int GetSpawnerCount() const { return spawnerCount_; }
 
-    // The battle menu host's battle link and the battle loop's menu calls, from the host while it exists.
+    // The battle menu host's battle link, the battle loop's menu calls and the stage's start of the host's
+    // panel routine, from the host while it exists.
     static void InstallMenuHostLinks();
 
 private:

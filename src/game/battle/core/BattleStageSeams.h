@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "game/battle/core/BattleSceneObject.h"
 #include "game/core/Seam.h"
 
 namespace game {
@@ -14,14 +15,13 @@ class BattleUnit;
 class EnemyRecord;
 class OwnedCharacter;
 
-// The battle stage's calls to parts not built yet; while empty, each does nothing:
+// The battle stage's calls to parts built elsewhere or not built yet; while empty, each does nothing:
 // - the battle scene object is told to prepare (its two child holders emptied) before the battle's object
-//   set is built on it, and gets its presentation tick every battle frame (the battle's visual effects and
-//   presentation install them);
+//   set is built on it, and gets its presentation tick every battle frame (by default BattleSceneObject's);
 // - the debug log panel is handed the battle context at set-up, so it registers its log list as the
 //   context's log view (the panel installs it when it starts);
-// - the battle menu host starts its panel routine with an argument as a coroutine of its own (the menu
-//   host installs it);
+// - the battle menu host starts its panel routine with an argument as a coroutine of its own
+//   (BattleModeAdapter::InstallMenuHostLinks installs MenuWindowHost::StartPanelRoutine);
 // - the battle start readies the battle's variant selectors one per step, 0 to 7 (the battle's
 //   implementations install it);
 // - the battle set-up makes the party's and the foes' units with their views under the controller's party
@@ -33,8 +33,8 @@ class OwnedCharacter;
 //   (the choice panel installs them).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
-    std::function<void(eng::Object& sceneObject)> prepareSceneObject;
-    std::function<void(eng::Object& sceneObject)> tickSceneObject;
+    std::function<void(eng::Object& sceneObject)> prepareSceneObject = BattleSceneObject::PrepareOn;
+    std::function<void(eng::Object& sceneObject)> tickSceneObject = BattleSceneObject::TickOn;
     std::function<void(BattleManager& battle)> handToLogPanel;
     std::function<void(std::int32_t argument)> menuStartPanelRoutine;
     std::function<void(int step)> initSelector;

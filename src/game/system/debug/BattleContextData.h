@@ -75,6 +75,14 @@ struct BattleContextData {
         float otherHits = 0.0f;
     };
 
+    // A text asset of the battle's data records, by its registry group and name.
+    struct DataAsset {
+        std::string group;
+        std::string name;
+    };
+    // The battle data records the battle reads at each start, in order (the last one read is the battle's).
+    std::vector<DataAsset> dataAssets;
+
     std::vector<WideScreenOffset> wideScreenOffsets;
     std::vector<MonsterEffectOffset> monsterEffectOffsets;
     std::vector<SoundTiming> soundTimings;

@@ -164,6 +164,16 @@ public:
     // Per frame, after Refresh.
     void Step();
 
+    // The panel routine, started by the battle as a coroutine of the host: with 1 when a foe of the special
+    // kind meets the party and at the battle's finish, with 0 at the set-up with such a foe and after a won
+    // battle's rewards. It waits for the host's set-up, at most kPanelWaitFrames frames (then one error line
+    // names the argument and nothing changes), and makes the argument the host's panel phase. An argument
+    // other than 0 and 1 is one error line naming it and changes nothing.
+    static constexpr int kPanelWaitFrames = 300;
+    eng::Routine StartPanelRoutine(std::int32_t argument);
+    // The argument of the last panel routine that ended; -1 before any.
+    std::int32_t GetPanelPhase() const { return panelPhase_; }
+
     // The layer the battle windows put their unit buttons on: the scene's, else one made under the host on
     // first use.
     eng::GameObject* GetButtonLayer();
@@ -211,6 +221,7 @@ private:
     bool hidden_ = false;
     bool aspectChanged_ = false;
     float aspect_ = 0.0f;
+    std::int32_t panelPhase_ = -1;
 };
 
 }  // namespace game

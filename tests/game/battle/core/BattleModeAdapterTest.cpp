@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/field/actors/FieldEffectDirector.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace {
@@ -68,6 +77,35 @@ TEST_F(BattleModeAdapterTest, TheBattleLoopReachesTheMenuHostOnlyWhileItExists) 
     EXPECT_FALSE(game::BattleLoopSeams::MenuIsSpeedUpOn()) << "no window controller yet";
     game::BattleLoopSeams::MenuRequestRefresh();
     EXPECT_TRUE(menuHost->refreshRequested);
+}
+
+TEST_F(BattleModeAdapterTest, TheStagesPanelRoutineRunsOnTheMenuHost) {
+    BattleModeAdapter::InstallMenuHostLinks();
+    const auto& start = game::BattleStageSeams::Current().menuStartPanelRoutine;
+    ASSERT_TRUE(start) << "installed with the host's links";
+    start(1);  // no host: nothing starts
+    auto* menuHost = eng::GameObject::Create("Host")->AddComponent<game::MenuWindowHost>();
+    start(1);
+    Frames(game::MenuWindowHost::kPanelWaitFrames + 2);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the panel routine (1) ended"), 1u)
+        << "one routine, on the host, waiting for a set-up that never comes";
+    EXPECT_EQ(menuHost->GetPanelPhase(), -1);
+}
+
+TEST_F(BattleModeAdapterTest, TheBattleDataRecordsOfTheRunLoadOnceTheStartRoutineHasSetTheContextUp) {
+    std::ifstream in(testing_support::SampleDataRoot() / "registry.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(text));
+    eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
+    auto run = std::make_shared<game::RunContext>();
+    run->battle.dataAssets = {{"battle_data", "battle_record"}};
+    game::SharedContext::Instance().SetCurrent(run);
+    BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+    Run(adapter.CreateStartRoutine({}));
+    EXPECT_FALSE(Battle().GetBattleData().HasRecord()) << "the record loads in the background";
+    ASSERT_TRUE(host.RunUntil([this] { return Battle().GetBattleData().HasRecord(); }, 60));
+    EXPECT_EQ(Battle().GetBattleData().GetFormationOffset(1), 0.5f) << "the sample's record";
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
 }
 
 TEST_F(BattleModeAdapterTest, AHeldSpawnerIsTakenOverItsStageReappliedAndItsFormationRoutineWaitsForIt) {

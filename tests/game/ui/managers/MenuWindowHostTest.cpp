@@ -350,4 +350,30 @@ TEST_F(MenuWindowHostTest, APrefabTheGroupLacksEndsTheLoadWithAnErrorNamingIt) {
     EXPECT_FALSE(host->IsReady());
 }
 
+TEST_F(MenuWindowHostTest, ThePanelRoutineWaitsForTheSetUpThenTakesItsArgument) {
+    host->StartCoroutine(host->StartPanelRoutine(1));
+    Frames(2);
+    EXPECT_EQ(host->GetPanelPhase(), -1) << "not before the host is set up";
+    ASSERT_TRUE(Bring());
+    Frames(1);
+    EXPECT_EQ(host->GetPanelPhase(), 1);
+    host->StartCoroutine(host->StartPanelRoutine(0));
+    Frames(1);
+    EXPECT_EQ(host->GetPanelPhase(), 0) << "once set up, at the next frame";
+
+    host->StartCoroutine(host->StartPanelRoutine(2));
+    Frames(1);
+    EXPECT_EQ(host->GetPanelPhase(), 0);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the panel routine takes 0 or 1, not 2"), 1u);
+}
+
+TEST_F(MenuWindowHostTest, APanelRoutineOnAHostNeverSetUpEndsWithAnErrorNamingItsArgument) {
+    const eng::Coroutine routine = host->StartCoroutine(host->StartPanelRoutine(1));
+    Frames(MenuWindowHost::kPanelWaitFrames + 2);
+    EXPECT_TRUE(routine.IsFinished());
+    EXPECT_EQ(host->GetPanelPhase(), -1);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the panel routine (1) ended: the host was not set up"),
+              1u);
+}
+
 }  // namespace
