@@ -25,6 +25,7 @@
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -292,7 +293,7 @@ void BuildItemScreen(eng::GameObject* root) {
     pager->nameLabel = TextChild(detailObject, "Name");
     pager->emptyPageMessage = Child(detailObject, "EmptyPage");
     pager->pageContainer = Child(detailObject, "Pages");
-    pager->parameterPage = Child(detailObject, "Parameters");
+    pager->parameterPanel = Child(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
     eng::GameObject* indicatorObject = Child(detailObject, "PageIndicator");
     auto* indicator = indicatorObject->AddComponent<lists::PageIndicator>();
     indicator->currentText = TextChild(indicatorObject, "Current");

@@ -129,7 +129,8 @@ void CheckItemPage(eng::GameObject* copy) {
     ASSERT_TRUE(Within(screen->detailPanel, copy));
     ASSERT_TRUE(Within(screen->detailPanel->indicator, copy));
     EXPECT_TRUE(Within(screen->detailPanel->indicator->totalText, copy));
-    EXPECT_TRUE(Within(screen->detailPanel->parameterPage, copy));
+    EXPECT_TRUE(
+        Within(static_cast<const eng::Object*>(screen->detailPanel->parameterPanel->gameObject()), copy));
     EXPECT_TRUE(screen->keyItemsOpenDetail);
     game::owned::ItemTargetPicker* picker = screen->picker.get();
     ASSERT_TRUE(Within(picker, copy));

@@ -1,5 +1,6 @@
 #include "game/menu/lists/PageIndicator.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
@@ -18,6 +19,22 @@ void PageIndicator::Reset() {
         UiExtensions::SetComponentActive(text, false);
         UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
     }
+}
+
+namespace {
+bool Usable(const eng::Ref<eng::Animator>& animator) {
+    return animator && animator->isActiveAndEnabled();
+}
+}  // namespace
+
+void PageIndicator::PlayForward() {
+    if (Usable(forwardArrow) && Usable(backwardArrow))
+        forwardArrow->SetTrigger(kArrowTrigger);
+}
+
+void PageIndicator::PlayBackward() {
+    if (Usable(backwardArrow))
+        backwardArrow->SetTrigger(kArrowTrigger);
 }
 
 }  // namespace game::lists

@@ -62,9 +62,13 @@ public:
     std::int32_t perPage = 4;
     std::function<bool(std::int32_t)> shows;
     std::function<bool(std::int32_t)> joins;
+    std::int32_t entriesPerPage = 12;
+    std::function<bool(std::int32_t)> listed;
 
     std::int32_t VariantId() const override { return 0; }
     std::int32_t CardsPerPage() const override { return perPage; }
+    std::int32_t EntriesPerPage() const override { return entriesPerPage; }
+    bool ListsMember(std::int32_t id) const override { return listed ? listed(id) : true; }
     bool ShowsCharacter(std::int32_t id) const override { return shows ? shows(id) : true; }
     bool JoinsCharacter(std::int32_t key) const override { return joins ? joins(key) : true; }
 };
