@@ -4,7 +4,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -14,13 +13,13 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
+#include "game/menu/items/HubMemberOrder.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
-#include "game/system/messages/MessageTable.h"
 
 namespace game::owned {
 
@@ -52,12 +51,6 @@ std::string IconName() {
         if (list.name == ItemDetailPager::kIconListName)
             return list.names.empty() ? std::string() : list.names.front();
     return {};
-}
-
-std::string RecordName(const MasterRecord& record) {
-    if (record.GetString0().empty() || !MessageTable::HasInstance())
-        return {};
-    return MessageTable::Instance()->Get(record.GetString0(), true);
 }
 
 }  // namespace
@@ -95,16 +88,7 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
     for (const MasterRecord* job : user.GetKnownJobs())
         if (job != nullptr && Marks(flags, job->GetId()))
             members.push_back(job);
-    const CharacterRulesHook* orderHook = hub.Hook<CharacterRulesHook>();
-    const std::vector<std::int32_t> order =
-        orderHook != nullptr ? orderHook->OrderIds() : std::vector<std::int32_t>{};
-    const auto position = [&order](const MasterRecord* record) {
-        const auto found = std::find(order.begin(), order.end(), record->GetId());
-        return found == order.end() ? std::ptrdiff_t{-1} : std::distance(order.begin(), found);
-    };
-    std::stable_sort(
-        members.begin(), members.end(),
-        [&position](const MasterRecord* a, const MasterRecord* b) { return position(a) < position(b); });
+    items::HubMemberOrder::Sort(members);
     std::erase_if(members, [&rules](const MasterRecord* job) { return !rules.ListsMember(job->GetId()); });
 
     const std::vector<UserDataManager::CharacterPtr> active = user.GetCharacters(false);
@@ -123,7 +107,7 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
         entry.spriteGroup = AssetPathTable::IsBuilt() ? AssetPathTable::GetName(group, id, 0) : std::string();
         entry.spriteName = icon;
         if (namesFromRecords) {
-            entry.name = RecordName(*job);
+            entry.name = items::HubMemberOrder::RecordName(*job);
         } else {
             for (const UserDataManager::CharacterPtr& character : shown)
                 if (character->GetProgressId() == id) {

@@ -79,21 +79,11 @@ void ItemParameterPanel::ShowValueRows(const OwnedItem* item) {
 }
 
 items::EquipIconRow* ItemParameterPanel::FindIconRow(std::int32_t kind) const {
-    if (!rows || kind == 0)
-        return nullptr;
-    for (const auto& row : rows->iconRows)
-        if (row && row->type == kind)
-            return row.get();
-    return nullptr;
+    return rows && kind != 0 ? rows->FindIconRow(kind) : nullptr;
 }
 
 items::EquipFlagRow* ItemParameterPanel::FindFlagRow(std::int32_t kind) const {
-    if (!rows)
-        return nullptr;
-    for (const auto& row : rows->flagRows)
-        if (row && row->type == kind)
-            return row.get();
-    return nullptr;
+    return rows ? rows->FindFlagRow(kind) : nullptr;
 }
 
 void ItemParameterPanel::ShowIconRows(const OwnedItem* item) {
