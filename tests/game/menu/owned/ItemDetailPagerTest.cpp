@@ -12,8 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/items/EquipmentRuleFixtures.h"
@@ -21,6 +23,7 @@
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -313,6 +316,29 @@ TEST_F(ItemDetailPagerTest, TheParameterPageShowsTheRulesFlagsAndLinkedRows) {
     pager->Show(Item(1, 1), false);  // a potion: no piece
     EXPECT_EQ(pager->shownItem(), nullptr);
     EXPECT_FALSE(rows.flagRows[2]->enabledLook());
+}
+
+TEST_F(ItemDetailPagerTest, ElementIconsLightFromTheEquipmentColumnOrTheAttachmentsElementSet) {
+    // An equipment piece lights its element (column 4) in icon row 1 only.
+    auto content = master_test::MakeRecord<game::ContentRecord>({{0, 700}, {2, 2}, {3, 70}});
+    auto weapon = master_test::MakeRecord<game::EquipmentRecord>({{0, 70}, {4, 3}});
+    game::OwnedItem piece(content.get(), weapon.get(), 1, nullptr);
+    panel->SetItem(&piece);
+    const auto& rows = *panel->rows;
+    EXPECT_TRUE(rows.iconRows[0]->IsLit(3));
+    EXPECT_FALSE(rows.iconRows[0]->IsLit(1));
+    EXPECT_FALSE(rows.iconRows[1]->IsLit(3)) << "row 2 stays dark";
+
+    // The sample's element set 201: value 2 in the row of kind 1 (row 2), value 1 in the row of kind 4
+    // (row 3, which this panel lacks: skipped).
+    auto charm = master_test::MakeRecord<game::ContentRecord>({{0, 701}, {2, 3}, {3, 71}});
+    auto attachment = master_test::MakeRecord<game::Table11Record>({{0, 71}, {17, 201}});
+    game::OwnedItem held(charm.get(), attachment.get(), 1, nullptr);
+    panel->SetItem(&held);
+    EXPECT_TRUE(rows.iconRows[1]->IsLit(5));
+    for (std::int32_t index : {1, 5, 3})
+        EXPECT_FALSE(rows.iconRows[0]->IsLit(index)) << "the first lighting was switched off";
+    EXPECT_FALSE(rows.iconRows[1]->IsLit(1));
 }
 
 TEST(ItemParameterPanelTest, IconRowOfEachElementValue) {
