@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/items/MemberCardPage.h"
+#include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
@@ -53,6 +55,21 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
+}
+
+// The key-item detail's member entry page and its entries (a caption and an icon), unless registered.
+void RegisterDetailEntryParts() {
+    items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
+    if (!parts.IsRegistered(owned::ItemDetailPager::kEntryPageKey))
+        parts.Register(owned::ItemDetailPager::kEntryPageKey, [](eng::GameObject* root) {
+            root->AddComponent<items::MemberCardPage>()->owner = root;
+        });
+    if (!parts.IsRegistered(items::MemberCardPage::kCardKey))
+        parts.Register(items::MemberCardPage::kCardKey, [](eng::GameObject* root) {
+            auto* card = root->AddComponent<items::MemberCard>();
+            card->face = Child(root, "Icon")->AddComponent<eng::Image>();
+            card->nameText = Child(root, "Caption")->AddComponent<eng::Text>();
+        });
 }
 
 eng::Text* TextChild(eng::GameObject* parent, const char* name) {
@@ -300,6 +317,7 @@ void BuildItemScreen(eng::GameObject* root) {
     indicator->totalText = TextChild(indicatorObject, "Total");
     pager->indicator = indicator;
     screen->detailPanel = pager;
+    RegisterDetailEntryParts();
     screen->keyItemsOpenDetail = true;
 
     eng::GameObject* pickerObject = Child(root, "Picker");
