@@ -4,6 +4,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/MessageRequest.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game::lists {
 
@@ -35,6 +38,15 @@ void PageIndicator::PlayForward() {
 void PageIndicator::PlayBackward() {
     if (Usable(backwardArrow))
         backwardArrow->SetTrigger(kArrowTrigger);
+}
+
+void PageIndicator::ShowKeyGuides() {
+    constexpr int kBackwardSlot = 9;
+    constexpr int kForwardSlot = 10;
+    if (backwardKeys)
+        backwardKeys->Show(MessageRequest("", 0, {&InputAction::FromSlot(kBackwardSlot)}), false);
+    if (forwardKeys)
+        forwardKeys->Show(MessageRequest("", 0, {&InputAction::FromSlot(kForwardSlot)}), false);
 }
 
 }  // namespace game::lists

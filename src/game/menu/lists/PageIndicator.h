@@ -11,6 +11,10 @@ class Animator;
 class Text;
 }  // namespace eng
 
+namespace game {
+class KeyGuideEntry;
+}
+
 namespace game::lists {
 
 // The page number and the page count of a paged list, as two texts, with an arrow animation for each
@@ -23,6 +27,9 @@ public:
     eng::Ref<eng::Text> totalText;
     eng::Ref<eng::Animator> forwardArrow;
     eng::Ref<eng::Animator> backwardArrow;
+    // The keys that turn the page back (input 9) and forward (input 10).
+    eng::Ref<KeyGuideEntry> backwardKeys;
+    eng::Ref<KeyGuideEntry> forwardKeys;
 
     void SetPages(std::int32_t current, std::int32_t total);
     // Both texts hidden and back in the normal colour.
@@ -30,6 +37,8 @@ public:
     // The forward arrow plays only while both arrows are active and enabled; the backward arrow while it is.
     void PlayForward();
     void PlayBackward();
+    // Each key entry shows its input's keys without a text; a missing entry is skipped.
+    void ShowKeyGuides();
 
     std::string TypeName() const override { return "PageIndicator"; }
 };

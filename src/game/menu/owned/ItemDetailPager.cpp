@@ -99,6 +99,11 @@ void ItemDetailPager::PlayOpen() {
         animatorA->SetTrigger(kTriggerA);
 }
 
+void ItemDetailPager::ShowKeyGuides() {
+    if (indicator)
+        indicator->ShowKeyGuides();
+}
+
 void ItemDetailPager::SetDetailed(bool detailed) {
     detailed_ = detailed;
     if (detailCallback)

@@ -80,6 +80,8 @@ public:
     // The owner's per-frame call while the pager is its current state.
     void Tick();
     void PlayOpen();
+    // The indicator's page-turn keys; nothing without an indicator.
+    void ShowKeyGuides();
 
     // The member entries of the shown item in pages of the member-card rule's entries per page (the last
     // page holding the rest, no empty page); none when the item has no type flags record.

@@ -27,6 +27,7 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
@@ -59,7 +60,8 @@ void RegisterItemPage() {
                                                         &ItemParameterPanel::animator);
     ComponentCopiers::RegisterParts<lists::PageIndicator>(
         {}, &lists::PageIndicator::currentText, &lists::PageIndicator::totalText,
-        &lists::PageIndicator::forwardArrow, &lists::PageIndicator::backwardArrow);
+        &lists::PageIndicator::forwardArrow, &lists::PageIndicator::backwardArrow,
+        &lists::PageIndicator::backwardKeys, &lists::PageIndicator::forwardKeys);
     ComponentCopiers::RegisterParts<CommandListPanel>(
         {}, &CommandListPanel::layout, &CommandListPanel::description, &CommandListPanel::placedRows,
         &CommandListPanel::placedOptions, &CommandListPanel::commandRowPrefab,

@@ -27,6 +27,8 @@
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/InputAction.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace {
 
@@ -339,6 +341,36 @@ TEST_F(ItemDetailPagerTest, ElementIconsLightFromTheEquipmentColumnOrTheAttachme
     for (std::int32_t index : {1, 5, 3})
         EXPECT_FALSE(rows.iconRows[0]->IsLit(index)) << "the first lighting was switched off";
     EXPECT_FALSE(rows.iconRows[1]->IsLit(1));
+}
+
+TEST_F(ItemDetailPagerTest, TheIndicatorShowsTheTurnKeysAndPlaysAnArrowOnlyWhileItsAnimatorsRun) {
+    auto* backwardKeys =
+        popup_test::Child(indicator->gameObject(), "Back")->AddComponent<game::KeyGuideEntry>();
+    auto* forwardKeys =
+        popup_test::Child(indicator->gameObject(), "Next")->AddComponent<game::KeyGuideEntry>();
+    indicator->backwardKeys = backwardKeys;
+    indicator->forwardKeys = forwardKeys;
+    pager->ShowKeyGuides();
+    EXPECT_EQ(backwardKeys->keys(), (std::vector<const game::InputAction*>{&game::InputAction::FromSlot(9)}));
+    EXPECT_EQ(forwardKeys->keys(), (std::vector<const game::InputAction*>{&game::InputAction::FromSlot(10)}));
+    EXPECT_EQ(forwardKeys->textKey(), "");
+
+    auto* forward = popup_test::Child(indicator->gameObject(), "ForwardArrow")->AddComponent<eng::Animator>();
+    auto* backward =
+        popup_test::Child(indicator->gameObject(), "BackwardArrow")->AddComponent<eng::Animator>();
+    indicator->forwardArrow = forward;
+    indicator->backwardArrow = backward;
+    const int trigger = eng::Animator::StringToHash(game::lists::PageIndicator::kArrowTrigger);
+    backward->set_enabled(false);
+    indicator->PlayForward();
+    indicator->PlayBackward();
+    EXPECT_FALSE(forward->IsTriggerSet(trigger)) << "the forward arrow needs the backward one running too";
+    EXPECT_FALSE(backward->IsTriggerSet(trigger));
+    backward->set_enabled(true);
+    indicator->PlayForward();
+    indicator->PlayBackward();
+    EXPECT_TRUE(forward->IsTriggerSet(trigger));
+    EXPECT_TRUE(backward->IsTriggerSet(trigger));
 }
 
 TEST(ItemParameterPanelTest, IconRowOfEachElementValue) {
