@@ -88,6 +88,8 @@ public:
     }
     bool FlagA(std::int32_t id) const override { return flagA ? flagA(id) : false; }
     std::int32_t FlagC(std::int32_t id) const override { return flagC ? flagC(id) : 0; }
+    std::function<std::int32_t(std::int32_t)> special;
+    std::int32_t SpecialParameter(std::int32_t code) const override { return special ? special(code) : 0; }
 };
 
 // Installs the provider into the hub (its side hooks take it) and answers it.

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
 #include "game/data/master/ContentRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/RecordTestSupport.h"
@@ -371,6 +372,29 @@ TEST_F(ItemDetailPagerTest, TheIndicatorShowsTheTurnKeysAndPlaysAnArrowOnlyWhile
     indicator->PlayBackward();
     EXPECT_TRUE(forward->IsTriggerSet(trigger));
     EXPECT_TRUE(backward->IsTriggerSet(trigger));
+}
+
+TEST_F(ItemDetailPagerTest, TheKind13RowOfAPieceLinkedToASpecialEffectSetShowsTheRulesValue) {
+    auto& effectSets = *game::MasterData::Instance()->GetTable<game::EffectSetRecord>()->records;
+    effectSets.Put(master_test::MakeRecord<game::EffectSetRecord>({{0, 900}, {1, 62}, {2, 33}}));
+    effectSets.Put(master_test::MakeRecord<game::EffectSetRecord>({{0, 901}, {1, 1}, {2, 33}}));
+    auto content = master_test::MakeRecord<game::ContentRecord>({{0, 700}, {2, 2}, {3, 70}});
+    auto special = master_test::MakeRecord<game::EquipmentRecord>({{0, 70}, {20, 900}});
+    auto plain = master_test::MakeRecord<game::EquipmentRecord>({{0, 71}, {20, 901}});
+    game::OwnedItem linked(content.get(), special.get(), 1, nullptr);
+    game::OwnedItem unlinked(content.get(), plain.get(), 1, nullptr);
+    using game::owned::ItemParameterPanel;
+    EXPECT_EQ(ItemParameterPanel::ValueOf(linked, 13), 0) << "no provider: the default 0";
+    auto pane = equipment_rules_test::Install<equipment_rules_test::PaneRules>();
+    pane->special = [](std::int32_t code) { return code == 33 ? 45 : -1; };
+    panel->SetItem(&linked);
+    EXPECT_EQ(panel->rows->parameterRows[1]->valueText->text(), "45");
+    EXPECT_EQ(ItemParameterPanel::ValueOf(linked, 10),
+              game::items::EquipParameterPane::ParameterOf(linked, 10))
+        << "only kind 13 takes the special value";
+    EXPECT_EQ(ItemParameterPanel::ValueOf(unlinked, 13),
+              game::items::EquipParameterPane::ParameterOf(unlinked, 13))
+        << "an effect set of another kind keeps the piece's own value";
 }
 
 TEST(ItemParameterPanelTest, IconRowOfEachElementValue) {
