@@ -308,7 +308,7 @@ void BuildItemScreen(eng::GameObject* root) {
     eng::GameObject* detailObject = Child(root, "Detail");
     auto* pager = detailObject->AddComponent<owned::ItemDetailPager>();
     pager->nameLabel = TextChild(detailObject, "Name");
-    pager->emptyPageMessage = Child(detailObject, "EmptyPage");
+    pager->emptyPageMessage = TextChild(detailObject, "EmptyPage")->gameObject();
     pager->pageContainer = Child(detailObject, "Pages");
     pager->parameterPanel = Child(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
     eng::GameObject* indicatorObject = Child(detailObject, "PageIndicator");

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -18,6 +19,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game::owned {
@@ -70,6 +72,10 @@ void ItemDetailPager::Setup(MenuHelpWindow* descriptionWindow) {
     window_ = descriptionWindow;
     UiExtensions::SetTextSafe(nameLabel.get(), "");
     UiExtensions::SetObjectActive(emptyPageMessage.get(), false);
+    if (emptyPageMessage && MessageTable::HasInstance())
+        UiExtensions::SetTextSafe(
+            emptyPageMessage->GetComponent<eng::Text>(),
+            MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::ItemDetailEmptyPage), true));
     if (indicator)
         indicator->Reset();
     if (parameterPanel) {

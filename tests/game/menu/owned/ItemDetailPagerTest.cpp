@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/hooks/CharacterRulesProvider.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
@@ -84,6 +85,7 @@ protected:
         eng::GameObject* root = eng::GameObject::CreateUI("Detail");
         pager = root->AddComponent<RecordingPager>();
         pager->emptyPageMessage = popup_test::Child(root, "EmptyPage");
+        pager->emptyPageMessage->AddComponent<eng::Text>();
         pager->pageContainer = popup_test::Child(root, "Pages");
         eng::GameObject* panelObject = popup_test::Child(root, "Parameters");
         panel = panelObject->AddComponent<game::owned::ItemParameterPanel>();
@@ -193,6 +195,10 @@ TEST_F(ItemDetailPagerTest, AnItemListingNobodyShowsTheParameterPageAndOneEmptyP
     EXPECT_EQ(pager->pageIndex(), 1);
     EXPECT_FALSE(pager->parameterPageShown());
     EXPECT_TRUE(pager->emptyMessageShown()) << "the empty member page";
+    EXPECT_EQ(pager->emptyPageMessage->GetComponent<eng::Text>()->text(),
+              game::MessageTable::Instance()->Get(
+                  game::MessageKeys::At(game::MessageKeys::ItemDetailEmptyPage), true));
+    EXPECT_FALSE(pager->emptyPageMessage->GetComponent<eng::Text>()->text().empty());
     EXPECT_EQ(Indicator(), "2/2");
     Turn(KeyCode::Alpha3);
     EXPECT_EQ(pager->pageIndex(), 0) << "forward from the final page wraps to 0";
