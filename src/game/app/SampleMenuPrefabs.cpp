@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
+#include "game/menu/items/MemberCardPage.h"
+#include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
@@ -25,6 +27,7 @@
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -52,6 +55,21 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
+}
+
+// The key-item detail's member entry page and its entries (a caption and an icon), unless registered.
+void RegisterDetailEntryParts() {
+    items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
+    if (!parts.IsRegistered(owned::ItemDetailPager::kEntryPageKey))
+        parts.Register(owned::ItemDetailPager::kEntryPageKey, [](eng::GameObject* root) {
+            root->AddComponent<items::MemberCardPage>()->owner = root;
+        });
+    if (!parts.IsRegistered(items::MemberCardPage::kCardKey))
+        parts.Register(items::MemberCardPage::kCardKey, [](eng::GameObject* root) {
+            auto* card = root->AddComponent<items::MemberCard>();
+            card->face = Child(root, "Icon")->AddComponent<eng::Image>();
+            card->nameText = Child(root, "Caption")->AddComponent<eng::Text>();
+        });
 }
 
 eng::Text* TextChild(eng::GameObject* parent, const char* name) {
@@ -290,15 +308,16 @@ void BuildItemScreen(eng::GameObject* root) {
     eng::GameObject* detailObject = Child(root, "Detail");
     auto* pager = detailObject->AddComponent<owned::ItemDetailPager>();
     pager->nameLabel = TextChild(detailObject, "Name");
-    pager->emptyPageMessage = Child(detailObject, "EmptyPage");
+    pager->emptyPageMessage = TextChild(detailObject, "EmptyPage")->gameObject();
     pager->pageContainer = Child(detailObject, "Pages");
-    pager->parameterPage = Child(detailObject, "Parameters");
+    pager->parameterPanel = Child(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
     eng::GameObject* indicatorObject = Child(detailObject, "PageIndicator");
     auto* indicator = indicatorObject->AddComponent<lists::PageIndicator>();
     indicator->currentText = TextChild(indicatorObject, "Current");
     indicator->totalText = TextChild(indicatorObject, "Total");
     pager->indicator = indicator;
     screen->detailPanel = pager;
+    RegisterDetailEntryParts();
     screen->keyItemsOpenDetail = true;
 
     eng::GameObject* pickerObject = Child(root, "Picker");

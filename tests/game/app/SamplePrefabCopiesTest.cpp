@@ -39,6 +39,7 @@
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -129,7 +130,7 @@ void CheckItemPage(eng::GameObject* copy) {
     ASSERT_TRUE(Within(screen->detailPanel, copy));
     ASSERT_TRUE(Within(screen->detailPanel->indicator, copy));
     EXPECT_TRUE(Within(screen->detailPanel->indicator->totalText, copy));
-    EXPECT_TRUE(Within(screen->detailPanel->parameterPage, copy));
+    EXPECT_TRUE(Within(screen->detailPanel->parameterPanel, copy));
     EXPECT_TRUE(screen->keyItemsOpenDetail);
     game::owned::ItemTargetPicker* picker = screen->picker.get();
     ASSERT_TRUE(Within(picker, copy));

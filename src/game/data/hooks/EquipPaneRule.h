@@ -23,6 +23,9 @@ public:
     std::int32_t FlagC(std::int32_t itemId) const {
         return Provider() != nullptr ? Provider()->FlagC(itemId) : 0;
     }
+    std::int32_t SpecialParameter(std::int32_t code) const {
+        return Provider() != nullptr ? Provider()->SpecialParameter(code) : 0;
+    }
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     virtual bool FlagA(std::int32_t /*itemId*/) const { return false; }
     virtual bool FlagB(std::int32_t /*itemId*/) const { return false; }
     virtual std::int32_t FlagC(std::int32_t /*itemId*/) const { return 0; }
+    // The value a special link record (its code) gives the kind-13 parameter row of the key-driven item
+    // detail; 0 by default.
+    virtual std::int32_t SpecialParameter(std::int32_t /*code*/) const { return 0; }
 };
 
 }  // namespace game

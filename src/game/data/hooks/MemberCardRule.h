@@ -25,6 +25,17 @@ public:
     bool JoinsCharacter(std::int32_t ruleKey) const {
         return Provider() == nullptr || Provider()->JoinsCharacter(ruleKey);
     }
+    // The key-driven item detail's entries per page (12 without a provider; below 1 counts as 1) and its
+    // member test (every member listed without a provider).
+    static constexpr std::int32_t kDefaultEntriesPerPage = 12;
+    std::int32_t EntriesPerPage() const {
+        const std::int32_t count =
+            Provider() != nullptr ? Provider()->EntriesPerPage() : kDefaultEntriesPerPage;
+        return count > 0 ? count : 1;
+    }
+    bool ListsMember(std::int32_t memberId) const {
+        return Provider() == nullptr || Provider()->ListsMember(memberId);
+    }
 };
 
 }  // namespace game

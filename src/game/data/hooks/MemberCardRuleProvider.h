@@ -14,6 +14,10 @@ public:
     virtual std::int32_t CardsPerPage() const { return 4; }
     virtual bool ShowsCharacter(std::int32_t /*characterId*/) const { return true; }
     virtual bool JoinsCharacter(std::int32_t /*ruleKey*/) const { return true; }
+    // The key-driven item detail's member entries: entries per page (12) and whether a member (by its job
+    // record's id) is listed (yes); its character test is JoinsCharacter.
+    virtual std::int32_t EntriesPerPage() const { return 12; }
+    virtual bool ListsMember(std::int32_t /*memberId*/) const { return true; }
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/data/hooks/CharacterRulesHook.h"
 #include "game/data/hooks/EquipmentVariantRule.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -15,6 +14,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/data/master/TypeFlagsRecord.h"
 #include "game/menu/items/EquipDetailPanel.h"
+#include "game/menu/items/HubMemberOrder.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -62,12 +62,6 @@ std::string FaceNameOf(std::int32_t characterId) {
     return {};
 }
 
-std::string RecordNameOf(const CharacterRecord& record) {
-    if (record.GetNameKey().empty() || !MessageTable::HasInstance())
-        return {};
-    return MessageTable::Instance()->Get(record.GetNameKey(), true);
-}
-
 }  // namespace
 
 std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
@@ -95,17 +89,7 @@ std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
         if (!candidateTest || candidateTest(*record))
             candidates.push_back(record);
     }
-    const CharacterRulesHook* orderHook = hub.Hook<CharacterRulesHook>();
-    const std::vector<std::int32_t> order =
-        orderHook != nullptr ? orderHook->OrderIds() : std::vector<std::int32_t>{};
-    const auto position = [&order](const CharacterRecord* record) {
-        const auto found = std::find(order.begin(), order.end(), record->GetId());
-        return found == order.end() ? std::ptrdiff_t{-1} : std::distance(order.begin(), found);
-    };
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&position](const CharacterRecord* a, const CharacterRecord* b) {
-                         return position(a) < position(b);
-                     });
+    HubMemberOrder::Sort(candidates);
     std::erase_if(candidates,
                   [&rules](const CharacterRecord* record) { return !rules.ShowsCharacter(record->GetId()); });
 
@@ -124,7 +108,7 @@ std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
         card.spriteGroup = SpriteGroupOf(group, id);
         card.spriteName = FaceNameOf(id);
         if (namesFromRecords) {
-            card.name = RecordNameOf(*record);
+            card.name = HubMemberOrder::RecordName(*record);
         } else {
             for (const UserDataManager::CharacterPtr& character : joined)
                 if (character->GetCharacterRecord() == record) {

@@ -16,6 +16,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/menu/items/MemberCardPage.h"
+#include "game/menu/items/TriggerWait.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
@@ -196,6 +197,20 @@ void EquipParameterRows::ResetIconRows() {
         }
 }
 
+EquipIconRow* EquipParameterRows::FindIconRow(std::int32_t type) const {
+    for (const auto& row : iconRows)
+        if (row && row->type == type)
+            return row.get();
+    return nullptr;
+}
+
+EquipFlagRow* EquipParameterRows::FindFlagRow(std::int32_t type) const {
+    for (const auto& row : flagRows)
+        if (row && row->type == type)
+            return row.get();
+    return nullptr;
+}
+
 void EquipParameterRows::ResetAll() {
     HideAll();
     ResetParameterRows();
@@ -241,21 +256,11 @@ std::int32_t EquipParameterPane::IconRowTypeOfKind(std::int32_t elementKind) {
 }
 
 EquipIconRow* EquipParameterPane::FindIconRow(std::int32_t type) const {
-    if (!rows)
-        return nullptr;
-    for (const auto& row : rows->iconRows)
-        if (row && row->type == type)
-            return row.get();
-    return nullptr;
+    return rows ? rows->FindIconRow(type) : nullptr;
 }
 
 EquipFlagRow* EquipParameterPane::FindFlagRow(std::int32_t type) const {
-    if (!rows)
-        return nullptr;
-    for (const auto& row : rows->flagRows)
-        if (row && row->type == type)
-            return row.get();
-    return nullptr;
+    return rows ? rows->FindFlagRow(type) : nullptr;
 }
 
 void EquipParameterPane::Fill(const OwnedItem& item) {
@@ -321,23 +326,9 @@ void EquipParameterPane::FillProviderRows(const OwnedItem& item) {
 
 eng::Routine EquipParameterPane::Animate(int n) {
     if (n < 0 || n >= 5)
-        co_return;
-    eng::Ref<EquipParameterPane> self(this);
-    const int state = eng::Animator::StringToHash(kStates[n]);
-    AnimatorUtil::SetTriggerByName(animator.get(), kTriggers[n]);
-    co_yield nullptr;
-    // An animator that stays in the state (or never ends it) must not hold the pane for ever.
-    int waited = 0;
-    while (self && AnimatorUtil::CheckState(animator.get(), state) &&
-           AnimatorUtil::GetStateTime(animator.get()) <= 1.0f) {
-        if (waited++ >= kAnimationWaitFrames) {
-            eng::Debug::LogWarningFormat(
-                "EquipParameterPane: the animator stayed in state '{}' for {} frames; going on", kStates[n],
-                kAnimationWaitFrames);
-            break;
-        }
-        co_yield nullptr;
-    }
+        return TriggerWait::Run(nullptr, "", "", 0, "EquipParameterPane");
+    return TriggerWait::Run(animator.get(), kTriggers[n], kStates[n], kAnimationWaitFrames,
+                            "EquipParameterPane");
 }
 
 }  // namespace game::items

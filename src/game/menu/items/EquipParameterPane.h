@@ -106,6 +106,9 @@ public:
     void ResetProviderRows();
     void ResetIconRows();
     void ResetAll();
+    // The first row of the type; null when none has it.
+    EquipIconRow* FindIconRow(std::int32_t type) const;
+    EquipFlagRow* FindFlagRow(std::int32_t type) const;
 
     std::string TypeName() const override { return "EquipParameterRows"; }
 };

@@ -1,8 +1,12 @@
 #include "game/menu/lists/PageIndicator.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/input/InputAction.h"
+#include "game/system/input/MessageRequest.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game::lists {
 
@@ -18,6 +22,31 @@ void PageIndicator::Reset() {
         UiExtensions::SetComponentActive(text, false);
         UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
     }
+}
+
+namespace {
+bool Usable(const eng::Ref<eng::Animator>& animator) {
+    return animator && animator->isActiveAndEnabled();
+}
+}  // namespace
+
+void PageIndicator::PlayForward() {
+    if (Usable(forwardArrow) && Usable(backwardArrow))
+        forwardArrow->SetTrigger(kArrowTrigger);
+}
+
+void PageIndicator::PlayBackward() {
+    if (Usable(backwardArrow))
+        backwardArrow->SetTrigger(kArrowTrigger);
+}
+
+void PageIndicator::ShowKeyGuides() {
+    constexpr int kBackwardSlot = 9;
+    constexpr int kForwardSlot = 10;
+    if (backwardKeys)
+        backwardKeys->Show(MessageRequest("", 0, {&InputAction::FromSlot(kBackwardSlot)}), false);
+    if (forwardKeys)
+        forwardKeys->Show(MessageRequest("", 0, {&InputAction::FromSlot(kForwardSlot)}), false);
 }
 
 }  // namespace game::lists

@@ -1,14 +1,25 @@
 #include "game/menu/owned/ItemDetailPager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/lists/PageIndicator.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/MenuHelpWindow.h"
+#include "game/menu/owned/PageSlide.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game::owned {
@@ -27,6 +38,25 @@ constexpr int kBackwardSlot = 9;
 constexpr int kForwardSlot = 10;
 constexpr const char* kTriggerA = "Open";
 constexpr const char* kTriggerB = "OpenBack";
+
+// The owned piece the parameter page shows: the item record and the detail record of its kind with the
+// copies owned; none for another kind or a missing record (with a warning for the latter).
+std::shared_ptr<OwnedItem> PieceOf(const DetailItem& item) {
+    if (item.kind != 2 && item.kind != 3)
+        return nullptr;
+    const ContentRecord* content = RecordLookup::Find<ContentRecord>(item.id);
+    if (content != nullptr && content->GetContentKind() == item.kind) {
+        if (item.kind == 2) {
+            if (const auto* equipment = RecordLookup::Find<EquipmentRecord>(content->GetTargetId()))
+                return std::make_shared<OwnedItem>(content, equipment, item.count, nullptr);
+        } else if (const auto* attachment = RecordLookup::Find<Table11Record>(content->GetTargetId())) {
+            return std::make_shared<OwnedItem>(content, attachment, item.count, nullptr);
+        }
+    }
+    eng::Debug::LogWarningFormat("ItemDetailPager: item {} of kind {} lacks its records; no parameters shown",
+                                 item.id, item.kind);
+    return nullptr;
+}
 }  // namespace
 
 void ItemDetailPager::PlaySe(std::int32_t id) {
@@ -34,23 +64,38 @@ void ItemDetailPager::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
+bool ItemDetailPager::HasParameterPage() {
+    return ServiceHub::Instance().GetSideHook<EquipmentVariantRule>().Rules().HasEquipmentParameterPage();
+}
+
 void ItemDetailPager::Setup(MenuHelpWindow* descriptionWindow) {
     window_ = descriptionWindow;
     UiExtensions::SetTextSafe(nameLabel.get(), "");
     UiExtensions::SetObjectActive(emptyPageMessage.get(), false);
+    if (emptyPageMessage && MessageTable::HasInstance())
+        UiExtensions::SetTextSafe(
+            emptyPageMessage->GetComponent<eng::Text>(),
+            MessageTable::Instance()->Get(MessageKeys::At(MessageKeys::ItemDetailEmptyPage), true));
     if (indicator)
         indicator->Reset();
-    UiExtensions::SetObjectActive(parameterPage.get(), false);
+    if (parameterPanel) {
+        parameterPanel->ResetRows();
+        UiExtensions::SetObjectActive(parameterPanel->gameObject(), false);
+    }
 }
 
 void ItemDetailPager::Show(const DetailItem& item, bool detailed) {
     item_ = item;
     detailed_ = detailed;
     pageIndex_ = 0;
+    rule_ = HasParameterPage();
+    owned_ = PieceOf(item_);
     BuildPages();
     ShowPage(0);
     SetDetailed(detailed);
     UiExtensions::SetTextSafe(nameLabel.get(), item_.name);
+    if (parameterPanel)
+        parameterPanel->SetItem(owned_.get());
 }
 
 void ItemDetailPager::PlayOpen() {
@@ -58,6 +103,11 @@ void ItemDetailPager::PlayOpen() {
         animatorB->SetTrigger(kTriggerB);
     if (animatorA)
         animatorA->SetTrigger(kTriggerA);
+}
+
+void ItemDetailPager::ShowKeyGuides() {
+    if (indicator)
+        indicator->ShowKeyGuides();
 }
 
 void ItemDetailPager::SetDetailed(bool detailed) {
@@ -84,70 +134,52 @@ void ItemDetailPager::Tick() {
     if (static_cast<std::int32_t>(entryPages_.size()) + Rule() < 2)
         return;
     if (Pressed(kBackwardSlot)) {
+        StartCoroutine(TurnBackward());
         PlaySe(kMoveSound);
-        PreviousPage();
     } else if (Pressed(kForwardSlot)) {
+        StartCoroutine(TurnForward());
         PlaySe(kMoveSound);
-        NextPage();
     }
-}
-
-std::vector<std::vector<std::string>> ItemDetailPager::Paginate(const std::vector<std::string>& entries,
-                                                                std::size_t perPage) {
-    std::vector<std::vector<std::string>> pages;
-    if (perPage == 0)
-        return pages;
-    for (std::size_t start = 0; start < entries.size(); start += perPage)
-        pages.emplace_back(
-            entries.begin() + static_cast<std::ptrdiff_t>(start),
-            entries.begin() + static_cast<std::ptrdiff_t>(std::min(start + perPage, entries.size())));
-    return pages;
-}
-
-std::optional<std::vector<std::vector<std::string>>> ItemDetailPager::BuildEntryLists() const {
-    if (!item_.members)
-        return std::nullopt;
-    return Paginate(*item_.members, kEntriesPerPage);
-}
-
-eng::GameObject* ItemDetailPager::CreatePage(const std::vector<std::string>& captions) {
-    eng::GameObject* page = eng::GameObject::CreateUI("EntryPage");
-    if (pageContainer)
-        page->transform()->SetParent(pageContainer->transform(), false);
-    for (const std::string& caption : captions) {
-        eng::GameObject* entry = eng::GameObject::CreateUI("Entry");
-        entry->transform()->SetParent(page->transform(), false);
-        entry->AddComponent<eng::Text>()->set_text(caption);
-    }
-    return page;
 }
 
 void ItemDetailPager::BuildPages() {
-    for (eng::GameObject* page : entryPages_)
-        eng::Object::Destroy(page);
+    for (const eng::Ref<items::MemberCardPage>& page : entryPages_)
+        if (page)
+            eng::Object::Destroy(page->gameObject());
     entryPages_.clear();
-    entryCounts_.clear();
     pageCount_ = 0;
-    // An item without a member list is read as listing nobody: its parameter page, then an empty page.
-    const auto lists = item_.withoutMemberPages ? std::nullopt : BuildEntryLists();
-    if (lists) {
-        for (const auto& captions : *lists) {
-            eng::GameObject* page = CreatePage(captions);
-            UiExtensions::SetObjectActive(page, false);
-            entryPages_.push_back(page);
-            entryCounts_.push_back(captions.size());
+    const ContentRecord* content = RecordLookup::Find<ContentRecord>(item_.id);
+    const EquipmentRecord* equipment =
+        content != nullptr ? RecordLookup::Find<EquipmentRecord>(content->GetTargetId()) : nullptr;
+    const bool withoutMembers = item_.kind == 2 && equipment != nullptr &&
+                                equipment->GetInt(kEquipmentMemberRuleColumn) != 0 &&
+                                !HasMarkedMembers(equipment);
+    if (!withoutMembers) {
+        const std::optional<items::MemberCardPages> lists = BuildEntryLists();
+        if (!lists)
+            eng::Debug::LogWarningFormat(
+                "ItemDetailPager: item {} of kind {} has no type flags record; it lists no member", item_.id,
+                item_.kind);
+        for (const std::vector<items::MemberCardData>& entries : lists.value_or(items::MemberCardPages{})) {
+            items::MemberCardPage* page = CreatePage();
+            page->Fill(entries);
+            if (page->cards().size() != entries.size())
+                eng::Debug::LogWarningFormat("ItemDetailPager: {} of {} member entries could be made",
+                                             page->cards().size(), entries.size());
+            UiExtensions::SetObjectActive(page->gameObject(), false);
+            entryPages_.emplace_back(page);
         }
-    }
-    if (Rule() == 1 && entryPages_.empty() && !item_.withoutMemberPages) {
-        eng::GameObject* page = CreatePage({});
-        UiExtensions::SetObjectActive(page, false);
-        entryPages_.push_back(page);
-        entryCounts_.push_back(0);
+        if (Rule() == 1 && entryPages_.empty()) {
+            items::MemberCardPage* page = CreatePage();
+            page->Fill({});
+            UiExtensions::SetObjectActive(page->gameObject(), false);
+            entryPages_.emplace_back(page);
+        }
     }
     pageCount_ = static_cast<std::int32_t>(entryPages_.size()) + Rule();
     UiExtensions::SetObjectActive(emptyPageMessage.get(), entryPages_.empty());
     if (!entryPages_.empty() && pageIndex_ < static_cast<std::int32_t>(entryPages_.size()))
-        UiExtensions::SetObjectActive(entryPages_[static_cast<std::size_t>(pageIndex_)], true);
+        UiExtensions::SetObjectActive(entryPages_[static_cast<std::size_t>(pageIndex_)]->gameObject(), true);
     if (indicator)
         UiExtensions::SetObjectActive(indicator->gameObject(), pageCount_ > 1);
 }
@@ -156,18 +188,21 @@ void ItemDetailPager::ShowPage(std::int32_t index) {
     const auto entries = static_cast<std::int32_t>(entryPages_.size());
     if (index >= entries + Rule() || index < 0)
         return;
-    for (eng::GameObject* page : entryPages_)
-        UiExtensions::SetObjectActive(page, false);
-    UiExtensions::SetObjectActive(parameterPage.get(), false);
+    for (const eng::Ref<items::MemberCardPage>& page : entryPages_)
+        if (page)
+            UiExtensions::SetObjectActive(page->gameObject(), false);
+    if (parameterPanel)
+        UiExtensions::SetObjectActive(parameterPanel->gameObject(), false);
     if (Rule() == 0) {
-        UiExtensions::SetObjectActive(entryPages_[static_cast<std::size_t>(index)], true);
+        UiExtensions::SetObjectActive(entryPages_[static_cast<std::size_t>(index)]->gameObject(), true);
     } else if (index == 0) {
         UiExtensions::SetObjectActive(emptyPageMessage.get(), false);
-        UiExtensions::SetObjectActive(parameterPage.get(), true);
+        if (parameterPanel)
+            UiExtensions::SetObjectActive(parameterPanel->gameObject(), true);
     } else {
-        const auto entry = static_cast<std::size_t>(index - 1);
-        UiExtensions::SetObjectActive(entryPages_[entry], true);
-        UiExtensions::SetObjectActive(emptyPageMessage.get(), entryCounts_[entry] == 0);
+        items::MemberCardPage* page = entryPages_[static_cast<std::size_t>(index - 1)].get();
+        UiExtensions::SetObjectActive(page->gameObject(), true);
+        UiExtensions::SetObjectActive(emptyPageMessage.get(), page->IsEmpty());
     }
     if (indicator)
         indicator->SetPages(index + 1, entries + Rule());
@@ -187,12 +222,70 @@ void ItemDetailPager::PreviousPage() {
     ShowPage(pageIndex_);
 }
 
+eng::Routine ItemDetailPager::TurnForward() {
+    return Turn(true);
+}
+
+eng::Routine ItemDetailPager::TurnBackward() {
+    return Turn(false);
+}
+
+eng::Routine ItemDetailPager::Slide(std::int32_t index, PageSlide::Kind slide) {
+    if (Rule() == 1 && index == 0) {
+        if (!parameterPanel)
+            return PageSlide::Play(nullptr, slide, "ItemDetailPager");
+        switch (slide) {
+            case PageSlide::Kind::LeaveBackward:
+                return parameterPanel->LeaveBackward();
+            case PageSlide::Kind::LeaveForward:
+                return parameterPanel->LeaveForward();
+            case PageSlide::Kind::EnterForward:
+                return parameterPanel->EnterForward();
+            case PageSlide::Kind::EnterBackward:
+                return parameterPanel->EnterBackward();
+            case PageSlide::Kind::Settle:
+                break;
+        }
+        return parameterPanel->Settle();
+    }
+    const std::int32_t entry = Rule() == 1 ? std::max(index - 1, 0) : index;
+    eng::Animator* animator = nullptr;
+    if (entry >= 0 && entry < static_cast<std::int32_t>(entryPages_.size()) &&
+        entryPages_[static_cast<std::size_t>(entry)])
+        animator = entryPages_[static_cast<std::size_t>(entry)]->gameObject()->GetComponent<eng::Animator>();
+    return PageSlide::Play(animator, slide, "ItemDetailPager");
+}
+
+eng::Routine ItemDetailPager::Turn(bool forward) {
+    eng::Ref<ItemDetailPager> self(this);
+    ++turnsRunning_;
+    if (indicator) {
+        if (forward)
+            indicator->PlayForward();
+        else
+            indicator->PlayBackward();
+    }
+    co_yield Slide(pageIndex_, forward ? PageSlide::Kind::LeaveForward : PageSlide::Kind::LeaveBackward);
+    if (!self)
+        co_return;
+    if (forward)
+        NextPage();
+    else
+        PreviousPage();
+    co_yield Slide(pageIndex_, forward ? PageSlide::Kind::EnterForward : PageSlide::Kind::EnterBackward);
+    if (!self)
+        co_return;
+    co_yield Slide(pageIndex_, PageSlide::Kind::Settle);
+    if (self)
+        --turnsRunning_;
+}
+
 bool ItemDetailPager::indicatorShown() const {
     return indicator && indicator->gameObject()->activeSelf();
 }
 
 bool ItemDetailPager::parameterPageShown() const {
-    return parameterPage && parameterPage->activeSelf();
+    return parameterPanel && parameterPanel->gameObject()->activeSelf();
 }
 
 bool ItemDetailPager::emptyMessageShown() const {

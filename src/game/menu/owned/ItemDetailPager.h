@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/menu/items/MemberCardPage.h"
+#include "game/menu/owned/PageSlide.h"
 
 namespace eng {
 class Animator;
@@ -15,16 +19,22 @@ class GameObject;
 class Text;
 }  // namespace eng
 
+namespace game {
+class EquipmentRecord;
+class OwnedItem;
+}  // namespace game
+
 namespace game::lists {
 class PageIndicator;
 }
 
 namespace game::owned {
 
+class ItemParameterPanel;
 class MenuHelpWindow;
 
-// What the detail pager shows of an owned key item: its id, kind (2 or 3), name, description and detail
-// text, and the copies owned.
+// What the detail pager shows of an owned key item: its item record's id, its kind (2 or 3), name,
+// description and detail text, and the copies owned.
 struct DetailItem {
     std::int32_t id = 0;
     std::int32_t kind = 0;
@@ -32,34 +42,35 @@ struct DetailItem {
     std::string description;
     std::string detailText;
     std::int32_t count = 0;
-    // The captions of the members the item lists (none: the item has no member list).
-    std::optional<std::vector<std::string>> members;
-    // The item shows no member pages at all (an equipment item that marks no member).
-    bool withoutMemberPages = false;
 };
 
-// The detail view of a key item: a header with the item's name, its description in the help window, and
-// pages the player turns with two keys: first the parameter page when the extra-page rule holds, then pages
-// of member entries. Cancel hands control back to the owner (sound 902); the toggle key switches the
-// description between the description and the detail text (sound 2) when the item has a detail text. The
-// page indicator shows only for two pages or more. A turn changes the page at once. Main thread only.
+// The detail view of a piece of equipment (kind 2) or attachment (kind 3) from the key-item list: a header
+// with the item's name, its description in the help window, and pages the player turns with two keys:
+// first the parameter page when the variant's equipment rules give the detail one
+// (`EquipmentVariantRule`), then pages of member entries: one per known job the item's type flags mark,
+// an icon and a caption each (`items::MemberCardPage`). A turn slides the page out, changes it and slides
+// the new one in (`PageSlide`). Cancel hands control back to the owner (sound 902); the toggle key
+// switches the description between the description and the detail text (sound 2) when the item has a
+// detail text. The page indicator shows only for two pages or more. Main thread only.
 class ItemDetailPager : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kCancelSound = 902;
     static constexpr std::int32_t kMoveSound = 2;
-    // Entries on one member page.
-    static constexpr std::size_t kEntriesPerPage = 12;
+    // The part keys of a member entry page (its entries are the member cards' part).
+    static constexpr const char* kEntryPageKey = "ItemDetailEntryPage";
+    // The run context's name list whose first name is every entry's icon.
+    static constexpr const char* kIconListName = "ItemDetailEntryIcons";
+    // A piece of equipment with this column set and no marked member has no member pages.
+    static constexpr int kEquipmentMemberRuleColumn = 15;
 
     // Prefab settings.
     eng::Ref<eng::Text> nameLabel;
     eng::Ref<eng::GameObject> emptyPageMessage;
     eng::Ref<eng::GameObject> pageContainer;
-    eng::Ref<eng::GameObject> parameterPage;
+    eng::Ref<ItemParameterPanel> parameterPanel;
     eng::Ref<lists::PageIndicator> indicator;
     eng::Ref<eng::Animator> animatorA;
     eng::Ref<eng::Animator> animatorB;
-    // Whether the parameter page comes first.
-    bool extraPageRule = true;
 
     std::function<void(bool)> detailCallback;
     std::function<void()> closeCallback;
@@ -69,12 +80,16 @@ public:
     // The owner's per-frame call while the pager is its current state.
     void Tick();
     void PlayOpen();
+    // The indicator's page-turn keys; nothing without an indicator.
+    void ShowKeyGuides();
 
-    // The item's member captions split into pages (none when the item has no member list).
-    std::optional<std::vector<std::vector<std::string>>> BuildEntryLists() const;
-    // Captions in pages of `perPage`, the last page holding the rest; no empty page.
-    static std::vector<std::vector<std::string>> Paginate(const std::vector<std::string>& entries,
-                                                          std::size_t perPage);
+    // The member entries of the shown item in pages of the member-card rule's entries per page (the last
+    // page holding the rest, no empty page); none when the item has no type flags record.
+    std::optional<items::MemberCardPages> BuildEntryLists() const;
+    // Whether the equipment's type flags record (its column 6) marks any member; false without one.
+    static bool HasMarkedMembers(const EquipmentRecord* equipment);
+    // Whether the parameter page comes first (the variant's equipment rules).
+    static bool HasParameterPage();
 
     std::int32_t pageCount() const { return pageCount_; }
     std::int32_t pageIndex() const { return pageIndex_; }
@@ -82,10 +97,16 @@ public:
     bool indicatorShown() const;
     bool parameterPageShown() const;
     bool emptyMessageShown() const;
-    const std::vector<eng::GameObject*>& entryPages() const { return entryPages_; }
+    // The page turns started and not yet ended.
+    int turnsRunning() const { return turnsRunning_; }
+    const std::vector<eng::Ref<items::MemberCardPage>>& entryPages() const { return entryPages_; }
+    // The owned item the parameter page shows (none for an item of another kind or without its records).
+    const OwnedItem* shownItem() const { return owned_.get(); }
 
     void NextPage();
     void PreviousPage();
+    eng::Routine TurnForward();
+    eng::Routine TurnBackward();
 
     std::string TypeName() const override { return "owned::ItemDetailPager"; }
 
@@ -96,16 +117,21 @@ private:
     void BuildPages();
     void ShowPage(std::int32_t index);
     void SetDetailed(bool detailed);
-    eng::GameObject* CreatePage(const std::vector<std::string>& captions);
-    int Rule() const { return extraPageRule ? 1 : 0; }
+    items::MemberCardPage* CreatePage();
+    eng::Routine Turn(bool forward);
+    // The slide of the page at the index (the parameter page or an entry page).
+    eng::Routine Slide(std::int32_t index, PageSlide::Kind kind);
+    int Rule() const { return rule_ ? 1 : 0; }
 
     MenuHelpWindow* window_ = nullptr;
-    std::vector<eng::GameObject*> entryPages_;
-    std::vector<std::size_t> entryCounts_;
+    std::vector<eng::Ref<items::MemberCardPage>> entryPages_;
     DetailItem item_;
+    std::shared_ptr<OwnedItem> owned_;
     std::int32_t pageCount_ = 0;
     std::int32_t pageIndex_ = 0;
     bool detailed_ = false;
+    bool rule_ = false;
+    int turnsRunning_ = 0;
 };
 
 }  // namespace game::owned

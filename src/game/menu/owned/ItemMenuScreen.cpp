@@ -394,6 +394,7 @@ void ItemMenuScreen::EnterDetail() {
     item.count = chosenRow_->count;
     detailPanel->Show(item, itemList && itemList->detailMode());
     detailPanel->PlayOpen();
+    detailPanel->ShowKeyGuides();
     ShowDetailGuide(!chosenRow_->extraText.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
@@ -451,14 +452,18 @@ void ItemTargetPicker::EnterNotice() {
 
 bool ItemTargetPicker::ApplyConfirmed() {
     const std::shared_ptr<OwnedItem> item = Owned(itemId_);
-    const ItemRecord* detail = item ? DetailOf(*item) : nullptr;
     const std::string itemName = item ? NameOf(*item) : std::string();
     const std::vector<std::int32_t> hpBefore = HpOf(pendingTargets_);
     const bool used = item != nullptr && PartyRules::UseItem(itemId_, pendingTargets_);
     if (used) {
         LogUse(itemId_, itemName, pendingTargets_, hpBefore);
-        if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
+        // A confirmed use sounds the game's item-use sound, whatever the item's own.
+        if (const std::int32_t sound = GameConstants::GetInt(kConfirmedUseSoundKey); sound > 0)
             PlaySe(sound);
+        else
+            eng::Debug::LogWarningFormat(
+                "ItemTargetPicker: no game constant '{}'; the confirmed use is silent",
+                kConfirmedUseSoundKey);
     } else {
         PlaySe(kRefuseSound);
     }

@@ -50,6 +50,8 @@ public:
     // The item detail columns of the target kind and of the use sound.
     static constexpr int kTargetKindColumn = 10;
     static constexpr int kUseSoundColumn = 20;
+    // The game constant naming the sound of a use confirmed in the learning popup.
+    static constexpr const char* kConfirmedUseSoundKey = "ItemUseSound";
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
     static constexpr std::int32_t kCancelSound = 902;

@@ -5,6 +5,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/owned/CommandListPanel.h"
@@ -12,6 +13,7 @@
 #include "game/menu/owned/InfoTextPanel.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -25,6 +27,7 @@
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
@@ -50,14 +53,15 @@ void RegisterItemPage() {
                                                     &MenuHelpWindow::root, &MenuHelpWindow::firstHeader,
                                                     &MenuHelpWindow::secondHeader, &MenuHelpWindow::caption);
     ComponentCopiers::RegisterParts<ItemDetailPager>(
-        [](const ItemDetailPager& original, ItemDetailPager& copy) {
-            copy.extraPageRule = original.extraPageRule;
-        },
-        &ItemDetailPager::nameLabel, &ItemDetailPager::emptyPageMessage, &ItemDetailPager::pageContainer,
-        &ItemDetailPager::parameterPage, &ItemDetailPager::indicator, &ItemDetailPager::animatorA,
+        {}, &ItemDetailPager::nameLabel, &ItemDetailPager::emptyPageMessage, &ItemDetailPager::pageContainer,
+        &ItemDetailPager::parameterPanel, &ItemDetailPager::indicator, &ItemDetailPager::animatorA,
         &ItemDetailPager::animatorB);
-    ComponentCopiers::RegisterParts<lists::PageIndicator>({}, &lists::PageIndicator::currentText,
-                                                          &lists::PageIndicator::totalText);
+    ComponentCopiers::RegisterParts<ItemParameterPanel>({}, &ItemParameterPanel::rows,
+                                                        &ItemParameterPanel::animator);
+    ComponentCopiers::RegisterParts<lists::PageIndicator>(
+        {}, &lists::PageIndicator::currentText, &lists::PageIndicator::totalText,
+        &lists::PageIndicator::forwardArrow, &lists::PageIndicator::backwardArrow,
+        &lists::PageIndicator::backwardKeys, &lists::PageIndicator::forwardKeys);
     ComponentCopiers::RegisterParts<CommandListPanel>(
         {}, &CommandListPanel::layout, &CommandListPanel::description, &CommandListPanel::placedRows,
         &CommandListPanel::placedOptions, &CommandListPanel::commandRowPrefab,

@@ -87,6 +87,13 @@ struct RunContext {
         std::vector<std::string> spriteNames;
     };
     std::vector<CharacterFace> characterFaces;
+    // Named lists of sprite names (the key-driven item detail's member entries take the first name of the
+    // list named for their icons). Empty by default.
+    struct NamedNameList {
+        std::string name;
+        std::vector<std::string> names;
+    };
+    std::vector<NamedNameList> namedNameLists;
     // The tilted view's per-map switches: whether its motion tasks integrate the climb and the turn rates on
     // the map (both on for a map without an entry).
     struct MapViewSwitch {

@@ -81,6 +81,7 @@ public:
     const std::string& textKey() const { return textKey_; }
     const std::optional<std::string>& subTextKey() const { return subTextKey_; }
     bool plainDpad() const { return plainDpad_; }
+    const std::vector<const InputAction*>& keys() const { return keys_; }
 
     std::string TypeName() const override { return "KeyGuideEntry"; }
 

@@ -62,9 +62,13 @@ public:
     std::int32_t perPage = 4;
     std::function<bool(std::int32_t)> shows;
     std::function<bool(std::int32_t)> joins;
+    std::int32_t entriesPerPage = 12;
+    std::function<bool(std::int32_t)> listed;
 
     std::int32_t VariantId() const override { return 0; }
     std::int32_t CardsPerPage() const override { return perPage; }
+    std::int32_t EntriesPerPage() const override { return entriesPerPage; }
+    bool ListsMember(std::int32_t id) const override { return listed ? listed(id) : true; }
     bool ShowsCharacter(std::int32_t id) const override { return shows ? shows(id) : true; }
     bool JoinsCharacter(std::int32_t key) const override { return joins ? joins(key) : true; }
 };
@@ -84,6 +88,8 @@ public:
     }
     bool FlagA(std::int32_t id) const override { return flagA ? flagA(id) : false; }
     std::int32_t FlagC(std::int32_t id) const override { return flagC ? flagC(id) : 0; }
+    std::function<std::int32_t(std::int32_t)> special;
+    std::int32_t SpecialParameter(std::int32_t code) const override { return special ? special(code) : 0; }
 };
 
 // Installs the provider into the hub (its side hooks take it) and answers it.

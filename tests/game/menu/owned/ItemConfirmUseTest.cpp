@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/FormationEntry.h"
+#include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
@@ -120,10 +121,13 @@ TEST_F(ItemConfirmUseTest, ALearningItemAsksFirstAndYesTeachesAndClosesWhileNoGo
     Frames(1);
     picker->Tick();
     ASSERT_EQ(picker->state(), ItemTargetPicker::kConfirm);
+    picker->played.clear();
     Press(KeyCode::Return);  // "yes", the popup's first option
     EXPECT_EQ(Count(), 1);
     EXPECT_TRUE(AdaKnows());
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(picker->played, Ids{game::GameConstants::GetInt(ItemTargetPicker::kConfirmedUseSoundKey)});
+    EXPECT_EQ(picker->played, Ids{7}) << "the sample's item-use sound";
 }
 
 TEST_F(ItemConfirmUseTest, TheSecondStyleStartsOnNoAndStaysForAnotherUse) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/owned/ItemDetailPager.h"
+#include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/MenuHelpWindow.h"
@@ -314,7 +315,8 @@ TEST_F(ItemMenuScreenTest, TheFramesGuideFollowsTheListTheRowAndThePicker) {
 TEST_F(ItemMenuScreenTest, AKeyItemDecidedOpensItsDetailAndCancelThereGoesBackToTheUseList) {
     eng::GameObject* detailObject = popup_test::Child(screen->gameObject(), "Detail");
     auto* pager = detailObject->AddComponent<game::owned::ItemDetailPager>();
-    pager->parameterPage = popup_test::Child(detailObject, "Parameters");
+    pager->parameterPanel =
+        popup_test::Child(detailObject, "Parameters")->AddComponent<game::owned::ItemParameterPanel>();
     screen->detailPanel = pager;
     eng::Coroutine setup = screen->StartCoroutine(screen->SetupRoutine(nullptr));
     Frames(2);
@@ -331,7 +333,8 @@ TEST_F(ItemMenuScreenTest, AKeyItemDecidedOpensItsDetailAndCancelThereGoesBackTo
     EXPECT_EQ(screen->played, Ids{2});
     EXPECT_TRUE(pager->gameObject()->activeSelf());
     EXPECT_FALSE(list->gameObject()->activeSelf()) << "the list gives way to the detail";
-    EXPECT_EQ(pager->pageCount(), 2) << "the parameter page and the empty member page";
+    EXPECT_EQ(pager->pageCount(), 0)
+        << "the default variant has no parameter page and the charm lists nobody";
     EXPECT_EQ(help->text(), list->rows()[0].description);
 
     Tap(KeyCode::Backspace);

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/data/hooks/EquipmentVariantRule.h"
+#include "game/data/hooks/MemberCardRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AssetPathTable.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/master/TypeFlagsRecord.h"
+#include "game/menu/items/HubMemberOrder.h"
+#include "game/menu/items/MenuPartMaker.h"
+#include "game/menu/owned/ItemDetailPager.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
+
+namespace game::owned {
+
+namespace {
+
+// The column of an attachment's detail record naming its type flags record.
+constexpr int kAttachmentFlagsColumn = 3;
+
+bool Marks(const TypeFlagsRecord* flags, std::int32_t memberId) {
+    return TypeFlagsRecord::GetValueByType(flags, memberId) == 1;
+}
+
+std::int32_t FlagsIdOf(const OwnedItem* item) {
+    if (item == nullptr)
+        return 0;
+    if (item->GetKind() == 2 && item->GetKindTwoDetail() != nullptr)
+        return item->GetKindTwoDetail()->GetTypeFlagsId();
+    if (item->GetKind() == 3 && item->GetKindThreeDetail() != nullptr)
+        return item->GetKindThreeDetail()->GetInt(kAttachmentFlagsColumn);
+    return 0;
+}
+
+// The first name of the run context's icon list; empty without one.
+std::string IconName() {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr)
+        return {};
+    for (const RunContext::NamedNameList& list : context->namedNameLists)
+        if (list.name == ItemDetailPager::kIconListName)
+            return list.names.empty() ? std::string() : list.names.front();
+    return {};
+}
+
+}  // namespace
+
+bool ItemDetailPager::HasMarkedMembers(const EquipmentRecord* equipment) {
+    if (equipment == nullptr)
+        return false;
+    const TypeFlagsRecord* flags = RecordLookup::Find<TypeFlagsRecord>(equipment->GetTypeFlagsId());
+    for (int member = TypeFlagsRecord::kFirstType; member <= TypeFlagsRecord::kLastType; ++member)
+        if (Marks(flags, member))
+            return true;
+    return false;
+}
+
+std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
+    const UserDataManager& user = UserDataManager::Instance();
+    // The key-item list shows the second item list, so a piece not in the first is looked for there.
+    std::shared_ptr<OwnedItem> owned;
+    for (const auto& list : {user.GetItemsA(), user.GetItemsB()}) {
+        for (const std::shared_ptr<OwnedItem>& item : list)
+            if (item && item->GetId() == item_.id && item->GetKind() == item_.kind) {
+                owned = item;
+                break;
+            }
+        if (owned)
+            break;
+    }
+    const TypeFlagsRecord* flags = RecordLookup::Find<TypeFlagsRecord>(FlagsIdOf(owned.get()));
+    if (flags == nullptr)
+        return std::nullopt;
+
+    const ServiceHub& hub = ServiceHub::Instance();
+    const MemberCardRule& rules = hub.GetSideHook<MemberCardRule>();
+    std::vector<const MasterRecord*> members;
+    for (const MasterRecord* job : user.GetKnownJobs())
+        if (job != nullptr && Marks(flags, job->GetId()))
+            members.push_back(job);
+    items::HubMemberOrder::Sort(members);
+    std::erase_if(members, [&rules](const MasterRecord* job) { return !rules.ListsMember(job->GetId()); });
+
+    const std::vector<UserDataManager::CharacterPtr> active = user.GetCharacters(false);
+    const std::int32_t group = !active.empty() && active.front() ? active.front()->GetIntB() : 0;
+    std::vector<UserDataManager::CharacterPtr> shown;
+    for (const UserDataManager::CharacterPtr& character : active)
+        if (character && rules.JoinsCharacter(character->GetIntB()))
+            shown.push_back(character);
+    const bool namesFromRecords = hub.GetSideHook<EquipmentVariantRule>().Rules().NamesCardsFromRecords();
+    const std::string icon = members.empty() ? std::string() : IconName();
+
+    std::vector<items::MemberCardData> entries;
+    for (const MasterRecord* job : members) {
+        items::MemberCardData entry;
+        const std::int32_t id = job->GetId();
+        entry.spriteGroup = AssetPathTable::IsBuilt() ? AssetPathTable::GetName(group, id, 0) : std::string();
+        entry.spriteName = icon;
+        if (namesFromRecords) {
+            entry.name = items::HubMemberOrder::RecordName(*job);
+        } else {
+            for (const UserDataManager::CharacterPtr& character : shown)
+                if (character->GetProgressId() == id) {
+                    entry.name = character->GetName();
+                    break;
+                }
+        }
+        entry.canEquip = Marks(flags, id);
+        entries.push_back(std::move(entry));
+    }
+    return items::PaginateCards(entries, static_cast<std::size_t>(rules.EntriesPerPage()));
+}
+
+items::MemberCardPage* ItemDetailPager::CreatePage() {
+    eng::GameObject* parent = pageContainer ? pageContainer.get() : gameObject();
+    if (auto* page =
+            items::MenuPartMaker::Instance().MakePart<items::MemberCardPage>(kEntryPageKey, parent)) {
+        page->ResetParts();
+        return page;
+    }
+    // No page part: a bare page that holds its entries itself, so the pager still counts and turns it.
+    eng::Debug::LogWarningFormat("ItemDetailPager: no part '{}'; a bare member page is used", kEntryPageKey);
+    eng::GameObject* object = eng::GameObject::CreateUI(kEntryPageKey);
+    object->transform()->SetParent(parent->transform(), false);
+    return object->AddComponent<items::MemberCardPage>();
+}
+
+}  // namespace game::owned
