@@ -15,9 +15,12 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/render/TransportTable.h"
+#include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -205,7 +208,37 @@ void FieldMapController::RefreshPlayerGraphicOverride() {
 }
 
 void FieldMapController::PrepareCameraMarker() {
-    // The marker actor belongs to the perspective camera, which the field does not have yet.
+    if (areaState_ == nullptr)
+        return;
+    areaState_->SetGraphicLookup(
+        [this](std::int32_t characterKey) { return FindCharacterGraphic(characterKey); });
+    const std::int32_t areaId = FindPerspectiveAreaId();
+    PerspectiveFieldCamera* camera = perspectiveCamera_.get();
+    if (camera == nullptr || areaState_->Find(areaId) == nullptr)
+        return;
+    camera->PlayMarkerGraphic(areaState_->GetEntryGraphic(areaId));
+}
+
+std::int32_t FieldMapController::FindPerspectiveAreaId() const {
+    const TransportTable* table = areaState_ != nullptr ? areaState_->GetTable() : nullptr;
+    if (table == nullptr)
+        return 0;
+    for (const TransportEntry* entry : table->Entries())
+        if (entry != nullptr && FieldConstants::Contains(FieldConstants::PerspectiveKinds(), entry->kind))
+            return entry->id;
+    return 0;
+}
+
+std::shared_ptr<const FieldGraphic> FieldMapController::FindCharacterGraphic(
+    std::int32_t characterKey) const {
+    // The rows are keyed as the keyed actors are (RefreshKeyedActorGraphics).
+    if (!MasterData::HasInstance())
+        return nullptr;
+    if (const auto* rows = MasterData::Instance()->GetAll<CharacterRecord>())
+        for (const CharacterRecord& row : *rows)
+            if (row.GetInt(0) == characterKey)
+                return GetGraphicOf(row);
+    return nullptr;
 }
 
 TransportEntry* FieldMapController::SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId) {
