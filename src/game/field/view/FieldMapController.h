@@ -485,8 +485,11 @@ public:
     // order; 0 when there is none.
     std::int32_t FindPerspectiveAreaId() const;
     // The graphic of the character field-graphic row of the character key (the first row whose key column
-    // holds it); none without such a row or a builder.
+    // holds it; in view mode 2 the play-mode hook's alternative key stands in when it gives one); none
+    // without such a row or a builder.
     std::shared_ptr<const FieldGraphic> FindCharacterGraphic(std::int32_t characterKey) const;
+    // The id itself, or in view mode 2 the play-mode hook's alternative for it when there is one.
+    std::int32_t ResolveGraphicId(std::int32_t id) const;
     // The current map's actor parameter value: the one its view's record part holds, 0 without a map, view
     // or record.
     std::int32_t GetMapActorParameterValue() const;
@@ -508,8 +511,9 @@ public:
     TransportEntry* SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId);
     // The map markers shown by the leader's and the vehicle's lists (nothing while the map has none).
     void RefreshMarkers();
-    // The view's scroll offset for a graphic: the area row of the graphic's id, then the run's offset entry
-    // of that area ((0, 0) without one), wrapped into the loop rectangle.
+    // The view's scroll offset for a graphic: the area row of the graphic's id (in view mode 2 the play-mode
+    // hook's alternative id stands in), then the run's offset entry of that area ((0, 0) without one),
+    // wrapped into the loop rectangle.
     void SetScrollForGraphic(std::int32_t graphicId);
 
     // --- starting area, area entry and area actions (FieldMapControllerArea.cpp) ---

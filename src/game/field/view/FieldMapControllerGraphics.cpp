@@ -2,6 +2,7 @@
 // shows, and the graphics of the player, the party actors, the vehicles, the extra and the keyed actors.
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -234,11 +235,21 @@ std::shared_ptr<const FieldGraphic> FieldMapController::FindCharacterGraphic(
     // The rows are keyed as the keyed actors are (RefreshKeyedActorGraphics).
     if (!MasterData::HasInstance())
         return nullptr;
+    const std::int32_t key = ResolveGraphicId(characterKey);
     if (const auto* rows = MasterData::Instance()->GetAll<CharacterRecord>())
         for (const CharacterRecord& row : *rows)
-            if (row.GetInt(0) == characterKey)
+            if (row.GetInt(0) == key)
                 return GetGraphicOf(row);
     return nullptr;
+}
+
+std::int32_t FieldMapController::ResolveGraphicId(std::int32_t id) const {
+    if (viewMode_ != 2)
+        return id;
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    const std::optional<std::int32_t> alternative =
+        hook != nullptr ? hook->GetAlternativeGraphicId(id) : std::nullopt;
+    return alternative.value_or(id);
 }
 
 TransportEntry* FieldMapController::SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId) {
@@ -397,6 +408,7 @@ void FieldMapController::SetScrollForGraphic(std::int32_t graphicId) {
     std::int32_t id = 0;
     if (MasterData::HasInstance() && MasterData::Instance()->Get<Table50Record>(graphicId) != nullptr)
         id = graphicId;
+    id = ResolveGraphicId(id);
     eng::Vector2 offset{0.0f, 0.0f};
     if (const RunContext* context = SharedContext::GetCurrent()) {
         const auto& offsets = context->graphicOffsets;

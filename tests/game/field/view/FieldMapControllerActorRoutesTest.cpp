@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -12,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/data/hooks/ActorParameterRule.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
@@ -35,6 +39,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/GroupMember.h"
 
 namespace {
@@ -45,6 +50,25 @@ using game::FieldMapController;
 class TestMember final : public game::GroupMember {
 public:
     std::int32_t GetCategoryMask() const override { return 0; }
+};
+
+// Graphic 2 and area 4 have alternatives (1 and 3) in the zoomed view.
+class AlternativeGraphics final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<std::int32_t> GetAlternativeGraphicId(std::int32_t id) const override {
+        if (id == 2)
+            return 1;
+        if (id == 4)
+            return 3;
+        return std::nullopt;
+    }
+};
+
+// A controller whose view mode the test sets.
+class ModeController final : public FieldMapController {
+public:
+    void SetMode(std::int32_t mode) { viewMode_ = mode; }
 };
 
 // Halves the map's value.
@@ -94,6 +118,8 @@ protected:
         controller.Release();
         eng::Object::DestroyImmediate(cameras->gameObject());
         game::ServiceHub::Instance().GetSideHook<game::ActorParameterRule>().SetProvider(nullptr);
+        game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(nullptr);
+        game::SharedContext::Instance().SetCurrent(nullptr);
     }
 
     // A map object of the data id: a field actor with a standing walker record unless `actor` is false, and
@@ -144,7 +170,7 @@ protected:
     game::FieldEventHost eventHost;
     std::shared_ptr<game::FieldMapBuilder> builder;
     game::CameraManager* cameras = nullptr;
-    FieldMapController controller;
+    ModeController controller;
     eng::GameObject* walker = nullptr;
     eng::GameObject* bystander = nullptr;
     eng::GameObject* sign = nullptr;
@@ -185,6 +211,25 @@ TEST_F(FieldMapControllerActorRoutesTest, TheCameraMarkerTakesTheFirstTiltedArea
     camera->Teardown();
     EXPECT_EQ(marker->GetGraphic(), nullptr);
     EXPECT_FALSE(marker->gameObject()->activeSelf());
+}
+
+TEST_F(FieldMapControllerActorRoutesTest, InTheZoomedViewThePlayModeHooksAlternativeStandsInForAGraphicId) {
+    EnterMap();
+    auto context = std::make_shared<game::RunContext>();
+    context->graphicOffsets = {{3, 32.0f, 8.0f}, {4, 16.0f, 4.0f}};
+    game::SharedContext::Instance().SetCurrent(context);
+    game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(
+        std::make_shared<AlternativeGraphics>());
+    for (const auto& [mode, asset, x] :
+         {std::tuple{0, "chara.brann", 16.0f}, std::tuple{1, "chara.brann", 16.0f},
+          std::tuple{2, "chara.ada", 32.0f}}) {
+        SCOPED_TRACE(mode);
+        controller.SetMode(mode);
+        ASSERT_NE(controller.FindCharacterGraphic(2), nullptr);
+        EXPECT_EQ(controller.FindCharacterGraphic(2)->assetName, asset);
+        controller.SetScrollForGraphic(4);
+        EXPECT_FLOAT_EQ(controller.GetScrollPosition().x, x);
+    }
 }
 
 TEST_F(FieldMapControllerActorRoutesTest, EnteringTheMapGivesEveryRegisteredFieldActorTheMapsParameter) {
