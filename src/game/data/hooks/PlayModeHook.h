@@ -60,6 +60,10 @@ public:
     std::int32_t GetObjectGraphicId(std::int32_t objectId, std::int32_t flag) const {
         return Provider() != nullptr ? Provider()->GetObjectGraphicId(objectId, flag) : 0;
     }
+    // None without a provider.
+    std::optional<std::int32_t> GetAlternativeGraphicId(std::int32_t id) const {
+        return Provider() != nullptr ? Provider()->GetAlternativeGraphicId(id) : std::nullopt;
+    }
 
     // Where the collection entry's size comes from; the user-data store sets it. Unset, the collection
     // counts as empty.

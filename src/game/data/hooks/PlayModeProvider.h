@@ -43,6 +43,11 @@ public:
     virtual std::int32_t GetObjectGraphicId(std::int32_t /*objectId*/, std::int32_t /*flag*/) const {
         return 0;
     }
+    // The graphic id that stands in for the id in the tilted and zoomed view (view mode 2); none: the id
+    // itself.
+    virtual std::optional<std::int32_t> GetAlternativeGraphicId(std::int32_t /*id*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace game

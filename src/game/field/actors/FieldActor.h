@@ -255,6 +255,16 @@ public:
         return true;
     }
     std::int32_t GetUseValue() const { return useValue_; }
+    // --- the map's actor parameter ---
+    // The float the current map gives its field actors (through the service hub's actor-parameter rule) and
+    // whether it was handed over to be applied; an actor class that draws by it overrides this. The base
+    // keeps both (0 and false before the first call).
+    virtual void SetParameter(float value, bool apply) {
+        parameter_ = value;
+        parameterApplied_ = apply;
+    }
+    float GetParameter() const { return parameter_; }
+    bool IsParameterApplied() const { return parameterApplied_; }
     // The object the player holds (none: nothing held, its indicator hidden).
     void SetHeldObject(FieldActor* object) { heldObject_ = object; }
     FieldActor* GetHeldObject() const { return heldObject_.get(); }
@@ -342,6 +352,8 @@ private:
     std::int32_t layerIndex_ = 0;
     std::pair<std::int32_t, std::int32_t> layerValues_{0, 0};
     std::int32_t useValue_ = 0;
+    float parameter_ = 0.0f;
+    bool parameterApplied_ = false;
     eng::Ref<FieldActor> heldObject_;
     bool visualBusy_ = false;
     bool activated_ = false;

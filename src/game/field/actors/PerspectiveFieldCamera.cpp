@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldGraphic.h"
+#include "game/field/actors/PerspectiveMarkerActor.h"
 
 namespace game {
 
@@ -57,6 +61,24 @@ void PerspectiveFieldCamera::Teardown() {
     fieldOfView_ = kFlatFieldOfView;
     onBlendInFinished = nullptr;
     onBlendOutFinished = nullptr;
+    if (marker_)
+        PlayMarkerGraphic(nullptr);
+}
+
+FieldActor* PerspectiveFieldCamera::GetMarkerActor() {
+    if (!marker_) {
+        eng::GameObject* holder = eng::GameObject::Create("PerspectiveMarker");
+        holder->transform()->SetParent(transform(), false);
+        marker_ = holder->AddComponent<PerspectiveMarkerActor>();
+        holder->SetActive(false);
+    }
+    return marker_.get();
+}
+
+void PerspectiveFieldCamera::PlayMarkerGraphic(std::shared_ptr<const FieldGraphic> graphic) {
+    FieldActor* marker = GetMarkerActor();
+    marker->PlayGraphic(std::move(graphic));
+    marker->FadeOut(0.0f);
 }
 
 void PerspectiveFieldCamera::SetTarget(const std::string& key, std::int32_t setting) {

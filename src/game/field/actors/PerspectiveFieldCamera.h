@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace game {
 
 class FieldActor;
 class TransportManager;
+struct FieldGraphic;
 
 // The camera that tilts the field map into a perspective view of the ground. The camera manager holds the one
 // instance; the field map controller drives it: its view mode follows the controller's (0 flat, 1 tilted,
@@ -46,7 +48,8 @@ public:
     void ResetFieldOfView();
     // Stops tracking: the targets, the player and the area are let go; the state stays.
     void Suspend();
-    // Suspend, then everything back to the constructed state (flat, no target key, no values).
+    // Suspend, then everything back to the constructed state (flat, no target key, no values, the marker
+    // actor hidden without a graphic).
     void Teardown();
     void Release() { Teardown(); }
 
@@ -104,6 +107,12 @@ public:
     bool IsHighlighted() const { return highlight_; }
     void SetPanelShown(bool shown) { panelShown_ = shown; }
     bool IsPanelShown() const { return panelShown_; }
+
+    // --- the marker actor ---
+    // The camera's marker actor: made on first use as a child of the camera's object, hidden.
+    FieldActor* GetMarkerActor();
+    // The marker actor plays the graphic (none clears its look) and is then hidden at once.
+    void PlayMarkerGraphic(std::shared_ptr<const FieldGraphic> graphic);
 
     // --- transitions ---
     // The view mode key (0 flat, 1 or 2 tilted) and the transition state.
@@ -195,6 +204,7 @@ private:
     std::int32_t markerState_ = 0;
     eng::Ref<FieldActor> player_;
     eng::Ref<FieldActor> focus_;
+    eng::Ref<FieldActor> marker_;
     TransportManager* area_ = nullptr;
     bool highlight_ = false;
     bool panelShown_ = false;

@@ -274,6 +274,7 @@ void FieldMoveManager::EraseBehaviourAt(std::size_t index) {
     std::erase(routeWalkers_, behaviour);
     behaviour->Dispose();
     behaviours_.erase(behaviours_.begin() + static_cast<std::ptrdiff_t>(index));
+    startedRoutes_.erase(behaviour);
 }
 
 void FieldMoveManager::Remove(const FieldActor* actor) {
@@ -304,6 +305,27 @@ void FieldMoveManager::StartCommandSequence(FieldActor* actor, const ActorRoutin
     auto behaviour = std::make_unique<CommandSequenceBehaviour>();
     behaviour->Init(actor, mapServices_, objectServices_, routine->steps, loops);
     FieldMoveBehaviour& started = *behaviour;
+    behaviours_.push_back(std::move(behaviour));
+    Guarded(started, "Start", [&] { started.Start(); });
+}
+
+void FieldMoveManager::StartRoute(FieldActor* actor, const std::vector<eng::Vector3>& points, bool loops,
+                                  const EventCallback& callback) {
+    if (actor == nullptr)
+        return;
+    if (dynamic_cast<WalkerData*>(actor->GetEntityData().get()) == nullptr) {
+        Log::Instance().WriteWarning(
+            LogLevel::General, "The actor " + NameOf(actor) + " carries no walker record and walks no route");
+        return;
+    }
+    Remove(actor);
+    FieldMoveSeams::Current().setEventCallback(*actor, callback);
+    auto ownPoints = std::make_unique<std::vector<eng::Vector3>>(points);
+    auto behaviour = std::make_unique<RouteWalkBehaviour>();
+    behaviour->Init(actor, mapServices_, objectServices_, loops, ownPoints.get());
+    RouteWalkBehaviour& started = *behaviour;
+    startedRoutes_.emplace(behaviour.get(), std::move(ownPoints));
+    routeWalkers_.push_back(behaviour.get());
     behaviours_.push_back(std::move(behaviour));
     Guarded(started, "Start", [&] { started.Start(); });
 }
@@ -351,6 +373,7 @@ void FieldMoveManager::Clear() {
     areas_.clear();
     routeWalkers_.clear();
     routes_.clear();
+    startedRoutes_.clear();
 }
 
 void FieldMoveManager::Dispose() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include "engine/math/Vector.h"
 
 #include "game/field/movement/FieldMoveSeams.h"
 
@@ -63,6 +66,11 @@ public:
     // warning).
     void StartCommandSequence(FieldActor* actor, const ActorRoutine* routine, bool loops,
                               const EventCallback& callback);
+    // Replaces the actor's behaviour by a route walk over a copy of the points (kept by the manager while
+    // the walk lasts), looping or back and forth; it joins the route walkers. An actor without a walker
+    // record keeps its behaviour (a warning); null changes nothing.
+    void StartRoute(FieldActor* actor, const std::vector<eng::Vector3>& points, bool loops,
+                    const EventCallback& callback);
     // Moves every actor but the party's off the tile the actor (the player) stands on, on its floor.
     void PushAwayFromTile(const FieldMapServices& mapServices, const FieldActor& actor);
     void RefreshRouteAnchors();
@@ -82,6 +90,8 @@ private:
     std::vector<std::unique_ptr<FieldMoveBehaviour>> behaviours_;
     std::vector<std::shared_ptr<RectObjectData>> areas_;
     std::vector<RouteWalkBehaviour*> routeWalkers_;
+    // The point lists of the walks StartRoute began, by their behaviour.
+    std::map<const FieldMoveBehaviour*, std::unique_ptr<std::vector<eng::Vector3>>> startedRoutes_;
     std::vector<std::shared_ptr<RouteData>> routes_;
     FieldMapServices* mapServices_ = nullptr;
     FieldObjectServices* objectServices_ = nullptr;

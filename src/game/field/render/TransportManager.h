@@ -24,6 +24,7 @@ class FieldCharacterObject;
 class FieldObjectData;
 class FieldObjectState;
 class IFieldObject;
+struct FieldGraphic;
 
 // What the transport manager asks of the field map view: its conversions between world positions and map
 // terms, and the terrain attribute (1-based) of the tile at a map position.
@@ -175,6 +176,19 @@ public:
         return actorLookup_ ? actorLookup_(characterId) : nullptr;
     }
 
+    // --- the look of the area entries ---
+    // The field's look-up of the graphic for a character key (its character field-graphic table); null
+    // removes it.
+    using GraphicLookup = std::function<std::shared_ptr<const FieldGraphic>(std::int32_t characterKey)>;
+    void SetGraphicLookup(GraphicLookup lookup) { graphicLookup_ = std::move(lookup); }
+    bool HasGraphicLookup() const { return static_cast<bool>(graphicLookup_); }
+    // The graphic the entry of the id shows: the look-up's graphic for the entry's graphic id; none without
+    // an entry of the id, a look-up, or a graphic for it.
+    std::shared_ptr<const FieldGraphic> GetEntryGraphic(std::int32_t id) const {
+        const TransportEntry* entry = Find(id);
+        return entry != nullptr && graphicLookup_ ? graphicLookup_(entry->graphicId) : nullptr;
+    }
+
 private:
     bool IsBoardableAndAvailable(const TransportEntry* entry) const;
 
@@ -187,6 +201,7 @@ private:
     std::int32_t pendingRequest_ = 0;
     eng::Ref<FieldActor> walkingActor_;
     ActorLookup actorLookup_;
+    GraphicLookup graphicLookup_;
 };
 
 }  // namespace game

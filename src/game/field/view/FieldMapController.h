@@ -478,6 +478,32 @@ public:
     void RefreshKeyedActorGraphics();
     // The perspective camera's marker actor takes the graphic of the first perspective area's object entry.
     void PrepareCameraMarker();
+
+    // --- the camera marker's area (FieldMapControllerGraphics.cpp), actor parameters
+    //     (FieldMapControllerActors.cpp) and object routes (FieldMapControllerRoutes.cpp) ---
+    // The id of the first area of a perspective kind (FieldConstants::PerspectiveKinds) in the area table's
+    // order; 0 when there is none.
+    std::int32_t FindPerspectiveAreaId() const;
+    // The graphic of the character field-graphic row of the character key (the first row whose key column
+    // holds it; in view mode 2 the play-mode hook's alternative key stands in when it gives one); none
+    // without such a row or a builder.
+    std::shared_ptr<const FieldGraphic> FindCharacterGraphic(std::int32_t characterKey) const;
+    // The id itself, or in view mode 2 the play-mode hook's alternative for it when there is one.
+    std::int32_t ResolveGraphicId(std::int32_t id) const;
+    // The current map's actor parameter value: the one its view's record part holds, 0 without a map, view
+    // or record.
+    std::int32_t GetMapActorParameterValue() const;
+    // Every field actor of the list (an element that is one or whose game object carries one), in order,
+    // takes the float the actor-parameter rule gives for the map's value (applied); other objects are
+    // skipped; nothing for no list.
+    void ApplyActorParameter(const std::vector<eng::Ref<eng::Component>>* objects);
+    // The field actors among the object registry's members, in registry order.
+    std::vector<eng::Ref<eng::Component>> GetRegisteredFieldActors() const;
+    // The first map object whose data record has the object id walks the current map view's route of the
+    // route id (looping when the flag is set) instead of its own movement; a map object that is no live
+    // field actor, or no map object of the id, changes nothing. A route id the view does not hold is the
+    // view's KeyNotFoundException naming it, raised before anything changes.
+    void StartRouteFor(std::int32_t objectId, std::int32_t routeId, bool loops);
     // The area object entry of the id takes the field graphic the play-mode hook gives for the action's flag
     // (no row: its graphic stays); the entry is answered, null when the area state has none of that id.
     // Entering an area of this kind (outside the tilted view) asks for its graphic with the map key.
@@ -485,8 +511,9 @@ public:
     TransportEntry* SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId);
     // The map markers shown by the leader's and the vehicle's lists (nothing while the map has none).
     void RefreshMarkers();
-    // The view's scroll offset for a graphic: the area row of the graphic's id, then the run's offset entry
-    // of that area ((0, 0) without one), wrapped into the loop rectangle.
+    // The view's scroll offset for a graphic: the area row of the graphic's id (in view mode 2 the play-mode
+    // hook's alternative id stands in), then the run's offset entry of that area ((0, 0) without one),
+    // wrapped into the loop rectangle.
     void SetScrollForGraphic(std::int32_t graphicId);
 
     // --- starting area, area entry and area actions (FieldMapControllerArea.cpp) ---

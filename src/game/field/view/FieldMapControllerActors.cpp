@@ -1,10 +1,12 @@
 // The field map controller's extra actors (script ids -1030 to -1032), the player's set-up for a map, the
-// reset before a map change, stopping and resuming the field, the active control handler, and what stands
-// where among the map's objects.
+// reset before a map change, stopping and resuming the field, the active control handler, what stands
+// where among the map's objects, and the map's actor parameter given to its field actors.
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/data/hooks/ActorParameterRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
@@ -12,7 +14,9 @@
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/AreaAnimationMap.h"
 #include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapPartRecord.h"
 #include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -359,6 +363,37 @@ bool FieldMapController::IsCurrentAreaPerspective() const {
     const std::int32_t kind = GetCurrentAreaKindOrOne();
     const auto& kinds = FieldConstants::PerspectiveKinds();
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+std::int32_t FieldMapController::GetMapActorParameterValue() const {
+    const FieldEntity* map = GetCurrentMap();
+    const FieldMapView* view = map != nullptr ? map->GetMapView().get() : nullptr;
+    return view != nullptr && view->record != nullptr ? view->record->actorParameter : 0;
+}
+
+void FieldMapController::ApplyActorParameter(const std::vector<eng::Ref<eng::Component>>* objects) {
+    if (objects == nullptr)
+        return;
+    const float value = ServiceHub::Instance().GetSideHook<ActorParameterRule>().GetActorParameter(
+        GetMapActorParameterValue());
+    for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(*objects)) {
+        if (!object)
+            continue;
+        auto* actor = dynamic_cast<FieldActor*>(object.get());
+        if (actor == nullptr)
+            actor = object->gameObject()->GetComponent<FieldActor>();
+        if (actor != nullptr)
+            actor->SetParameter(value, true);
+    }
+}
+
+std::vector<eng::Ref<eng::Component>> FieldMapController::GetRegisteredFieldActors() const {
+    std::vector<eng::Ref<eng::Component>> actors;
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll())
+        if (member)
+            if (auto* actor = member->gameObject()->GetComponent<FieldActor>(); eng::Alive(actor))
+                actors.emplace_back(actor);
+    return actors;
 }
 
 }  // namespace game

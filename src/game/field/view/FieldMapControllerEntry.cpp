@@ -118,6 +118,8 @@ bool FieldMapController::EnterMap() {
     WireObjectKinds(mapObjects_);
     if (const FieldEntity* map = GetCurrentMap())
         PlaceMapActors(map->GetId());
+    const std::vector<eng::Ref<eng::Component>> fieldActors = GetRegisteredFieldActors();
+    ApplyActorParameter(&fieldActors);
     FinishMapEntry();
     // A party the graphics cannot show (a member without a character or a graphic row) keeps the map
     // entered: the refresh stops with one error line naming what is missing.

@@ -2,6 +2,7 @@
 // shows, and the graphics of the player, the party actors, the vehicles, the extra and the keyed actors.
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -15,9 +16,12 @@
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/render/TransportTable.h"
+#include "game/field/util/FieldConstants.h"
 #include "game/field/view/ConditionLookTable.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/state/field/FieldLocationState.h"
@@ -205,7 +209,47 @@ void FieldMapController::RefreshPlayerGraphicOverride() {
 }
 
 void FieldMapController::PrepareCameraMarker() {
-    // The marker actor belongs to the perspective camera, which the field does not have yet.
+    if (areaState_ == nullptr)
+        return;
+    areaState_->SetGraphicLookup(
+        [this](std::int32_t characterKey) { return FindCharacterGraphic(characterKey); });
+    const std::int32_t areaId = FindPerspectiveAreaId();
+    PerspectiveFieldCamera* camera = perspectiveCamera_.get();
+    if (camera == nullptr || areaState_->Find(areaId) == nullptr)
+        return;
+    camera->PlayMarkerGraphic(areaState_->GetEntryGraphic(areaId));
+}
+
+std::int32_t FieldMapController::FindPerspectiveAreaId() const {
+    const TransportTable* table = areaState_ != nullptr ? areaState_->GetTable() : nullptr;
+    if (table == nullptr)
+        return 0;
+    for (const TransportEntry* entry : table->Entries())
+        if (entry != nullptr && FieldConstants::Contains(FieldConstants::PerspectiveKinds(), entry->kind))
+            return entry->id;
+    return 0;
+}
+
+std::shared_ptr<const FieldGraphic> FieldMapController::FindCharacterGraphic(
+    std::int32_t characterKey) const {
+    // The rows are keyed as the keyed actors are (RefreshKeyedActorGraphics).
+    if (!MasterData::HasInstance())
+        return nullptr;
+    const std::int32_t key = ResolveGraphicId(characterKey);
+    if (const auto* rows = MasterData::Instance()->GetAll<CharacterRecord>())
+        for (const CharacterRecord& row : *rows)
+            if (row.GetInt(0) == key)
+                return GetGraphicOf(row);
+    return nullptr;
+}
+
+std::int32_t FieldMapController::ResolveGraphicId(std::int32_t id) const {
+    if (viewMode_ != 2)
+        return id;
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    const std::optional<std::int32_t> alternative =
+        hook != nullptr ? hook->GetAlternativeGraphicId(id) : std::nullopt;
+    return alternative.value_or(id);
 }
 
 TransportEntry* FieldMapController::SetObjectGraphicForAction(std::int32_t action, std::int32_t objectId) {
@@ -364,6 +408,7 @@ void FieldMapController::SetScrollForGraphic(std::int32_t graphicId) {
     std::int32_t id = 0;
     if (MasterData::HasInstance() && MasterData::Instance()->Get<Table50Record>(graphicId) != nullptr)
         id = graphicId;
+    id = ResolveGraphicId(id);
     eng::Vector2 offset{0.0f, 0.0f};
     if (const RunContext* context = SharedContext::GetCurrent()) {
         const auto& offsets = context->graphicOffsets;

@@ -1,6 +1,6 @@
 // The field map controller's route grids: which way a walk may leave each cell of the current map, built from
 // the map's walls, the goal's zone rule and the map objects standing on them, and the test of a queued path
-// against them.
+// against them; and a map object sent along one of the map view's routes.
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,12 @@
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRoute.h"
+#include "game/field/movement/FieldMoveManager.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CellFlagUtil.h"
@@ -161,6 +166,32 @@ bool FieldMapController::PathCrossesOpenCell(const FieldActor& actor) const {
             return true;
     }
     return false;
+}
+
+void FieldMapController::StartRouteFor(std::int32_t objectId, std::int32_t routeId, bool loops) {
+    const FieldEntity* map = GetCurrentMap();
+    const FieldMapView* view = map != nullptr ? map->GetMapView().get() : nullptr;
+    if (view == nullptr)
+        throw eng::InvalidOperationException(fmt::format(
+            "FieldMapController: the route {} was asked for without a current map view", routeId));
+    const MapRoute& route = view->GetRoute(routeId);
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        if (!object)
+            continue;
+        const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
+        if (mapObject == nullptr || mapObject->data == nullptr || mapObject->data->id != objectId)
+            continue;
+        auto* actor = dynamic_cast<FieldActor*>(object.get());
+        if (actor == nullptr)
+            actor = object->gameObject()->GetComponent<FieldActor>();
+        if (actor == nullptr || moveController_ == nullptr)
+            return;
+        while (moveController_->HasBehaviour(actor))
+            moveController_->Remove(actor);
+        // The same (empty) event callback the map's movers get at set-up.
+        moveController_->StartRoute(actor, route.points, loops, nullptr);
+        return;
+    }
 }
 
 }  // namespace game

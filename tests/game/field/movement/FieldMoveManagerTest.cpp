@@ -16,6 +16,7 @@
 #include "game/field/movement/FieldMoveTestSupport.h"
 #include "game/field/movement/RouteWalkBehaviour.h"
 #include "game/field/movement/StandBehaviour.h"
+#include "game/field/render/FieldObjectData.h"
 #include "game/field/render/RectObjectData.h"
 #include "game/field/render/RouteData.h"
 
@@ -309,3 +310,54 @@ TEST_F(FieldMoveManagerTest, WhileAWaitStepRunsBlocksAreIgnoredAndOnAMoveStepThe
 }
 
 }  // namespace
+
+TEST_F(FieldMoveManagerTest, AStartedRouteReplacesTheActorsMovementAndWalksItsOwnCopyOfThePoints) {
+    auto villager = Walker("Villager", 2, 2, 0, 1);
+    manager.Setup({villager}, nullptr);
+    ASSERT_NE(manager.FindBehaviour(villager.actor), nullptr);
+    const std::vector<eng::Vector3> points{At(2, 2), At(3, 2), At(4, 2)};
+    manager.StartRoute(villager.actor, points, false, nullptr);
+
+    ASSERT_EQ(manager.GetBehaviours().size(), 1u) << "the standing behaviour is replaced, not joined";
+    auto* walker = dynamic_cast<game::RouteWalkBehaviour*>(manager.FindBehaviour(villager.actor));
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(manager.GetRouteWalkers(), std::vector<game::RouteWalkBehaviour*>{walker});
+    EXPECT_FALSE(walker->loops);
+    ASSERT_NE(walker->points, nullptr);
+    EXPECT_NE(walker->points, &points);
+
+    // Walked out and back: the turn reverses the walker's own list, never the caller's.
+    walker->waitTimer = 0.0f;
+    manager.ResumeAll();
+    bool reachedEnd = false;
+    bool backAtStart = false;
+    for (int frame = 0; frame < 900 && !backAtStart; ++frame) {
+        Tick();
+        const eng::Vector3 tile = TileOf(*villager.actor);
+        ASSERT_EQ(tile.y, 2.0f) << "off the route at frame " << frame;
+        ASSERT_GE(tile.x, 2.0f);
+        ASSERT_LE(tile.x, 4.0f);
+        reachedEnd = reachedEnd || tile.x == 4.0f;
+        backAtStart = reachedEnd && tile.x == 2.0f && !villager.actor->IsMoving();
+    }
+    EXPECT_TRUE(reachedEnd);
+    EXPECT_TRUE(backAtStart) << "a back-and-forth route is walked back to its first point";
+    EXPECT_EQ(points.front(), At(2, 2));
+
+    manager.Remove(villager.actor);
+    EXPECT_TRUE(manager.GetRouteWalkers().empty());
+    EXPECT_FALSE(manager.HasBehaviour(villager.actor));
+}
+
+TEST_F(FieldMoveManagerTest, AnActorWithoutAWalkerRecordWalksNoStartedRoute) {
+    auto villager = Walker("Villager", 2, 2, 0, 1);
+    manager.Setup({villager}, nullptr);
+    MoveActor* stranger = MakeActor("Stranger", 5, 5);
+    stranger->SetEntityData(std::make_shared<game::FieldObjectData>());
+    manager.StartRoute(stranger, {At(5, 5), At(6, 5)}, true, nullptr);
+    manager.StartRoute(nullptr, {At(5, 5)}, true, nullptr);
+    EXPECT_FALSE(manager.HasBehaviour(stranger));
+    EXPECT_TRUE(manager.GetRouteWalkers().empty());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "walks no route"), 1u);
+    EXPECT_NE(dynamic_cast<game::StandBehaviour*>(manager.FindBehaviour(villager.actor)), nullptr);
+}

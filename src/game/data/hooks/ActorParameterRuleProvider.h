@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/data/hooks/RuleProvider.h"
+
+namespace game {
+
+// Provider base of ActorParameterRule, a hook beside the hub's slots: the float a map's actor parameter value
+// gives the map's field actors. The value itself by default.
+class ActorParameterRuleProvider : public virtual RuleProvider {
+public:
+    virtual float GetActorParameter(std::int32_t mapValue) const { return static_cast<float>(mapValue); }
+};
+
+}  // namespace game
