@@ -131,6 +131,9 @@ void CommandListPanel::BuildCommandRows() {
         row->click.index = static_cast<std::int32_t>(rows_.size());
         rows_.emplace_back(row);
     }
+    // The panel makes its main cursor on the first row when the prefab placed none.
+    if (!mainCursor && !rows_.empty() && rows_.front())
+        mainCursor = MenuCursor::Create(rows_.front()->anchorA.get(), false);
 }
 
 void CommandListPanel::BuildOptionRows() {
@@ -154,6 +157,8 @@ void CommandListPanel::BuildOptionRows() {
         entry->SetEnabled(true);
         options_.emplace_back(entry);
     }
+    if (!subCursor && !options_.empty() && options_.front())
+        subCursor = MenuCursor::Create(options_.front()->anchor(), false);
 }
 
 void CommandListPanel::WireClicks(bool on) {

@@ -17,6 +17,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -108,27 +109,40 @@ const ItemRecord* DetailOf(const OwnedItem& item) {
 
 ItemTargetPicker::ItemTargetPicker() {
     states_.AddState(kClosed);
+    // The choice states write the choose guide into the frame's slot; leaving a confirmation does too.
+    const auto chooseGuide = [this] {
+        ShowChooseGuide();
+        SetGuideOverPopup(false);
+    };
     states_.AddState(
         kChooseOne,
-        [this] {
+        [this, chooseGuide] {
             ClosePopup();
             cursor_ = 0;
+            chooseGuide();
         },
         [this] { UpdateChooseOne(); });
     states_.AddState(
-        kChooseAll, [this] { ClosePopup(); }, [this] { UpdateChooseAll(); });
+        kChooseAll,
+        [this, chooseGuide] {
+            ClosePopup();
+            chooseGuide();
+        },
+        [this] { UpdateChooseAll(); });
     states_.AddState(
         kConfirm, [this] { EnterConfirm(false); },
         [this] {
             if (popup_)
                 popup_->Update(false);
-        });
+        },
+        chooseGuide);
     states_.AddState(
         kConfirmAlt, [this] { EnterConfirm(true); },
         [this] {
             if (popup_)
                 popup_->Update(true);
-        });
+        },
+        chooseGuide);
     states_.AddState(
         kNotice, [this] { EnterNotice(); },
         [this] {
@@ -432,6 +446,8 @@ void ItemTargetPicker::EnterConfirm(bool alt) {
             ClosePopup();
         });
     }
+    ShowConfirmGuide();
+    SetGuideOverPopup(true);
     popup_->Open();
 }
 
@@ -446,7 +462,52 @@ void ItemTargetPicker::EnterNotice() {
             ClosePopup();
         },
         true);
+    ShowNoticeGuide();
+    SetGuideOverPopup(true);
     popup_->Open();
+}
+
+namespace {
+MessageRequest GuideEntry(std::int32_t place, std::vector<const InputAction*> actions) {
+    return MessageRequest(MessageKeys::At(place), 0, std::move(actions));
+}
+// The close key of the choose guide, by id.
+constexpr std::int32_t kCloseAction = 2;
+}  // namespace
+
+void ItemTargetPicker::ShowChooseGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+                                 GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
+                                 GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kCloseAction)})});
+}
+
+void ItemTargetPicker::ShowConfirmGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide(
+            {GuideEntry(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             GuideEntry(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void ItemTargetPicker::ShowNoticeGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void ItemTargetPicker::SetGuideOverPopup(bool over) {
+    if (guideHost_ == nullptr)
+        return;
+    if (!over) {
+        guideHost_->AttachGuide();
+        return;
+    }
+    eng::GameObject* guide = guideHost_->GetKeyGuideObject();
+    PrefabFactory* layers = PrefabFactory::HasInstance() ? PrefabFactory::Instance().get() : nullptr;
+    if (guide != nullptr && layers != nullptr && layers->OverlayLayer)
+        layers->AttachChild(guide);
 }
 
 bool ItemTargetPicker::ApplyConfirmed() {

@@ -19,6 +19,7 @@ class Text;
 
 namespace game {
 class ChoicePopup;
+class MenuGuideHost;
 class OwnedCharacter;
 }  // namespace game
 
@@ -70,6 +71,16 @@ public:
     std::function<void()> closeAction;
 
     ItemTargetPicker();
+
+    // The frame whose key guide the picker writes: the choose guide while a member is picked (the guide in
+    // its slot), the confirm and notice guides while a popup asks (the guide lifted over the popup).
+    void SetGuideHost(MenuGuideHost* host) { guideHost_ = host; }
+    void ShowChooseGuide();
+    void ShowConfirmGuide();
+    void ShowNoticeGuide();
+    // True lifts the key guide onto the prefab factory's overlay layer, above the popup; false puts it back
+    // in its slot of the frame.
+    void SetGuideOverPopup(bool over);
 
     // Shows the picker for the owned item: the members by party slot, then (from the closed state) the state
     // its target kind asks for, taken on the next Tick.
@@ -134,6 +145,7 @@ private:
     std::vector<std::int32_t> selectable_;
     std::vector<std::int32_t> party_;
     eng::Ref<ChoicePopup> popup_;
+    MenuGuideHost* guideHost_ = nullptr;
     std::vector<std::int32_t> pendingTargets_;
     std::int32_t itemId_ = 0;
     std::int32_t cursor_ = 0;

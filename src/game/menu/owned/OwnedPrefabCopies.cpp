@@ -28,6 +28,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace game::owned {
@@ -70,7 +71,9 @@ void RegisterItemPage() {
     ComponentCopiers::RegisterParts<OwnedItemListPanel>(
         {}, &OwnedItemListPanel::description, &OwnedItemListPanel::emptyMessage,
         &OwnedItemListPanel::listView, &OwnedItemListPanel::moreAbove, &OwnedItemListPanel::moreBelow,
-        &OwnedItemListPanel::firstCursor, &OwnedItemListPanel::secondCursor);
+        &OwnedItemListPanel::firstCursor, &OwnedItemListPanel::secondCursor,
+        &OwnedItemListPanel::cursorParent, &OwnedItemListPanel::firstCursorRelay,
+        &OwnedItemListPanel::secondCursorRelay);
     ComponentCopiers::RegisterParts<ItemTargetPicker>(
         [](const ItemTargetPicker& original, ItemTargetPicker& copy) {
             copy.confirmAltStyle = original.confirmAltStyle;
