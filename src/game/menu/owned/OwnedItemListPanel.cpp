@@ -25,6 +25,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::owned {
 
@@ -282,14 +283,25 @@ void OwnedItemListPanel::SortBy(std::int32_t kind) {
     order_ = MergeOrder(shown, UserDataManager::Instance().GetTrackedIds());
     PartyRules::SetTrackedIds(order_);
     FillRows(items, MessageKeys::SortedListEmpty);
+    // The sorted list shows from its top, without markers until a cursor mode shows it again.
+    if (RecyclingListView* view = listView.get())
+        view->SmoothScrollToTop();
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterIdle() {
     rows_.clear();
+    if (RecyclingListView* view = listView.get())
+        view->SmoothScrollToTop();
+    UiExtensions::SetComponentActive(firstCursor.get(), false);
+    UiExtensions::SetComponentActive(secondCursor.get(), false);
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterView() {
     BuildRows();
+    // The view mode has no cursor and no markers.
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterCursorMode(int mode) {
@@ -399,6 +411,8 @@ void OwnedItemListPanel::HandleInput() {
         ToggleDetail();
     else if (Pressed(InputAction::Cancel))
         Cancel();
+    if (RecyclingListView* view = listView.get())
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
 
 std::int32_t OwnedItemListPanel::StepIndex(Step step, std::int32_t index, std::int32_t count, bool fresh) {

@@ -18,6 +18,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::owned {
 
@@ -222,6 +223,8 @@ void SaveSlotList::UpdateInput() {
     } else if (Pressed(InputAction::Cancel)) {
         Back();
     }
+    if (ScrollViewBase* view = scrollView.get())
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
 
 void SaveSlotList::StepCursor() {

@@ -14,6 +14,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 #include <memory>
 #include <vector>
@@ -303,6 +304,7 @@ TEST_F(OwnedItemListViewTest, AFittingListHidesBothMarkersAndTheViewModeHidesThe
     panel->ShowList();
     Step();
     EXPECT_FALSE(cursor->gameObject()->activeSelf()) << "no cursor in the view mode";
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
     panel->OnRowClicked(panel->rows()[0].id);
     EXPECT_TRUE(decided.empty()) << "clicks only in the cursor modes";
 }
@@ -376,6 +378,14 @@ TEST_F(OwnedItemListViewTest, APageStepBringsItsRowToTheTopWhereARowStepScrollsO
     EXPECT_LT(view->scrollRect->verticalNormalizedPosition(), byRows);
     EXPECT_EQ(Followed(), RowAt(4)->GetCursorAnchor());
     EXPECT_TRUE(cursor->gameObject()->activeSelf()) << "the cursor shows again on its row";
+
+    // The mouse wheel turned up scrolls the list a step towards the top.
+    const float paged = view->scrollRect->verticalNormalizedPosition();
+    Step();
+    script->Wheel(1.0f, Next());
+    Step();
+    EXPECT_NEAR(view->scrollRect->verticalNormalizedPosition(), paged + game::WheelScroller::kDefaultSpeed,
+                1e-5f);
 }
 
 // A list scrolling rule that keeps the list's drag scrolling or lets the screen switch it.
@@ -385,6 +395,29 @@ public:
     std::int32_t VariantId() const override { return 0; }
     bool KeepsListScrolling() const override { return keeps; }
 };
+
+TEST_F(OwnedItemListViewTest, ClosingOrSortingTheListTakesItBackToItsTopWithoutCursorOrMarkers) {
+    panel->StartSelect(false);
+    Step();
+    panel->OnRowClicked(panel->rows()[4].id);
+    ASSERT_LT(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    ASSERT_TRUE(panel->moreAbove->activeSelf());
+
+    panel->SortBy(3);
+    EXPECT_FLOAT_EQ(view->scrollRect->verticalNormalizedPosition(), 1.0f) << "sorted: from the top";
+    EXPECT_FALSE(panel->moreAbove->activeSelf());
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
+
+    panel->StartSelect(false);
+    Step();
+    panel->OnRowClicked(panel->rows()[4].id);
+    ASSERT_TRUE(cursor->gameObject()->activeSelf());
+    panel->Close();
+    EXPECT_FLOAT_EQ(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(cursor->gameObject()->activeSelf()) << "closed: no cursor";
+    EXPECT_FALSE(panel->moreAbove->activeSelf());
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
+}
 
 TEST_F(OwnedItemListViewTest, DragScrollIsSwitchedOnlyWhereTheListScrollingRuleLetsTheScreen) {
     const struct {

@@ -7,6 +7,7 @@
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 #include <filesystem>
 #include <string>
@@ -243,6 +244,13 @@ TEST_F(SaveSlotScrollTest, TheCursorRowIsScrolledBackIntoViewAndTheFinalSlotsSho
     ASSERT_EQ(list->cursorRow(), 4);
     EXPECT_NEAR(RowsScrolled(), 1.0f, 1e-3f) << "a row in view scrolls nothing";
     EXPECT_TRUE(list->downIndicator == nullptr || list->downIndicator->activeSelf());
+
+    // The mouse wheel scrolls the rows a step a frame, towards the top when turned up.
+    const float before = view->scrollRect->verticalNormalizedPosition();
+    script->Wheel(1.0f, Next());
+    Step(list);
+    EXPECT_NEAR(view->scrollRect->verticalNormalizedPosition(), before + game::WheelScroller::kDefaultSpeed,
+                1e-5f);
 
     SaveAt(19, 5);
     list->Refresh();
