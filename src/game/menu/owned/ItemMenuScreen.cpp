@@ -73,8 +73,10 @@ eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
         helpWindow->Initialize();
     if (itemList)
         itemList->Setup();
-    if (picker)
+    if (picker) {
         picker->SetGuideHost(host);
+        picker->Setup();
+    }
     if (detailPanel) {
         detailPanel->Setup(helpWindow.get());
         detailPanel->closeCallback = [this] { OnDetailClosed(); };

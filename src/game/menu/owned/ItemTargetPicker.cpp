@@ -17,6 +17,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -32,6 +33,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game::owned {
 
@@ -117,15 +119,19 @@ ItemTargetPicker::ItemTargetPicker() {
     states_.AddState(
         kChooseOne,
         [this, chooseGuide] {
-            ClosePopup();
-            cursor_ = 0;
+            EnterChooseOne();
             chooseGuide();
         },
-        [this] { UpdateChooseOne(); });
+        [this] { UpdateChooseOne(); },
+        [this] {
+            cursor_ = 0;
+            PlaceCursor();
+            SetPanelClicks(false);
+        });
     states_.AddState(
         kChooseAll,
         [this, chooseGuide] {
-            ClosePopup();
+            EnterChooseAll();
             chooseGuide();
         },
         [this] { UpdateChooseAll(); });
@@ -169,9 +175,106 @@ bool ItemTargetPicker::AffectsAll(std::int32_t targetKind) {
     return targetKind == 2 || targetKind == 6 || targetKind == 8 || targetKind == 20;
 }
 
+void ItemTargetPicker::Setup() {
+    if (!cursor)
+        cursor = MenuCursor::Create(gameObject(), false);
+    UiExtensions::SetComponentActive(cursor.get(), false);
+    for (std::size_t i = memberCursors.size(); i < memberPanels.size(); ++i) {
+        const MemberPanel* panel = memberPanels[i].get();
+        const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
+        eng::GameObject* parent = block != nullptr && block->root ? block->root.get()
+                                  : panel != nullptr              ? panel->gameObject()
+                                                                  : nullptr;
+        memberCursors.emplace_back(MenuCursor::Create(parent, false));
+    }
+    for (const auto& member : memberCursors)
+        UiExtensions::SetComponentActive(member.get(), false);
+}
+
+void ItemTargetPicker::PlaceCursor() {
+    MenuCursor* single = cursor.get();
+    if (single == nullptr || cursor_ < 0 || cursor_ >= static_cast<std::int32_t>(selectablePanels_.size()))
+        return;
+    const MemberPanel* panel = selectablePanels_[static_cast<std::size_t>(cursor_)].get();
+    const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
+    eng::GameObject* anchor = block != nullptr && block->root ? block->root.get()
+                              : panel != nullptr              ? panel->gameObject()
+                                                              : nullptr;
+    if (anchor != nullptr)
+        single->AttachTo(anchor, true);
+}
+
+void ItemTargetPicker::EnterChooseOne() {
+    ClosePopup();
+    for (const auto& member : memberCursors)
+        if (MenuCursor* shown = member.get()) {
+            shown->PlayTriggerA();
+            UiExtensions::SetComponentActive(shown, false);
+        }
+    cursor_ = 0;
+    UiExtensions::SetComponentActive(cursor.get(), true);
+    PlaceCursor();
+    SetPanelClicks(true);
+}
+
+void ItemTargetPicker::EnterChooseAll() {
+    ClosePopup();
+    for (const auto& member : memberCursors)
+        UiExtensions::SetComponentActive(member.get(), true);
+    UiExtensions::SetComponentActive(cursor.get(), false);
+    if (!memberCursors.empty() && isActiveAndEnabled())
+        StartCoroutine(MemberCursorTriggerRoutine());
+    SetPanelClicks(true);
+}
+
+eng::Routine ItemTargetPicker::MemberCursorTriggerRoutine() {
+    // One member cursor a frame takes its second animation.
+    const std::vector<eng::Ref<MenuCursor>> cursors = memberCursors;
+    for (const auto& member : cursors) {
+        if (member)
+            member->PlayTriggerB();
+        co_yield nullptr;
+    }
+}
+
+void ItemTargetPicker::SetPanelClicks(bool on) {
+    std::int32_t index = 0;
+    for (const auto& ref : memberPanels) {
+        MemberPanel* panel = ref.get();
+        if (panel == nullptr)
+            continue;
+        const bool holds = panel->character() != nullptr;
+        panel->click.index = holds ? index++ : 0;
+        panel->click.onClick = nullptr;
+        if (on && holds)
+            panel->click.onClick = [self = eng::Ref<ItemTargetPicker>(this), at = panel->click.index] {
+                if (self)
+                    self->ClickMember(at);
+            };
+    }
+}
+
+void ItemTargetPicker::ClickMember(std::int32_t index) {
+    const int current = states_.CurrentKey();
+    if (current == kChooseAll) {
+        UseOn(party_);
+        return;
+    }
+    if (current != kChooseOne || index < 0 || index >= selectableCount())
+        return;
+    if (index == cursor_) {
+        UseOn({selectable_[static_cast<std::size_t>(cursor_)]});
+        return;
+    }
+    PlaySe(kMoveSound);
+    cursor_ = index;
+    PlaceCursor();
+}
+
 void ItemTargetPicker::RefreshPanels() {
     const UserDataManager& user = UserDataManager::Instance();
     selectable_.clear();
+    selectablePanels_.clear();
     party_.clear();
     for (std::size_t slot = 0; slot < memberPanels.size(); ++slot) {
         const auto character = user.GetPartyCharacterAt(static_cast<std::int32_t>(slot));
@@ -181,6 +284,7 @@ void ItemTargetPicker::RefreshPanels() {
         UiExtensions::SetComponentActive(panel, character != nullptr);
         if (character != nullptr) {
             selectable_.push_back(character->GetId());
+            selectablePanels_.emplace_back(panel);
             party_.push_back(character->GetId());
         }
     }
@@ -258,6 +362,7 @@ void ItemTargetPicker::StepCursor() {
         cursor_ = cursor_ < count - 1 ? cursor_ + 1 : (wrap ? 0 : count - 1);
     else
         return;
+    PlaceCursor();
     PlaySe(kMoveSound);
 }
 

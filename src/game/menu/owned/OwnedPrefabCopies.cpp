@@ -79,7 +79,8 @@ void RegisterItemPage() {
             copy.confirmAltStyle = original.confirmAltStyle;
             copy.nobodyNotice = original.nobodyNotice;
         },
-        &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels);
+        &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels,
+        &ItemTargetPicker::cursor, &ItemTargetPicker::memberCursors);
     ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
                                                  &ItemRowView::companionText, &ItemRowView::cursorAnchor,
                                                  &ItemRowView::markerAnchor);

@@ -28,6 +28,7 @@
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 
 namespace {
@@ -54,8 +55,11 @@ protected:
 class ItemConfirmUseTest : public CopiedDataTest {
 protected:
     void SetUp() override {
-        Append("content", "96,item.scroll,,,0,1,96\n");
-        Append("item", "96,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n");
+        Append("content", "96,item.scroll,,,0,1,96\n97,item.scroll,,,0,1,97\n");
+        // 97 teaches the same to every member at once (target kind 2).
+        Append("item",
+               "96,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n"
+               "97,1,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n");
         Append("effect_kind", "47,0,0\n");
         Append("effect_set", "61,47,0,7,0,0,0,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
@@ -243,6 +247,25 @@ TEST_F(ItemConfirmUseTest, TheKeyGuideRisesOverEachPopupAndReturnsToItsSlotWithT
     EXPECT_EQ(frame.guides.back(), decide);
     EXPECT_EQ(frame.sizes.back(), 2u);
     EXPECT_EQ(frame.guide->transform()->parent(), factory->OverlayLayer->transform());
+}
+
+TEST_F(ItemConfirmUseTest, AnItemForEveryoneShowsAMemberCursorOnEachPanelAndAClickOnAnyUsesIt) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    picker->Setup();
+    ASSERT_EQ(picker->memberCursors.size(), 1u);
+    game::PartyRules::AddItemById(97, 1);
+    picker->Open(97);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseAll);
+    EXPECT_TRUE(picker->memberCursors[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(picker->cursor->gameObject()->activeSelf()) << "the single cursor gives way";
+
+    ASSERT_TRUE(picker->memberPanels[0]->click.onClick);
+    picker->memberPanels[0]->click.onClick();
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kConfirm) << "the click used it: the learning question";
 }
 
 }  // namespace
