@@ -103,6 +103,13 @@ bool HasKind5(const OwnedCharacter& character) {
             return true;
     return false;
 }
+// Where a cursor sits on a member panel: the root of its status block, else the panel itself.
+eng::GameObject* CursorPlace(const MemberPanel* panel) {
+    const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
+    if (block != nullptr && block->root)
+        return block->root.get();
+    return panel != nullptr ? panel->gameObject() : nullptr;
+}
 const ItemRecord* DetailOf(const OwnedItem& item) {
     const ContentRecord* content = item.GetItemRecord();
     return content != nullptr ? RecordLookup::Find<ItemRecord>(content->GetTargetId()) : nullptr;
@@ -179,14 +186,8 @@ void ItemTargetPicker::Setup() {
     if (!cursor)
         cursor = MenuCursor::Create(gameObject(), false);
     UiExtensions::SetComponentActive(cursor.get(), false);
-    for (std::size_t i = memberCursors.size(); i < memberPanels.size(); ++i) {
-        const MemberPanel* panel = memberPanels[i].get();
-        const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
-        eng::GameObject* parent = block != nullptr && block->root ? block->root.get()
-                                  : panel != nullptr              ? panel->gameObject()
-                                                                  : nullptr;
-        memberCursors.emplace_back(MenuCursor::Create(parent, false));
-    }
+    for (std::size_t i = memberCursors.size(); i < memberPanels.size(); ++i)
+        memberCursors.emplace_back(MenuCursor::Create(CursorPlace(memberPanels[i].get()), false));
     for (const auto& member : memberCursors)
         UiExtensions::SetComponentActive(member.get(), false);
 }
@@ -195,12 +196,7 @@ void ItemTargetPicker::PlaceCursor() {
     MenuCursor* single = cursor.get();
     if (single == nullptr || cursor_ < 0 || cursor_ >= static_cast<std::int32_t>(selectablePanels_.size()))
         return;
-    const MemberPanel* panel = selectablePanels_[static_cast<std::size_t>(cursor_)].get();
-    const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
-    eng::GameObject* anchor = block != nullptr && block->root ? block->root.get()
-                              : panel != nullptr              ? panel->gameObject()
-                                                              : nullptr;
-    if (anchor != nullptr)
+    if (eng::GameObject* anchor = CursorPlace(selectablePanels_[static_cast<std::size_t>(cursor_)].get()))
         single->AttachTo(anchor, true);
 }
 
