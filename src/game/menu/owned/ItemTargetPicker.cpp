@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -25,6 +26,7 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/FixedText.h"
@@ -183,6 +185,26 @@ bool ItemTargetPicker::AffectsAll(std::int32_t targetKind) {
 }
 
 void ItemTargetPicker::Setup() {
+    ItemHeaderRow* row = headerRow.get();
+    if (row != nullptr && row->rowView) {
+        // Off and on again, so the row sets itself up afresh.
+        row->rowView->gameObject()->SetActive(false);
+        row->rowView->gameObject()->SetActive(true);
+    }
+    if (const eng::GameObject* prefab = memberPanelPrefab.get()) {
+        eng::GameObject* parent =
+            row != nullptr && row->memberFrameParent ? row->memberFrameParent.get() : gameObject();
+        const auto places = static_cast<std::size_t>(std::max(ConfigManager::GetPartyLimit(), 0));
+        while (memberPanels.size() < places) {
+            auto* panel = eng::Instantiate(prefab, parent->transform())->GetComponent<MemberPanel>();
+            if (panel == nullptr) {
+                eng::Debug::LogError("ItemTargetPicker: the member panel prefab carries no MemberPanel");
+                break;
+            }
+            panel->Clear();
+            memberPanels.emplace_back(panel);
+        }
+    }
     if (!cursor)
         cursor = MenuCursor::Create(gameObject(), false);
     UiExtensions::SetComponentActive(cursor.get(), false);

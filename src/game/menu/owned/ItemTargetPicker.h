@@ -68,6 +68,9 @@ public:
     bool confirmAltStyle = false;
     bool nobodyNotice = false;
 
+    // The member panel prefab: Setup adds copies of it, under the header row's member frame (else under the
+    // picker), until there is a panel for every party place.
+    eng::Ref<eng::GameObject> memberPanelPrefab;
     // The single cursor of the one-member choice, and one cursor per member panel shown together for an item
     // that affects everyone; Setup makes those the prefab does not place.
     eng::Ref<MenuCursor> cursor;
@@ -78,8 +81,9 @@ public:
 
     ItemTargetPicker();
 
-    // The owner's one-time set-up: the single cursor under the picker, a member cursor on each member
-    // panel's status block, all hidden.
+    // The owner's one-time set-up: the header row re-initialised, the member panels made from their prefab up
+    // to the party's places (each cleared), the single cursor under the picker and a member cursor on each
+    // member panel's status block, all hidden.
     void Setup();
     // A click on the member panel numbered `index` among those holding a member: in the one-member choice a
     // click on the member under the cursor uses the item on it and another moves the cursor there; in the

@@ -80,7 +80,7 @@ void RegisterItemPage() {
             copy.nobodyNotice = original.nobodyNotice;
         },
         &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels,
-        &ItemTargetPicker::cursor, &ItemTargetPicker::memberCursors);
+        &ItemTargetPicker::cursor, &ItemTargetPicker::memberCursors, &ItemTargetPicker::memberPanelPrefab);
     ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
                                                  &ItemRowView::companionText, &ItemRowView::cursorAnchor,
                                                  &ItemRowView::markerAnchor);

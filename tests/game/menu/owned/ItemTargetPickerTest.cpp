@@ -14,6 +14,7 @@
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -179,6 +180,31 @@ TEST_F(ItemTargetPickerTest, TheCursorSitsOnTheChosenMembersPanelAndAClickMovesI
     picker->memberPanels[0]->click.onClick();  // a second click uses the tonic on her
     EXPECT_EQ(Tonics(), 1);
     EXPECT_EQ(Hp(), 90);
+}
+
+TEST_F(ItemTargetPickerTest, SetupMakesAMemberPanelForEachPartyPlaceFromItsPrefabUnderTheHeadersFrame) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    game::owned::RegisterOwnedPrefabCopiers();
+    auto* made = eng::GameObject::CreateUI("MadePicker")->AddComponent<RecordingPicker>();
+    eng::GameObject* prefab = eng::GameObject::CreateUI("MemberPrefab");
+    auto* block = prefab->AddComponent<game::owned::MemberStatusBlock>();
+    block->root = popup_test::Child(prefab, "Root");
+    prefab->AddComponent<game::owned::MemberPanel>()->statusBlock = block;
+    made->memberPanelPrefab = prefab;
+    made->headerRow = picker->headerRow;
+    made->headerRow->memberFrameParent = popup_test::Child(made->headerRow->gameObject(), "Members");
+    made->Setup();
+    ASSERT_EQ(made->memberPanels.size(), 4u) << "a panel for each of the party's four places";
+    for (const auto& panel : made->memberPanels) {
+        EXPECT_NE(panel->gameObject(), prefab);
+        EXPECT_EQ(panel->transform()->parent(), made->headerRow->memberFrameParent->transform());
+    }
+    ASSERT_EQ(made->memberCursors.size(), 4u);
+    EXPECT_EQ(made->memberCursors[2]->transform()->parent(),
+              made->memberPanels[2]->statusBlock->root->transform())
+        << "each member cursor on its panel's status block";
+    made->Setup();
+    EXPECT_EQ(made->memberPanels.size(), 4u) << "a second set-up adds none";
 }
 
 TEST_F(ItemTargetPickerTest, TargetKindsThatAffectEveryMemberOpenTheAllMembersState) {
