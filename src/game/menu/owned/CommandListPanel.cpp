@@ -171,6 +171,10 @@ void CommandListPanel::WireClicks(bool on) {
 
 void CommandListPanel::SetInteractable(bool interactable) {
     interactable_ = interactable;
+    // The labels stop taking pointer hits too, so a click falls through to nothing.
+    for (const auto& ref : rows_)
+        if (CommandRowView* row = ref.get(); row != nullptr && row->label)
+            row->label->set_raycastTarget(interactable);
     WireClicks(interactable);
 }
 

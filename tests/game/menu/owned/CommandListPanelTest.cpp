@@ -188,8 +188,10 @@ TEST_F(CommandListPanelTest, EachModePublishesItsGuideAndClicksStopWhileNotInter
 
     panel->SetInteractable(false);
     EXPECT_FALSE(panel->rows()[1]->click.onClick);
+    EXPECT_FALSE(panel->rows()[1]->label->raycastTarget()) << "the label takes no pointer hits";
     panel->SetInteractable(true);
     ASSERT_TRUE(panel->rows()[1]->click.onClick);
+    EXPECT_TRUE(panel->rows()[1]->label->raycastTarget());
     panel->rows()[1]->click.onClick();
     EXPECT_EQ(panel->mainIndex(), 1) << "a click on another row moves the cursor there";
 }
