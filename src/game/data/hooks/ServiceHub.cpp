@@ -49,6 +49,7 @@
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
+#include "game/data/hooks/ListScrollRule.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
@@ -258,6 +259,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<MemberCardRule>());
     sideHooks_.push_back(std::make_unique<EquipPaneRule>());
     sideHooks_.push_back(std::make_unique<LevelDisplayRule>());
+    sideHooks_.push_back(std::make_unique<ListScrollRule>());
     sideHooks_.push_back(std::make_unique<EquipmentVariantRule>());
     sideHooks_.push_back(std::make_unique<CharacterRecordRule>());
     sideHooks_.push_back(std::make_unique<RecordTextRule>());

@@ -131,6 +131,9 @@ void CommandListPanel::BuildCommandRows() {
         row->click.index = static_cast<std::int32_t>(rows_.size());
         rows_.emplace_back(row);
     }
+    // The panel makes its main cursor on the first row when the prefab placed none.
+    if (!mainCursor && !rows_.empty() && rows_.front())
+        mainCursor = MenuCursor::Create(rows_.front()->anchorA.get(), false);
 }
 
 void CommandListPanel::BuildOptionRows() {
@@ -154,6 +157,8 @@ void CommandListPanel::BuildOptionRows() {
         entry->SetEnabled(true);
         options_.emplace_back(entry);
     }
+    if (!subCursor && !options_.empty() && options_.front())
+        subCursor = MenuCursor::Create(options_.front()->anchor(), false);
 }
 
 void CommandListPanel::WireClicks(bool on) {
@@ -166,6 +171,10 @@ void CommandListPanel::WireClicks(bool on) {
 
 void CommandListPanel::SetInteractable(bool interactable) {
     interactable_ = interactable;
+    // The labels stop taking pointer hits too, so a click falls through to nothing.
+    for (const auto& ref : rows_)
+        if (CommandRowView* row = ref.get(); row != nullptr && row->label)
+            row->label->set_raycastTarget(interactable);
     WireClicks(interactable);
 }
 

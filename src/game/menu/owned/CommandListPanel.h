@@ -51,7 +51,8 @@ public:
     eng::Ref<eng::Text> description;
     // The description window (its empty marker shows on the main list), and the two lists' cursors: the
     // main cursor on anchor A of its row (anchor B while it is parked on a chosen command), the sub cursor on
-    // its option's anchor.
+    // its option's anchor. A cursor the prefab does not place is made by Initialize, under the first row's
+    // anchor A and the first option's anchor.
     eng::Ref<InfoTextPanel> descriptionWindow;
     eng::Ref<MenuCursor> mainCursor;
     eng::Ref<MenuCursor> subCursor;

@@ -71,6 +71,12 @@ eng::Routine ItemMenuScreen::SetupRoutine(MenuGuideHost* host) {
     guideHost_ = host;
     if (helpWindow)
         helpWindow->Initialize();
+    if (itemList)
+        itemList->Setup();
+    if (picker) {
+        picker->SetGuideHost(host);
+        picker->Setup();
+    }
     if (detailPanel) {
         detailPanel->Setup(helpWindow.get());
         detailPanel->closeCallback = [this] { OnDetailClosed(); };
@@ -270,9 +276,10 @@ void ItemMenuScreen::EnterUseList() {
         if (row == nullptr)
             return;
         chosenRow_ = std::make_shared<OwnedItemRow>(*row);
-        ShowListGuide(!row->extraText.empty(), false);
+        ShowListGuide(!row->extraText.empty());
     };
     itemList->StartSelect(true);
+    itemList->SetDragScroll(true);
 }
 
 void ItemMenuScreen::EnterKeyItems() {
@@ -297,6 +304,7 @@ void ItemMenuScreen::EnterKeyItems() {
         chosenRow_ = std::make_shared<OwnedItemRow>(*row);
         ShowKeyItemGuide();
     };
+    itemList->SetDragScroll(false);
     itemList->ShowKeyItems();
 }
 
@@ -442,7 +450,8 @@ void ItemMenuScreen::EnterPicker() {
     picker->Close();
     picker->Open(chosenItem_);
     picker->closeAction = [this] { OnPickerClosed(); };
-    ShowListGuide(false, true);
+    picker->SetGuideHost(guideHost_);
+    picker->ShowChooseGuide();
 }
 
 void ItemMenuScreen::SetGuide(std::vector<MessageRequest> requests) {
@@ -450,17 +459,12 @@ void ItemMenuScreen::SetGuide(std::vector<MessageRequest> requests) {
         guideHost_->SetKeyGuide(std::move(requests));
 }
 
-void ItemMenuScreen::ShowListGuide(bool extra, bool pickerStyle) {
+void ItemMenuScreen::ShowListGuide(bool extra) {
     std::vector<MessageRequest> requests;
-    if (pickerStyle) {
-        requests.push_back(Guide(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}));
-    } else {
-        requests.push_back(
-            Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
-        requests.push_back(Guide(
-            MessageKeys::GuideSelect,
-            {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, kDpadFlag));
-    }
+    requests.push_back(Guide(MessageKeys::GuideSwitchPage, {Action(kPageUpAction), Action(kPageDownAction)}));
+    requests.push_back(Guide(MessageKeys::GuideSelect,
+                             {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right},
+                             kDpadFlag));
     if (extra)
         requests.push_back(Guide(MessageKeys::GuideCaptionToggle, {Action(kToggleAction)}));
     requests.push_back(Guide(MessageKeys::GuideDecide, {&InputAction::Decide}));

@@ -134,9 +134,9 @@ private:
     void BackToBar(std::int32_t command);
     void PinHelp(const std::string& text);
     void SetGuide(std::vector<MessageRequest> requests);
-    // The frame's key guide for the lists (with the extra-text toggle when the row has one) or, in the
-    // picker's style, for the member choice; and for the key-item list.
-    void ShowListGuide(bool extra, bool pickerStyle);
+    // The frame's key guide for the lists (with the extra-text toggle when the row has one), and for the
+    // key-item list. The picker writes its own.
+    void ShowListGuide(bool extra);
     void ShowKeyItemGuide();
 
     StateMachine<int> states_;

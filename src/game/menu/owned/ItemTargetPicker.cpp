@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -18,12 +19,15 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/menu/lists/NoTargetItemUse.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/FixedText.h"
@@ -32,6 +36,7 @@
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game::owned {
 
@@ -101,6 +106,13 @@ bool HasKind5(const OwnedCharacter& character) {
             return true;
     return false;
 }
+// Where a cursor sits on a member panel: the root of its status block, else the panel itself.
+eng::GameObject* CursorPlace(const MemberPanel* panel) {
+    const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
+    if (block != nullptr && block->root)
+        return block->root.get();
+    return panel != nullptr ? panel->gameObject() : nullptr;
+}
 const ItemRecord* DetailOf(const OwnedItem& item) {
     const ContentRecord* content = item.GetItemRecord();
     return content != nullptr ? RecordLookup::Find<ItemRecord>(content->GetTargetId()) : nullptr;
@@ -109,27 +121,44 @@ const ItemRecord* DetailOf(const OwnedItem& item) {
 
 ItemTargetPicker::ItemTargetPicker() {
     states_.AddState(kClosed);
+    // The choice states write the choose guide into the frame's slot; leaving a confirmation does too.
+    const auto chooseGuide = [this] {
+        ShowChooseGuide();
+        SetGuideOverPopup(false);
+    };
     states_.AddState(
         kChooseOne,
-        [this] {
-            ClosePopup();
-            cursor_ = 0;
+        [this, chooseGuide] {
+            EnterChooseOne();
+            chooseGuide();
         },
-        [this] { UpdateChooseOne(); });
+        [this] { UpdateChooseOne(); },
+        [this] {
+            cursor_ = 0;
+            PlaceCursor();
+            SetPanelClicks(false);
+        });
     states_.AddState(
-        kChooseAll, [this] { ClosePopup(); }, [this] { UpdateChooseAll(); });
+        kChooseAll,
+        [this, chooseGuide] {
+            EnterChooseAll();
+            chooseGuide();
+        },
+        [this] { UpdateChooseAll(); });
     states_.AddState(
         kConfirm, [this] { EnterConfirm(false); },
         [this] {
             if (popup_)
                 popup_->Update(false);
-        });
+        },
+        chooseGuide);
     states_.AddState(
         kConfirmAlt, [this] { EnterConfirm(true); },
         [this] {
             if (popup_)
                 popup_->Update(true);
-        });
+        },
+        chooseGuide);
     states_.AddState(
         kNotice, [this] { EnterNotice(); },
         [this] {
@@ -156,9 +185,115 @@ bool ItemTargetPicker::AffectsAll(std::int32_t targetKind) {
     return targetKind == 2 || targetKind == 6 || targetKind == 8 || targetKind == 20;
 }
 
+void ItemTargetPicker::Setup() {
+    ItemHeaderRow* row = headerRow.get();
+    if (row != nullptr && row->rowView) {
+        // Off and on again, so the row sets itself up afresh.
+        row->rowView->gameObject()->SetActive(false);
+        row->rowView->gameObject()->SetActive(true);
+    }
+    if (const eng::GameObject* prefab = memberPanelPrefab.get()) {
+        eng::GameObject* parent =
+            row != nullptr && row->memberFrameParent ? row->memberFrameParent.get() : gameObject();
+        const auto places = static_cast<std::size_t>(std::max(ConfigManager::GetPartyLimit(), 0));
+        while (memberPanels.size() < places) {
+            auto* panel = eng::Instantiate(prefab, parent->transform())->GetComponent<MemberPanel>();
+            if (panel == nullptr) {
+                eng::Debug::LogError("ItemTargetPicker: the member panel prefab carries no MemberPanel");
+                break;
+            }
+            panel->Clear();
+            memberPanels.emplace_back(panel);
+        }
+    }
+    if (!cursor)
+        cursor = MenuCursor::Create(gameObject(), false);
+    UiExtensions::SetComponentActive(cursor.get(), false);
+    for (std::size_t i = memberCursors.size(); i < memberPanels.size(); ++i)
+        memberCursors.emplace_back(MenuCursor::Create(CursorPlace(memberPanels[i].get()), false));
+    for (const auto& member : memberCursors)
+        UiExtensions::SetComponentActive(member.get(), false);
+}
+
+void ItemTargetPicker::PlaceCursor() {
+    MenuCursor* single = cursor.get();
+    if (single == nullptr || cursor_ < 0 || cursor_ >= static_cast<std::int32_t>(selectablePanels_.size()))
+        return;
+    if (eng::GameObject* anchor = CursorPlace(selectablePanels_[static_cast<std::size_t>(cursor_)].get()))
+        single->AttachTo(anchor, true);
+}
+
+void ItemTargetPicker::EnterChooseOne() {
+    ClosePopup();
+    for (const auto& member : memberCursors)
+        if (MenuCursor* shown = member.get()) {
+            shown->PlayTriggerA();
+            UiExtensions::SetComponentActive(shown, false);
+        }
+    cursor_ = 0;
+    UiExtensions::SetComponentActive(cursor.get(), true);
+    PlaceCursor();
+    SetPanelClicks(true);
+}
+
+void ItemTargetPicker::EnterChooseAll() {
+    ClosePopup();
+    for (const auto& member : memberCursors)
+        UiExtensions::SetComponentActive(member.get(), true);
+    UiExtensions::SetComponentActive(cursor.get(), false);
+    if (!memberCursors.empty() && isActiveAndEnabled())
+        StartCoroutine(MemberCursorTriggerRoutine());
+    SetPanelClicks(true);
+}
+
+eng::Routine ItemTargetPicker::MemberCursorTriggerRoutine() {
+    // One member cursor a frame takes its second animation.
+    const std::vector<eng::Ref<MenuCursor>> cursors = memberCursors;
+    for (const auto& member : cursors) {
+        if (member)
+            member->PlayTriggerB();
+        co_yield nullptr;
+    }
+}
+
+void ItemTargetPicker::SetPanelClicks(bool on) {
+    std::int32_t index = 0;
+    for (const auto& ref : memberPanels) {
+        MemberPanel* panel = ref.get();
+        if (panel == nullptr)
+            continue;
+        const bool holds = panel->character() != nullptr;
+        panel->click.index = holds ? index++ : 0;
+        panel->click.onClick = nullptr;
+        if (on && holds)
+            panel->click.onClick = [self = eng::Ref<ItemTargetPicker>(this), at = panel->click.index] {
+                if (self)
+                    self->ClickMember(at);
+            };
+    }
+}
+
+void ItemTargetPicker::ClickMember(std::int32_t index) {
+    const int current = states_.CurrentKey();
+    if (current == kChooseAll) {
+        UseOn(party_);
+        return;
+    }
+    if (current != kChooseOne || index < 0 || index >= selectableCount())
+        return;
+    if (index == cursor_) {
+        UseOn({selectable_[static_cast<std::size_t>(cursor_)]});
+        return;
+    }
+    PlaySe(kMoveSound);
+    cursor_ = index;
+    PlaceCursor();
+}
+
 void ItemTargetPicker::RefreshPanels() {
     const UserDataManager& user = UserDataManager::Instance();
     selectable_.clear();
+    selectablePanels_.clear();
     party_.clear();
     for (std::size_t slot = 0; slot < memberPanels.size(); ++slot) {
         const auto character = user.GetPartyCharacterAt(static_cast<std::int32_t>(slot));
@@ -168,6 +303,7 @@ void ItemTargetPicker::RefreshPanels() {
         UiExtensions::SetComponentActive(panel, character != nullptr);
         if (character != nullptr) {
             selectable_.push_back(character->GetId());
+            selectablePanels_.emplace_back(panel);
             party_.push_back(character->GetId());
         }
     }
@@ -245,6 +381,7 @@ void ItemTargetPicker::StepCursor() {
         cursor_ = cursor_ < count - 1 ? cursor_ + 1 : (wrap ? 0 : count - 1);
     else
         return;
+    PlaceCursor();
     PlaySe(kMoveSound);
 }
 
@@ -433,6 +570,8 @@ void ItemTargetPicker::EnterConfirm(bool alt) {
             ClosePopup();
         });
     }
+    ShowConfirmGuide();
+    SetGuideOverPopup(true);
     popup_->Open();
 }
 
@@ -447,7 +586,52 @@ void ItemTargetPicker::EnterNotice() {
             ClosePopup();
         },
         true);
+    ShowNoticeGuide();
+    SetGuideOverPopup(true);
     popup_->Open();
+}
+
+namespace {
+MessageRequest GuideEntry(std::int32_t place, std::vector<const InputAction*> actions) {
+    return MessageRequest(MessageKeys::At(place), 0, std::move(actions));
+}
+// The close key of the choose guide, by id.
+constexpr std::int32_t kCloseAction = 2;
+}  // namespace
+
+void ItemTargetPicker::ShowChooseGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideSelect, {&InputAction::Up, &InputAction::Down}),
+                                 GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel}),
+                                 GuideEntry(MessageKeys::GuideClose, {&InputAction::FromId(kCloseAction)})});
+}
+
+void ItemTargetPicker::ShowConfirmGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide(
+            {GuideEntry(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+             GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+             GuideEntry(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void ItemTargetPicker::ShowNoticeGuide() {
+    if (guideHost_ != nullptr)
+        guideHost_->SetKeyGuide({GuideEntry(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                                 GuideEntry(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void ItemTargetPicker::SetGuideOverPopup(bool over) {
+    if (guideHost_ == nullptr)
+        return;
+    if (!over) {
+        guideHost_->AttachGuide();
+        return;
+    }
+    eng::GameObject* guide = guideHost_->GetKeyGuideObject();
+    PrefabFactory* layers = PrefabFactory::HasInstance() ? PrefabFactory::Instance().get() : nullptr;
+    if (guide != nullptr && layers != nullptr && layers->OverlayLayer)
+        layers->AttachChild(guide);
 }
 
 bool ItemTargetPicker::ApplyConfirmed() {

@@ -19,6 +19,8 @@ class Text;
 
 namespace game {
 class ChoicePopup;
+class MenuCursor;
+class MenuGuideHost;
 class OwnedCharacter;
 }  // namespace game
 
@@ -68,10 +70,37 @@ public:
     bool confirmAltStyle = false;
     bool nobodyNotice = false;
 
+    // The member panel prefab: Setup adds copies of it, under the header row's member frame (else under the
+    // picker), until there is a panel for every party place.
+    eng::Ref<eng::GameObject> memberPanelPrefab;
+    // The single cursor of the one-member choice, and one cursor per member panel shown together for an item
+    // that affects everyone; Setup makes those the prefab does not place.
+    eng::Ref<MenuCursor> cursor;
+    std::vector<eng::Ref<MenuCursor>> memberCursors;
+
     // Run on Cancel and when the final copy of the item has been used.
     std::function<void()> closeAction;
 
     ItemTargetPicker();
+
+    // The owner's one-time set-up: the header row re-initialised, the member panels made from their prefab up
+    // to the party's places (each cleared), the single cursor under the picker and a member cursor on each
+    // member panel's status block, all hidden.
+    void Setup();
+    // A click on the member panel numbered `index` among those holding a member: in the one-member choice a
+    // click on the member under the cursor uses the item on it and another moves the cursor there; in the
+    // all-members choice any click uses the item on everyone. Ignored in the other states.
+    void ClickMember(std::int32_t index);
+
+    // The frame whose key guide the picker writes: the choose guide while a member is picked (the guide in
+    // its slot), the confirm and notice guides while a popup asks (the guide lifted over the popup).
+    void SetGuideHost(MenuGuideHost* host) { guideHost_ = host; }
+    void ShowChooseGuide();
+    void ShowConfirmGuide();
+    void ShowNoticeGuide();
+    // True lifts the key guide onto the prefab factory's overlay layer, above the popup; false puts it back
+    // in its slot of the frame.
+    void SetGuideOverPopup(bool over);
 
     // Shows the picker for the owned item: the members by party slot, then (from the closed state) the state
     // its target kind asks for, taken on the next Tick.
@@ -101,6 +130,12 @@ protected:
 
 private:
     void RefreshPanels();
+    // The single cursor onto the status block of the selectable panel under the cursor index.
+    void PlaceCursor();
+    void EnterChooseOne();
+    void EnterChooseAll();
+    void SetPanelClicks(bool on);
+    eng::Routine MemberCursorTriggerRoutine();
     void UpdateChooseOne();
     void UpdateChooseAll();
     void StepCursor();
@@ -134,8 +169,10 @@ private:
     StateMachine<int> states_;
     RepeatTimer repeatTimer_;
     std::vector<std::int32_t> selectable_;
+    std::vector<eng::Ref<MemberPanel>> selectablePanels_;
     std::vector<std::int32_t> party_;
     eng::Ref<ChoicePopup> popup_;
+    MenuGuideHost* guideHost_ = nullptr;
     std::vector<std::int32_t> pendingTargets_;
     std::int32_t itemId_ = 0;
     std::int32_t cursor_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,14 @@ public:
     eng::Ref<ConditionDisplay> conditionDisplay;
     eng::Ref<AnimatedEffect> firstEffect;
     eng::Ref<AnimatedEffect> secondEffect;
+
+    // The panel's click receiver: the position the picker numbers it with among the panels holding a
+    // member, and the action the picker installs (none while the panel takes no clicks).
+    struct ClickTarget {
+        std::int32_t index = 0;
+        std::function<void()> onClick;
+    };
+    ClickTarget click;
 
     // The empty block, no conditions, no effect.
     void Clear();

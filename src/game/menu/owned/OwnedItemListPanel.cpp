@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/menu/lists/ScrollMarkers.h"
 #include "game/menu/owned/RecordRowView.h"
@@ -19,6 +23,9 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/ListViewBinder.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::owned {
 
@@ -64,6 +71,34 @@ void OwnedItemListPanel::OnDestroy() {
 void OwnedItemListPanel::PlaySe(std::int32_t id) {
     if (SoundManager::HasInstance())
         SoundManager::Instance()->PlaySe(id);
+}
+
+void OwnedItemListPanel::Setup() {
+    eng::GameObject* parent = cursorParent.get();
+    if (!firstCursor && parent != nullptr)
+        firstCursor = MenuCursor::Create(parent, false);
+    if (!secondCursor && parent != nullptr)
+        secondCursor = MenuCursor::Create(parent, false);
+    const auto bind = [](UiComponentRef* relay, MenuCursor* cursor) {
+        if (relay == nullptr || cursor == nullptr)
+            return;
+        relay->Bind(cursor->gameObject());
+        relay->visibilityAction = [ref = eng::Ref<MenuCursor>(cursor)](bool shown) {
+            UiExtensions::SetComponentActive(ref.get(), shown);
+        };
+    };
+    bind(firstCursorRelay.get(), firstCursor.get());
+    bind(secondCursorRelay.get(), secondCursor.get());
+    UiExtensions::SetComponentActive(firstCursor.get(), false);
+    UiExtensions::SetComponentActive(secondCursor.get(), false);
+    ChangeMode(kIdle);
+}
+
+void OwnedItemListPanel::SetDragScroll(bool enabled) {
+    if (!ServiceHub::Instance().GetSideHook<ListScrollRule>().MaySwitch())
+        return;
+    if (RecyclingListView* view = listView.get(); view != nullptr && view->scrollRect)
+        view->scrollRect->vertical = enabled;
 }
 
 void OwnedItemListPanel::ChangeMode(int mode) {
@@ -163,9 +198,12 @@ void OwnedItemListPanel::PlaceCursors() {
     const bool cursorMode =
         current == kSelect || current == kKeyItems || current == kArrange || current == kPartner;
     RecyclingListView* view = listView.get();
-    const auto place = [this, view, cursorMode](MenuCursor* cursor, std::int32_t index, bool wanted) {
+    const auto place = [this, view, cursorMode](MenuCursor* cursor, std::int32_t index, bool wanted,
+                                                bool parked) {
         if (cursor == nullptr)
             return;
+        if (cursor->IsDimmed() != parked)
+            cursor->SetDimmed(parked);
         eng::GameObject* row = nullptr;
         if (view != nullptr && wanted && cursorMode && index >= 0 &&
             index < static_cast<std::int32_t>(rows_.size())) {
@@ -176,15 +214,17 @@ void OwnedItemListPanel::PlaceCursors() {
                 view->ScrollToIndex(index, side == 2 ? 2 : 0);
                 row = view->GetRowById(index);
             }
+            // A parked cursor rests on its row's marker anchor, and stays where it is when the row has none.
             if (auto* rowView = row != nullptr ? row->GetComponent<RecordRowView>() : nullptr)
-                if (eng::GameObject* anchor = rowView->GetCursorAnchor();
+                if (eng::GameObject* anchor =
+                        parked ? rowView->GetMarkerAnchor() : rowView->GetCursorAnchor();
                     anchor != nullptr && cursor->constraint)
                     cursor->Follow(anchor);
         }
         UiExtensions::SetComponentActive(cursor, row != nullptr && row->activeInHierarchy());
     };
-    place(firstCursor.get(), cursor_, true);
-    place(secondCursor.get(), partner_, current == kPartner);
+    place(firstCursor.get(), cursor_, true, current == kPartner);
+    place(secondCursor.get(), partner_, current == kPartner, false);
     if (view != nullptr && !rows_.empty())
         lists::ScrollMarkers::Update(view, moreAbove.get(), moreBelow.get(), kBottomPosition, kTopPosition);
     else
@@ -243,14 +283,25 @@ void OwnedItemListPanel::SortBy(std::int32_t kind) {
     order_ = MergeOrder(shown, UserDataManager::Instance().GetTrackedIds());
     PartyRules::SetTrackedIds(order_);
     FillRows(items, MessageKeys::SortedListEmpty);
+    // The sorted list shows from its top, without markers until a cursor mode shows it again.
+    if (RecyclingListView* view = listView.get())
+        view->SmoothScrollToTop();
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterIdle() {
     rows_.clear();
+    if (RecyclingListView* view = listView.get())
+        view->SmoothScrollToTop();
+    UiExtensions::SetComponentActive(firstCursor.get(), false);
+    UiExtensions::SetComponentActive(secondCursor.get(), false);
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterView() {
     BuildRows();
+    // The view mode has no cursor and no markers.
+    lists::ScrollMarkers::Hide(moreAbove.get(), moreBelow.get());
 }
 
 void OwnedItemListPanel::EnterCursorMode(int mode) {
@@ -360,6 +411,8 @@ void OwnedItemListPanel::HandleInput() {
         ToggleDetail();
     else if (Pressed(InputAction::Cancel))
         Cancel();
+    if (RecyclingListView* view = listView.get())
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
 
 std::int32_t OwnedItemListPanel::StepIndex(Step step, std::int32_t index, std::int32_t count, bool fresh) {
@@ -425,9 +478,31 @@ void OwnedItemListPanel::StepCursor() {
         return;
     const std::int32_t to = StepIndex(step, index, count, fresh);
     // A page step that stays put is silent; the other steps sound at an edge too.
-    if ((step == Step::PageUp || step == Step::PageDown) && to == index)
+    if (step == Step::PageUp || step == Step::PageDown) {
+        if (to != index)
+            PageTo(to);
         return;
+    }
     Moved(to);
+}
+
+void OwnedItemListPanel::PageTo(std::int32_t index) {
+    UiExtensions::SetComponentActive(modes_.CurrentKey() == kPartner ? secondCursor.get() : firstCursor.get(),
+                                     false);
+    RecyclingListView* view = listView.get();
+    if (view == nullptr || !isActiveAndEnabled()) {
+        Moved(index);
+        return;
+    }
+    // The row comes to the top of the view first; the move then places (and shows) the cursor on it.
+    StartCoroutine([](eng::Ref<OwnedItemListPanel> self, eng::Ref<RecyclingListView> list,
+                      std::int32_t to) -> eng::Routine {
+        if (list)
+            list->ScrollToIndex(to, 0);
+        if (self)
+            self->Moved(to);
+        co_yield nullptr;
+    }(eng::Ref<OwnedItemListPanel>(this), eng::Ref<RecyclingListView>(view), index));
 }
 
 void OwnedItemListPanel::Moved(std::int32_t index) {

@@ -20,6 +20,7 @@ namespace game {
 class MenuCursor;
 class OwnedItem;
 class RecyclingListView;
+class UiComponentRef;
 }  // namespace game
 
 namespace game::owned {
@@ -45,8 +46,9 @@ struct OwnedItemRow {
 // without one refuses with sound 4), 4 arrange
 // (pick an item), 5 partner (pick the item to swap with), 6 swap (exchange the two and save the order). The
 // cursor steps over the two columns with key repeat: a fresh press wraps at the ends, a held key stops there;
-// page keys move ten rows. Input 4 switches the detail mode (the extra text in place of the description) on a
-// row that has an extra text. Main thread only.
+// page keys move ten rows and bring the new row to the top of the view. While the partner is picked the first
+// cursor rests, dimmed, on its row's marker anchor. Input 4 switches the detail mode (the extra text in place
+// of the description) on a row that has an extra text. Main thread only.
 class OwnedItemListPanel : public eng::MonoBehaviour {
 public:
     using RowAction = std::function<void(const OwnedItemRow*)>;
@@ -80,6 +82,11 @@ public:
     eng::Ref<eng::GameObject> moreBelow;
     eng::Ref<MenuCursor> firstCursor;
     eng::Ref<MenuCursor> secondCursor;
+    // Where Setup makes the two cursors when the prefab places none, and the two relays that show or hide
+    // them with themselves (each optional).
+    eng::Ref<eng::GameObject> cursorParent;
+    eng::Ref<UiComponentRef> firstCursorRelay;
+    eng::Ref<UiComponentRef> secondCursorRelay;
 
     // The owner's callbacks: the highlighted row changed, an item was chosen (select mode), the player backed
     // out of a cursor mode.
@@ -91,6 +98,12 @@ public:
 
     OwnedItemListPanel();
 
+    // The owner's one-time set-up: the cursors made under the cursor parent (when the prefab placed none),
+    // each bound to its relay, both hidden; then the idle mode.
+    void Setup();
+    // Lets the player drag the list (the scroll rect's vertical scrolling) or not, where the list scrolling
+    // rule lets the screen switch it; otherwise the prefab's setting stays.
+    void SetDragScroll(bool enabled);
     void ShowList();
     // Select mode, the cursor on the remembered row when the cursor-memory option is on (or forced).
     void StartSelect(bool forceRestore);
@@ -158,6 +171,8 @@ private:
     // into it) and updates the scroll markers.
     void BindRows();
     void PlaceCursors();
+    // A page step: the active cursor hidden, the list scrolled to bring the row to its top, then the move.
+    void PageTo(std::int32_t index);
     std::int32_t& ActiveIndex() { return modes_.CurrentKey() == kPartner ? partner_ : cursor_; }
 
     StateMachine<int> modes_;

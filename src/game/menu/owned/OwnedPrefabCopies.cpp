@@ -31,6 +31,7 @@
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace game::owned {
@@ -74,13 +75,16 @@ void RegisterItemPage() {
     ComponentCopiers::RegisterParts<OwnedItemListPanel>(
         {}, &OwnedItemListPanel::description, &OwnedItemListPanel::emptyMessage,
         &OwnedItemListPanel::listView, &OwnedItemListPanel::moreAbove, &OwnedItemListPanel::moreBelow,
-        &OwnedItemListPanel::firstCursor, &OwnedItemListPanel::secondCursor);
+        &OwnedItemListPanel::firstCursor, &OwnedItemListPanel::secondCursor,
+        &OwnedItemListPanel::cursorParent, &OwnedItemListPanel::firstCursorRelay,
+        &OwnedItemListPanel::secondCursorRelay);
     ComponentCopiers::RegisterParts<ItemTargetPicker>(
         [](const ItemTargetPicker& original, ItemTargetPicker& copy) {
             copy.confirmAltStyle = original.confirmAltStyle;
             copy.nobodyNotice = original.nobodyNotice;
         },
-        &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels);
+        &ItemTargetPicker::header, &ItemTargetPicker::headerRow, &ItemTargetPicker::memberPanels,
+        &ItemTargetPicker::cursor, &ItemTargetPicker::memberCursors, &ItemTargetPicker::memberPanelPrefab);
     ComponentCopiers::RegisterParts<ItemRowView>({}, &ItemRowView::nameLabel, &ItemRowView::countText,
                                                  &ItemRowView::companionText, &ItemRowView::cursorAnchor,
                                                  &ItemRowView::markerAnchor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/items/SaveSlotList.h"
@@ -17,6 +18,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game::owned {
 
@@ -166,11 +168,46 @@ void SaveSlotList::UpdateScrollIndicators() {
 void SaveSlotList::SetActive(bool active, bool place, bool forceLatest) {
     open_ = active;
     if (active && place && !records_.empty()) {
+        // The bottom is where the final page of three rows shows full (measured only where the rows
+        // scroll at all).
+        ScrollToRow(RowCount() - kPageStep);
+        ScrollViewBase* view = scrollView.get();
+        const bool scrolls = view != nullptr && view->scrollRect && view->IsContentLargerThanViewport();
+        bottomThreshold = (scrolls ? view->scrollRect->verticalNormalizedPosition() : 0.0f) + kBottomSlack;
         if (forceLatest || !ConfigManager::Instance().IsCursorMemoryOn())
             SelectMostRecent();
         SetCursorRow(cursorRow_);
+        // A cursor on one of the final slots shows the final page full.
+        const std::int32_t slot = records_[static_cast<std::size_t>(cursorRow_)].slotId;
+        ScrollToRow(slot >= kFinalPageFirstSlot && slot <= kFinalPageLastSlot ? RowCount() - kPageStep
+                                                                              : cursorRow_);
     }
     UiExtensions::SetObjectActive(gameObject(), active);
+}
+
+void SaveSlotList::ScrollToRow(std::int32_t row) {
+    ScrollViewBase* view = scrollView.get();
+    if (view == nullptr || !view->scrollRect || rowViews_.empty())
+        return;
+    const std::int32_t at = std::clamp(row, 0, static_cast<std::int32_t>(rowViews_.size()) - 1);
+    if (SaveSlotRow* target = rowViews_[static_cast<std::size_t>(at)].get())
+        view->ScrollToRow(target->gameObject(), false);
+}
+
+void SaveSlotList::KeepCursorRowInView() {
+    ScrollViewBase* view = scrollView.get();
+    const SaveSlotRow* row = static_cast<std::size_t>(cursorRow_) < rowViews_.size()
+                                 ? rowViews_[static_cast<std::size_t>(cursorRow_)].get()
+                                 : nullptr;
+    if (view != nullptr && row != nullptr) {
+        // Above the view: the cursor row becomes the first shown; below it: the last of a page of three.
+        const std::int32_t side = view->GetOutOfViewSide(row->gameObject());
+        if (side == 1)
+            ScrollToRow(cursorRow_);
+        else if (side == 2)
+            ScrollToRow(std::max(cursorRow_ - (kPageStep - 1), 0));
+    }
+    UpdateScrollIndicators();
 }
 
 void SaveSlotList::UpdateInput() {
@@ -186,6 +223,8 @@ void SaveSlotList::UpdateInput() {
     } else if (Pressed(InputAction::Cancel)) {
         Back();
     }
+    if (ScrollViewBase* view = scrollView.get())
+        WheelScroller::ScrollByWheelVertical(view->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
 
 void SaveSlotList::StepCursor() {
@@ -251,6 +290,7 @@ void SaveSlotList::SetCursorRow(std::int32_t row) {
         return;
     cursorRow_ = std::clamp(row, 0, RowCount() - 1);
     ShowCursor(cursorShown_);
+    KeepCursorRowInView();
 }
 
 void SaveSlotList::MarkCursorRow(bool chosen) {

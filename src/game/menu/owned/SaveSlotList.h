@@ -28,8 +28,8 @@ class SaveSlotRow;
 // row i numbered i + 1; mode 1 (load) lists 22, the two special slots 21 and 22 first (captioned, without a
 // number) and row i numbered i - 1. A cursor moves over the rows with key repeat (a fresh press wraps at the
 // ends, a held key stops there) and pages by three rows, stopping at the ends; Decide chooses the row under
-// it (in mode 0 never a special slot), Cancel backs out. It saves into and loads the chosen slot; the owner
-// asks the questions and shows the outcome. Main thread only.
+// it (in mode 0 never a special slot), Cancel backs out. A cursor row out of view is scrolled back in. It
+// saves into and loads the chosen slot; the owner asks the questions and shows the outcome. Main thread only.
 class SaveSlotList : public eng::MonoBehaviour {
 public:
     using Action = std::function<void()>;
@@ -40,6 +40,11 @@ public:
     static constexpr std::int32_t kPageStep = 3;
     // The scroll position at or above which the list counts as at its top.
     static constexpr float kTopPosition = 0.9999f;
+    // Added to the measured bottom position, so the bottom still counts after rounding.
+    static constexpr float kBottomSlack = 0.0001f;
+    // The slots whose rows show on the final page of the save list.
+    static constexpr std::int32_t kFinalPageFirstSlot = 18;
+    static constexpr std::int32_t kFinalPageLastSlot = 20;
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kCancelSound = 902;
 
@@ -123,6 +128,11 @@ private:
     void FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index);
     void UpdateHighlights();
     void UpdateScrollIndicators();
+    // Scrolls the view so the row (clamped to the rows) is the first one shown.
+    void ScrollToRow(std::int32_t row);
+    // Scrolls a cursor row that lies out of view back in (to the top from above, to the foot of a page of
+    // three from below), then updates the indicators.
+    void KeepCursorRowInView();
     void StepCursor();
     void Decide();
     std::int32_t RowCount() const { return static_cast<std::int32_t>(records_.size()); }

@@ -112,6 +112,25 @@ float ScrollViewBase::GetRowScrollFraction(eng::GameObject* row, bool alignBotto
     return std::min(d / span, 1.0f);
 }
 
+std::int32_t ScrollViewBase::GetOutOfViewSide(eng::GameObject* row) const {
+    if (!eng::Alive(row) || !scrollRect || !scrollRect->content)
+        return 0;
+    const auto* rowRect = dynamic_cast<const eng::RectTransform*>(row->transform());
+    const float rowHeight = rowRect != nullptr ? rowRect->sizeDelta().y : 0.0f;
+    const float centre = std::fabs(row->transform()->localPosition().y);
+    const float viewportHeight = ViewportHeight();
+    const float span = scrollRect->content->sizeDelta().y - viewportHeight;
+    // How far the content is scrolled down from its top.
+    const float scrolled = span > 0.0f ? (1.0f - scrollRect->verticalNormalizedPosition()) * span : 0.0f;
+    // Half a unit of slack, so a row placed exactly at an edge counts as inside.
+    constexpr float kSlack = 0.5f;
+    if (centre - rowHeight * 0.5f < scrolled - kSlack)
+        return 1;
+    if (centre + rowHeight * 0.5f > scrolled + viewportHeight + kSlack)
+        return 2;
+    return 0;
+}
+
 bool ScrollViewBase::CheckRow(eng::GameObject* row) const {
     const eng::Transform* parent = row->transform()->parent();
     if (parent != nullptr && parent != scrollRect->content.get()) {

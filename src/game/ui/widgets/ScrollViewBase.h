@@ -57,6 +57,9 @@ public:
     // 0 when the content is not taller than the viewport.
     float GetRowScrollFraction(eng::GameObject* row, bool alignBottom) const;
     void ScrollToRow(eng::GameObject* row, bool alignBottom);
+    // Where the row lies against the viewport at the current position: 0 inside (or no row), 1 (partly)
+    // above, 2 (partly) below. Rows are measured as ScrollToRow places them.
+    std::int32_t GetOutOfViewSide(eng::GameObject* row) const;
     // From the top to the row in `steps` equal steps, one a frame (below 1: one step).
     eng::Routine ScrollToRowRoutine(eng::GameObject* row, std::int32_t steps, bool alignBottom);
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/PositionConstraint.h"
 #include "game/menu/owned/InfoTextPanel.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 #include <utility>
@@ -187,8 +188,10 @@ TEST_F(CommandListPanelTest, EachModePublishesItsGuideAndClicksStopWhileNotInter
 
     panel->SetInteractable(false);
     EXPECT_FALSE(panel->rows()[1]->click.onClick);
+    EXPECT_FALSE(panel->rows()[1]->label->raycastTarget()) << "the label takes no pointer hits";
     panel->SetInteractable(true);
     ASSERT_TRUE(panel->rows()[1]->click.onClick);
+    EXPECT_TRUE(panel->rows()[1]->label->raycastTarget());
     panel->rows()[1]->click.onClick();
     EXPECT_EQ(panel->mainIndex(), 1) << "a click on another row moves the cursor there";
 }
@@ -255,6 +258,26 @@ TEST_F(CommandListCursorTest, TheCursorsSitOnTheirRowsAnchorsAndTheWindowShowsTh
     window->SetText("ignored", false, false);
     EXPECT_EQ(window->text(), CommandListPanel::OptionDescription(panel->options()[1]->value()))
         << "a locked window takes forced texts only";
+}
+
+TEST_F(CommandListCursorTest, APanelWhosePrefabPlacesNoCursorsMakesThemOnItsFirstRowAndOption) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    // A second panel on the same rows and options, now with their anchors, and no cursors of its own.
+    auto* own = eng::GameObject::CreateUI("OwnCommands")->AddComponent<RecordingPanel>();
+    own->layout = panel->layout;
+    for (const auto& row : panel->rows())
+        own->placedRows.emplace_back(row.get());
+    for (const auto& option : panel->options())
+        own->placedOptions.emplace_back(option.get());
+    own->Initialize();
+    ASSERT_TRUE(own->mainCursor);
+    ASSERT_TRUE(own->subCursor);
+    EXPECT_NE(own->mainCursor.get(), own->subCursor.get());
+    EXPECT_EQ(own->mainCursor->transform()->parent(), panel->rows()[0]->anchorA->transform());
+    EXPECT_EQ(own->subCursor->transform()->parent(), panel->options()[0]->view->anchor->transform());
+
+    own->ClickCommand(1);
+    EXPECT_EQ(Followed(own->mainCursor.get()), panel->rows()[1]->anchorA.get()) << "the made cursor moves";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/owned/PickerFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -23,9 +24,12 @@
 #include "game/state/party/CharacterLearning.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/InputAction.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
 
 namespace {
@@ -52,8 +56,11 @@ protected:
 class ItemConfirmUseTest : public CopiedDataTest {
 protected:
     void SetUp() override {
-        Append("content", "96,item.scroll,,,0,1,96\n");
-        Append("item", "96,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n");
+        Append("content", "96,item.scroll,,,0,1,96\n97,item.scroll,,,0,1,97\n");
+        // 97 teaches the same to every member at once (target kind 2).
+        Append("item",
+               "96,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n"
+               "97,1,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n");
         Append("effect_kind", "47,0,0\n");
         Append("effect_set", "61,47,0,7,0,0,0,0,0,0,0,0,0\n");
         ASSERT_TRUE(LoadAll());
@@ -180,6 +187,89 @@ TEST_F(ItemConfirmUseTest, NobodyToTeachRefusesOrShowsTheNoticeByRule) {
     EXPECT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
     EXPECT_FALSE(picker->IsPopupOpen());
     EXPECT_EQ(Count(), 2);
+}
+
+// The frame as the picker sees it: the first keys of each guide it was given, and its guide object, which
+// goes back under its slot when the picker attaches it.
+class GuideFrame : public game::MenuGuideHost {
+public:
+    std::vector<std::vector<const game::InputAction*>> guides;
+    eng::GameObject* slot = eng::GameObject::CreateUI("GuideSlot");
+    eng::GameObject* guide = popup_test::Child(slot, "Guide");
+
+    void SetKeyGuide(std::vector<game::MessageRequest> requests) override {
+        guides.push_back(requests.front().keys);
+        sizes.push_back(requests.size());
+    }
+    eng::GameObject* GetKeyGuideObject() const override { return guide; }
+    void AttachGuide() override { guide->transform()->SetParent(slot->transform(), false); }
+    void SetFlag(bool) override {}
+    void SetPartsVisible(bool) override {}
+
+    std::vector<std::size_t> sizes;
+};
+
+TEST_F(ItemConfirmUseTest, TheKeyGuideRisesOverEachPopupAndReturnsToItsSlotWithTheChoice) {
+    auto* factory = eng::GameObject::CreateUI("UiRoots")->AddComponent<game::PrefabFactory>();
+    factory->OverlayLayer = eng::GameObject::CreateUI("OverlayLayer");
+    GuideFrame frame;
+    picker->SetGuideHost(&frame);
+    const std::vector<const game::InputAction*> upDown{&game::InputAction::Up, &game::InputAction::Down};
+    const std::vector<const game::InputAction*> leftRight{&game::InputAction::Left,
+                                                          &game::InputAction::Right};
+    const std::vector<const game::InputAction*> decide{&game::InputAction::Decide};
+
+    OpenOnAda();
+    EXPECT_EQ(frame.guides.back(), upDown);
+    EXPECT_EQ(frame.sizes.back(), 4u) << "select, decide, back, close";
+    EXPECT_EQ(frame.guide->transform()->parent(), frame.slot->transform());
+
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kConfirm);
+    EXPECT_EQ(frame.guides.back(), leftRight);
+    EXPECT_EQ(frame.sizes.back(), 3u);
+    EXPECT_EQ(frame.guide->transform()->parent(), factory->OverlayLayer->transform()) << "above the popup";
+
+    picker->popup()->SelectOption(1);  // "no"
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    EXPECT_EQ(frame.guides.back(), upDown);
+    EXPECT_EQ(frame.guide->transform()->parent(), frame.slot->transform()) << "back in its slot";
+
+    // Nobody left to teach, with the notice on: the notice's guide, over its popup.
+    game::CharacterLearning::AddLearnEntry(game::UserDataManager::Instance().Characters().front()->GetId(),
+                                           7);
+    picker->nobodyNotice = true;
+    Press(KeyCode::Return);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kNotice);
+    EXPECT_EQ(frame.guides.back(), decide);
+    EXPECT_EQ(frame.sizes.back(), 2u);
+    EXPECT_EQ(frame.guide->transform()->parent(), factory->OverlayLayer->transform());
+}
+
+TEST_F(ItemConfirmUseTest, AnItemForEveryoneShowsAMemberCursorOnEachPanelAndAClickOnAnyUsesIt) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    picker->Setup();
+    ASSERT_EQ(picker->memberCursors.size(), 1u);
+    game::PartyRules::AddItemById(97, 1);
+    picker->Open(97);
+    Frames(1);
+    picker->Tick();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseAll);
+    EXPECT_TRUE(picker->memberCursors[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(picker->cursor->gameObject()->activeSelf()) << "the single cursor gives way";
+
+    ASSERT_TRUE(picker->memberPanels[0]->click.onClick);
+    picker->memberPanels[0]->click.onClick();
+    Frames(1);
+    picker->Tick();
+    EXPECT_EQ(picker->state(), ItemTargetPicker::kConfirm) << "the click used it: the learning question";
 }
 
 }  // namespace

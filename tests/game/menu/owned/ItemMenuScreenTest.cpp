@@ -24,6 +24,7 @@
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/ValueListEntry.h"
 
 namespace {
@@ -70,6 +71,7 @@ class ItemMenuScreenTest : public slot_list_test::SlotListFixture {
 protected:
     void SetUp() override {
         SlotListFixture::SetUp();
+        cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
         item_use_test::InstallRestoringHandler();
         eng::GameObject* root = eng::GameObject::CreateUI("ItemScreen");
         screen = root->AddComponent<RecordingScreen>();

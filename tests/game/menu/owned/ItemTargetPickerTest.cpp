@@ -8,16 +8,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/FormationEntry.h"
+#include "game/data/master/MasterData.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/RecordRowView.h"
 #include "game/menu/owned/RestoringItemHandler.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/party/PartyRules.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/IconLabelView.h"
 
 namespace {
@@ -137,6 +143,68 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     Tap(KeyCode::Backspace);
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(picker->played.back(), 902);
+}
+
+TEST_F(ItemTargetPickerTest, TheCursorSitsOnTheChosenMembersPanelAndAClickMovesItThenUsesTheItem) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    game::CharacterCreation::CreateFromMaster(game::MasterData::Instance()->Get<game::CharacterRecord>(2),
+                                              "Brann");
+    auto second = std::make_shared<game::FormationEntry>();
+    second->SetCharacterId(user.Characters().back()->GetId());
+    user.Formation().push_back(second);
+    picker->Setup();
+    ASSERT_TRUE(picker->cursor);
+    ASSERT_EQ(picker->memberCursors.size(), 4u) << "one for each member panel";
+    EXPECT_FALSE(picker->cursor->gameObject()->activeSelf()) << "hidden until a member is chosen";
+
+    game::PartyRules::AddItemById(1, 2);
+    Ada().GetParameters()->SetCurrentHp(40);
+    picker->Open(1);
+    Step();
+    ASSERT_EQ(picker->state(), ItemTargetPicker::kChooseOne);
+    ASSERT_EQ(picker->selectableCount(), 2);
+    EXPECT_TRUE(picker->cursor->gameObject()->activeSelf());
+    EXPECT_EQ(picker->cursor->transform()->parent(), picker->memberPanels[0]->transform());
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(picker->cursor->transform()->parent(), picker->memberPanels[1]->transform());
+    EXPECT_FALSE(picker->memberPanels[2]->click.onClick) << "a place without a member takes no clicks";
+
+    picker->played.clear();
+    ASSERT_TRUE(picker->memberPanels[0]->click.onClick);
+    picker->memberPanels[0]->click.onClick();  // a first click chooses Ada
+    EXPECT_EQ(picker->cursorIndex(), 0);
+    EXPECT_EQ(picker->cursor->transform()->parent(), picker->memberPanels[0]->transform());
+    EXPECT_EQ(Tonics(), 2);
+    EXPECT_EQ(picker->played, std::vector<std::int32_t>{2});
+    picker->memberPanels[0]->click.onClick();  // a second click uses the tonic on her
+    EXPECT_EQ(Tonics(), 1);
+    EXPECT_EQ(Hp(), 90);
+}
+
+TEST_F(ItemTargetPickerTest, SetupMakesAMemberPanelForEachPartyPlaceFromItsPrefabUnderTheHeadersFrame) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    game::owned::RegisterOwnedPrefabCopiers();
+    auto* made = eng::GameObject::CreateUI("MadePicker")->AddComponent<RecordingPicker>();
+    eng::GameObject* prefab = eng::GameObject::CreateUI("MemberPrefab");
+    auto* block = prefab->AddComponent<game::owned::MemberStatusBlock>();
+    block->root = popup_test::Child(prefab, "Root");
+    prefab->AddComponent<game::owned::MemberPanel>()->statusBlock = block;
+    made->memberPanelPrefab = prefab;
+    made->headerRow = picker->headerRow;
+    made->headerRow->memberFrameParent = popup_test::Child(made->headerRow->gameObject(), "Members");
+    made->Setup();
+    ASSERT_EQ(made->memberPanels.size(), 4u) << "a panel for each of the party's four places";
+    for (const auto& panel : made->memberPanels) {
+        EXPECT_NE(panel->gameObject(), prefab);
+        EXPECT_EQ(panel->transform()->parent(), made->headerRow->memberFrameParent->transform());
+    }
+    ASSERT_EQ(made->memberCursors.size(), 4u);
+    EXPECT_EQ(made->memberCursors[2]->transform()->parent(),
+              made->memberPanels[2]->statusBlock->root->transform())
+        << "each member cursor on its panel's status block";
+    made->Setup();
+    EXPECT_EQ(made->memberPanels.size(), 4u) << "a second set-up adds none";
 }
 
 TEST_F(ItemTargetPickerTest, TargetKindsThatAffectEveryMemberOpenTheAllMembersState) {

@@ -5,12 +5,18 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/ScrollMarkers.h"
 #include "game/menu/owned/RecordRowView.h"
+#include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
+#include "game/ui/widgets/WheelScroller.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -211,14 +217,13 @@ protected:
             eng::GameObject* row = rect->gameObject();
             auto* parts = row->AddComponent<game::owned::ItemRowView>();
             parts->cursorAnchor = popup_test::Child(row, "Anchor");
+            parts->markerAnchor = popup_test::Child(row, "Marker");
             parts->countText = popup_test::Child(row, "Count")->AddComponent<eng::Text>();
             auto* rowView = row->AddComponent<game::owned::RecordRowView>();
             rowView->rowView = parts;
         }
         panel->listView = view;
-        eng::GameObject* cursorObject = eng::GameObject::CreateUI("Cursor");
-        cursor = cursorObject->AddComponent<game::MenuCursor>();
-        cursor->constraint = cursorObject->AddComponent<eng::PositionConstraint>();
+        cursor = MakeCursor("Cursor");
         panel->firstCursor = cursor;
         panel->moreAbove = popup_test::Child(view->gameObject(), "Above");
         panel->moreBelow = popup_test::Child(view->gameObject(), "Below");
@@ -227,9 +232,16 @@ protected:
         eng::GameObject* row = view->GetRowById(index);
         return row != nullptr ? row->GetComponent<game::owned::RecordRowView>() : nullptr;
     }
-    eng::GameObject* Followed() const {
-        return cursor->constraint->sourceCount() > 0
-                   ? cursor->constraint->GetSource(0).sourceTransform->gameObject()
+    static game::MenuCursor* MakeCursor(const char* name) {
+        eng::GameObject* cursorObject = eng::GameObject::CreateUI(name);
+        auto* made = cursorObject->AddComponent<game::MenuCursor>();
+        made->constraint = cursorObject->AddComponent<eng::PositionConstraint>();
+        return made;
+    }
+    eng::GameObject* Followed(const game::MenuCursor* of = nullptr) const {
+        const game::MenuCursor* which = of != nullptr ? of : cursor;
+        return which->constraint->sourceCount() > 0
+                   ? which->constraint->GetSource(0).sourceTransform->gameObject()
                    : nullptr;
     }
 
@@ -292,8 +304,142 @@ TEST_F(OwnedItemListViewTest, AFittingListHidesBothMarkersAndTheViewModeHidesThe
     panel->ShowList();
     Step();
     EXPECT_FALSE(cursor->gameObject()->activeSelf()) << "no cursor in the view mode";
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
     panel->OnRowClicked(panel->rows()[0].id);
     EXPECT_TRUE(decided.empty()) << "clicks only in the cursor modes";
+}
+
+TEST_F(OwnedItemListViewTest, SetupMakesBothCursorsUnderTheParentAndEachRelayShowsAndHidesItsCursor) {
+    cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
+    panel->firstCursor = nullptr;
+    panel->cursorParent = popup_test::Child(panel->gameObject(), "CursorParent");
+    eng::GameObject* relayObject = popup_test::Child(panel->gameObject(), "Relay");
+    auto* relay = relayObject->AddComponent<game::UiComponentRef>();
+    panel->firstCursorRelay = relay;
+    panel->Setup();
+    ASSERT_TRUE(panel->firstCursor);
+    ASSERT_TRUE(panel->secondCursor);
+    EXPECT_NE(panel->firstCursor.get(), panel->secondCursor.get());
+    EXPECT_EQ(panel->firstCursor->transform()->parent(), panel->cursorParent->transform());
+    EXPECT_EQ(relay->cursor(), panel->firstCursor.get());
+    EXPECT_FALSE(panel->firstCursor->gameObject()->activeSelf()) << "both hidden until a cursor mode";
+    EXPECT_FALSE(panel->secondCursor->gameObject()->activeSelf());
+    EXPECT_EQ(panel->mode(), OwnedItemListPanel::kIdle);
+
+    panel->StartSelect(false);
+    Step();
+    EXPECT_TRUE(panel->firstCursor->gameObject()->activeSelf());
+    relayObject->SetActive(false);
+    EXPECT_FALSE(panel->firstCursor->gameObject()->activeSelf()) << "hiding the relay hides its cursor";
+    relayObject->SetActive(true);
+    EXPECT_TRUE(panel->firstCursor->gameObject()->activeSelf());
+}
+
+TEST_F(OwnedItemListViewTest, WhileThePartnerIsPickedTheFirstCursorRestsDimmedOnItsRowsMarkerAnchor) {
+    game::MenuCursor* second = MakeCursor("Second");
+    panel->secondCursor = second;
+    panel->StartArrange();
+    Step();
+    Tap(KeyCode::Return);  // row 0 picked: the partner next
+    ASSERT_EQ(panel->mode(), OwnedItemListPanel::kPartner);
+    EXPECT_TRUE(cursor->IsDimmed());
+    EXPECT_EQ(Followed(cursor), RowAt(0)->GetMarkerAnchor());
+    EXPECT_FALSE(second->IsDimmed());
+    EXPECT_EQ(Followed(second), RowAt(0)->GetCursorAnchor());
+
+    Tap(KeyCode::RightArrow);
+    ASSERT_EQ(panel->partnerIndex(), 1);
+    EXPECT_EQ(Followed(second), RowAt(1)->GetCursorAnchor());
+    EXPECT_EQ(Followed(cursor), RowAt(0)->GetMarkerAnchor()) << "the first stays on the picked row";
+
+    Tap(KeyCode::Backspace);  // back to arrange: the normal look again
+    ASSERT_EQ(panel->mode(), OwnedItemListPanel::kArrange);
+    EXPECT_FALSE(cursor->IsDimmed());
+    EXPECT_EQ(Followed(cursor), RowAt(0)->GetCursorAnchor());
+}
+
+TEST_F(OwnedItemListViewTest, APageStepBringsItsRowToTheTopWhereARowStepScrollsOnlyFarEnough) {
+    // Two of the three lines in view.
+    dynamic_cast<eng::RectTransform*>(view->transform())->set_sizeDelta({334.0f, 80.0f});
+    view->scrollRect->viewport->set_sizeDelta({300.0f, 80.0f});
+    panel->StartSelect(false);
+    Step();
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::DownArrow);
+    ASSERT_EQ(panel->cursorIndex(), 4);
+    const float byRows = view->scrollRect->verticalNormalizedPosition();
+    EXPECT_LT(byRows, 1.0f) << "the final line scrolled in";
+
+    Tap(KeyCode::Z);  // a page up: back to the first entry, at the top
+    ASSERT_EQ(panel->cursorIndex(), 0);
+    EXPECT_FLOAT_EQ(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    Tap(KeyCode::X);  // a page down: the final entry, its line at the top as far as the list goes
+    ASSERT_EQ(panel->cursorIndex(), 4);
+    EXPECT_LT(view->scrollRect->verticalNormalizedPosition(), byRows);
+    EXPECT_EQ(Followed(), RowAt(4)->GetCursorAnchor());
+    EXPECT_TRUE(cursor->gameObject()->activeSelf()) << "the cursor shows again on its row";
+
+    // The mouse wheel turned up scrolls the list a step towards the top.
+    const float paged = view->scrollRect->verticalNormalizedPosition();
+    Step();
+    script->Wheel(1.0f, Next());
+    Step();
+    EXPECT_NEAR(view->scrollRect->verticalNormalizedPosition(), paged + game::WheelScroller::kDefaultSpeed,
+                1e-5f);
+}
+
+// A list scrolling rule that keeps the list's drag scrolling or lets the screen switch it.
+class ScrollRule final : public game::ListScrollRuleProvider {
+public:
+    bool keeps = false;
+    std::int32_t VariantId() const override { return 0; }
+    bool KeepsListScrolling() const override { return keeps; }
+};
+
+TEST_F(OwnedItemListViewTest, ClosingOrSortingTheListTakesItBackToItsTopWithoutCursorOrMarkers) {
+    panel->StartSelect(false);
+    Step();
+    panel->OnRowClicked(panel->rows()[4].id);
+    ASSERT_LT(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    ASSERT_TRUE(panel->moreAbove->activeSelf());
+
+    panel->SortBy(3);
+    EXPECT_FLOAT_EQ(view->scrollRect->verticalNormalizedPosition(), 1.0f) << "sorted: from the top";
+    EXPECT_FALSE(panel->moreAbove->activeSelf());
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
+
+    panel->StartSelect(false);
+    Step();
+    panel->OnRowClicked(panel->rows()[4].id);
+    ASSERT_TRUE(cursor->gameObject()->activeSelf());
+    panel->Close();
+    EXPECT_FLOAT_EQ(view->scrollRect->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(cursor->gameObject()->activeSelf()) << "closed: no cursor";
+    EXPECT_FALSE(panel->moreAbove->activeSelf());
+    EXPECT_FALSE(panel->moreBelow->activeSelf());
+}
+
+TEST_F(OwnedItemListViewTest, DragScrollIsSwitchedOnlyWhereTheListScrollingRuleLetsTheScreen) {
+    const struct {
+        const char* rule;
+        bool provider;
+        bool keeps;
+        bool switched;
+    } cases[] = {{"none", false, false, false}, {"keeps", true, true, false}, {"lets", true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::shared_ptr<ScrollRule> rule;
+        if (c.provider) {
+            rule = std::make_shared<ScrollRule>();
+            rule->keeps = c.keeps;
+        }
+        game::ServiceHub::Instance().GetSideHook<game::ListScrollRule>().SetProvider(rule);
+        view->scrollRect->vertical = true;
+        panel->SetDragScroll(false);
+        EXPECT_EQ(view->scrollRect->vertical, !c.switched);
+        panel->SetDragScroll(true);
+        EXPECT_TRUE(view->scrollRect->vertical);
+    }
 }
 
 }  // namespace

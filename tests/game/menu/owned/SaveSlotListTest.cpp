@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/ScrollViewBase.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 #include <filesystem>
 #include <string>
@@ -181,6 +183,80 @@ TEST_F(SaveSlotIndicatorTest, TheIndicatorsFollowTheScrollViewAndAFittingListSho
         EXPECT_EQ(list->upIndicator->activeSelf(), c.up);
         EXPECT_EQ(list->downIndicator->activeSelf(), c.down);
     }
+}
+
+// A save list whose twenty 50-high rows lie in the content of a scroll view 200 high: four rows in view.
+class SaveSlotScrollTest : public slot_list_test::SlotListFixture {
+protected:
+    void SetUp() override {
+        SlotListFixture::SetUp();
+        eng::GameObject* root = eng::GameObject::CreateUI("SlotView");
+        dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, 200.0f});
+        auto* scroll = root->AddComponent<eng::ScrollRect>();
+        eng::GameObject* viewport = popup_test::Child(root, "Viewport");
+        scroll->viewport = dynamic_cast<eng::RectTransform*>(viewport->transform());
+        scroll->viewport->set_sizeDelta({300.0f, 200.0f});
+        eng::GameObject* content = popup_test::Child(viewport, "Content");
+        scroll->content = dynamic_cast<eng::RectTransform*>(content->transform());
+        scroll->content->set_sizeDelta({300.0f, 1000.0f});
+        view = root->AddComponent<game::ScrollViewBase>();
+        view->scrollRect = scroll;
+
+        list = eng::GameObject::CreateUI("SlotList")->AddComponent<slot_list_test::RecordingList>();
+        list->rowParent = content;
+        list->rowBuilder = [](eng::GameObject* rowParent) {
+            return slot_row_test::BuildRow(popup_test::Child(rowParent, "Row"));
+        };
+        list->cursorMark = popup_test::Child(list->gameObject(), "Cursor");
+        list->scrollView = view;
+        list->Init(0);
+        for (std::size_t i = 0; i < list->rowViews().size(); ++i) {
+            auto* rect = dynamic_cast<eng::RectTransform*>(list->rowViews()[i]->transform());
+            rect->set_sizeDelta({300.0f, 50.0f});
+            rect->set_localPosition({0.0f, -(static_cast<float>(i) * 50.0f + 25.0f), 0.0f});
+        }
+        list->Refresh();
+    }
+    // How far the content is scrolled down, in rows.
+    float RowsScrolled() const {
+        return (1.0f - view->scrollRect->verticalNormalizedPosition()) * 800.0f / 50.0f;
+    }
+
+    game::ScrollViewBase* view = nullptr;
+    slot_list_test::RecordingList* list = nullptr;
+};
+
+TEST_F(SaveSlotScrollTest, TheCursorRowIsScrolledBackIntoViewAndTheFinalSlotsShowTheFinalPageFull) {
+    list->SetActive(true, true, false);
+    ASSERT_EQ(list->cursorRow(), 0);
+    EXPECT_NEAR(RowsScrolled(), 0.0f, 1e-3f);
+    EXPECT_NEAR(list->bottomThreshold, 0.0001f, 1e-6f) << "measured at the final page";
+
+    for (int i = 0; i < 4; ++i)
+        Tap(list, KeyCode::DownArrow);
+    ASSERT_EQ(list->cursorRow(), 4);
+    EXPECT_NEAR(RowsScrolled(), 2.0f, 1e-3f) << "below the view: the row ends a page of three";
+    for (int i = 0; i < 3; ++i)
+        Tap(list, KeyCode::UpArrow);
+    ASSERT_EQ(list->cursorRow(), 1);
+    EXPECT_NEAR(RowsScrolled(), 1.0f, 1e-3f) << "above the view: the row comes first";
+    Tap(list, KeyCode::X);
+    ASSERT_EQ(list->cursorRow(), 4);
+    EXPECT_NEAR(RowsScrolled(), 1.0f, 1e-3f) << "a row in view scrolls nothing";
+    EXPECT_TRUE(list->downIndicator == nullptr || list->downIndicator->activeSelf());
+
+    // The mouse wheel scrolls the rows a step a frame, towards the top when turned up.
+    const float before = view->scrollRect->verticalNormalizedPosition();
+    script->Wheel(1.0f, Next());
+    Step(list);
+    EXPECT_NEAR(view->scrollRect->verticalNormalizedPosition(), before + game::WheelScroller::kDefaultSpeed,
+                1e-5f);
+
+    SaveAt(19, 5);
+    list->Refresh();
+    list->SetActive(true, true, true);
+    ASSERT_EQ(list->cursorRow(), 18) << "the newest save, slot 19";
+    EXPECT_NEAR(RowsScrolled(), 16.0f, 1e-3f) << "the final page, rows 18 to 20 of the list, shown full";
 }
 
 }  // namespace
