@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/AchievementDataHook.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleGridRule.h"
@@ -262,6 +263,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<BattleGridRule>());
+    sideHooks_.push_back(std::make_unique<AchievementDataHook>());
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
