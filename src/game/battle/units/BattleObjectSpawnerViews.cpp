@@ -1,18 +1,12 @@
-#include <algorithm>
 #include "engine/core/Debug.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleObjectSpawner.h"
-#include "game/battle/core/VariantSelectorD.h"
-#include "game/battle/time/DefaultBattleRules.h"
 #include "game/battle/units/BattleUnitViewCopies.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/data/master/BattleGraphicRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/state/owned/GameRules.h"
-#include "game/system/assets/AssetLoader.h"
 
 // The spawner's unit-view operations: the views sit above the battle core, so this part of the spawner lives
 // beside them.
@@ -63,45 +57,6 @@ PartyUnitView* BattleObjectSpawner::SpawnAt(std::int32_t groupId, std::int32_t i
     SetUnitSprites(*view, groupId, id, 0);
     ShareEffectParts(*view);
     return view;
-}
-
-// --- Unit sprite sets ---
-
-std::string BattleObjectSpawner::UnitSpriteGroup(std::int32_t groupId, std::int32_t id, std::int32_t lookId) {
-    if (std::find(kLookOverrideIds.begin(), kLookOverrideIds.end(), lookId) == kLookOverrideIds.end())
-        return BattleLoopSeams::AssetPathName(groupId, id);
-    const auto* rules =
-        dynamic_cast<const DefaultBattleRules*>(VariantSelectorD::InstanceD().FindBattleObject());
-    const std::string group = rules != nullptr ? rules->GetSpriteGroupName(groupId, id)
-                                               : DefaultBattleRules().GetSpriteGroupName(groupId, id);
-    return group + GameRules::TextForId(0, lookId);
-}
-
-BattleObjectSpawner::SpriteSet BattleObjectSpawner::GetSpriteSet(std::int32_t groupId, std::int32_t id,
-                                                                 std::int32_t lookId) {
-    const std::string group = UnitSpriteGroup(groupId, id, lookId);
-    SpriteSet set;
-    for (const std::string& name : PartNames()) {
-        eng::Sprite* sprite = nullptr;
-        if (!group.empty() && HasInRegistryGroup(group, name) && AssetLoader::HasInstance() &&
-            AssetLoader::Instance()->IsLoadedByName(group, name))
-            sprite = AssetLoader::Instance()->GetByName<eng::Sprite>(group, name);
-        set.emplace(name, sprite);
-    }
-    return set;
-}
-
-void BattleObjectSpawner::SetUnitSprites(BattleUnitView& view, std::int32_t groupId, std::int32_t id,
-                                         std::int32_t lookId) {
-    SpriteSet set = GetSpriteSet(groupId, id, lookId);
-    const eng::Sprite* first = PartNames().empty() ? nullptr : set[PartNames().front()];
-    // A set without its first part keeps the view's quad: a 0 by 0 quad would hide the body.
-    if (first != nullptr && view.body) {
-        const eng::Vector2 size = SpriteSize(first);
-        view.Setup(static_cast<std::int32_t>(size.x), static_cast<std::int32_t>(size.y), {0.0f, 0.0f},
-                   {0.0f, 0.0f});
-    }
-    view.spriteAnimation.SetSpriteSet(std::move(set));
 }
 
 void BattleObjectSpawner::SetupEnemyView(EnemyUnitView& view, std::int32_t spriteRecordId) {
