@@ -15,6 +15,7 @@
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -28,12 +29,7 @@ namespace {
 using CommandRecordUtilTest = time_test::TimeSystemTest;
 using game::CommandRecordUtil;
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // A build variant's selector C that guards every character against one more condition.
 class GuardingVariantC final : public game::VariantImplC {
@@ -114,12 +110,12 @@ TEST_F(CommandRecordUtilTest, APartyMemberShedsTheClearedSetsAndIsGuardedByItsRe
     // Member sets: 950 {61, 62} cleared; 951 {71} Ada's character set; 952 {72, 73} her progress set.
     for (const auto& [row, set, member] : std::vector<std::array<int, 3>>{
              {9501, 950, 61}, {9502, 950, 62}, {9511, 951, 71}, {9521, 952, 72}, {9522, 952, 73}})
-        Put<game::Table39Record>({{0, row}, {1, set}, {2, member}});
+        PutRecord<game::Table39Record>({{0, row}, {1, set}, {2, member}});
     game::RecordGroups::FillMemberIds();
     game::OwnedCharacter& ada = *party[0]->GetCharacter();
     auto* record = const_cast<game::CharacterRecord*>(data->Get<game::CharacterRecord>(ada.GetCharacterId()));
     ASSERT_NE(record, nullptr);
-    Put<game::CharacterRecord>({{0, record->GetId()}, {46, 951}});
+    PutRecord<game::CharacterRecord>({{0, record->GetId()}, {46, 951}});
     game::PartyConditionTables tables;
     tables.clearedSets = {950};
     tables.progressSets = {{ada.GetProgressId(), 952}};
