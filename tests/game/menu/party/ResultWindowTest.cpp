@@ -17,6 +17,8 @@
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/title/StatChangeRow.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/GameLanguage.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace {
@@ -208,6 +210,13 @@ TEST_F(ResultWindowTest, TheRuleTextShowsTheTextTheHubsRuleNamesForTheMembersKin
     EXPECT_TRUE(title->activeSelf());
     EXPECT_EQ(page->detailPanel->header->valueText->text(), messages->Get("title.new_game"));
     EXPECT_EQ(page->detailPanel->header->valueText->text(), "New Game");
+
+    game::ConfigManager::Instance().SetLanguageId(static_cast<std::int32_t>(game::LanguageId::German));
+    messages->Reset();
+    const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_EQ(page->detailPanel->header->valueText->text(), "Neues Spiel") << "the same key in German";
     member.before->SetSavedIntB(8);
     page->ShowLevelUpPages(result, false, [] {});
     EXPECT_FALSE(title->activeSelf()) << "a kind the rule names no key for";
