@@ -263,11 +263,11 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<RecordTextRule>());
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<BattleGridRule>());
-    sideHooks_.push_back(std::make_unique<AchievementDataHook>());
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
+    sideHooks_.push_back(std::make_unique<AchievementDataHook>());
 }
 
 ServiceHub::~ServiceHub() = default;
