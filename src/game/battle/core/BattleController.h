@@ -9,6 +9,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/core/StateMachine.h"
+#include "game/system/platform/BattleResultRecord.h"
 
 namespace game {
 
@@ -174,15 +175,11 @@ public:
     float GetTimer() const { return timer_; }
     // What the last won battle gave (the result window's result); null until a victory reached its rewards.
     const std::shared_ptr<const VictoryResult>& GetVictoryResult() const { return victoryResult_; }
-    // The victory's statistics record, built as the rewards are given: the result entries the battle showed,
-    // the foes' summed points (BattleUtility::SumMonsterValues) and the formation record's ints 14 and 13 (0
-    // without a record).
-    struct VictoryStatistics {
-        std::int32_t resultEntries = 0;
-        std::int32_t monsterValue = 0;
-        std::int32_t formationColumn14 = 0;
-        std::int32_t formationColumn13 = 0;
-    };
+    // The victory's statistics record, built as the rewards are given and handed to the achievement
+    // tracker (AchievementTracker::RecordBattleResult): an entry per unit each shown result reached (a foe's
+    // with its monster record id), the result entries shown, the foes' summed points
+    // (BattleUtility::SumMonsterValues) and the formation record's ints 14 and 13 (0 without a record).
+    using VictoryStatistics = BattleResultRecord;
     const VictoryStatistics& GetVictoryStatistics() const { return victoryStatistics_; }
 
     // One foe's placement by its formation slot (the first foe of the slot; nothing without one): under the

@@ -292,10 +292,26 @@ void BattleController::GiveRewards(bool keepsFieldMusic) {
     for (BattleUnit* unit : battle.GetEnemyUnits())
         if (unit != nullptr)
             monsters.push_back(unit->GetUnitRecord());
-    victoryStatistics_ = VictoryStatistics{
-        static_cast<std::int32_t>(BattleResultDisplay::Instance().GetEntries().size()),
-        BattleUtility::SumMonsterValues(monsters), formation != nullptr ? formation->GetInt(14) : 0,
-        formation != nullptr ? formation->GetInt(13) : 0};
+    victoryStatistics_ = VictoryStatistics{};
+    for (const BattleResultDisplay::Entry& shown : BattleResultDisplay::Instance().GetEntries()) {
+        if (shown.results == nullptr)
+            continue;
+        for (const auto& [unit, result] : *shown.results) {
+            if (unit == nullptr)
+                continue;
+            BattleResultRecord::Entry entry;
+            entry.isFoe = !unit->IsPartyUnit() && unit->GetUnitRecord() != nullptr;
+            if (entry.isFoe)
+                entry.recordIds.push_back(unit->GetUnitRecord()->GetId());
+            victoryStatistics_.entries.push_back(std::move(entry));
+        }
+    }
+    victoryStatistics_.resultEntries =
+        static_cast<std::int32_t>(BattleResultDisplay::Instance().GetEntries().size());
+    victoryStatistics_.monsterValue = BattleUtility::SumMonsterValues(monsters);
+    victoryStatistics_.formationColumn14 = formation != nullptr ? formation->GetInt(14) : 0;
+    victoryStatistics_.formationColumn13 = formation != nullptr ? formation->GetInt(13) : 0;
+    AchievementTracker::RecordBattleResult(victoryStatistics_);
     victoryResult_ = RewardRules::GiveRewards(party, points, tally.ComputeMoney(), drops);
     // The party was written back before the rewards: what the members gained is stored as well.
     for (OwnedCharacter* character : party)

@@ -275,6 +275,22 @@ public:
                                 std::int32_t& slot) const;
     const std::vector<eng::Ref<eng::GameObject>>& GetSpawnedObjects() const { return spawnedObjects_; }
 
+    // --- Unit sprite sets ---
+    // A unit's sprites by part name (PartNames), null for a part its group lacks.
+    using SpriteSet = std::map<std::string, eng::Sprite*>;
+    // The look ids whose sprite group the battle rules name rather than the asset path table.
+    static constexpr std::array<std::int32_t, 5> kLookOverrideIds{34, 665, 666, 681, 684};
+    // The unit sprite group of (group id, id): the asset path table's name; for a look id of the override
+    // list the battle rules' group name for the pair with the game rules' text of the look id after it.
+    static std::string UnitSpriteGroup(std::int32_t groupId, std::int32_t id, std::int32_t lookId);
+    // A new set: for every part name, the loaded sprite the unit sprite group lists under it, else null.
+    static SpriteSet GetSpriteSet(std::int32_t groupId, std::int32_t id, std::int32_t lookId);
+    // Rebuilds the view's set for (group id, id, look id): the view is set up at the size of the set's first
+    // part (kept as it is when that part is missing) and its animation takes the set, keeping a playing clip
+    // and its time.
+    static void SetUnitSprites(BattleUnitView& view, std::int32_t groupId, std::int32_t id,
+                               std::int32_t lookId);
+
     // --- Scripts ---
     // The battle event of the formation (`events/battle_<formation id>`) and the slot script of a monster
     // (`events/enemy_<monster id>`), read from the data folder when asked; none when the battle has no

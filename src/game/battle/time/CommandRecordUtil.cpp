@@ -4,18 +4,22 @@
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "game/battle/time/PartyConditionTables.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/script/ScriptException.h"
+#include "game/system/config/VariantImplSelector.h"
 
 namespace game {
 
@@ -116,12 +120,21 @@ std::vector<const MasterRecord*> CommandRecordUtil::FilterUnitConditions(
     RecordGroups::IdList ids;
     if (unit.IsPartyUnit()) {
         const OwnedCharacter* character = unit.GetCharacter();
-        const CharacterRecord* record =
-            character == nullptr || !MasterData::HasInstance()
-                ? nullptr
-                : MasterData::Instance()->Get<CharacterRecord>(character->GetCharacterId());
-        if (record != nullptr)
-            ids = RecordGroups::GetMemberIds(record->GetInt(kCharacterGroupColumn));
+        if (character == nullptr)
+            throw eng::NullReferenceException("CommandRecordUtil: a party unit without character");
+        const CharacterRecord* record = Data().Get<CharacterRecord>(character->GetCharacterId());
+        if (record == nullptr)
+            throw eng::NullReferenceException("CommandRecordUtil: no character record has the id " +
+                                              std::to_string(character->GetCharacterId()));
+        ids = RecordGroups::GetMemberIds(record->GetInt(kCharacterGroupColumn));
+        const PartyConditionTables& tables = PartyConditionTables::Current();
+        ShedClearedConditions(unit, tables);
+        const RecordGroups::IdList progressIds =
+            RecordGroups::GetMemberIds(tables.GetProgressSet(character->GetProgressId()));
+        ids.insert(ids.end(), progressIds.begin(), progressIds.end());
+        const std::vector<std::int32_t> variantIds =
+            VariantImplSelector::GetSelectedC().GetGuardedConditionIds(*character);
+        ids.insert(ids.end(), variantIds.begin(), variantIds.end());
     } else if (const MasterRecord* monster = unit.GetUnitRecord()) {
         ids = RecordGroups::GetMemberIds(monster->GetInt(kMonsterGroupColumn));
     }
@@ -130,6 +143,30 @@ std::vector<const MasterRecord*> CommandRecordUtil::FilterUnitConditions(
         if (candidate != nullptr && std::find(ids.begin(), ids.end(), candidate->GetId()) != ids.end())
             guarded.push_back(candidate);
     return guarded;
+}
+
+void CommandRecordUtil::ShedClearedConditions(const BattleUnit& unit, const PartyConditionTables& tables) {
+    CharacterParameter* parameters = unit.GetParameters();
+    if (parameters == nullptr || tables.clearedSets.empty())
+        return;
+    std::vector<RecordGroups::IdList> sets;
+    for (const std::int32_t set : tables.clearedSets)
+        sets.push_back(RecordGroups::GetMemberIds(set));
+    const CharacterParameter::ConditionList copy = parameters->Conditions();
+    for (const ConditionRecord* condition : copy) {
+        if (condition == nullptr)
+            continue;
+        const std::int32_t id = condition->GetId();
+        const bool listed = std::any_of(sets.begin(), sets.end(), [id](const RecordGroups::IdList& members) {
+            return std::find(members.begin(), members.end(), id) != members.end();
+        });
+        if (!listed)
+            continue;
+        auto& list = parameters->Conditions();
+        const auto found = std::find(list.begin(), list.end(), condition);
+        if (found != list.end())
+            list.erase(found);
+    }
 }
 
 }  // namespace game

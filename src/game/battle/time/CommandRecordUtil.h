@@ -11,6 +11,7 @@ class BattleAction;
 class BattleUnit;
 class MasterRecord;
 class OwnedCharacter;
+class PartyConditionTables;
 
 // Small battle rules over master records: a unit's default one-target action, a command's effect table, the
 // effect of the held-input command, the records of a character's first two equipment slots and the reaction
@@ -37,11 +38,17 @@ public:
     // The reaction marks of the member's equipment, in slot order: the equipment records' int 36, then the
     // extra records' int 29, leaving out 0. Empty for a unit without character.
     static std::vector<std::int32_t> GetEquipmentReactionIds(const BattleUnit& unit);
-    // The candidates the unit is guarded against, in candidate order: for a party member those in the id
-    // group of its character record's int 46, for a foe with a record those in the group of its record's
-    // int 8; none for any other unit. A party member whose character has no record answers none.
+    // The candidates the unit is guarded against, in candidate order. For a party member: first it sheds
+    // from its parameters' condition list every condition in one of the party condition tables' cleared
+    // sets; then it is guarded by the id group of its character record's int 46, that of its progress value
+    // in the tables and the ids the build variant's selector C adds for the character. For a foe with a
+    // record: the group of its record's int 8. None for any other unit. A party member without character or
+    // character record, or whose progress value the tables lack, is a NullReferenceException naming it.
     static std::vector<const MasterRecord*> FilterUnitConditions(
         const BattleUnit& unit, const std::vector<const MasterRecord*>& candidates);
+    // The shedding step of FilterUnitConditions: each condition of the unit's list that a cleared set names
+    // leaves the list (one entry per listed entry).
+    static void ShedClearedConditions(const BattleUnit& unit, const PartyConditionTables& tables);
 
     static constexpr std::int32_t kHeldCommandKind = 6;
     static constexpr std::int32_t kTwoHandClassA = 12;

@@ -54,6 +54,7 @@ PartyUnitView* BattleObjectSpawner::SpawnAt(std::int32_t groupId, std::int32_t i
     view->formationId = id;
     view->formationSlot = slot;
     view->fromOverride = fromOverride;
+    SetUnitSprites(*view, groupId, id, 0);
     ShareEffectParts(*view);
     return view;
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/units/UnitSpriteAnimation.h"
 
 namespace eng {
 class GameObject;
@@ -126,6 +127,8 @@ public:
     // The battle's shared effect parts by part name (the spawner's table); null until it hands them over.
     const std::map<std::string, eng::GameObject*>* effectParts = nullptr;
     std::vector<AttachedItem> attachedItems;
+    // The unit's sprite set and the clip it plays (the spawner hands the set over).
+    UnitSpriteAnimation spriteAnimation;
     std::string TypeName() const override { return "BattleUnitView"; }
 
 protected:

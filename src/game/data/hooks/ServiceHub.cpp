@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/hooks/AchievementDataHook.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
@@ -270,6 +271,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
+    sideHooks_.push_back(std::make_unique<AchievementDataHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -10,6 +10,7 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/title/ResultTexts.h"
@@ -21,6 +22,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -81,10 +83,16 @@ void LevelUpDetailPanel::SetEntry(const MemberResult* entry) {
         if (row->GetParameterType() == kMpKind)
             UiExtensions::SetObjectActive(row->gameObject(), before != nullptr && ShowsMp(*before));
     }
-    // The rule text names the member's kind; characters keep no kind yet (kind 0), so the title part stays
-    // hidden.
-    if (header)
-        UiExtensions::SetObjectActive(header->titlePart.get(), false);
+    // The rule text of the member's kind: the hub's text rule names its key; no kind, or no key, hides it.
+    if (header) {
+        const std::int32_t kind = before != nullptr ? before->GetKindId() : 0;
+        const std::string key =
+            kind != 0 ? ServiceHub::Instance().GetSideHook<RecordTextRule>().GetTextKey(kind) : std::string();
+        UiExtensions::SetObjectActive(header->titlePart.get(), !key.empty());
+        if (!key.empty())
+            header->SetValueText(MessageTable::HasInstance() ? MessageTable::Instance()->Get(key, true)
+                                                             : key);
+    }
 }
 
 eng::Routine LevelUpDetailPanel::Reveal() {

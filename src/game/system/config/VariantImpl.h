@@ -60,6 +60,11 @@ public:
     // Second: the behaviour for the unit's identity value; by default a new party-input behaviour
     // (VariantBehaviourFactory), so a party member takes its commands from the command window.
     virtual std::shared_ptr<AiBehaviourBase> GetIdentityBehaviour(std::int32_t identity) const;
+    // The condition ids a party member's character is guarded against beyond what its data names; none by
+    // default.
+    virtual std::vector<std::int32_t> GetGuardedConditionIds(const OwnedCharacter& /*character*/) const {
+        return {};
+    }
     // The weight of an opening kind (0 to 5) at a battle's start, given the party members' values, the
     // formation's six enable flags and whether the run lists the formation; by default the weight unchanged.
     virtual std::int32_t AdjustOpeningWeight(const std::vector<std::int32_t>& /*partyValues*/,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/data/hooks/AchievementDataHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/system/platform/PlatformService.h"
 
 namespace game {
@@ -32,6 +34,23 @@ void AchievementTracker::AddProgress(std::int32_t kind, std::int32_t value, std:
 
 void AchievementTracker::Report(std::int32_t kind, std::int32_t value, std::int32_t parameter, bool add) {
     IfExists([&](AchievementTracker& tracker) { tracker.AddProgress(kind, value, parameter, add); });
+}
+
+void AchievementTracker::CheckBattleResult(const BattleResultRecord& result) {
+    std::vector<const BattleResultRecord::Entry*> foes;
+    for (const BattleResultRecord::Entry& entry : result.entries)
+        if (entry.isFoe)
+            foes.push_back(&entry);
+    if (foes.empty())
+        return;
+    for (const std::int32_t id : ServiceHub::Instance().GetSideHook<AchievementDataHook>().IdsKind27())
+        for (const BattleResultRecord::Entry* foe : foes)
+            if (std::find(foe->recordIds.begin(), foe->recordIds.end(), id) != foe->recordIds.end())
+                AddProgress(kBattleResultKind, 1, id, false);
+}
+
+void AchievementTracker::RecordBattleResult(const BattleResultRecord& result) {
+    IfExists([&](AchievementTracker& tracker) { tracker.CheckBattleResult(result); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/core/MonoSingleton.h"
 #include "game/system/platform/AchievementRecord.h"
+#include "game/system/platform/BattleResultRecord.h"
 
 namespace game {
 
@@ -31,6 +32,14 @@ public:
     void AddProgress(std::int32_t kind, std::int32_t value, std::int32_t parameter, bool add);
     // AddProgress on the tracker when there is one; nothing otherwise.
     static void Report(std::int32_t kind, std::int32_t value, std::int32_t parameter, bool add);
+
+    // The won battle's check (kind 27): for every id of the hub's AchievementDataHook list, in order, and
+    // every foe entry of the result, in order, whose record ids hold it, progress 1 is reported for kind 27
+    // with the id as parameter (not added). Nothing without foe entries or ids.
+    static constexpr std::int32_t kBattleResultKind = 27;
+    void CheckBattleResult(const BattleResultRecord& result);
+    // CheckBattleResult on the tracker when there is one; nothing otherwise.
+    static void RecordBattleResult(const BattleResultRecord& result);
 
 private:
     std::vector<AchievementRecord> records_;

@@ -20,6 +20,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/data/rules/RecordGroups.h"
@@ -102,12 +103,7 @@ public:
     game::CalcInfo info;
 };
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // The sample battle in build variant 6 with scripted formula rules; Ada acts on the first Mire Rat.
 class EffectHandlerClassesTest : public time_test::TimeSystemTest {
@@ -359,12 +355,12 @@ TEST_F(EffectHandlerClassesTest, ValueMapsAndTheAccumulatedValueTakeParametersAA
 }
 
 TEST_F(EffectHandlerClassesTest, ValueAndFlagRowsWriteTheRowsOfTheirGroupOnly) {
-    Put<game::Table39Record>({{0, 90}, {1, 77}, {2, 1}, {3, 2}});
-    Put<game::Table39Record>({{0, 91}, {1, 78}, {2, 1}, {3, 4}});
-    Put<game::Table39Record>({{0, 92}, {1, 77}, {2, 5}, {3, 3}});
-    Put<game::Table46Record>({{0, 90}, {1, 77}, {2, 51}, {3, 0}});
-    Put<game::Table46Record>({{0, 91}, {1, 77}, {2, 52}, {3, 0}});
-    Put<game::Table46Record>({{0, 92}, {1, 78}, {2, 53}, {3, 0}});
+    PutRecord<game::Table39Record>({{0, 90}, {1, 77}, {2, 1}, {3, 2}});
+    PutRecord<game::Table39Record>({{0, 91}, {1, 78}, {2, 1}, {3, 4}});
+    PutRecord<game::Table39Record>({{0, 92}, {1, 77}, {2, 5}, {3, 3}});
+    PutRecord<game::Table46Record>({{0, 90}, {1, 77}, {2, 51}, {3, 0}});
+    PutRecord<game::Table46Record>({{0, 91}, {1, 77}, {2, 52}, {3, 0}});
+    PutRecord<game::Table46Record>({{0, 92}, {1, 78}, {2, 53}, {3, 0}});
     auto values = Handler<game::ValueRowsHandler>(77, 0, 0);
     EXPECT_TRUE(values->MatchesGroup(*game::RecordLookup::Find<game::Table39Record>(90)));
     EXPECT_FALSE(values->MatchesGroup(*game::RecordLookup::Find<game::Table39Record>(91)));
@@ -390,7 +386,7 @@ TEST_F(EffectHandlerClassesTest, ParameterRowsAddTheirAmountsAndPercentRowsDivid
     int group = 80;
     for (const Case& c : cases) {
         ++group;
-        Put<game::Table63Record>({{0, group}, {1, group}, {2, 1}, {3, c.mode}, {4, c.amount}});
+        PutRecord<game::Table63Record>({{0, group}, {1, group}, {2, 1}, {3, c.mode}, {4, c.amount}});
         rat->SetBattleModifier(game::ParameterKind::Attack, 0);
         rat->SetBaseValue(game::ParameterKind::Attack, 10);
         const int before = game::BattleUtility::GetParameterByRecord(*rat, 1);
@@ -401,8 +397,8 @@ TEST_F(EffectHandlerClassesTest, ParameterRowsAddTheirAmountsAndPercentRowsDivid
 }
 
 TEST_F(EffectHandlerClassesTest, AParameterRowNamingNoParameterRecordChangesNothing) {
-    Put<game::Table63Record>({{0, 90}, {1, 90}, {2, 1}, {3, 1}, {4, 5}});
-    Put<game::Table63Record>({{0, 91}, {1, 90}, {2, 9999}, {3, 1}, {4, 5}});
+    PutRecord<game::Table63Record>({{0, 90}, {1, 90}, {2, 1}, {3, 1}, {4, 5}});
+    PutRecord<game::Table63Record>({{0, 91}, {1, 90}, {2, 9999}, {3, 1}, {4, 5}});
     const int attack = game::BattleUtility::GetParameterByRecord(*rat, 1);
     for (auto apply : std::vector<std::function<void()>>{
              [&] { Handler<game::ParameterRowsHandler>(90, 0, 0)->Apply(); },
@@ -420,8 +416,8 @@ TEST_F(EffectHandlerClassesTest, AParameterRowNamingNoParameterRecordChangesNoth
 
 TEST_F(EffectHandlerClassesTest, LevelGatedConditionsJoinUnlessTheFlagMapBlocksTheirGroup) {
     // Group 77 of table46 links condition records 2 (poison) and 3 (blind).
-    Put<game::Table46Record>({{0, 90}, {1, 77}, {2, 2}, {3, 0}});
-    Put<game::Table46Record>({{0, 91}, {1, 77}, {2, 3}, {3, 0}});
+    PutRecord<game::Table46Record>({{0, 90}, {1, 77}, {2, 2}, {3, 0}});
+    PutRecord<game::Table46Record>({{0, 91}, {1, 77}, {2, 3}, {3, 0}});
     // The first rat (level 30) acts on the second (level 1): the limit is 20.
     game::BattleUnitStatus* target = foes[1]->GetParameters();
     rat->SetBaseValue(game::ParameterKind::Level, 30);
@@ -444,7 +440,7 @@ TEST_F(EffectHandlerClassesTest, LevelGatedConditionsJoinUnlessTheFlagMapBlocksT
     EXPECT_TRUE(target->Conditions().empty()) << "the flag map holds 1 under the group";
 
     target->ValueMapB().clear();
-    Put<game::Table46Record>({{0, 92}, {1, 77}, {2, 99999}, {3, 0}});
+    PutRecord<game::Table46Record>({{0, 92}, {1, 77}, {2, 99999}, {3, 0}});
     auto broken = gated();
     EXPECT_THROW(broken->Apply(), game::DataNotFoundException);
     EXPECT_TRUE(target->Conditions().empty()) << "nothing joins when one id has no record";

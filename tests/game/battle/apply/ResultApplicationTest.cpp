@@ -61,12 +61,7 @@ namespace {
 
 using game::BasicActionResult;
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // The sample battle in build variant 6 with the variant's task factory, and effect tables made to measure:
 // effect kind records 901 (kind 1), 902 (kind 60, which has no applier) and 903 (kind 5).
@@ -79,9 +74,9 @@ protected:
         game::BattleImplementations::InitAtBattleStart();
         game::BattleActionTaskFactory::Register();
         game::ActionTaskFactoryRegistry::Instance().Init();
-        Put<game::EffectKindRecord>({{0, 901}, {1, 1}});
-        Put<game::EffectKindRecord>({{0, 902}, {1, 60}});
-        Put<game::EffectKindRecord>({{0, 903}, {1, 5}});
+        PutRecord<game::EffectKindRecord>({{0, 901}, {1, 1}});
+        PutRecord<game::EffectKindRecord>({{0, 902}, {1, 60}});
+        PutRecord<game::EffectKindRecord>({{0, 903}, {1, 5}});
     }
 
     static BasicActionResult Result(int value, int kind) {
@@ -94,7 +89,7 @@ protected:
 
 TEST_F(ResultApplicationTest, EffectSetsGiveHandlersAndAppliersEntryByEntry) {
     // Set 801: entry 2 has effect id 0, entry 3 a positive id.
-    Put<game::EffectSetRecord>({{0, 801}, {1, 901}, {2, 7}, {5, 0}, {9, 903}, {10, 4}});
+    PutRecord<game::EffectSetRecord>({{0, 801}, {1, 901}, {2, 7}, {5, 0}, {9, 903}, {10, 4}});
     auto handlers = game::ActionTaskProvider::CreateEffectHandlers(801, 4);
     ASSERT_EQ(handlers.size(), 2u);
     EXPECT_EQ(handlers[0]->GetKind(), 1);
@@ -105,13 +100,13 @@ TEST_F(ResultApplicationTest, EffectSetsGiveHandlersAndAppliersEntryByEntry) {
         EXPECT_EQ(handler->GetTargetType(), 4) << "the target type reaches every handler";
 
     // A kind without an applier leaves its entry out.
-    Put<game::EffectSetRecord>({{0, 802}, {1, 902}, {5, 901}});
+    PutRecord<game::EffectSetRecord>({{0, 802}, {1, 902}, {5, 901}});
     auto appliers = game::ActionTaskProvider::GetResultAppliers(802);
     ASSERT_EQ(appliers.size(), 1u);
     EXPECT_EQ(appliers[0]->GetKind(), 1);
 
     // Entry 2 with id -1 is read by the applier lookup, so its record must exist; entry 3 with id 0 is not.
-    Put<game::EffectSetRecord>({{0, 803}, {1, 901}, {5, -1}, {9, 0}});
+    PutRecord<game::EffectSetRecord>({{0, 803}, {1, 901}, {5, -1}, {9, 0}});
     EXPECT_THROW(game::ActionTaskProvider::GetResultAppliers(803), game::DataNotFoundException);
     EXPECT_EQ(game::ActionTaskProvider::CreateEffectHandlers(803, 3).size(), 1u) << "handlers skip it";
 
@@ -122,7 +117,7 @@ TEST_F(ResultApplicationTest, EffectSetsGiveHandlersAndAppliersEntryByEntry) {
     } catch (const game::DataNotFoundException& error) {
         EXPECT_NE(std::string(error.what()).find("899"), std::string::npos);
     }
-    Put<game::EffectSetRecord>({{0, 804}, {1, 777}});
+    PutRecord<game::EffectSetRecord>({{0, 804}, {1, 777}});
     EXPECT_THROW(game::ActionTaskProvider::CreateEffectHandlers(804, 3), game::DataNotFoundException);
     EXPECT_TRUE(game::ActionTaskProvider::GetResultAppliers(0).empty());
 
@@ -313,7 +308,7 @@ struct ChainFactory : game::BattleActionTaskFactory {
 TEST_F(ResultApplicationTest, TheChainedHandlerSkipsItsSecondEntryAfterAMiss) {
     game::VariantTypes<game::ActionTaskFactory>::Register<ChainFactory>();
     game::ActionTaskFactoryRegistry::Instance().Init();
-    Put<game::EffectSetRecord>({{0, 806}, {1, 901}, {5, 903}});
+    PutRecord<game::EffectSetRecord>({{0, 806}, {1, 901}, {5, 903}});
     game::CharacterParameter actor;
     game::CharacterParameter target;
     for (int firstKind : {BasicActionResult::Miss, BasicActionResult::Hit}) {
@@ -551,8 +546,8 @@ TEST_F(ResultApplicationTest, ACharacterWithTheCoverTraitCoversAWeakenedMember) 
     const auto* record = game::RecordLookup::Find<game::CharacterRecord>(coverer->GetProgressId());
     ASSERT_NE(record, nullptr);
     const std::int32_t traitGroup = game::MasterRecord::IntOrZero(record, 6);
-    Put<game::ConditionRecord>({{0, 950}, {1, 433}});
-    Put<game::Table46Record>({{0, 1}, {1, traitGroup}, {2, 950}});
+    PutRecord<game::ConditionRecord>({{0, 950}, {1, 433}});
+    PutRecord<game::Table46Record>({{0, 1}, {1, traitGroup}, {2, 950}});
     auto lowHp = master_test::MakeRecord<game::ConditionRecord>({{0, 94}, {1, 4}});
     auto sealed = master_test::MakeRecord<game::ConditionRecord>({{0, 96}, {1, 96}, {20, 1}});
     const auto* command = Command(631, 4);
@@ -593,10 +588,10 @@ TEST_F(ResultApplicationTest, AHeldConditionOfTheQueryOrTheRecordKeepsTheActionF
     game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
     // Query 960 lists conditions 961 and 962; 413 is the shield; query 970 names a condition with no record.
     for (int id : {961, 962})
-        Put<game::Table45Record>({{0, id}, {1, 960}, {2, id}});
-    Put<game::Table45Record>({{0, 971}, {1, 970}, {2, 979}});
+        PutRecord<game::Table45Record>({{0, id}, {1, 960}, {2, id}});
+    PutRecord<game::Table45Record>({{0, 971}, {1, 970}, {2, 979}});
     for (int id : {961, 962, 413})
-        Put<game::ConditionRecord>({{0, id}, {1, id}});
+        PutRecord<game::ConditionRecord>({{0, id}, {1, id}});
     auto condition = [](int id) { return game::RecordLookup::Find<game::ConditionRecord>(id); };
     auto clear = [this] {
         for (auto& unit : party)
@@ -933,7 +928,7 @@ struct Watching : game::IdBehaviourBase {
 
 TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact) {
     // Command kind 4 is of kind class 1 in this table, so behaviours react to it.
-    Put<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
+    PutRecord<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
     auto action = Action(party[0].get(), Command(623, 4));
     action->targets = {foes[0].get(), foes[1].get()};
     auto table = std::make_shared<game::ActionResultHandler::ResultMap>();
@@ -951,7 +946,7 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
     EXPECT_FALSE(loose->IsReacting()) << "a missed target's behaviour reacts only when it accepts strictly";
 
     // In variant 6 the reaction commands never make a behaviour react; effect 78 in entry 3 makes one.
-    Put<game::EffectSetRecord>({{0, 805}, {1, 901}, {9, 78}});
+    PutRecord<game::EffectSetRecord>({{0, 805}, {1, 901}, {9, 78}});
     auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 624}, {4, 4}, {29, 805}});
     EXPECT_TRUE(game::StandardResultApplier::IsReactionCommand(reaction.get()));
     auto unknownSet = master_test::MakeRecord<game::AbilityRecord>({{0, 627}, {4, 4}, {29, 897}});
@@ -963,7 +958,7 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
         int category;
     };
     for (const Case& c : {Case{136, 602}, Case{138, 602}, Case{125, 601}}) {
-        Put<game::Table87Record>({{0, 10 + c.id}, {1, c.category}, {2, 1}});
+        PutRecord<game::Table87Record>({{0, 10 + c.id}, {1, c.category}, {2, 1}});
         auto command = Action(party[0].get(), Command(c.id, c.category));
         command->targets = {foes[1].get()};
         ScriptedApplier reacting;
@@ -1001,8 +996,8 @@ std::shared_ptr<B> WatchAfterOneHit(ScriptedApplier& applier, game::BattleAction
 TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseOrTheCommandsItemBeRecordedOrReactedTo) {
     // A command of kind class 5 (neither reacting nor a reaction command) using item 950, whose use record
     // names condition 77.
-    Put<game::Table87Record>({{0, 30}, {1, 44}, {2, 5}});
-    Put<game::ItemRecord>({{0, 950}, {5, 77}});
+    PutRecord<game::Table87Record>({{0, 30}, {1, 44}, {2, 5}});
+    PutRecord<game::ItemRecord>({{0, 950}, {5, 77}});
     auto content = master_test::MakeRecord<game::ContentRecord>({{0, 950}, {2, 1}});
     auto item = std::make_shared<game::OwnedItem>(static_cast<const game::ContentRecord*>(content.get()),
                                                   game::RecordLookup::Find<game::ItemRecord>(950), 3);
@@ -1030,8 +1025,8 @@ TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseOrTheCommandsItem
          {}},
     };
     // Ability item 960 teaches command 630; content 961 (kind 2) targets 630 too.
-    Put<game::ContentRecord>({{0, 960}, {2, 4}, {3, 630}});
-    Put<game::ContentRecord>({{0, 961}, {2, 2}, {3, 630}});
+    PutRecord<game::ContentRecord>({{0, 960}, {2, 4}, {3, 630}});
+    PutRecord<game::ContentRecord>({{0, 961}, {2, 2}, {3, 630}});
     auto run = std::make_shared<game::RunContext>();
     game::SharedContext::Instance().SetCurrent(run);
     for (const Case& c : cases) {
@@ -1055,9 +1050,9 @@ TEST_F(ResultApplicationTest, TheRunsReactionListsLetAnItemsUseOrTheCommandsItem
 TEST_F(ResultApplicationTest, ReactingBehavioursHearTheConditionsOfTheActorsClassEntry) {
     // Command kind 4 is of kind class 1, so behaviours react; the command names condition 70, the weapon in
     // hand 1 condition 71, the one in hand 2 the conditions of group 905 (72 and 73).
-    Put<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
-    Put<game::Table45Record>({{0, 901}, {1, 905}, {2, 72}});
-    Put<game::Table45Record>({{0, 902}, {1, 905}, {2, 73}});
+    PutRecord<game::Table87Record>({{0, 1}, {1, 4}, {2, 1}});
+    PutRecord<game::Table45Record>({{0, 901}, {1, 905}, {2, 72}});
+    PutRecord<game::Table45Record>({{0, 902}, {1, 905}, {2, 73}});
     commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 650}, {4, 4}, {5, 70}}));
     const game::MasterRecord* command = commands.back().get();
     std::vector<std::unique_ptr<game::MasterRecord>> records;

@@ -20,6 +20,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -30,12 +31,7 @@
 
 namespace {
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // A foe's status that falls at 0 MP.
 class FallingStatus final : public game::BattleUnitStatus {
@@ -51,14 +47,14 @@ class BattleConditionManagerTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        Put<game::ConditionRecord>({{0, 901}, {1, 604}});
-        Put<game::ConditionRecord>({{0, 902}, {1, 34}});
-        Put<game::ConditionRecord>({{0, 903}, {1, 671}});
-        Put<game::ConditionRecord>({{0, 82}, {1, 682}});
-        Put<game::ConditionRecord>({{0, 904}, {1, 3}, {7, 3}});
-        Put<game::ConditionRecord>({{0, 905}, {1, 70}, {7, 19}});
-        Put<game::ConditionRecord>({{0, 906}, {1, 602}});
-        Put<game::ConditionRecord>({{0, 907}, {1, 71}, {4, 1}});
+        PutRecord<game::ConditionRecord>({{0, 901}, {1, 604}});
+        PutRecord<game::ConditionRecord>({{0, 902}, {1, 34}});
+        PutRecord<game::ConditionRecord>({{0, 903}, {1, 671}});
+        PutRecord<game::ConditionRecord>({{0, 82}, {1, 682}});
+        PutRecord<game::ConditionRecord>({{0, 904}, {1, 3}, {7, 3}});
+        PutRecord<game::ConditionRecord>({{0, 905}, {1, 70}, {7, 19}});
+        PutRecord<game::ConditionRecord>({{0, 906}, {1, 602}});
+        PutRecord<game::ConditionRecord>({{0, 907}, {1, 71}, {4, 1}});
         // Made again over the records added here; the roster keeps its units.
         Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     }
@@ -228,7 +224,7 @@ TEST_F(BattleConditionManagerTest, ExhaustedMpKnocksAFallingUnitOutOnceAndTheMar
 
 TEST_F(BattleConditionManagerTest, TheBattleEndKeepsCodes3And19AndRestoresInnateConditions) {
     // Ada's character record (progress id 1) names owner group 1 in its int 6: blind (record 3) is hers.
-    Put<game::Table46Record>({{0, 1}, {1, 1}, {2, 3}});
+    PutRecord<game::Table46Record>({{0, 1}, {1, 1}, {2, 3}});
     game::RecordGroups::ResetGroups();
     game::BattleUnit& ada = *party[0];
     auto& list = ada.GetParameters()->Conditions();
@@ -243,7 +239,7 @@ TEST_F(BattleConditionManagerTest, TheBattleEndKeepsCodes3And19AndRestoresInnate
 }
 
 TEST_F(BattleConditionManagerTest, TheStartPreparesOneUnitAStepAndTickAllSkipsNullUnits) {
-    Put<game::Table46Record>({{0, 1}, {1, 1}, {2, 3}});
+    PutRecord<game::Table46Record>({{0, 1}, {1, 1}, {2, 3}});
     game::RecordGroups::ResetGroups();
     Rat().GetParameters()->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(2));
     EXPECT_TRUE(Conditions().StepBattleStart()) << "nothing started";
@@ -263,10 +259,10 @@ TEST_F(BattleConditionManagerTest, TheStartPreparesOneUnitAStepAndTickAllSkipsNu
 }
 
 TEST_F(BattleConditionManagerTest, TheEffectTableGroupsItsRecordsAndEveryUnitIsHandedItAtTheStart) {
-    Put<game::Table64Record>({{0, 1}, {1, 51}, {3, 0}});
-    Put<game::Table64Record>({{0, 2}, {1, 52}, {3, 2}});
-    Put<game::Table64Record>({{0, 3}, {1, 51}, {3, 0}});
-    Put<game::Table64Record>({{0, 4}, {1, 51}, {3, 2}});
+    PutRecord<game::Table64Record>({{0, 1}, {1, 51}, {3, 0}});
+    PutRecord<game::Table64Record>({{0, 2}, {1, 52}, {3, 2}});
+    PutRecord<game::Table64Record>({{0, 3}, {1, 51}, {3, 0}});
+    PutRecord<game::Table64Record>({{0, 4}, {1, 51}, {3, 2}});
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     const auto& table = Conditions().GetEffectTable();
     const auto idsOf = [&table](int condition, int variant) {
@@ -305,7 +301,7 @@ public:
 };
 
 TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFlaggedEquipment) {
-    Put<game::ConditionRecord>({{0, 908}, {1, 408}});
+    PutRecord<game::ConditionRecord>({{0, 908}, {1, 408}});
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     game::BattleUnit& ada = *party[0];
     game::BattleUnit& brann = *party[1];
@@ -348,7 +344,7 @@ TEST_F(BattleConditionManagerTest, TheRecordsRuleGroupsGiveItsBehaviourTheUnitsM
     game::RecordGroups::FillMemberKinds();
     // Int 13: the sample's modifier group 1 (record 30 +20, attack record 1 -5); ints 14 and 16: element
     // set 101 (element 1 of kind 0); int 15: no group.
-    Put<game::ConditionRecord>({{0, 909}, {1, 72}, {13, 1}, {14, 101}, {16, 101}});
+    PutRecord<game::ConditionRecord>({{0, 909}, {1, 72}, {13, 1}, {14, 101}, {16, 101}});
     auto behaviour = std::make_shared<game::IdBehaviourBase>();
     behaviour->Init(&Rat(), game::RecordLookup::Find<game::ConditionRecord>(909));
     const auto& modifiers = behaviour->GetModifiers();

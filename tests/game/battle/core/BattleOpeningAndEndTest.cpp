@@ -24,6 +24,8 @@
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleVariantRegistries.h"
+#include "game/data/hooks/AchievementDataHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/FormationRecord.h"
@@ -437,12 +439,30 @@ TEST_F(BattleOpeningAndEndTest, TheChoiceRouteOpensThePanelWaitsForAnAnswerAndFi
 
 // A victory keeps its statistics record: the results the battle showed, the foes' points summed and the
 // formation's two columns; the user data's battle counter rises once. An escape counts in the user data.
+class RatIds final : public game::AchievementDataProvider {
+public:
+    explicit RatIds(std::int32_t id) : id_(id) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<std::int32_t> IdsKind27() const override { return {id_}; }
+
+private:
+    std::int32_t id_;
+};
+
 TEST_F(BattleOpeningAndEndTest, AVictoryKeepsItsStatisticsAndAnEscapeIsCounted) {
     SetUpBattle();
     GiveMotions();
     game::BattleResultDisplay::Instance().Clear();
     game::BattleResultDisplay::Instance().Add(1, nullptr);
-    game::BattleResultDisplay::Instance().Add(1, nullptr);
+    auto reached = std::make_shared<game::BattleResultDisplay::ResultMap>();
+    (*reached)[foes[0].get()] = nullptr;
+    (*reached)[party[0].get()] = nullptr;
+    game::BattleResultDisplay::Instance().Add(1, reached);
+    auto* tracker = eng::GameObject::Create("tracker")->AddComponent<game::AchievementTracker>();
+    const std::int32_t ratId = foes[0]->GetUnitRecord()->GetId();
+    tracker->AddRecord({"rat", game::AchievementTracker::kBattleResultKind, 0, 1, ratId});
+    game::ServiceHub::Instance().GetSideHook<game::AchievementDataHook>().SetProvider(
+        std::make_shared<RatIds>(ratId));
     std::int32_t points = 0;
     std::vector<const game::MasterRecord*> monsters;
     for (auto& foe : foes) {
@@ -463,6 +483,11 @@ TEST_F(BattleOpeningAndEndTest, AVictoryKeepsItsStatisticsAndAnEscapeIsCounted) 
     ASSERT_NE(formation, nullptr);
     EXPECT_EQ(statistics.formationColumn14, formation->GetInt(14));
     EXPECT_EQ(statistics.formationColumn13, formation->GetInt(13));
+    ASSERT_EQ(statistics.entries.size(), 2u) << "the units the second action's results reached";
+    for (const game::BattleResultRecord::Entry& entry : statistics.entries)
+        EXPECT_EQ(entry.recordIds,
+                  entry.isFoe ? std::vector<std::int32_t>{ratId} : std::vector<std::int32_t>{});
+    EXPECT_TRUE(tracker->Records().front().IsAchieved()) << "the tracker was handed the result";
     EXPECT_EQ(userData.GetBattleCount(), battles + 1);
 
     const std::int32_t escapes = userData.GetEscapeCount();

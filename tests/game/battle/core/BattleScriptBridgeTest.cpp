@@ -15,6 +15,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // A unit's pictures reduced to the actor state the bridge waits on.
 class StateOnlyMotion final : public game::BattleUnit::MotionControl {
@@ -56,12 +52,12 @@ class BattleScriptBridgeTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        Put<game::AbilityRecord>({{0, 7001}, {4, 1}});
-        Put<game::EnemyRecord>({{0, 700}, {60, 0}, {61, 0}});
-        Put<game::ConditionRecord>({{0, 952}, {1, 3}});
-        Put<game::ConditionRecord>({{0, 953}, {1, 62}, {2, 1}});
-        Put<game::ConditionRecord>({{0, 954}, {1, 63}, {19, 1}});
-        Put<game::ConditionRecord>({{0, 955}, {1, 64}});
+        PutRecord<game::AbilityRecord>({{0, 7001}, {4, 1}});
+        PutRecord<game::EnemyRecord>({{0, 700}, {60, 0}, {61, 0}});
+        PutRecord<game::ConditionRecord>({{0, 952}, {1, 3}});
+        PutRecord<game::ConditionRecord>({{0, 953}, {1, 62}, {2, 1}});
+        PutRecord<game::ConditionRecord>({{0, 954}, {1, 63}, {19, 1}});
+        PutRecord<game::ConditionRecord>({{0, 955}, {1, 64}});
         spawner = std::make_unique<game::BattleObjectSpawner>();
         Battle().StartEncounter(spawner.get(), false);
         Battle().GetRoster().SetActionHandler(
@@ -271,7 +267,7 @@ TEST_F(BattleScriptBridgeTest, OutcomeJudgingHoldsAndTheRecordedOutcome) {
 }
 
 TEST_F(BattleScriptBridgeTest, ConditionsAreAddedToAndRemovedFromTheSelectedUnits) {
-    Put<game::ConditionRecord>({{0, 951}, {1, 61}});
+    PutRecord<game::ConditionRecord>({{0, 951}, {1, 61}});
     Bridge().AddConditionToEnemies(0, 951);
     Bridge().AddConditionToParty(2, 951);
     auto holds = [](game::BattleUnit* unit) {

@@ -16,6 +16,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -27,12 +28,7 @@ namespace {
 
 using game::BattleScriptCommands;
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // One queued action as the tests read it: its command, actor and first target.
 struct Queued {
@@ -49,9 +45,9 @@ protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
         for (int id : {1056, 733, 1155, 1163, 140, 330})
-            Put<game::AbilityRecord>({{0, id}, {4, 1}});
+            PutRecord<game::AbilityRecord>({{0, id}, {4, 1}});
         for (int id : {296, 281, 267, 56, 100})
-            Put<game::EnemyRecord>({{0, id}});
+            PutRecord<game::EnemyRecord>({{0, id}});
         Battle().GetRoster().Clear();
         for (const auto& member : party)
             Battle().GetRoster().AddPartyUnit(member.get());
@@ -120,7 +116,7 @@ TEST_F(BattleScriptCommandsTest, SweepAttackUsesTheLastQualifyingFoeAndSparesDis
 
     // With every member disabled only the self-targeted action is queued.
     Battle().GetActionQueue().Reset();
-    Put<game::ConditionRecord>({{0, 961}, {1, 961}, {19, 1}});
+    PutRecord<game::ConditionRecord>({{0, 961}, {1, 961}, {19, 1}});
     for (const auto& member : party)
         member->GetParameters()->Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(961));
     BattleScriptCommands::RunSweepAttack(context);

@@ -16,6 +16,7 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/IEventListener.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-template <class C>
-void Put(const std::map<int, std::int32_t>& columns) {
-    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
-    ASSERT_NE(table, nullptr);
-    table->Put(master_test::MakeRecord<C>(columns));
-}
+using master_test::PutRecord;
 
 // A task that notes the command it plays and is done at once.
 class NotingTask final : public game::BattleTaskBase {
@@ -125,8 +121,8 @@ TEST_F(BattleScriptEventTest, ABattleWithoutAnEventOnlyRegistersTheBridge) {
 
 TEST_F(BattleScriptEventTest, AFollowUpTriggerFromTheBattleEventIsServedBeforeAWaitingNormalAction) {
     for (int id : {1056, 733, 1155, 140})
-        Put<game::AbilityRecord>({{0, id}, {4, 1}});
-    Put<game::EnemyRecord>({{0, 296}});
+        PutRecord<game::AbilityRecord>({{0, id}, {4, 1}});
+    PutRecord<game::EnemyRecord>({{0, 296}});
     auto status = std::make_unique<game::BattleUnitStatus>();
     status->SetScriptValue(9, 1);
     game::EnemyBattleUnit foe(data->Get<game::EnemyRecord>(296), std::move(status));
@@ -151,7 +147,7 @@ TEST_F(BattleScriptEventTest, AFollowUpTriggerFromTheBattleEventIsServedBeforeAW
 }
 
 TEST_F(BattleScriptEventTest, AMissingCommandRecordStopsTheBattleEventNamingTheId) {
-    Put<game::EnemyRecord>({{0, 296}});
+    PutRecord<game::EnemyRecord>({{0, 296}});
     auto status = std::make_unique<game::BattleUnitStatus>();
     status->SetScriptValue(9, 1);
     game::EnemyBattleUnit foe(data->Get<game::EnemyRecord>(296), std::move(status));

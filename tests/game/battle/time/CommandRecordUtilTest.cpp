@@ -4,20 +4,47 @@
 
 #include <string>
 
+#include "engine/core/Errors.h"
+#include "game/battle/time/PartyConditionTables.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/CharacterRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/data/rules/RecordGroups.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/script/ScriptException.h"
+#include "game/system/config/VariantImplSelector.h"
 
 namespace {
 
 using CommandRecordUtilTest = time_test::TimeSystemTest;
 using game::CommandRecordUtil;
+
+using master_test::PutRecord;
+
+// A build variant's selector C that guards every character against one more condition.
+class GuardingVariantC final : public game::VariantImplC {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t AdjustAbilityCost(const game::OwnedCharacter*, std::int32_t cost) const override {
+        return cost;
+    }
+    std::int32_t GetDisplayValue(const game::OwnedCharacter*, std::int32_t value) const override {
+        return value;
+    }
+    std::vector<std::int32_t> GetGuardedConditionIds(const game::OwnedCharacter&) const override {
+        return {74};
+    }
+};
 
 TEST_F(CommandRecordUtilTest, TheDefaultActionTargetsOneFoeForAMemberAndOneMemberForAFoe) {
     const auto byMember = CommandRecordUtil::CreateDefaultAction(party[0].get(), foes[0].get(), 0);
@@ -75,6 +102,78 @@ TEST_F(CommandRecordUtilTest, TwoHandsOfClass12Or13AndTheEquipmentsReactionMarks
     ada.Equipment()[3] = std::make_shared<game::OwnedItem>(content.get(), vest.get(), 1, nullptr);
     EXPECT_EQ(CommandRecordUtil::GetEquipmentReactionIds(*party[0]), (std::vector<std::int32_t>{33, 55, 44}))
         << "the equipment records' marks, then the extra records', without 0";
+}
+
+// A party member sheds the conditions of the cleared sets from its own list and is guarded against those of
+// its character record's set, of its progress value's set and of the variant, in candidate order.
+TEST_F(CommandRecordUtilTest, APartyMemberShedsTheClearedSetsAndIsGuardedByItsRecordProgressAndVariant) {
+    // Member sets: 950 {61, 62} cleared; 951 {71} Ada's character set; 952 {72, 73} her progress set.
+    for (const auto& [row, set, member] : std::vector<std::array<int, 3>>{
+             {9501, 950, 61}, {9502, 950, 62}, {9511, 951, 71}, {9521, 952, 72}, {9522, 952, 73}})
+        PutRecord<game::Table39Record>({{0, row}, {1, set}, {2, member}});
+    game::RecordGroups::FillMemberIds();
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    auto* record = const_cast<game::CharacterRecord*>(data->Get<game::CharacterRecord>(ada.GetCharacterId()));
+    ASSERT_NE(record, nullptr);
+    PutRecord<game::CharacterRecord>({{0, record->GetId()}, {46, 951}});
+    game::PartyConditionTables tables;
+    tables.clearedSets = {950};
+    tables.progressSets = {{ada.GetProgressId(), 952}};
+    game::PartyConditionTables::SetCurrent(tables);
+    game::VariantImplSelector::InstanceC().SetSelected(std::make_unique<GuardingVariantC>());
+
+    std::vector<std::unique_ptr<game::ConditionRecord>> owned;
+    std::vector<const game::MasterRecord*> candidates;
+    for (const int id : {74, 73, 61, 71, 99, 72}) {
+        owned.push_back(master_test::MakeRecord<game::ConditionRecord>({{0, id}, {1, id}}));
+        candidates.push_back(owned.back().get());
+    }
+    auto& list = party[0]->GetParameters()->Conditions();
+    list = {owned[2].get(), owned[4].get(), owned[2].get()};
+    const auto guarded = CommandRecordUtil::FilterUnitConditions(*party[0], candidates);
+    EXPECT_EQ(guarded, (std::vector<const game::MasterRecord*>{candidates[0], candidates[1], candidates[3],
+                                                               candidates[5]}))
+        << "the variant's 74, the progress set's 73 and 72 and the record's 71; 61 and 99 guard nothing";
+    EXPECT_EQ(list, (game::CharacterParameter::ConditionList{owned[4].get()}))
+        << "both entries of 61, of cleared set 950, are shed; 99 stays";
+
+    tables.progressSets.clear();
+    game::PartyConditionTables::SetCurrent(tables);
+    try {
+        CommandRecordUtil::FilterUnitConditions(*party[0], candidates);
+        FAIL() << "a progress value the tables lack";
+    } catch (const eng::NullReferenceException& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(ada.GetProgressId())), std::string::npos)
+            << error.what();
+    }
+}
+
+// The tables' file: the sample's reads with the four jobs in neutral sets; a bad entry is an error naming it,
+// and a file that does not read leaves empty tables.
+TEST_F(CommandRecordUtilTest, ThePartyConditionFileReadsAndRefusesABadEntryByName) {
+    const game::PartyConditionTables& sample = game::PartyConditionTables::Current();
+    EXPECT_TRUE(sample.loaded);
+    EXPECT_TRUE(sample.clearedSets.empty());
+    for (const int job : {1, 2, 3, 4})
+        EXPECT_EQ(sample.GetProgressSet(job), 0) << job;
+
+    const auto read = game::PartyConditionTables::Read(
+        R"({"ClearedSets": [3, 5], "ProgressSets": [{"Progress": 2, "Set": 7}]})");
+    EXPECT_EQ(read.clearedSets, (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(read.GetProgressSet(2), 7);
+    const std::vector<std::pair<const char*, const char*>> bad{
+        {R"({"ProgressSets": [{"Progress": 2, "Set": 7}, {"Progress": 2, "Set": 8}]})", "entry 2"},
+        {R"({"ClearedSets": [4, -1]})", "entry 2"},
+        {R"([1, 2])", "ClearedSets"},
+    };
+    for (const auto& [text, named] : bad) {
+        try {
+            game::PartyConditionTables::Read(text);
+            ADD_FAILURE() << text;
+        } catch (const eng::FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

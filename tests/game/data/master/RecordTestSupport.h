@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "game/data/master/MasterRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordSchema.h"
 
 namespace master_test {
@@ -30,6 +34,14 @@ std::unique_ptr<C> MakeRecord(const std::map<int, std::int32_t>& ints,
     }
     std::unique_ptr<game::MasterRecord> record = C().CreateFromLine(line);
     return std::unique_ptr<C>(static_cast<C*>(record.release()));
+}
+
+// Adds a record of class C made by MakeRecord to the loaded master data's table (replacing one of its id).
+template <class C>
+void PutRecord(const std::map<int, std::int32_t>& ints) {
+    auto* table = const_cast<game::RecordDictionary<C>*>(game::RecordLookup::All<C>());
+    ASSERT_NE(table, nullptr);
+    table->Put(MakeRecord<C>(ints));
 }
 
 }  // namespace master_test

@@ -12,14 +12,25 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/RecordTextRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/title/StatChangeRow.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/config/GameLanguage.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace {
 
 using result_test::Member;
+
+// A kind rule that names the text of kind 7 only.
+class KindSevenText final : public game::RecordTextRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::string GetTextKey(std::int32_t value) const override { return value == 7 ? "title.new_game" : ""; }
+};
 
 class ResultWindowTest : public ResultWindowFixture {
 protected:
@@ -179,6 +190,36 @@ TEST_F(ResultWindowTest, ARiseShowsTheNewValueInTheIncreaseColourTiltedAndOtherw
         EXPECT_TRUE(view.riseIndicator->transform()->localRotation() ==
                     eng::Quaternion::Euler(0.0f, 0.0f, c.rises ? 45.0f : 0.0f));
     }
+}
+
+// The detail page's rule text: hidden for a member without kind, and for a kind the hub's rule names no key
+// for; otherwise shown with the key's text in the running language.
+TEST_F(ResultWindowTest, TheRuleTextShowsTheTextTheHubsRuleNamesForTheMembersKind) {
+    auto member = Member("Ada", 1, 2, true);
+    auto result = Result({member});
+    auto* title = page->detailPanel->header->titlePart.get();
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_FALSE(title->activeSelf()) << "kind 0";
+    member.before->SetSavedIntB(7);
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_FALSE(title->activeSelf()) << "no rule installed";
+
+    game::ServiceHub::Instance().GetSideHook<game::RecordTextRule>().SetProvider(
+        std::make_shared<KindSevenText>());
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_TRUE(title->activeSelf());
+    EXPECT_EQ(page->detailPanel->header->valueText->text(), messages->Get("title.new_game"));
+    EXPECT_EQ(page->detailPanel->header->valueText->text(), "New Game");
+
+    game::ConfigManager::Instance().SetLanguageId(static_cast<std::int32_t>(game::LanguageId::German));
+    messages->Reset();
+    const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
+    ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_EQ(page->detailPanel->header->valueText->text(), "Neues Spiel") << "the same key in German";
+    member.before->SetSavedIntB(8);
+    page->ShowLevelUpPages(result, false, [] {});
+    EXPECT_FALSE(title->activeSelf()) << "a kind the rule names no key for";
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/ui/Sprite.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleObjectSpawner.h"
+#include "game/battle/core/VariantSelectorD.h"
+#include "game/battle/time/DefaultBattleRules.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/state/owned/GameRules.h"
+#include "game/system/assets/AssetLoader.h"
+
+// The spawner's unit sprite sets: they read the views and the battle rules' naming, so this part of the
+// spawner lives above both.
+namespace game {
+
+std::string BattleObjectSpawner::UnitSpriteGroup(std::int32_t groupId, std::int32_t id, std::int32_t lookId) {
+    if (std::find(kLookOverrideIds.begin(), kLookOverrideIds.end(), lookId) == kLookOverrideIds.end())
+        return BattleLoopSeams::AssetPathName(groupId, id);
+    const auto* rules =
+        dynamic_cast<const DefaultBattleRules*>(VariantSelectorD::InstanceD().FindBattleObject());
+    const std::string group = rules != nullptr ? rules->GetSpriteGroupName(groupId, id)
+                                               : DefaultBattleRules().GetSpriteGroupName(groupId, id);
+    return group + GameRules::TextForId(0, lookId);
+}
+
+BattleObjectSpawner::SpriteSet BattleObjectSpawner::GetSpriteSet(std::int32_t groupId, std::int32_t id,
+                                                                 std::int32_t lookId) {
+    const std::string group = UnitSpriteGroup(groupId, id, lookId);
+    SpriteSet set;
+    for (const std::string& name : PartNames()) {
+        eng::Sprite* sprite = nullptr;
+        if (!group.empty() && HasInRegistryGroup(group, name) && AssetLoader::HasInstance() &&
+            AssetLoader::Instance()->IsLoadedByName(group, name))
+            sprite = AssetLoader::Instance()->GetByName<eng::Sprite>(group, name);
+        set.emplace(name, sprite);
+    }
+    return set;
+}
+
+void BattleObjectSpawner::SetUnitSprites(BattleUnitView& view, std::int32_t groupId, std::int32_t id,
+                                         std::int32_t lookId) {
+    SpriteSet set = GetSpriteSet(groupId, id, lookId);
+    const eng::Sprite* first = PartNames().empty() ? nullptr : set[PartNames().front()];
+    // A set without its first part keeps the view's quad: a 0 by 0 quad would hide the body.
+    if (first != nullptr && view.body) {
+        view.Setup(static_cast<std::int32_t>(first->rect().width),
+                   static_cast<std::int32_t>(first->rect().height), {0.0f, 0.0f}, {0.0f, 0.0f});
+    }
+    view.spriteAnimation.SetSpriteSet(std::move(set));
+}
+
+}  // namespace game
