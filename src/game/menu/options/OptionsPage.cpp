@@ -152,6 +152,11 @@ void OptionsPage::EnterSelect() {
         AttachGuide(false);
         SetLeaveFlags(true);
     };
+    if (KeyConfigPanel* panel = screen->keyConfigPanel.get()) {
+        // The key configuration's reset question keeps the menu from closing over it.
+        panel->popupOpened = [this] { SetLeaveFlags(false); };
+        panel->popupClosed = [this] { SetLeaveFlags(true); };
+    }
 }
 
 void OptionsPage::UpdateSelect() {

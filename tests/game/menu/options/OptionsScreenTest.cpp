@@ -598,6 +598,16 @@ TEST_F(OptionsPageTest, TheKeyboardRowOpensTheKeyConfigurationAndItsCancelReturn
     EXPECT_EQ(leaves, 0);
     EXPECT_FALSE(panel->isCapturing());
 
+    // The reset question keeps the menu from closing over it until it is answered.
+    for (int i = 0; i < 15; ++i)
+        PageTap(KeyCode::DownArrow);
+    PageTap(KeyCode::Q);  // decide's key now
+    ASSERT_EQ(panel->currentState(), game::options::KeyConfigPanel::kKeyReset);
+    EXPECT_FALSE(page->leaveOnCancel());
+    PageTap(KeyCode::Backspace);
+    EXPECT_EQ(panel->currentState(), game::options::KeyConfigPanel::kKeyList);
+    EXPECT_TRUE(page->leaveOnCancel());
+
     PageTap(KeyCode::Backspace);
     PageTap(KeyCode::Escape);
     EXPECT_TRUE(panel->isClosed());
