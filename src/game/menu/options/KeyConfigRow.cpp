@@ -6,12 +6,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/options/InputGlyphLabel.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputBinding.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyTables.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game::options {
 
@@ -83,18 +85,26 @@ void KeyConfigRow::SetCaption(const std::string& text) {
     texts.front()->gameObject()->SetActive(!text.empty());
 }
 
-void KeyConfigRow::SetBinding(std::int32_t deviceType, std::int32_t slot, bool /*noHighlight*/,
+void KeyConfigRow::SetBinding(std::int32_t deviceType, std::int32_t slot, bool noHighlight,
                               const std::vector<std::int32_t>& keys) {
     actionSlot_ = slot;
     if (labelPlace_ == 0 && !keys.empty())
         labelPlace_ = keys.front();
+    const InputAction* action = slot > 0 ? &InputAction::FromSlot(slot) : nullptr;
+    const std::int32_t firstKey = keys.empty() ? 0 : keys.front();
     if (deviceType != kPadColumn && deviceType != kKeyColumn) {
         UiExtensions::SetTextSafe(padValue.get(), BindingText(kPadColumn, slot, mouseRow));
+        if (padGlyph && action != nullptr)
+            padGlyph->Show(firstKey, 0, noHighlight, mouseRow, {action});
         return;
     }
     SetColumn(deviceType == kPadColumn ? 1 : 0);
     eng::Text* value = deviceType == kPadColumn ? padValue.get() : keyValue.get();
     UiExtensions::SetTextSafe(value, BindingText(deviceType, slot, mouseRow));
+    InputGlyphLabel* glyph = deviceType == kPadColumn ? padGlyph.get() : keyGlyph.get();
+    if (glyph != nullptr && action != nullptr)
+        glyph->Show(firstKey, deviceType == kPadColumn ? PlatformInfo::GetPlatformValue() : 0, noHighlight,
+                    mouseRow, {action});
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i])
             continue;
@@ -159,6 +169,11 @@ void KeyConfigRow::Clear() {
         ResetText(text.get());
     UiExtensions::SetTextSafe(padValue.get(), "");
     UiExtensions::SetTextSafe(keyValue.get(), "");
+    for (InputGlyphLabel* glyph : {padGlyph.get(), keyGlyph.get()})
+        if (glyph != nullptr)
+            glyph->Clear();
+    if (guideEntry)
+        guideEntry->Hide(true);
     highlighted_ = false;
 }
 

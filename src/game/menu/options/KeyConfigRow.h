@@ -12,13 +12,20 @@ class GameObject;
 class Text;
 }  // namespace eng
 
+namespace game {
+class KeyGuideEntry;
+}
+
 namespace game::options {
+
+class InputGlyphLabel;
 
 // One row of the key configuration's lists and view pages: for one input action, the caption, the bound key
 // or button shown in the column of its device (17 the pad, 18 the keyboard), and up to several description
 // texts. A row of kind 19 resets the device's bindings, a row of kind 20 opens the device's view page; a
 // mouse row (mouseRow) rebinds a mouse button on the keyboard list. The value cells show the binding's name
-// as text (the key's label, the mouse button's cap or the pad button's glyph name). Main thread only.
+// as text (the key's name or the pad button's glyph name) and, where the row has them, as glyphs. Main thread
+// only.
 class KeyConfigRow : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kOrdinary = 0;
@@ -40,6 +47,10 @@ public:
     eng::Ref<eng::Text> padValue;
     eng::Ref<eng::Text> keyValue;
     eng::Ref<eng::GameObject> bindingFrame;
+    // The glyphs of the binding in each column, and the row's guide item (hidden when cleared); optional.
+    eng::Ref<InputGlyphLabel> padGlyph;
+    eng::Ref<InputGlyphLabel> keyGlyph;
+    eng::Ref<KeyGuideEntry> guideEntry;
     std::int32_t rowKind = kOrdinary;
     bool mouseRow = false;
     // The row's place in its list (set by the panel).

@@ -15,6 +15,8 @@
 #include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/InputGlyphLabel.h"
+#include "game/menu/options/InputGlyphView.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/options/OptionRow.h"
@@ -24,6 +26,7 @@
 #include "game/menu/options/StatusSummaryPanel.h"
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -120,7 +123,13 @@ void RegisterOptionsPage() {
         },
         &KeyConfigRow::anchorA, &KeyConfigRow::anchorB, &KeyConfigRow::anchorC, &KeyConfigRow::texts,
         &KeyConfigRow::descriptionTexts, &KeyConfigRow::padCell, &KeyConfigRow::keyCell,
-        &KeyConfigRow::padValue, &KeyConfigRow::keyValue, &KeyConfigRow::bindingFrame);
+        &KeyConfigRow::padValue, &KeyConfigRow::keyValue, &KeyConfigRow::bindingFrame,
+        &KeyConfigRow::padGlyph, &KeyConfigRow::keyGlyph, &KeyConfigRow::guideEntry);
+    ComponentCopiers::RegisterParts<InputGlyphLabel>({}, &InputGlyphLabel::view,
+                                                     &InputGlyphLabel::directionGlyph);
+    ComponentCopiers::RegisterParts<InputGlyphView>(
+        {}, &InputGlyphView::firstImage, &InputGlyphView::secondImage, &InputGlyphView::images,
+        &InputGlyphView::keyNameTexts, &InputGlyphView::caption, &InputGlyphView::joinMark);
 }
 
 // The equipment page's screen with its layout, and its choice row (the item maker is the recipe's own
