@@ -24,6 +24,7 @@
 #include "game/system/messages/FixedText.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/ListFixture.h"
 
 namespace {
 
@@ -265,18 +266,8 @@ TEST_F(KeyConfigPanelTest, ThePadListCapturesFaceButtonsAndClosesWithoutAJoystic
 // The view pages show the rows of the view mode (a mode without a list hides every ordinary row, the mouse
 // rows stay), scroll by steps of 0.05 with the arrows following, and cancel goes back to the device's list.
 TEST_F(KeyConfigPanelTest, TheViewPagesShowTheModesRowsScrollAndReturnToTheirList) {
-    eng::GameObject* root = eng::GameObject::CreateUI("KeyView");
-    auto* scroll = root->AddComponent<eng::ScrollRect>();
-    eng::GameObject* viewport = eng::GameObject::CreateUI("Viewport");
-    viewport->transform()->SetParent(root->transform(), false);
-    auto* viewportRect = dynamic_cast<eng::RectTransform*>(viewport->transform());
-    viewportRect->set_sizeDelta({300.0f, 200.0f});
-    eng::GameObject* content = eng::GameObject::CreateUI("Content");
-    content->transform()->SetParent(viewport->transform(), false);
-    auto* contentRect = dynamic_cast<eng::RectTransform*>(content->transform());
-    contentRect->set_sizeDelta({300.0f, 600.0f});
-    scroll->viewport = viewportRect;
-    scroll->content = contentRect;
+    eng::ScrollRect* scroll =
+        list_test::MakeScrollRect(eng::GameObject::CreateUI("KeyView"), {300.0f, 600.0f});
     panel->keyViewScroll = scroll;
     panel->upArrow = eng::GameObject::CreateUI("Up");
     panel->downArrow = eng::GameObject::CreateUI("Down");
