@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,6 +32,7 @@
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
 namespace game::options {
@@ -417,8 +419,14 @@ void KeyConfigPanel::UpdateScrollArrows(eng::ScrollRect* scroll) {
         return;
     }
     const float y = scroll->verticalNormalizedPosition();
-    SetShown(upArrow, y < kTop);
-    SetShown(downArrow, y > kBottomEpsilon);
+    const auto show = [](const eng::Ref<eng::GameObject>& arrow, bool shown, std::int32_t animation) {
+        SetShown(arrow, shown);
+        if (shown && arrow)
+            if (auto* animator = arrow->GetComponent<eng::Animator>())
+                UiViewUtil::PlayKeyedAnimation(animator, animation);
+    };
+    show(upArrow, y < kTop, 0);
+    show(downArrow, y > kBottomEpsilon, 1);
 }
 
 void KeyConfigPanel::SetupRows(std::int32_t column, Rows& rows, const KeyBindingRows& data) {
