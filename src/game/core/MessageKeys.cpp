@@ -284,6 +284,8 @@ const std::string& MessageKeys::At(std::int32_t place) {
         {KeyConfigViewPrevious, "keyconfig.view.previous"},
         {KeyConfigViewNext, "keyconfig.view.next"},
         {KeyConfigViewConfirm, "keyconfig.view.confirm"},
+        {OptionPadKeysNote, "options.keys.pad.note"},
+        {OptionKeyboardKeysNote, "options.keys.keyboard.note"},
     };
     static const std::string none;
     const auto found = keys.find(place);

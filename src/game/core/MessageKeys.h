@@ -346,6 +346,9 @@ public:
     static constexpr std::int32_t KeyConfigViewPrevious = 620;
     static constexpr std::int32_t KeyConfigViewNext = 621;
     static constexpr std::int32_t KeyConfigViewConfirm = 622;
+    // The descriptions of the options rows that open the key configuration.
+    static constexpr std::int32_t OptionPadKeysNote = 132;
+    static constexpr std::int32_t OptionKeyboardKeysNote = 133;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);
