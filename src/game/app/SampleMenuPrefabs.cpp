@@ -17,6 +17,7 @@
 #include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -168,7 +169,8 @@ options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t option
     return row;
 }
 
-// The options page with the rows the sample serves: return to the title and quit.
+// The options page with the rows the sample serves: return to the title, quit, and the pad's and the
+// keyboard's key configuration (its panel over the list, making its own rows).
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
     auto* screen = root->AddComponent<options::OptionsScreen>();
@@ -177,8 +179,18 @@ void BuildOptionsPage(eng::GameObject* root) {
     screen->descriptionText = TextChild(root, "Description");
     screen->scrollUpArrow = Child(root, "ScrollUp");
     screen->scrollDownArrow = Child(root, "ScrollDown");
-    for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame})
+    for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame,
+                            options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
+    auto* keys = Child(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
+    keys->title = TextChild(keys->gameObject(), "Title");
+    keys->padPage = Child(keys->gameObject(), "PadPage");
+    keys->keyPage = Child(keys->gameObject(), "KeyPage");
+    keys->padListBody = Child(keys->padPage.get(), "List");
+    keys->padViewBody = Child(keys->padPage.get(), "View");
+    keys->keyListBody = Child(keys->keyPage.get(), "List");
+    keys->keyViewBody = Child(keys->keyPage.get(), "View");
+    screen->keyConfigPanel = keys;
     page->options = screen;
     page->caption.text = TextChild(root, "Caption");
 }

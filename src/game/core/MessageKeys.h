@@ -322,6 +322,33 @@ public:
     static constexpr std::int32_t KeyConfigPageUp = 212;
     static constexpr std::int32_t KeyConfigPageDown = 213;
     static constexpr std::int32_t KeyConfigToggle = 358;
+    // The key configuration: the reset questions, the special rows, the second texts of some actions, the
+    // column headers and the view pages' texts.
+    static constexpr std::int32_t KeyConfigPadResetQuestion = 136;
+    static constexpr std::int32_t KeyConfigKeyResetQuestion = 137;
+    static constexpr std::int32_t KeyConfigResetRow = 344;
+    static constexpr std::int32_t KeyConfigPadViewRow = 345;
+    static constexpr std::int32_t KeyConfigKeyViewRow = 352;
+    static constexpr std::int32_t KeyConfigCancelNote = 353;
+    static constexpr std::int32_t KeyConfigAuxSecondNote = 356;
+    static constexpr std::int32_t KeyConfigToggleNote = 359;
+    static constexpr std::int32_t KeyConfigSpecial = 360;
+    static constexpr std::int32_t KeyConfigHeaderAction = 415;
+    static constexpr std::int32_t KeyConfigHeaderBinding = 416;
+    static constexpr std::int32_t KeyConfigViewCancel = 217;
+    static constexpr std::int32_t KeyConfigViewMenu = 613;
+    static constexpr std::int32_t KeyConfigViewBack = 614;
+    static constexpr std::int32_t KeyConfigViewDown = 615;
+    static constexpr std::int32_t KeyConfigViewUp = 616;
+    static constexpr std::int32_t KeyConfigViewLeft = 617;
+    static constexpr std::int32_t KeyConfigViewRight = 618;
+    static constexpr std::int32_t KeyConfigViewPage = 619;
+    static constexpr std::int32_t KeyConfigViewPrevious = 620;
+    static constexpr std::int32_t KeyConfigViewNext = 621;
+    static constexpr std::int32_t KeyConfigViewConfirm = 622;
+    // The descriptions of the options rows that open the key configuration.
+    static constexpr std::int32_t OptionPadKeysNote = 132;
+    static constexpr std::int32_t OptionKeyboardKeysNote = 133;
 
     // The key at the place; empty for a place not listed.
     static const std::string& At(std::int32_t place);

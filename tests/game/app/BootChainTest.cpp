@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/options/KeyConfigPanel.h"
+#include "game/menu/options/OptionsPage.h"
+#include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/StatusSummaryPanel.h"
 #include "game/ui/widgets/IconRow.h"
 
@@ -260,7 +263,15 @@ TEST_F(BootChainTest, TheUiStartsInStateZeroOnceTheFirstSceneSetIsCurrent) {
     EXPECT_EQ(menu->entrySet, (std::vector<int>{1, 3, 5, 7, 9, 10}));
     EXPECT_EQ(menu->pages.size(), 6u) << "pages 0, 1, 3, 5, 7 and 9";
     EXPECT_NE(menu->equipScreens[3].get(), nullptr);
-    EXPECT_NE(menu->optionsPage.get(), nullptr);
+    ASSERT_NE(menu->optionsPage.get(), nullptr);
+    // The options page's key configuration made its own rows and waits closed.
+    game::options::OptionsScreen* options = menu->optionsPage->options.get();
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->keyConfigPanel.get(), nullptr);
+    EXPECT_EQ(options->keyConfigPanel->keyRows.size(), 17u);
+    EXPECT_EQ(options->keyConfigPanel->padRows.size(), 6u);
+    EXPECT_TRUE(options->keyConfigPanel->isClosed());
+    EXPECT_FALSE(options->keyConfigPanel->hasState());
     // The status panel's flag icons come from the sample's icon-row prefab.
     game::StatusSummaryPanel* status = menu->statusPanel.get();
     ASSERT_NE(status, nullptr);

@@ -29,6 +29,7 @@
 #include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -170,10 +171,15 @@ void CheckOptionsPage(eng::GameObject* copy) {
     EXPECT_TRUE(Within(page->caption.text, copy));
     ASSERT_TRUE(Within(page->options, copy));
     const auto& rows = page->options->rows;
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     ASSERT_TRUE(Within(rows[1], copy));
     EXPECT_EQ(rows[0]->optionId, game::options::OptionsScreen::kReturnToTitle);
     EXPECT_EQ(rows[1]->optionId, game::options::OptionsScreen::kQuitGame);
+    EXPECT_EQ(rows[2]->optionId, game::options::OptionsScreen::kGamepadKeys);
+    EXPECT_EQ(rows[3]->optionId, game::options::OptionsScreen::kKeyboardKeys);
+    ASSERT_TRUE(Within(page->options->keyConfigPanel, copy));
+    EXPECT_TRUE(Within(page->options->keyConfigPanel->keyListBody, copy));
+    EXPECT_TRUE(Within(page->options->keyConfigPanel->title, copy));
     EXPECT_TRUE(rows[1]->rowClick.present);
     ASSERT_TRUE(Within(rows[1]->view, copy));
     EXPECT_TRUE(Within(rows[1]->view->choiceValueText, copy));

@@ -589,7 +589,8 @@ eng::Routine GuideHost::BuildPagesRoutine() {
                 break;
             }
             case 2:
-            case 4: {
+            case 4:
+            case 6: {
                 // A page without a screen of its own: its panel under the page parent.
                 eng::GameObject* object = eng::GameObject::CreateUI("Page" + std::to_string(kind));
                 if (parent != nullptr)
@@ -603,11 +604,6 @@ eng::Routine GuideHost::BuildPagesRoutine() {
                 co_yield nullptr;
                 break;
             }
-            case 6:
-                eng::Debug::LogError(
-                    "GuideHost: page kind 6 has no screen in this build; the entry gets no page");
-                co_yield nullptr;
-                break;
             default:
                 co_yield nullptr;
                 break;

@@ -97,7 +97,7 @@ public:
     eng::Ref<owned::SaveScreen> saveScreen;
     // The equipment screen of the member settings pages, by page kind.
     std::map<int, eng::Ref<options::EquipScreen>> equipScreens;
-    // The panels of the pages without a screen of their own (kinds 2 and 4), by kind.
+    // The panels of the pages without a screen of their own (kinds 2, 4 and 6), by kind.
     std::map<int, eng::Ref<MenuSidePanel>> sidePanels;
 
     GuideHost();

@@ -5,6 +5,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/system/config/ConfigManager.h"
@@ -151,6 +152,11 @@ void OptionsPage::EnterSelect() {
         AttachGuide(false);
         SetLeaveFlags(true);
     };
+    if (KeyConfigPanel* panel = screen->keyConfigPanel.get()) {
+        // The key configuration's reset question keeps the menu from closing over it.
+        panel->popupOpened = [this] { SetLeaveFlags(false); };
+        panel->popupClosed = [this] { SetLeaveFlags(true); };
+    }
 }
 
 void OptionsPage::UpdateSelect() {
@@ -181,12 +187,20 @@ void OptionsPage::EnterKeyConfig() {
     if (OptionsScreen* screen = options.get()) {
         screen->SetShown(false);
         screen->SetOverlayShown(true);
+        if (KeyConfigPanel* panel = screen->keyConfigPanel.get())
+            // Closing the panel hands back to the list (the screen's open flag cleared, or the list would
+            // open the panel again at once).
+            panel->closed = [this] {
+                if (options)
+                    options->listOpen = false;
+                requestedState_ = kStart;
+            };
     }
 }
 
 void OptionsPage::UpdateKeyConfig() {
-    // No key configuration panel is part of this page yet: nothing captures keys.
-    leaveOnCancel_ = leaveAllowed_;
+    const KeyConfigPanel* panel = options ? options->keyConfigPanel.get() : nullptr;
+    leaveOnCancel_ = leaveAllowed_ && (panel == nullptr || !panel->isCapturing());
     if (options)
         options->UpdateKeyConfig();
 }

@@ -6,14 +6,19 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"
 #include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/options/InputGlyphLabel.h"
+#include "game/menu/options/InputGlyphView.h"
 #include "game/menu/options/KeyConfigPanel.h"
+#include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -21,6 +26,7 @@
 #include "game/menu/options/StatusSummaryPanel.h"
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -97,6 +103,33 @@ void RegisterOptionsPage() {
         &OptionRowView::listPart, &OptionRowView::listParent, &OptionRowView::labelText,
         &OptionRowView::valueText, &OptionRowView::choiceValueText, &OptionRowView::slider,
         &OptionRowView::list);
+    ComponentCopiers::RegisterParts<KeyConfigPanel>(
+        [](const KeyConfigPanel& original, KeyConfigPanel& copy) {
+            copy.scrollStep = original.scrollStep;
+            copy.viewMode = original.viewMode;
+        },
+        &KeyConfigPanel::padRows, &KeyConfigPanel::keyRows, &KeyConfigPanel::spareRows,
+        &KeyConfigPanel::padViewRows, &KeyConfigPanel::keyViewRows, &KeyConfigPanel::padPage,
+        &KeyConfigPanel::keyPage, &KeyConfigPanel::padListBody, &KeyConfigPanel::keyListBody,
+        &KeyConfigPanel::padViewBody, &KeyConfigPanel::keyViewBody, &KeyConfigPanel::title,
+        &KeyConfigPanel::headers, &KeyConfigPanel::upArrow, &KeyConfigPanel::downArrow,
+        &KeyConfigPanel::keyListScroll, &KeyConfigPanel::padViewScroll, &KeyConfigPanel::keyViewScroll,
+        &KeyConfigPanel::cursorParent, &KeyConfigPanel::guideBar, &KeyConfigPanel::guideHome);
+    ComponentCopiers::RegisterParts<KeyConfigRow>(
+        [](const KeyConfigRow& original, KeyConfigRow& copy) {
+            copy.rowKind = original.rowKind;
+            copy.mouseRow = original.mouseRow;
+            copy.position = original.position;
+        },
+        &KeyConfigRow::anchorA, &KeyConfigRow::anchorB, &KeyConfigRow::anchorC, &KeyConfigRow::texts,
+        &KeyConfigRow::descriptionTexts, &KeyConfigRow::padCell, &KeyConfigRow::keyCell,
+        &KeyConfigRow::padValue, &KeyConfigRow::keyValue, &KeyConfigRow::bindingFrame,
+        &KeyConfigRow::padGlyph, &KeyConfigRow::keyGlyph, &KeyConfigRow::guideEntry);
+    ComponentCopiers::RegisterParts<InputGlyphLabel>({}, &InputGlyphLabel::view,
+                                                     &InputGlyphLabel::directionGlyph);
+    ComponentCopiers::RegisterParts<InputGlyphView>(
+        {}, &InputGlyphView::firstImage, &InputGlyphView::secondImage, &InputGlyphView::images,
+        &InputGlyphView::keyNameTexts, &InputGlyphView::caption, &InputGlyphView::joinMark);
 }
 
 // The equipment page's screen with its layout, and its choice row (the item maker is the recipe's own

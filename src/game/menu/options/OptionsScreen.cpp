@@ -18,6 +18,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/UserSettings.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/state/save/OptionsFile.h"
@@ -136,6 +137,10 @@ std::int32_t OptionsScreen::ActiveRowCount() const {
 // --- set-up -------------------------------------------------------------------------------------------
 
 void OptionsScreen::Initialize() {
+    if (KeyConfigPanel* panel = keyConfigPanel.get()) {
+        panel->BuildRows();
+        panel->Initialize();
+    }
     ResetRows();
     if (!rows.empty()) {
         if (!cursor) {
@@ -244,9 +249,47 @@ void OptionsScreen::UpdateKeyConfig() {
         panel->Tick();
 }
 
-void OptionsScreen::OpenKeyConfig(std::int32_t /*kind*/) {
+void OptionsScreen::SetKeyConfigGuideHost(MenuGuideHost* host) {
+    keyConfigGuideHost_ = host;
     if (KeyConfigPanel* panel = keyConfigPanel.get())
-        panel->Open();
+        panel->guideHost = host;
+}
+
+void OptionsScreen::SetKeyConfigGuideBar(KeyGuideBar* bar) {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->guideBar = bar;
+}
+
+void OptionsScreen::SetKeyConfigGuideParent(eng::GameObject* home) {
+    if (KeyConfigPanel* panel = keyConfigPanel.get())
+        panel->guideHome = home;
+}
+
+bool OptionsScreen::IsKeyConfigClosed() const {
+    if (!keyConfigPanel)
+        throw eng::NullReferenceException("OptionsScreen: no key configuration panel");
+    return keyConfigPanel->isClosed();
+}
+
+void OptionsScreen::OpenKeyConfig(std::int32_t kind) {
+    KeyConfigPanel* panel = keyConfigPanel.get();
+    if (panel == nullptr)
+        return;
+    const std::string caption = currentRow != nullptr ? currentRow->GetLabelText() : std::string();
+    if (kind == kGamepadKeys)
+        panel->OpenPadList(caption);
+    else if (kind == kKeyboardKeys)
+        panel->OpenKeyboardList(caption);
+}
+
+void OptionsScreen::OpenKeyConfigView(std::int32_t kind, int viewMode) {
+    KeyConfigPanel* panel = keyConfigPanel.get();
+    if (panel == nullptr)
+        return;
+    if (kind == kGamepadKeys)
+        panel->OpenPadView("", viewMode);
+    else if (kind == kKeyboardKeys)
+        panel->OpenKeyboardView("", viewMode);
 }
 
 void OptionsScreen::StartReload() {

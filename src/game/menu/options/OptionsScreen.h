@@ -22,6 +22,7 @@ namespace game {
 class SceneSetController;
 class ChoicePopup;
 class InputAction;
+class KeyGuideBar;
 class MenuGuideHost;
 class MenuCursor;
 }  // namespace game
@@ -107,7 +108,14 @@ public:
     // The per-frame input: only the popup while one is open; nothing more with suppressInput.
     virtual void Update(bool suppressInput);
     using eng::MonoBehaviour::Update;
-    virtual void SetKeyConfigGuideHost(MenuGuideHost* host) { keyConfigGuideHost_ = host; }
+    // The key configuration's guide targets: the menu host, or a bar and its home parent.
+    virtual void SetKeyConfigGuideHost(MenuGuideHost* host);
+    virtual void SetKeyConfigGuideBar(KeyGuideBar* bar);
+    virtual void SetKeyConfigGuideParent(eng::GameObject* home);
+    // The panel's closed flag (a screen without the panel is an error).
+    bool IsKeyConfigClosed() const;
+    // Opens the pad (17) or keyboard (18) view page in a view mode, with no title.
+    void OpenKeyConfigView(std::int32_t kind, int viewMode);
     // The key configuration panel's per-frame step (nothing without one).
     virtual void UpdateKeyConfig();
     // A row's look by its option id, its value read from the user record's settings (a missing user

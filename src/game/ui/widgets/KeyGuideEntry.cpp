@@ -160,10 +160,10 @@ void KeyGuideEntry::Layout(const std::string& textKey, const std::optional<std::
     }
 }
 
-eng::Sprite* KeyGuideEntry::LoadKeyIcon(int padType, const InputAction* action) {
+eng::Sprite* KeyGuideEntry::LoadKeyIcon(int padType, const InputAction* action, bool preferPointer) {
     if (!action || !AssetLoader::HasInstance())
         return nullptr;
-    const std::string glyph = KeyTables::GetGlyphName(padType, *action, false);
+    const std::string glyph = KeyTables::GetGlyphName(padType, *action, preferPointer);
     const std::string name = NameMapTable::Instance().GetName<eng::Sprite>(kKeyIconGroup, glyph);
     if (name.empty())
         return nullptr;

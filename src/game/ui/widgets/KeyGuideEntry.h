@@ -67,9 +67,9 @@ public:
     void Layout(const std::string& textKey, const std::optional<std::string>& subTextKey,
                 const std::vector<const InputAction*>& keys, bool alternativeSeparator);
 
-    // The key glyph sprite of the action for the pad type (0: keyboard); null for a null action or a glyph
-    // with no loaded sprite.
-    static eng::Sprite* LoadKeyIcon(int padType, const InputAction* action);
+    // The key glyph sprite of the action for the pad type (0: keyboard; with preferPointer the cap of its
+    // mouse binding); null for a null action or a glyph with no loaded sprite.
+    static eng::Sprite* LoadKeyIcon(int padType, const InputAction* action, bool preferPointer = false);
     // The device in use is the pad.
     static bool IsGamepadActive();
 

@@ -233,10 +233,10 @@ TEST_F(GuideHostPagesTest, TheMemberSettingsKindsGetTheEquipmentScreen) {
     EXPECT_FALSE(other->pages.contains(3));
 }
 
-TEST_F(GuideHostPagesTest, Kinds2And4GetAPanelThatShowsWithItsPageAndCancelsToTheRoot) {
-    Build({2, 4, 10});
-    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 2, 4}));
-    for (int kind : {2, 4}) {
+TEST_F(GuideHostPagesTest, Kinds2_4And6GetAPanelThatShowsWithItsPageAndCancelsToTheRoot) {
+    Build({2, 4, 6, 10});
+    EXPECT_EQ(PageKinds(), (std::vector<int>{0, 2, 4, 6}));
+    for (int kind : {2, 4, 6}) {
         ASSERT_NE(menu->sidePanels[kind].get(), nullptr) << kind;
         EXPECT_FALSE(menu->sidePanels[kind]->gameObject()->activeSelf()) << "hidden until its page shows";
     }
@@ -255,6 +255,12 @@ TEST_F(GuideHostPagesTest, Kinds2And4GetAPanelThatShowsWithItsPageAndCancelsToTh
     EXPECT_EQ(panel->Step(), 4);
     EXPECT_EQ(back, 1);
     EXPECT_FALSE(ConsoleHas("page kind 4"));
+
+    // Page 6 holds its own panel alone and shows it with its page.
+    ASSERT_TRUE(menu->ShowPage(6));
+    EXPECT_TRUE(menu->sidePanels[6]->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->sidePanels[4]->gameObject()->activeSelf());
+    EXPECT_FALSE(ConsoleHas("page kind 6"));
 }
 
 TEST_F(GuideHostPagesTest, AnUnknownKindGetsNoPage) {

@@ -22,6 +22,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/master/UserSettings.h"
+#include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/state/save/OptionsFile.h"
@@ -30,6 +31,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
+#include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/storage/SaveFileCodec.h"
@@ -127,7 +129,7 @@ protected:
     }
 
     // A screen of rows with the given option ids, set up, its actions logged.
-    void MakeScreen(std::initializer_list<std::int32_t> ids) {
+    void MakeScreen(std::initializer_list<std::int32_t> ids, bool withKeyConfig = false) {
         eng::GameObject* root = eng::GameObject::CreateUI("Options");
         screen = root->AddComponent<TestScreen>();
         screen->root = Child(root, "Root");
@@ -135,6 +137,8 @@ protected:
         screen->descriptionText = Child(root, "Description")->AddComponent<eng::Text>();
         for (std::int32_t id : ids)
             screen->rows.emplace_back(MakeRow(screen->root.get(), id));
+        if (withKeyConfig)
+            screen->keyConfigPanel = Child(root, "KeyConfig")->AddComponent<game::options::KeyConfigPanel>();
         screen->Initialize();
         screen->onLeft = [this] { log.push_back("left"); };
         screen->onPopupDeclined = [this] { log.push_back("declined"); };
@@ -528,7 +532,8 @@ TEST_F(OptionsScreenTest, TheLanguageListStartsOnTheConfiguredLanguageAndApplyin
 // The options screen as the menu's options page, without a menu frame.
 class OptionsPageTest : public OptionsScreenTest {
 protected:
-    OptionsPageTest() {
+    OptionsPageTest() { MakePage(); }
+    void MakePage() {
         page = screen->gameObject()->AddComponent<TestPage>();
         page->options = screen;
         page->SetAction([this] { ++leaves; });
@@ -570,6 +575,46 @@ TEST_F(OptionsPageTest, CancelInTheListLeavesWith902AndWithAPopupOpenOnlyClosesI
     PageTap(KeyCode::Backspace);
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(page->played, std::vector<std::int32_t>{902});
+}
+
+// The keyboard row opens the key configuration as the page's state 2; Cancel there closes the panel (not the
+// page) and hands back to the list, which does not open the panel again.
+TEST_F(OptionsPageTest, TheKeyboardRowOpensTheKeyConfigurationAndItsCancelReturnsToTheList) {
+    MakeScreen({18, 21}, true);
+    MakePage();
+    ASSERT_EQ(page->state(), TestPage::kSelect);
+    PageTap(KeyCode::Return);
+    PageTap(KeyCode::Escape);  // a frame for the page to take its state
+    ASSERT_EQ(page->state(), TestPage::kKeyConfig);
+    game::options::KeyConfigPanel* panel = screen->keyConfigPanel.get();
+    EXPECT_EQ(panel->currentState(), game::options::KeyConfigPanel::kKeyList);
+
+    PageTap(KeyCode::Return);
+    EXPECT_TRUE(panel->isCapturing());
+    Frames(1);
+    page->Tick();
+    EXPECT_FALSE(page->leaveOnCancel()) << "no leaving while a key is captured";
+    PageTap(KeyCode::Q);  // decide's new key
+    EXPECT_EQ(leaves, 0);
+    EXPECT_FALSE(panel->isCapturing());
+
+    // The reset question keeps the menu from closing over it until it is answered.
+    for (int i = 0; i < 15; ++i)
+        PageTap(KeyCode::DownArrow);
+    PageTap(KeyCode::Q);  // decide's key now
+    ASSERT_EQ(panel->currentState(), game::options::KeyConfigPanel::kKeyReset);
+    EXPECT_FALSE(page->leaveOnCancel());
+    PageTap(KeyCode::Backspace);
+    EXPECT_EQ(panel->currentState(), game::options::KeyConfigPanel::kKeyList);
+    EXPECT_TRUE(page->leaveOnCancel());
+
+    PageTap(KeyCode::Backspace);
+    PageTap(KeyCode::Escape);
+    EXPECT_TRUE(panel->isClosed());
+    EXPECT_EQ(page->state(), TestPage::kSelect);
+    EXPECT_FALSE(screen->listOpen);
+    EXPECT_EQ(leaves, 0);
+    game::KeyBindingSetup::ResetToDefaults();
 }
 
 }  // namespace

@@ -11,12 +11,8 @@
 
 namespace list_test {
 
-// A vertical list view of the given pool in a 300 x 200 viewport: a scroll rect, its viewport and content,
-// and `pool` rows under the content. Rows are 30 high, 40 apart; columns 100 apart.
-inline game::RecyclingListView* MakeList(int pool, int rowCount, int columnCount) {
-    eng::GameObject* root = eng::GameObject::CreateUI("List");
-    // The view lays its viewport out inset by 17 on each side: 300 x 200 inside.
-    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, 200.0f});
+// A scroll rect on the object with a 300 x 200 viewport and a content of the given size.
+inline eng::ScrollRect* MakeScrollRect(eng::GameObject* root, eng::Vector2 contentSize) {
     auto* scroll = root->AddComponent<eng::ScrollRect>();
     eng::GameObject* viewport = eng::GameObject::CreateUI("Viewport");
     viewport->transform()->SetParent(root->transform(), false);
@@ -25,9 +21,21 @@ inline game::RecyclingListView* MakeList(int pool, int rowCount, int columnCount
     eng::GameObject* content = eng::GameObject::CreateUI("Content");
     content->transform()->SetParent(viewport->transform(), false);
     auto* contentRect = dynamic_cast<eng::RectTransform*>(content->transform());
-    contentRect->set_sizeDelta({1.0f, 0.0f});
+    contentRect->set_sizeDelta(contentSize);
     scroll->viewport = viewportRect;
     scroll->content = contentRect;
+    return scroll;
+}
+
+// A vertical list view of the given pool in a 300 x 200 viewport: a scroll rect, its viewport and content,
+// and `pool` rows under the content. Rows are 30 high, 40 apart; columns 100 apart.
+inline game::RecyclingListView* MakeList(int pool, int rowCount, int columnCount) {
+    eng::GameObject* root = eng::GameObject::CreateUI("List");
+    // The view lays its viewport out inset by 17 on each side: 300 x 200 inside.
+    dynamic_cast<eng::RectTransform*>(root->transform())->set_sizeDelta({334.0f, 200.0f});
+    eng::ScrollRect* scroll = MakeScrollRect(root, {1.0f, 0.0f});
+    eng::RectTransform* contentRect = scroll->content.get();
+    eng::GameObject* content = contentRect->gameObject();
     auto* list = root->AddComponent<game::RecyclingListView>();
     list->scrollRect = scroll;
     list->content = contentRect;
