@@ -93,6 +93,7 @@ void FieldMapController::ShowObjectGroup(const std::string& name) {
 
     moveController_->Setup(MovingObjectsOf(children), nullptr);
     PlaceMapActors(map->GetId());
+    moveController_->SetViewMode(viewMode_);
 
     RefreshMarkers();
     if (encounterChecker_ != nullptr)

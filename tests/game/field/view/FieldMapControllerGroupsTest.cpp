@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
@@ -154,6 +156,8 @@ protected:
         }
         map->AddChildren("cellar", cellar);
         map->AddChildren("empty", std::make_shared<game::FieldEntity::ComponentList>());
+        if (onMapMade)
+            onMapMade(*map);
         builder->HoldMap(map);
         builder->ActivateMap("groups");
         auto request = std::make_shared<game::MapLoadRequest>();
@@ -175,6 +179,8 @@ protected:
         controller.GetAreaState()->Switch(controller.GetTransportView(), id, 0, controller.GetPlayer());
     }
 
+    // Told of each map before it is entered.
+    std::function<void(game::FieldEntity&)> onMapMade;
     // Whether a map entry hides the cellar group (as a map does with its named groups).
     bool cellarHidden = true;
     game::FieldEventHost eventHost;
@@ -224,6 +230,15 @@ TEST_F(FieldMapControllerGroupsTest, AShownGroupIsWiredLikeTheMapsOwnObjects) {
     EXPECT_EQ(controller.GetTalkTracker()->GetActors().size(), talkTargets + 1)
         << "the colliding object only";
     EXPECT_TRUE(builder->GetHelperFlag());
+}
+
+TEST_F(FieldMapControllerGroupsTest, TheMapsNoEncounterZonesReachTheEncounterChecker) {
+    onMapMade = [](game::FieldEntity& made) {
+        made.noEncounterZones = {eng::Rect(0.0f, 0.0f, 32.0f, 32.0f)};
+    };
+    EnterMap();
+    EXPECT_TRUE(controller.GetEncounterChecker()->IsInNoEncounterZone({16.0f, 16.0f}));
+    EXPECT_FALSE(controller.GetEncounterChecker()->IsInNoEncounterZone({48.0f, 16.0f}));
 }
 
 TEST_F(FieldMapControllerGroupsTest, AGroupWithoutChildrenOrAnUnknownNameChangesNothing) {
