@@ -11,12 +11,15 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/IFieldObject.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
@@ -65,7 +68,7 @@ public:
 // is the fixture's argument (the sample's is empty).
 class FieldMapControllerGroupsTest : public CopiedDataTest {
 protected:
-    explicit FieldMapControllerGroupsTest(const std::string& gridRecords = {}) {
+    explicit FieldMapControllerGroupsTest(const std::string& gridRecords = {}, bool withCameras = false) {
         WriteTable(
             "table50",
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
@@ -92,6 +95,14 @@ protected:
             states.back()->SetAvailable(true);
         }
         game::UserDataManager::Instance().AddFieldObjectStates(states);
+        // A camera manager with its 27 plain cameras, when asked for; gone again before the controller's
+        // release.
+        if (withCameras) {
+            cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+            for (int i = 0; i < 27; ++i)
+                cameras->cameras.emplace_back(
+                    eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+        }
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
 
@@ -110,7 +121,11 @@ protected:
         marker = marked->gameObject()->AddComponent<game::FieldMapMarker>();
         bystander = Make<game::FieldProxyActor>(13, std::make_shared<game::MapObjectDef>(13));
     }
-    ~FieldMapControllerGroupsTest() override { controller.Release(); }
+    ~FieldMapControllerGroupsTest() override {
+        if (cameras != nullptr)
+            eng::Object::DestroyImmediate(cameras->gameObject());
+        controller.Release();
+    }
 
     template <class Actor>
     static Actor* Make(int id, std::shared_ptr<game::MapObjectDef> record) {
@@ -179,6 +194,7 @@ protected:
         controller.GetAreaState()->Switch(controller.GetTransportView(), id, 0, controller.GetPlayer());
     }
 
+    game::CameraManager* cameras = nullptr;
     // Told of each map before it is entered.
     std::function<void(game::FieldEntity&)> onMapMade;
     // Whether a map entry hides the cellar group (as a map does with its named groups).
@@ -368,6 +384,26 @@ TEST_F(FieldMapControllerBadGridRecordsTest, ATableWithoutABaseRecordIsOneErrorA
     EXPECT_FALSE(map->alternativeCellFlagGrids.has_value());
     EXPECT_TRUE(map->areaCellFlagGrids.empty());
     EXPECT_EQ(map->combinedCellFlagGrids[0].cells, controller.GetFlagGrids()[0].cells) << "the walls stay";
+}
+
+class FieldMapControllerGroupsCameraTest : public FieldMapControllerGroupsTest {
+protected:
+    FieldMapControllerGroupsCameraTest() : FieldMapControllerGroupsTest({}, true) {}
+};
+
+TEST_F(FieldMapControllerGroupsCameraTest, AShownGroupsActorsBecomeTheTiltedViewsTargets) {
+    game::PerspectiveFieldCamera* camera = cameras->GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    EnterMap();
+    EXPECT_FALSE(camera->HasTarget(linked));
+    const std::size_t collected = camera->GetCollectedCount();
+    controller.ShowObjectGroup("cellar");
+    for (const game::FieldActor* actor :
+         {static_cast<game::FieldActor*>(switchObject), static_cast<game::FieldActor*>(linked),
+          static_cast<game::FieldActor*>(marked)})
+        EXPECT_TRUE(camera->HasTarget(actor));
+    EXPECT_EQ(camera->GetCollectedCount(), collected) << "the flat view collects nothing";
+    EXPECT_EQ(camera->GetMarkerState(), 0);
 }
 
 }  // namespace
