@@ -606,6 +606,9 @@ public:
     void BindAreaCellFlags();
     // The grids routes are built over: the combined ones once combined, else the walls (GetFlagGrids).
     const std::vector<RouteGrid>* GetCombinedCellFlags() const;
+    // The builder's helper flag (off at a map entry, on for a shown group), the flat view's markers on, the
+    // tilted view's markers plain.
+    void ActivateObjectMarkers(bool helperFlag);
     // What the move manager takes of a list of map objects: each with its actor (none for an event object,
     // which stands where it is built; the others build their routes over the route grids) and its data.
     static std::vector<FieldMoveManager::MapObject> MovingObjectsOf(

@@ -334,12 +334,7 @@ void FieldMapController::SetUpMap() {
             if (!holds(target->GetActor()))
                 talkTargets.push_back(std::move(target));
     directionMover_->Setup(player_.get(), talkTargets, {}, true, wrap);
-    if (builder_ != nullptr)
-        builder_->SetHelperFlag(false);
-    if (flatMapView_)
-        flatMapView_->ActivateMarkers();
-    if (camera != nullptr)
-        camera->SetMarkerState(0);
+    ActivateObjectMarkers(false);
     PlacePlayer(children, previousFirst, previousSecond);
     SetUpSteps();
 }

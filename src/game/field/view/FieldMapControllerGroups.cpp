@@ -100,12 +100,7 @@ void FieldMapController::ShowObjectGroup(const std::string& name) {
         encounterChecker_->AddNoEncounterZones(map->noEncounterZones);
     WireObjectKinds(children);
 
-    if (builder_ != nullptr)
-        builder_->SetHelperFlag(true);
-    if (flatMapView_)
-        flatMapView_->ActivateMarkers();
-    if (camera != nullptr)
-        camera->SetMarkerState(0);
+    ActivateObjectMarkers(true);
 
     for (const eng::Ref<eng::Component>& child : children)
         if (child)
@@ -133,6 +128,15 @@ void FieldMapController::ShowObjectGroup(const std::string& name) {
     RebuildViewObjects();
     if (onMapReady)
         onMapReady();
+}
+
+void FieldMapController::ActivateObjectMarkers(bool helperFlag) {
+    if (builder_ != nullptr)
+        builder_->SetHelperFlag(helperFlag);
+    if (flatMapView_)
+        flatMapView_->ActivateMarkers();
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
+        camera->SetMarkerState(0);
 }
 
 bool FieldMapController::FinishObjectSetUp() {
