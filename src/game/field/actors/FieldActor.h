@@ -290,6 +290,9 @@ public:
     bool IsHeld() const { return held_; }
     void SetHeld(bool value) { held_ = value; }
     virtual void RefreshHeld() { held_ = false; }
+    // The effect companion keeps its local x and y and is put just in front of the actor: local z
+    // -(the actor's local z) - 1 (FieldActorCompanion.cpp). Nothing without a companion.
+    void SyncCompanionDepth();
     // The visual's offset: the local position of the view root (kept here when there is none).
     void SetVisualOffset(const eng::Vector3& offset);
     eng::Vector3 GetVisualOffset() const;

@@ -8,7 +8,9 @@
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/map/MapCellLayer.h"
+#include "game/field/render/FieldMapMarker.h"
 
 namespace game {
 
@@ -208,6 +210,38 @@ void FieldEntity::SetChildrenActive(const std::string& key, bool active) {
     for (const eng::Ref<MapObjectComponent>& component : *children)
         if (component)
             component->gameObject()->SetActive(active);
+}
+
+std::vector<eng::Ref<FieldActor>> FieldEntity::GetTargetsOf(const std::string& key) const {
+    std::vector<eng::Ref<FieldActor>> targets;
+    if (const std::shared_ptr<ComponentList> children = GetChildren(key))
+        for (const eng::Ref<MapObjectComponent>& child : *children)
+            if (child)
+                if (auto* actor = child->gameObject()->GetComponent<FieldActor>())
+                    targets.emplace_back(actor);
+    return targets;
+}
+
+std::shared_ptr<std::vector<eng::Ref<FieldMapMarker>>> FieldEntity::GetMarkersOf(
+    const std::string& key) const {
+    const auto it = key.empty() ? childrenByKey_.end() : childrenByKey_.find(key);
+    if (it == childrenByKey_.end() || it->second == nullptr) {
+        eng::Debug::LogWarning(fmt::format("FieldEntity: map {} has no marker group '{}'", id_, key));
+        return nullptr;
+    }
+    auto markers = std::make_shared<std::vector<eng::Ref<FieldMapMarker>>>();
+    for (const eng::Ref<MapObjectComponent>& child : *it->second)
+        if (child)
+            if (auto* marker = child->gameObject()->GetComponent<FieldMapMarker>())
+                markers->emplace_back(marker);
+    return markers;
+}
+
+void FieldEntity::PrepareChildren(const std::string& key) {
+    if (const std::shared_ptr<ComponentList> children = GetChildren(key))
+        for (const eng::Ref<MapObjectComponent>& child : *children)
+            if (child)
+                child->Refresh();
 }
 
 void FieldEntity::HideAllKeyedChildren() {

@@ -3,18 +3,23 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/movement/RouteGrid.h"
 
 namespace game {
 
+class FieldActor;
+class FieldMapMarker;
 class LocationRecord;
 class MapRecord;
 class MapCellLayer;
@@ -76,6 +81,16 @@ public:
     std::shared_ptr<ComponentList> GetType19Components() const { return GetType19Components(kDefaultKey); }
     void SetChildrenActive(const std::string& key, bool active);
     void HideAllKeyedChildren();
+    // --- a named object group (the children of one key) ---
+    // The group's children that are field actors: what the tilted view draws upright. Empty for an unknown
+    // key (GetChildren warns).
+    std::vector<eng::Ref<FieldActor>> GetTargetsOf(const std::string& key) const;
+    // The group's children that carry a map marker; null, with a warning naming the group, for an unknown
+    // key.
+    std::shared_ptr<std::vector<eng::Ref<FieldMapMarker>>> GetMarkersOf(const std::string& key) const;
+    // The per-child preparation of a group: each live child re-applies its settings (Refresh).
+    void PrepareChildren(const std::string& key);
+    void PrepareChildren() { PrepareChildren(kDefaultKey); }
     // The default set's event entries, then the key's (the default set again for the default key).
     void SelectMapObjects(const std::string& key);
     LazyTextPart* FindViewEntry(const std::string& key) const;
@@ -110,6 +125,20 @@ public:
     std::shared_ptr<MapEntityPart> encounterArea;
     std::shared_ptr<std::vector<std::shared_ptr<MapEntityPart>>> mapObjectControllers;
     std::int32_t stateValue = 0;
+
+    // --- cell flag grids (one grid per floor layer 9 to 11, index layer - 9, repeated on looping axes) ---
+    // The map's first grid list (its walls; filled at map entry when the builder gave none) and its optional
+    // second list; the combined grids are their cell-wise AND (the field's CombineCellFlags), which the
+    // current area may replace on the player's floor. An empty combined list: none combined yet.
+    std::vector<RouteGrid> cellFlagGrids;
+    std::optional<std::vector<RouteGrid>> secondCellFlagGrids;
+    std::vector<RouteGrid> combinedCellFlagGrids;
+    // The areas' grids on this map, by area (transport) id, and the grids an on-foot area (kind 1) uses in
+    // place of its own; while an area is current its first grid stands for the player's floor.
+    std::map<std::int32_t, std::vector<RouteGrid>> areaCellFlagGrids;
+    std::optional<std::vector<RouteGrid>> alternativeCellFlagGrids;
+    // The rectangles (world units) where no random encounter happens; none unless the map data gives them.
+    std::vector<eng::Rect> noEncounterZones;
 
 private:
     const LocationRecord* record_ = nullptr;

@@ -418,6 +418,10 @@ public:
     // The mode the save manager and the field's routines hand the builder (0 until set).
     void SetMode(std::int32_t mode) { mode_ = mode; }
     std::int32_t GetMode() const { return mode_; }
+    // The flag the field hands the builder's movement part: off when a map is entered, on once a further
+    // object group of it is shown (false until set).
+    void SetHelperFlag(bool flag) { helperFlag_ = flag; }
+    bool GetHelperFlag() const { return helperFlag_; }
 
     // The map selection of the map being prepared, or none.
     std::optional<std::map<std::int32_t, std::int32_t>> variantTable;
@@ -530,6 +534,7 @@ private:
     std::string buildError_;
     Prefabs prefabs_;
     std::int32_t mode_ = 0;
+    bool helperFlag_ = false;
     std::shared_ptr<FieldActorViewPool> actorViewPool_;
     std::shared_ptr<MapMaterialRegistry> materialRegistry_;
     std::shared_ptr<std::map<std::string, eng::Ref<eng::Object>>> resourceCatalog_;

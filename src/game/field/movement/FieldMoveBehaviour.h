@@ -45,6 +45,9 @@ public:
     virtual void Update(FieldActor* player);
     virtual void LateUpdate(FieldActor* /*player*/) {}
     virtual void OnFieldState(std::int32_t /*state*/) {}
+    // The field's view mode, as the move manager passes it on (0 until told).
+    void SetViewMode(std::int32_t mode) { viewMode_ = mode; }
+    std::int32_t GetViewMode() const { return viewMode_; }
     virtual void Pause();
     virtual void Resume();
     // The actor reports that `other` stands in its way; `position` is where the actor stands.
@@ -121,6 +124,7 @@ protected:
     FieldActor* actor_ = nullptr;
     FieldMapServices* mapServices_ = nullptr;
     FieldObjectServices* objectServices_ = nullptr;
+    std::int32_t viewMode_ = 0;
 };
 
 }  // namespace game

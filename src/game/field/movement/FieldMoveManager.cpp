@@ -241,6 +241,12 @@ void FieldMoveManager::NotifyFieldState(std::int32_t state) {
         Guarded(*behaviour, "OnFieldState", [&] { behaviour->OnFieldState(state); });
 }
 
+void FieldMoveManager::SetViewMode(std::int32_t mode) {
+    const std::int32_t passed = mode == 2 ? 0 : mode;
+    for (const std::unique_ptr<FieldMoveBehaviour>& behaviour : behaviours_)
+        behaviour->SetViewMode(passed);
+}
+
 void FieldMoveManager::PauseAll() {
     for (const std::unique_ptr<FieldMoveBehaviour>& behaviour : behaviours_)
         Guarded(*behaviour, "Pause", [&] { behaviour->Pause(); });

@@ -56,6 +56,8 @@ public:
     void Update(FieldActor* player);
     void LateUpdate(FieldActor* player);
     void NotifyFieldState(std::int32_t state);
+    // The field's view mode (0 flat, 1 tilted; the zoomed tilted mode 2 is passed as 0) to every mover.
+    void SetViewMode(std::int32_t mode);
     void PauseAll();
     void ResumeAll();
     FieldMoveBehaviour* FindBehaviour(const FieldActor* actor) const;

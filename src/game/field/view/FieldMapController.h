@@ -23,6 +23,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/movement/FieldMapServices.h"
+#include "game/field/movement/FieldMoveManager.h"
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/movement/WalkGuide.h"
 #include "game/field/render/MapLayerEntrySet.h"
@@ -605,6 +606,40 @@ public:
     // flat, tilted and fixed map views.
     void ApplyLayerEffect();
     const std::vector<eng::Ref<FieldActorView>>& GetViewObjects() const { return viewObjects_; }
+
+    // --- object groups, the objects' set-up and cell flags (FieldMapControllerGroups.cpp) ---
+    // Shows a further named object group of the current map and wires it as a map entry wires the map's own
+    // objects: its children join the map objects and the registry, its markers the map markers, its actors
+    // the tilted view's targets, the movers, the placement table, the step listeners, the switches, the
+    // layer textures, the talk targets and the contact trackers; the area's visibility and cell flags are
+    // applied again and the view objects rebuilt. A group without children changes nothing.
+    void ShowObjectGroup(const std::string& name);
+    // The objects' last set-up step: the move manager bound to the controller, the parked transports'
+    // companions put in front of them, the hide pass over what stands on the player when the map is entered
+    // at a saved place. Answers true.
+    bool FinishObjectSetUp();
+    // The current map's combined cell flag grids: the cell-wise AND of its first grid list (the walls, taken
+    // from the collision cells when the map has none) and its second one when present. Nothing without a
+    // map.
+    void CombineCellFlags();
+    // The current area's grids on the map (an on-foot area: the map's alternative grids) replace the
+    // combined grid of the player's floor by their first grid (an area without grids: the map's own floor
+    // again); nothing without an area or when the player's floor has no combined grid.
+    void ApplyAreaCellFlags();
+    // The areas' grids on the current map, from the grid-record table (table59: int 1 the map layer id,
+    // int 7 the grid kind, 1 the base; CellFlagUtil::BuildRecordGrids): each area takes the grids under its
+    // id, the on-foot areas the base record's. A table without a base record is one error line naming the
+    // map, and no area has grids.
+    void BindAreaCellFlags();
+    // The grids routes are built over: the combined ones once combined, else the walls (GetFlagGrids).
+    const std::vector<RouteGrid>* GetCombinedCellFlags() const;
+    // The builder's helper flag (off at a map entry, on for a shown group), the flat view's markers on, the
+    // tilted view's markers plain.
+    void ActivateObjectMarkers(bool helperFlag);
+    // What the move manager takes of a list of map objects: each with its actor (none for an event object,
+    // which stands where it is built; the others build their routes over the route grids) and its data.
+    static std::vector<FieldMoveManager::MapObject> MovingObjectsOf(
+        const std::vector<eng::Ref<eng::Component>>& objects);
 
     // --- map markers (FieldMapControllerGraphics.cpp) ---
     // The map's markers: the map objects that carry a FieldMapMarker, collected at map entry. The area rules

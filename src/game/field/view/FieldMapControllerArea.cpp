@@ -184,6 +184,7 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
         SetObjectGraphicForAction(currentMapKey_, id);
     if (applyMarkers)
         ApplyAreaVisibility(id);
+    ApplyAreaCellFlags();
     RefreshAreaActions();
     (void)immediate;
 }

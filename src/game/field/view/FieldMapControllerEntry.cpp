@@ -120,6 +120,7 @@ bool FieldMapController::EnterMap() {
         PlaceMapActors(map->GetId());
     const std::vector<eng::Ref<eng::Component>> fieldActors = GetRegisteredFieldActors();
     ApplyActorParameter(&fieldActors);
+    FinishObjectSetUp();
     FinishMapEntry();
     // A party the graphics cannot show (a member without a character or a graphic row) keeps the map
     // entered: the refresh stops with one error line naming what is missing.
@@ -266,19 +267,7 @@ void FieldMapController::SetUpMap() {
         RegisterObject(actor.get());
 
     moveController_->Clear();
-    std::vector<FieldMoveManager::MapObject> moving;
-    for (const auto& child : children) {
-        const auto* mapObject = child->gameObject()->GetComponent<MapObjectComponent>();
-        // An event object (a map link) stands where it is built: it is no mover.
-        FieldActor* actor = child->gameObject()->GetComponent<FieldActor>();
-        if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
-            actor = nullptr;
-        // The map's walkers build their routes over the route grids (round walls and standing objects).
-        if (actor != nullptr)
-            actor->routeFlag = true;
-        moving.push_back({actor, mapObject != nullptr ? mapObject->data : nullptr});
-    }
-    moveController_->Setup(moving, nullptr);
+    moveController_->Setup(MovingObjectsOf(children), nullptr);
 
     // The actors the tilted view draws upright: the map's own, the keyed and party actors and the placed
     // objects (the targets of the map before are let go).
@@ -347,12 +336,28 @@ void FieldMapController::SetUpMap() {
             if (!holds(target->GetActor()))
                 talkTargets.push_back(std::move(target));
     directionMover_->Setup(player_.get(), talkTargets, {}, true, wrap);
-    if (flatMapView_)
-        flatMapView_->ActivateMarkers();
-    if (camera != nullptr)
-        camera->SetMarkerState(0);
+    ActivateObjectMarkers(false);
     PlacePlayer(children, previousFirst, previousSecond);
     SetUpSteps();
+}
+
+std::vector<FieldMoveManager::MapObject> FieldMapController::MovingObjectsOf(
+    const std::vector<eng::Ref<eng::Component>>& objects) {
+    std::vector<FieldMoveManager::MapObject> moving;
+    for (const auto& object : objects) {
+        if (!object)
+            continue;
+        const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
+        // An event object (a map link) stands where it is built: it is no mover.
+        FieldActor* actor = object->gameObject()->GetComponent<FieldActor>();
+        if (dynamic_cast<FieldEventObject*>(actor) != nullptr)
+            actor = nullptr;
+        // The map's walkers build their routes over the route grids (round walls and standing objects).
+        if (actor != nullptr)
+            actor->routeFlag = true;
+        moving.push_back({actor, mapObject != nullptr ? mapObject->data : nullptr});
+    }
+    return moving;
 }
 
 void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>& children,
@@ -511,6 +516,8 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
             child->transform()->position() == playerAt)
             receiver->OnStartOverlap();
     }
+    BindAreaCellFlags();
+    CombineCellFlags();
     if (onMapReady)
         onMapReady();
     if (mapObjectEntered)

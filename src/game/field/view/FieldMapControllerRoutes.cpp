@@ -97,7 +97,8 @@ std::vector<RouteGrid> FieldMapController::BuildBlockGrids(eng::Vector3& goal) c
     const bool loopY = loop.height > 0.0f;
     goal.x = WrapAxis(goal.x, size.x, loopX);
     goal.y = WrapAxis(goal.y, size.y, loopY);
-    std::vector<RouteGrid> grids = GetFlagGrids();
+    const std::vector<RouteGrid>* combined = GetCombinedCellFlags();
+    std::vector<RouteGrid> grids = combined != nullptr ? *combined : GetFlagGrids();
 
     // A goal on a zone the current transport uses and the area rules name (a landing place, say) may be
     // reached from every side: its cell gets every direction bit on the player's floor, in every copy.

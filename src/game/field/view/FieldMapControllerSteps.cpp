@@ -66,6 +66,8 @@ void FieldMapController::SetUpSteps() {
         map != nullptr ? dynamic_cast<const EncounterMap*>(map->tileGrid.get()) : nullptr;
     if (encounters != nullptr)
         encounterChecker_->SetStepRange(encounters->stepRange.x, encounters->stepRange.y);
+    if (map != nullptr)
+        encounterChecker_->AddNoEncounterZones(map->noEncounterZones);
     // Entered from a saved game: the steps counted towards the next encounter go on where they were.
     if (enteredAtSavedPlace_ && loadRequest_ != nullptr && loadRequest_->HasPlacement()) {
         const MapPlacement& saved = *loadRequest_->GetPlacement();

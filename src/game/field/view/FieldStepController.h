@@ -42,6 +42,16 @@ public:
     virtual eng::Component* GetLatestTouched() const { return nullptr; }
     virtual void Clear() { onTouched = nullptr; }
 
+    // The object passes a map set-up runs over the registered objects with the player
+    // (FieldObjectTouchHandler.cpp). Mode 1, the hide pass: the active map objects with settings that stand
+    // exactly where the actor stands are hidden, and the animated objects their link ids name (1 or more)
+    // have their motion reset (map links are never hidden). Every other mode does nothing; nothing for a
+    // missing or destroyed actor.
+    static constexpr std::int32_t kNoPass = 2;
+    static constexpr std::int32_t kHidePass = 1;
+    static void RunObjectPass(FieldObjectTouchHandler* handler, std::int32_t mode, FieldActor* actor,
+                              PartyEffectSink* sink);
+
     std::function<void(eng::Component*)> onTouched;
 };
 
