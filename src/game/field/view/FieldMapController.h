@@ -33,6 +33,9 @@
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/FieldObjectView.h"
+#include "game/field/view/MapLinkSource.h"
+#include "game/field/view/MapObjectDirectory.h"
 #include "game/field/view/RenderEffectContext.h"
 #include "game/field/view/RenderEffectPlayer.h"
 #include "game/state/field/SavedFieldLocation.h"
@@ -1126,6 +1129,27 @@ public:
     // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
     void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
 
+    // --- map-object views and the map-object set-up's callbacks (FieldMapControllerObjectViews.cpp) ---
+    // The master rows the set-up callbacks read, by row id.
+    using MasterRowTable = std::map<std::int32_t, const MasterRecord*>;
+    // Called by the map-object set-up with (map object id, row id).
+    using ObjectSetUpCallback = std::function<void(std::int32_t objectId, std::int32_t rowId)>;
+    MapObjectDirectory& GetObjectDirectory() { return objectDirectory_; }
+    // A view made ahead of its map object: kept under the object id and waiting among the pending views.
+    void AddPendingView(std::int32_t objectId, FieldObjectView& view);
+    const std::map<std::int32_t, eng::Ref<FieldObjectView>>& GetViewsById() const { return viewsById_; }
+    const std::vector<eng::Ref<FieldObjectView>>& GetPendingViews() const { return pendingViews_; }
+    // The linked character rows of the map objects; an empty one is installed.
+    std::shared_ptr<MapLinkSource> linkSource = std::make_shared<MapLinkSource>();
+    // Nothing unless the table holds the row and a view waits under the row's int column 1; then that view
+    // is attached to the object (its flag cleared, its collider a trigger) and leaves the pending views.
+    ObjectSetUpCallback MakeAttachExistingView(MasterRowTable rows);
+    // Nothing unless the table holds the row; then the object gets the row's character object (group text
+    // column 0, its name in lower case, keyed by int column 2), its group is kept loaded, and the link
+    // source's two linked rows give the linked character objects (none for an id of 0 or less; a positive
+    // id without a row is a KeyNotFoundException naming it).
+    ObjectSetUpCallback MakeCreateObjectView(MasterRowTable rows);
+
 protected:
     static TaskPtr DoneStep();
 
@@ -1258,6 +1282,10 @@ private:
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();
+    // The map-object views (FieldMapControllerObjectViews.cpp).
+    MapObjectDirectory objectDirectory_;
+    std::map<std::int32_t, eng::Ref<FieldObjectView>> viewsById_;
+    std::vector<eng::Ref<FieldObjectView>> pendingViews_;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;
