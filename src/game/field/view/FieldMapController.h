@@ -38,6 +38,7 @@
 #include "game/field/view/MapObjectDirectory.h"
 #include "game/field/view/RenderEffectContext.h"
 #include "game/field/view/RenderEffectPlayer.h"
+#include "game/field/view/ViewObjectDisplay.h"
 #include "game/state/field/SavedFieldLocation.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -1005,7 +1006,8 @@ public:
     // A forced talk target whose record is path-gated is handed its mode and dropped; any other is cleared;
     // answers the display's refreshed state (false without a display).
     bool RefreshForcedTalkTarget();
-    // The camera rig follows the scroll offset again, clamped to the map.
+    // The camera rig follows the scroll offset again, clamped to the map; then the view objects are laid
+    // out for it (LayOutViewObjects).
     void ClampToMap();
     void HoldWalkGuide();
     void AdvanceWalkGuide();
@@ -1128,6 +1130,20 @@ public:
     // A saved game applied: the load request made from the saved location becomes the controller's, the
     // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
     void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
+
+    // --- the view objects' display places (FieldMapControllerDisplay.cpp) ---
+    // The current map's parallax factor by game object layer (a missing layer draws unscaled); none until
+    // the map data gives them.
+    std::map<std::int32_t, eng::Vector2> viewLayerFactors;
+    // The displays of the player and the live actors among the map objects (each given one the first
+    // time), gathered with the view objects.
+    void CollectDisplayObjects();
+    const std::vector<eng::Ref<ViewObjectDisplay>>& GetDisplayObjects() const { return displayObjects_; }
+    // Every gathered display placed for the main field camera (camera 00, else the rig) and its marker for
+    // the map camera (camera 13, else the main one): ViewObjectLayout over the current map, its loop axes,
+    // the rig's vertical offset and the player's side of the map; nothing without the rig, the player or a
+    // current map.
+    void LayOutViewObjects();
 
     // --- map-object views and the map-object set-up's callbacks (FieldMapControllerObjectViews.cpp) ---
     // The master rows the set-up callbacks read, by row id.
@@ -1282,6 +1298,7 @@ private:
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();
+    std::vector<eng::Ref<ViewObjectDisplay>> displayObjects_;
     // The map-object views (FieldMapControllerObjectViews.cpp).
     MapObjectDirectory objectDirectory_;
     std::map<std::int32_t, eng::Ref<FieldObjectView>> viewsById_;

@@ -1,4 +1,5 @@
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/ViewObjectDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,33 @@ TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
     EXPECT_FALSE(Paired(0, false).enabled());
     EXPECT_EQ(rig.onDisplayPoint.size(), 2u) << "the display point listeners are set, not added";
     EXPECT_EQ(rig.onMoved.size(), 3u) << "the views' follow listeners are not added again";
+}
+
+TEST_F(FieldMapControllerTest, EachViewUpdateDrawsTheMapsActorsRelativeToTheMainCamera) {
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    ASSERT_TRUE(controller.EnterMap());
+    player->transform()->set_position({40.0f, -40.0f, 249.0f});
+    controller.UpdateView();
+    auto* display = player->gameObject()->GetComponent<game::ViewObjectDisplay>();
+    ASSERT_NE(display, nullptr) << "the player is one of the map's objects";
+    const eng::Vector3 camera = Camera(0).transform()->position();
+    const float relativeY = -40.0f - camera.y;
+    const float bodyY = player->body ? player->body->localPosition().y : 0.0f;
+    const float lift = controller.GetCameraFollow()->verticalOverflow;
+    EXPECT_FLOAT_EQ(display->displayPosition.x, 40.0f - camera.x);
+    EXPECT_FLOAT_EQ(display->displayPosition.y, relativeY);
+    EXPECT_FLOAT_EQ(display->displayPosition.z,
+                    game::ViewObjectLayout::RowDepth(relativeY - 16.0f + bodyY + 2.0f + lift));
+    EXPECT_EQ(display->cachedDisplayPosition, display->displayPosition);
+
+    const eng::Vector3 cached = display->cachedDisplayPosition;
+    display->detached = true;
+    player->transform()->set_position({80.0f, -80.0f, 249.0f});
+    controller.UpdateView();
+    EXPECT_EQ(display->displayPosition, (eng::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(display->cachedDisplayPosition, cached) << "a detached object keeps its cached place";
 }
 
 TEST_F(FieldMapControllerTest, ThePlayerStandsAtTheEntranceOrAtTheDefaultPlace) {
