@@ -512,8 +512,16 @@ public:
     // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
     // immediate. An area that cannot be entered is one debug line naming it.
     void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
-    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed); the flat map only stores it.
-    void SetViewMode(std::int32_t mode, bool keep, std::int32_t speed, float duration);
+    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed) chosen and started
+    // (FieldMapControllerViewModes.cpp): 0 on a map that is not a perspective view map leaves the tilted view
+    // (an animated change from a tilted mode only starts the camera's blend out, which ends in mode 0); 0 on
+    // a map with the flag and 2 enter the zoomed view; 1 enters the tilted view on a perspective view map and
+    // is refused elsewhere; the perspective camera blends in (animate, unless it is already in) or enters at
+    // once with speed + 1.
+    void SetViewMode(std::int32_t mode, bool animate, std::int32_t speed, float duration);
+    // A map shown only in a tilted mode: its perspective flag is set and the area rules call it a perspective
+    // map (the default rules call none one, so every map starts flat).
+    bool IsPerspectiveViewMap() const;
     // Whether the area lets the player stop on its tile: no other area's object on the player, no blocking
     // marker there, a zone value of 1 or more that the area allows.
     bool IsCellAllowedForArea(std::int32_t id) const;
@@ -1006,8 +1014,8 @@ public:
     // A forced talk target whose record is path-gated is handed its mode and dropped; any other is cleared;
     // answers the display's refreshed state (false without a display).
     bool RefreshForcedTalkTarget();
-    // The camera rig follows the scroll offset again, clamped to the map; then the view objects are laid
-    // out for it (LayOutViewObjects).
+    // The camera rig (while its follow is on) follows the scroll offset again, clamped to the map; then the
+    // view objects are laid out for it (LayOutViewObjects).
     void ClampToMap();
     void HoldWalkGuide();
     void AdvanceWalkGuide();
@@ -1130,6 +1138,33 @@ public:
     // A saved game applied: the load request made from the saved location becomes the controller's, the
     // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
     void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
+
+    // --- the view modes (FieldMapControllerViewModes.cpp) ---
+    // The kinds of the keyed actors' objects the perspective camera tracks while a tilted mode is on.
+    static constexpr std::array<std::int32_t, 3> kPerspectiveTargetKinds{3, 8, 7};
+    // Mode 1 at once: the main camera sized for screen layer 4, the tilted map view shown at the rig in
+    // place of the flat one, the display mode 1, the tracked keyed actors and the player given to the
+    // perspective camera (projection 1), the map objects' layer textures from the tilted camera pairs, the
+    // layer targets told, the rig's follow off, layer 4 scaled 1.0 through camera 11 and the view objects
+    // gathered again.
+    void EnterPerspective();
+    // EnterPerspective, then mode 2: the pad walking handler, projection 2, no tilt range, a full zoom
+    // blend, layer 4 scaled 0.73 and the player facing where it faces.
+    void EnterPerspectiveZoomed();
+    // Mode 0 at once: the main camera sized for screen layer 1, the flat view shown in place of the tilted
+    // one, display mode 0, the tracked actors and the player released and the camera reset, the flat layer
+    // textures, the map's layers and every actor's view flag on, the rig's follow on, the pad walking
+    // handler and the view objects gathered again.
+    void LeavePerspective();
+    // After an area change: kind 1, or any kind on a perspective view map, focuses the camera on the
+    // player and starts its transition into the tilted (kind 1) or zoomed view; any other kind elsewhere
+    // leaves the tilted view. The player then stands on the centre of its tile facing up.
+    void RefreshPerspectiveForArea(std::int32_t kind);
+    // After a load: in a tilted mode on an area of kind 3 or 8 whose cell does not allow stopping the
+    // camera only blends back; otherwise the zoomed view, and for map mode 2 the player snapped to its tile.
+    void RestoreViewAfterLoad(std::int32_t mode);
+    // The view flag of the keyed actors, the riding vehicle, the party actors and the map objects' actors.
+    void SetAllActorsViewFlag(bool flag);
 
     // --- the view objects' display places (FieldMapControllerDisplay.cpp) ---
     // The current map's parallax factor by game object layer (a missing layer draws unscaled); none until

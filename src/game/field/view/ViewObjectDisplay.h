@@ -25,6 +25,8 @@ public:
 
     ViewObjectLayout::DepthKind kind = ViewObjectLayout::DepthKind::Plain;
     bool detached = false;
+    // The actor's view flag: on in the flat view (the field map controller sets every actor's together).
+    bool viewFlag = true;
     // Half a row per unit: a larger bias draws the object behind others of its row.
     float sortBias = 0.0f;
     // The separate sprite of a sprite-child object (its local y sinks the depth below 0).
