@@ -1090,8 +1090,8 @@ public:
 
     // --- placed objects, the ridden object and the view objects (FieldMapControllerActors.cpp) ---
     // Once, at the field's start-up: an actor for each row of the run's placement table that has none yet
-    // (its map object's data id the row id), hidden and kept with the placed objects; nothing without the
-    // builder's actor prefabs.
+    // (its map object's data id the row id), hidden and kept with the placed objects, each with its
+    // companion (MakePlacedCompanions); nothing without the builder's actor prefabs.
     void CollectPlacedObjects();
     static constexpr const char* kPlacedActorName = "PlacedActor";
     // What the direction mover carries (a ridden extra actor); empty when it carries nothing.
@@ -1138,6 +1138,14 @@ public:
     // A saved game applied: the load request made from the saved location becomes the controller's, the
     // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
     void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
+
+    // --- the placed objects' companions (FieldMapControllerPlacedMembers.cpp) ---
+    // The companion object the map builder makes for each placed object CollectPlacedObjects makes (an
+    // object actor under the scene's root, hidden); map entry gives them to the perspective camera as
+    // targets.
+    const std::vector<eng::Ref<FieldActor>>& GetPlacedObjectsExtra() const { return placedObjectsExtra_; }
+    void MakePlacedCompanions(const std::vector<FieldActor*>& placed);
+    static constexpr const char* kPlacedCompanionName = "PlacedCompanion";
 
     // --- the view modes (FieldMapControllerViewModes.cpp) ---
     // The kinds of the keyed actors' objects the perspective camera tracks while a tilted mode is on.
@@ -1334,6 +1342,7 @@ private:
     std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();
     std::vector<eng::Ref<ViewObjectDisplay>> displayObjects_;
+    std::vector<eng::Ref<FieldActor>> placedObjectsExtra_;
     // The map-object views (FieldMapControllerObjectViews.cpp).
     MapObjectDirectory objectDirectory_;
     std::map<std::int32_t, eng::Ref<FieldObjectView>> viewsById_;

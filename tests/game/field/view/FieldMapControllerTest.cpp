@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -636,6 +637,26 @@ TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresTheP
 
     controller.RestoreViewAfterLoad(2);
     EXPECT_EQ(controller.GetViewMode(), 2) << "a load outside a stop-refusing tilted area zooms";
+}
+
+TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamerasTargets) {
+    if (!eng::PrefabCatalog::Contains("test/view_plain_actor"))
+        eng::PrefabCatalog::Register("test/view_plain_actor",
+                                     [](eng::GameObject* root) { root->AddComponent<PlainActor>(); });
+    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+    builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/view_plain_actor");
+    builder->GetPrefabs().cursorActor = builder->GetPrefabs().actor;
+    auto context = std::make_shared<game::RunContext>();
+    context->actorPlacements = {{31, 1, 0, 0}};
+    game::SharedContext::Instance().SetCurrent(context);
+    controller.CollectPlacedObjects();
+    ASSERT_EQ(controller.GetPlacedObjectsExtra().size(), 1u);
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    EXPECT_TRUE(controller.GetPerspectiveCamera()->HasTarget(controller.GetPlacedObjectsExtra()[0].get()));
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) {
