@@ -36,6 +36,7 @@
 #include "game/field/view/FieldObjectView.h"
 #include "game/field/view/MapLinkSource.h"
 #include "game/field/view/MapObjectDirectory.h"
+#include "game/field/view/PerspectiveState.h"
 #include "game/field/view/RenderEffectContext.h"
 #include "game/field/view/RenderEffectPlayer.h"
 #include "game/field/view/ViewObjectDisplay.h"
@@ -1078,8 +1079,9 @@ public:
     void SetPerspectiveValue(const std::string& key, float value);
     void SetPerspectiveFloat(float value);
     // The perspective state's mode (0 collects the state's ids again).
-    void SetPerspectiveMode(std::int32_t mode) { perspectiveMode_ = mode; }
-    std::int32_t GetPerspectiveMode() const { return perspectiveMode_; }
+    void SetPerspectiveMode(std::int32_t mode) { perspectiveState.SetMode(mode); }
+    std::int32_t GetPerspectiveMode() const { return perspectiveState.GetMode(); }
+    PerspectiveState perspectiveState;
     // RenderView, then the perspective camera (when there is one) scales its view by the same factor.
     eng::RenderTexture* RenderViewScaled(eng::Object* target, float scale);
     // The object the map panel is drawn on; none until the view objects give one.
@@ -1335,7 +1337,6 @@ private:
     RiddenObjectHolder riddenHolder_;
     // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
     RenderEffectContext effectContext_;
-    std::int32_t perspectiveMode_ = 0;
     std::shared_ptr<MapLayerEntrySet> layerRendererA_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerEntrySet> layerRendererB_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
