@@ -442,6 +442,8 @@ public:
     // The groups the common objects use, left loaded when a map's assets are released; none before the
     // common assets were queued.
     const std::optional<std::vector<std::string>>& GetKeepGroups() const { return t_->keepGroups; }
+    // Adds the group to the kept groups (once; the list is made when there was none).
+    void AddKeepGroup(const std::string& group);
 
     // The name the banner shows for the current map (its map group's caption); empty without a current map.
     const std::string& GetCurrentLinkedName() const { return currentLinkedName_; }

@@ -386,4 +386,11 @@ void FieldMapBuilder::AddUsedAssetName(const std::string& name) {
         t_->usedAssetNames.push_back(name);
 }
 
+void FieldMapBuilder::AddKeepGroup(const std::string& group) {
+    if (!t_->keepGroups.has_value())
+        t_->keepGroups.emplace();
+    if (std::find(t_->keepGroups->begin(), t_->keepGroups->end(), group) == t_->keepGroups->end())
+        t_->keepGroups->push_back(group);
+}
+
 }  // namespace game

@@ -320,6 +320,7 @@ void FieldMapController::Release() {
     extraActors_.clear();
     partyActors_.clear();
     placedObjects_.clear();
+    placedObjectsExtra_.clear();
     leaderObject_ = nullptr;
     mapObjects_.clear();
     areaObjects_.clear();

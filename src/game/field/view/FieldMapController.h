@@ -34,8 +34,13 @@
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
+#include "game/field/view/FieldObjectView.h"
+#include "game/field/view/MapLinkSource.h"
+#include "game/field/view/MapObjectDirectory.h"
+#include "game/field/view/PerspectiveState.h"
 #include "game/field/view/RenderEffectContext.h"
 #include "game/field/view/RenderEffectPlayer.h"
+#include "game/field/view/ViewObjectDisplay.h"
 #include "game/state/field/SavedFieldLocation.h"
 #include "game/system/tasks/ITask.h"
 #include "game/system/tasks/TaskRunner.h"
@@ -536,8 +541,16 @@ public:
     // the player's kind, its objects and markers by area, its cell flags; then the map sound unless
     // immediate. An area that cannot be entered is one debug line naming it.
     void EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode);
-    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed); the flat map only stores it.
-    void SetViewMode(std::int32_t mode, bool keep, std::int32_t speed, float duration);
+    // The view mode (0 flat, 1 tilted, 2 tilted and zoomed) chosen and started
+    // (FieldMapControllerViewModes.cpp): 0 on a map that is not a perspective view map leaves the tilted view
+    // (an animated change from a tilted mode only starts the camera's blend out, which ends in mode 0); 0 on
+    // a map with the flag and 2 enter the zoomed view; 1 enters the tilted view on a perspective view map and
+    // is refused elsewhere; the perspective camera blends in (animate, unless it is already in) or enters at
+    // once with speed + 1.
+    void SetViewMode(std::int32_t mode, bool animate, std::int32_t speed, float duration);
+    // A map shown only in a tilted mode: its perspective flag is set and the area rules call it a perspective
+    // map (the default rules call none one, so every map starts flat).
+    bool IsPerspectiveViewMap() const;
     // Whether the area lets the player stop on its tile: no other area's object on the player, no blocking
     // marker there, a zone value of 1 or more that the area allows.
     bool IsCellAllowedForArea(std::int32_t id) const;
@@ -1064,7 +1077,8 @@ public:
     // A forced talk target whose record is path-gated is handed its mode and dropped; any other is cleared;
     // answers the display's refreshed state (false without a display).
     bool RefreshForcedTalkTarget();
-    // The camera rig follows the scroll offset again, clamped to the map.
+    // The camera rig (while its follow is on) follows the scroll offset again, clamped to the map; then the
+    // view objects are laid out for it (LayOutViewObjects).
     void ClampToMap();
     void HoldWalkGuide();
     void AdvanceWalkGuide();
@@ -1127,8 +1141,9 @@ public:
     void SetPerspectiveValue(const std::string& key, float value);
     void SetPerspectiveFloat(float value);
     // The perspective state's mode (0 collects the state's ids again).
-    void SetPerspectiveMode(std::int32_t mode) { perspectiveMode_ = mode; }
-    std::int32_t GetPerspectiveMode() const { return perspectiveMode_; }
+    void SetPerspectiveMode(std::int32_t mode) { perspectiveState.SetMode(mode); }
+    std::int32_t GetPerspectiveMode() const { return perspectiveState.GetMode(); }
+    PerspectiveState perspectiveState;
     // RenderView, then the perspective camera (when there is one) scales its view by the same factor.
     eng::RenderTexture* RenderViewScaled(eng::Object* target, float scale);
     // The object the map panel is drawn on; none until the view objects give one.
@@ -1139,8 +1154,8 @@ public:
 
     // --- placed objects, the ridden object and the view objects (FieldMapControllerActors.cpp) ---
     // Once, at the field's start-up: an actor for each row of the run's placement table that has none yet
-    // (its map object's data id the row id), hidden and kept with the placed objects; nothing without the
-    // builder's actor prefabs.
+    // (its map object's data id the row id), hidden and kept with the placed objects, each with its
+    // companion (MakePlacedCompanions); nothing without the builder's actor prefabs.
     void CollectPlacedObjects();
     static constexpr const char* kPlacedActorName = "PlacedActor";
     // What the direction mover carries (a ridden extra actor); empty when it carries nothing.
@@ -1187,6 +1202,76 @@ public:
     // A saved game applied: the load request made from the saved location becomes the controller's, the
     // graphics are refreshed, the builder goes to mode 0, the field forgets the map, the keyed actors park.
     void ApplySavedLocation(std::shared_ptr<MapLoadRequest> request);
+
+    // --- the placed objects' companions (FieldMapControllerPlacedMembers.cpp) ---
+    // The companion object the map builder makes for each placed object CollectPlacedObjects makes (an
+    // object actor under the scene's root, hidden); map entry gives them to the perspective camera as
+    // targets.
+    const std::vector<eng::Ref<FieldActor>>& GetPlacedObjectsExtra() const { return placedObjectsExtra_; }
+    void MakePlacedCompanions(const std::vector<FieldActor*>& placed);
+    static constexpr const char* kPlacedCompanionName = "PlacedCompanion";
+
+    // --- the view modes (FieldMapControllerViewModes.cpp) ---
+    // The kinds of the keyed actors' objects the perspective camera tracks while a tilted mode is on.
+    static constexpr std::array<std::int32_t, 3> kPerspectiveTargetKinds{3, 8, 7};
+    // Mode 1 at once: the main camera sized for screen layer 4, the tilted map view shown at the rig in
+    // place of the flat one, the display mode 1, the tracked keyed actors and the player given to the
+    // perspective camera (projection 1), the map objects' layer textures from the tilted camera pairs, the
+    // layer targets told, the rig's follow off, layer 4 scaled 1.0 through camera 11 and the view objects
+    // gathered again.
+    void EnterPerspective();
+    // EnterPerspective, then mode 2: the pad walking handler, projection 2, no tilt range, a full zoom
+    // blend, layer 4 scaled 0.73 and the player facing where it faces.
+    void EnterPerspectiveZoomed();
+    // Mode 0 at once: the main camera sized for screen layer 1, the flat view shown in place of the tilted
+    // one, display mode 0, the tracked actors and the player released and the camera reset, the flat layer
+    // textures, the map's layers and every actor's view flag on, the rig's follow on, the pad walking
+    // handler and the view objects gathered again.
+    void LeavePerspective();
+    // After an area change: kind 1, or any kind on a perspective view map, focuses the camera on the
+    // player and starts its transition into the tilted (kind 1) or zoomed view; any other kind elsewhere
+    // leaves the tilted view. The player then stands on the centre of its tile facing up.
+    void RefreshPerspectiveForArea(std::int32_t kind);
+    // After a load: in a tilted mode on an area of kind 3 or 8 whose cell does not allow stopping the
+    // camera only blends back; otherwise the zoomed view, and for map mode 2 the player snapped to its tile.
+    void RestoreViewAfterLoad(std::int32_t mode);
+    // The view flag of the keyed actors, the riding vehicle, the party actors and the map objects' actors.
+    void SetAllActorsViewFlag(bool flag);
+
+    // --- the view objects' display places (FieldMapControllerDisplay.cpp) ---
+    // The current map's parallax factor by game object layer (a missing layer draws unscaled); none until
+    // the map data gives them.
+    std::map<std::int32_t, eng::Vector2> viewLayerFactors;
+    // The displays of the player and the live actors among the map objects (each given one the first
+    // time), gathered with the view objects.
+    void CollectDisplayObjects();
+    const std::vector<eng::Ref<ViewObjectDisplay>>& GetDisplayObjects() const { return displayObjects_; }
+    // Every gathered display placed for the main field camera (camera 00, else the rig) and its marker for
+    // the map camera (camera 13, else the main one): ViewObjectLayout over the current map, its loop axes,
+    // the rig's vertical offset and the player's side of the map; nothing without the rig, the player or a
+    // current map.
+    void LayOutViewObjects();
+
+    // --- map-object views and the map-object set-up's callbacks (FieldMapControllerObjectViews.cpp) ---
+    // The master rows the set-up callbacks read, by row id.
+    using MasterRowTable = std::map<std::int32_t, const MasterRecord*>;
+    // Called by the map-object set-up with (map object id, row id).
+    using ObjectSetUpCallback = std::function<void(std::int32_t objectId, std::int32_t rowId)>;
+    MapObjectDirectory& GetObjectDirectory() { return objectDirectory_; }
+    // A view made ahead of its map object: kept under the object id and waiting among the pending views.
+    void AddPendingView(std::int32_t objectId, FieldObjectView& view);
+    const std::map<std::int32_t, eng::Ref<FieldObjectView>>& GetViewsById() const { return viewsById_; }
+    const std::vector<eng::Ref<FieldObjectView>>& GetPendingViews() const { return pendingViews_; }
+    // The linked character rows of the map objects; an empty one is installed.
+    std::shared_ptr<MapLinkSource> linkSource = std::make_shared<MapLinkSource>();
+    // Nothing unless the table holds the row and a view waits under the row's int column 1; then that view
+    // is attached to the object (its flag cleared, its collider a trigger) and leaves the pending views.
+    ObjectSetUpCallback MakeAttachExistingView(MasterRowTable rows);
+    // Nothing unless the table holds the row; then the object gets the row's character object (group text
+    // column 0, its name in lower case, keyed by int column 2), its group is kept loaded, and the link
+    // source's two linked rows give the linked character objects (none for an id of 0 or less; a positive
+    // id without a row is a KeyNotFoundException naming it).
+    ObjectSetUpCallback MakeCreateObjectView(MasterRowTable rows);
 
 protected:
     static TaskPtr DoneStep();
@@ -1314,12 +1399,17 @@ private:
     RiddenObjectHolder riddenHolder_;
     // The field camera's own parts (FieldMapControllerWarps.cpp, FieldMapControllerForwarders.cpp).
     RenderEffectContext effectContext_;
-    std::int32_t perspectiveMode_ = 0;
     std::shared_ptr<MapLayerEntrySet> layerRendererA_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerEntrySet> layerRendererB_ = std::make_shared<MapLayerEntrySet>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsA_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<MapLayerMaterials> layerMaterialsB_ = std::make_shared<MapLayerMaterials>();
     std::shared_ptr<TextureCapture> textureCapture_ = std::make_shared<TextureCapture>();
+    std::vector<eng::Ref<ViewObjectDisplay>> displayObjects_;
+    std::vector<eng::Ref<FieldActor>> placedObjectsExtra_;
+    // The map-object views (FieldMapControllerObjectViews.cpp).
+    MapObjectDirectory objectDirectory_;
+    std::map<std::int32_t, eng::Ref<FieldObjectView>> viewsById_;
+    std::vector<eng::Ref<FieldObjectView>> pendingViews_;
     // The area state's answers the graphics ask for (FieldMapControllerGraphics.cpp).
     bool IsAreaKindOne() const;
     bool HasCurrentArea() const;

@@ -163,6 +163,7 @@ void FieldMapController::CollectPlacedObjects() {
     const RunContext* context = SharedContext::GetCurrent();
     if (context == nullptr || !HasActorPrefabs())
         return;
+    std::vector<FieldActor*> newlyPlaced;
     for (const RunContext::ActorPlacement& entry : context->actorPlacements) {
         const bool made =
             std::any_of(placedObjects_.begin(), placedObjects_.end(), [&entry](const auto& placed) {
@@ -178,7 +179,9 @@ void FieldMapController::CollectPlacedObjects() {
         data->id = entry.rowId;
         actor->gameObject()->AddComponent<MapObjectComponent>()->Setup(data);
         placedObjects_.emplace_back(actor);
+        newlyPlaced.push_back(actor);
     }
+    MakePlacedCompanions(newlyPlaced);
 }
 
 std::int32_t FieldMapController::GetRiddenGraphicId() const {

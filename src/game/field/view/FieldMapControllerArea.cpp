@@ -154,11 +154,6 @@ bool FieldMapController::SetBuilderMode(std::int32_t mode) {
 
 // --- entering an area ---
 
-void FieldMapController::SetViewMode(std::int32_t mode, bool /*keep*/, std::int32_t /*speed*/,
-                                     float /*duration*/) {
-    viewMode_ = mode;
-}
-
 void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool immediate, std::int32_t mode) {
     if (areaState_ == nullptr)
         return;
@@ -175,11 +170,11 @@ void FieldMapController::EnterArea(std::int32_t id, bool applyMarkers, bool imme
     if (const TransportEntry* entry = areaState_->GetCurrentEntry())
         SetScrollForGraphic(entry->graphicId);
     ShowAreaPanelFor(id);
-    // A tilted area (or one the start mode asks to see tilted) goes to the tilted view.
+    // A tilted area (or one the start mode asks to see tilted) goes to the tilted view, on any map.
     if (IsPerspectiveKind(kind))
-        SetViewMode(1, false, 1, 1.0f);
+        EnterPerspective();
     else if (mode == 1 && IsPerspectiveKind(areaState_->GetKind(id)))
-        SetViewMode(1, false, 1, 1.0f);
+        EnterPerspective();
     else if (kind == kGraphicActionKind)
         SetObjectGraphicForAction(currentMapKey_, id);
     if (applyMarkers)

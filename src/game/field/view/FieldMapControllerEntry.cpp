@@ -285,6 +285,8 @@ void FieldMapController::SetUpMap() {
         addTarget(actor.get());
     for (const auto& placed : placedObjects_)
         addTarget(placed.get());
+    for (const auto& extra : placedObjectsExtra_)
+        addTarget(extra.get());
     if (camera != nullptr) {
         camera->ClearTargets();
         camera->AddTargets(targets, viewMode_ != 0);

@@ -39,8 +39,8 @@ void FieldMapController::InitializePerspective() {
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get()) {
         camera->Attach(cameraFollow_.get());
         camera->ResetFieldOfView();
-        // A blend out of the tilted view ends in the flat view mode.
-        camera->onBlendOutFinished = [this](std::int32_t) { viewMode_ = 0; };
+        // A blend out of the tilted view ends by leaving it.
+        camera->onBlendOutFinished = [this](std::int32_t) { LeavePerspective(); };
         camera->onBlendInFinished = [this] {
             if (viewMode_ == 0)
                 viewMode_ = 1;

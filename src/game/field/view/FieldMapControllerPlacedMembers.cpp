@@ -72,4 +72,17 @@ void FieldMapController::RestoreMovedObjects() {
     saved.reset();
 }
 
+void FieldMapController::MakePlacedCompanions(const std::vector<FieldActor*>& placed) {
+    if (!HasActorPrefabs())
+        return;
+    for (FieldActor* owner : placed) {
+        if (owner == nullptr)
+            continue;
+        FieldActor* companion = MakeObjectActor(kPlacedCompanionName, true);
+        if (eng::Transform* root = rootTransform_.get())
+            companion->transform()->SetParent(root, true);
+        placedObjectsExtra_.emplace_back(companion);
+    }
+}
+
 }  // namespace game

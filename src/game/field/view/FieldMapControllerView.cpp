@@ -55,8 +55,7 @@ void FieldMapController::UpdateView() {
             scrollElapsed_ = 0.0f;
         }
     }
-    if (cameraFollow_)
-        cameraFollow_->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
+    ClampToMap();
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))
         listener(player_.get());
     // Actors an event bound to the player go where it goes.

@@ -148,11 +148,6 @@ void FieldMapController::FinishWarp(bool playEffect, std::int32_t arrivalKind) {
     }
 }
 
-void FieldMapController::ClampToMap() {
-    if (MapCameraRig* rig = cameraFollow_.get())
-        rig->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
-}
-
 void FieldMapController::ReskinActor(std::int32_t actorId, std::int32_t variant) {
     FieldActor* actor = FindActor(actorId);
     if (actor == nullptr)

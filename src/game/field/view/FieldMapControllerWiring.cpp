@@ -184,6 +184,7 @@ void FieldMapController::RebuildViewObjects() {
     for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll())
         if (auto* view = dynamic_cast<FieldActorView*>(member.get()); view != nullptr && eng::Alive(view))
             viewObjects_.emplace_back(view);
+    CollectDisplayObjects();
     ClampToMap();
 }
 

@@ -41,6 +41,7 @@
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -372,6 +373,22 @@ TEST_F(FieldMapControllerAreaTest, AnAreasSingleActionRunsAtOnceAndTwoWaitAsOneC
     controller.ChooseAreaAction(false);
     EXPECT_FALSE(controller.IsAreaChoiceOpen());
     EXPECT_EQ(console().Count(eng::LogType::Warning, "event 6"), 1u) << "the second action ran event 6";
+}
+
+TEST_F(FieldMapControllerAreaTest, EachPlacedObjectGetsOneHiddenCompanion) {
+    auto context = std::make_shared<game::RunContext>();
+    context->actorPlacements = {{31, 1, 0, 0}, {32, 1, 0, 0}};
+    game::SharedContext::Instance().SetCurrent(context);
+    controller.CollectPlacedObjects();
+    controller.CollectPlacedObjects();
+    ASSERT_EQ(controller.PlacedObjects().size(), 2u);
+    const auto& companions = controller.GetPlacedObjectsExtra();
+    ASSERT_EQ(companions.size(), 2u) << "one per placed object, made once";
+    for (const auto& extra : companions) {
+        EXPECT_FALSE(extra->gameObject()->activeSelf());
+        EXPECT_EQ(extra->gameObject()->name(), FieldMapController::kPlacedCompanionName);
+    }
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/state/party/PartyTestSupport.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "support/EngineTest.h"
 
@@ -135,6 +138,22 @@ TEST_F(FieldMapControllerForwardersTest, AnActorMovedToALayerKeepsItsIndexAndIts
     EXPECT_EQ(actor->GetLayerIndex(), 2);
     EXPECT_TRUE(controller.ApplyActorLayerMaterials(*actor, 3, 4));
     EXPECT_FALSE(controller.ApplyActorLayerMaterials(*actor, 3, 4));
+}
+
+TEST_F(FieldMapControllerForwardersTest, ThePerspectiveModeZeroCollectsTheStatesRecordIds) {
+    const auto row = [](std::int32_t id, std::int32_t column1) {
+        return game::CharacterRecord().CreateFromLine(
+            party_test::Line<game::CharacterRecord>({{0, id}, {1, column1}}));
+    };
+    const auto a = row(1, 12);
+    const auto b = row(2, 0);
+    const auto c = row(3, 7);
+    controller.perspectiveState.SetRecords({a.get(), b.get(), c.get()});
+    controller.SetPerspectiveMode(1);
+    EXPECT_EQ(controller.GetPerspectiveMode(), 1);
+    EXPECT_TRUE(controller.perspectiveState.GetIds().empty()) << "only mode 0 collects";
+    controller.SetPerspectiveMode(0);
+    EXPECT_EQ(controller.perspectiveState.GetIds(), (std::set<std::int32_t>{7, 12})) << "ids above 0 only";
 }
 
 }  // namespace

@@ -660,11 +660,11 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
     game::FieldTriggerSeams::Current().chooseSteering = [&steered](FieldMapController&, int area) {
         steered.push_back(area);
     };
-    controller.SetViewMode(1, false, 0, 0.0f);
+    controller.EnterPerspective();
     controller.SwitchControlHandler(true);
     EXPECT_EQ(steered, std::vector<int>{1});
     EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
-    controller.SetViewMode(2, false, 0, 0.0f);
+    controller.EnterPerspectiveZoomed();
     controller.SwitchControlHandler(true);
     EXPECT_EQ(told.back(), controller.GetControlHandler(0));
 }
@@ -741,7 +741,12 @@ TEST_F(FieldMapControllerStepTest, TheSecondViewAddsTheCameraOffsetAndASpanAcros
     };
     for (const Case& c : cases) {
         EnterMap(c.map);
-        controller.SetViewMode(c.viewMode, false, 0, 0.0f);
+        if (c.viewMode == 1)
+            controller.EnterPerspective();
+        else
+            controller.LeavePerspective();
+        // The switch sizes the main camera for its screen layer; the view measured here keeps its own.
+        manager->GetCamera00()->orthographicSize = 20.0f;
         EXPECT_EQ(controller.ToSecondViewPosition(c.position), c.seen) << c.map << " " << c.position.x;
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -37,6 +38,7 @@
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/field/view/ViewMotionTasks.h"
+#include "game/field/view/ViewObjectDisplay.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -341,6 +343,33 @@ TEST_F(FieldMapControllerTest, MapEntrySetsTheViewsCamerasAndPlacedObjects) {
     EXPECT_EQ(rig.onMoved.size(), 3u) << "the views' follow listeners are not added again";
 }
 
+TEST_F(FieldMapControllerTest, EachViewUpdateDrawsTheMapsActorsRelativeToTheMainCamera) {
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    ASSERT_TRUE(controller.EnterMap());
+    player->transform()->set_position({40.0f, -40.0f, 249.0f});
+    controller.UpdateView();
+    auto* display = player->gameObject()->GetComponent<game::ViewObjectDisplay>();
+    ASSERT_NE(display, nullptr) << "the player is one of the map's objects";
+    const eng::Vector3 camera = Camera(0).transform()->position();
+    const float relativeY = -40.0f - camera.y;
+    const float bodyY = player->body ? player->body->localPosition().y : 0.0f;
+    const float lift = controller.GetCameraFollow()->verticalOverflow;
+    EXPECT_FLOAT_EQ(display->displayPosition.x, 40.0f - camera.x);
+    EXPECT_FLOAT_EQ(display->displayPosition.y, relativeY);
+    EXPECT_FLOAT_EQ(display->displayPosition.z,
+                    game::ViewObjectLayout::RowDepth(relativeY - 16.0f + bodyY + 2.0f + lift));
+    EXPECT_EQ(display->cachedDisplayPosition, display->displayPosition);
+
+    const eng::Vector3 cached = display->cachedDisplayPosition;
+    display->detached = true;
+    player->transform()->set_position({80.0f, -80.0f, 249.0f});
+    controller.UpdateView();
+    EXPECT_EQ(display->displayPosition, (eng::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(display->cachedDisplayPosition, cached) << "a detached object keeps its cached place";
+}
+
 TEST_F(FieldMapControllerTest, ThePlayerStandsAtTheEntranceOrAtTheDefaultPlace) {
     game::FieldEntity* map = MakeMap(1, 40, 30);
     AddEntrance(map, 2, {512.0f, 688.0f}, "", 0);
@@ -503,13 +532,140 @@ TEST_F(FieldMapControllerTest, AResetForALoadPutsThePerspectiveCameraBackToFlat)
     EXPECT_FALSE(camera->IsTransitionBusy());
 }
 
+// Area rules that call every map a perspective map.
+class PerspectiveMapRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsPerspectiveMap(std::int32_t) const override { return true; }
+};
+
+TEST_F(FieldMapControllerTest, AViewModeRequestIsChosenByThePerspectiveMapRule) {
+    struct Case {
+        bool perspectiveMap;
+        std::int32_t from;  // 0, or 2 entered first
+        std::int32_t mode;
+        bool animate;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {false, 0, 1, false, 0},  // refused on a flat map
+        {false, 0, 2, false, 2},  // the zoomed view on any map
+        {false, 2, 0, false, 0},  // left at once
+        {false, 2, 0, true, 2},   // the camera's blend out ends it
+        {true, 0, 0, false, 2},   // a perspective map is never flat
+        {true, 0, 1, false, 1},
+    };
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    for (const Case& c : cases) {
+        if (c.perspectiveMap)
+            game::ServiceHub::Instance().InstallProvider(std::make_shared<PerspectiveMapRules>());
+        if (c.from == 2)
+            controller.EnterPerspectiveZoomed();
+        else
+            controller.LeavePerspective();
+        controller.SetViewMode(c.mode, c.animate, 0, 0.5f);
+        EXPECT_EQ(controller.GetViewMode(), c.expected) << c.perspectiveMap << " " << c.from << " " << c.mode;
+        if (c.animate) {
+            EXPECT_TRUE(camera->IsTransitionBusy()) << "the blend out runs";
+            camera->BeginZoomChange(true, 0.0f);
+            EXPECT_EQ(controller.GetViewMode(), 0) << "its end leaves the tilted view";
+            EXPECT_TRUE(controller.GetFlatMapView()->gameObject()->activeSelf());
+        }
+    }
+}
+
+TEST_F(FieldMapControllerTest, TheTiltedViewsSwapTheMapViewsTheRigAndThePlayersCamera) {
+    auto* placed = eng::GameObject::Create("Placed")->AddComponent<PlainActor>();
+    controller.PlacedObjects().emplace_back(placed);
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    game::MapCameraRig& rig = *controller.GetCameraFollow();
+    const game::ScreenManager& screen = game::ScreenManager::Instance();
+
+    controller.EnterPerspective();
+    EXPECT_EQ(controller.GetViewMode(), 1);
+    EXPECT_FLOAT_EQ(Camera(0).orthographicSize, screen.GetLayerSize(4).y * 0.5f);
+    EXPECT_FALSE(controller.GetFlatMapView()->gameObject()->activeSelf());
+    EXPECT_TRUE(controller.GetTiltMapView()->gameObject()->activeSelf());
+    EXPECT_EQ(controller.GetTiltMapView()->transform()->position(), rig.transform()->position());
+    EXPECT_FALSE(rig.enabled());
+    EXPECT_EQ(camera->GetPlayer(), player);
+    EXPECT_EQ(camera->GetProjectionKind(), 1);
+
+    controller.EnterPerspectiveZoomed();
+    EXPECT_EQ(controller.GetViewMode(), 2);
+    EXPECT_EQ(camera->GetProjectionKind(), 2);
+    EXPECT_FLOAT_EQ(camera->GetTiltLow(), 0.0f);
+    EXPECT_FLOAT_EQ(camera->GetTiltHigh(), 0.0f);
+
+    controller.SetAllActorsViewFlag(false);
+    EXPECT_FALSE(game::ViewObjectDisplay::Ensure(*placed).viewFlag);
+    controller.LeavePerspective();
+    EXPECT_EQ(controller.GetViewMode(), 0);
+    EXPECT_FLOAT_EQ(Camera(0).orthographicSize, screen.GetLayerSize(1).y * 0.5f);
+    EXPECT_TRUE(controller.GetFlatMapView()->gameObject()->activeSelf());
+    EXPECT_FALSE(controller.GetTiltMapView()->gameObject()->activeSelf());
+    EXPECT_TRUE(rig.enabled());
+    EXPECT_EQ(camera->GetPlayer(), nullptr);
+    EXPECT_TRUE(game::ViewObjectDisplay::Ensure(*placed).viewFlag) << "every actor's view flag back on";
+}
+
+TEST_F(FieldMapControllerTest, AnAreaChangeOnAFlatMapLeavesTheTiltAndCentresThePlayerFacingUp) {
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    controller.RefreshPerspectiveForArea(1);
+    EXPECT_EQ(controller.GetViewMode(), 1) << "kind 1 tilts on any map";
+    EXPECT_EQ(controller.GetPerspectiveCamera()->GetFocus(), player);
+
+    player->transform()->set_position({37.0f, -21.0f, 249.0f});
+    controller.RefreshPerspectiveForArea(5);
+    EXPECT_EQ(controller.GetViewMode(), 0);
+    const eng::Vector3 centre = controller.TileToWorld(controller.WorldToTile({37.0f, -21.0f, 249.0f}));
+    EXPECT_EQ(player->transform()->position(), (eng::Vector3{centre.x, centre.y, 249.0f}));
+    EXPECT_EQ(player->GetFacing(), (eng::Vector3{0.0f, 1.0f, 0.0f}));
+
+    controller.RestoreViewAfterLoad(2);
+    EXPECT_EQ(controller.GetViewMode(), 2) << "a load outside a stop-refusing tilted area zooms";
+}
+
+TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamerasTargets) {
+    if (!eng::PrefabCatalog::Contains("test/view_plain_actor"))
+        eng::PrefabCatalog::Register("test/view_plain_actor",
+                                     [](eng::GameObject* root) { root->AddComponent<PlainActor>(); });
+    builder->SetHolder(eng::GameObject::Create("Holder")->transform());
+    builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/view_plain_actor");
+    builder->GetPrefabs().cursorActor = builder->GetPrefabs().actor;
+    auto context = std::make_shared<game::RunContext>();
+    context->actorPlacements = {{31, 1, 0, 0}};
+    game::SharedContext::Instance().SetCurrent(context);
+    controller.CollectPlacedObjects();
+    ASSERT_EQ(controller.GetPlacedObjectsExtra().size(), 1u);
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    EXPECT_TRUE(controller.GetPerspectiveCamera()->HasTarget(controller.GetPlacedObjectsExtra()[0].get()));
+    game::SharedContext::Instance().SetCurrent(nullptr);
+}
+
 TEST_F(FieldMapControllerTest, ATiltedViewIsBusyWhileThePerspectiveCameraMoves) {
     game::PerspectiveFieldCamera* camera = controller.GetPerspectiveCamera();
     ASSERT_NE(camera, nullptr);
     camera->BeginTransition(false, 1.0f);
     EXPECT_TRUE(controller.IsCameraMoving());
     EXPECT_FALSE(controller.IsBusy()) << "view mode 0 asks only the player";
-    controller.SetViewMode(1, false, 1, 1.0f);
+    controller.EnterPerspective();
     EXPECT_TRUE(controller.IsBusy());
     camera->BeginTransition(true, 1.0f);
     EXPECT_FALSE(controller.IsCameraMoving());

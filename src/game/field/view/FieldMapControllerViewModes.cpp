@@ -1,0 +1,225 @@
+// The field map controller's view modes: the flat view (0), the tilted view (1) and the zoomed tilted view
+// (2), what each switch changes, and the choice of a mode from a request, an area change or a load.
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldFilterManager.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/field/view/MapCameraRig.h"
+#include "game/field/view/MapViewLayer.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::int32_t kPadWalkSlot = 0;
+constexpr std::int32_t kTiltedLayer = 4;
+constexpr std::int32_t kFlatLayer = 1;
+
+CameraManager* Cameras() {
+    return CameraManager::HasInstance() ? CameraManager::Instance().get() : nullptr;
+}
+
+void SizeMainCamera(std::int32_t layer) {
+    if (CameraManager* cameras = Cameras())
+        if (eng::Camera* main = cameras->GetCamera00().get())
+            main->orthographicSize = ScreenManager::Instance().GetLayerSize(layer).y * 0.5f;
+}
+
+// Layer 4 zoomed through the tilted camera; a camera without its texture is left as it is.
+void ScaleTiltedLayer(float scale) {
+    CameraManager* cameras = Cameras();
+    eng::Camera* tilted = cameras != nullptr ? cameras->GetCamera11().get() : nullptr;
+    if (tilted != nullptr && tilted->targetTexture() != nullptr)
+        ScreenManager::Instance().SetLayerScale(kTiltedLayer, tilted, scale);
+}
+
+// The screen's display mode; nothing before the screen has its composite material (a headless start-up).
+void SetDisplayMode(bool tilted) {
+    ScreenManager& screen = ScreenManager::Instance();
+    if (screen.GetCompositeMaterial() != nullptr)
+        screen.SetDisplayMode(tilted, false);
+}
+
+void SwapViews(MapViewLayer* hidden, MapViewLayer* shown, const eng::Component* rig) {
+    if (hidden != nullptr)
+        hidden->gameObject()->SetActive(false);
+    if (shown == nullptr)
+        return;
+    shown->gameObject()->SetActive(true);
+    if (rig != nullptr)
+        shown->transform()->set_position(rig->transform()->position());
+    shown->Refresh();
+}
+
+bool IsTrackedKind(const FieldActor& actor) {
+    const auto* object = actor.gameObject()->GetComponent<MapObjectComponent>();
+    if (object == nullptr || object->data == nullptr)
+        return false;
+    for (std::int32_t kind : FieldMapController::kPerspectiveTargetKinds)
+        if (object->data->kind == kind)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void FieldMapController::SetViewMode(std::int32_t mode, bool animate, std::int32_t speed, float duration) {
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    const std::int32_t speedState = speed + 1;
+    const auto enterCamera = [&] {
+        if (camera == nullptr)
+            return;
+        if (!animate)
+            camera->EnterAtOnce(speedState);
+        else if (camera->GetTransitionState() != 2)
+            camera->BeginEnter(speedState, duration);
+    };
+    const bool perspectiveMap = IsPerspectiveViewMap();
+    if (mode == 0 && !perspectiveMap) {
+        if (viewMode_ > 0 && animate && camera != nullptr)
+            camera->BeginLeave(speedState, duration);
+        else
+            LeavePerspective();
+    } else if (mode == 0 || mode == 2) {
+        enterCamera();
+        EnterPerspectiveZoomed();
+    } else if (mode == 1 && perspectiveMap) {
+        enterCamera();
+        EnterPerspective();
+    }
+}
+
+bool FieldMapController::IsPerspectiveViewMap() const {
+    return IsMapFlagSet() && ServiceHub::Instance().GetSideHook<AreaRules>().IsPerspectiveMap(currentMapKey_);
+}
+
+void FieldMapController::EnterPerspective() {
+    SizeMainCamera(kTiltedLayer);
+    SwapViews(flatMapView_.get(), tiltMapView_.get(), cameraFollow_.get());
+    SetDisplayMode(true);
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    if (camera != nullptr) {
+        for (const auto& [key, actor] : actorsByKey_)
+            if (actor && eng::Alive(actor.get()) && IsTrackedKind(*actor))
+                camera->AddTarget(actor.get());
+        camera->CollectTargets();
+        camera->SetProjectionKind(1);
+    }
+    viewMode_ = 1;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        ApplyLayerTextures(object.get());
+    if (camera != nullptr)
+        camera->AttachPlayer(player_.get());
+    if (layerTargets_ != nullptr)
+        layerTargets_->SetViewMode(viewMode_);
+    if (MapCameraRig* rig = cameraFollow_.get())
+        rig->set_enabled(false);
+    ScaleTiltedLayer(1.0f);
+    RebuildViewObjects();
+}
+
+void FieldMapController::EnterPerspectiveZoomed() {
+    EnterPerspective();
+    viewMode_ = 2;
+    EnableAuxComponent(kPadWalkSlot);
+    if (PerspectiveFieldCamera* camera = GetPerspectiveCamera()) {
+        camera->SetProjectionKind(2);
+        camera->SetTiltRange(0.0f, 0.0f);
+        camera->SetZoomBlend(1.0f);
+    }
+    ScaleTiltedLayer(FieldMapController::kReducedViewScale);
+    if (FieldActor* player = player_.get()) {
+        const eng::Vector3 facing = player->GetFacing();
+        player->SetFacing({facing.x, facing.y}, false);
+    }
+}
+
+void FieldMapController::LeavePerspective() {
+    SizeMainCamera(kFlatLayer);
+    SwapViews(tiltMapView_.get(), flatMapView_.get(), cameraFollow_.get());
+    SetDisplayMode(false);
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    if (camera != nullptr)
+        for (const auto& [key, actor] : actorsByKey_)
+            if (actor && eng::Alive(actor.get()) && IsTrackedKind(*actor))
+                camera->RemoveTarget(actor.get());
+    viewMode_ = 0;
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        ApplyLayerTextures(object.get());
+    SetAllActorsViewFlag(true);
+    if (camera != nullptr) {
+        camera->DetachPlayer(player_.get());
+        camera->Reset();
+    }
+    if (layerTargets_ != nullptr)
+        layerTargets_->SetViewMode(viewMode_);
+    if (MapCameraRig* rig = cameraFollow_.get())
+        rig->set_enabled(true);
+    EnableAuxComponent(kPadWalkSlot);
+    RebuildViewObjects();
+}
+
+void FieldMapController::RefreshPerspectiveForArea(std::int32_t kind) {
+    PerspectiveFieldCamera* camera = GetPerspectiveCamera();
+    FieldActor* player = player_.get();
+    const auto focus = [&] {
+        if (camera == nullptr)
+            return;
+        camera->FocusOn(player);
+        camera->BeginTransition(true, 1.0f);
+    };
+    if (kind == 1) {
+        focus();
+        EnterPerspective();
+        return;
+    }
+    if (IsPerspectiveViewMap()) {
+        focus();
+        EnterPerspectiveZoomed();
+    } else {
+        LeavePerspective();
+    }
+    if (player == nullptr)
+        return;
+    const eng::Vector3 at = player->transform()->position();
+    const eng::Vector3 centre = TileToWorld(WorldToTile(at));
+    player->transform()->set_position({centre.x, centre.y, at.z});
+    player->SetFacing(eng::Vector2{0.0f, 1.0f}, false);
+}
+
+void FieldMapController::RestoreViewAfterLoad(std::int32_t mode) {
+    const std::int32_t kind = GetCurrentAreaKindOrOne();
+    if (viewMode_ != 0 && (kind == 3 || kind == 8) && !IsCellAllowedForArea(GetCurrentAreaIdOrOne())) {
+        if (PerspectiveFieldCamera* camera = GetPerspectiveCamera())
+            camera->BeginTransition(false, 1.0f);
+        return;
+    }
+    EnterPerspectiveZoomed();
+    if (mode == 2)
+        SnapPlayerToTile();
+}
+
+void FieldMapController::SetAllActorsViewFlag(bool flag) {
+    const auto apply = [flag](FieldActor* actor) {
+        if (actor != nullptr && eng::Alive(actor))
+            ViewObjectDisplay::Ensure(*actor).viewFlag = flag;
+    };
+    for (const auto& [key, actor] : actorsByKey_)
+        apply(actor.get());
+    apply(ridingVehicle_.get());
+    for (const eng::Ref<FieldActor>& actor : partyActors_)
+        apply(actor.get());
+    for (const eng::Ref<eng::Component>& object : mapObjects_)
+        apply(dynamic_cast<FieldActor*>(object.get()));
+}
+
+}  // namespace game
