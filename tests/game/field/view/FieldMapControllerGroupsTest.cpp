@@ -223,8 +223,10 @@ TEST_F(FieldMapControllerGroupsTest, AShownGroupIsWiredLikeTheMapsOwnObjects) {
     linked->gameObject()->SetActive(true);
     tracker->SetArmed(true);
     linked->gameObject()->SetActive(false);
+    EXPECT_FALSE(marked->IsParameterApplied()) << "a hidden group takes no actor parameter at the entry";
 
     controller.ShowObjectGroup("cellar");
+    EXPECT_TRUE(marked->IsParameterApplied()) << "the shown group's actors take the map's actor parameter";
     for (game::FieldActor* actor :
          {static_cast<game::FieldActor*>(switchObject), static_cast<game::FieldActor*>(linked),
           static_cast<game::FieldActor*>(marked)}) {
