@@ -25,19 +25,9 @@ namespace game::items {
 
 namespace {
 
-// The column of a kind-3 detail record naming its permission record.
-constexpr int kKindThreePermissionColumn = 3;
 // The asset path table's columns: group number, character id; its text 0 is the name.
 constexpr int kPathGroupColumn = 1;
 constexpr int kPathIdColumn = 2;
-
-std::int32_t PermissionIdOf(const OwnedItem& item) {
-    if (item.GetKind() == 2 && item.GetKindTwoDetail() != nullptr)
-        return item.GetKindTwoDetail()->GetTypeFlagsId();
-    if (item.GetKind() == 3 && item.GetKindThreeDetail() != nullptr)
-        return item.GetKindThreeDetail()->GetInt(kKindThreePermissionColumn);
-    return 0;
-}
 
 // The asset path table's name for a group number and character id; empty when it lists none.
 std::string SpriteGroupOf(std::int32_t group, std::int32_t characterId) {
@@ -72,7 +62,7 @@ std::optional<MemberCardPages> EquipDetailPanel::BuildCardPages() const {
             owned = item;
             break;
         }
-    const std::int32_t permissionId = owned ? PermissionIdOf(*owned) : 0;
+    const std::int32_t permissionId = owned ? HubMemberOrder::TypeFlagsIdOf(*owned) : 0;
     const TypeFlagsRecord* permissions = RecordLookup::Find<TypeFlagsRecord>(permissionId);
     if (permissions == nullptr)
         return std::nullopt;

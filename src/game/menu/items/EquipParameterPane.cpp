@@ -211,6 +211,22 @@ EquipFlagRow* EquipParameterRows::FindFlagRow(std::int32_t type) const {
     return nullptr;
 }
 
+void EquipParameterRows::ShowProviderRows(std::int32_t linkedRecord, std::int32_t masterId) {
+    if (linkedRecord == 0) {
+        for (const auto& row : providerRows)
+            ShowRow(row.get(), false);
+        return;
+    }
+    const std::string name = TextMarkup::StripTags(GameRules::GetNameText(linkedRecord));
+    const std::string value =
+        std::to_string(ServiceHub::Instance().GetSideHook<EquipPaneRule>().LinkedValue(masterId, 0));
+    for (const auto& row : providerRows)
+        if (row) {
+            ShowRow(row.get(), true);
+            row->SetTexts(name, value);
+        }
+}
+
 void EquipParameterRows::ResetAll() {
     HideAll();
     ResetParameterRows();
@@ -308,20 +324,7 @@ void EquipParameterPane::FillIconRows(const OwnedItem& item) {
 
 void EquipParameterPane::FillProviderRows(const OwnedItem& item) {
     const std::int32_t id = item.GetId();
-    const EquipPaneRule& rules = ServiceHub::Instance().GetSideHook<EquipPaneRule>();
-    const std::int32_t record = rules.LinkedRecord(id);
-    if (record == 0) {
-        for (const auto& row : rows->providerRows)
-            ShowRow(row.get(), false);
-        return;
-    }
-    const std::string name = TextMarkup::StripTags(GameRules::GetNameText(record));
-    const std::string value = std::to_string(rules.LinkedValue(id, 0));
-    for (const auto& row : rows->providerRows)
-        if (row) {
-            ShowRow(row.get(), true);
-            row->SetTexts(name, value);
-        }
+    rows->ShowProviderRows(ServiceHub::Instance().GetSideHook<EquipPaneRule>().LinkedRecord(id), id);
 }
 
 eng::Routine EquipParameterPane::Animate(int n) {

@@ -109,6 +109,9 @@ public:
     // The first row of the type; null when none has it.
     EquipIconRow* FindIconRow(std::int32_t type) const;
     EquipFlagRow* FindFlagRow(std::int32_t type) const;
+    // The provider rows for a piece: hidden when `linkedRecord` is 0, else shown with the linked record's
+    // name and the hub's linked value of `masterId`.
+    void ShowProviderRows(std::int32_t linkedRecord, std::int32_t masterId);
 
     std::string TypeName() const override { return "EquipParameterRows"; }
 };

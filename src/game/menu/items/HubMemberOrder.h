@@ -9,12 +9,13 @@
 
 namespace game {
 class MasterRecord;
-}
+class OwnedItem;
+}  // namespace game
 
 namespace game::items {
 
-// What the item details' member lists share: the hub's member order (`CharacterRulesHook::OrderIds`) and
-// a record's own name. Main thread only.
+// What the item details' member lists share: the hub's member order (`CharacterRulesHook::OrderIds`), a
+// record's own name and an owned piece's type flags record. Main thread only.
 class HubMemberOrder {
 public:
     HubMemberOrder() = delete;
@@ -36,6 +37,9 @@ public:
     // The message text of the record's name key (text 0) with its variables; empty without a key or while
     // the message tables do not exist.
     static std::string RecordName(const MasterRecord& record);
+    // The id of the type flags record (which members may equip it) of an owned piece: its equipment
+    // record's for kind 2, its attachment record's column 3 for kind 3; 0 otherwise or without the record.
+    static std::int32_t TypeFlagsIdOf(const OwnedItem& item);
 };
 
 }  // namespace game::items

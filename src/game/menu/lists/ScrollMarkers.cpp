@@ -26,11 +26,17 @@ void ScrollMarkers::Hide(eng::GameObject* above, eng::GameObject* below) {
 
 void ScrollMarkers::Update(const ScrollViewBase* view, eng::GameObject* above, eng::GameObject* below,
                            float bottomAt, float topAt) {
-    if (!eng::Alive(view) || !view->scrollRect || !view->IsContentLargerThanViewport()) {
+    const bool scrollable = eng::Alive(view) && view->scrollRect && view->IsContentLargerThanViewport();
+    Show(above, below, scrollable, scrollable ? view->scrollRect->verticalNormalizedPosition() : 0.0f,
+         bottomAt, topAt);
+}
+
+void ScrollMarkers::Show(eng::GameObject* above, eng::GameObject* below, bool scrollable, float position,
+                         float bottomAt, float topAt) {
+    if (!scrollable) {
         Hide(above, below);
         return;
     }
-    const float position = view->scrollRect->verticalNormalizedPosition();
     ShowMarker(above, position < topAt, 0);
     ShowMarker(below, position > bottomAt, 1);
 }

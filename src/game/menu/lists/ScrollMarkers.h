@@ -22,6 +22,10 @@ public:
     static void Update(const ScrollViewBase* view, eng::GameObject* above, eng::GameObject* below,
                        float bottomAt, float topAt);
     static void Hide(eng::GameObject* above, eng::GameObject* below);
+    // The same for a list that says itself whether it scrolls and where it stands (`position` is read only
+    // when `scrollable`).
+    static void Show(eng::GameObject* above, eng::GameObject* below, bool scrollable, float position,
+                     float bottomAt, float topAt);
 };
 
 }  // namespace game::lists

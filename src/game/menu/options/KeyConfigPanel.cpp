@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "game/data/hooks/KeyBindingRowsHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/ScrollMarkers.h"
 #include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/owned/MenuGuideHost.h"
 #include "game/state/save/OptionsFile.h"
@@ -32,7 +32,6 @@
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
-#include "game/ui/widgets/UiViewUtil.h"
 #include "game/ui/widgets/WheelScroller.h"
 
 namespace game::options {
@@ -413,20 +412,9 @@ void KeyConfigPanel::SelectRow(std::int32_t index, eng::ScrollRect* scroll, Rows
 
 void KeyConfigPanel::UpdateScrollArrows(eng::ScrollRect* scroll) {
     const bool scrollable = scroll != nullptr && scroll->HiddenHeight() > 0.0f;
-    if (!scrollable) {
-        SetShown(upArrow, false);
-        SetShown(downArrow, false);
-        return;
-    }
-    const float y = scroll->verticalNormalizedPosition();
-    const auto show = [](const eng::Ref<eng::GameObject>& arrow, bool shown, std::int32_t animation) {
-        SetShown(arrow, shown);
-        if (shown && arrow)
-            if (auto* animator = arrow->GetComponent<eng::Animator>())
-                UiViewUtil::PlayKeyedAnimation(animator, animation);
-    };
-    show(upArrow, y < kTop, 0);
-    show(downArrow, y > kBottomEpsilon, 1);
+    lists::ScrollMarkers::Show(upArrow.get(), downArrow.get(), scrollable,
+                               scrollable ? scroll->verticalNormalizedPosition() : 0.0f, kBottomEpsilon,
+                               kTop);
 }
 
 void KeyConfigPanel::SetupRows(std::int32_t column, Rows& rows, const KeyBindingRows& data) {

@@ -25,21 +25,8 @@ namespace game::owned {
 
 namespace {
 
-// The column of an attachment's detail record naming its type flags record.
-constexpr int kAttachmentFlagsColumn = 3;
-
 bool Marks(const TypeFlagsRecord* flags, std::int32_t memberId) {
     return TypeFlagsRecord::GetValueByType(flags, memberId) == 1;
-}
-
-std::int32_t FlagsIdOf(const OwnedItem* item) {
-    if (item == nullptr)
-        return 0;
-    if (item->GetKind() == 2 && item->GetKindTwoDetail() != nullptr)
-        return item->GetKindTwoDetail()->GetTypeFlagsId();
-    if (item->GetKind() == 3 && item->GetKindThreeDetail() != nullptr)
-        return item->GetKindThreeDetail()->GetInt(kAttachmentFlagsColumn);
-    return 0;
 }
 
 // The first name of the run context's icon list; empty without one.
@@ -78,7 +65,8 @@ std::optional<items::MemberCardPages> ItemDetailPager::BuildEntryLists() const {
         if (owned)
             break;
     }
-    const TypeFlagsRecord* flags = RecordLookup::Find<TypeFlagsRecord>(FlagsIdOf(owned.get()));
+    const TypeFlagsRecord* flags =
+        RecordLookup::Find<TypeFlagsRecord>(owned ? items::HubMemberOrder::TypeFlagsIdOf(*owned) : 0);
     if (flags == nullptr)
         return std::nullopt;
 

@@ -12,9 +12,7 @@
 #include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/owned/PageSlide.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/system/messages/TextMarkup.h"
 
 namespace game::owned {
 
@@ -122,19 +120,7 @@ void ItemParameterPanel::ShowLinkedRows(const OwnedItem* item) {
     if (!rows)
         return;
     const std::int32_t masterId = item != nullptr ? item->GetId() : 0;
-    const std::int32_t linked = masterId != 0 ? Rules().LinkedRecord(masterId) : 0;
-    if (linked == 0) {
-        for (const auto& row : rows->providerRows)
-            ShowRow(row.get(), false);
-        return;
-    }
-    const std::string name = TextMarkup::StripTags(GameRules::GetNameText(linked));
-    const std::string value = std::to_string(Rules().LinkedValue(masterId, 0));
-    for (const auto& row : rows->providerRows)
-        if (row) {
-            ShowRow(row.get(), true);
-            row->SetTexts(name, value);
-        }
+    rows->ShowProviderRows(masterId != 0 ? Rules().LinkedRecord(masterId) : 0, masterId);
 }
 
 void ItemParameterPanel::SetFlagRow1(const OwnedItem* item) {

@@ -48,6 +48,11 @@ constexpr std::int32_t kExtraTextKind = 3;
 bool HasText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") != std::string::npos;
 }
+// The modes that show a cursor on the rows.
+bool IsCursorMode(int mode) {
+    return mode == OwnedItemListPanel::kSelect || mode == OwnedItemListPanel::kKeyItems ||
+           mode == OwnedItemListPanel::kArrange || mode == OwnedItemListPanel::kPartner;
+}
 }  // namespace
 
 OwnedItemListPanel::OwnedItemListPanel() {
@@ -195,8 +200,7 @@ void OwnedItemListPanel::BindRows() {
 
 void OwnedItemListPanel::PlaceCursors() {
     const int current = modes_.CurrentKey();
-    const bool cursorMode =
-        current == kSelect || current == kKeyItems || current == kArrange || current == kPartner;
+    const bool cursorMode = IsCursorMode(current);
     RecyclingListView* view = listView.get();
     const auto place = [this, view, cursorMode](MenuCursor* cursor, std::int32_t index, bool wanted,
                                                 bool parked) {
@@ -232,8 +236,7 @@ void OwnedItemListPanel::PlaceCursors() {
 }
 
 void OwnedItemListPanel::OnRowClicked(std::int32_t itemId) {
-    const int current = modes_.CurrentKey();
-    if (current != kSelect && current != kKeyItems && current != kArrange && current != kPartner)
+    if (!IsCursorMode(modes_.CurrentKey()))
         return;
     std::int32_t index = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i)
