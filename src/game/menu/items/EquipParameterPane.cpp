@@ -328,10 +328,13 @@ void EquipParameterPane::FillProviderRows(const OwnedItem& item) {
 }
 
 eng::Routine EquipParameterPane::Animate(int n) {
+    // An unknown animation ends at once, without the trigger's frame.
     if (n < 0 || n >= 5)
-        return TriggerWait::Run(nullptr, "", "", 0, "EquipParameterPane");
-    return TriggerWait::Run(animator.get(), kTriggers[n], kStates[n], kAnimationWaitFrames,
-                            "EquipParameterPane");
+        co_return;
+    eng::Routine wait = TriggerWait::Run(animator.get(), kTriggers[n], kStates[n], kAnimationWaitFrames,
+                                         "EquipParameterPane");
+    while (wait.MoveNext())
+        co_yield nullptr;
 }
 
 }  // namespace game::items
