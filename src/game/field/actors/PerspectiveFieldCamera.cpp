@@ -182,10 +182,7 @@ void PerspectiveFieldCamera::BeginEnter(std::int32_t speedState, float duration)
 }
 
 void PerspectiveFieldCamera::EnterAtOnce(std::int32_t speedState) {
-    speedState_ = speedState;
-    if (viewMode_ == 0)
-        viewMode_ = 1;
-    StartBlend(kStateEntering, 0.0f);
+    BeginEnter(speedState, 0.0f);
 }
 
 void PerspectiveFieldCamera::BeginTransition(bool immediate, float rate) {

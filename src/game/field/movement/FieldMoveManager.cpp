@@ -292,6 +292,18 @@ void FieldMoveManager::Remove(const FieldActor* actor) {
     }
 }
 
+bool FieldMoveManager::TakeOver(FieldActor& actor, const std::string& refusal,
+                                const EventCallback& callback) {
+    if (dynamic_cast<WalkerData*>(actor.GetEntityData().get()) == nullptr) {
+        Log::Instance().WriteWarning(
+            LogLevel::General, "The actor " + NameOf(&actor) + " carries no walker record and " + refusal);
+        return false;
+    }
+    Remove(&actor);
+    FieldMoveSeams::Current().setEventCallback(actor, callback);
+    return true;
+}
+
 void FieldMoveManager::StartCommandSequence(FieldActor* actor, const ActorRoutine* routine, bool loops,
                                             const EventCallback& callback) {
     if (actor == nullptr)
@@ -301,13 +313,8 @@ void FieldMoveManager::StartCommandSequence(FieldActor* actor, const ActorRoutin
                                      "The actor " + NameOf(actor) + " was given no routine to play");
         return;
     }
-    if (dynamic_cast<WalkerData*>(actor->GetEntityData().get()) == nullptr) {
-        Log::Instance().WriteWarning(LogLevel::General, "The actor " + NameOf(actor) +
-                                                            " carries no walker record and plays no routine");
+    if (!TakeOver(*actor, "plays no routine", callback))
         return;
-    }
-    Remove(actor);
-    FieldMoveSeams::Current().setEventCallback(*actor, callback);
     auto behaviour = std::make_unique<CommandSequenceBehaviour>();
     behaviour->Init(actor, mapServices_, objectServices_, routine->steps, loops);
     FieldMoveBehaviour& started = *behaviour;
@@ -319,13 +326,8 @@ void FieldMoveManager::StartRoute(FieldActor* actor, const std::vector<eng::Vect
                                   const EventCallback& callback) {
     if (actor == nullptr)
         return;
-    if (dynamic_cast<WalkerData*>(actor->GetEntityData().get()) == nullptr) {
-        Log::Instance().WriteWarning(
-            LogLevel::General, "The actor " + NameOf(actor) + " carries no walker record and walks no route");
+    if (!TakeOver(*actor, "walks no route", callback))
         return;
-    }
-    Remove(actor);
-    FieldMoveSeams::Current().setEventCallback(*actor, callback);
     auto ownPoints = std::make_unique<std::vector<eng::Vector3>>(points);
     auto behaviour = std::make_unique<RouteWalkBehaviour>();
     behaviour->Init(actor, mapServices_, objectServices_, loops, ownPoints.get());

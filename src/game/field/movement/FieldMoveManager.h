@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -88,6 +89,9 @@ private:
     template <class Operation>
     bool Guarded(FieldMoveBehaviour& behaviour, const char* what, Operation&& operation);
     void EraseBehaviourAt(std::size_t index);
+    // The start of a replacement behaviour: an actor without a walker record is refused (a warning ending
+    // in `refusal`); otherwise its behaviour goes and it takes the callback.
+    bool TakeOver(FieldActor& actor, const std::string& refusal, const EventCallback& callback);
 
     std::vector<std::unique_ptr<FieldMoveBehaviour>> behaviours_;
     std::vector<std::shared_ptr<RectObjectData>> areas_;

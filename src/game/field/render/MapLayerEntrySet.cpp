@@ -27,11 +27,8 @@ void MapLayerEntrySet::AddMaterial(std::int32_t layer, eng::Material* material) 
 
 bool MapLayerEntrySet::PassesFilter(std::int32_t layer,
                                     const std::optional<std::vector<std::int32_t>>& layerFilter) {
-    if (!layerFilter.has_value())
-        return true;
-    const std::int32_t slot = layer * 2 - 18;
-    return std::any_of(layerFilter->begin(), layerFilter->end(),
-                       [slot](std::int32_t listed) { return listed * 2 - 18 == slot; });
+    return !layerFilter.has_value() ||
+           std::find(layerFilter->begin(), layerFilter->end(), layer) != layerFilter->end();
 }
 
 std::vector<eng::Material*> MapLayerEntrySet::MaterialsOf(

@@ -53,7 +53,7 @@ public:
     const std::optional<eng::Color>& GetTint() const { return tint_; }
     bool enabled = true;
 
-    // Whether a material on the layer passes the filter (compared by layer slot, layer x 2 - 18).
+    // Whether a material on the layer passes the filter (the filter lists the layer; no filter passes all).
     static bool PassesFilter(std::int32_t layer, const std::optional<std::vector<std::int32_t>>& layerFilter);
 
 private:
