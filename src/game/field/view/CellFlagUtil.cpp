@@ -90,21 +90,20 @@ void CellFlagUtil::ComputeLayerFlags(const MapLayerRecord& layer, GridList& list
             const std::int32_t mH = rule[5], mHV = rule[6], mV = rule[7], orH = rule[8], orV = rule[9];
             if ((t & need) != need)
                 continue;
-            bool outH = false, outV = false, outDx = false, outDy = false;
+            bool outH = false, outV = false;
             const std::int32_t hx = Wrap(x + dx, w, loopX, outH);
             const std::int32_t vy = Wrap(y + dy, h, loopY, outV);
-            const std::int32_t ddx = Wrap(x + dx, w, loopX, outDx);
-            const std::int32_t ddy = Wrap(y + dy, h, loopY, outDy);
             const std::int32_t l = outH ? fallback : grid.At(hx, y);
             const std::int32_t r = outV ? fallback : grid.At(x, vy);
-            const bool diagonalExists = !outDx && !outDy;
-            const std::int32_t s = diagonalExists ? grid.At(ddx, ddy) : fallback;
+            // The diagonal neighbour is the cell at the horizontal one's column and the vertical one's row.
+            const bool diagonalExists = !outH && !outV;
+            const std::int32_t s = diagonalExists ? grid.At(hx, vy) : fallback;
             if (!((l & mH) > 0 && (l & mHV) > 0 && (r & mHV) > 0 && (r & mV) > 0))
                 continue;
             const bool diagonalOpen = (s & mH) > 0 && (s & mV) > 0;
             const bool diagonalKind =
                 diagonalExists &&
-                (needDiagonal & TableAt(ruleMask, KindAt(layer, rect.x + ddx, rect.y + ddy))) == needDiagonal;
+                (needDiagonal & TableAt(ruleMask, KindAt(layer, rect.x + hx, rect.y + vy))) == needDiagonal;
             if (!diagonalOpen && !diagonalKind)
                 continue;
             // A neighbour outside a non-looping grid has no cell to take its flag.
