@@ -263,7 +263,7 @@ CellFlagUtil::GridList CellFlagUtil::ApplyEntities(
         if (cx < 0 || cy < 0 || cx >= mapWidth || cy >= mapHeight || grid < 0 ||
             static_cast<std::size_t>(grid) >= result.size())
             continue;
-        const auto apply = [&](std::int32_t index, const std::function<std::int32_t(std::int32_t)>& change) {
+        const auto apply = [&](std::int32_t index, const auto& change) {
             RouteGrid& target = GridAt(result, index);
             for (std::int32_t j = 0; j < repeatY; ++j)
                 for (std::int32_t i = 0; i < repeatX; ++i) {
