@@ -90,21 +90,20 @@ void CellFlagUtil::ComputeLayerFlags(const MapLayerRecord& layer, GridList& list
             const std::int32_t mH = rule[5], mHV = rule[6], mV = rule[7], orH = rule[8], orV = rule[9];
             if ((t & need) != need)
                 continue;
-            bool outH = false, outV = false, outDx = false, outDy = false;
+            bool outH = false, outV = false;
             const std::int32_t hx = Wrap(x + dx, w, loopX, outH);
             const std::int32_t vy = Wrap(y + dy, h, loopY, outV);
-            const std::int32_t ddx = Wrap(x + dx, w, loopX, outDx);
-            const std::int32_t ddy = Wrap(y + dy, h, loopY, outDy);
             const std::int32_t l = outH ? fallback : grid.At(hx, y);
             const std::int32_t r = outV ? fallback : grid.At(x, vy);
-            const bool diagonalExists = !outDx && !outDy;
-            const std::int32_t s = diagonalExists ? grid.At(ddx, ddy) : fallback;
+            // The diagonal neighbour is the cell at the horizontal one's column and the vertical one's row.
+            const bool diagonalExists = !outH && !outV;
+            const std::int32_t s = diagonalExists ? grid.At(hx, vy) : fallback;
             if (!((l & mH) > 0 && (l & mHV) > 0 && (r & mHV) > 0 && (r & mV) > 0))
                 continue;
             const bool diagonalOpen = (s & mH) > 0 && (s & mV) > 0;
             const bool diagonalKind =
                 diagonalExists &&
-                (needDiagonal & TableAt(ruleMask, KindAt(layer, rect.x + ddx, rect.y + ddy))) == needDiagonal;
+                (needDiagonal & TableAt(ruleMask, KindAt(layer, rect.x + hx, rect.y + vy))) == needDiagonal;
             if (!diagonalOpen && !diagonalKind)
                 continue;
             // A neighbour outside a non-looping grid has no cell to take its flag.
@@ -264,7 +263,7 @@ CellFlagUtil::GridList CellFlagUtil::ApplyEntities(
         if (cx < 0 || cy < 0 || cx >= mapWidth || cy >= mapHeight || grid < 0 ||
             static_cast<std::size_t>(grid) >= result.size())
             continue;
-        const auto apply = [&](std::int32_t index, const std::function<std::int32_t(std::int32_t)>& change) {
+        const auto apply = [&](std::int32_t index, const auto& change) {
             RouteGrid& target = GridAt(result, index);
             for (std::int32_t j = 0; j < repeatY; ++j)
                 for (std::int32_t i = 0; i < repeatX; ++i) {

@@ -26,7 +26,6 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/CellFlagUtil.h"
 #include "game/field/view/ContactTriggerChecker.h"
-#include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldFilter.h"
 #include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
@@ -96,8 +95,6 @@ void FieldMapController::ShowObjectGroup(const std::string& name) {
     moveController_->SetViewMode(viewMode_);
 
     RefreshMarkers();
-    if (encounterChecker_ != nullptr)
-        encounterChecker_->AddNoEncounterZones(map->noEncounterZones);
     WireObjectKinds(children);
     ApplyActorParameter(&children);
 

@@ -189,7 +189,7 @@ FieldActor* FieldMapController::GetPlayerMapObject() const {
     if (player == nullptr)
         return nullptr;
     const eng::Rect loop = GetLoopRect();
-    const eng::Vector3 tile = WorldToTile(LoopMapUtil::WrapPosition(player->transform()->position(), loop));
+    const eng::Vector3 tile = GetPlayerTile();
     for (const eng::Ref<eng::Component>& entry : mapObjects_) {
         auto* object = dynamic_cast<FieldActor*>(entry.get());
         if (object == nullptr || object == player || !eng::Alive(object))
