@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "game/data/master/EquipmentRecord.h"
-#include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -66,10 +65,8 @@ std::int32_t AttackEffect(const BattleAction& action, bool firstHand) {
 }
 
 std::int32_t DefaultWeaponEffect() {
-    const GameConstantRecord* constant =
-        GameConstants::Find(BattlePresentationRules::kDefaultWeaponEffectKey);
-    const std::int32_t value =
-        constant == nullptr ? 0 : GameConstants::GetInt(BattlePresentationRules::kDefaultWeaponEffectKey);
+    // A missing constant reads as 0.
+    const std::int32_t value = GameConstants::GetInt(BattlePresentationRules::kDefaultWeaponEffectKey);
     return value != 0 ? value : BattlePresentationRules::kFallbackEffectId;
 }
 
