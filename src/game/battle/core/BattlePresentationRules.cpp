@@ -1,8 +1,5 @@
 #include "game/battle/core/BattlePresentationRules.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "game/data/master/EquipmentRecord.h"
@@ -37,12 +34,6 @@ std::int32_t Column(const MasterRecord* record, int column) {
 
 MenuWindowHost* Host() {
     return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
-}
-
-// Whether the key has a text, asked without the warning a missing key's lookup writes.
-bool HasText(const MessageTable& messages, const std::string& key) {
-    const std::vector<std::string> keys = messages.FindKeysContaining(key);
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 std::int32_t WeaponEffect(const BattleUnit& actor, bool firstHand) {
@@ -95,11 +86,11 @@ bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, cons
         return false;
     const MessageTable& messages = *MessageTable::Instance();
     std::string key = CaptionKey(record->GetId(), false);
-    if (!HasText(messages, key)) {
+    if (!messages.HasMessage(key)) {
         if (unit == nullptr || BattleUtility::IsNotPartyUnit(unit))
             return false;
         key = CaptionKey(record->GetId(), true);
-        if (!HasText(messages, key))
+        if (!messages.HasMessage(key))
             return false;
     }
     host->ShowMessageText(messages.Get(key));
