@@ -19,7 +19,6 @@
 #include "game/battle/formulas/CalcTables.h"
 #include "game/battle/units/PendingGuardBehaviour.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/data/master/ContentRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -33,6 +32,7 @@
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/CharacterJobs.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -76,14 +76,7 @@ std::int32_t UsedItemEntryId(const BattleAction& action) {
 // is the command's id, the item that teaches it; 0 without a command or such an item.
 std::int32_t KindFourEntryId(const MasterRecord* command) {
     constexpr std::int32_t kAbilityItemKind = 4;
-    const auto* contents = RecordLookup::All<ContentRecord>();
-    if (command == nullptr || contents == nullptr)
-        return 0;
-    const std::int32_t id = command->GetId();
-    const ContentRecord* entry = contents->FindFirst([id](const ContentRecord& row) {
-        return row.GetContentKind() == kAbilityItemKind && row.GetTargetId() == id;
-    });
-    return entry == nullptr ? 0 : entry->GetId();
+    return command == nullptr ? 0 : CharacterJobs::FirstItemGranting(kAbilityItemKind, command->GetId());
 }
 
 // The run's reaction list (build variant 6's item entries) holds the id; never for 0 or without a run.

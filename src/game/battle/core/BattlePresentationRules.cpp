@@ -1,12 +1,8 @@
 #include "game/battle/core/BattlePresentationRules.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "game/data/master/EquipmentRecord.h"
-#include "game/data/master/GameConstantRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -40,12 +36,6 @@ MenuWindowHost* Host() {
     return MenuWindowHost::HasInstance() ? MenuWindowHost::Instance().get() : nullptr;
 }
 
-// Whether the key has a text, asked without the warning a missing key's lookup writes.
-bool HasText(const MessageTable& messages, const std::string& key) {
-    const std::vector<std::string> keys = messages.FindKeysContaining(key);
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
 std::int32_t WeaponEffect(const BattleUnit& actor, bool firstHand) {
     const OwnedCharacter* character = actor.GetCharacter();
     if (character == nullptr)
@@ -66,10 +56,8 @@ std::int32_t AttackEffect(const BattleAction& action, bool firstHand) {
 }
 
 std::int32_t DefaultWeaponEffect() {
-    const GameConstantRecord* constant =
-        GameConstants::Find(BattlePresentationRules::kDefaultWeaponEffectKey);
-    const std::int32_t value =
-        constant == nullptr ? 0 : GameConstants::GetInt(BattlePresentationRules::kDefaultWeaponEffectKey);
+    // A missing constant reads as 0.
+    const std::int32_t value = GameConstants::GetInt(BattlePresentationRules::kDefaultWeaponEffectKey);
     return value != 0 ? value : BattlePresentationRules::kFallbackEffectId;
 }
 
@@ -98,11 +86,11 @@ bool BattlePresentationRules::ShowRecordCaption(const MasterRecord* record, cons
         return false;
     const MessageTable& messages = *MessageTable::Instance();
     std::string key = CaptionKey(record->GetId(), false);
-    if (!HasText(messages, key)) {
+    if (!messages.HasMessage(key)) {
         if (unit == nullptr || BattleUtility::IsNotPartyUnit(unit))
             return false;
         key = CaptionKey(record->GetId(), true);
-        if (!HasText(messages, key))
+        if (!messages.HasMessage(key))
             return false;
     }
     host->ShowMessageText(messages.Get(key));

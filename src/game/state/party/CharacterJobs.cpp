@@ -55,19 +55,6 @@ const ContentRecord& RequireItem(std::int32_t itemId) {
     return *item;
 }
 
-// The first item record (in table order) of the kind whose target id (int 3) is the id; 0 when none is.
-std::int32_t FirstItemGranting(std::int32_t kind, std::int32_t targetId) {
-    if (!MasterData::HasInstance() || MasterData::Instance()->GetTable<ContentRecord>() == nullptr)
-        return 0;
-    const auto* items = MasterData::Instance()->GetAll<ContentRecord>();
-    if (items == nullptr)
-        return 0;
-    const ContentRecord* item = items->FindFirst([kind, targetId](const ContentRecord& row) {
-        return row.GetContentKind() == kind && row.GetTargetId() == targetId;
-    });
-    return item == nullptr ? 0 : item->GetId();
-}
-
 // Removes the first learn entry whose ability record has the id.
 void RemoveFirstLearnEntry(OwnedCharacter& character, std::int32_t abilityId) {
     auto& entries = character.Pairs();
@@ -247,6 +234,18 @@ void CharacterJobs::SetFixedIdList(std::int32_t characterId) {
 }
 
 // --- skill slots and the special item -------------------------------------------------------------------
+
+std::int32_t CharacterJobs::FirstItemGranting(std::int32_t kind, std::int32_t targetId) {
+    if (!MasterData::HasInstance() || MasterData::Instance()->GetTable<ContentRecord>() == nullptr)
+        return 0;
+    const auto* items = MasterData::Instance()->GetAll<ContentRecord>();
+    if (items == nullptr)
+        return 0;
+    const ContentRecord* item = items->FindFirst([kind, targetId](const ContentRecord& row) {
+        return row.GetContentKind() == kind && row.GetTargetId() == targetId;
+    });
+    return item == nullptr ? 0 : item->GetId();
+}
 
 void CharacterJobs::ApplySkill(OwnedCharacter& character, std::int32_t itemId) {
     try {

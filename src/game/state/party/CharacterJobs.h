@@ -42,6 +42,9 @@ public:
     static void SetFixedIdList(std::int32_t characterId);
 
     // --- skill slots ------------------------------------------------------------------------------------
+    // The first item record (in table order) of the kind whose target id (int 3) is the id: the item that
+    // grants that ability (kind 4) or command (kind 7); 0 when none is or without the item table.
+    static std::int32_t FirstItemGranting(std::int32_t kind, std::int32_t targetId);
     // Grants what the item gives: an item of kind 4 a learn entry of its ability (when the ability exists),
     // an item of kind 7 its command (when it exists, even twice), then the accessory hooks. A missing item
     // or another kind is written to the game log and changes nothing.

@@ -149,6 +149,11 @@ std::optional<std::string> MessageTable::FindSpeakerMessageKey(const std::string
     return std::nullopt;
 }
 
+bool MessageTable::HasMessage(const std::string& key) const {
+    const std::string* text = messages_.Find(key);
+    return text != nullptr && !text->empty();
+}
+
 std::vector<std::string> MessageTable::FindKeysContaining(const std::string& text) const {
     std::vector<std::string> keys;
     for (const auto& [key, message] : messages_)

@@ -263,6 +263,19 @@ TEST_F(MessageTableTest, MissingKeysWarnButMissingAliasesAndEmptyKeysAreSilent) 
     EXPECT_EQ(table->Get("new"), "New");
 }
 
+TEST_F(MessageTableTest, HasMessageAsksOnlyTheExactKeyAndWarnsOfNothing) {
+    WriteAll();
+    ASSERT_TRUE(Load());
+    table->AddIfAbsent("blank", "");
+    console().Clear();
+    EXPECT_TRUE(table->HasMessage("chara.ada"));
+    EXPECT_FALSE(table->HasMessage("chara.")) << "a part of a key is not the key";
+    EXPECT_FALSE(table->HasMessage("nothing.here"));
+    EXPECT_FALSE(table->HasMessage("blank")) << "an empty message counts as none";
+    EXPECT_FALSE(table->HasMessage(""));
+    EXPECT_TRUE(console().entries().empty());
+}
+
 TEST_F(MessageTableTest, AfterAResetNothingIsFoundUntilTheLoadEnds) {
     WriteAll();
     ASSERT_TRUE(Load());
