@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -40,6 +39,7 @@
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -107,14 +107,7 @@ protected:
     FieldMapControllerRolesTest() {
         EXPECT_TRUE(LoadAll());
         game::FieldEventSeams::Current().manager = &events;
-        if (!eng::PrefabCatalog::Contains("test/roles_actor"))
-            eng::PrefabCatalog::Register("test/roles_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/roles_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/roles_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/roles_actor");
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
         game::UserDataManager::Instance().Clear();

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/mapfile/MapObjectDef.h"
@@ -26,6 +25,7 @@
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -42,14 +42,7 @@ class FieldMapControllerWiringTest : public CopiedDataTest {
 protected:
     FieldMapControllerWiringTest() {
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/wiring_actor"))
-            eng::PrefabCatalog::Register("test/wiring_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/wiring_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/wiring_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/wiring_actor");
         game::UserDataManager::Instance().Clear();
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
