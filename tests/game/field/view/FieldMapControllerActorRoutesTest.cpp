@@ -131,12 +131,7 @@ protected:
     }
 
     void EnterMap() {
-        auto view = std::make_shared<game::FieldMapView>("actor_routes");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("actor_routes", 20, 15);
         view->record = std::make_shared<game::MapPartRecord>();
         view->record->actorParameter = 6;
         auto map = std::make_shared<game::FieldEntity>(1, view);

@@ -10,7 +10,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/AreaRulesProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -81,12 +80,7 @@ protected:
     ~FieldMapControllerAreaTest() override { controller.Release(); }
 
     void EnterMap(std::int32_t requestedArea) {
-        auto view = std::make_shared<game::FieldMapView>("areas");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("areas", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         auto children = std::make_shared<game::FieldEntity::ComponentList>();
         if (person != nullptr)

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -55,12 +54,7 @@ protected:
         controller.Initialize(eng::GameObject::Create("Field"), nullptr, builder);
         controller.CreateActors();
 
-        auto view = std::make_shared<game::FieldMapView>("zones");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("zones", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         map->AddChildren(game::FieldEntity::kDefaultKey,
                          std::make_shared<game::FieldEntity::ComponentList>());

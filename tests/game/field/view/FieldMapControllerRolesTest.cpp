@@ -17,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
@@ -133,12 +132,7 @@ protected:
     // Called before the map is held: extra objects for the map.
     std::function<void(game::FieldEntity&)> furnish;
     void EnterMap(int entrance = 0, std::optional<game::MapPlacement> placement = std::nullopt) {
-        auto view = std::make_shared<game::FieldMapView>("roles");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("roles", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         map->AddChildren(game::FieldEntity::kDefaultKey,
                          std::make_shared<game::FieldEntity::ComponentList>());

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/events/MapFlagUtil.h"
@@ -72,12 +71,7 @@ protected:
     }
 
     void EnterMap() {
-        auto view = std::make_shared<game::FieldMapView>("wiring");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("wiring", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         auto children = std::make_shared<game::FieldEntity::ComponentList>();
         auto switchRecord = std::make_shared<game::MapObjectDef>(11);
