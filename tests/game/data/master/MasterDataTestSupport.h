@@ -101,4 +101,9 @@ protected:
     void WriteTable(const std::string& name, const std::string& text) {
         master_test::WriteFile(copy.root() / "master" / (name + ".csv"), text);
     }
+    // The rows added at the end of the copy's table.
+    void Append(const std::string& table, const std::string& rows) {
+        const auto path = copy.root() / "master" / (table + ".csv");
+        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
+    }
 };

@@ -62,10 +62,6 @@ protected:
         EventCommands::SetData(tables);
     }
 
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
     void Replace(const std::string& table, const std::string& from, const std::string& to) {
         const auto path = copy.root() / "master" / (table + ".csv");
         std::string text = master_test::ReadFile(path);

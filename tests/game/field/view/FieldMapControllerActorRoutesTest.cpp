@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -37,6 +36,7 @@
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
@@ -97,14 +97,7 @@ protected:
                      std::to_string(id) + ",0,0," + std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
         WriteTable("table50", areas);
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/actor_routes_actor"))
-            eng::PrefabCatalog::Register("test/actor_routes_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/actor_routes_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/actor_routes_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/actor_routes_actor");
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
@@ -138,12 +131,7 @@ protected:
     }
 
     void EnterMap() {
-        auto view = std::make_shared<game::FieldMapView>("actor_routes");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("actor_routes", 20, 15);
         view->record = std::make_shared<game::MapPartRecord>();
         view->record->actorParameter = 6;
         auto map = std::make_shared<game::FieldEntity>(1, view);

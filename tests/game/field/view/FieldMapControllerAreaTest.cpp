@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/AreaRulesProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -25,7 +23,6 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
-#include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldMapMarker.h"
@@ -35,6 +32,7 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/field/view/RecordingMoveSequencer.h"
@@ -63,14 +61,7 @@ protected:
                      std::to_string(kinds[id - 1]) + ",0,,0,0,0,0," + values[id - 1] + ",0\n";
         WriteTable("table50", areas);
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/area_actor"))
-            eng::PrefabCatalog::Register("test/area_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/area_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/area_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/area_actor");
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         std::vector<std::shared_ptr<game::FieldObjectState>> states;
@@ -89,12 +80,7 @@ protected:
     ~FieldMapControllerAreaTest() override { controller.Release(); }
 
     void EnterMap(std::int32_t requestedArea) {
-        auto view = std::make_shared<game::FieldMapView>("areas");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("areas", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         auto children = std::make_shared<game::FieldEntity::ComponentList>();
         if (person != nullptr)

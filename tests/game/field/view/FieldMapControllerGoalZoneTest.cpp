@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -16,10 +14,10 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
-#include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -47,14 +45,7 @@ protected:
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
             "int13,int14,int15\n1,1,0,0,1,0,0,1,0,,0,0,0,0,0,0,0\n");
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/goal_actor"))
-            eng::PrefabCatalog::Register("test/goal_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/goal_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/goal_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/goal_actor");
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         auto state = std::make_shared<game::FieldObjectState>(1);
@@ -63,12 +54,7 @@ protected:
         controller.Initialize(eng::GameObject::Create("Field"), nullptr, builder);
         controller.CreateActors();
 
-        auto view = std::make_shared<game::FieldMapView>("zones");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("zones", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         map->AddChildren(game::FieldEntity::kDefaultKey,
                          std::make_shared<game::FieldEntity::ComponentList>());

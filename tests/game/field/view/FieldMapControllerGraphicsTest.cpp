@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/CharacterSaveBlock.h"
@@ -17,9 +16,9 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/map/FieldMapBuilder.h"
-#include "game/field/map/FieldProxyActor.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -40,14 +39,7 @@ protected:
                    "id,int01,int02,int03,int04,int05,int06\n1,1,1,0,0,11,0\n2,2,2,0,0,12,0\n"
                    "3,3,3,0,0,99,0\n");
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/graphics_actor"))
-            eng::PrefabCatalog::Register("test/graphics_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/graphics_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/graphics_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/graphics_actor");
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
         game::UserDataManager::Instance().Clear();

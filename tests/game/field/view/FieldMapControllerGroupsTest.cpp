@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -38,6 +37,7 @@
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
@@ -79,14 +79,7 @@ protected:
                        "int14,int15,int16,int17,int18,int19,int20,int21,int22,int23,int24,int25,int26\n" +
                            gridRecords);
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/groups_actor"))
-            eng::PrefabCatalog::Register("test/groups_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/groups_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/groups_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/groups_actor");
         game::UserDataManager::Instance().Clear();
         game::FieldLocationState::Instance().Reset();
         std::vector<std::shared_ptr<game::FieldObjectState>> states;

@@ -13,12 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/CharacterSaveBlock.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
@@ -40,6 +38,7 @@
 #include "game/field/render/MapHistoryStack.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
@@ -107,14 +106,7 @@ protected:
     FieldMapControllerRolesTest() {
         EXPECT_TRUE(LoadAll());
         game::FieldEventSeams::Current().manager = &events;
-        if (!eng::PrefabCatalog::Contains("test/roles_actor"))
-            eng::PrefabCatalog::Register("test/roles_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/roles_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/roles_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/roles_actor");
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
         game::UserDataManager::Instance().Clear();
@@ -140,12 +132,7 @@ protected:
     // Called before the map is held: extra objects for the map.
     std::function<void(game::FieldEntity&)> furnish;
     void EnterMap(int entrance = 0, std::optional<game::MapPlacement> placement = std::nullopt) {
-        auto view = std::make_shared<game::FieldMapView>("roles");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("roles", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         map->AddChildren(game::FieldEntity::kDefaultKey,
                          std::make_shared<game::FieldEntity::ComponentList>());

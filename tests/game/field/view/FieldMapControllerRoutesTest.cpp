@@ -19,6 +19,7 @@
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/LiftTravelSequencer.h"
 
 namespace {
@@ -39,12 +40,7 @@ protected:
     void Enter(int id, const std::vector<std::string>& rows) {
         const int width = static_cast<int>(rows.front().size());
         const int height = static_cast<int>(rows.size());
-        auto view = std::make_shared<game::FieldMapView>("map" + std::to_string(id));
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = width;
-        tileMap->height = height;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, width, height);
+        auto view = field_map_test::MakeMapView("map" + std::to_string(id), width, height);
         auto map = std::make_shared<game::FieldEntity>(id, view);
         auto cells = std::make_shared<game::MapCellLayer>();
         cells->width = width;

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -28,7 +27,6 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
-#include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/render/FieldNpcActor.h"
@@ -40,6 +38,7 @@
 #include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
@@ -90,14 +89,7 @@ protected:
         WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
         EXPECT_TRUE(LoadAll());
         game::ObjectGroupRegistry::Instance().Clear();
-        if (!eng::PrefabCatalog::Contains("test/step_actor"))
-            eng::PrefabCatalog::Register("test/step_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/step_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/step_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/step_actor");
         controller.Initialize(eng::GameObject::Create("Field"), &host, builder);
         controller.CreateActors();
         host.routines.eventRoutine = [this](game::FieldEventTrigger&, const game::FieldObjectData& record) {

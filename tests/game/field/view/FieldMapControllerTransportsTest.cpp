@@ -6,7 +6,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/map/FieldEntity.h"
@@ -16,6 +15,7 @@
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -91,12 +91,7 @@ TEST_F(FieldMapControllerTransportsTest, ATransportTableThatDoesNotLoadIsOneErro
 TEST_F(FieldMapControllerTransportsTest, TheTransportsPlacesGoIntoTheUserDataAndComeBackFromIt) {
     WriteTransports(1);
     ASSERT_TRUE(LoadAll());
-    auto view = std::make_shared<game::FieldMapView>("map1");
-    auto tileMap = std::make_shared<game::TileMapDocument>();
-    tileMap->width = 20;
-    tileMap->height = 15;
-    view->tileMap.TileMap = tileMap;
-    view->area = game::MapRect(0, 0, 20, 15);
+    auto view = field_map_test::MakeMapView("map1", 20, 15);
     auto builder = std::make_shared<game::FieldMapBuilder>();
     builder->HoldMap(std::make_shared<game::FieldEntity>(1, view));
     builder->ActivateMap("map1");

@@ -24,6 +24,7 @@
 #include "game/field/view/ConfigProvider.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/RenderEffectPlayer.h"
 #include "game/state/field/FieldGraphicsStateRecord.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -59,12 +60,7 @@ protected:
 
     // A 20 x 15 map made current.
     void HoldMap() {
-        auto view = std::make_shared<game::FieldMapView>("warps");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("warps", 20, 15);
         builder->HoldMap(std::make_shared<game::FieldEntity>(1, view));
         builder->ActivateMap("warps");
     }

@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/mapfile/MapObjectDef.h"
-#include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/events/MapFlagUtil.h"
@@ -26,6 +24,7 @@
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapViewLayer.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -42,14 +41,7 @@ class FieldMapControllerWiringTest : public CopiedDataTest {
 protected:
     FieldMapControllerWiringTest() {
         EXPECT_TRUE(LoadAll());
-        if (!eng::PrefabCatalog::Contains("test/wiring_actor"))
-            eng::PrefabCatalog::Register("test/wiring_actor", [](eng::GameObject* root) {
-                root->AddComponent<game::FieldProxyActor>();
-            });
-        builder = std::make_shared<game::FieldMapBuilder>();
-        builder->SetHolder(eng::GameObject::Create("Holder")->transform());
-        builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/wiring_actor");
-        builder->GetPrefabs().cursorActor = engine().assets().LoadPrefab("test/wiring_actor");
+        builder = field_map_test::MakeProxyActorBuilder(engine(), "test/wiring_actor");
         game::UserDataManager::Instance().Clear();
         controller.Initialize(eng::GameObject::Create("Field"), &eventHost, builder);
         controller.CreateActors();
@@ -79,12 +71,7 @@ protected:
     }
 
     void EnterMap() {
-        auto view = std::make_shared<game::FieldMapView>("wiring");
-        auto tileMap = std::make_shared<game::TileMapDocument>();
-        tileMap->width = 20;
-        tileMap->height = 15;
-        view->tileMap.TileMap = tileMap;
-        view->area = game::MapRect(0, 0, 20, 15);
+        auto view = field_map_test::MakeMapView("wiring", 20, 15);
         auto map = std::make_shared<game::FieldEntity>(1, view);
         auto children = std::make_shared<game::FieldEntity::ComponentList>();
         auto switchRecord = std::make_shared<game::MapObjectDef>(11);

@@ -110,10 +110,6 @@ protected:
         entry->SetCharacterId(user.Characters().front()->GetId());
         user.Formation().push_back(entry);
     }
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
     static game::ItemRowRecord Record(std::int32_t id) {
         game::ItemRowRecord record;
         record.masterId = id;

@@ -74,10 +74,6 @@ protected:
         picker->closeAction = [this] { ++closed; };
         game::PartyRules::AddItemById(96, 2);
     }
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
     void Press(KeyCode key) {
         Frames(1);
         picker->Tick();

@@ -65,10 +65,6 @@ protected:
         picker = picker_test::MakePickerWithOneMember<RecordingPicker>();
         picker->closeAction = [this] { ++closed; };
     }
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
     void Decide() {
         Frames(1);
         picker->Tick();

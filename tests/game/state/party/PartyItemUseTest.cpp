@@ -68,10 +68,6 @@ protected:
         for (const char* name : {"Ada", "Brann", "Cela"})
             ids.push_back(Create(name).GetId());
     }
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
     OwnedCharacter& Create(const std::string& name) {
         game::CharacterCreation::CreateFromMaster(data->Get<game::CharacterRecord>(1), name);
         return *UserDataManager::Instance().Characters().back();

@@ -105,11 +105,6 @@ protected:
         UserDataManager::Instance().Clear();
     }
 
-    void Append(const std::string& table, const std::string& rows) {
-        const auto path = copy.root() / "master" / (table + ".csv");
-        master_test::WriteFile(path, master_test::ReadFile(path) + rows);
-    }
-
     RecordingRules& InstallRules() {
         rules = std::make_shared<RecordingRules>();
         game::ServiceHub::Instance().InstallProvider(rules);
