@@ -14,7 +14,6 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Texture2D.h"
 #include "game/app/BootProgress.h"
-#include "game/app/BootSeams.h"
 #include "game/app/GameBuildVariant.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/battle/ai/AiTargetRules.h"
@@ -27,6 +26,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
+#include "game/core/SeededGenerator.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/HubSlot.h"
@@ -37,6 +37,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldViewManager.h"
@@ -50,6 +51,7 @@
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -83,10 +85,10 @@ namespace game {
 
 namespace {
 // The field menu's overlay reaches the screen manager while it exists: the backdrop is its capture of the
-// shown picture (named, owned by the overlay), the pending view its own. A scripted actor is never busy until
-// the field's effect director answers for it.
+// shown picture (named, owned by the overlay), the pending view its own. A scripted actor is busy while the
+// field's effect director plays an effect (an encounter's entry, a script's screen effect).
 void InstallMenuOverlayLinks() {
-    MenuOverlaySeams& seams = MenuOverlaySeams::Instance();
+    MenuOverlaySeams& seams = MenuOverlaySeams::Current();
     seams.captureBackdrop = [](const std::string& name) -> eng::Object* {
         if (!ScreenManager::HasInstance())
             return nullptr;
@@ -98,6 +100,9 @@ void InstallMenuOverlayLinks() {
     seams.applyPendingView = [] {
         if (ScreenManager::HasInstance())
             ScreenManager::Instance().ApplyPendingView();
+    };
+    seams.isSceneBusy = [] {
+        return FieldEffectDirector::HasInstance() && !FieldEffectDirector::Instance()->IsIdle();
     };
 
     // The field scene reaches the overlay for its menu state: the transitions (mode -1 the backdrop's
@@ -197,7 +202,9 @@ void BootController::Awake() {
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
     FieldLocationSaving::Install();
+    MenuWindowHost::InstallRestoreLink();
     CharacterJobs::InstallReset();
+    UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();
     AiTargetRules::Register();
     BattleTimeSystemA::Register();
@@ -273,11 +280,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
         {10, "UiFader", [](BootController&) { UiFader::Instance()->Init(); }},
         {11, "MessageTable", [](BootController&) { MessageTable::Instance()->Reset(); }},
         {12, "SoundManager", [](BootController&) { SoundManager::Instance()->Init(); }},
-        {13, "SeededGenerator",
-         [](BootController&) {
-             if (const auto& init = BootSeams::Current().initSeededGenerator)
-                 init();
-         }},
+        {13, "SeededGenerator", [](BootController&) { SeededGenerator::Current().Init(); }},
         {14, "EventManager", [](BootController&) { EventManager::Instance()->SetCommandTable(); }},
         {15, "ScriptVariables", [](BootController&) { ScriptVariables::Instance().Clear(); }},
         {16, "DebugValueStore", [](BootController&) { DebugValueStore::Instance(); }},

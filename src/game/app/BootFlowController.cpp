@@ -30,6 +30,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/input/UiFader.h"
@@ -55,6 +56,10 @@ constexpr const char* kWaitParts = "the UI parts to load";
 constexpr const char* kWaitCaches = "the rule caches to build";
 constexpr const char* kWaitOpening = "the opening to end";
 constexpr const char* kWaitRoute = "the scene registry to settle before the title route";
+
+// The record-list cache's rebuild once master data is loaded: no Part says which master table it holds, how
+// it filters or what it projects, so there is no cache to rebuild.
+void RebuildRecordListCache() {}
 
 // The title music's bank: loaded; given up by the sound manager (the entry starts again with no request,
 // so it would never load by itself); or still on its way.
@@ -125,8 +130,7 @@ void BootFlowController::Start() {
     }
     if (!config.ExtraBindings().empty())
         KeyBindingSetup::ApplyKeyTable(2, config.ExtraBindings());
-    if (const auto& started = BootSeams::Current().setInputModeStarted)
-        started();
+    InputModeState::Instance()->SetStarted(true);
     ScreenEffect::SetSmoothing(false);
     ScreenEffect::SetLevel(50);
     StartCoroutine(MainRoutine());
@@ -158,8 +162,7 @@ eng::Routine BootFlowController::MainRoutine() {
     // Reported once here; in battle such an ability only misses.
     CalcPreCheck::ReportMalformedLevelKeys();
 
-    if (seams.rebuildRecordListCache)
-        seams.rebuildRecordListCache();
+    RebuildRecordListCache();
     const eng::Ref<MessageTable> messages = MessageTable::Instance();
     messages->Reset();
     progress.BeginWait(kWaitMessages);

@@ -29,6 +29,8 @@
 #include "game/state/save/CloudSaveSync.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/input/InputModeState.h"
+#include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
@@ -144,6 +146,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiManagerL>();
     managers->AddComponent<UiManagerM>();
     managers->AddComponent<UiManagerN>();
+    // The guide registry: the guides shown from here on are laid out again when the input device changes.
+    managers->AddComponent<KeyGuideRegistry>();
     roots->SetActive(true);
 }
 
@@ -237,6 +241,7 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
+    managers->AddComponent<InputModeState>();
     managers->AddComponent<CloudSaveSync>();
     managers->AddComponent<WebClient>();
     AddCameras(managers);

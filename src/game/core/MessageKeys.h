@@ -75,6 +75,15 @@ public:
     static constexpr std::int32_t FieldQuitQuestion = 604;
     static constexpr std::int32_t FieldQuitNote = 605;
     static constexpr std::int32_t HideInterface = 502;
+    // The battle's lines in the battle menu's message line: the defeat, the escape, and the encounter message
+    // of each opening kind 1 to 5 (their places are not in kind order).
+    static constexpr std::int32_t BattleDefeat = 274;
+    static constexpr std::int32_t BattleEscape = 275;
+    static constexpr std::int32_t EncounterKind1 = 278;
+    static constexpr std::int32_t EncounterKind3 = 279;
+    static constexpr std::int32_t EncounterKind2 = 280;
+    static constexpr std::int32_t EncounterKind5 = 281;
+    static constexpr std::int32_t EncounterKind4 = 282;
     // The key-driven battle menu: the target selector's four guides, the command window's page guide and the
     // fixed name of a target group (the status rows' HP separator is ValueSeparator, the ability list's empty
     // extra row EmptyEntryName).

@@ -23,7 +23,10 @@
 #include "game/app/BootScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
@@ -138,6 +141,29 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     game::BattleManager& battle = game::BattleManager::Instance();
     ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+
+    // The road's formations open as kind 3: the encounter line goes to the battle menu host's message line,
+    // and the battle waits for the unit views. A foe's view that fades in for 4 s holds the encounter
+    // message past its own 2 s; the view's frame update ends the fade and the battle runs.
+    auto* controller = eng::FindObjectOfType<game::BattleController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return controller->CurrentKey() == game::BattleController::kEncounterMessage; }, 300));
+    EXPECT_TRUE(Logged("Battle: the message line shows \"Foes bar the road!\"")) << Log();
+    ASSERT_FALSE(battle.GetEnemyUnits().empty());
+    auto* foeView = const_cast<game::BattleUnitView*>(dynamic_cast<const game::BattleUnitView*>(
+        game::FindActorView(battle.GetEnemyUnits().front()->GetView().get())));
+    ASSERT_NE(foeView, nullptr);
+    foeView->FadeIn(4.0f);
+    int held = 0;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            ++held;
+            return controller->IsRunning();
+        },
+        600));
+    EXPECT_GE(held, 4 * 60 - 5) << "the encounter message waited for the fading view";
+    EXPECT_FALSE(foeView->IsFading());
 
     // The keys alone play it: the battle is won, its result window closes and the field comes back.
     const auto resultShown = [] {

@@ -38,7 +38,9 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/core/ScreenEffect.h"
+#include "game/core/SeededGenerator.h"
 #include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/GameConstants.h"
@@ -46,6 +48,8 @@
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/MapObjectHost.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -60,7 +64,9 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/debug/SharedContext.h"
+#include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyBindingSetup.h"
+#include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/BootSceneSetController.h"
 #include "game/system/scenes/MainSceneSetController.h"
@@ -153,6 +159,35 @@ TEST_F(BootChainTest, BootsThroughTheWholeChainToTheTitleRouteOnce) {
     // Every table of the sample, from nothing but the data folder.
     EXPECT_TRUE(LogHas(fmt::format("master data loaded (90 tables, {} records)",
                                    game::MasterData::Instance()->RecordCount())));
+    EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
+}
+
+// Start-up links the menus' collection entry to the user data's kind-6 list, keeps a guide registry with the
+// UI managers for the input device's changes, and lets a restored save hide the battle menu's sub-panels.
+TEST_F(BootChainTest, StartUpLinksTheCollectionEntryTheGuideRegistryAndTheRestoresPanels) {
+    Boot();
+    const game::PlayModeHook* modes = game::ServiceHub::Instance().Hook<game::PlayModeHook>();
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::int32_t>& collection = game::UserDataManager::Instance().IntListB();
+    collection.clear();
+    EXPECT_FALSE(modes->IsMenuEntryEnabled(game::PlayModeHook::kCollectionEntry)) << "an empty collection";
+    collection = {3, 4};
+    EXPECT_TRUE(modes->IsMenuEntryEnabled(game::PlayModeHook::kCollectionEntry));
+    EXPECT_TRUE(modes->IsMenuEntryEnabled(1)) << "the other entries do not follow it";
+    collection.clear();
+    EXPECT_FALSE(modes->IsMenuEntryEnabled(game::PlayModeHook::kCollectionEntry));
+
+    EXPECT_TRUE(game::KeyGuideRegistry::HasInstance());
+    EXPECT_TRUE(game::SaveManager::Instance().Hooks().hideMenuPanels) << "MenuWindowHost::InstallRestoreLink";
+
+    // The menu overlay finds the scene busy while the field's effect director plays an effect.
+    EXPECT_FALSE(game::MenuOverlayController::IsSceneBusy()) << "no director";
+    auto* director = eng::GameObject::Create("Effects")->AddComponent<game::FieldEffectDirector>();
+    director->Initialize();
+    EXPECT_FALSE(game::MenuOverlayController::IsSceneBusy()) << "an idle director";
+    director->GetPlayer()->Play(eng::GameObject::Create("Entry")->AddComponent<game::FieldEffect>());
+    ASSERT_TRUE(host.RunUntil([&] { return !director->IsIdle(); }, 30));
+    EXPECT_TRUE(game::MenuOverlayController::IsSceneBusy());
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
@@ -742,8 +777,9 @@ TEST_F(MainSceneRootTest, ReturnToTitleResetsTheScreenClearsEventsAndCanAskForAD
     EXPECT_EQ(host.engine().console().Count(eng::LogType::Exception), 0u);
 }
 
-// Every start-up hook filled with a recorder: the chain calls each at its place, in its order, and waits
-// where it is asked to.
+// The two start-up hooks still open filled with a recorder: the chain calls each at its place, in its order,
+// and waits where it is asked to; the seeded generator and the input-mode holder are reset and started by
+// the chain itself.
 TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
     std::vector<std::string> calls;
     std::map<std::string, int> frames;
@@ -752,15 +788,12 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         frames.emplace(name, eng::Time::frameCount());
     };
     game::BootSeams& seams = game::BootSeams::Current();
-    seams.initSeededGenerator = [&] { note("seeded generator"); };
     seams.fontsRoutine = [&]() -> eng::Routine {
         note("fonts");
         co_yield nullptr;
         note("fonts done");
     };
-    seams.rebuildRecordListCache = [&] { note("record list cache"); };
     seams.buildAssetPathTable = [&] { note("asset path table"); };
-    seams.setInputModeStarted = [&] { note("input mode started"); };
 
     game::MainSceneRoot* root = BringUpMainSet();
     ASSERT_NE(root, nullptr);
@@ -773,11 +806,20 @@ TEST_F(MainSceneRootTest, TheChainCallsEveryStartUpSeamThatIsFilled) {
         return it - calls.begin();
     };
     // The boot flow's main routine, in its order.
-    const std::vector<std::string> flow{"input mode started", "fonts", "fonts done", "record list cache",
-                                        "asset path table"};
+    const std::vector<std::string> flow{"fonts", "fonts done", "asset path table"};
     for (std::size_t i = 1; i < flow.size(); ++i)
         EXPECT_LT(at(flow[i - 1]), at(flow[i])) << flow[i - 1] << " before " << flow[i];
-    EXPECT_LT(at("seeded generator"), at("input mode started")) << "a manager step, before the boot flow";
+    // Manager step 13 reset the seeded generator: its vectors zeroed, its factor 1, its two states built.
+    const game::SeededGenerator& generator = game::SeededGenerator::Current();
+    EXPECT_EQ(generator.GetFactor(), 1.0f);
+    EXPECT_EQ(generator.GetFirst(), eng::Vector3{});
+    ASSERT_NE(generator.GetMachine(), nullptr);
+    EXPECT_NO_THROW(generator.GetMachine()->ChangeState(1));
+    EXPECT_THROW(generator.GetMachine()->ChangeState(game::SeededGenerator::kStateCount),
+                 eng::KeyNotFoundException);
+    // The boot flow set the input-mode holder's start flag.
+    ASSERT_TRUE(game::InputModeState::HasInstance());
+    EXPECT_TRUE(game::InputModeState::Instance()->IsStarted());
     EXPECT_TRUE(LogHas("FieldViewManager: initialised")) << "start-up sets the field view manager up";
     EXPECT_TRUE(LogHas("NameMapTable: the common interface assets are loaded"))
         << "the main routine waits for the common interface assets";

@@ -139,25 +139,29 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(
             R"(kestrel: stage 6 of 12, Mistwood Road: frame \d+: map 2 \(mistwood_road\) at tile \(3, 4\) )"
             R"(facing 2; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP)"),
-        // The road's encounter, fought by keys: the foes' blows stay on the party.
+        // The road's encounter, fought by keys: its line on the battle menu's message line (below), and
+        // the foes' blows stay on the party.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
-        // The menu: a Herb Tonic on Brann, whom the foes hurt (the battle's drop brought a sixth).
-        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 6 -> 5; )"
+        // The menu: a Herb Tonic on Brann, whom the foes hurt (the battle dropped none this run).
+        std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 5 -> 4; )"
                    R"(HP raised: Brann \d+ -> \d+)"),
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
             R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, 5\) facing 1; )"
-            R"(items: Herb Tonic x5.*)"),
+            R"(items: Herb Tonic x4.*)"),
         std::regex(R"(kestrel: stage 10 of 12, title again: frame \d+: the title shows its prompt again)"),
         std::regex(R"(kestrel: stage 11 of 12, continue: frame \d+: slot 1 loaded; party: .*)"),
         // Back where it saved, with everything the save compared equal.
         std::regex(
             R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, 5\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x5.*; the user data, 4 characters, the script )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x4.*; the user data, 4 characters, the script )"
             R"(variables and the field location equal to the save)"),
     };
     ASSERT_EQ(stages.size(), expected.size()) << out.str();
+    EXPECT_NE(out.str().find("[General] Battle: the message line shows \"Foes bar the road!\""),
+              std::string::npos)
+        << "the road's encounter line";
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
     // Each stage comes on a later frame than the one before, or the same.

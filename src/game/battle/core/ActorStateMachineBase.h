@@ -19,7 +19,8 @@ class BattleResourceSet;
 class MasterRecord;
 
 // What an actor needs of the view it moves: the view's local position, the width of its body sprite, its
-// side, its body renderer and the idle request to its motion controller. The unit views implement it.
+// side, its body renderer and the idle request to its motion controller; and what the battle controller
+// waits on, the view's ready test. The unit views implement it.
 class ActorView {
 public:
     virtual ~ActorView() = default;
@@ -31,6 +32,9 @@ public:
     virtual eng::Renderer* GetBodyRenderer() const = 0;
     // Motion 0 on the view's motion controller: back to idle through its idle choice.
     virtual void RequestIdleMotion() = 0;
+    // The unit's ready test: the battle's encounter message waits until every unit's view is ready, its
+    // victory until every foe's is.
+    virtual bool IsReady() const = 0;
     // The actor that moves the view (its motion controller's); none here.
     virtual ActorStateMachineBase* GetActorMachine() const { return nullptr; }
 };

@@ -25,6 +25,9 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BattleMessageService.h"
+#include "game/data/hooks/BattlePresentationService.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordValueSelector.h"
@@ -40,6 +43,7 @@
 #include "game/state/party/DataQuery.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/VariantImplSelector.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
 
@@ -234,7 +238,8 @@ void BattleActionQueue::ExecuteNext() {
         actor->OnActionSelected(action);
     ApplyItemUse(action);
     if (!action.usedItems->empty())
-        messageText_ = BattleLoopSeams::ItemMessage(action);
+        messageText_ = ServiceHub::Instance().GetSideHook<BattleMessageService>().ItemMessage(
+            actor != nullptr ? actor->GetCharacter() : nullptr, action.usedItems->front().get());
     if (actor != nullptr && actor->IsPartyUnit() && CommandKindOf(action) == kMarkingCommandKind &&
         action.marksCommand && actor->GetCharacter() != nullptr)
         BattleManager::Instance().SetCommandMark(actor->GetCharacter()->GetCharacterId());
@@ -314,7 +319,7 @@ void BattleActionQueue::ApplyItemUse(BattleAction& action) {
 }
 
 void BattleActionQueue::UpdateAction() {
-    if (BattleLoopSeams::MessageWindowOpen())
+    if (MessageWindowPresenter::Instance().IsOpen())
         return;
     try {
         task_->UpdatePhase1();
@@ -338,7 +343,7 @@ void BattleActionQueue::EnterResult() {
     if (currentAction_ == nullptr || !BattleLoopSeams::ShowCaption(*currentAction_))
         resultWaitTimer_ = kResultWaitSeconds;
     if (currentAction_ != nullptr) {
-        BattleLoopSeams::PresentResultPhase(*currentAction_);
+        ServiceHub::Instance().GetSideHook<BattlePresentationService>().OnResultPhaseStarted(*currentAction_);
         // The result display takes the main result table, which the task's appliers fill as the phase plays.
         std::shared_ptr<const BattleResultDisplay::ResultMap> results;
         if (task_ != nullptr) {
@@ -530,7 +535,8 @@ void BattleActionQueue::ConsumeEquipment() {
         item->SetCount(item->GetCount() - 1);
         BattleManager::Instance().GetCounterTable().CountUse(item->GetId());
     } else {
-        messageText_ = BattleLoopSeams::EquipmentMessage(action, slot);
+        messageText_ = ServiceHub::Instance().GetSideHook<BattleMessageService>().EquipmentMessage(
+            character, slot, item);
     }
 }
 
@@ -549,7 +555,7 @@ void BattleActionQueue::UpdateWrapUp() {
         BattleLoopSeams::MenuSetPanelActive(false);
         messageText_.clear();
     }
-    if (BattleLoopSeams::AllUnitsIdle() && !BattleLoopSeams::MessageWindowOpen() && !holdFlag_)
+    if (BattleLoopSeams::AllUnitsIdle() && !MessageWindowPresenter::Instance().IsOpen() && !holdFlag_)
         ChangeState(kIdle);
 }
 

@@ -10,6 +10,8 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/BattleTaskBase.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BattlePresentationService.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -404,7 +406,8 @@ bool BattleActionQueue::IsCurrentGroupTargeted() const {
 }
 
 bool BattleActionQueue::AskPresenter(std::int32_t value) const {
-    return BattleLoopSeams::PresenterAllows(currentAction_.get(), value);
+    return ServiceHub::Instance().GetSideHook<BattlePresentationService>().MayProceed(currentAction_.get(),
+                                                                                      value);
 }
 
 bool BattleActionQueue::MayUnitAct(const BattleUnit* unit) {

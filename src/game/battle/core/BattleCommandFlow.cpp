@@ -123,8 +123,10 @@ void BattleCommandFlow::QueueReadyActions() {
 
 void BattleCommandFlow::ExecuteQueue() {
     BattleManager& battle = BattleManager::Instance();
+    // A unit whose motion controller has a motion change pending holds the facing and the queue.
     for (BattleUnit* unit : battle.GetAllUnits())
-        if (unit != nullptr && BattleLoopSeams::HasPendingMotion(*unit))
+        if (unit != nullptr && unit->GetMotionControl() != nullptr &&
+            unit->GetMotionControl()->GetPendingMotion() != 0)
             return;
     ApplyFacing();
     battle.GetActionQueue().Update();

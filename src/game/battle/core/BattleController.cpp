@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleEffectRegistry.h"
@@ -12,9 +13,11 @@
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleSceneObject.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -40,8 +43,14 @@ constexpr std::int32_t kMarkerConditionB = 684;
 constexpr int kMonsterKindColumn = 3;
 constexpr std::int32_t kSpecialPanelKind = 6;
 
-// The battle message key table's entries of the opening kinds 1 to 5.
-constexpr std::int32_t kEncounterMessages[] = {278, 280, 279, 282, 281};
+// The key table's places of the encounter messages of the opening kinds 1 to 5.
+constexpr std::int32_t kEncounterMessages[] = {MessageKeys::EncounterKind1, MessageKeys::EncounterKind2,
+                                               MessageKeys::EncounterKind3, MessageKeys::EncounterKind4,
+                                               MessageKeys::EncounterKind5};
+
+// The frame's clean-up of the host's per-unit markers while no party unit is marked: no Part says which
+// markers the host keeps, so there is nothing to clear.
+void ClearHostUnitMarkers() {}
 
 }  // namespace
 
@@ -212,7 +221,7 @@ void BattleController::UpdateBattle() {
                                          ConditionRules::HasConditionId(*parameters, kMarkerConditionB));
     });
     if (!marked)
-        BattleLoopSeams::MenuClearUnitMarkers();
+        ClearHostUnitMarkers();
 }
 
 void BattleController::PauseSound() {
@@ -232,9 +241,8 @@ void BattleController::PlayPauseSound(std::int32_t id) {
 
 void BattleController::TickFrame() {
     BattleManager& battle = BattleManager::Instance();
-    for (BattleUnit* unit : battle.GetAllUnits())
-        if (unit != nullptr)
-            BattleLoopSeams::TickUnitView(*unit);
+    // Each unit's view ticks in its own engine frame update (BattleUnitView::Update), once a frame: the
+    // views have no other per-frame tick to be given here.
     // The conditions' battle-start preparation, one unit a frame.
     battle.GetConditionManager().StepBattleStart();
     const int key = CurrentKey();
@@ -245,8 +253,7 @@ void BattleController::TickFrame() {
     commandFlow_->TurnStepTick();
     battle.GetUnitManager().TickMenuState();
     if (battle.sceneObject)
-        if (const auto& tick = BattleStageSeams::Current().tickSceneObject)
-            tick(*battle.sceneObject);
+        BattleSceneObject::TickOn(*battle.sceneObject);
     battle.GetMarkers().Tick();
     battle.GetConditionManager().RefreshAllBehaviours();
     battle.GetEffectRegistry().TickFrame();
@@ -256,11 +263,15 @@ void BattleController::TickFrame() {
     battle.GetScriptBridge().Update();
 }
 
+bool BattleController::IsUnitReady(const BattleUnit& unit) {
+    const ActorView* view = FindActorView(unit.GetView().get());
+    return view == nullptr || view->IsReady();
+}
+
 bool BattleController::AllUnitsReady() const {
     const std::vector<BattleUnit*> units = BattleManager::Instance().GetAllUnits();
-    return std::all_of(units.begin(), units.end(), [](BattleUnit* unit) {
-        return unit != nullptr && BattleLoopSeams::IsUnitReady(*unit);
-    });
+    return std::all_of(units.begin(), units.end(),
+                       [](BattleUnit* unit) { return unit != nullptr && IsUnitReady(*unit); });
 }
 
 void BattleController::RefreshIfReady() {
@@ -290,7 +301,7 @@ void BattleController::StartEncounterMessage() {
     const std::int32_t kind = battle.GetFormationKind();
     if (kind < 1 || kind > 5)
         return;
-    BattleLoopSeams::ShowBattleMessage(kEncounterMessages[kind - 1]);
+    BattleUtility::ShowBattleMessage(kEncounterMessages[kind - 1]);
     BattleLoopSeams::MenuSetPanelActive(true);
 }
 

@@ -125,6 +125,8 @@ public:
     std::int32_t GetOutcome() const;
     // Every unit of the battle reports ready.
     bool AllUnitsReady() const;
+    // A unit is ready when its view's ready test passes (ActorView::IsReady); a unit without a view is.
+    static bool IsUnitReady(const BattleUnit& unit);
     // The unit windows refreshed while the flow is ready for input (or absent).
     void RefreshIfReady();
     void RefreshUnitWindows();

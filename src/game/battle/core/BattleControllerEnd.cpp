@@ -19,6 +19,7 @@
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/BattleUnitTables.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/GameConstants.h"
@@ -69,10 +70,6 @@ const std::vector<std::int32_t> kFallenConditions{5, 34};
 constexpr std::int32_t kKnockedOut = 5;
 constexpr std::int32_t kFallenHolder = 628;
 constexpr std::int32_t kFallenHolderVariant = 6;
-
-// The battle message key table's entries of the defeat and the escape.
-constexpr std::int32_t kDefeatMessage = 274;
-constexpr std::int32_t kEscapeMessage = 275;
 
 // Formation kinds the end treats apart.
 constexpr std::int32_t kBackRowKind = 2;
@@ -188,7 +185,7 @@ bool BattleController::HasNoResultsFlag() const {
 bool BattleController::AllEnemiesSettled() const {
     const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
     return std::all_of(foes.begin(), foes.end(),
-                       [](BattleUnit* foe) { return foe == nullptr || BattleLoopSeams::IsUnitReady(*foe); });
+                       [](BattleUnit* foe) { return foe == nullptr || IsUnitReady(*foe); });
 }
 
 bool BattleController::AnyEnemyInDefeatState() const {
@@ -351,7 +348,7 @@ void BattleController::ShowDefeat() {
     // The judge's end message: the battle message of the defeat unless the judge named another.
     const std::string& key = BattleManager::Instance().GetOutcomeJudge().GetEndMessageKey();
     if (key == BattleOutcomeJudge::kDefaultEndMessageKey)
-        BattleLoopSeams::ShowBattleMessage(kDefeatMessage);
+        BattleUtility::ShowBattleMessage(MessageKeys::BattleDefeat);
     else
         BattleLoopSeams::ShowMessageText(MessageTable::HasInstance() ? MessageTable::Instance()->Get(key)
                                                                      : key);
@@ -387,8 +384,10 @@ void BattleController::EnterEscape() {
 void BattleController::UpdateEscape() {
     if (!escapeMessageShown_) {
         escapeMessageShown_ = true;
-        BattleLoopSeams::ShowBattleMessage(kEscapeMessage);
-        BattleLoopSeams::MenuSetPanelActive(true);
+        if (!BattleUtility::BattleMessageText(MessageKeys::BattleEscape).empty()) {
+            BattleUtility::ShowBattleMessage(MessageKeys::BattleEscape);
+            BattleLoopSeams::MenuSetPanelActive(true);
+        }
     }
     timer_ += eng::Time::deltaTime();
     if (timer_ >= messageHold)

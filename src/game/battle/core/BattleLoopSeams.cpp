@@ -28,11 +28,6 @@ bool BattleLoopSeams::MenuIsBusy() {
     return seam ? seam() : false;
 }
 
-bool BattleLoopSeams::MenuIsHeldCommandInput() {
-    const auto& seam = Current().menuIsHeldCommandInput;
-    return seam ? seam() : false;
-}
-
 void BattleLoopSeams::MenuSetUnitGauge(BattleUnit& unit, float gauge) {
     if (const auto& seam = Current().menuSetUnitGauge)
         seam(unit, gauge);
@@ -64,19 +59,9 @@ void BattleLoopSeams::MenuRequestRefresh() {
         seam();
 }
 
-void BattleLoopSeams::MenuClearUnitMarkers() {
-    if (const auto& seam = Current().menuClearUnitMarkers)
-        seam();
-}
-
 void BattleLoopSeams::MenuSetPanelActive(bool active) {
     if (const auto& seam = Current().menuSetPanelActive)
         seam(active);
-}
-
-void BattleLoopSeams::ShowBattleMessage(std::int32_t keyIndex) {
-    if (const auto& seam = Current().showBattleMessage)
-        seam(keyIndex);
 }
 
 void BattleLoopSeams::ShowMessageText(const std::string& text) {
@@ -94,21 +79,6 @@ BattleUnit* BattleLoopSeams::MenuCurrentView() {
     return seam ? seam() : nullptr;
 }
 
-bool BattleLoopSeams::IsUnitReady(BattleUnit& unit) {
-    const auto& seam = Current().isUnitReady;
-    return seam ? seam(unit) : true;
-}
-
-bool BattleLoopSeams::HasPendingMotion(BattleUnit& unit) {
-    const auto& seam = Current().hasPendingMotion;
-    return seam ? seam(unit) : false;
-}
-
-void BattleLoopSeams::TickUnitView(BattleUnit& unit) {
-    if (const auto& seam = Current().tickUnitView)
-        seam(unit);
-}
-
 void BattleLoopSeams::TickPartyLook(BattleUnit& unit) {
     if (const auto& seam = Current().tickPartyLook)
         seam(unit);
@@ -117,11 +87,6 @@ void BattleLoopSeams::TickPartyLook(BattleUnit& unit) {
 bool BattleLoopSeams::AllUnitsIdle() {
     const auto& seam = Current().allUnitsIdle;
     return seam ? seam() : BattleUtility::AllUnitsIdle();
-}
-
-bool BattleLoopSeams::MessageWindowOpen() {
-    const auto& seam = Current().messageWindowOpen;
-    return seam ? seam() : false;
 }
 
 namespace {
@@ -152,26 +117,6 @@ bool BattleLoopSeams::ShowCaption(BattleAction& action) {
     return seam ? seam(action) : false;
 }
 
-void BattleLoopSeams::PresentResultPhase(BattleAction& action) {
-    if (const auto& seam = Current().presentResultPhase)
-        seam(action);
-}
-
-bool BattleLoopSeams::PresenterAllows(BattleAction* action, std::int32_t value) {
-    const auto& seam = Current().presenterAllows;
-    return seam ? seam(action, value) : true;
-}
-
-std::string BattleLoopSeams::ItemMessage(BattleAction& action) {
-    const auto& seam = Current().itemMessage;
-    return seam ? seam(action) : std::string();
-}
-
-std::string BattleLoopSeams::EquipmentMessage(BattleAction& action, std::int32_t slot) {
-    const auto& seam = Current().equipmentMessage;
-    return seam ? seam(action, slot) : std::string();
-}
-
 bool BattleLoopSeams::MainContextRunnable() {
     const auto& seam = Current().mainContextRunnable;
     return seam ? seam() : true;
@@ -182,19 +127,9 @@ bool BattleLoopSeams::SlotContextRunnable(std::int32_t slot) {
     return seam ? seam(slot) : true;
 }
 
-bool BattleLoopSeams::BusyUnitMayReact(const BattleUnit& unit) {
-    const auto& seam = Current().busyUnitMayReact;
-    return seam ? seam(unit) : false;
-}
-
 std::int32_t BattleLoopSeams::DesignatedCharacterId() {
     const auto& seam = Current().designatedCharacterId;
     return seam ? seam() : 0;
-}
-
-std::vector<std::int32_t> BattleLoopSeams::BattleFlagList(std::int32_t listId) {
-    const auto& seam = Current().battleFlagList;
-    return seam ? seam(listId) : std::vector<std::int32_t>();
 }
 
 std::vector<BattleLoopSeams::FlashColour> BattleLoopSeams::FlashColours() {
@@ -205,11 +140,6 @@ std::vector<BattleLoopSeams::FlashColour> BattleLoopSeams::FlashColours() {
 std::string BattleLoopSeams::AssetPathName(std::int32_t groupId, std::int32_t id) {
     const auto& seam = Current().assetPathName;
     return seam ? seam(groupId, id) : std::string();
-}
-
-bool BattleLoopSeams::HasMatchedBehaviour(BattleUnit& unit) {
-    const auto& seam = Current().hasMatchedBehaviour;
-    return seam ? seam(unit) : false;
 }
 
 BattleLoopSeams::UnitList BattleLoopSeams::Scope16Targets(BattleUnit& actor, const UnitList& able) {

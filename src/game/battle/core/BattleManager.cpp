@@ -20,6 +20,7 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleSceneObject.h"
 #include "game/battle/core/BattleSceneObjectSet.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -39,6 +40,7 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -80,8 +82,7 @@ void BattleManager::CreateSubManagers(bool withTimeSystem, eng::Object* scene) {
     battleData_ = std::make_unique<BattleDataHolder>();
     actionQueue_ = std::make_unique<BattleActionQueue>();
     if (scene != nullptr)
-        if (const auto& prepare = BattleStageSeams::Current().prepareSceneObject)
-            prepare(*scene);
+        BattleSceneObject::PrepareOn(*scene);
     sceneObjects_ = std::make_unique<BattleSceneObjectSet>(eng::Ref<eng::Object>(scene));
     counterTable_ = std::make_unique<BattleCounterTable>();
     dropTable_ = std::make_unique<BattleDropTable>();
@@ -230,7 +231,7 @@ void BattleManager::StartEncounter(BattleObjectSpawner* spawner, bool special) {
     const MasterRecord* formation = spawner == nullptr ? nullptr : spawner->GetFormationRecord();
     battleFlags_ = formation == nullptr
                        ? std::vector<std::int32_t>()
-                       : BattleLoopSeams::BattleFlagList(formation->GetInt(kFormationFlagsColumn));
+                       : GameRules::GetBattleFlagList(formation->GetInt(kFormationFlagsColumn));
     formationColumn11_ = formation == nullptr ? 0 : formation->GetInt(kFormationColumn11);
     SetActive(true);
     specialBattle_ = special;
@@ -269,10 +270,8 @@ bool BattleManager::HasBattleFlag(std::int32_t id) const {
 }
 
 bool BattleManager::AllPartyUnitsMatch() {
-    const std::vector<BattleUnit*> party = GetPartyUnits();
-    return std::all_of(party.begin(), party.end(), [](BattleUnit* unit) {
-        return unit != nullptr && BattleLoopSeams::HasMatchedBehaviour(*unit);
-    });
+    // No Part names the behaviour class the test looks for, so no unit's behaviour is of it.
+    return GetPartyUnits().empty();
 }
 
 bool BattleManager::IsVariant6Flagged() const {

@@ -106,8 +106,8 @@ public:
     // roster is not affected (the roster's own lists are GetRoster().PartyUnits() and EnemyUnits()).
     const std::vector<BattleUnit*> GetPartyUnits() const { return roster_.GetPartyList(); }
     const std::vector<BattleUnit*> GetEnemyUnits() const { return roster_.GetEnemyList(); }
-    // Whether every party unit's current action-choosing behaviour is exactly the matched class (the
-    // behaviours answer it); true for an empty party.
+    // Whether every party unit's current action-choosing behaviour is exactly of one fixed class. No Part
+    // names that class, so no behaviour is of it: true for an empty party only.
     bool AllPartyUnitsMatch();
 
     // The units' list keeper; its party and foe lists are the two above.

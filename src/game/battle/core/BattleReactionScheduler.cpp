@@ -15,6 +15,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -161,7 +162,10 @@ void BattleReactionScheduler::AddHitReaction(BattleUnit& unit, const std::shared
             reactions->NotifyNoEffect();
         return;
     }
-    if (unit.IsBusy() && !BattleLoopSeams::BusyUnitMayReact(unit))
+    // A busy unit answers a hit only while the game rules' act test passes on its parameters: none of its
+    // conditions stops it (the test the queue applies to the foes when it asks whether they may still act).
+    if (unit.IsBusy() &&
+        (unit.GetParameters() == nullptr || ConditionRules::IsDisabled(*unit.GetParameters())))
         return;
     const BattleContextData* lists = Lists();
     if (CountOf(hit_, unit) >= 2 ||

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "game/battle/core/BattleSceneObject.h"
 #include "game/core/Seam.h"
 
 namespace game {
@@ -16,8 +15,6 @@ class EnemyRecord;
 class OwnedCharacter;
 
 // The battle stage's calls to parts built elsewhere or not built yet; while empty, each does nothing:
-// - the battle scene object is told to prepare (its two child holders emptied) before the battle's object
-//   set is built on it, and gets its presentation tick every battle frame (by default BattleSceneObject's);
 // - the debug log panel is handed the battle context at set-up, so it registers its log list as the
 //   context's log view (the panel installs it when it starts);
 // - the battle menu host starts its panel routine with an argument as a coroutine of its own
@@ -33,8 +30,6 @@ class OwnedCharacter;
 //   (the choice panel installs them).
 // Tests install recording ones. Main thread only.
 struct BattleStageSeams : Seam<BattleStageSeams> {
-    std::function<void(eng::Object& sceneObject)> prepareSceneObject = BattleSceneObject::PrepareOn;
-    std::function<void(eng::Object& sceneObject)> tickSceneObject = BattleSceneObject::TickOn;
     std::function<void(BattleManager& battle)> handToLogPanel;
     std::function<void(std::int32_t argument)> menuStartPanelRoutine;
     std::function<void(int step)> initSelector;

@@ -15,6 +15,13 @@ void EffectPlayTask::Start(std::int32_t effectId, BattleUnit* anchor,
     state_ = kLoading;
 }
 
+void EffectPlayTask::StartAt(std::int32_t effectId, eng::Object* view) {
+    anchor_ = nullptr;
+    targets_.clear();
+    effects_.StartLoad(view, effectId);
+    state_ = kLoading;
+}
+
 void EffectPlayTask::Update() {
     if (state_ == kLoading) {
         if (!effects_.AllLoaded())

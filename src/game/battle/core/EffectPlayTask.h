@@ -22,6 +22,8 @@ public:
     // Takes the effect record and starts loading its object; keeps the anchor and the targets that are not
     // none; state 0.
     void Start(std::int32_t effectId, BattleUnit* anchor, const std::vector<BattleUnit*>& targets);
+    // The same without a source unit, played at the given view object (a foe's view when it falls).
+    void StartAt(std::int32_t effectId, eng::Object* view);
     void Update();
     bool IsFinished() const { return state_ == kFinished; }
     std::int32_t GetState() const { return state_; }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/EffectPlayTask.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -18,7 +19,27 @@
 
 namespace game {
 
-EnemyAnimator::EnemyAnimator() = default;
+namespace {
+
+// The defeat hooks' effect request: the battle's effect play task started at the foe's view.
+class ViewEffectRequest final : public EnemyAnimator::EffectRequest {
+public:
+    ViewEffectRequest(std::int32_t effectId, EnemyUnitView& view) {
+        task_.StartAt(effectId, view.gameObject());
+    }
+    void Update() override { task_.Update(); }
+    bool IsDone() const override { return task_.IsFinished(); }
+
+private:
+    EffectPlayTask task_;
+};
+
+}  // namespace
+
+EnemyAnimator::EnemyAnimator()
+    : startEffect([](std::int32_t effectId, EnemyUnitView& view) -> std::shared_ptr<EffectRequest> {
+          return std::make_shared<ViewEffectRequest>(effectId, view);
+      }) {}
 
 void EnemyAnimator::Bind(BattleUnitView* view, eng::Object* source) {
     auto* enemyView = dynamic_cast<EnemyUnitView*>(view);

@@ -71,8 +71,8 @@ public:
         virtual void Update() = 0;
         virtual bool IsDone() const = 0;
     };
-    // Starts a battle effect by id on the unit's view; the battle's effect side fills it in. Without it no
-    // effect plays (null), and a defeat that waits on one ends by its time limit.
+    // Starts a battle effect by id on the unit's view: by default the battle's effect play task
+    // (EffectPlayTask, at the view); a defeat that waits on an effect that never ends ends by its time limit.
     using EffectStarter =
         std::function<std::shared_ptr<EffectRequest>(std::int32_t effectId, EnemyUnitView& view)>;
     EffectStarter startEffect;

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
-#include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/time/RepeatCommandExpansion.h"
@@ -19,6 +18,7 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -252,7 +252,9 @@ void BattleTimeSystem::TickHeldCommand() {
     BattleManager& battle = BattleManager::Instance();
     if (heldCommandCountdown_ > 0.0f)
         heldCommandCountdown_ -= eng::Time::deltaTime() * battle.GetSpeedFactor();
-    if (!BattleLoopSeams::MenuIsHeldCommandInput() || heldCommandCountdown_ > 0.0f)
+    // The battle menu host's dual hold: a member's held command (no host, no hold).
+    const bool dualHold = MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->IsDualHoldActive();
+    if (!dualHold || heldCommandCountdown_ > 0.0f)
         return;
     BattleUnit* first = nullptr;
     for (const auto& [unit, gauge] : gauges_) {

@@ -101,6 +101,9 @@ public:
     bool IsEnemyView() const override { return false; }
     eng::Renderer* GetBodyRenderer() const override;
     void RequestIdleMotion() override;
+    // Ready while no fade plays (a fade always ends; the locked motion kinds that also make the view busy
+    // may last a whole battle, so they are not waited on).
+    bool IsReady() const override { return !IsFading(); }
 
     float depthRangeY = 0.0f;
     float depthRangeZ = 0.0f;

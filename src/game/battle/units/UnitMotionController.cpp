@@ -53,6 +53,10 @@ void UnitMotionController::Update() {
         actor_->Update();
 }
 
+std::int32_t UnitMotionController::GetPendingMotion() const {
+    return actor_ != nullptr ? actor_->pendingValue : 0;
+}
+
 void UnitMotionController::Show(std::int32_t state) {
     if (actor_ == nullptr)
         throw eng::NullReferenceException("UnitMotionController: the unit has no actor state machine");

@@ -46,6 +46,8 @@ public:
     void SetUnitType(std::int32_t type) override { unitType_ = type; }
     // NullReferenceException without an actor state machine.
     std::int32_t GetActorStateKey() const override;
+    // The actor's pending value (0 without an actor); the actor's sequences are what set it.
+    std::int32_t GetPendingMotion() const override;
     bool HasActorState() const override { return actor_ != nullptr; }
     // The victory stance is the second stance flag.
     void SetVictoryStance(bool value) override { SetStanceB(value); }

@@ -7,7 +7,6 @@
 #include "game/battle/windows/BattleListWindow.h"
 #include "game/battle/windows/BattleSubWindows.h"
 #include "game/battle/windows/BattleTargetWindow.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/PartyStatusPanel.h"
@@ -131,7 +130,7 @@ void BattleCommandWindow::Decide(const MasterRecord* command) {
 }
 
 void BattleCommandWindow::OnMemberTabChosen(std::int32_t tabIndex) {
-    if (BattleWindowRules::Current().ruleVariantFlag() == 1 || !partyPanel)
+    if (ConfigManager::GetRuleVariantFlag() == 1 || !partyPanel)
         return;
     const UnitList& members = partyPanel->members;
     if (tabIndex < 0 || tabIndex >= static_cast<std::int32_t>(members.size()))

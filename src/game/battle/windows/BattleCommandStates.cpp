@@ -10,7 +10,6 @@
 #include "game/battle/windows/BattleListWindow.h"
 #include "game/battle/windows/BattleSubWindows.h"
 #include "game/battle/windows/BattleTargetWindow.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
@@ -165,7 +164,7 @@ void BattleCommandWindow::EnterCommandList() {
         commandList->onDecide = [this] { OnCommandChosen(); };
         commandList->onTabChosen = [this](std::int32_t index) { OnMemberTabChosen(index); };
         commandList->Restart();
-        if (BattleWindowRules::Current().ruleVariantFlag() == 1)
+        if (ConfigManager::GetRuleVariantFlag() == 1)
             commandList->HideMemberTabs();
         else
             commandList->ShowMemberTabs(partyPanel ? partyPanel->members : UnitList{});

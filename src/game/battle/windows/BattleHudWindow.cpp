@@ -7,7 +7,6 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/windows/BattleCommandWindow.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/system/assets/NamedPrefab.h"
 #include "game/system/config/ConfigManager.h"
@@ -129,8 +128,7 @@ void BattleHudWindow::BuildStates() {
 
 void BattleHudWindow::EnterIdle() {
     if (view && view->toggleBButton)
-        SetShown(view->toggleBButton->gameObject(),
-                 confirmMode || BattleWindowRules::Current().ruleVariantFlag() == 0);
+        SetShown(view->toggleBButton->gameObject(), confirmMode || ConfigManager::GetRuleVariantFlag() == 0);
     if (commandWindow)
         commandWindow->Close();
     unitMarkerShown = false;

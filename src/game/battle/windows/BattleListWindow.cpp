@@ -10,7 +10,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/MessageKeys.h"
@@ -522,7 +521,7 @@ void BattleListWindow::FillMainRows() {
 }
 
 void BattleListWindow::FillSlotRows() {
-    const std::vector<std::int32_t> ids = BattleWindowRules::Current().slotPaneIds();
+    const std::vector<std::int32_t> ids = ConfigManager::GetSlotPaneIds();
     EntryList collected;
     OwnedCharacter* character = actor != nullptr ? actor->GetCharacter() : nullptr;
     if (character != nullptr)
@@ -548,7 +547,7 @@ void BattleListWindow::ShowSlotRows(bool show) {
                 row->gameObject()->SetActive(false);
         return;
     }
-    const std::int32_t bound = RoundUpToThree(BattleWindowRules::Current().slotPaneIds().size());
+    const std::int32_t bound = RoundUpToThree(ConfigManager::GetSlotPaneIds().size());
     for (std::size_t i = 0; i < slotRows.size(); ++i)
         if (slotRows[i] && (static_cast<std::int32_t>(i) < bound || slotRows[i]->hasData))
             slotRows[i]->gameObject()->SetActive(true);

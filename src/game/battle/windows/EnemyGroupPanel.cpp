@@ -9,17 +9,19 @@
 #include "engine/core/Instantiate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/EnemyDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/system/assets/NamedPrefab.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -115,13 +117,13 @@ void EnemyGroupRow::Set(const std::vector<BattleUnit*>& entries) {
     if (parts == nullptr)
         return;
     parts->ShowBoth();
-    const BattleWindowRules& rules = BattleWindowRules::Current();
-    const std::string name = rules.usesFixedName(entries.front())
+    const EnemyDisplayRule& rules = ServiceHub::Instance().GetSideHook<EnemyDisplayRule>();
+    const std::string name = rules.UsesFixedName(entries.front())
                                  ? WindowText::Message(fixedNameKey)
                                  : WindowText::Message(UnitDisplay::GetDisplayName(entries.front()));
     UiExtensions::SetTextSafe(parts->nameLabel.get(), name);
     bool countShown = entries.size() > 1;
-    if (!rules.showsGroupCount(groupKey))
+    if (!rules.ShowsGroupCount(groupKey))
         countShown = false;
     UiExtensions::SetComponentActive(parts->countLabel.get(), countShown);
     parts->SetCount(static_cast<std::int32_t>(entries.size()));
@@ -138,7 +140,7 @@ void EnemyGroupRow::SetHighlighted(bool on) {
 // ----------------------------------------------------------------------------------------------
 
 eng::Routine EnemyGroupPanel::BuildRowsRoutine(std::int32_t count) {
-    const bool alternate = BattleWindowRules::Current().partyLayoutRule() == 4;
+    const bool alternate = ConfigManager::GetPartyLayoutRule() == 4;
     ApplyInsets(panelRect.get(), alternate ? insetsAlternate : insetsDefault);
     if (eng::LayoutGroup* layout = rowLayout.get())
         layout->set_spacing(static_cast<float>(alternate ? spacingAlternate : spacingDefault));
@@ -177,11 +179,11 @@ EnemyGroupRow* EnemyGroupPanel::CreateRow() {
 EnemyGroupPanel::Groups EnemyGroupPanel::GroupUnits(const std::vector<BattleUnit*>& enemyCandidates,
                                                     const std::vector<BattleUnit*>& enemyUnits) {
     Groups groups;
-    const BattleWindowRules& rules = BattleWindowRules::Current();
+    const EnemyDisplayRule& rules = ServiceHub::Instance().GetSideHook<EnemyDisplayRule>();
     for (BattleUnit* unit : enemyUnits) {
         if (!Listed(unit))
             continue;
-        std::int32_t key = rules.enemyGroupId(RecordId(unit));
+        std::int32_t key = rules.GetGroupId(RecordId(unit));
         const auto candidate = std::find_if(
             enemyCandidates.begin(), enemyCandidates.end(),
             [unit](BattleUnit* c) { return c != nullptr && c->GetSlotIndex() == unit->GetSlotIndex(); });

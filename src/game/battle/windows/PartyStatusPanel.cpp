@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/StatusText.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/MessageKeys.h"
@@ -26,6 +25,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/assets/NamedPrefab.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/GaugeView.h"
 
 namespace game {
@@ -176,7 +176,7 @@ void PartyStatusRow::Bind(BattleUnit* unit) {
     parts->ShowValueLabels();
     Show(parts->mpLabel.get(), true);
     Show(parts->gaugeA.get(), true);
-    if (BattleWindowRules::Current().ruleVariantFlag() == 1) {
+    if (ConfigManager::GetRuleVariantFlag() == 1) {
         Show(parts->gaugeA.get(), false);
         Show(parts->infoLabel.get(), true);
     } else if (gaugeBMode) {
@@ -267,7 +267,7 @@ void PartyStatusPanel::ResetRows() {
 }
 
 eng::Routine PartyStatusPanel::BuildRowsRoutine(std::int32_t count) {
-    const bool alternate = BattleWindowRules::Current().partyLayoutRule() == 4;
+    const bool alternate = ConfigManager::GetPartyLayoutRule() == 4;
     ApplyInsets(rectTransform.get(), alternate ? insetsB : insetsA);
     if (eng::LayoutGroup* layout = layoutGroup.get())
         layout->set_spacing(static_cast<float>(alternate ? spacingB : spacingA));

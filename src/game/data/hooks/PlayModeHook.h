@@ -65,8 +65,8 @@ public:
         return Provider() != nullptr ? Provider()->GetAlternativeGraphicId(id) : std::nullopt;
     }
 
-    // Where the collection entry's size comes from; the user-data store sets it. Unset, the collection
-    // counts as empty.
+    // Where the collection entry's size comes from: start-up sets the user-data store's kind-6 list
+    // (UserDataManager::InstallCollectionCount). Unset, the collection counts as empty.
     void SetCollectionCountSource(std::function<std::int32_t()> source) {
         collectionCount_ = std::move(source);
     }

@@ -12,6 +12,8 @@
 #include "game/data/hooks/AreaRules.h"
 #include "game/data/hooks/BattleActionHook.h"
 #include "game/data/hooks/BattleGridRule.h"
+#include "game/data/hooks/BattleMessageService.h"
+#include "game/data/hooks/BattlePresentationService.h"
 #include "game/data/hooks/BattleResultHookA.h"
 #include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -32,6 +34,7 @@
 #include "game/data/hooks/DamageValueHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EffectValueHook.h"
+#include "game/data/hooks/EnemyDisplayRule.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
@@ -267,6 +270,9 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<AreaRules>());
     sideHooks_.push_back(std::make_unique<ActorParameterRule>());
     sideHooks_.push_back(std::make_unique<BattleGridRule>());
+    sideHooks_.push_back(std::make_unique<BattlePresentationService>());
+    sideHooks_.push_back(std::make_unique<BattleMessageService>());
+    sideHooks_.push_back(std::make_unique<EnemyDisplayRule>());
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderA>>("ValueRulesProviderA"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderB>>("ValueRulesProviderB"));
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));

@@ -151,4 +151,16 @@ bool VariantRules::ShowsResultLevelRows() const {
     return true;
 }
 
+std::int32_t VariantRules::GetPartyLayoutRule() const {
+    return 0;
+}
+
+std::int32_t VariantRules::GetRuleVariantFlag() const {
+    return 0;
+}
+
+std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
+    return {};
+}
+
 }  // namespace game

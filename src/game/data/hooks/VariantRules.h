@@ -106,6 +106,13 @@ public:
     virtual bool BattleKeepsFieldMusic() const;
     // Whether the battle result lists show the members' level (grade) rows. Yes by default.
     virtual bool ShowsResultLevelRows() const;
+    // The battle windows' rules: the party layout rule (4 selects the second party panel layout; 0 by
+    // default), the rule variant flag (1 in the alternate rule set: the status rows show their info label
+    // instead of the time gauge; 0 by default) and the slot ids of the list window's slot pane (none by
+    // default).
+    virtual std::int32_t GetPartyLayoutRule() const;
+    virtual std::int32_t GetRuleVariantFlag() const;
+    virtual std::vector<std::int32_t> GetSlotPaneIds() const;
 };
 
 }  // namespace game

@@ -46,8 +46,12 @@ void ShowScrollMarks(const RecyclingListView* list, eng::Animator* up, eng::Anim
 // edge it lies beyond. Nothing without a list or row.
 void ScrollRowIntoView(RecyclingListView* list, eng::GameObject* row, std::int32_t side);
 
-// The battle menus' reads of the master data and the rules, one set per engine. Each defaults to the game's
-// own answer; tests replace single entries. Unset entries are never called.
+// The battle menus' reads of the master data and the rules, one set per engine: a plain rule set, not a seam.
+// Reset fills every entry with the game's own answer (the master tables, the configuration, the hub's hooks);
+// tests replace single entries, and unset entries are never called. Where no Part gives the rule a provider,
+// the entry keeps the answer of a rule holder without one, as written at each: no command set or set owner,
+// no linked label, no immediate order, no slot caption or class note, no shortcut slots, the extra action
+// allowed, the hint rule off and no extra description text.
 struct BattleMenuRules {
     using RecordList = std::vector<const MasterRecord*>;
     using CharacterList = std::vector<OwnedCharacter*>;

@@ -59,6 +59,8 @@ public:
         virtual void SetTypeMotion(bool value) = 0;
         // The key of the actor state machine's current state.
         virtual std::int32_t GetActorStateKey() const = 0;
+        // The pending-motion value: not 0 while a motion change is pending (the turn step waits for it).
+        virtual std::int32_t GetPendingMotion() const = 0;
         // Whether there is an actor state machine to ask (GetActorStateKey may be asked).
         virtual bool HasActorState() const { return true; }
         // The stance the party takes once a battle is won.

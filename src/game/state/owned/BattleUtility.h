@@ -499,6 +499,12 @@ public:
     static void ShowTextByAlias(const std::string& aliasKey);
     static void ShowTextByAliasWith(BattleTextHost& host, const MessageTable& messages,
                                     const std::string& aliasKey);
+    // The battle's command window host shows the message of a place of the menus' key table (MessageKeys) on
+    // its message line, and the log says so in one line with the text ("Battle: the message line shows
+    // ..."). Nothing while no host runs. BattleMessageText is the place's text (empty for a place without a
+    // key, or without message tables).
+    static void ShowBattleMessage(std::int32_t place);
+    static std::string BattleMessageText(std::int32_t place);
 
     // Whether the record may join the list: it is not in it yet (the same record object), or it stacks
     // (int 4 is 1).

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "game/core/MessageKeys.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleTextHost.h"
 #include "game/state/owned/BattleUnit.h"
@@ -37,6 +39,23 @@ void BattleUtility::OpenMenuByAlias(const std::string& aliasKey) {
 void BattleUtility::OpenMenuByAliasWith(BattleTextHost& host, const MessageTable& messages,
                                         const std::string& aliasKey) {
     host.ShowMessage(messages.GetAlias(aliasKey));
+}
+
+void BattleUtility::ShowBattleMessage(std::int32_t place) {
+    const auto& seam = BattleSeams::Current().textHost;
+    BattleTextHost* host = seam ? seam() : nullptr;
+    if (host == nullptr)
+        return;
+    host->ShowMessage(MessageKeys::At(place));
+    Log::Instance().Write(LogLevel::General,
+                          "Battle: the message line shows \"" + BattleMessageText(place) + "\"");
+}
+
+std::string BattleUtility::BattleMessageText(std::int32_t place) {
+    const std::string& key = MessageKeys::At(place);
+    if (key.empty() || !MessageTable::HasInstance())
+        return std::string();
+    return MessageTable::Instance()->Get(key);
 }
 
 void BattleUtility::ShowTextByAlias(const std::string& aliasKey) {

@@ -104,6 +104,9 @@ public:
     // The trait values (int 2) of the group's trait records, in table order; empty while the table is not
     // loaded.
     static IdList GetTraitList(std::int32_t group);
+    // The battle flags of a battle flag group (a formation record's int 12): no Part names the table that
+    // holds the groups, so every group is absent and answers the empty list.
+    static IdList GetBattleFlagList(std::int32_t /*group*/) { return {}; }
     // Whether a piece of the character's equipment carries the rule flag: an item of kind 2 whose
     // equipment record has int 14 = 1, or one of kind 3 whose kind-3 record has int 12 = 1. False for none.
     static bool HasRuleCondition(const OwnedCharacter* character);

@@ -32,7 +32,8 @@ struct SaveGameHooks : Seam<SaveGameHooks> {
     // After an immediate restore: load the map of the restored field location (the field map view and the
     // current scene controller's map loader).
     std::function<void()> loadSavedMap;
-    // After an immediate restore: hide the two sub-panels of the menu window host.
+    // After an immediate restore: hide the two sub-panels of the menu window host (start-up installs
+    // MenuWindowHost::InstallRestoreLink).
     std::function<void()> hideMenuPanels;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
@@ -41,6 +43,12 @@ UserDataManager& UserDataManager::Instance() {
         slot = std::make_unique<UserDataManager>();
     }
     return *slot;
+}
+
+void UserDataManager::InstallCollectionCount() {
+    if (PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>())
+        hook->SetCollectionCountSource(
+            [] { return static_cast<std::int32_t>(Instance().IntListB().size()); });
 }
 
 UserDataManager::UserDataManager() : settingsRecord_(std::make_shared<UserSettingsBlock>()) {}

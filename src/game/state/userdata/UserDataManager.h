@@ -58,6 +58,9 @@ public:
     static constexpr std::int32_t kSwitchCount = 4;
 
     static UserDataManager& Instance();
+    // Start-up's link of the menus' collection entry (entry 6) to the store: the hub's play-mode hook counts
+    // the kind-6 list (IntListB), the list that entry opens.
+    static void InstallCollectionCount();
 
     UserDataManager();
 

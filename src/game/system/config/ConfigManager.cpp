@@ -214,6 +214,18 @@ std::vector<MenuCommandRule> ConfigManager::GetFieldMenuLayout() {
     return Rules().GetFieldMenuLayout();
 }
 
+std::int32_t ConfigManager::GetPartyLayoutRule() {
+    return Rules().GetPartyLayoutRule();
+}
+
+std::int32_t ConfigManager::GetRuleVariantFlag() {
+    return Rules().GetRuleVariantFlag();
+}
+
+std::vector<std::int32_t> ConfigManager::GetSlotPaneIds() {
+    return Rules().GetSlotPaneIds();
+}
+
 bool ConfigManager::HasPickerExtraPart() {
     return Rules().HasPickerExtraPart();
 }

@@ -134,6 +134,11 @@ public:
     static std::vector<FlagDefinition> GetFlagDefinitions();
     static std::vector<MenuCommandRule> GetFieldMenuLayout();
     static bool HasPickerExtraPart();
+    // The battle windows' variant rules (VariantRules::GetPartyLayoutRule, GetRuleVariantFlag and
+    // GetSlotPaneIds).
+    static std::int32_t GetPartyLayoutRule();
+    static std::int32_t GetRuleVariantFlag();
+    static std::vector<std::int32_t> GetSlotPaneIds();
 
     // The party's money cap: int 1 of the game constant "MaxMoney"; 0 when the table has no such record.
     static std::int32_t GetMasterConstantA();

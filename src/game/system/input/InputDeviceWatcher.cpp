@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputServiceHooks.h"
+#include "game/system/input/KeyGuideRegistry.h"
 #include "game/system/input/KeyInputSource.h"
 #include "game/system/input/PadConfig.h"
 #include "game/system/input/PlatformInfo.h"
@@ -95,8 +96,8 @@ void InputDeviceWatcher::Check() {
     if (familyChanged)
         InstallFamilyLayout(family);
     // The glyphs follow the device and the pad type, so the guides are laid out after the new layout is in.
-    if (deviceChanged || padLost || familyChanged)
-        InputServiceHooks::Current().refreshButtonGuide();
+    if ((deviceChanged || padLost || familyChanged) && KeyGuideRegistry::HasInstance())
+        KeyGuideRegistry::Instance()->Refresh();
     CheckCursor();
 }
 

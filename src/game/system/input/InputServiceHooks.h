@@ -9,8 +9,8 @@
 
 namespace game {
 
-// What the input services need of services built elsewhere (the platform service, the message tables, the
-// options store and the button-help bar), as replaceable functions of the running engine. Each default works
+// What the input services need of services built elsewhere (the platform service, the message tables and the
+// options store), as replaceable functions of the running engine. Each default works
 // without those services; the services install their own functions when they start.
 struct InputServiceHooks : Seam<InputServiceHooks> {
     // The controller family the platform service reports (1 default pad layout, 2 PlayStation-style layout,
@@ -24,8 +24,6 @@ struct InputServiceHooks : Seam<InputServiceHooks> {
     };
     // Writes the options file. Default: nothing.
     std::function<void()> saveOptions = [] {};
-    // Refreshes every registered button-guide entry. Default: nothing.
-    std::function<void()> refreshButtonGuide = [] {};
 };
 
 }  // namespace game

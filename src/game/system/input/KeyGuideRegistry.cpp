@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/system/input/InputServiceHooks.h"
-
 namespace game {
 
 namespace {
@@ -23,19 +21,6 @@ bool IsShown(const eng::Ref<KeyGuideTarget>& target) {
 }
 
 }  // namespace
-
-void KeyGuideRegistry::Awake() {
-    MonoSingleton::Awake();
-    InputServiceHooks::Current().refreshButtonGuide = [] {
-        if (HasInstance())
-            Instance()->Refresh();
-    };
-}
-
-void KeyGuideRegistry::OnDestroy() {
-    InputServiceHooks::Current().refreshButtonGuide = [] {};
-    MonoSingleton::OnDestroy();
-}
 
 void KeyGuideRegistry::RegisterEntry(KeyGuideTarget* entry) {
     AddOnce(entries_, entry);

@@ -21,14 +21,12 @@ public:
 
 // Remembers every button-guide entry and bar that has been hidden or cleared, and lays them all out again
 // when the input device or the bindings change, so that a guide shown later carries the right glyphs. While
-// an instance lives, the input services' guide refresh calls Refresh. Main thread only.
+// an instance lives, the input device watcher calls Refresh when the device or the pad type changes. The
+// kept UI managers carry the game's one instance. Main thread only.
 class KeyGuideRegistry : public MonoSingleton<KeyGuideRegistry> {
 public:
     // Hidden entries laid out in the first frame of the deferred relayout; the rest follow one frame later.
     static constexpr int kEntriesFirstFrame = 10;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Adds the entry or bar unless the list holds it already.
     void RegisterEntry(KeyGuideTarget* entry);

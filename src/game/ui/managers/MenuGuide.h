@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Coroutine.h"
+#include "game/core/Seam.h"
 
 namespace eng {
 class GameObject;
@@ -33,16 +34,14 @@ public:
     virtual eng::GameObject* GetPanelObject() const = 0;
 };
 
-// The field's side of the overlay, filled by the start-up while the field's scene parts exist: the screen
-// capture into a named backdrop texture (null when there is no screen manager), the screen manager's pending
-// view, and whether a scripted actor is busy (a transition is then abandoned). Until filled: no capture, no
-// view, never busy.
-struct MenuOverlaySeams {
+// The field's side of the overlay, which start-up fills (BootController): the screen capture into a named
+// backdrop texture (null when there is no screen manager), the screen manager's pending view, and whether a
+// scripted actor is busy (the field's effect director plays an effect; a transition is then abandoned).
+// Empty: no capture, no view, never busy. One set per running engine.
+struct MenuOverlaySeams : Seam<MenuOverlaySeams> {
     std::function<eng::Object*(const std::string& name)> captureBackdrop;
     std::function<void()> applyPendingView;
     std::function<bool()> isSceneBusy;
-
-    static MenuOverlaySeams& Instance();
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/managers/MenuOverlayController.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/UiExtensions.h"
@@ -25,19 +24,6 @@ eng::Routine MenuOverlayController::StartupRoutine() {
     guideReady_ = false;
     co_yield LoadGuideRoutine();
     guideReady_ = true;
-}
-
-MenuOverlaySeams& MenuOverlaySeams::Instance() {
-    static MenuOverlaySeams seams;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        ENG_REGISTER_STATIC_RESET([] {
-            seams = MenuOverlaySeams();
-            registered = false;
-        });
-    }
-    return seams;
 }
 
 eng::GameObject* MenuOverlayController::CopyGuidePrefab(eng::GameObject* parent) {
@@ -146,7 +132,7 @@ eng::GameObject* MenuOverlayController::GetGuidePanel() const {
 }
 
 eng::Routine MenuOverlayController::EnterBackdropRoutine(std::string name, int mode) {
-    const MenuOverlaySeams& seams = MenuOverlaySeams::Instance();
+    const MenuOverlaySeams& seams = MenuOverlaySeams::Current();
     DestroyBackdrop();
     if (seams.captureBackdrop)
         backdrop_ = seams.captureBackdrop(name + kBackdropSuffix);
@@ -167,7 +153,7 @@ eng::Routine MenuOverlayController::LeaveBackdropRoutine() {
     if (handler_ != nullptr)
         handler_->OnBackdropReleased();
     ScreenEffect::ShowDimmed();
-    if (const auto& apply = MenuOverlaySeams::Instance().applyPendingView)
+    if (const auto& apply = MenuOverlaySeams::Current().applyPendingView)
         apply();
     co_yield nullptr;
     DestroyBackdrop();
@@ -202,7 +188,7 @@ void MenuOverlayController::DestroyBackdrop() {
 }
 
 bool MenuOverlayController::IsSceneBusy() {
-    const auto& busy = MenuOverlaySeams::Instance().isSceneBusy;
+    const auto& busy = MenuOverlaySeams::Current().isSceneBusy;
     return busy && busy();
 }
 

@@ -18,6 +18,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 #include "game/system/messages/MessageTable.h"
@@ -248,6 +249,13 @@ void MenuWindowHost::SetSubPanelsActive(bool value) {
     if (controller_)
         controller_->SetSubPanelsActive(value);
 }
+void MenuWindowHost::InstallRestoreLink() {
+    SaveGameHooks::Current().hideMenuPanels = [] {
+        if (HasInstance())
+            Instance()->SetSubPanelsActive(false);
+    };
+}
+
 void MenuWindowHost::SetPanelActive(bool value) {
     if (controller_)
         controller_->SetMessageLineActive(value);

@@ -125,6 +125,9 @@ public:
     void SetLocked(bool value);
     void SetPauseDisabled(bool value);
     void SetSubPanelsActive(bool value);
+    // Start-up's link of a restored save to the host: the save manager's restore hides the two sub-panels
+    // of the host that runs (nothing while none does).
+    static void InstallRestoreLink();
     void SetPanelActive(bool value);
     // The key's plain text on the message line, in the special style when the variant says so.
     void ShowMessage(const std::string& key) override;

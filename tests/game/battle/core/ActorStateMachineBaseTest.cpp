@@ -47,6 +47,7 @@ public:
     bool IsEnemyView() const override { return enemy; }
     eng::Renderer* GetBodyRenderer() const override { return nullptr; }
     void RequestIdleMotion() override { ++idleRequests; }
+    bool IsReady() const override { return true; }
     eng::Vector3 position;
     float width = 0.0f;
     bool enemy = false;

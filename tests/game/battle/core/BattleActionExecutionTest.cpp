@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -22,6 +24,8 @@
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/BattleMessageProvider.h"
+#include "game/data/hooks/BattlePresentationProvider.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/BuildVariantSource.h"
 #include "game/data/hooks/RecordValueSelectorProvider.h"
@@ -120,14 +124,34 @@ TEST_F(BattleActionExecutionTest, AShownCaptionKeepsTheResultPhaseAtLeastOneSeco
     EXPECT_LT(RunQueueUntilIdle(), 10) << "without a caption only the task decides";
 }
 
+// A variant's battle presentation and message services: it hears the result phases (the commands' ids),
+// lets an action proceed unless the value is 3, and composes the item message.
+class RecordingPresentation final : public game::BattlePresentationProvider,
+                                    public game::BattleMessageProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    void OnResultPhaseStarted(const game::BattleAction& action) override {
+        announced.push_back(action.GetFirstCommand()->GetId());
+    }
+    bool MayProceed(const game::BattleAction* action, std::int32_t value) const override {
+        asked.emplace_back(action, value);
+        return value != 3;
+    }
+    void ComposeItemMessage(const game::OwnedCharacter*, const game::OwnedItem* item,
+                            std::string& text) const override {
+        text = "used item " + std::to_string(item->GetId());
+    }
+    std::vector<std::int32_t> announced;
+    mutable std::vector<std::pair<const game::BattleAction*, std::int32_t>> asked;
+};
+
 TEST_F(BattleActionExecutionTest, TheResultPhaseIsAnnouncedAndHandsTheMainResultsToTheResultDisplay) {
     game::BattleResultDisplay& display = game::BattleResultDisplay::Instance();
     display.Clear();
-    std::vector<std::int32_t> announced;
+    auto presentation = std::make_shared<RecordingPresentation>();
+    game::ServiceHub::Instance().InstallProvider(presentation);
+    const std::vector<std::int32_t>& announced = presentation->announced;
     game::BattleLoopSeams& seams = game::BattleLoopSeams::Current();
-    seams.presentResultPhase = [&announced](game::BattleAction& action) {
-        announced.push_back(action.GetFirstCommand()->GetId());
-    };
     // A task with an effect player, whose result table the display must share, not copy.
     std::shared_ptr<game::BattleTaskBase::ResultMap> mainResults;
     seams.createTask = [this, &mainResults](game::BattleAction& action) {
@@ -182,12 +206,9 @@ TEST_F(BattleActionExecutionTest, TheWrapUpWaitsForAConditionsRemovalHoldAndItsM
 
 TEST_F(BattleActionExecutionTest, ThePresenterIsAskedAboutTheCurrentActionAndAgreesWhileAbsent) {
     EXPECT_TRUE(Queue().AskPresenter(3)) << "no presentation service";
-    std::vector<std::pair<game::BattleAction*, std::int32_t>> asked;
-    game::BattleLoopSeams::Current().presenterAllows = [&asked](game::BattleAction* action,
-                                                                std::int32_t value) {
-        asked.emplace_back(action, value);
-        return value != 3;
-    };
+    auto presentation = std::make_shared<RecordingPresentation>();
+    game::ServiceHub::Instance().InstallProvider(presentation);
+    const auto& asked = presentation->asked;
     EXPECT_FALSE(Queue().AskPresenter(3));
     EXPECT_TRUE(Queue().AskPresenter(4));
     ASSERT_EQ(asked.size(), 2u);
@@ -201,11 +222,11 @@ TEST_F(BattleActionExecutionTest, TheActionMessageStaysOneAndAHalfSecondsBeforeT
     game::BattleLoopSeams::Current().showMessageText = [&shown](const std::string& text) {
         shown.push_back(text);
     };
-    game::BattleLoopSeams::Current().itemMessage = [](game::BattleAction&) {
-        return std::string("used a potion");
-    };
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<RecordingPresentation>());
     Queue().Enqueue(Action(&actor, 1, Command(10, 1), Item(7, 3)));
     const int frames = RunQueueUntilIdle();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "used item 7") << "the message service's item message";
     EXPECT_GE(shown.size(), 89u);
     EXPECT_LE(shown.size(), 92u);
     EXPECT_GT(frames, 90);
@@ -515,6 +536,7 @@ public:
     void SetUnitType(std::int32_t) override {}
     void SetTypeMotion(bool) override {}
     std::int32_t GetActorStateKey() const override { return 0; }
+    std::int32_t GetPendingMotion() const override { return 0; }
     void SetForceState22(bool value) override { collapsed = value; }
 
     bool collapsed = false;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/units/UnitMotionController.h"
 
 namespace {
 
@@ -71,13 +73,21 @@ TEST_F(BattleCommandFlowTest, TheTurnStepRunsItsStepsInOrderAndAPendingMotionHol
               (std::vector<std::string>{"OnTurnFree", "CollectReadyActions", "OnTurnStep", "TickIdle"}));
     EXPECT_TRUE(Queue().IsBusy()) << "the ready action started in the same step";
 
-    game::BattleLoopSeams::Current().hasPendingMotion = [](game::BattleUnit&) { return true; };
+    // The foe's motion controller reports its actor's pending value.
+    auto motion = std::make_unique<game::UnitMotionController>(false);
+    auto actor = std::make_shared<game::ActorStateMachineBase>();
+    motion->SetActorStateMachine(actor);
+    foe.SetMotionControl(std::move(motion));
+    actor->pendingValue = 1;
     const int state = Queue().GetState();
     steps.clear();
     flow.RunTurnStep();
     EXPECT_EQ(Queue().GetState(), state) << "the queue waits for the motion";
     EXPECT_EQ(steps, (std::vector<std::string>{"OnTurnActing", "OnTurnStep", "TickIdle"}))
         << "the choosers and the time system go on";
+    actor->pendingValue = 0;
+    flow.RunTurnStep();
+    EXPECT_NE(Queue().GetState(), state) << "no motion pending: the queue goes on";
 }
 
 TEST_F(BattleCommandFlowTest, WithNoUnitsEveryUnitCountsAsBusy) {

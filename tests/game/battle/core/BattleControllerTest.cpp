@@ -11,11 +11,16 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
+#include "game/battle/core/BattleSceneObject.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleTextHost.h"
 #include "game/state/owned/BattleUtility.h"
 
 namespace {
@@ -31,6 +36,14 @@ protected:
     void PlayPauseSound(std::int32_t id) override { sounds.push_back("sound " + std::to_string(id)); }
 };
 
+// The battle's command window host as the battle helpers see it: the keys its message line was given.
+class RecordingTextHost final : public game::BattleTextHost {
+public:
+    void ShowMessage(const std::string& key) override { keys.push_back(key); }
+    void SetInfoText(const std::string&) override {}
+    std::vector<std::string> keys;
+};
+
 // The controller on the battle scene object, its machine built, with a recording battle menu host.
 class BattleControllerTest : public loop_test::LoopTest {
 protected:
@@ -42,9 +55,17 @@ protected:
         game::BattleLoopSeams& seams = game::BattleLoopSeams::Current();
         seams.menuIsPaused = [this] { return paused; };
         seams.menuIsSpeedUpOn = [this] { return speedUp; };
-        seams.showBattleMessage = [this](std::int32_t key) { messages.push_back(key); };
         seams.menuSetPauseBlocked = [this](bool blocked) { pauseBlocked = blocked; };
-        seams.isUnitReady = [this](game::BattleUnit&) { return unitsReady; };
+        game::BattleSeams::Current().textHost = [this]() -> game::BattleTextHost* { return &textHost; };
+    }
+    // A unit view on the unit (its body and shadow renderers too), as the spawner gives one.
+    game::BattleUnitView* GiveView(game::BattleUnit& unit) {
+        eng::GameObject* object = eng::GameObject::Create("unit view");
+        auto* view = object->AddComponent<game::BattleUnitView>();
+        view->body = eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>();
+        view->shadow = eng::GameObject::Create("shadow")->AddComponent<game::BattleSpriteRenderer>();
+        unit.SetView(eng::Ref<eng::Object>(object));
+        return view;
     }
     void TearDown() override {
         Battle().GetRoster().Clear();
@@ -63,8 +84,8 @@ protected:
     bool paused = false;
     bool speedUp = false;
     bool pauseBlocked = false;
-    bool unitsReady = true;
-    std::vector<std::int32_t> messages;
+    RecordingTextHost textHost;
+    std::vector<std::string>& messages = textHost.keys;
 };
 
 TEST_F(BattleControllerTest, TheTimeScaleFollowsTheSpeedUpTogglePauseAndStage) {
@@ -133,11 +154,12 @@ TEST_F(BattleControllerTest, ASpecialFoeStartsTheHostsPanelRoutineOnceWhenAllUni
         game::EnemyBattleUnit foe(monster.get(), std::move(status));
         Battle().GetRoster().AddEnemyUnit(&foe);
         Battle().SetFormationKind(1);
-        unitsReady = false;
+        game::BattleUnitView* view = GiveView(foe);
+        view->FadeIn(60.0f);
         controller->ChangeState(game::BattleController::kEncounterMessage);
         Step(2);
-        EXPECT_TRUE(started.empty()) << "not before every unit is ready";
-        unitsReady = true;
+        EXPECT_TRUE(started.empty()) << "not before every unit is ready: its view fades in";
+        view->StopFade();
         Step(5);
         EXPECT_EQ(started, c.expected);
         Battle().GetRoster().Clear();
@@ -145,20 +167,16 @@ TEST_F(BattleControllerTest, ASpecialFoeStartsTheHostsPanelRoutineOnceWhenAllUni
 }
 
 TEST_F(BattleControllerTest, TheFrameTickGivesTheSceneObjectItsTickAndPollsTheSpawner) {
-    int sceneTicks = 0;
-    game::BattleStageSeams::Current().tickSceneObject = [&](eng::Object& object) {
-        EXPECT_EQ(&object, scene);
-        ++sceneTicks;
-    };
+    const auto sceneTicks = [this] { return game::BattleSceneObject::On(*scene).GetFrames(); };
     game::BattleObjectSpawner spawner;
     spawner.Setup();
     Battle().StartEncounter(&spawner, false);
     controller->ChangeState(1);
     controller->TickFrame();
-    EXPECT_EQ(sceneTicks, 0) << "not while the battle is being set up";
+    EXPECT_EQ(sceneTicks(), 0) << "not while the battle is being set up";
     controller->ChangeState(game::BattleController::kRunning);
     controller->TickFrame();
-    EXPECT_EQ(sceneTicks, 1);
+    EXPECT_EQ(sceneTicks(), 1) << "the scene object's presentation clock";
     EXPECT_TRUE(spawner.IsReady()) << "nothing to load";
 }
 
@@ -175,12 +193,12 @@ TEST_F(BattleControllerTest, AnUnregisteredKeyIsTheStateMachinesErrorNamingIt) {
 }
 
 TEST_F(BattleControllerTest, TheEncounterMessageOfEachOpeningKind) {
-    const std::vector<std::int32_t> expected = {278, 280, 279, 282, 281};
+    // The key table's places 278, 280, 279, 282 and 281.
     for (int kind = 1; kind <= 5; ++kind) {
         messages.clear();
         Battle().SetFormationKind(kind);
         controller->ChangeState(game::BattleController::kEncounterMessage);
-        ASSERT_EQ(messages, std::vector<std::int32_t>{expected[static_cast<std::size_t>(kind - 1)]}) << kind;
+        ASSERT_EQ(messages, std::vector<std::string>{"battle.encounter." + std::to_string(kind)}) << kind;
         int frames = 0;
         while (controller->CurrentKey() == game::BattleController::kEncounterMessage && frames < 300) {
             Step();
@@ -203,13 +221,20 @@ TEST_F(BattleControllerTest, Flag23SkipsTheMessageAndKind0WaitsOnlyForReadyUnits
     Battle().SetFormationKind(0);
     game::EnemyBattleUnit& foe = Enemy(1);
     Battle().GetRoster().AddEnemyUnit(&foe);
-    unitsReady = false;
+    // The foe's view fades in for a quarter of a second (its own frame update ends the fade).
+    game::BattleUnitView* view = GiveView(foe);
+    view->FadeIn(0.25f);
     controller->ChangeState(game::BattleController::kEncounterMessage);
     Step(3);
     EXPECT_EQ(controller->CurrentKey(), game::BattleController::kEncounterMessage);
-    unitsReady = true;
-    Step();
+    int frames = 3;
+    while (controller->CurrentKey() == game::BattleController::kEncounterMessage && frames < 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_FALSE(view->IsFading());
     EXPECT_EQ(controller->CurrentKey(), game::BattleController::kRunning) << "the first frame all are ready";
+    EXPECT_GE(frames, 15) << "a quarter of a second of fade";
     EXPECT_TRUE(messages.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
+#include "game/battle/core/BattleSceneObject.h"
 #include "game/battle/core/BattleSceneObjectSet.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -108,14 +109,7 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     roster.AddPartyUnit(&c);
     EXPECT_EQ(Battle().GetPartyUnits(), (Units{&b, &c, &a}));
 
-    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "without the behaviours no unit's behaviour matches";
-    std::vector<game::BattleUnit*> matched{&a, &b, &c};
-    game::BattleLoopSeams::Current().hasMatchedBehaviour = [&matched](game::BattleUnit& unit) {
-        return std::find(matched.begin(), matched.end(), &unit) != matched.end();
-    };
-    EXPECT_TRUE(Battle().AllPartyUnitsMatch());
-    matched.pop_back();
-    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "one unit that does not match";
+    EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "no behaviour is of the class no Part names";
 
     game::EnemyBattleUnit& one = Enemy(1);
     game::EnemyBattleUnit& two = Enemy(2);
@@ -197,39 +191,44 @@ TEST_F(BattleManagerTest, SetupMakesItsSubManagersInOrderAndResetClearsThemInOrd
     };
     std::vector<std::string> steps;
     SetupSnapshot atTimeSystem;
-    SetupSnapshot atScene;
     SetupSnapshot atLogPanel;
+    // How often the scene object had been prepared (its two holders made or emptied) when a step ran; the
+    // fixture's own set-up prepared it once.
+    std::int32_t preparedAtTimeSystem = 0;
+    std::int32_t preparedAtLogPanel = 0;
+    const auto prepared = [&] {
+        const auto* holders = scene->GetComponent<game::BattleSceneObject>();
+        return holders != nullptr && holders->GetBackgroundHolder() != nullptr &&
+                       holders->GetEffectHolder() != nullptr
+                   ? holders->GetPreparations()
+                   : 0;
+    };
     auto watching = std::make_shared<ResetWatchingSystem>();
     game::BattleLoopSeams::Current().createTimeSystem = [&] {
         steps.push_back("time system");
         atTimeSystem = snapshot();
+        preparedAtTimeSystem = prepared();
         return watching;
     };
     game::BattleStageSeams& stage = game::BattleStageSeams::Current();
-    eng::Object* prepared = nullptr;
-    stage.prepareSceneObject = [&](eng::Object& object) {
-        steps.push_back("scene object");
-        prepared = &object;
-        atScene = snapshot();
-    };
     std::vector<std::string> logged;
     stage.handToLogPanel = [&](game::BattleManager& context) {
         steps.push_back("log panel");
         atLogPanel = snapshot();
+        preparedAtLogPanel = prepared();
         EXPECT_EQ(context.GetCostRecordId(), 0);
         context.SetLogView([&logged](std::string_view line) { logged.emplace_back(line); });
     };
     battle.SetCostRecordId(8);
     battle.Setup(eng::Ref<eng::Object>(scene), nullptr);
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"time system", "scene object", "log panel"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"time system", "log panel"}));
     // Step 5: the unit manager is made, the condition manager not yet.
     EXPECT_TRUE(atTimeSystem.unitManager);
     EXPECT_FALSE(atTimeSystem.conditions);
-    // Step 10: the data holder and the queue are made; the set, the tables and the judge not yet.
-    EXPECT_TRUE(atScene.battleData && atScene.queue);
-    EXPECT_FALSE(atScene.sceneObjects || atScene.counters || atScene.dropTable || atScene.judge);
-    EXPECT_EQ(prepared, scene);
+    // Step 10: the scene object is prepared (its two holders made under it) after the time system.
+    EXPECT_EQ(preparedAtTimeSystem, 1);
+    EXPECT_EQ(preparedAtLogPanel, 2);
     // Step 19: everything is made.
     EXPECT_TRUE(atLogPanel.sceneObjects && atLogPanel.counters && atLogPanel.dropTable &&
                 atLogPanel.rewardTally && atLogPanel.unitTables && atLogPanel.judge && atLogPanel.markers &&

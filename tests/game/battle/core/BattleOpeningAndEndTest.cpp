@@ -60,6 +60,7 @@ public:
     void SetUnitType(std::int32_t) override {}
     void SetTypeMotion(bool) override {}
     std::int32_t GetActorStateKey() const override { return actorState; }
+    std::int32_t GetPendingMotion() const override { return 0; }
     void SetVictoryStance(bool value) override { victoryStance = value; }
 
     std::int32_t actorState = 0;

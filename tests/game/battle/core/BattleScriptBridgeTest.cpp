@@ -40,6 +40,7 @@ public:
     void SetUnitType(std::int32_t) override {}
     void SetTypeMotion(bool) override {}
     std::int32_t GetActorStateKey() const override { return state; }
+    std::int32_t GetPendingMotion() const override { return 0; }
 
     std::int32_t state = 0;
     std::vector<std::int32_t> motions;

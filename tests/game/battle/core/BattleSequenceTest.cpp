@@ -35,6 +35,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/IResultWindow.h"
+#include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/ResultWindowHost.h"
 
 namespace {
@@ -87,9 +88,12 @@ protected:
             return std::any_of(foes.begin(), foes.end(),
                                [](const auto& foe) { return foe->GetParameters()->GetCurrentHp() > 0; });
         };
-        game::BattleLoopSeams::Current().showBattleMessage = [this](std::int32_t key) {
-            messages.push_back(key);
-        };
+        // The battle menu's host (without its menu): the message lines the battle shows on it are logged.
+        eng::GameObject::Create("menu host")->AddComponent<game::MenuWindowHost>();
+        console().set_listener([this](const eng::LogEntry& entry) {
+            if (entry.text.find("Battle: the message line shows") != std::string::npos)
+                messages.push_back(entry.text);
+        });
 
         spawner.Setup();
         spawner.SetFormationRecord(data->Get<game::FormationRecord>(1));
@@ -129,8 +133,9 @@ protected:
         Step();
         ASSERT_EQ(controller->CurrentKey(), BattleController::kShowBattlefield);
         controller->RequestEncounterMessage();
-        Step();
-        ASSERT_EQ(controller->CurrentKey(), BattleController::kRunning);
+        // The road's formations open as kind 3: its line on the host's message line, held for 2 s.
+        EXPECT_EQ(messages.size(), 1u) << "the encounter line";
+        EXPECT_EQ(StepWhile(BattleController::kEncounterMessage), BattleController::kRunning);
     }
     void FellTheFoes() {
         for (auto& foe : foes)
@@ -147,7 +152,7 @@ protected:
     game::ResultWindowHost* resultHost = nullptr;
     game::BattleObjectSpawner spawner;
     std::vector<SelectorFrame> selectorFrames;
-    std::vector<std::int32_t> messages;
+    std::vector<std::string> messages;
 };
 
 TEST_F(BattleSequenceTest, TheStartRoutineReadiesOneSelectorAFrameThenSetsUpTheBattleWithoutAState) {
@@ -346,7 +351,7 @@ TEST_F(BattleSequenceTest, EachOutcomeTakesItsRoute) {
             EXPECT_EQ(controller->CurrentKey(), c.firstState);
         }
         if (c.code == 2) {
-            EXPECT_EQ(std::count(messages.begin(), messages.end(), 274), c.flags.empty() ? 1 : 0)
+            EXPECT_EQ(messages.size(), c.flags.empty() ? 1u : 0u)
                 << "the defeat message only without flag 24";
         }
         controller->ChangeState(BattleController::kIdle);

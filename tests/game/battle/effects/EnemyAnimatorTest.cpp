@@ -245,6 +245,12 @@ TEST_F(EnemyDefeatTest, AKindWithoutASequenceDissolvesAsKind1WithOneWarning) {
     }
 }
 
+// Battle rules whose foes of defeat kind 5 play effect 78 first (no record: nothing to load).
+class DefeatEffectRulesForTask final : public game::BattleRules {
+public:
+    std::int32_t GetDefeatEffectId() const override { return 78; }
+};
+
 // An effect that is done after a number of updates.
 class CountedEffect final : public EnemyAnimator::EffectRequest {
 public:
@@ -276,6 +282,26 @@ TEST_F(EnemyDefeatTest, AnEffectDefeatEndsWithItsEffectOrByTheTimeLimit) {
     EXPECT_EQ(State(), 22);
     Step(10);
     EXPECT_EQ(State(), EnemyAnimator::kGoneState) << "an effect that never ends does not hold the foe";
+}
+
+// Without a starter of its own the animator plays its defeat effect through the battle's effect play task at
+// the foe's view: an effect with nothing to load or play (no effect record) is over on its first update, so
+// kind 3 ends at once instead of waiting out its time limit, and kind 5 goes on to its dissolve.
+TEST_F(EnemyDefeatTest, TheDefeatEffectIsTheBattlesEffectPlayTaskAtTheView) {
+    Defeat(161, 3);
+    ASSERT_NE(animator.effectRequest, nullptr) << "effect 1163 was started";
+    EXPECT_FALSE(animator.effectRequest->IsDone());
+    Step(1);
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(animator.effectRequest, nullptr);
+
+    static DefeatEffectRulesForTask rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    animator.RequestState(0);
+    Defeat(1, 5);
+    ASSERT_NE(animator.effectRequest, nullptr);
+    Step(1);
+    EXPECT_EQ(animator.defeatStep, 1) << "the effect played, the dissolve began";
 }
 
 // Battle rules whose foes of defeat kind 5 play effect 77 first.

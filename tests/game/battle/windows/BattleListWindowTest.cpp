@@ -5,16 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/battle/windows/BattleWindowRules.h"
 #include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/WindowTestSupport.h"
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/ItemNoteProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ContentRecord.h"
@@ -42,6 +43,17 @@ public:
 };
 
 // The window built from its plain parts with the sample's cursors, set up, for Ada (party unit 0).
+// A variant whose list window has a slot pane of the given slot ids.
+class SlotPaneRules final : public game::VariantRules {
+public:
+    explicit SlotPaneRules(std::vector<std::int32_t> ids) : ids_(std::move(ids)) {}
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<std::int32_t> GetSlotPaneIds() const override { return ids_; }
+
+private:
+    std::vector<std::int32_t> ids_;
+};
+
 class BattleListWindowTest : public window_test::WindowTest {
 protected:
     void SetUp() override {
@@ -143,7 +155,8 @@ TEST_F(BattleListWindowTest, AFirstClickMovesTheCursorAndASecondClickDecides) {
 }
 
 TEST_F(BattleListWindowTest, AGreyedMainEntryIsRefusedButTakenThroughTheSlotPane) {
-    game::BattleWindowRules::Current().slotPaneIds = [] { return std::vector<std::int32_t>{1}; };
+    game::ServiceHub::Instance().SetVariantRules(
+        std::make_shared<SlotPaneRules>(std::vector<std::int32_t>{1}));
     const Entry tonic = Item(1, 2);
     tonic->SetPendingCount(2);  // all promised: nothing free
     tonic->SetSlottedFlag(1);
@@ -164,7 +177,8 @@ TEST_F(BattleListWindowTest, AGreyedMainEntryIsRefusedButTakenThroughTheSlotPane
 }
 
 TEST_F(BattleListWindowTest, ASlotRowPastTheEntriesShowsNothingAndIsRefused) {
-    game::BattleWindowRules::Current().slotPaneIds = [] { return std::vector<std::int32_t>{1, 2, 3, 4}; };
+    game::ServiceHub::Instance().SetVariantRules(
+        std::make_shared<SlotPaneRules>(std::vector<std::int32_t>{1, 2, 3, 4}));
     const Entry tonic = Item(1, 2);
     tonic->SetSlottedFlag(1);
     party[0]->GetCharacter()->Equipment()[1] = tonic;

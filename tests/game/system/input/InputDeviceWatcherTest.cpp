@@ -13,6 +13,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputFixture.h"
 #include "game/system/input/InputServiceHooks.h"
+#include "game/system/input/KeyGuideRegistry.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ using eng::KeyCode;
 using Changes = std::vector<std::pair<int, int>>;
 
 // Asks for input every frame, as the menus do: the key source learns the device only from queries.
+class CountingGuide : public game::KeyGuideTarget {
+public:
+    int layouts = 0;
+    void RelayoutGuide() override { ++layouts; }
+};
+
 class MenuStandIn : public eng::MonoBehaviour {
 public:
     void Update() override { game::InputManager::Instance()->IsAnyInput(); }
@@ -31,9 +38,13 @@ protected:
         game::InputServiceHooks& hooks = game::InputServiceHooks::Current();
         hooks.controllerFamily = [this] { return family; };
         hooks.saveOptions = [this] { ++saves; };
-        hooks.refreshButtonGuide = [this] { ++refreshes; };
         script->SetJoystickNames({"Pad"}, 0);
         eng::GameObject::Create("Menu")->AddComponent<MenuStandIn>();
+        // The guide registry with one shown guide: each refresh lays it out once.
+        registry = eng::GameObject::Create("Registry")->AddComponent<game::KeyGuideRegistry>();
+        eng::GameObject* guide = eng::GameObject::Create("Guide");
+        shownGuide = guide->AddComponent<CountingGuide>();
+        registry->RegisterEntry(shownGuide);
         watcher = eng::GameObject::Create("Watcher")->AddComponent<game::InputDeviceWatcher>();
         watcher->AddDeviceChanged([this](int from, int to) { devices.emplace_back(from, to); });
         watcher->AddPlatformChanged([this](int from, int to) { families.emplace_back(from, to); });
@@ -41,7 +52,9 @@ protected:
 
     int family = 1;
     int saves = 0;
-    int refreshes = 0;
+    game::KeyGuideRegistry* registry = nullptr;
+    CountingGuide* shownGuide = nullptr;
+    int Refreshes() const { return shownGuide->layouts; }
     Changes devices;
     Changes families;
     game::InputDeviceWatcher* watcher = nullptr;
@@ -53,7 +66,7 @@ TEST_F(InputDeviceWatcherTest, PadUseHidesTheCursorAndMouseMovementShowsIt) {
     EXPECT_EQ(devices, (Changes{{0, 1}}));
     EXPECT_EQ(watcher->device(), 1);
     EXPECT_FALSE(eng::Cursor::visible());
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(Refreshes(), 1) << "the guides follow the device";
 
     script->MouseMove({100, 100}, Next());
     Frames(1);
@@ -101,10 +114,10 @@ TEST_F(InputDeviceWatcherTest, AFamilyChangeInstallsItsLayoutAndSavesOnce) {
     EXPECT_EQ(pad->GetPadForAction("Decide"), 1);
     EXPECT_EQ(pad->GetPadForAction("Cancel"), 0);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(refreshes, 1) << "the guides follow the pad type";
+    EXPECT_EQ(Refreshes(), 1) << "the guides follow the pad type";
     Frames(2);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(Refreshes(), 1);
 
     game::InputServiceHooks::Current().savedPadLayout = [](int f) {
         return f == 4 ? std::optional<game::PadLayout>(game::PadLayout{{game::ActionId::Decide, 2}})

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/system/input/InputServiceHooks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -53,7 +52,7 @@ TEST_F(KeyGuideRegistryTest, HiddenEntriesAreLaidOutTenNowAndTheRestOneFrameLate
         const std::vector<CountingGuide*> hidden = Guides(c.hidden, false);
         for (CountingGuide* g : hidden)
             registry->RegisterEntry(g);
-        game::InputServiceHooks::Current().refreshButtonGuide();
+        registry->Refresh();
         EXPECT_EQ(Laid(hidden), c.firstFrame);
         Frames(1);
         EXPECT_EQ(Laid(hidden), c.hidden);
@@ -81,17 +80,6 @@ TEST_F(KeyGuideRegistryTest, RefreshLaysOutShownGuidesAtOnceAndDropsDestroyedBar
     EXPECT_EQ(bars[0]->layouts, 1);
     EXPECT_EQ(bars[2]->layouts, 0) << "a hidden bar is set again when it next shows";
     EXPECT_EQ(registry->bars().size(), 2u);
-}
-
-TEST_F(KeyGuideRegistryTest, TheInputServicesReachTheRegistryOnlyWhileItLives) {
-    CountingGuide* entry = Guides(1, true)[0];
-    registry->RegisterEntry(entry);
-    game::InputServiceHooks::Current().refreshButtonGuide();
-    EXPECT_EQ(entry->layouts, 1);
-    eng::Object::Destroy(registry->gameObject());
-    Frames(1);
-    game::InputServiceHooks::Current().refreshButtonGuide();
-    EXPECT_EQ(entry->layouts, 1);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ protected:
         root->SetActive(true);
         game::MenuOverlayLink::fieldHandler() = &handler;
         game::MenuOverlayLink::fieldAction() = nullptr;
-        auto& seams = game::MenuOverlaySeams::Instance();
+        auto& seams = game::MenuOverlaySeams::Current();
         seams.captureBackdrop = [this](const std::string& name) -> eng::Object* {
             captured.push_back(name);
             return eng::GameObject::Create(name);
@@ -173,7 +173,6 @@ protected:
         Frames(2);
         guide = controller->guideParent->transform()->GetChild(0)->gameObject()->GetComponent<FakeGuide>();
     }
-    ~OverlayTest() override { game::MenuOverlaySeams::Instance() = {}; }
 
     // Runs the routine on the controller; answers the frames it took.
     int Run(eng::Routine routine) {

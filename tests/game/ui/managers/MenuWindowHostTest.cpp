@@ -1,3 +1,4 @@
+#include "game/state/save/SaveGameHooks.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,22 @@ TEST_F(MenuWindowHostTest, QueriesAndForwardersAnswerFromTheController) {
     EXPECT_FALSE(controller->messageSpecial);
     host->ShowMessageText("Ready text");
     EXPECT_EQ(controller->message, "Ready text");
+}
+
+// Start-up's restore link: the save manager's immediate restore hides the running host's two sub-panels,
+// and does nothing while no host runs.
+TEST_F(MenuWindowHostTest, ARestoredSaveHidesTheSubPanelsOfTheRunningHost) {
+    ASSERT_TRUE(Bring());
+    MenuWindowHost::InstallRestoreLink();
+    const auto& hide = game::SaveGameHooks::Current().hideMenuPanels;
+    ASSERT_TRUE(hide);
+    host->SetSubPanelsActive(true);
+    ASSERT_TRUE(controller->subPanelsShown);
+    hide();
+    EXPECT_FALSE(controller->subPanelsShown);
+    eng::Object::Destroy(host->gameObject());
+    Frames(1);
+    EXPECT_NO_THROW(hide());
 }
 
 TEST_F(MenuWindowHostTest, ClampKeepsWindowsInsideTheAreaAndAWideOneOnItsLeftEdge) {
