@@ -218,8 +218,8 @@ public:
     // The fault, or null while pending or after a success.
     std::exception_ptr Exception() const { return State().Exception(); }
 
-    // The value; rethrows the fault. Throws InvalidOperationException while pending: nothing here
-    // blocks, since the producer may need this very thread.
+    // The value; rethrows the fault. Throws InvalidOperationException while pending: nothing here blocks
+    // for a producer that may need this very thread (the thread that started a thread-pool job waits for it).
     ResultRef Result() const& { return State().Value(); }
     // A temporary task answers a copy, which outlives it.
     T Result() const&& {
