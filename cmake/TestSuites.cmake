@@ -16,8 +16,11 @@ set(_KESTREL_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake")
 #   an entry takes whole suites until it holds BATCH_TESTS tests (30 by default; 1 gives an entry per suite).
 function(kestrel_add_test_suites target prefix label)
   cmake_parse_arguments(ARG "" "TIMEOUT;BATCH_TESTS" "" ${ARGN})
+  # A guard against a hang, not a speed limit: a test bounds its own waits in frames, so only a process that
+  # never ends should reach it. The slowest entry (the host's play-throughs) takes a minute or two alone and
+  # up to ten with four whole suites at once on a loaded machine, so the guard lies far above that.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 1800)
   endif()
   if(NOT ARG_BATCH_TESTS)
     set(ARG_BATCH_TESTS 30)

@@ -4,6 +4,17 @@
 
 namespace eng {
 
+// When a job on a worker thread ends, pinned for tests that show nothing in the game depends on it.
+enum class WorkerJobEnd {
+    // As the worker gets to it, concurrently with the main thread.
+    AsScheduled,
+    // Before ThreadPool::Run returns: the earliest a job can end.
+    BeforeRunReturns,
+    // Only while the main thread waits for the workers (the frame's wait, or a look at the job's task):
+    // the latest a job can end.
+    WhenWaitedFor,
+};
+
 // Everything about a run that is not game logic: where data and stored files live and how time advances.
 struct EngineConfig {
     // Folder of the game's data (text assets, tables, scenes' content). Assets can never be read from
@@ -27,6 +38,8 @@ struct EngineConfig {
     // Worker threads of the thread pool. 0 runs every job inline on the thread that starts it (tests);
     // the host uses real workers.
     int workerThreads = 0;
+    // When worker jobs end (tests); the game sees the same either way.
+    WorkerJobEnd workerJobEnd = WorkerJobEnd::AsScheduled;
 };
 
 }  // namespace eng

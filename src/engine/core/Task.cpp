@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/MainThreadContext.h"
+#include "engine/core/ThreadPool.h"
 
 namespace eng {
 
@@ -26,17 +28,39 @@ void ThrowNullTaskException() {
     throw ArgumentNullException("A task cannot fault with a null exception (error)");
 }
 
+const void* CurrentThreadMark() {
+    thread_local const char mark = 0;
+    return &mark;
+}
+
+void TaskStateBase::SettleForSubmitter() const {
+    if (submitter == nullptr || submitter != CurrentThreadMark())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (completed_)
+            return;
+    }
+    if (!WaitForWorkers(ThreadPool::kFrameWaitSeconds))
+        if (Engine* engine = Engine::CurrentOrNull())
+            engine->console().Add(LogType::Warning,
+                                  "a worker job still runs after the wait for it; it is seen unfinished");
+}
+
 bool TaskStateBase::IsCompleted() const {
+    SettleForSubmitter();
     std::lock_guard<std::mutex> lock(mutex_);
     return completed_;
 }
 
 bool TaskStateBase::IsFaulted() const {
+    SettleForSubmitter();
     std::lock_guard<std::mutex> lock(mutex_);
     return completed_ && error_ != nullptr;
 }
 
 std::exception_ptr TaskStateBase::Exception() const {
+    SettleForSubmitter();
     std::lock_guard<std::mutex> lock(mutex_);
     return error_;
 }
@@ -54,6 +78,7 @@ bool TaskStateBase::TryAddContinuation(std::function<void()> fn) {
 }
 
 void TaskStateBase::AddOrRunContinuation(std::function<void()> fn) {
+    SettleForSubmitter();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!completed_) {
@@ -76,6 +101,7 @@ void TaskStateBase::Abandon() {
 }
 
 void TaskStateBase::ThrowUnlessSucceeded() const {
+    SettleForSubmitter();
     std::exception_ptr error;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -115,17 +141,24 @@ private:
 
 }  // namespace
 
-bool SuspendUntilCompleted(TaskStateBase& state, std::coroutine_handle<> awaiting) {
+bool SuspendUntilCompleted(std::shared_ptr<TaskStateBase> state, std::coroutine_handle<> awaiting) {
     // Captured here, on the awaiting (main) thread: the completing thread may be any thread.
     MainThreadContext* context = &MainThreadContext::Current();
     auto token = std::make_shared<SuspendedCoroutine>(awaiting);
     auto resumeLater = [token, context] { context->Post([token] { token->Resume(); }); };
-    if (state.TryAddContinuation(resumeLater))
-        return true;
-    if (state.resumesAwaitersLater) {
-        resumeLater();
+    if (state->resumesAwaitersLater) {
+        // Queued now, in the order of the awaits, and not when the job ends: awaiters of jobs that end in
+        // another order on workers resume as they would had the jobs run inline. The frame's wait for the
+        // workers comes before the drain, so the job has ended by then (a pending state, past that wait's
+        // time limit, resumes the awaiter once it completes).
+        context->Post([token, state, resumeLater] {
+            if (state->IsCompleted() || !state->TryAddContinuation(resumeLater))
+                token->Resume();
+        });
         return true;
     }
+    if (state->TryAddContinuation(resumeLater))
+        return true;
     token->Release();
     return false;
 }

@@ -26,6 +26,9 @@ namespace detail {
 [[noreturn]] void ThrowTaskAlreadyCompleted();
 [[noreturn]] void ThrowNullTaskException();
 
+// A mark of the calling thread, unique among the threads running at the same time.
+const void* CurrentThreadMark();
+
 // Marks the promise types whose coroutines may await a task: their frames own themselves (they start
 // at once and free themselves when they end), so a suspended one can be handed to the awaited task.
 // An engine Routine is stepped by the scheduler instead and must wait with WaitUntil.
@@ -59,8 +62,15 @@ public:
     // Set before the state is shared: awaiters of such a task always resume at the next main-thread
     // drain, also when it completed before they awaited it (work handed to the thread pool).
     bool resumesAwaitersLater = false;
+    // Set before the state is shared, for work handed to the thread pool: the mark of the thread that
+    // handed it off (CurrentThreadMark). That thread never sees the work running: every question it asks
+    // the state first waits for the engine's workers, so it sees what it would had the work run inline.
+    const void* submitter = nullptr;
 
 protected:
+    // On the submitting thread, waits for the engine's workers while the state is pending.
+    void SettleForSubmitter() const;
+
     template <class Store>
     bool TryComplete(Store&& store) {
         std::vector<std::function<void()>> continuations;
@@ -114,8 +124,9 @@ public:
 };
 
 // Parks the awaiting coroutine until the state completes; it then resumes at the next main-thread drain.
-// Answers false (continue at once) when the state completed already and may be continued inline.
-bool SuspendUntilCompleted(TaskStateBase& state, std::coroutine_handle<> awaiting);
+// Answers false (continue at once) when the state completed already and may be continued inline. The
+// awaiter of work handed to the thread pool takes its place in the main-thread queue when it awaits.
+bool SuspendUntilCompleted(std::shared_ptr<TaskStateBase> state, std::coroutine_handle<> awaiting);
 
 template <class T>
 struct ResultRefOf {
@@ -137,7 +148,7 @@ public:
     bool await_ready() const { return !state_->resumesAwaitersLater && state_->IsCompleted(); }
     template <class P>
     requires std::derived_from<P, AwaitingPromise>
-    bool await_suspend(std::coroutine_handle<P> awaiting) { return SuspendUntilCompleted(*state_, awaiting); }
+    bool await_suspend(std::coroutine_handle<P> awaiting) { return SuspendUntilCompleted(state_, awaiting); }
     T await_resume() const {
         if constexpr (std::is_void_v<T>) {
             state_->Value();
@@ -207,8 +218,8 @@ public:
     // The fault, or null while pending or after a success.
     std::exception_ptr Exception() const { return State().Exception(); }
 
-    // The value; rethrows the fault. Throws InvalidOperationException while pending: nothing here
-    // blocks, since the producer may need this very thread.
+    // The value; rethrows the fault. Throws InvalidOperationException while pending: nothing here blocks
+    // for a producer that may need this very thread (the thread that started a thread-pool job waits for it).
     ResultRef Result() const& { return State().Value(); }
     // A temporary task answers a copy, which outlives it.
     T Result() const&& {

@@ -28,15 +28,18 @@ public:
             worker.join();
     }
 
-    void Submit(int threadCount, std::function<void()> job) {
+    void Submit(int threadCount, WorkerJobEnd end, std::function<void()> job) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             queue_.push_back(std::move(job));
             ++inFlight_;
+            holdUntilWaited_ = end == WorkerJobEnd::WhenWaitedFor;
         }
         while (static_cast<int>(workers_.size()) < threadCount)
             workers_.emplace_back([this] { Work(); });
         wake_.notify_one();
+        if (end == WorkerJobEnd::BeforeRunReturns)
+            WaitIdle(ThreadPool::kFrameWaitSeconds);
     }
 
 private:
@@ -50,6 +53,8 @@ private:
                     return;
                 job = std::move(queue_.front());
                 queue_.pop_front();
+                // A held job runs only while the main thread waits for it (or the workers stop).
+                wake_.wait(lock, [this] { return !holdUntilWaited_ || waiters_ > 0 || stopping_; });
             }
             job();
             {
@@ -63,8 +68,12 @@ private:
 public:
     bool WaitIdle(double seconds) {
         std::unique_lock<std::mutex> lock(mutex_);
-        return idle_.wait_for(lock, std::chrono::duration<double>(seconds),
-                              [this] { return inFlight_ == 0; });
+        ++waiters_;
+        wake_.notify_all();
+        const bool idle =
+            idle_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return inFlight_ == 0; });
+        --waiters_;
+        return idle;
     }
 
 private:
@@ -72,6 +81,8 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     int inFlight_ = 0;
+    int waiters_ = 0;
+    bool holdUntilWaited_ = false;
     std::deque<std::function<void()>> queue_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
@@ -83,7 +94,8 @@ bool detail::SubmitToWorkers(std::function<void()> job) {
     Engine* engine = Engine::CurrentOrNull();
     if (engine == nullptr || engine->config().workerThreads <= 0)
         return false;
-    engine->Service<WorkerThreads>().Submit(engine->config().workerThreads, std::move(job));
+    engine->Service<WorkerThreads>().Submit(engine->config().workerThreads, engine->config().workerJobEnd,
+                                            std::move(job));
     return true;
 }
 

@@ -234,10 +234,9 @@ int HostRun::RunGame(const std::string& inputText) {
     eng::EngineConfig config;
     config.dataRoot = options_.data;
     config.persistentRoot = saveRoot_;
-    // Map parts are parsed on two worker threads. A playthrough runs them inline: a job that ends on a worker
-    // may be seen a frame earlier or later from run to run, and a playthrough steps the same frames every
-    // time.
-    config.workerThreads = lastStage_ ? 0 : 2;
+    // Map parts are parsed on two worker threads. The game sees their jobs as if they ran inline, whenever a
+    // worker ends them, so a playthrough still steps the same frames every time.
+    config.workerThreads = 2;
     eng::EngineHost host(config);
     eng::Console& console = host.engine().console();
     // The host prints every line itself, as it is written.

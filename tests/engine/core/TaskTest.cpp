@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "engine/core/ThreadPool.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
+#include "support/JobTimings.h"
 
 using namespace eng;
 
@@ -298,20 +298,51 @@ TEST_F(WorkerThreadTest, JobsRunOnWorkerThreadsAndTheirFaultsReachTheAwaitingSid
     for (int i = 0; i < 4; ++i)
         jobs.push_back(ThreadPool::Run([] { return std::this_thread::get_id(); }));
     const Task<void> failing = ThreadPool::Run([] { throw FormatException("bad part"); });
-    ASSERT_TRUE(host.RunUntil(
-        [&] {
-            bool done = failing.IsCompleted();
-            for (const auto& job : jobs)
-                done = done && job.IsCompleted();
-            if (!done)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return done;
-        },
-        20000));
     for (const auto& job : jobs)
         EXPECT_NE(job.Result(), mainThread);
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(failing.Result(), FormatException);
+}
+
+// What the main thread sees of its jobs: a poll right after starting them (as a build routine that goes on
+// with other work and then takes the jobs' results), a continuation, and two awaiters that await in the
+// other order than the jobs were started (one worker ends them in the order they were started).
+Log SeenOfJobs(const testing_support::JobTiming& timing) {
+    EngineHost host(timing.Apply(testing_support::DefaultTestConfig()));
+    Log log;
+    const Task<int> value = ThreadPool::Run([] { return 4; });
+    const Task<void> failing = ThreadPool::Run([] { throw FormatException("bad part"); });
+    int frames = 0;
+    for (; frames < 3 && !(value.IsCompleted() && failing.IsCompleted()); ++frames)
+        host.RunFrame();
+    log.push_back("seen ended after " + std::to_string(frames) +
+                  " frames: " + std::to_string(value.Result()) + (failing.IsFaulted() ? ", faulted" : ""));
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    bool continued = false;
+    const Task<int> doubled = ThreadPool::Run([] { return 5; }).ContinueWith([&](const Task<int>& job) {
+        continued = std::this_thread::get_id() == mainThread;
+        return job.Result() * 2;
+    });
+    log.push_back(
+        std::string(continued ? "continued at once on the main thread: " : "not continued at once: ") +
+        (doubled.IsCompleted() ? std::to_string(doubled.Result()) : "pending"));
+
+    const Task<int> startedFirst = ThreadPool::Run([] { return 1; });
+    const Task<int> startedSecond = ThreadPool::Run([] { return 2; });
+    AwaitAndNote(startedSecond, &log);
+    AwaitAndNote(startedFirst, &log);
+    host.RunFrames(2);
+    return log;
+}
+
+TEST(WorkerTimingTest, TheMainThreadSeesItsJobsAsIfTheyRanInlineWheneverAWorkerEndsThem) {
+    const Log inlineLog = SeenOfJobs(testing_support::kJobsInline);
+    EXPECT_EQ(inlineLog,
+              (Log{"seen ended after 0 frames: 4, faulted", "continued at once on the main thread: 10",
+                   "before@0", "before@0", "after 2@1", "after 1@1"}));
+    for (const testing_support::JobTiming& timing : testing_support::WorkerJobTimings())
+        EXPECT_EQ(SeenOfJobs(timing), inlineLog) << timing.name;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -17,17 +18,13 @@ namespace {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    PlayerPrefsTest() : folder(fs::temp_directory_path() / ("kestrel-prefs-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder);
-    }
-    ~PlayerPrefsTest() override { fs::remove_all(folder); }
-
     std::unique_ptr<EngineHost> Start() {
         EngineConfig config = testing_support::DefaultTestConfig();
         config.persistentRoot = folder;
         return std::make_unique<EngineHost>(config);
     }
-    fs::path folder;
+    testing_support::TempFolder temp{"kestrel-prefs"};
+    fs::path folder = temp.Path();
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveARestartAndAMismatchedTypeAnswersTheDefault) {

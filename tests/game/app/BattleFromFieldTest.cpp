@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
+#include "engine/platform/SystemClock.h"
 #include "game/app/BootScenes.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
@@ -62,6 +63,10 @@ protected:
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
         eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(input / "title_new_game.txt")));
         eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadText(input / "battle_from_field.txt")));
+        // The battle reseeds the generator from "now" as it begins, as the game does: a set clock, as a
+        // playthrough sets it, fights the same battles on every run (the real clock would give every run
+        // battles of its own, some of which these keys cannot win before they run out).
+        eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
     }

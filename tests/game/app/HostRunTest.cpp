@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,19 +42,6 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folde
 // per stream.
 class HostRunTest : public ::testing::Test {
 protected:
-    HostRunTest() {
-        static int serial = 0;
-        root = std::filesystem::temp_directory_path() /
-               ("kestrel-host-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        saves = root / "saves";
-    }
-    ~HostRunTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     // A copy of the sample data a test may break.
     std::filesystem::path CopySample() {
         const std::filesystem::path data = root / "data";
@@ -85,8 +71,9 @@ protected:
     }
     std::string Printed() const { return out.str() + err.str(); }
 
-    std::filesystem::path root;
-    std::filesystem::path saves;
+    testing_support::TempFolder temp{"kestrel-host"};
+    std::filesystem::path root = temp.Path();
+    std::filesystem::path saves = root / "saves";
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/state/save/SaveManager.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/system/storage/StoredFileSecrets.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,16 +31,6 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // save as the game stores it.
 class MenuPlayTest : public ::testing::Test {
 protected:
-    MenuPlayTest() {
-        root = std::filesystem::temp_directory_path() / ("kestrel-menu-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        saves = root / "saves";
-    }
-    ~MenuPlayTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     int Run(const std::string& script, int frames, int saveSlot) {
         out.str("");
         err.str("");
@@ -102,8 +91,8 @@ protected:
     }
     std::string Printed() const { return out.str() + err.str(); }
 
-    std::filesystem::path root;
-    std::filesystem::path saves;
+    testing_support::TempFolder root{"kestrel-menu"};
+    std::filesystem::path saves = root.Path() / "saves";
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/app/HostRun.h"
 #include "support/EngineTest.h"
 #include "support/SourceRoot.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,16 +20,6 @@ using game::HostRun;
 
 class OpeningScenePlayTest : public ::testing::Test {
 protected:
-    OpeningScenePlayTest() {
-        root = std::filesystem::temp_directory_path() / ("kestrel-opening-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-    }
-    ~OpeningScenePlayTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     int Run(const std::string& inputFile, int frames) {
         out.str("");
         err.str("");
@@ -52,7 +41,8 @@ protected:
     std::size_t At(const std::string& text) const { return out.str().find(text); }
     std::string Printed() const { return out.str() + err.str(); }
 
-    std::filesystem::path root;
+    testing_support::TempFolder temp{"kestrel-opening"};
+    std::filesystem::path root = temp.Path();
     std::ostringstream out;
     std::ostringstream err;
 };

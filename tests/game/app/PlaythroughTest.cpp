@@ -10,8 +10,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <unistd.h>
-
 #include "engine/core/Coroutine.h"
 #include "game/app/HostOptions.h"
 #include "game/app/HostRun.h"
@@ -28,6 +26,7 @@
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,16 +53,8 @@ std::vector<std::string> Starting(const std::vector<std::string>& lines, const s
 // own save folder unless the test gives one.
 class PlaythroughTest : public ::testing::Test {
 protected:
-    PlaythroughTest() {
-        static int serial = 0;
-        root = fs::temp_directory_path() /
-               ("kestrel-playthrough-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
     ~PlaythroughTest() override {
         std::error_code ignored;
-        fs::remove_all(root, ignored);
         for (const fs::path& folder : madeFolders)
             fs::remove_all(folder, ignored);
     }
@@ -93,7 +84,8 @@ protected:
     }
     std::string Printed() const { return out.str() + err.str(); }
 
-    fs::path root;
+    testing_support::TempFolder temp{"kestrel-playthrough"};
+    fs::path root = temp.Path();
     std::ostringstream out;
     std::ostringstream err;
     std::string lastFolder;

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/system/storage/SaveFileCodec.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,15 +17,6 @@ using game::SaveFolderSnapshot;
 
 class SaveFolderSnapshotTest : public ::testing::Test {
 protected:
-    SaveFolderSnapshotTest() {
-        folder = std::filesystem::temp_directory_path() / ("kestrel-snapshot-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    ~SaveFolderSnapshotTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
@@ -34,7 +24,8 @@ protected:
         std::ifstream in(folder / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"kestrel-snapshot"};
+    std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(SaveFolderSnapshotTest, RestorePutsBackChangedFilesAndRemovesNewOnes) {

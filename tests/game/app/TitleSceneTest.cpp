@@ -8,8 +8,6 @@
 #include <regex>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Console.h"
 #include "engine/core/Find.h"
@@ -29,6 +27,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/title/TitleSceneController.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,18 +46,11 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 // A whole copy of the sample that a test may change; removed with the fixture.
 struct SampleCopy {
     SampleCopy() {
-        static int serial = 0;
-        root = std::filesystem::temp_directory_path() /
-               ("kestrel-title-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(root);
         std::filesystem::copy(testing_support::SampleDataRoot(), root,
                               std::filesystem::copy_options::recursive);
     }
-    ~SampleCopy() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path root;
+    testing_support::TempFolder temp{"kestrel-title"};
+    std::filesystem::path root = temp.Path();
 };
 
 // A start-up task that is done at once and notes that it was told to let go.

@@ -1,7 +1,6 @@
 #include "game/field/map/FieldMapViewLoader.h"
 
 #include <fmt/format.h>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/core/Time.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/map/MapDecoders.h"
@@ -534,8 +534,9 @@ void FieldMapViewLoader::OnRemapText(const std::string& group, const std::string
 void FieldMapViewLoader::OnVariableText(const std::string& group, const std::string& assetName) {
     const MapCatalogEntry* entry = CurrentEntry();
     const std::string baseOverlayName = entry != nullptr ? entry->baseOverlayMap : std::string();
-    // Measured on the steady clock: jobs on worker threads take real time, whatever the frame clock says.
-    auto waitStarted = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    // Measured on the engine's clock, which frames advance: every frame waits for the jobs it started, so
+    // the base overlay comes after the same frames whatever the machine's load, and so does the time-out.
+    auto waitStarted = std::make_shared<std::optional<double>>();
     auto ready = [this, assetName, baseOverlayName, waitStarted]() -> bool {
         if (remapPartName_ == kNoRemapPart)
             throw eng::InvalidOperationException("a variable map needs the map's remap part");
@@ -543,10 +544,10 @@ void FieldMapViewLoader::OnVariableText(const std::string& group, const std::str
             return false;
         if (baseOverlayName.empty() || !HasPart(baseOverlayName) || IsPartLoaded(baseOverlayName))
             return true;
-        const auto now = std::chrono::steady_clock::now();
+        const double now = eng::Time::realtimeSinceStartupAsDouble();
         if (!waitStarted->has_value())
             *waitStarted = now;
-        if (std::chrono::duration<double>(now - **waitStarted).count() > baseOverlayWaitSeconds)
+        if (now - **waitStarted > baseOverlayWaitSeconds)
             throw eng::TimeoutException(fmt::format("the base overlay '{}' did not arrive within {} seconds",
                                                     baseOverlayName, baseOverlayWaitSeconds));
         return false;

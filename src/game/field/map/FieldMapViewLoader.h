@@ -96,7 +96,8 @@ public:
 
     // Cell value -> variant column; set by the builder before the load starts.
     std::map<std::int32_t, std::int32_t> variantTable;
-    // How long (real seconds) a variable map waits for its base overlay before the load fails.
+    // How long (seconds of the engine's clock, which frames advance) a variable map waits for its base
+    // overlay before the load fails.
     float baseOverlayWaitSeconds = 30.0f;
 
     std::size_t RequestCount() const { return requests_.size(); }

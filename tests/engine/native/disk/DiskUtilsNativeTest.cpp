@@ -9,6 +9,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,16 +18,8 @@ using eng::DiskUtilsNative;
 
 class DiskUtilsNativeTest : public EngineTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrel-disk-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
+    testing_support::TempFolder temp_{"kestrel-disk"};
+    fs::path dir_ = temp_.Path();
 };
 
 TEST_F(DiskUtilsNativeTest, AnswersConsistentFiguresOfTheRealVolume) {

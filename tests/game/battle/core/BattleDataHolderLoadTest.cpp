@@ -15,6 +15,7 @@
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/debug/SharedContext.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,25 +31,28 @@ public:
 // A data folder of its own with three battle records (two that read, one that does not), a registry that
 // names them and one record whose file is not there, the asset loader, and a run whose data-asset list the
 // test sets.
-eng::EngineConfig RecordFolder() {
-    eng::EngineConfig config = testing_support::DefaultTestConfig();
-    config.dataRoot = std::filesystem::temp_directory_path() /
-                      ("battle_records_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(config.dataRoot / "records");
-    const auto write = [&config](const char* file, const char* text) {
-        std::ofstream(config.dataRoot / "records" / file) << text;
-    };
-    write("first.json",
-          R"({"designatedCharacterId": 3, "formationOffsets": [{"formationId": 2, "offsetX": 1.5}]})");
-    write("second.json", R"({"designatedCharacterId": 7})");
-    write("broken.json", R"({"designatedCharacterId": "Ada"})");
-    return config;
-}
+struct RecordFolder {
+    RecordFolder() {
+        std::filesystem::create_directories(folder.Path() / "records");
+        const auto write = [this](const char* file, const char* text) {
+            std::ofstream(folder.Path() / "records" / file) << text;
+        };
+        write("first.json",
+              R"({"designatedCharacterId": 3, "formationOffsets": [{"formationId": 2, "offsetX": 1.5}]})");
+        write("second.json", R"({"designatedCharacterId": 7})");
+        write("broken.json", R"({"designatedCharacterId": "Ada"})");
+    }
+    eng::EngineConfig Config() const {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = folder.Path();
+        return config;
+    }
+    testing_support::TempFolder folder{"kestrel-battle-records"};
+};
 
-class BattleDataHolderLoadTest : public EngineTest {
+class BattleDataHolderLoadTest : protected RecordFolder, public EngineTest {
 protected:
-    BattleDataHolderLoadTest() : EngineTest(RecordFolder()) {
+    BattleDataHolderLoadTest() : EngineTest(Config()) {
         game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": [
             {"key": "battle_data", "value": {"entries": [
                 {"key": "first", "value": "records/first"},
@@ -60,10 +64,6 @@ protected:
         run = std::make_shared<game::RunContext>();
         game::SharedContext::Instance().SetCurrent(run);
         runner = eng::GameObject::Create("Runner")->AddComponent<Runner>();
-    }
-    ~BattleDataHolderLoadTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(engine().config().dataRoot, ignored);
     }
 
     // Runs the holder's load routine with the list until it ends (or the frame limit); the frames it took.

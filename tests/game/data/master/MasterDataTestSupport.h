@@ -5,8 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterData.h"
@@ -14,6 +12,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace master_test {
 
@@ -37,23 +36,15 @@ inline void InstallRegistry(const std::filesystem::path& dataRoot) {
 class DataCopy {
 public:
     DataCopy() {
-        static int serial = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("kestrel-master-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         std::filesystem::copy(testing_support::SampleDataRoot() / "master", root_ / "master");
         std::filesystem::copy_file(testing_support::SampleDataRoot() / "registry.json",
                                    root_ / "registry.json");
     }
-    ~DataCopy() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempFolder temp_{"kestrel-master"};
+    std::filesystem::path root_ = temp_.Path();
 };
 
 }  // namespace master_test

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -283,16 +281,9 @@ protected:
         loader = std::make_unique<FieldMapViewLoader>(game::MapCatalogLoader::StartLoad(group, "catalog"),
                                                       request);
         std::shared_ptr<game::FieldMapView> view = loader->Begin(mapName, false, 0, true);
-        // Worker jobs take real time while frames take almost none: a frame that finds the load unfinished
-        // waits a millisecond (at most 20 seconds in all).
-        EXPECT_TRUE(host.RunUntil(
-            [this] {
-                if (loader->Update())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            20000));
+        // The loader sees worker jobs end as it sees inline ones, so the load takes the same frames either
+        // way.
+        EXPECT_TRUE(host.RunUntil([this] { return loader->Update(); }, 300));
         EXPECT_TRUE(loader->IsDone())
             << "state " << loader->GetState() << ": " << loader->GetFailure() << " "
             << (loader->PendingParts().empty() ? "" : loader->PendingParts().front());

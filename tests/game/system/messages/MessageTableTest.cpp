@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/core/GameObject.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -19,6 +17,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/TextAssetUtil.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,21 +53,10 @@ TEST(MessageFileFormatTest, LinesEndAtCrLfAndHoldAKeyATabAndAText) {
 // A data folder of the test's own, with message files and the registry table naming them.
 class MessageFolder {
 public:
-    MessageFolder() {
-        static int serial = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("kestrel-messages-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~MessageFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return temp_.Path(); }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempFolder temp_{"kestrel-messages"};
 };
 
 struct MessageFolderHolder {
