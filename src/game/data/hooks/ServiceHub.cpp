@@ -32,6 +32,7 @@
 #include "game/data/hooks/DamageValueHook.h"
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EffectValueHook.h"
+#include "game/data/hooks/EncounterPartyRule.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
@@ -255,6 +256,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
+    sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());
     sideHooks_.push_back(std::make_unique<MemberCardRule>());

@@ -151,4 +151,16 @@ bool VariantRules::ShowsResultLevelRows() const {
     return true;
 }
 
+float VariantRules::GetBodyHeight() const {
+    return 0.0f;
+}
+
+float VariantRules::GetCharacterScale() const {
+    return 1.0f;
+}
+
+float VariantRules::GetOverlayScale() const {
+    return 1.0f;
+}
+
 }  // namespace game

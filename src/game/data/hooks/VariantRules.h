@@ -106,6 +106,11 @@ public:
     virtual bool BattleKeepsFieldMusic() const;
     // Whether the battle result lists show the members' level (grade) rows. Yes by default.
     virtual bool ShowsResultLevelRows() const;
+    // The field actors' rules: the local height of an actor's body transform (0 by default), a field
+    // character's scale (1) and the first scale value of the actors' overlay layers (1).
+    virtual float GetBodyHeight() const;
+    virtual float GetCharacterScale() const;
+    virtual float GetOverlayScale() const;
 };
 
 }  // namespace game

@@ -218,8 +218,11 @@ void FieldMapController::CreatePartyActors() {
     partyActors_.clear();
     if (!HasActorPrefabs())
         return;
-    for (std::int32_t i = 0; i < kPartySlotCount; ++i)
-        partyActors_.emplace_back(MakeObjectActor(kPartyActorName, false));
+    for (std::int32_t i = 0; i < kPartySlotCount; ++i) {
+        FieldActor* member = MakeObjectActor(kPartyActorName, false);
+        member->SetPartyRole(true);
+        partyActors_.emplace_back(member);
+    }
 }
 
 void FieldMapController::CreateLeaderObject() {

@@ -306,6 +306,20 @@ void FieldMapController::RunAreaEvent(std::int32_t eventId) {
         host_->StartEvent(row->GetString(0), std::nullopt);
 }
 
+void FieldMapController::BoardTransport(std::int32_t id, FieldActor& actor, const eng::Vector3& position) {
+    if (areaState_ == nullptr)
+        return;
+    EnterArea(id, true, false, 0);
+    if (areaState_->GetCurrentId() != id || actor.IsStepping())
+        return;
+    // The parked transport stood in the way: the party steps onto its place past every collision.
+    eng::Vector3 target = position;
+    const bool collides = actor.GetCollisionEnabled();
+    actor.SetCollisionEnabled(false);
+    actor.MoveTo(target, 0, FieldActor::GetDefaultMotionName(), false, std::nullopt, 0.0f);
+    actor.SetCollisionEnabled(collides);
+}
+
 void FieldMapController::ChooseAreaAction(bool first) {
     if (!areaChoiceOpen_)
         return;
