@@ -287,8 +287,8 @@ public:
     virtual void StoreLocationState();
     // An actor's saved place: its tile on the current map with its world z, and its facing bits.
     FieldPositionRecord SavedPlaceOf(const FieldActor& actor) const;
-    // While the extra actors' field option is on: each live extra actor's world position and facing bits
-    // into its saved slot, with the map id.
+    // While the extra actors' field option is on: each live extra actor a script has placed, its world
+    // position and facing bits into its saved slot, with the map id.
     void StoreExtraActorPositions(FieldLocationState& state, std::int32_t mapId) const;
     // The completed object ids become the saved ones; unless the object state is kept they are forgotten
     // first (none saved).

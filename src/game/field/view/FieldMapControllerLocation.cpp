@@ -77,7 +77,8 @@ void FieldMapController::StoreExtraActorPositions(FieldLocationState& state, std
         return;
     for (std::size_t i = 0; i < extraActors_.size(); ++i) {
         const FieldActor* actor = extraActors_[i].get();
-        if (!eng::Alive(actor))
+        // An extra actor no script has placed (it has no settings yet) stands nowhere to keep.
+        if (!eng::Alive(actor) || actor->GetEntityData() == nullptr)
             continue;
         const eng::Vector3 facing = actor->GetFacing();
         state.SetFollower(static_cast<std::int32_t>(i), mapId, actor->transform()->position(),

@@ -806,8 +806,10 @@ using FieldMapControllerLocationTest = FieldMapControllerStepTest;
 TEST_F(FieldMapControllerLocationTest,
        AStoreWritesTheExtraActorsPlacesAndTheCompletedIdsOnlyWhileTheirOptionsAreOn) {
     controller.SetUpPlayer(player);
-    game::FieldActor* extra = ShowExtraActorWithObject40();
-    extra->Place(Tile(3, 4), 9, 2);
+    ShowExtraActorWithObject40();
+    // A script places extra actor 0; the two others stand nowhere and keep no slot.
+    eng::Vector3 at = Tile(3, 4);
+    controller.PlaceExtraActor(FieldMapController::kFirstExtraActorId, at, 2, true);
     controller.MarkObjectDone(40);
     controller.MarkObjectDone(40);
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "a set of ids";
@@ -824,6 +826,8 @@ TEST_F(FieldMapControllerLocationTest,
     ASSERT_TRUE(slot.parsedPosition.has_value());
     EXPECT_EQ(slot.parsedPosition->Position, Tile(3, 4)) << "the world position, not the tile";
     EXPECT_EQ(slot.parsedPosition->Facing, 2);
+    EXPECT_TRUE(state.location.followers[1].IsEmpty());
+    EXPECT_TRUE(state.location.followers[2].IsEmpty());
     EXPECT_EQ(state.location.markedObjectIds, std::vector<std::int32_t>{40});
 
     // Both off: no slot is written, and the completed ids are forgotten before the store.
