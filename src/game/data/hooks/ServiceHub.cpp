@@ -226,11 +226,6 @@ void RequireSlot(HubSlot slot) {
     if (!IsHubSlot(slot))
         throw eng::ArgumentException(SlotText(slot) + " was given to the service hub");
 }
-// The dynamic type of the provider, for messages. A plain reference: typeid of a dereferenced smart pointer
-// is an expression with side effects, which clang warns about.
-std::string TypeNameOf(const RuleProvider& provider) {
-    return eng::detail::DemangledName(typeid(provider));
-}
 
 }  // namespace
 
@@ -335,8 +330,8 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         }
         auto rules = std::dynamic_pointer_cast<VariantRules>(provider);
         if (rules == nullptr)
-            throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
-                                         SlotText(slot) + " takes");
+            throw eng::ArgumentException(RuleProvider::TypeNameOf(*provider) +
+                                         " is not a provider of the kind " + SlotText(slot) + " takes");
         SetVariantRules(std::move(rules));
         return;
     }
@@ -346,7 +341,7 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         return;
     }
     if (provider != nullptr && !IsSlotProvider(slot, *provider))
-        throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
+        throw eng::ArgumentException(RuleProvider::TypeNameOf(*provider) + " is not a provider of the kind " +
                                      SlotText(slot) + " takes");
     target.provider = std::move(provider);
 }

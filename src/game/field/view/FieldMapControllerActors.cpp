@@ -47,8 +47,8 @@ constexpr std::int32_t kFirstSlotMapInt = 11;
 constexpr std::int32_t kExtraActorKind = 6;
 constexpr float kExtraActorSize = 16.0f;
 // The handler slots of the two walking handlers: pad input, pointer input.
-constexpr std::int32_t kPadWalkSlot = 0;
-constexpr std::int32_t kPointerWalkSlot = 1;
+constexpr std::int32_t kPadHandlerSlot = 0;
+constexpr std::int32_t kPointerHandlerSlot = 1;
 
 bool IsRegistered(const GroupMember* member) {
     const auto& all = ObjectGroupRegistry::Instance().GetAll();
@@ -261,9 +261,9 @@ void FieldMapController::EnableAuxComponent(std::int32_t handlerSlot) {
 
 void FieldMapController::SwitchControlHandler(bool pointerInput) {
     if (viewMode_ == 0 && pointerInput) {
-        EnableAuxComponent(kPointerWalkSlot);
+        EnableAuxComponent(kPointerHandlerSlot);
     } else if (viewMode_ != 1) {
-        EnableAuxComponent(kPadWalkSlot);
+        EnableAuxComponent(kPadHandlerSlot);
     } else if (const auto& choose = FieldTriggerSeams::Current().chooseSteering) {
         choose(*this, GetCurrentAreaIdOrOne());
     }

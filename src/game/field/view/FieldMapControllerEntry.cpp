@@ -49,7 +49,7 @@ constexpr std::int32_t kAreaObjectKind = 29;
 // Objects of this kind are not told that the player starts on them.
 constexpr std::int32_t kStartOverlapSkippedKind = 21;
 
-std::int32_t KindOf(const eng::Component& object) {
+std::int32_t ObjectKindOf(const eng::Component& object) {
     const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
     return mapObject != nullptr && mapObject->data != nullptr ? mapObject->data->kind : -1;
 }
@@ -315,7 +315,7 @@ void FieldMapController::SetUpMap() {
     }
     areaObjects_.clear();
     for (const auto& child : children)
-        if (KindOf(*child) == kAreaObjectKind)
+        if (ObjectKindOf(*child) == kAreaObjectKind)
             areaObjects_.push_back(child);
 
     // The talk target tracker's actors: the interactive objects that collide, then the vehicle and the extra
@@ -517,7 +517,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
     // The objects the player starts on (but those of kind 21) are told so.
     for (const auto& child : children) {
         auto* receiver = child ? child->gameObject()->GetComponent<StartOverlapReceiver>() : nullptr;
-        if (receiver != nullptr && KindOf(*child) != kStartOverlapSkippedKind &&
+        if (receiver != nullptr && ObjectKindOf(*child) != kStartOverlapSkippedKind &&
             child->transform()->position() == playerAt)
             receiver->OnStartOverlap();
     }

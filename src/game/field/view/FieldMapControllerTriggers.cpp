@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-eng::Vector3 SpotOf(const FieldActor& actor) {
+eng::Vector3 StepSpotOf(const FieldActor& actor) {
     return actor.IsStepping() ? actor.GetStepTo() : actor.transform()->position();
 }
 
@@ -130,7 +130,7 @@ void FieldMapController::CheckStepTriggers(FieldActor& actor) {
             continue;
         }
         FieldNpcActor* other = MapActorOf(member);
-        if (other == nullptr || !(SpotOf(*other) == target) || moveController_ == nullptr)
+        if (other == nullptr || !(StepSpotOf(*other) == target) || moveController_ == nullptr)
             continue;
         if (FieldMoveBehaviour* entry = moveController_->FindBehaviour(other))
             entry->OnBumpedBy(actor, p);
@@ -158,7 +158,7 @@ void FieldMapController::CheckDiagonalContact(FieldActor& actor, const eng::Vect
         FieldNpcActor* other = MapActorOf(member);
         if (other == nullptr || moveController_ == nullptr)
             continue;
-        const eng::Vector3 spot = SpotOf(*other);
+        const eng::Vector3 spot = StepSpotOf(*other);
         if (!(spot == horizontal || spot == vertical || spot == diagonal))
             continue;
         FieldMoveBehaviour* entry = moveController_->FindBehaviour(other);

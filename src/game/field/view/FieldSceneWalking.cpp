@@ -58,7 +58,7 @@ constexpr std::int32_t kFieldTimerContext = 3;
 constexpr std::int32_t kOverviewSizeCamera = 12;
 constexpr std::int32_t kOverviewCamera = 13;
 // The map kinds whose scene state 16 opens in its special form.
-constexpr std::int32_t kSpecialMapKinds[] = {3, 8};
+constexpr std::int32_t kSpecialSceneMapKinds[] = {3, 8};
 constexpr std::int32_t kModeMapKind = 9;
 
 // The keys of the parameters scene states 6, 7 and 16 are opened with.
@@ -319,8 +319,8 @@ void FieldSceneController::OpenSceneState16() {
     const FieldEntity* map = mapBuilder_ != nullptr ? mapBuilder_->GetCurrentMap() : nullptr;
     const std::int32_t kind = map != nullptr && map->GetRecord() != nullptr ? map->GetInt7() : 0;
     std::int32_t value = 0;
-    if (std::find(std::begin(kSpecialMapKinds), std::end(kSpecialMapKinds), kind) !=
-        std::end(kSpecialMapKinds))
+    if (std::find(std::begin(kSpecialSceneMapKinds), std::end(kSpecialSceneMapKinds), kind) !=
+        std::end(kSpecialSceneMapKinds))
         value = 2;
     else if (kind == kModeMapKind && fieldCamera_ != nullptr && fieldCamera_->IsViewMode(1))
         value = 1;

@@ -146,11 +146,7 @@ protected:
 };
 
 TEST_F(FieldBattleStartPlayTest, TheRoadsCommittedEncounterStartsItsBattleThroughTheEntryEffect) {
-    eng::GameObject* input = eng::GameObject::Create("Input");
-    auto* actions = input->AddComponent<eng::InputActionSet>();
-    game::PadConfig::AddDefaultActions(*actions);
-    input->AddComponent<game::PadConfig>()->inputActions = actions;
-    input->AddComponent<game::InputManager>();
+    field_stage_test::CreateGameInput();
     Frames(1);
     game::KeyBindingSetup::ResetToDefaults();
     game::FieldMapSeams::Current().encounterPalettes = [] {

@@ -127,11 +127,7 @@ protected:
     }
     // The game's input as it starts.
     void StartInput() {
-        eng::GameObject* input = eng::GameObject::Create("Input");
-        auto* actions = input->AddComponent<eng::InputActionSet>();
-        game::PadConfig::AddDefaultActions(*actions);
-        input->AddComponent<game::PadConfig>()->inputActions = actions;
-        input->AddComponent<game::InputManager>();
+        field_stage_test::CreateGameInput();
         Frames(1);
         game::KeyBindingSetup::ResetToDefaults();
     }
