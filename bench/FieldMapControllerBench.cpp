@@ -22,6 +22,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/app/SampleGameRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
@@ -87,6 +89,8 @@ struct BenchField {
         game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
             return std::optional<std::string>("Villager");
         };
+        // The sample game's own rules, as start-up installs them: its party meets random encounters.
+        game::ServiceHub::Instance().InstallProvider(std::make_shared<game::SampleGameRules>());
         if (!eng::PrefabCatalog::Contains("bench/controller_root")) {
             eng::PrefabCatalog::Register("bench/controller_root", [](eng::GameObject*) {});
             eng::PrefabCatalog::Register("bench/controller_actor", [](eng::GameObject* object) {

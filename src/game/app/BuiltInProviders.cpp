@@ -1,14 +1,18 @@
 #include <array>
 #include <span>
 
+#include "game/app/SampleGameRules.h"
 #include "game/data/hooks/ProviderClass.h"
 
 namespace game {
 
 namespace {
-// Every variant's provider classes, in definition order; a variant adds its rows here. The base game
-// installs none: its hooks answer their defaults and its rules are the default variant's.
-constexpr std::array<ProviderClass, 0> kProviderClasses{};
+// Every variant's provider classes, in definition order; a variant adds its rows here. The build's variant
+// (6) installs the sample game's rules; every other hook answers its defaults and the rules are the default
+// variant's.
+constexpr std::array<ProviderClass, 1> kProviderClasses{
+    ProviderClassOf<SampleGameRules>("SampleGameRules"),
+};
 }  // namespace
 
 std::span<const ProviderClass> BuiltInProviderClasses() {

@@ -27,6 +27,7 @@ const PropertyTable<MapObjectDef>& MapObjectDef::Properties() {
         t.Add("speedKind", &D::speedKind).Add("stepCount", &D::stepCount);
         t.Add("movementKind", &D::movementKind).Add("moveAreaId", &D::moveAreaId);
         t.Add("speedLevel", &D::speedLevel).Add("moveInterval", &D::moveInterval);
+        t.Add("anchorObjectId", &D::anchorObjectId);
         t.Add("stepsPerMove", &D::stepsPerMove).Add("turnBack", &D::turnBack).Add("stepping", &D::stepping);
         t.Add("fixedFacing", &D::fixedFacing).Add("alwaysActive", &D::alwaysActive);
         t.Add("givesWay", &D::givesWay).Add("randomStart", &D::randomStart);

@@ -76,6 +76,8 @@ struct MapObjectDef {
     std::int32_t movementKind = 0;
     std::int32_t moveAreaId = 0;
     std::int32_t speedLevel = 0;
+    // A route's anchor: the id of the map object its points are re-anchored at (0: none).
+    std::int32_t anchorObjectId = 0;
     float moveInterval = 0.0f;
     std::int32_t stepsPerMove = 1;
     bool turnBack = false;

@@ -25,6 +25,8 @@ public:
     // Without a provider every entry is enabled except the collection entry, which is enabled only while its
     // collection holds something (so the menu never opens an empty screen).
     bool IsMenuEntryEnabled(std::int32_t entry) const;
+    // That answer without a provider, for a provider that keeps it.
+    bool IsMenuEntryEnabledByDefault(std::int32_t entry) const;
     eng::Object* GetFieldObject(std::int32_t id) const {
         return Provider() != nullptr ? Provider()->GetFieldObject(id) : nullptr;
     }
@@ -52,6 +54,10 @@ public:
     // Absent without a provider.
     std::optional<bool> UseSpecialMusic() const {
         return Provider() != nullptr ? Provider()->UseSpecialMusic() : std::nullopt;
+    }
+    // The contact option of the field's contact checker; absent without a provider.
+    std::optional<bool> ContactOption() const {
+        return Provider() != nullptr ? Provider()->ContactOption() : std::nullopt;
     }
     // 0 without a provider: no flag, and no graphic for an area object.
     std::int32_t GetActionGraphicFlag(std::int32_t action) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -11,6 +12,9 @@ class RuleProvider {
 public:
     virtual ~RuleProvider() = default;
     virtual std::int32_t VariantId() const = 0;
+
+    // The dynamic type of the provider, for messages.
+    static std::string TypeNameOf(const RuleProvider& provider);
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "game/data/hooks/DefaultVariantRules.h"
 #include "game/data/hooks/EffectValueHook.h"
 #include "game/data/hooks/EnemyDisplayRule.h"
+#include "game/data/hooks/EncounterPartyRule.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryListRule.h"
 #include "game/data/hooks/EquipChangeRule.h"
@@ -228,11 +229,6 @@ void RequireSlot(HubSlot slot) {
     if (!IsHubSlot(slot))
         throw eng::ArgumentException(SlotText(slot) + " was given to the service hub");
 }
-// The dynamic type of the provider, for messages. A plain reference: typeid of a dereferenced smart pointer
-// is an expression with side effects, which clang warns about.
-std::string TypeNameOf(const RuleProvider& provider) {
-    return eng::detail::DemangledName(typeid(provider));
-}
 
 }  // namespace
 
@@ -258,6 +254,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<PairTestHook>());
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
+    sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());
     sideHooks_.push_back(std::make_unique<MemberCardRule>());
@@ -339,8 +336,8 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         }
         auto rules = std::dynamic_pointer_cast<VariantRules>(provider);
         if (rules == nullptr)
-            throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
-                                         SlotText(slot) + " takes");
+            throw eng::ArgumentException(RuleProvider::TypeNameOf(*provider) +
+                                         " is not a provider of the kind " + SlotText(slot) + " takes");
         SetVariantRules(std::move(rules));
         return;
     }
@@ -350,7 +347,7 @@ void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provide
         return;
     }
     if (provider != nullptr && !IsSlotProvider(slot, *provider))
-        throw eng::ArgumentException(TypeNameOf(*provider) + " is not a provider of the kind " +
+        throw eng::ArgumentException(RuleProvider::TypeNameOf(*provider) + " is not a provider of the kind " +
                                      SlotText(slot) + " takes");
     target.provider = std::move(provider);
 }

@@ -161,6 +161,16 @@ std::int32_t VariantRules::GetRuleVariantFlag() const {
 
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
+float VariantRules::GetBodyHeight() const {
+    return 0.0f;
+}
+
+float VariantRules::GetCharacterScale() const {
+    return 1.0f;
+}
+
+float VariantRules::GetOverlayScale() const {
+    return 1.0f;
 }
 
 }  // namespace game

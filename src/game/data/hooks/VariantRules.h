@@ -113,6 +113,11 @@ public:
     virtual std::int32_t GetPartyLayoutRule() const;
     virtual std::int32_t GetRuleVariantFlag() const;
     virtual std::vector<std::int32_t> GetSlotPaneIds() const;
+    // The field actors' rules: the local height of an actor's body transform (0 by default), a field
+    // character's scale (1) and the first scale value of the actors' overlay layers (1).
+    virtual float GetBodyHeight() const;
+    virtual float GetCharacterScale() const;
+    virtual float GetOverlayScale() const;
 };
 
 }  // namespace game

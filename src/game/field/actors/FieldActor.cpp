@@ -11,8 +11,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/DirectionUtil.h"
-#include "game/field/actors/FieldActorRules.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/FieldTimingUtil.h"
 #include "game/field/actors/LoopMapUtil.h"
@@ -35,6 +36,7 @@ void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::in
     transform()->set_localPosition(position);
     gameObject()->set_layer(layer);
     facing_ = DirectionUtil::FlagsToVector(directionBits);
+    placedFacing_ = facing_;
     stepFrom_ = position;
     stepTo_ = position;
     stepDuration_ = 0.0f;
@@ -59,7 +61,8 @@ void FieldActor::CopyPositionFrom(const FieldActor& other) {
 
 void FieldActor::ApplyBodyHeight() {
     if (body)
-        body->set_localPosition(eng::Vector3{0.0f, FieldActorRules::Current().bodyHeight(), 0.0f});
+        body->set_localPosition(
+            eng::Vector3{0.0f, ServiceHub::Instance().GetVariantRules().GetBodyHeight(), 0.0f});
 }
 
 float FieldActor::GetBodyHeight() const {
@@ -149,7 +152,13 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     }
 
     stepFrom_ = current;
-    stepDuration_ = duration != 0.0f ? duration : FieldTimingUtil::GetSecondsPerTile(speedKind, speedScale_);
+    // A step-time source gives the whole step's time, the diagonal included.
+    const bool ownTime = duration != 0.0f || !stepTimeSource_;
+    if (duration != 0.0f)
+        stepDuration_ = duration;
+    else
+        stepDuration_ = stepTimeSource_ ? stepTimeSource_(speedKind)
+                                        : FieldTimingUtil::GetSecondsPerTile(speedKind, speedScale_);
     stepTo_ = collisionEnabled_ ? ResolveStepTarget(stepFrom_, target) : target;
     const eng::Vector2 step{static_cast<float>(eng::Mathf::RoundToInt(stepTo_.x - stepFrom_.x)),
                             static_cast<float>(eng::Mathf::RoundToInt(stepTo_.y - stepFrom_.y))};
@@ -188,7 +197,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     }
 
     const eng::Vector2 v = stepVector.value_or(step);
-    if (v.x != 0.0f && v.y != 0.0f)
+    if (ownTime && v.x != 0.0f && v.y != 0.0f)
         stepDuration_ *= kDiagonalFactor;
     stepElapsed_ = 0.0f;
     if (accepted && stepStarted)
@@ -463,9 +472,41 @@ void FieldActor::RemoveListener(const std::shared_ptr<Listener>& listener) {
         listeners_.erase(it);
 }
 
+void FieldActor::ReleaseBehaviour() {
+    blockedCallback = nullptr;
+    idleStepping_ = false;
+    waiting_ = false;
+    stepTimeSource_ = nullptr;
+}
+
+void FieldActor::RestorePose() {
+    if (placedFacing_ != eng::Vector2{0.0f, 0.0f})
+        SetFacing(placedFacing_, true);
+}
+
+float FieldActor::GetStepTime(const FieldActor& leader, std::optional<std::int32_t> speedLevel) {
+    float seconds = FieldTimingUtil::GetSecondsPerTile(speedLevel, leader.GetSpeedScale());
+    const eng::Vector3 offset = leader.GetStepTo() - leader.GetStepFrom();
+    if (offset.x != 0.0f && offset.y != 0.0f)
+        seconds *= kDiagonalFactor;
+    return seconds;
+}
+
+void FieldActor::RetimeStep(const FieldActor& leader) {
+    if (IsStepping()) {
+        const float duration = GetStepTime(leader, speedKind_);
+        stepElapsed_ *= duration / stepDuration_;
+        stepDuration_ = duration;
+    }
+    speedScale_ = leader.GetSpeedScale();
+}
+
 void FieldActor::Release() {
     stepPermission = nullptr;
     positionChanged = nullptr;
+    blockedCallback = nullptr;
+    eventCallback = nullptr;
+    stepTimeSource_ = nullptr;
     ClearListeners();
     frameCallback_ = nullptr;
     fadeListener_ = nullptr;

@@ -302,6 +302,54 @@ public:
     // The route option flag tile routes are built with.
     bool routeFlag = false;
 
+    // --- what a movement behaviour gives the actor it drives, and asks of it ---
+    using BlockedCallback = std::function<void(FieldActor& other, const eng::Vector3& position)>;
+    using StepTimeSource = std::function<float(std::optional<std::int32_t> speedLevel)>;
+    // Told, with the other actor and where this one stands, when another actor stands in the way of a step
+    // (the character classes report it; the base collides with nothing).
+    BlockedCallback blockedCallback;
+    // The field's event callback the move manager hands every actor it drives; the actor keeps it.
+    Listener eventCallback;
+    // Whether the actor accepts facing changes while a behaviour pauses it (its pending facing).
+    bool turnFlag = true;
+    // Lets go of what a behaviour gave the actor: the blocked report, marking time and, for a party actor,
+    // the waiting flag and the step-time source.
+    virtual void ReleaseBehaviour();
+    // Turns the actor back to the facing it was last placed with, showing that pose.
+    void RestorePose();
+    // Marking time: while it is on the actor's visual keeps its walk going where the actor stands.
+    virtual void SetIdleStepping(bool on) { idleStepping_ = on; }
+    bool IsIdleStepping() const { return idleStepping_; }
+    // Plays the walking motion towards the direction at the speed level's pace; the base has no motions.
+    virtual void PlayWalkMotion(const eng::Vector2& /*direction*/, std::int32_t /*speedLevel*/) {}
+    // The speed level the queued points are walked at.
+    void SetSpeedLevel(std::int32_t level) { speedKind_ = level; }
+    std::optional<std::int32_t> GetSpeedLevel() const { return speedKind_; }
+    // How long the leader takes for a step at the speed level: the level's time at the leader's speed
+    // factor, longer by the square root of 2 while the leader's own step is diagonal.
+    static float GetStepTime(const FieldActor& leader, std::optional<std::int32_t> speedLevel);
+
+    // --- the party role (the player and the companions that walk with it) ---
+    void SetPartyRole(bool on) { partyRole_ = on; }
+    bool IsPartyActor() const { return partyRole_; }
+    // Set while a companion waits before it follows again.
+    void SetWaiting(bool on) { waiting_ = on; }
+    bool IsWaiting() const { return waiting_; }
+    // Where a party actor's steps take their duration from (the leader's pace); none: its own speed level.
+    void SetStepTimeSource(StepTimeSource source) { stepTimeSource_ = std::move(source); }
+    bool HasStepTimeSource() const { return static_cast<bool>(stepTimeSource_); }
+    // While stepping, the step takes the leader's step time at this actor's speed level, its fraction done
+    // kept; then the leader's speed factor is taken.
+    void RetimeStep(const FieldActor& leader);
+
+    // --- the field's contacts and looks ---
+    // The actor touches the player (a contact while it moves diagonally past it). Nothing is described of
+    // what a contact does beyond its name: the base does nothing.
+    virtual void ContactPlayer(FieldActor& /*player*/) {}
+    // Whether the actor's step ends on an area object; a character shows it in its materials.
+    virtual void SetOnAreaObject(bool on) { onAreaObject_ = on; }
+    bool IsOnAreaObject() const { return onAreaObject_; }
+
     // The transform that holds the actor's visual; its local position is the visual's offset.
     eng::Ref<eng::Transform> viewRoot;
     // The body transform, put at the body height.
@@ -371,6 +419,12 @@ private:
     IFieldFadeListener* fadeListener_ = nullptr;
     std::shared_ptr<FieldObjectData> entityRecord_;
     std::int32_t mode_ = 0;
+    eng::Vector2 placedFacing_{0.0f, 0.0f};
+    bool idleStepping_ = false;
+    bool partyRole_ = false;
+    bool waiting_ = false;
+    StepTimeSource stepTimeSource_;
+    bool onAreaObject_ = false;
 };
 
 }  // namespace game

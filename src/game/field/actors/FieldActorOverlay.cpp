@@ -5,7 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "game/core/sprites/SpriteAnimationPlayer.h"
-#include "game/field/actors/FieldActorRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/SharedLayerTextures.h"
 #include "game/field/actors/SpriteUvRange.h"
 
@@ -84,7 +85,7 @@ std::shared_ptr<SpriteClipAnimator> FieldActorOverlay::MakePlayer(OverlayLayer& 
 }
 
 void FieldActorOverlay::Init() {
-    const float scale = FieldActorRules::Current().overlayScale();
+    const float scale = ServiceHub::Instance().GetVariantRules().GetOverlayScale();
     layers_.clear();
     layers_.reserve(2);
     layers_.push_back(OverlayLayer{0, mainRendererA, twinRendererA, nullptr, {}, true});

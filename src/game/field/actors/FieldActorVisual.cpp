@@ -221,13 +221,24 @@ void FieldActorVisual::SetFacing(const eng::Vector2& direction, bool showPose) {
     ShowMotionPose(name, -1.0f);
 }
 
+void FieldActorVisual::PlayWalkMotion(const eng::Vector2& direction, std::int32_t speedLevel) {
+    if (motionPlayer == nullptr)
+        return;
+    PlayMotionForSpeed(GetMotionNameForFacing(direction), speedLevel);
+    motionPlayer->SetMode(1);
+}
+
 void FieldActorVisual::Update() {
     if (motionPlayer != nullptr) {
         SpriteClipAnimator& player = *motionPlayer;
         player.Tick(eng::Time::deltaTime());
-        player.SetProgress(stepDuration_ > 0.0f ? stepElapsed_ / stepDuration_ : 1.0f);
-        if (moving_ && !IsMoving() && !loopMotion_)
-            player.Seek(1.0f);
+        // An actor marking time keeps its walk going where it stands.
+        const bool markingTime = IsIdleStepping() && !IsStepping();
+        if (!markingTime) {
+            player.SetProgress(stepDuration_ > 0.0f ? stepElapsed_ / stepDuration_ : 1.0f);
+            if (moving_ && !IsMoving() && !loopMotion_)
+                player.Seek(1.0f);
+        }
         // A repeat count ends a looping motion on its last frame; the end action runs once.
         if (motionRepeat_ && player.playing && player.loopCount >= *motionRepeat_)
             player.Seek(1.0f);

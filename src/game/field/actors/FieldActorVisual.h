@@ -78,6 +78,8 @@ public:
                 const std::string& requestedMotion, bool loopMotion, std::optional<eng::Vector2> stepVector,
                 float duration) override;
     void SetFacing(const eng::Vector2& direction, bool showPose) override;
+    // The facing's motion at the speed level's pace, looping by its own clock (marking time).
+    void PlayWalkMotion(const eng::Vector2& direction, std::int32_t speedLevel) override;
     void Update() override;
 
     // --- fades and colour ---

@@ -1,6 +1,8 @@
 #include "game/field/actors/FieldCharacter.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +10,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Material.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/FieldActorCopy.h"
-#include "game/field/actors/FieldActorRules.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/FieldCollisionShape.h"
 #include "game/field/actors/SharedLayerTextures.h"
@@ -37,7 +40,7 @@ FieldCollisionShape* ShapeOf(const eng::RaycastHit2D& hit) {
 
 void FieldCharacter::Initialize() {
     ApplyBodyHeight();
-    ruleScale_ = FieldActorRules::Current().characterScale();
+    ruleScale_ = ServiceHub::Instance().GetVariantRules().GetCharacterScale();
     if (overlay)
         overlay->Init();
     onMotionPlayed = [this](const std::string& name, float scale) {
@@ -111,7 +114,12 @@ void FieldCharacter::MoveTo(eng::Vector3& target, std::optional<std::int32_t> sp
     if (IsStepping())
         return;
     overlayOnly_ = false;
+    stepBlocker_ = nullptr;
     FieldActorVisual::MoveTo(target, speedKind, requestedMotion, loopMotion, stepVector, duration);
+    FieldActor* blocker = std::exchange(stepBlocker_, nullptr);
+    // Told after the request, so that the behaviour may start another step at once.
+    if (blocker != nullptr && eng::Alive(blocker) && !IsStepping() && blockedCallback)
+        blockedCallback(*blocker, transform()->position());
 }
 
 std::vector<eng::RaycastHit2D> FieldCharacter::Cast(const eng::Vector3& from, const eng::Vector2& direction,
@@ -125,6 +133,19 @@ std::vector<eng::RaycastHit2D> FieldCharacter::Cast(const eng::Vector3& from, co
 
 eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const eng::Vector3& requested) {
     eng::Vector3 target = requested;
+    // A step left where it was by a character among the hits is that character's block.
+    const auto refusedBy = [&](const eng::Vector3& result,
+                               std::initializer_list<const eng::RaycastHit2D*> hits) -> eng::Vector3 {
+        if (result.x != from.x || result.y != from.y)
+            return result;
+        for (const eng::RaycastHit2D* hit : hits)
+            if (*hit)
+                if (auto* other = hit->collider->gameObject()->GetComponent<FieldCharacter>()) {
+                    stepBlocker_ = other;
+                    break;
+                }
+        return result;
+    };
     const float castX = std::max(kTile, std::fabs(target.x - from.x));
     const float castY = std::max(kTile, std::fabs(target.y - from.y));
     eng::Vector2 s{static_cast<float>(eng::Mathf::RoundToInt(target.x - from.x)),
@@ -199,14 +220,14 @@ eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const e
     }
     if ((hitX && !slideX) || (hitY && !slideY) || s.x == 0.0f || s.y == 0.0f || castX > kTile ||
         castY > kTile)
-        return target;
+        return refusedBy(target, {&hitX, &hitY});
 
     // A one-tile diagonal with both axes free (or sliding): a corner between them keeps one axis.
     const float length = std::sqrt(castX * castX + castY * castY);
     const eng::RaycastHit2D hitD =
         PickHit(Cast(from, s, length), s, target, hitX.collider.get(), hitY.collider.get());
     if (!hitD)
-        return target;
+        return refusedBy(target, {&hitX, &hitY});
     if (hitD.collider->gameObject()->GetComponent<FieldCharacter>() != nullptr) {
         target.x = from.x;
         target.y = from.y;
@@ -221,7 +242,7 @@ eng::Vector3 FieldCharacter::ResolveStepTarget(const eng::Vector3& from, const e
         if (slideY)
             target.y = from.y;
     }
-    return target;
+    return refusedBy(target, {&hitD, &hitX, &hitY});
 }
 
 eng::RaycastHit2D FieldCharacter::PickHit(const std::vector<eng::RaycastHit2D>& hits,
@@ -425,6 +446,12 @@ void FieldCharacter::ApplyMapTextures() {
             SharedLayerTextures::ApplyTo(*r->material());
     if (overlay)
         overlay->ApplyMapTextures();
+}
+
+void FieldCharacter::SetOnAreaObject(bool on) {
+    FieldActorVisual::SetOnAreaObject(on);
+    SetFloat(renderer.get(), "_OnAreaObject", on ? 1.0f : 0.0f);
+    SetFloat(twinRenderer.get(), "_OnAreaObject", on ? 1.0f : 0.0f);
 }
 
 void FieldCharacter::SetStackOffset(float value) {

@@ -38,6 +38,7 @@ public:
     void CopyPositionFrom(const FieldActor& other) override;
 
     // --- movement and collision ---
+    // A step another character refuses is reported to the blocked callback once the request is over.
     void MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedKind,
                 const std::string& requestedMotion, bool loopMotion, std::optional<eng::Vector2> stepVector,
                 float duration) override;
@@ -77,6 +78,8 @@ public:
     void ForEachMaterial(const MaterialAction& action) override;
     void ApplyMapTextures();
     void SetStackOffset(float value);
+    // The area-object float of the body and twin materials: 1 while the step ends on an area object, else 0.
+    void SetOnAreaObject(bool on) override;
     void SetOverlayTextures(eng::Texture* first, eng::Texture* second) override;
     void ResetRenderState() override;
     void SetLocalScale(const eng::Vector3& scale) override;
@@ -122,6 +125,8 @@ private:
     std::vector<eng::RaycastHit2D> Cast(const eng::Vector3& from, const eng::Vector2& direction,
                                         float distance) const;
 
+    // The character that refused the step being resolved (reported to the blocked callback).
+    FieldActor* stepBlocker_ = nullptr;
     eng::Vector2 visualRootBase_{};
     eng::Vector2 effectBase_{};
     float ruleScale_ = 0.0f;

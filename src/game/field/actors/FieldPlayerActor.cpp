@@ -43,6 +43,8 @@ FieldPlayerActor::FieldPlayerActor() {
     constexpr std::array<std::int32_t, kTransportKinds> modes{0, 0, 3, 2, 0, 0, 0, 4, 2, 5, 5, 5, 0};
     for (std::size_t i = 0; i < modes.size(); ++i)
         transportTable_[i] = TransportEntry{true, modes[i]};
+    // The player leads the party on the field.
+    SetPartyRole(true);
 }
 
 void FieldPlayerActor::SetMoveMode(std::int32_t mode, bool force) {

@@ -35,12 +35,18 @@
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/TileGroup.h"
 #include "game/field/util/FlagPairUtil.h"
+#include "game/field/util/MaskUtil.h"
+#include "game/system/debug/FieldRunLists.h"
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/TaskRunner.h"
 
 namespace game {
 
 namespace {
+
+// The script variable kind a variant option's flag ids count from: the map flags' first kind, as the
+// field's other flag conditions take it.
+constexpr std::int32_t kVariantFlagKind = 4;
 
 const FieldMapBuilder::LayerList* LayersOf(const MapEntityInfo& info) {
     return info.Objects.get();
@@ -289,16 +295,15 @@ void FieldMapBuilder::ComputeVariantTable(std::int32_t mapId) {
     if (variantTable.has_value() && !variantTable->empty())
         return;
     variantTable.emplace();
-    const std::vector<FieldMapSeams::VariantDefinition> definitions =
-        FieldMapSeams::Current().variantDefinitions();
+    const std::vector<FieldRunLists::VariantDefinition>& definitions =
+        FieldRunLists::Current().variantDefinitions;
     const auto it = std::find_if(definitions.begin(), definitions.end(),
                                  [mapId](const auto& definition) { return definition.mapId == mapId; });
     if (it == definitions.end())
         return;
-    const std::uint32_t bits = FieldMapSeams::Current().conditionBits();
-    for (const FieldMapSeams::VariantSlot& slot : it->slots)
-        for (const FieldMapSeams::VariantOption& option : slot.options)
-            if ((bits & option.required) == option.required && (bits & option.excluded) == 0)
+    for (const FieldRunLists::VariantSlot& slot : it->slots)
+        for (const FieldRunLists::VariantOption& option : slot.options)
+            if (MaskUtil::Matches(kVariantFlagKind, option.required, option.excluded))
                 (*variantTable)[slot.id] = option.value;
 }
 
@@ -427,7 +432,7 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
     map->stateValue = sortingLayer;
     // A map with an overlay part gets its encounter overlay at the level the run's area list gives the map.
     if (view->overlay.has_value() && view->overlay->CollisionMap != nullptr) {
-        const std::int32_t level = FieldMapSeams::Current().encounterLevel(map->GetId()).value_or(1);
+        const std::int32_t level = FieldRunLists::Current().EncounterLevelOf(map->GetId()).value_or(1);
         auto area = std::make_shared<EncounterArea>(level);
         area->Setup(view->overlay->CollisionMap->layers, view->area.x, view->area.y, view->area.width,
                     view->area.height);

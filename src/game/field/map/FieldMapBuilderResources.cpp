@@ -23,6 +23,7 @@
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/debug/FieldRunLists.h"
 
 namespace game {
 
@@ -172,11 +173,11 @@ void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> sp
 }
 
 void FieldMapBuilder::ConfigureCameraSet() {
-    const std::optional<FieldMapSeams::CameraList> list = FieldMapSeams::Current().cameraList();
+    const std::optional<FieldRunLists::CameraList>& list = FieldRunLists::Current().cameraList;
     FieldCameraSet* cameras = FieldMapSeams::Current().cameraSet();
     if (!list.has_value() || cameras == nullptr)
         return;
-    for (const FieldMapSeams::CameraEntry& entry : list->entries) {
+    for (const FieldRunLists::CameraEntry& entry : list->entries) {
         FieldCameraSet::AssetTriple assets;
         for (std::size_t i = 0; i < assets.size(); ++i)
             assets[i] = GetRegistryAsset<eng::Object>(list->group, entry.assetNames[i]);

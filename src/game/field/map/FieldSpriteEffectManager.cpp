@@ -4,8 +4,8 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/master/ObjectAssetGroupRecord.h"
 #include "game/data/master/RecordLookup.h"
-#include "game/field/map/FieldMapSeams.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/debug/FieldRunLists.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ std::vector<std::string> Numbered(const char* prefix, int count) {
 }
 
 std::unique_ptr<FieldSpriteEffectManager::ExtraTable> BuildTable(
-    const std::vector<FieldMapSeams::AssetGroup>& list) {
+    const std::vector<FieldRunLists::AssetGroup>& list) {
     auto table = std::make_unique<FieldSpriteEffectManager::ExtraTable>();
     for (const auto& [group, names] : list)
         for (const std::string& name : names)
@@ -52,13 +52,12 @@ FieldSpriteEffectManager::FieldSpriteEffectManager() {
     type1[kEmoteGroup] = Numbered("emote_", 30);
     type1[kCursorGroup] = {"cursor_up", "cursor_down", "cursor_left", "cursor_right"};
     type1[kShadowGroup] = {"shadow_small", "shadow_large"};
-    if (eng::Engine::CurrentOrNull() != nullptr) {
-        for (const int id : FieldMapSeams::Current().fieldEntryIds()) {
-            if (id == 0)
-                continue;
-            if (const ObjectAssetGroupRecord* record = RecordLookup::Find<ObjectAssetGroupRecord>(id))
-                type1.try_emplace(record->GetAssetGroup(), std::vector<std::string>{kConfiguredName});
-        }
+    const FieldRunLists& lists = FieldRunLists::Current();
+    for (const int id : lists.fieldEntryIds) {
+        if (id == 0)
+            continue;
+        if (const ObjectAssetGroupRecord* record = RecordLookup::Find<ObjectAssetGroupRecord>(id))
+            type1.try_emplace(record->GetAssetGroup(), std::vector<std::string>{kConfiguredName});
     }
     groups_[kCharacterType][kCharacterGroup] = {"hero", "villager"};
     groups_[kCharacterType][kWalkerGroup] = Numbered("walker_", 18);
@@ -67,15 +66,12 @@ FieldSpriteEffectManager::FieldSpriteEffectManager() {
     groups_[2][kJingleGroup] = {"map_enter"};
     groups_[6][kReservedGroupA] = {};
     groups_[6][kReservedGroupB] = {};
-    if (eng::Engine::CurrentOrNull() != nullptr) {
-        FieldMapSeams& seams = FieldMapSeams::Current();
-        if (const std::string group = seams.fieldListGroup(); !group.empty())
-            groups_[3][group] = seams.fieldListNames();
-        for (const auto& [group, names] : seams.extraListA())
-            groups_[3][group] = names;
-        for (const auto& [group, names] : seams.extraListB())
-            groups_[5][group] = names;
-    }
+    if (!lists.fieldListGroup.empty())
+        groups_[3][lists.fieldListGroup] = lists.fieldListNames;
+    for (const auto& [group, names] : lists.extraListA)
+        groups_[3][group] = names;
+    for (const auto& [group, names] : lists.extraListB)
+        groups_[5][group] = names;
 }
 
 const std::shared_ptr<FieldSpriteEffectManager>& FieldSpriteEffectManager::Instance() {
@@ -96,7 +92,8 @@ void FieldSpriteEffectManager::LoadAll() {
                 else
                     loader->TryLoadByName<eng::TextAsset>(group, name, false);
             }
-    FieldMapSeams::Current().loadFieldObjects();
+    // The field object loading service that loads after these groups is an interface no owner describes:
+    // it has nothing to load.
 }
 
 bool FieldSpriteEffectManager::IsAllLoaded() const {
@@ -108,7 +105,7 @@ bool FieldSpriteEffectManager::IsAllLoaded() const {
         all = loader->IsLoadedByName(group, name);
         return all;
     });
-    return all && FieldMapSeams::Current().areFieldObjectsLoaded();
+    return all;
 }
 
 void FieldSpriteEffectManager::UnloadAll() {
@@ -137,8 +134,8 @@ std::unique_ptr<FieldSpriteEffectManager::ExtraTable>& FieldSpriteEffectManager:
 }
 
 void FieldSpriteEffectManager::BuildExtraTables() {
-    ExtraA() = BuildTable(FieldMapSeams::Current().extraListA());
-    ExtraB() = BuildTable(FieldMapSeams::Current().extraListB());
+    ExtraA() = BuildTable(FieldRunLists::Current().extraListA);
+    ExtraB() = BuildTable(FieldRunLists::Current().extraListB);
 }
 
 void FieldSpriteEffectManager::UnloadExtra() {
@@ -146,8 +143,9 @@ void FieldSpriteEffectManager::UnloadExtra() {
     ExtraB().reset();
     if (!AssetLoader::HasInstance())
         return;
-    for (const auto& list : {FieldMapSeams::Current().extraListA(), FieldMapSeams::Current().extraListB()})
-        for (const auto& [group, names] : list)
+    const FieldRunLists& lists = FieldRunLists::Current();
+    for (const auto* list : {&lists.extraListA, &lists.extraListB})
+        for (const auto& [group, names] : *list)
             for (const std::string& name : names)
                 AssetLoader::Instance()->UnloadByName(group, name);
 }

@@ -16,11 +16,11 @@
 #include "game/field/actors/LoopMapUtil.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/movement/FieldMapServices.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/movement/RouteSearchException.h"
 #include "game/field/movement/TileRouteBuilder.h"
 #include "game/field/render/WalkerData.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 
@@ -64,8 +64,10 @@ void FieldMoveBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices,
     if (actor == nullptr)
         throw eng::NullReferenceException("A movement behaviour was made without an actor");
     actor_ = actor;
-    FieldMoveSeams::Current().setBlockedCallback(
-        *actor, [this](FieldActor& other, const eng::Vector3& position) { OnBlocked(other, position); });
+    liveActor_ = actor;
+    actor->blockedCallback = [this](FieldActor& other, const eng::Vector3& position) {
+        OnBlocked(other, position);
+    };
     mapServices_ = mapServices;
     objectServices_ = objectServices;
     const WalkerData* record = Record();
@@ -88,7 +90,7 @@ WalkerData* FieldMoveBehaviour::Record() const {
 }
 
 void FieldMoveBehaviour::Start() {
-    FieldMoveSeams::Current().restorePose(*actor_);
+    actor_->RestorePose();
     ApplyPendingFacing();
 }
 
@@ -128,7 +130,7 @@ void FieldMoveBehaviour::Pause() {
 void FieldMoveBehaviour::PauseFacing(const eng::Vector2& facing) {
     active = false;
     actor_->Pause();
-    if (FieldMoveSeams::Current().acceptsFacing(*actor_))
+    if (actor_->turnFlag)
         pendingFacing = facing;
 }
 
@@ -176,10 +178,9 @@ void FieldMoveBehaviour::ApplyPendingFacing() {
 }
 
 void FieldMoveBehaviour::StepInPlace(const eng::Vector2& direction) {
-    FieldMoveSeams& seams = FieldMoveSeams::Current();
     actor_->SetFacing(direction, true);
-    seams.playWalkMotion(*actor_, direction, speedLevel);
-    seams.setIdleStepping(*actor_, true);
+    actor_->PlayWalkMotion(direction, speedLevel);
+    actor_->SetIdleStepping(true);
 }
 
 void FieldMoveBehaviour::OnBlocked(FieldActor& other, const eng::Vector3& /*position*/) {
@@ -236,9 +237,14 @@ void FieldMoveBehaviour::OnBlocked(FieldActor& other, const eng::Vector3& /*posi
 
 bool FieldMoveBehaviour::IsOccupied(const eng::Vector3& position) const {
     const eng::Vector3 wrapped = LoopMapUtil::WrapPosition(position, mapServices_->GetLoopRect());
-    for (FieldActor* registered : FieldMoveSeams::Current().registeredActors())
+    // The field actors of the object group registry that stand on the map (a hidden one holds no tile).
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
+        if (!member || !member->gameObject()->activeInHierarchy())
+            continue;
+        const auto* registered = member->gameObject()->GetComponent<FieldActor>();
         if (registered != nullptr && registered->transform()->position() == wrapped)
             return true;
+    }
     return false;
 }
 
@@ -306,12 +312,10 @@ void FieldMoveBehaviour::RelocateFrom(const eng::Vector3& tile) {
 }
 
 void FieldMoveBehaviour::Dispose() {
-    if (actor_ != nullptr) {
-        FieldMoveSeams& seams = FieldMoveSeams::Current();
-        seams.setBlockedCallback(*actor_, nullptr);
-        seams.releaseBehaviour(*actor_);
-    }
+    if (FieldActor* live = liveActor_.get())
+        live->ReleaseBehaviour();
     actor_ = nullptr;
+    liveActor_ = nullptr;
     mapServices_ = nullptr;
     objectServices_ = nullptr;
     blocker = nullptr;
@@ -319,14 +323,14 @@ void FieldMoveBehaviour::Dispose() {
 
 void FieldMoveBehaviour::StepTo(FieldActor& actor, const eng::Vector3& target, std::int32_t level,
                                 bool stepping, float duration) {
-    FieldMoveSeams::Current().setIdleStepping(actor, stepping);
+    actor.SetIdleStepping(stepping);
     eng::Vector3 to = target;
     actor.MoveTo(to, level, FieldActor::GetDefaultMotionName(), false, std::nullopt, duration);
 }
 
 void FieldMoveBehaviour::WalkPath(FieldActor& actor, const std::vector<eng::Vector3>& points,
                                   std::int32_t level, bool stepping) {
-    FieldMoveSeams::Current().setIdleStepping(actor, stepping);
+    actor.SetIdleStepping(stepping);
     actor.MoveAlongPath(std::make_shared<FieldActor::Path>(points), level, FieldActor::GetDefaultMotionName(),
                         false);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
 namespace game {
@@ -122,6 +123,8 @@ protected:
 
     std::array<eng::Vector3, 4> directions{};
     FieldActor* actor_ = nullptr;
+    // The same actor, to tell it at the end only while it still lives.
+    eng::Ref<FieldActor> liveActor_;
     FieldMapServices* mapServices_ = nullptr;
     FieldObjectServices* objectServices_ = nullptr;
     std::int32_t viewMode_ = 0;

@@ -80,7 +80,7 @@ Record* FindById(const std::vector<std::shared_ptr<Record>>& records, std::int32
 
 std::unique_ptr<FieldMoveBehaviour> FieldMoveManager::BindBehaviour(FieldActor* actor,
                                                                     const EventCallback& callback) {
-    FieldMoveSeams::Current().setEventCallback(*actor, callback);
+    actor->eventCallback = callback;
     try {
         return CreateBehaviour(actor);
     } catch (const std::exception& e) {
@@ -300,7 +300,7 @@ bool FieldMoveManager::TakeOver(FieldActor& actor, const std::string& refusal,
         return false;
     }
     Remove(&actor);
-    FieldMoveSeams::Current().setEventCallback(actor, callback);
+    actor.eventCallback = callback;
     return true;
 }
 
@@ -342,10 +342,9 @@ void FieldMoveManager::PushAwayFromTile(const FieldMapServices& mapServices, con
     const eng::Vector3 at = actor.transform()->position();
     const eng::Vector3 tile = mapServices.WorldToTile(at);
     const std::int32_t layer = SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(at.z));
-    FieldMoveSeams& seams = FieldMoveSeams::Current();
     for (const std::unique_ptr<FieldMoveBehaviour>& behaviour : behaviours_) {
         FieldActor* own = behaviour->GetActor();
-        if (own == nullptr || seams.isPartyActor(*own))
+        if (own == nullptr || own->IsPartyActor())
             continue;
         const eng::Vector3 position = own->transform()->position();
         if (mapServices.WorldToTile(position) == tile &&
@@ -355,7 +354,6 @@ void FieldMoveManager::PushAwayFromTile(const FieldMapServices& mapServices, con
 }
 
 void FieldMoveManager::RefreshRouteAnchors() {
-    FieldMoveSeams& seams = FieldMoveSeams::Current();
     for (RouteWalkBehaviour* walker : routeWalkers_) {
         const WalkerData* record = walker->Record();
         if (record == nullptr || record->movementKind != 3 || objectServices_ == nullptr)
@@ -363,7 +361,7 @@ void FieldMoveManager::RefreshRouteAnchors() {
         RouteData* route = FindRoute(record->areaOrRouteId);
         if (route == nullptr)
             continue;
-        if (const eng::Component* anchor = objectServices_->FindObjectById(seams.routeAnchorId(*route));
+        if (const eng::Component* anchor = objectServices_->FindObjectById(route->anchorId);
             anchor != nullptr)
             route->Rebuild(anchor->transform()->position());
     }

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 
-#include "game/field/movement/FieldMoveSeams.h"
+#include "game/field/actors/FieldActor.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ class RouteWalkBehaviour;
 // is removed or replaced leaves the route walkers at once. Main thread only.
 class FieldMoveManager {
 public:
-    using EventCallback = FieldMoveSeams::EventCallback;
+    using EventCallback = FieldActor::Listener;
     // One scene object of the built map: its field actor (none for objects that are no actor) and its data.
     struct MapObject {
         FieldActor* actor = nullptr;

@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "game/field/actors/FieldActor.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/render/WalkerData.h"
+#include "game/system/debug/FieldRunLists.h"
 #include "game/system/sound/ISoundPlayback.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -21,6 +21,15 @@ constexpr std::int32_t kWaiting = 1;
 constexpr std::int32_t kPassing = 2;
 constexpr std::int32_t kPassSpeed = 4;
 
+// The sound of the run's flyby sound list for the object id. The master table through which the id reaches
+// the list is not named: the list is keyed by the object id itself.
+std::optional<std::int32_t> FlybySoundOf(std::int32_t objectId) {
+    for (const FieldRunLists::FlybySound& entry : FieldRunLists::Current().flybySounds)
+        if (entry.objectId == objectId)
+            return entry.soundId;
+    return std::nullopt;
+}
+
 float Height() {
     return 64.0f * static_cast<float>(eng::Random::Range(0, 3)) - 64.0f;
 }
@@ -32,7 +41,7 @@ void FlybyBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices,
     soundHandle = -1;
     FieldMoveBehaviour::Init(actor, mapServices, objectServices);
     steppingFlag = false;
-    soundId = FieldMoveSeams::Current().flybySoundId(Record()->id);
+    soundId = FlybySoundOf(Record()->id);
     states.AddState(kOff, [this] {
         actor_->ClearPath(true);
         actor_->FadeOut(0.0f);

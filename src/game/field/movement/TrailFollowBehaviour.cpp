@@ -6,7 +6,6 @@
 #include "engine/math/Random.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldTimingUtil.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/movement/FieldObjectServices.h"
 
 namespace game {
@@ -26,13 +25,12 @@ void TrailFollowBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices
     trail.clear();
     FieldMoveBehaviour::Init(actor, mapServices, objectServices);
     steppingFlag = false;
-    FieldMoveSeams& seams = FieldMoveSeams::Current();
-    companion = seams.isPartyActor(*actor) ? actor : nullptr;
+    companion = actor->IsPartyActor() ? actor : nullptr;
     if (companion == nullptr)
         throw eng::NullReferenceException("The actor '" + actor->gameObject()->name() +
                                           "' follows the player's trail but is no party actor");
-    seams.setStepTimeSource(*companion,
-                            [this](std::optional<std::int32_t> speed) { return GetPlayerStepTime(speed); });
+    companion->SetStepTimeSource(
+        [this](std::optional<std::int32_t> speed) { return GetPlayerStepTime(speed); });
     states.AddState(kIdle, nullptr, [this] {
         if (!trail.empty())
             ChooseNextState();
@@ -41,7 +39,7 @@ void TrailFollowBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices
         kPause,
         [this] {
             pauseTimer = 0.05f;
-            FieldMoveSeams::Current().setWaiting(*companion, true);
+            companion->SetWaiting(true);
         },
         [this] {
             if (pauseTimer > 0.0f)
@@ -49,7 +47,7 @@ void TrailFollowBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices
             else
                 ChooseFollowState();
         },
-        [this] { FieldMoveSeams::Current().setWaiting(*companion, false); });
+        [this] { companion->SetWaiting(false); });
     states.AddState(
         kFollow, [this] { HandOver(0); }, [this] { FollowUpdate(); });
     states.AddState(
@@ -61,11 +59,7 @@ float TrailFollowBehaviour::GetPlayerStepTime(std::optional<std::int32_t> speed)
     const FieldActor* player = objectServices_ != nullptr ? objectServices_->GetPlayerObject() : nullptr;
     if (player == nullptr)
         return FieldTimingUtil::GetSecondsPerTile(speed, 1.0f);
-    float seconds = FieldTimingUtil::GetSecondsPerTile(speed, player->GetSpeedScale());
-    const eng::Vector3 offset = player->GetStepTo() - player->GetStepFrom();
-    if (offset.x != 0.0f && offset.y != 0.0f)
-        seconds *= 1.4142135f;
-    return seconds;
+    return FieldActor::GetStepTime(*player, speed);
 }
 
 void TrailFollowBehaviour::RecordLeaderStep(FieldActor* player) {
@@ -98,12 +92,12 @@ void TrailFollowBehaviour::Update(FieldActor* player) {
     }
     states.Update();
     if (player != nullptr && player->IsStepping() && companion->GetStepDuration() < player->GetStepDuration())
-        FieldMoveSeams::Current().retimeStep(*companion, *player);
+        companion->RetimeStep(*player);
 }
 
 void TrailFollowBehaviour::HandOver(std::int32_t speed) {
     if (companion->HasQueuedPath()) {
-        FieldMoveSeams::Current().setSpeedLevel(*companion, speed);
+        companion->SetSpeedLevel(speed);
         companion->GetPath()->insert(companion->GetPath()->end(), trail.begin(), trail.end());
     } else {
         WalkPath(*companion, trail, speed, false);
@@ -145,7 +139,8 @@ void TrailFollowBehaviour::OnBlocked(FieldActor& other, const eng::Vector3& /*po
 
 void TrailFollowBehaviour::Dispose() {
     if (companion != nullptr)
-        FieldMoveSeams::Current().setWaiting(*companion, false);
+        if (FieldActor* live = liveActor_.get())
+            live->SetWaiting(false);
     companion = nullptr;
     states.ClearStates();
     trail.clear();

@@ -11,6 +11,7 @@ namespace game {
 
 void RouteData::Setup(const MapObjectDef& settings) {
     FieldObjectData::Setup(settings);
+    anchorId = settings.anchorObjectId;
     isClosed = !settings.polygon.empty();
     vertices = isClosed ? settings.polygon : settings.polyline;
     Rebuild(origin);

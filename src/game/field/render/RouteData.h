@@ -19,6 +19,8 @@ public:
     // Builds the points again around another origin.
     void Rebuild(const eng::Vector3& around);
 
+    // The map object the route is re-anchored at (its map object entry's anchor id; 0: none).
+    std::int32_t anchorId = 0;
     std::vector<eng::Vector3> points;
     std::vector<eng::Vector2> vertices;
     bool isClosed = false;

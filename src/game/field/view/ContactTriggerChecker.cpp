@@ -1,10 +1,11 @@
 #include "game/field/view/ContactTriggerChecker.h"
 
 #include "engine/core/Transform.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/view/FieldEventRunner.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/script/ScriptVariables.h"
 
 namespace game {
@@ -15,10 +16,10 @@ namespace {
 constexpr std::int32_t kPlayerToucher = -1;
 constexpr std::int32_t kRegisteredToucher = 3;
 
+// The field hook's contact option: on only when it is given and true.
 bool ContactOptionOn() {
-    const auto& option = FieldTriggerSeams::Current().contactOption;
-    const std::optional<bool> value = option ? option() : std::nullopt;
-    return value.value_or(false);
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    return hook != nullptr && hook->ContactOption().value_or(false);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class FieldEventRunner;
 // Starts the event of a map object with a contact tracker when the player stands still on the object's tile
 // or on one of its four neighbours (never diagonally, never on another height). A tracker fires once and is
 // disarmed; every tracker is armed again while the player steps, and a disarmed one when its own actor steps.
-// With the field's contact option on (FieldTriggerSeams::contactOption), the extra actors and the registered
+// With the field hook's contact option on (PlayModeHook::ContactOption), the extra actors and the registered
 // objects touch too, and who touched is written to script variable (map int, 0): -1 the player, -1030 - n
 // extra actor n, 3 a registered object. The field map controller owns one and updates it every frame.
 class ContactTriggerChecker {

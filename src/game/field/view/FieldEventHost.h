@@ -34,8 +34,15 @@ class MasterRecord;
 class MoveRecordData;
 class ParameterSet;
 
-// The routine bodies the host runs as tasks. Each starts as its least form; the scene and event sides
-// replace them with their own when they are built.
+// The routine bodies the host runs as tasks: a plain rule set of the host (each host its own, no seam), which
+// its constructor fills with these defaults and which a test or a later owner may replace per host. The
+// defaults: the delay waits its frames; the position script starts the event by name and waits while it
+// runs; the wraps hide and show the object; the rest steps and the closing take a frame each; an object's
+// routine ends at once (the actor leaves its routine, the field walks again); the event routine fires the
+// object's script event and waits for its end; the battle switch enters main scene state 13 and ends; the
+// move sequencer is a MapObjectActionRunner. The rest steps, the closing, the object routine and the
+// battle switch are least forms: their bodies (the scene's set-up and effect routines, the object
+// routines) are not built.
 struct FieldRoutines {
     // Waits the frame count.
     std::function<TaskPtr(std::int32_t frames)> delay;

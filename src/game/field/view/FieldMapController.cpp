@@ -51,7 +51,7 @@ namespace game {
 namespace {
 
 // The widest flat view: 64:27 of its height.
-constexpr float kWidestAspect = 2.3703704f;
+constexpr float kWidestViewAspect = 2.3703704f;
 
 // The default easing of a scroll: linear.
 eng::Vector2 LinearCurve(float t) {
@@ -166,7 +166,7 @@ View* FieldMapController::CreateMapView(eng::Transform* parent, const eng::Vecto
 void FieldMapController::CreateMapViews(eng::Transform* parent) {
     viewParent_ = parent;
     const float h = ScreenManager::Instance().GetLayerSize(1).y;
-    const float w = h * std::min(kWidestAspect, FieldViewUtil::GetAspectRatio());
+    const float w = h * std::min(kWidestViewAspect, FieldViewUtil::GetAspectRatio());
     flatMapView_ = CreateMapView<FlatMapView>(parent, {w, h});
     const float d = std::sqrt(w * w + h * h);
     tiltMapView_ = CreateMapView<TiltMapView>(parent, {2.0f * d, 2.0f * d});
@@ -218,8 +218,11 @@ void FieldMapController::CreatePartyActors() {
     partyActors_.clear();
     if (!HasActorPrefabs())
         return;
-    for (std::int32_t i = 0; i < kPartySlotCount; ++i)
-        partyActors_.emplace_back(MakeObjectActor(kPartyActorName, false));
+    for (std::int32_t i = 0; i < kPartySlotCount; ++i) {
+        FieldActor* member = MakeObjectActor(kPartyActorName, false);
+        member->SetPartyRole(true);
+        partyActors_.emplace_back(member);
+    }
 }
 
 void FieldMapController::CreateLeaderObject() {

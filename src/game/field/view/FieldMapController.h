@@ -274,6 +274,8 @@ public:
     void EnablePlayerExtraRenderer();
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
+    // The field's music settling after an arrival or a return is named, not described: nothing changes.
+    void SettleMusic() {}
     // The object group registry's second signal, then the release of the layer material sets.
     virtual void NotifyAndReleaseLayers();
     // Writes the live field into the saved field location (FieldMapControllerLocation.cpp): the current map
@@ -285,8 +287,8 @@ public:
     virtual void StoreLocationState();
     // An actor's saved place: its tile on the current map with its world z, and its facing bits.
     FieldPositionRecord SavedPlaceOf(const FieldActor& actor) const;
-    // While the extra actors' field option is on: each live extra actor's world position and facing bits
-    // into its saved slot, with the map id.
+    // While the extra actors' field option is on: each live extra actor a script has placed, its world
+    // position and facing bits into its saved slot, with the map id.
     void StoreExtraActorPositions(FieldLocationState& state, std::int32_t mapId) const;
     // The completed object ids become the saved ones; unless the object state is kept they are forgotten
     // first (none saved).
@@ -303,9 +305,11 @@ public:
     // Every keyed actor to the parking place (30000, 1000, -1000) on engine layer 0; run when a saved game
     // is applied.
     void ParkKeyedActors();
-    // Whether the field option keeps the map objects' state (placed objects and completed ids); off when no
-    // option is installed.
+    // The field options of the hub's field hook (off without a provider): whether the map objects' state is
+    // kept across a save (placed objects and completed ids), and whether the extra actors are shown and
+    // their places kept.
     static bool IsObjectStateKept();
+    static bool AreExtraActorsKept();
 
     // --- the loading sequence's steps and routines (tasks) ---
     virtual TaskPtr MapPreparationStep();
@@ -573,6 +577,10 @@ public:
     // The area row's actions run these: the event of an id (the field event table's script) and, where a
     // value is missing, the stop request.
     void RunAreaEvent(std::int32_t eventId);
+    // The area event a step found: the transport the party steps onto (the area's id) is boarded (the area
+    // entered, its parked actor hidden) and the actor steps onto its place. An area that cannot be entered
+    // changes nothing.
+    void BoardTransport(std::int32_t id, FieldActor& actor, const eng::Vector3& position);
     // Whether an area's two actions wait on the paired choice (the paired-object handler's place).
     bool IsAreaChoiceOpen() const { return areaChoiceOpen_; }
     void ChooseAreaAction(bool first);
@@ -911,6 +919,8 @@ public:
     std::function<void(bool)> stepResultCallback;
 
     // --- extra actors, player set-up and object queries (FieldMapControllerActors.cpp) ---
+    // The first script id of the extra actors; slot i is addressed as kFirstExtraActorId - i.
+    static constexpr std::int32_t kFirstExtraActorId = -1030;
     // The extra actor of a script id (-1030 - slot), or null for any other id.
     FieldActor* GetExtraActorById(std::int32_t id) const;
     // Places the extra actor of the script id at the position (its z becomes the layer's drawing order),
@@ -921,6 +931,10 @@ public:
     // With the field option of the extra actors on, slot i shows when it is not the excluded slot (script
     // int 4), below the count in use (int 5) and on this map (int 11 + i); every other one is hidden.
     void RefreshExtraActors();
+    // With the field option of the extra actors on, each extra actor whose follower slot the saved location
+    // keeps is given its graphic and placed where the slot says (a slot whose place does not read is named
+    // and skipped).
+    void RestoreExtraActors();
     // The player takes part in the registry and the map objects, gets its graphics and the control handlers.
     void SetUpPlayer(FieldActor* actor);
     // Forgets the map's objects and trackers before another map is entered; always true.

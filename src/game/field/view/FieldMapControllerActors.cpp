@@ -39,8 +39,6 @@ namespace game {
 
 namespace {
 
-// The first script id of the extra actors; slot i is addressed as kFirstExtraActorId - i.
-constexpr std::int32_t kFirstExtraActorId = -1030;
 // The script ints of the extra actors: the excluded slot, the count in use and, from 11, each slot's map.
 constexpr std::int32_t kExcludedSlotInt = 4;
 constexpr std::int32_t kUsedCountInt = 5;
@@ -49,8 +47,8 @@ constexpr std::int32_t kFirstSlotMapInt = 11;
 constexpr std::int32_t kExtraActorKind = 6;
 constexpr float kExtraActorSize = 16.0f;
 // The handler slots of the two walking handlers: pad input, pointer input.
-constexpr std::int32_t kPadWalkSlot = 0;
-constexpr std::int32_t kPointerWalkSlot = 1;
+constexpr std::int32_t kPadHandlerSlot = 0;
+constexpr std::int32_t kPointerHandlerSlot = 1;
 
 bool IsRegistered(const GroupMember* member) {
     const auto& all = ObjectGroupRegistry::Instance().GetAll();
@@ -108,8 +106,7 @@ void FieldMapController::PlaceExtraActor(std::int32_t id, eng::Vector3& position
 }
 
 void FieldMapController::RefreshExtraActors() {
-    const auto& option = FieldTriggerSeams::Current().extraActorsEnabled;
-    const std::optional<bool> enabled = option ? option() : std::nullopt;
+    const bool enabled = AreExtraActorsKept();
     const FieldEntity* map = GetCurrentMap();
     const ScriptVariables& variables = ScriptVariables::Instance();
     const std::int32_t used = variables.Get(ScriptVariableKind::VInt, kUsedCountInt);
@@ -119,7 +116,7 @@ void FieldMapController::RefreshExtraActors() {
         if (actor == nullptr || !eng::Alive(actor))
             continue;
         const auto slot = static_cast<std::int32_t>(i);
-        const bool shown = enabled.value_or(false) && map != nullptr && slot != excluded && slot < used &&
+        const bool shown = enabled && map != nullptr && slot != excluded && slot < used &&
                            map->GetId() == variables.Get(ScriptVariableKind::VInt, kFirstSlotMapInt + slot);
         actor->gameObject()->SetActive(shown);
         if (!shown)
@@ -264,9 +261,9 @@ void FieldMapController::EnableAuxComponent(std::int32_t handlerSlot) {
 
 void FieldMapController::SwitchControlHandler(bool pointerInput) {
     if (viewMode_ == 0 && pointerInput) {
-        EnableAuxComponent(kPointerWalkSlot);
+        EnableAuxComponent(kPointerHandlerSlot);
     } else if (viewMode_ != 1) {
-        EnableAuxComponent(kPadWalkSlot);
+        EnableAuxComponent(kPadHandlerSlot);
     } else if (const auto& choose = FieldTriggerSeams::Current().chooseSteering) {
         choose(*this, GetCurrentAreaIdOrOne());
     }

@@ -52,7 +52,7 @@ bool IsFullHudKind(std::int32_t kind) {
     return FieldConstants::Contains(FieldConstants::FullHudKinds(), kind);
 }
 
-const FieldObjectData* DataOf(const eng::Component& object) {
+const FieldObjectData* MapDataOf(const eng::Component& object) {
     const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
     return mapObject != nullptr ? mapObject->data.get() : nullptr;
 }
@@ -230,7 +230,7 @@ bool FieldMapController::IsMarkerAtTile(std::int32_t id, const eng::Vector2& til
     for (const eng::Ref<eng::Component>& object : mapObjects_) {
         if (!object)
             continue;
-        const FieldObjectData* data = DataOf(*object);
+        const FieldObjectData* data = MapDataOf(*object);
         // A solid placed object blocks its tile in the areas of its list (every area without one).
         if (data == nullptr || !data->isEnabled || !data->AcceptsId(id))
             continue;
@@ -252,7 +252,7 @@ void FieldMapController::ApplyAreaVisibility(std::int32_t id) {
         eng::Component* object = mapObjects_[i].get();
         if (object == nullptr)
             continue;
-        const FieldObjectData* data = DataOf(*object);
+        const FieldObjectData* data = MapDataOf(*object);
         auto* actor = object->gameObject()->GetComponent<FieldActor>();
         // Only objects bound to areas (those with an area list) are shown by area.
         if (data == nullptr || actor == nullptr || !data->idList.has_value())
@@ -304,6 +304,20 @@ void FieldMapController::RunAreaEvent(std::int32_t eventId) {
     }
     if (host_ != nullptr)
         host_->StartEvent(row->GetString(0), std::nullopt);
+}
+
+void FieldMapController::BoardTransport(std::int32_t id, FieldActor& actor, const eng::Vector3& position) {
+    if (areaState_ == nullptr)
+        return;
+    EnterArea(id, true, false, 0);
+    if (areaState_->GetCurrentId() != id || actor.IsStepping())
+        return;
+    // The parked transport stood in the way: the party steps onto its place past every collision.
+    eng::Vector3 target = position;
+    const bool collides = actor.GetCollisionEnabled();
+    actor.SetCollisionEnabled(false);
+    actor.MoveTo(target, 0, FieldActor::GetDefaultMotionName(), false, std::nullopt, 0.0f);
+    actor.SetCollisionEnabled(collides);
 }
 
 void FieldMapController::ChooseAreaAction(bool first) {

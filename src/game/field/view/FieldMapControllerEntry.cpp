@@ -49,7 +49,7 @@ constexpr std::int32_t kAreaObjectKind = 29;
 // Objects of this kind are not told that the player starts on them.
 constexpr std::int32_t kStartOverlapSkippedKind = 21;
 
-std::int32_t KindOf(const eng::Component& object) {
+std::int32_t ObjectKindOf(const eng::Component& object) {
     const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
     return mapObject != nullptr && mapObject->data != nullptr ? mapObject->data->kind : -1;
 }
@@ -315,7 +315,7 @@ void FieldMapController::SetUpMap() {
     }
     areaObjects_.clear();
     for (const auto& child : children)
-        if (KindOf(*child) == kAreaObjectKind)
+        if (ObjectKindOf(*child) == kAreaObjectKind)
             areaObjects_.push_back(child);
 
     // The talk target tracker's actors: the interactive objects that collide, then the vehicle and the extra
@@ -423,6 +423,8 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
                                 map->GetId(), e.what()));
             }
         }
+        // The followers the saved game kept stand where it kept them.
+        RestoreExtraActors();
         // A running countdown the saved game carried goes on.
         const FieldLocationState& location = FieldLocationState::Instance();
         if (location.timeLimit.has_value())
@@ -504,6 +506,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
     }
     if (cameraFollow_)
         cameraFollow_->SetTarget(player_.get());
+    RefreshExtraActors();
 
     FieldActor* player = player_.get();
     const eng::Vector3 playerAt = player != nullptr ? player->transform()->position() : position;
@@ -514,7 +517,7 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
     // The objects the player starts on (but those of kind 21) are told so.
     for (const auto& child : children) {
         auto* receiver = child ? child->gameObject()->GetComponent<StartOverlapReceiver>() : nullptr;
-        if (receiver != nullptr && KindOf(*child) != kStartOverlapSkippedKind &&
+        if (receiver != nullptr && ObjectKindOf(*child) != kStartOverlapSkippedKind &&
             child->transform()->position() == playerAt)
             receiver->OnStartOverlap();
     }
@@ -526,6 +529,31 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         for (const auto& object : std::vector<eng::Ref<eng::Component>>(mapObjects_))
             if (object)
                 mapObjectEntered(*object);
+}
+
+void FieldMapController::RestoreExtraActors() {
+    if (!AreExtraActorsKept())
+        return;
+    RefreshExtraActorGraphics();
+    FieldLocationState& state = FieldLocationState::Instance();
+    for (std::size_t k = 0; k < extraActors_.size() && k < state.location.followers.size(); ++k) {
+        FieldFollowerEntry& entry = state.location.followers[k];
+        if (entry.IsEmpty())
+            continue;
+        try {
+            entry.ParsePosition();
+        } catch (const eng::ArgumentException& error) {
+            // A kept place that does not read leaves that follower where it stands; the entry goes on.
+            eng::Debug::LogError(
+                fmt::format("Field: the saved place of follower {} does not read: {}", k, error.what()));
+            continue;
+        }
+        if (!entry.parsedPosition.has_value())
+            continue;
+        eng::Vector3 position = entry.parsedPosition->Position;
+        PlaceExtraActor(kFirstExtraActorId - static_cast<std::int32_t>(k), position,
+                        entry.parsedPosition->Facing, true);
+    }
 }
 
 void FieldMapController::HideFirstObjectWithId(const std::vector<eng::Ref<eng::Component>>& children,

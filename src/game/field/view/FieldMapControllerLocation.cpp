@@ -11,7 +11,6 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldMapController.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -62,7 +61,7 @@ void FieldMapController::StoreLocationState() {
     state.SetPoolIndex(pool.GetCurrentKey());
     std::optional<FieldMovedObjectsRecord> placed = CollectPlacedMembers();
     state.StoreMovedObjects(placed.has_value() ? &*placed : nullptr);
-    state.SetAuxValue(0);
+    // The location's aux value is saved and restored unchanged; clearing the followers resets their count.
     state.ClearFollowers();
     StoreExtraActorPositions(state, map != nullptr ? map->GetId() : 0);
     StoreDoneObjectIds(state);
@@ -74,12 +73,12 @@ void FieldMapController::StoreLocationState() {
 }
 
 void FieldMapController::StoreExtraActorPositions(FieldLocationState& state, std::int32_t mapId) const {
-    const auto& option = FieldTriggerSeams::Current().extraActorsEnabled;
-    if (!option || !option().value_or(false))
+    if (!AreExtraActorsKept())
         return;
     for (std::size_t i = 0; i < extraActors_.size(); ++i) {
         const FieldActor* actor = extraActors_[i].get();
-        if (!eng::Alive(actor))
+        // An extra actor no script has placed (it has no settings yet) stands nowhere to keep.
+        if (!eng::Alive(actor) || actor->GetEntityData() == nullptr)
             continue;
         const eng::Vector3 facing = actor->GetFacing();
         state.SetFollower(static_cast<std::int32_t>(i), mapId, actor->transform()->position(),

@@ -5,27 +5,37 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/data/hooks/PlayModeHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/view/FieldMapController.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
 
 namespace game {
 
 namespace {
 
-// The object id of a placed object's data; 0 without data.
+// The object id of a placed object's data: its map data, else the data of its map object component (which is
+// what the placed objects of the run's placements carry); 0 without either.
 std::int32_t ObjectIdOf(const FieldActor& actor) {
-    const auto& data = actor.GetEntityData();
-    return data != nullptr ? data->id : 0;
+    if (const auto& data = actor.GetEntityData())
+        return data->id;
+    const auto* mapObject = actor.gameObject()->GetComponent<MapObjectComponent>();
+    return mapObject != nullptr && mapObject->data != nullptr ? mapObject->data->id : 0;
 }
 
 }  // namespace
 
 bool FieldMapController::IsObjectStateKept() {
-    const auto& option = FieldTriggerSeams::Current().objectStateKept;
-    return option && option().value_or(false);
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    return hook != nullptr && hook->FieldOptionA();
+}
+
+bool FieldMapController::AreExtraActorsKept() {
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    return hook != nullptr && hook->FieldOptionB();
 }
 
 std::optional<FieldMovedObjectsRecord> FieldMapController::CollectPlacedMembers() const {

@@ -16,7 +16,6 @@
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/view/FieldMapController.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
@@ -146,8 +145,7 @@ bool FieldMapController::MarkAreaObjectUnderDestination(FieldActor& object) {
     const eng::Vector3 destination = AdjustHeight(LoopMapUtil::WrapPosition(player_->GetStepTo(), rect));
     const eng::Vector3 tile = WorldToTile(destination);
     const bool onAreaObject = IsOnAreaObject({tile.x, tile.y}, rect);
-    if (const auto& set = FieldTriggerSeams::Current().setOnAreaObject)
-        set(object, onAreaObject);
+    object.SetOnAreaObject(onAreaObject);
     return onAreaObject;
 }
 

@@ -32,7 +32,6 @@ namespace {
 constexpr std::int32_t kLeaderId = 0;
 constexpr std::int32_t kPlayerId = -1010;
 constexpr std::int32_t kRidingVehicleId = -1020;
-constexpr std::int32_t kFirstExtraActorId = -1030;
 constexpr std::int32_t kLastExtraActorId = -1032;
 constexpr std::int32_t kFirstPartyId = -1001;
 constexpr std::int32_t kLastPartyId = -1029;

@@ -6,6 +6,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/data/hooks/AreaRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/LoopMapUtil.h"
@@ -29,7 +31,7 @@ namespace game {
 
 namespace {
 
-eng::Vector3 SpotOf(const FieldActor& actor) {
+eng::Vector3 StepSpotOf(const FieldActor& actor) {
     return actor.IsStepping() ? actor.GetStepTo() : actor.transform()->position();
 }
 
@@ -87,7 +89,6 @@ std::int32_t FieldMapController::GetCurrentAreaKindOrOne() const {
 
 void FieldMapController::CheckStepTriggers(FieldActor& actor) {
     FieldActor& player = *player_;
-    const FieldTriggerSeams& seams = FieldTriggerSeams::Current();
     const eng::Rect rect = GetLoopRect();
     const eng::Vector3 p = actor.transform()->position();
     const eng::Vector2 m = player.GetRecentDirection();
@@ -96,24 +97,19 @@ void FieldMapController::CheckStepTriggers(FieldActor& actor) {
     const eng::Vector3 target = LoopMapUtil::WrapPosition(next, rect);
     const eng::Vector2 probe{p.x + f.x * 16.0f * 0.5f, p.y + f.y * 16.0f * 0.5f};
 
-    if (IsMapFlagSet()) {
+    if (IsMapFlagSet() && areaState_ != nullptr) {
         const std::int32_t zoneAhead = GetZoneAt(WorldToTile(target));
         const std::int32_t zoneHere = GetZoneAt(WorldToTile(LoopMapUtil::WrapPosition(p, rect)));
         const FieldEntity* map = GetCurrentMap();
+        // The area event of a step is the transport the party steps onto.
         const std::int32_t event =
-            seams.findAreaEvent
-                ? seams.findAreaEvent(actor, target, zoneAhead, zoneHere, map != nullptr ? map->GetId() : 0)
-                : 0;
+            areaState_->FindBoardable(&actor, target, zoneHere, zoneAhead, map != nullptr ? map->GetId() : 0);
         if (event > 0) {
-            if (seams.startAreaEvent)
-                seams.startAreaEvent(event, actor, next);
-            else
-                RunAreaEvent(event);
+            BoardTransport(event, actor, next);
             return;
         }
     }
-    if (seams.onStepTest)
-        seams.onStepTest(GetCurrentAreaIdOrOne());
+    ServiceHub::Instance().GetSideHook<AreaRules>().OnStepTest(GetCurrentAreaIdOrOne());
 
     // A trigger may register or drop members: walk a copy.
     const std::vector<eng::Ref<GroupMember>> members = ObjectGroupRegistry::Instance().GetAll();
@@ -134,7 +130,7 @@ void FieldMapController::CheckStepTriggers(FieldActor& actor) {
             continue;
         }
         FieldNpcActor* other = MapActorOf(member);
-        if (other == nullptr || !(SpotOf(*other) == target) || moveController_ == nullptr)
+        if (other == nullptr || !(StepSpotOf(*other) == target) || moveController_ == nullptr)
             continue;
         if (FieldMoveBehaviour* entry = moveController_->FindBehaviour(other))
             entry->OnBumpedBy(actor, p);
@@ -154,8 +150,7 @@ void FieldMapController::CheckDiagonalContact(FieldActor& actor, const eng::Vect
     // Where the player's step began, not where it goes.
     const eng::Vector3 q = player.IsStepping() ? player.GetStepFrom() : player.transform()->position();
     if (q == horizontal || q == vertical) {
-        if (const auto& contact = FieldTriggerSeams::Current().contactPlayer)
-            contact(actor, player);
+        actor.ContactPlayer(player);
         return;
     }
     const std::vector<eng::Ref<GroupMember>> members = ObjectGroupRegistry::Instance().GetAll();
@@ -163,7 +158,7 @@ void FieldMapController::CheckDiagonalContact(FieldActor& actor, const eng::Vect
         FieldNpcActor* other = MapActorOf(member);
         if (other == nullptr || moveController_ == nullptr)
             continue;
-        const eng::Vector3 spot = SpotOf(*other);
+        const eng::Vector3 spot = StepSpotOf(*other);
         if (!(spot == horizontal || spot == vertical || spot == diagonal))
             continue;
         FieldMoveBehaviour* entry = moveController_->FindBehaviour(other);
@@ -178,8 +173,7 @@ void FieldMapController::AnnounceDestination(FieldActor* object) {
         AdjustHeight(LoopMapUtil::WrapPosition(player.GetStepTo(), GetLoopRect()));
     const eng::Vector3 tile = WorldToTile(destination);
     const std::int32_t zone = GetZoneAt(tile);
-    if (const auto& told = FieldTriggerSeams::Current().onDestination)
-        told(GetCurrentAreaIdOrOne(), zone);
+    ServiceHub::Instance().GetSideHook<AreaRules>().OnDestination(GetCurrentAreaIdOrOne(), zone);
     tileMarkers_->EnterArea(static_cast<std::int32_t>(tile.x), static_cast<std::int32_t>(tile.y),
                             SortingLayerUtil::BaseOrderToLayer(static_cast<std::int32_t>(destination.z)));
     if (object == nullptr)
@@ -194,19 +188,16 @@ void FieldMapController::AnnounceDestination(FieldActor* object) {
 
 void FieldMapController::BeginStepLock(bool flag) {
     stepLocked_ = true;
-    const FieldTriggerSeams& seams = FieldTriggerSeams::Current();
-    if (seams.onStepLocked) {
+    if (FieldActor* player = player_.get()) {
         const eng::Vector3 here =
-            AdjustHeight(LoopMapUtil::WrapPosition(player_->transform()->position(), GetLoopRect()));
-        seams.onStepLocked(GetCurrentAreaIdOrOne(), GetZoneAt(WorldToTile(here)));
+            AdjustHeight(LoopMapUtil::WrapPosition(player->transform()->position(), GetLoopRect()));
+        ServiceHub::Instance().GetSideHook<AreaRules>().OnStepLocked(GetCurrentAreaIdOrOne(),
+                                                                     GetZoneAt(WorldToTile(here)));
     }
     if (host_ == nullptr)
         return;
-    auto done = [this](bool result) { EndStepLock(result); };
-    if (seams.startStepEvent)
-        seams.startStepEvent(stepController_.get(), flag, std::move(done));
-    else
-        done(flag);
+    // The scene host's step event is described by its name alone: it ends at once with the flag.
+    EndStepLock(flag);
 }
 
 void FieldMapController::EndStepLock(bool flag) {
@@ -258,8 +249,7 @@ void FieldMapController::SettleActor(FieldActor& actor) {
 void FieldMapController::ApplyActorLayer(std::int32_t layerIndex, eng::Component* object) {
     if (object == nullptr)
         return;
-    if (const auto& told = FieldTriggerSeams::Current().onLayerChanged)
-        told(layerIndex, *object, *this);
+    // The hub's layer provider is named by the layer change alone (no rule of it is given): none is told.
     ApplyLayerMaterials(object);
     if (auto* actor = dynamic_cast<FieldActor*>(object); actor != nullptr && eng::Alive(actor))
         actor->SetLayerIndex(layerIndex);
@@ -292,8 +282,7 @@ void FieldMapController::ApplyTileShading(eng::Component* object) {
     const eng::Vector3 tile =
         WorldToTile(LoopMapUtil::WrapPosition(character->transform()->position(), GetLoopRect()));
     const std::int32_t zone = GetZoneAt(tile);
-    const auto& shaded = FieldTriggerSeams::Current().isShadedZone;
-    if (shaded && shaded(GetCurrentAreaKindOrOne(), zone))
+    if (ServiceHub::Instance().GetSideHook<AreaRules>().IsShadedZone(GetCurrentAreaKindOrOne(), zone))
         character->ApplyReducedTone();
     else
         character->ApplyFullTone();

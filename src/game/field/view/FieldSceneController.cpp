@@ -184,7 +184,7 @@ void FieldSceneController::Initialize() {
 
     overlayStates_ = std::make_unique<StateMachine<std::int32_t>>();
     overlayStates_->AddState(kOverlayOpening);
-    overlayStates_->AddState(kOverlayOpen, nullptr, [this] { UpdateOverlayOpen(); });
+    overlayStates_->AddState(kOverlayOpen, nullptr, nullptr);
     overlayStates_->AddState(kOverlayClosing, nullptr, [this] { UpdateOverlayClosing(); });
 
     alternateBuilderActive_ = false;
@@ -257,8 +257,7 @@ void FieldSceneController::Release() {
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->cameraQuery = nullptr;
     FieldCapture::Instance().Release();
-    if (const auto& released = Seams().fieldReleased)
-        released();
+    // The hub's field provider would forget the field here: no provider of it is described.
     if (pendingRequest_ != nullptr)
         pendingRequest_->Clear();
     pendingRequest_ = nullptr;
@@ -404,8 +403,7 @@ void FieldSceneController::StartLoading() {
     SetInput(false);
     if (pendingRequest_ != nullptr)
         pendingRequest_->Clear();
-    if (const auto& started = Seams().fieldLoadingStarted)
-        started();
+    // The hub's field provider is told only that loading starts (its notice): no provider is described.
     if (fieldCamera_ == nullptr)
         throw eng::NullReferenceException(
             "FieldSceneController: loading starts before the map controller exists");
@@ -535,8 +533,7 @@ void FieldSceneController::EnterField() {
 }
 
 void FieldSceneController::StartArrival() {
-    if (const auto& started = Seams().fieldArrivalStarted)
-        started();
+    // The hub's field provider is told only that an arrival starts: no provider is described.
     if (fieldCamera_ == nullptr)
         throw eng::NullReferenceException("FieldSceneController: an arrival without the map controller");
     FieldMapController& camera = *fieldCamera_;
@@ -567,15 +564,14 @@ void FieldSceneController::StartArrival() {
 }
 
 void FieldSceneController::StartReturn() {
-    if (const auto& started = Seams().fieldReturnStarted)
-        started();
+    // The hub's field provider is told only that a return starts: no provider is described.
     if (GetSceneOwner() == nullptr)
         return;
     auto walk = Runner(TaskRunner::kSequential, {ActionTask::Create([this] { return EnterWalkingStep(); })});
     TaskPtr second;
     if (!returnEventName_.has_value() || returnEventName_->empty()) {
-        if (const auto& settle = Seams().settleMusic)
-            settle();
+        if (fieldCamera_ != nullptr)
+            fieldCamera_->SettleMusic();
         second = RunnerTask::Create(walk);
     } else {
         if (fieldCamera_ == nullptr)
@@ -633,8 +629,8 @@ void FieldSceneController::EnterOverlay() {
         SoundManager::Instance()->PlaySe(CommonSe::Open);
     if (fieldCamera_ != nullptr)
         fieldCamera_->SetStationaryMusic(IsStationaryMusicSet());
-    if (const auto& flag = Seams().setFocusOverlayFlag)
-        flag(false);
+    // The UI focus root's busy flag, per-frame step and busy query are named, not described: the overlay
+    // controller steps itself and is never held busy by the field.
     if (GetSceneOwner() == nullptr)
         return;
     TaskPtr withData;
@@ -658,14 +654,7 @@ bool FieldSceneController::OpenOverlay() {
     return true;
 }
 
-void FieldSceneController::UpdateOverlayOpen() {
-    if (const auto& update = Seams().updateFocus)
-        update();
-}
-
 void FieldSceneController::CloseOverlay() {
-    if (const auto& flag = Seams().setFocusOverlayFlag)
-        flag(true);
     overlayStates_->ChangeState(kOverlayClosing);
     if (SoundManager::HasInstance())
         SoundManager::Instance()->StopMusicChannel(1, 0.5f);
@@ -674,8 +663,6 @@ void FieldSceneController::CloseOverlay() {
 }
 
 void FieldSceneController::UpdateOverlayClosing() {
-    if (Seams().isFocusBusy && Seams().isFocusBusy())
-        return;
     if (FieldSceneOwner* owner = GetSceneOwner())
         owner->ChangeMainSceneState(3, MakeReturnParams());
 }
@@ -1016,8 +1003,7 @@ eng::Routine FieldSceneController::ArrivalFadeRoutine() {
     for (float waited = 0.0f; waited < 0.1f; waited += eng::Time::deltaTime())
         co_yield nullptr;
     if (fieldCamera_ != nullptr)
-        if (const auto& settle = Seams().settleMusic)
-            settle();
+        fieldCamera_->SettleMusic();
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineA() {

@@ -268,7 +268,6 @@ private:
     void UpdateWaitForCamera();
     void EnterOverlay();
     bool OpenOverlay();
-    void UpdateOverlayOpen();
     void UpdateOverlayClosing();
     // The common step of main states 4, 8, 11 and 12.
     void CommonStep();

@@ -14,13 +14,16 @@
 #include "engine/render/Camera.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/LocationRecord.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneController.h"
-#include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/FieldSceneOwner.h"
+#include "game/system/debug/FieldRunLists.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/messages/FixedText.h"
@@ -55,7 +58,7 @@ constexpr std::int32_t kFieldTimerContext = 3;
 constexpr std::int32_t kOverviewSizeCamera = 12;
 constexpr std::int32_t kOverviewCamera = 13;
 // The map kinds whose scene state 16 opens in its special form.
-constexpr std::int32_t kSpecialMapKinds[] = {3, 8};
+constexpr std::int32_t kSpecialSceneMapKinds[] = {3, 8};
 constexpr std::int32_t kModeMapKind = 9;
 
 // The keys of the parameters scene states 6, 7 and 16 are opened with.
@@ -64,13 +67,14 @@ constexpr const char* kSoundKey = "fieldSound";
 constexpr const char* kAreaIdKey = "fieldAreaId";
 constexpr const char* kMapKindKey = "fieldMapKind";
 
-FieldSceneSeams& Seams() {
-    return FieldSceneSeams::Current();
-}
-
-bool Ask(const std::function<bool()>& rule, bool fallback) {
-    return rule ? rule() : fallback;
-}
+// The hub's field rules of the walking driver (the overlay allowed, the flag scene state 6 opens with, the
+// field event and the scene-6 shortcut allowed, the area's special input layout) are named with their
+// answers without a provider only: those answers stand.
+constexpr bool kOverlayAllowed = true;
+constexpr bool kSceneState6Flag = false;
+constexpr bool kFieldEventAllowed = false;
+constexpr bool kShortcutAllowed = false;
+constexpr bool kSpecialInputLayout = false;
 
 void PlaySe(std::int32_t id) {
     if (SoundManager::HasInstance())
@@ -95,7 +99,7 @@ void FieldSceneController::SelectInputTable(std::int32_t table) {
 }
 
 void FieldSceneController::SelectInputTableFor(std::int32_t sourceTable) {
-    SelectInputTable(Ask(Seams().usesSpecialInputLayout, false) ? 2 : sourceTable);
+    SelectInputTable(kSpecialInputLayout ? 2 : sourceTable);
 }
 
 const InputAction* FieldSceneController::GetSlotAction(int slot) const {
@@ -147,7 +151,7 @@ void FieldSceneController::UpdateWalking() {
             if (IsSlotPressed(kPanelASlot))
                 graphics->PanelOperationA();
             else if (IsSlotPressed(kSceneState6Slot))
-                RequestSceneState6(Ask(Seams().sceneState6Flag, false));
+                RequestSceneState6(kSceneState6Flag);
         } else {
             if (IsSlotPressed(kPanelBSlot)) {
                 if (graphics != nullptr)
@@ -159,11 +163,10 @@ void FieldSceneController::UpdateWalking() {
         if (fieldInput != nullptr) {
             if (fieldInput->IsPressed(&InputAction::FromSlot(kPageDown)))
                 RequestSceneState16();
-            if (Ask(Seams().fieldEventAllowed, false) &&
-                fieldInput->IsPressed(&InputAction::FromSlot(kPageUp)))
+            if (kFieldEventAllowed && fieldInput->IsPressed(&InputAction::FromSlot(kPageUp)))
                 RequestFieldEvent();
             if (fieldInput->IsHeld(&InputAction::FromSlot(kCancel)) &&
-                fieldInput->IsHeld(&InputAction::FromSlot(kPageUp)) && Ask(Seams().shortcutAllowed, false))
+                fieldInput->IsHeld(&InputAction::FromSlot(kPageUp)) && kShortcutAllowed)
                 RequestSceneState6(true);
         }
     }
@@ -184,7 +187,7 @@ void FieldSceneController::DeferOrRun(std::unique_ptr<DeferredFieldCommand> comm
 void FieldSceneController::RequestSceneState5() {
     if (!IsOperable())
         return;
-    if (!Ask(Seams().overlayAllowed, true)) {
+    if (!kOverlayAllowed) {
         PlaySe(CommonSe::Error);
         return;
     }
@@ -300,8 +303,9 @@ void FieldSceneController::OpenMapOverview() {
         camera0->transform()->set_position(position0);
         camera13->transform()->set_position(position13);
     }
-    if (const auto& setData = Seams().setOverviewData)
-        setData(picture, fieldCamera_->GetPlayer());
+    // The overview's data (the captured map and the player) would be handed on here: the overview screen
+    // that keeps it is described by its set operation alone.
+    (void)picture;
     if (FieldSceneOwner* owner = GetSceneOwner()) {
         auto parameters = std::make_shared<ParameterSet>();
         parameters->SetInt(kAreaIdKey, CurrentAreaId());
@@ -315,8 +319,8 @@ void FieldSceneController::OpenSceneState16() {
     const FieldEntity* map = mapBuilder_ != nullptr ? mapBuilder_->GetCurrentMap() : nullptr;
     const std::int32_t kind = map != nullptr && map->GetRecord() != nullptr ? map->GetInt7() : 0;
     std::int32_t value = 0;
-    if (std::find(std::begin(kSpecialMapKinds), std::end(kSpecialMapKinds), kind) !=
-        std::end(kSpecialMapKinds))
+    if (std::find(std::begin(kSpecialSceneMapKinds), std::end(kSpecialSceneMapKinds), kind) !=
+        std::end(kSpecialSceneMapKinds))
         value = 2;
     else if (kind == kModeMapKind && fieldCamera_ != nullptr && fieldCamera_->IsViewMode(1))
         value = 1;
@@ -336,15 +340,19 @@ void FieldSceneController::OpenMapAction() {
     const std::int32_t value = map->GetRecord()->GetInt(12);
     if (value <= 0)
         return;
-    if (const auto& run = Seams().runMapAction)
-        run(value);
+    // The field host's map action of the value is named, not described: nothing runs.
 }
 
 void FieldSceneController::RunFieldEvent() {
     if (!IsSceneState(3))
         return;
-    if (const auto& run = Seams().runFieldEvent)
-        run();
+    // The run's field event: the event table row of its id starts through the field host's event trigger.
+    const std::int32_t id = FieldRunLists::Current().eventId;
+    const Table3Record* event = id > 0 ? RecordLookup::Find<Table3Record>(id) : nullptr;
+    FieldSceneOwner* owner = GetSceneOwner();
+    FieldEventHost* host = owner != nullptr ? owner->GetFieldHost() : nullptr;
+    if (event != nullptr && host != nullptr)
+        host->FireEvent(event->GetString0());
 }
 
 void FieldSceneController::RequestQuit() {

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "game/data/hooks/EncounterPartyRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/GameConstants.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/render/FieldObjectData.h"
@@ -80,8 +82,7 @@ bool FieldStepController::CheckEncounter(FieldActor& actor) {
     if (checker == nullptr)
         return false;
     checker->UpdateArea(actor, false);
-    const auto& partyRule = FieldStepSeams::Current().partyMayMeetEncounters;
-    if (partyRule && !partyRule(party_))
+    if (!ServiceHub::Instance().GetSideHook<EncounterPartyRule>().Ask(party_))
         return false;
     const MapStateRecord* record = CurrentRecord();
     checker->SetEnabled(allowed);

@@ -2,18 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "game/core/Seam.h"
 
 namespace game {
 
-class OwnedCharacter;
-
 // The step pipeline's calls to the battle entry (the field effect director keeps the prepared battle's
-// objects; tests may replace them) and to the field rules the service hub has no hook for yet. Each member
-// starts as the least its caller needs; the owner fills it when it starts. Main thread only.
+// objects; tests may replace them) and to the field rule the service hub has no hook for yet (the floor
+// effect). Each member starts as the least its caller needs; the owner fills it when it starts. Main thread
+// only.
 struct FieldStepSeams : Seam<FieldStepSeams> {
     static void PrepareWithDirector(std::int32_t formationId, std::int32_t background);
     static void ClearWithDirector();
@@ -27,8 +24,6 @@ struct FieldStepSeams : Seam<FieldStepSeams> {
     std::function<void(std::int32_t formationId, std::int32_t background)> startEncounterBattle;
     // Drops a prepared battle: the director's prepared battle objects.
     std::function<void()> clearPrepared = &ClearWithDirector;
-    // Whether this party may meet random encounters; unset, it may.
-    std::function<bool(const std::vector<std::shared_ptr<OwnedCharacter>>& party)> partyMayMeetEncounters;
     // The field rules' floor effect after a kind-0 step handler fired; unset, none.
     std::function<bool()> floorEffect;
 };

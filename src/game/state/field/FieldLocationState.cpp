@@ -197,8 +197,9 @@ std::string FieldLocationState::Difference(const FieldLocationState& a, const Fi
         return "the leader slots";
     if (x.followers != y.followers || x.auxCount != y.auxCount)
         return "the followers";
-    if (x.markedObjectIds != y.markedObjectIds || x.movedObjectsJson != y.movedObjectsJson ||
-        a.movedObjects != b.movedObjects)
+    // The moved objects by their saved text: the record a load parses from it is the field's to use up, and a
+    // save builds its record only for the text.
+    if (x.markedObjectIds != y.markedObjectIds || x.movedObjectsJson != y.movedObjectsJson)
         return "the marked and moved objects";
     if (x.poolFlags != y.poolFlags || x.poolIndex != y.poolIndex)
         return "the encounter pool";

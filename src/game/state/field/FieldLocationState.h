@@ -83,8 +83,8 @@ public:
     // Takes every saved member of the other state; the capture callback stays.
     void Assign(const FieldLocationState& other);
     // The name of the first saved member that differs between the two states, or empty when they are equal
-    // in every member (the record with its followers, leader slots and pool flags, the player, the ride, the
-    // graphics record, the moved objects and the time limit).
+    // in every member (the record with its followers, leader slots, pool flags and moved objects' text, the
+    // player, the ride, the graphics record and the time limit).
     static std::string Difference(const FieldLocationState& a, const FieldLocationState& b);
 
     // --- setters of the saved record ---

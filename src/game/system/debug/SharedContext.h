@@ -11,6 +11,7 @@
 #include "engine/core/Coroutine.h"
 #include "game/system/debug/BattleContextData.h"
 #include "game/system/debug/EncounterPoolDefinition.h"
+#include "game/system/debug/FieldRunLists.h"
 
 namespace eng {
 class GameObject;
@@ -102,6 +103,8 @@ struct RunContext {
         bool turnAxis = true;
     };
     std::vector<MapViewSwitch> mapViewSwitches;
+    // The field's lists of this run (none by default).
+    FieldRunLists field;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -9,7 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/field/actors/FieldActorRules.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/hooks/VariantRules.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "support/EngineTest.h"
 
@@ -205,13 +206,59 @@ TEST_F(FieldActorTest, TheColourEffectRunsOverItsDurationAndTheBodySitsAtTheRule
     }
     EXPECT_FALSE(actor->IsColorEffectActive());
 
-    game::FieldActorRules::Current().bodyHeight = [] { return 6.0f; };
+    // The body height is the variant's rule.
+    class TallRules final : public game::VariantRules {
+    public:
+        std::int32_t VariantId() const override { return 6; }
+        float GetBodyHeight() const override { return 6.0f; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<TallRules>());
     eng::GameObject* bodyObject = eng::GameObject::Create("Body");
     bodyObject->transform()->SetParent(actor->transform(), false);
     actor->body = bodyObject->transform();
     actor->Place({8.0f, 8.0f, 0.0f}, 10, 4);
     EXPECT_EQ(actor->GetBodyHeight(), 6.0f);
     EXPECT_TRUE(actor->ToggleCollision() == false);
+}
+
+// A party actor keeps the leader's pace: half-way through its step it stays half-way through the leader's
+// step time at its own speed level, and takes the leader's speed factor.
+TEST_F(FieldActorTest, ARetimedStepKeepsItsFractionDoneAtTheLeadersStepTime) {
+    auto* leader = eng::GameObject::Create("Leader")->AddComponent<TestActor>();
+    leader->Place({8.0f, 40.0f, 0.0f}, 10, 4);
+    struct Case {
+        eng::Vector3 leaderStep;
+        float leaderScale;
+        float duration;
+    };
+    for (const Case& c :
+         {Case{{24.0f, 40.0f, 0.0f}, 0.5f, 0.48f}, Case{{24.0f, 56.0f, 0.0f}, 1.0f, 0.24f * 1.4142135f}}) {
+        leader->Place({8.0f, 40.0f, 0.0f}, 10, 4);
+        leader->SetSpeedScale(c.leaderScale);
+        eng::Vector3 leaderTarget = c.leaderStep;
+        leader->MoveTo(leaderTarget, 0, "", false, std::nullopt, 0.0f);
+        actor->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+        actor->SetSpeedScale(1.0f);
+        eng::Vector3 target{24.0f, 8.0f, 0.0f};
+        actor->MoveTo(target, 0, "", false, std::nullopt, 0.0f);
+        actor->SetStepProgress(0.5f);
+        actor->RetimeStep(*leader);
+        EXPECT_FLOAT_EQ(actor->GetStepDuration(), c.duration);
+        EXPECT_FLOAT_EQ(actor->GetStepProgress(), 0.5f);
+        EXPECT_EQ(actor->GetSpeedScale(), c.leaderScale);
+    }
+    // At rest only the speed factor is taken.
+    actor->Place({8.0f, 8.0f, 0.0f}, 10, 4);
+    leader->SetSpeedScale(2.0f);
+    actor->RetimeStep(*leader);
+    EXPECT_FALSE(actor->IsStepping());
+    EXPECT_EQ(actor->GetSpeedScale(), 2.0f);
+
+    // A step-time source gives the whole step's time, a diagonal step included.
+    actor->SetStepTimeSource([](std::optional<std::int32_t>) { return 0.5f; });
+    eng::Vector3 diagonal{24.0f, 24.0f, 0.0f};
+    actor->MoveTo(diagonal, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_FLOAT_EQ(actor->GetStepDuration(), 0.5f);
 }
 
 TEST_F(FieldActorTest, TheBodyIsCopiedUnderAnotherObjectAtItsWorldSpotOnRequest) {

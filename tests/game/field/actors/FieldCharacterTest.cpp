@@ -74,6 +74,39 @@ TEST_F(FieldCharacterTest, CharactersBlockCharactersAndActorsWithoutAShapeBlockU
     EXPECT_EQ(Resolve(*walker, 1, 0), (eng::Vector2{1.0f, 0.0f}));
 }
 
+// The behaviour that drives a character hears who refused its step, after the request, so that it may step
+// elsewhere at once; walls and shapes are no one's block.
+TEST_F(FieldCharacterTest, AStepAnotherCharacterRefusesIsReportedWithTheBlockerOnceTheRequestIsOver) {
+    FieldCharacter* walker = MakeCharacter("Walker", 0, 0);
+    FieldCharacter* villager = MakeCharacter("Villager", 1, 0);
+    MakeShape(0, 1, 0);
+    int reports = 0;
+    game::FieldActor* blocker = nullptr;
+    eng::Vector3 where;
+    walker->blockedCallback = [&](game::FieldActor& other, const eng::Vector3& position) {
+        ++reports;
+        blocker = &other;
+        where = position;
+        eng::Vector3 aside = Tile(0, -1);
+        walker->MoveTo(aside, 0, "", false, std::nullopt, 0.0f);
+    };
+    eng::Vector3 target = Tile(1, 0);
+    walker->MoveTo(target, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(blocker, villager);
+    EXPECT_EQ(where, Tile(0, 0));
+    EXPECT_TRUE(walker->IsStepping()) << "the step aside the report asked for";
+    EXPECT_EQ(walker->GetStepTo().x, Tile(0, -1).x);
+    EXPECT_EQ(walker->GetStepTo().y, Tile(0, -1).y);
+
+    walker->ClearPath(true);
+    walker->Place(Tile(0, 0), 9, 4);
+    eng::Vector3 wall = Tile(0, 1);
+    walker->MoveTo(wall, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_FALSE(walker->IsStepping());
+    EXPECT_EQ(reports, 1) << "a shape refuses without a report";
+}
+
 TEST_F(FieldCharacterTest, ASlopeTurnsAStepIntoADiagonalOnlyWhenOneCornerGroupCounts) {
     struct SlopeCase {
         int kind;
@@ -175,6 +208,11 @@ TEST_F(FieldCharacterTest, TonesLayerTexturesAndTheVisualOffsetReachTheRenderers
     EXPECT_FLOAT_EQ(walker->overlay->mainRendererB->material()->GetFloat("_Tone"), 0.5625f);
     walker->ApplyFullTone();
     EXPECT_FLOAT_EQ(walker->renderer->material()->GetFloat("_Tone"), 1.0f);
+    walker->SetOnAreaObject(true);
+    EXPECT_EQ(walker->renderer->material()->GetFloat("_OnAreaObject"), 1.0f);
+    EXPECT_EQ(walker->twinRenderer->material()->GetFloat("_OnAreaObject"), 1.0f);
+    walker->SetOnAreaObject(false);
+    EXPECT_EQ(walker->twinRenderer->material()->GetFloat("_OnAreaObject"), 0.0f);
 
     walker->FadeOut(0.0f);
     EXPECT_FALSE(walker->gameObject()->activeSelf());

@@ -11,8 +11,8 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SpriteSetting.h"
-#include "game/field/map/FieldMapSeams.h"
 #include "game/field/map/FieldPreloadSet.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/tasks/ITask.h"
 
 namespace {
@@ -38,17 +38,10 @@ protected:
     }
 };
 
-TEST_F(FieldAssetGroupsTest, EverythingIsLoadedOnlyOnceEveryGroupArrivedAndTheFieldObjectsAnswer) {
-    bool fieldObjectsLoaded = false;
-    int fieldObjectLoads = 0;
-    game::FieldMapSeams::Current().loadFieldObjects = [&] { ++fieldObjectLoads; };
-    game::FieldMapSeams::Current().areFieldObjectsLoaded = [&] { return fieldObjectsLoaded; };
+TEST_F(FieldAssetGroupsTest, EverythingIsLoadedOnceEveryGroupArrived) {
     const auto& manager = FieldSpriteEffectManager::Instance();
     EXPECT_FALSE(manager->IsAllLoaded());
     manager->LoadAll();
-    EXPECT_EQ(fieldObjectLoads, 1);
-    EXPECT_FALSE(host.RunUntil([&] { return manager->IsAllLoaded(); }, 10));
-    fieldObjectsLoaded = true;
     EXPECT_TRUE(host.RunUntil([&] { return manager->IsAllLoaded(); }, 10));
     manager->UnloadAll();
     EXPECT_FALSE(manager->IsAllLoaded());
@@ -79,7 +72,10 @@ TEST_F(FieldAssetGroupsTest, TheFixedGroupsHaveTheirSizesPerTypeAndAreAllInTheSa
 }
 
 TEST_F(FieldAssetGroupsTest, AConfiguredGroupAlreadyListedAddsNothing) {
-    game::FieldMapSeams::Current().fieldEntryIds = [] { return std::vector<int>{0, 1, 2}; };
+    // The run's field list.
+    auto context = std::make_shared<game::RunContext>();
+    context->field.fieldEntryIds = {0, 1, 2};
+    game::SharedContext::Instance().SetCurrent(context);
     WriteTable("object_asset_group",
                "id,assetGroup,builderSwitch,text1\n1,field_common,0,\n2,villagers,0,\n");
     ASSERT_TRUE(LoadAll());

@@ -178,7 +178,7 @@ TEST_F(FieldEntityTest, AnIdListAdmitsTheIdsItNamesOrEveryAreaWithAKind) {
     EXPECT_THROW(object.BuildAllowedIds("3,,5"), eng::FormatException);
     EXPECT_TRUE(object.allowedIds.empty());
     object.BuildAllowedIds("");
-    EXPECT_EQ(object.allowedIds, std::vector<std::int32_t>{1}) << "the sample's one area, on foot";
+    EXPECT_EQ(object.allowedIds, (std::vector<std::int32_t>{2, 1})) << "the sample's areas, raft and on foot";
 }
 
 }  // namespace

@@ -34,7 +34,9 @@
 #include "game/field/map/TileGroup.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/WalkerData.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -297,13 +299,13 @@ TEST_F(FieldMapBuilderEntityTest, EventEntriesLinkToTheLayerAndTheObjectTheyName
     EXPECT_EQ(made->target->record, target);
 }
 
+// The run's variant definitions, their options' flag conditions over the map flags (flag 1 set, flag 2 not).
 TEST_F(FieldMapBuilderEntityTest, TheLaterMatchingVariantOptionWins) {
-    game::FieldMapSeams::Current().variantDefinitions = [] {
-        using game::FieldMapSeams;
-        FieldMapSeams::VariantSlot slot{4, {{1, 0, 10}, {0, 2, 20}, {2, 0, 30}}};
-        return std::vector<FieldMapSeams::VariantDefinition>{{2, {slot}}};
-    };
-    game::FieldMapSeams::Current().conditionBits = [] { return 1u; };
+    auto context = std::make_shared<game::RunContext>();
+    game::FieldRunLists::VariantSlot slot{4, {{1, 0, 10}, {0, 2, 20}, {2, 0, 30}}};
+    context->field.variantDefinitions = {{2, {slot}}};
+    game::SharedContext::Instance().SetCurrent(context);
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagB0, 1, 1);
     builder->ComputeVariantTable(2);
     ASSERT_TRUE(builder->variantTable.has_value());
     EXPECT_EQ(*builder->variantTable, (std::map<std::int32_t, std::int32_t>{{4, 20}}));
@@ -369,9 +371,11 @@ TEST_F(FieldMapBuilderEntityTest, TheCurrentMapsCellLayersAreShownAndHiddenToget
 TEST_F(FieldMapBuilderEntityTest, AMapWithAnOverlayGetsItsEncounterAreaAtTheLevelOfTheAreaList) {
     for (const std::optional<std::int32_t> level :
          {std::optional<std::int32_t>(), std::optional<std::int32_t>(4)}) {
-        game::FieldMapSeams::Current().encounterLevel = [level](std::int32_t mapId) {
-            return mapId == 2 ? level : std::optional<std::int32_t>(7);
-        };
+        auto context = std::make_shared<game::RunContext>();
+        context->field.areas = {{7, 3}};
+        if (level.has_value())
+            context->field.areas.push_back({2, *level});
+        game::SharedContext::Instance().SetCurrent(context);
         auto view =
             std::make_shared<game::FieldMapView>("location.overlay" + std::to_string(level.value_or(1)));
         view->area = game::MapRect(1, 0, 2, 2);

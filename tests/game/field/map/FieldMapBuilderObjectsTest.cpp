@@ -34,6 +34,7 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -480,9 +481,11 @@ public:
 
 TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithTheCharactersActorViews) {
     RecordingCameraSet cameras;
-    game::FieldMapSeams::CameraList list{"field_cameras",
-                                         {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
-    game::FieldMapSeams::Current().cameraList = [&list] { return std::optional(list); };
+    // The run's camera list.
+    auto context = std::make_shared<game::RunContext>();
+    context->field.cameraList = game::FieldRunLists::CameraList{
+        "field_cameras", {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
+    game::SharedContext::Instance().SetCurrent(context);
     game::FieldMapSeams::Current().cameraSet = [&cameras] { return &cameras; };
     FieldMapBuilder fresh;
     fresh.GetActorViewPool().Init(engine().assets().LoadPrefab("test/actor_view"), holder->transform());
@@ -497,7 +500,7 @@ TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithT
     EXPECT_EQ(cameras.views[0]->key, "chara.maren");
 
     // A camera naming a character without a row is named.
-    list.entries = {{"ghost", {"a", "b", "c"}, 99}};
+    context->field.cameraList->entries = {{"ghost", {"a", "b", "c"}, 99}};
     FieldMapBuilder other;
     try {
         other.LoadResources(nullptr);

@@ -8,7 +8,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/field/movement/AreaWanderBehaviour.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/movement/FieldMoveTestSupport.h"
 #include "game/field/movement/StandBehaviour.h"
 
@@ -227,20 +226,18 @@ TEST_F(FieldMoveBehaviourTest, ThePendingFacingIsAppliedOnceAndAMarkingTimeActor
     MoveActor* self = MakeActor("Self", 5, 5);
     RecordOf(*self).direction = 2;  // right
     RecordOf(*self).fixedFacing = true;
-    int stepping = 0;
-    game::FieldMoveSeams::Current().setIdleStepping = [&](game::FieldActor&, bool on) {
-        stepping += on ? 1 : 0;
-    };
     game::StepInPlaceBehaviour behaviour;
     behaviour.Init(self, &map, &objects);
+    ASSERT_TRUE(self->blockedCallback) << "the behaviour hears the actor's blocks";
     behaviour.Start();
     EXPECT_EQ(self->GetFacing(), (eng::Vector3{1, 0, 0}));
-    EXPECT_EQ(stepping, 1);
+    EXPECT_TRUE(self->IsIdleStepping()) << "it marks time where it stands";
     self->SetFacing(eng::Vector2{0, -1}, true);
     behaviour.ApplyPendingFacing();
-    EXPECT_EQ(self->GetFacing(), (eng::Vector3{0, -1, 0}));
-    EXPECT_EQ(stepping, 1);
+    EXPECT_EQ(self->GetFacing(), (eng::Vector3{0, -1, 0})) << "the pending facing was used up";
     behaviour.Dispose();
+    EXPECT_FALSE(self->IsIdleStepping()) << "released, it stops marking time";
+    EXPECT_FALSE(self->blockedCallback) << "and reports to nobody";
 
     game::StandBehaviour standing;
     MoveActor* still = MakeActor("Still", 8, 5);
@@ -248,9 +245,20 @@ TEST_F(FieldMoveBehaviourTest, ThePendingFacingIsAppliedOnceAndAMarkingTimeActor
     RecordOf(*still).steppingFlag = true;  // kind 0 ignores it
     standing.Init(still, &map, &objects);
     standing.Start();
-    EXPECT_EQ(stepping, 1);
+    EXPECT_FALSE(still->IsIdleStepping());
     EXPECT_FALSE(standing.givesWay);
     standing.Dispose();
+}
+
+TEST_F(FieldMoveBehaviourTest, AnActorThatTakesNoTurnsKeepsItsFacingThroughAPause) {
+    MakeMover();
+    mover.pendingFacing = eng::Vector2{0, 0};
+    actor->turnFlag = false;
+    mover.PauseFacing(eng::Vector2{1, 0});
+    EXPECT_EQ(mover.pendingFacing, (eng::Vector2{0, 0}));
+    actor->turnFlag = true;
+    mover.PauseFacing(eng::Vector2{1, 0});
+    EXPECT_EQ(mover.pendingFacing, (eng::Vector2{1, 0}));
 }
 
 TEST_F(FieldMoveBehaviourTest, AStandingActorBlockedForAnyTimeStaysOnItsTile) {

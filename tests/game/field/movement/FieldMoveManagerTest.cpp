@@ -175,9 +175,7 @@ TEST_F(FieldMoveManagerTest, OnlyTheFirstOfTwoFacingRouteWalkersTurnsBack) {
 TEST_F(FieldMoveManagerTest, PushingOffThePlayersTileMovesTownspeopleButNeverTheCompanion) {
     auto townsperson = Walker("Townsperson", 5, 5, 0, 1);
     auto companion = Walker("Companion", 5, 5, 0, 2);
-    game::FieldMoveSeams::Current().isPartyActor = [&](const game::FieldActor& a) {
-        return &a == companion.actor;
-    };
+    companion.actor->SetPartyRole(true);
     manager.Setup({townsperson, companion}, nullptr);
     MoveActor* player = MakeActor("Player", 5, 5);
     manager.PushAwayFromTile(map, *player);

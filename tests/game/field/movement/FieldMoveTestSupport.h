@@ -9,7 +9,9 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/movement/FieldObjectServices.h"
 #include "game/field/movement/FieldTestMap.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/WalkerData.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "support/EngineTest.h"
 
 namespace field_test {
@@ -47,7 +49,8 @@ class FieldMoveTest : public EngineTest {
 protected:
     FieldMoveTest() : map(20, 15) { Frames(1); }
 
-    // An actor on the tile (floor 0) with a walker record of the movement kind.
+    // An actor on the tile (floor 0) with a walker record of the movement kind, registered with the object
+    // group registry as the field registers its actors.
     MoveActor* MakeActor(const std::string& name, int tileX, int tileY, std::int32_t kind = 0,
                          std::int32_t objectId = 0) {
         auto* actor = eng::GameObject::Create(name)->AddComponent<MoveActor>();
@@ -56,6 +59,7 @@ protected:
         record->movementKind = kind;
         record->id = objectId;
         actor->SetEntityData(record);
+        game::ObjectGroupRegistry::Instance().Register(game::FieldObjectMember::Ensure(*actor));
         return actor;
     }
     static game::WalkerData& RecordOf(game::FieldActor& actor) {

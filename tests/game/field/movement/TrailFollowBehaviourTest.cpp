@@ -6,7 +6,6 @@
 
 #include "engine/math/Random.h"
 #include "game/field/movement/FieldMoveManager.h"
-#include "game/field/movement/FieldMoveSeams.h"
 #include "game/field/movement/FieldMoveTestSupport.h"
 
 namespace {
@@ -21,10 +20,8 @@ protected:
         companion = MakeActor("Companion", 4, 5, 100);
         RecordOf(*companion).givesWay = true;
         objects.player = player;
-        game::FieldMoveSeams& seams = game::FieldMoveSeams::Current();
-        seams.isPartyActor = [this](const game::FieldActor& a) { return &a == companion || &a == player; };
-        seams.setWaiting = [this](game::FieldActor&, bool on) { waiting = on; };
-        seams.retimeStep = [this](game::FieldActor&, const game::FieldActor&) { ++retimes; };
+        player->SetPartyRole(true);
+        companion->SetPartyRole(true);
         follower.Init(companion, &map, &objects);
         follower.SetActive(true);
     }
@@ -45,8 +42,6 @@ protected:
     MoveActor* player = nullptr;
     MoveActor* companion = nullptr;
     TrailFollowBehaviour follower;
-    bool waiting = false;
-    int retimes = 0;
 };
 
 TEST_F(TrailFollowBehaviourTest, TheCompanionIsGivenThePlayersTileAtTheHalfStepAndWalksIntoIt) {
@@ -63,7 +58,7 @@ TEST_F(TrailFollowBehaviourTest, TheCompanionIsGivenThePlayersTileAtTheHalfStepA
     for (int i = 0; i < 120 && !(TileOf(*companion) == eng::Vector3{5, 5, 0}); ++i)
         Tick();
     EXPECT_EQ(TileOf(*companion), (eng::Vector3{5, 5, 0}));
-    EXPECT_GT(retimes, 0);
+    EXPECT_TRUE(companion->HasStepTimeSource()) << "its steps keep the player's pace";
 }
 
 TEST_F(TrailFollowBehaviourTest, ANewStepIsRecordedOnlyAfterThePlayerWasSeenStanding) {
@@ -113,10 +108,18 @@ TEST_F(TrailFollowBehaviourTest, TheFollowChoicesComeInTheirShares) {
 
 TEST_F(TrailFollowBehaviourTest, ThePauseMarksTheCompanionWaitingFor50Milliseconds) {
     follower.states.ChangeState(1);
-    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(companion->IsWaiting());
     Tick(4);
-    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(companion->IsWaiting());
     EXPECT_NE(follower.CurrentState(), 1);
+}
+
+TEST_F(TrailFollowBehaviourTest, AReleasedCompanionNeitherWaitsNorKeepsThePlayersPace) {
+    follower.states.ChangeState(1);
+    ASSERT_TRUE(companion->IsWaiting());
+    follower.Dispose();
+    EXPECT_FALSE(companion->IsWaiting());
+    EXPECT_FALSE(companion->HasStepTimeSource());
 }
 
 TEST_F(TrailFollowBehaviourTest, AHeldCompanionDropsItsTrailAndStartsAgainFromThePlayersNextStep) {

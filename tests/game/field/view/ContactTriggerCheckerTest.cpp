@@ -8,10 +8,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/hooks/PlayModeProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/view/FieldEventRunner.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/script/ScriptVariables.h"
 #include "support/EngineTest.h"
 
@@ -38,7 +39,6 @@ public:
 class ContactTriggerCheckerTest : public EngineTest {
 protected:
     ContactTriggerCheckerTest() { checker.eventRunner = &runner; }
-    ~ContactTriggerCheckerTest() override { game::FieldTriggerSeams::Current().contactOption = nullptr; }
 
     static FieldActor* MakeActor(const std::string& name, float x, float y, float z = 349.0f) {
         auto* actor = eng::GameObject::Create(name)->AddComponent<PlainActor>();
@@ -116,7 +116,13 @@ TEST_F(ContactTriggerCheckerTest, ATrackerFiresOnceUntilThePlayerStepsAndOnlyThe
 }
 
 TEST_F(ContactTriggerCheckerTest, WithTheContactOptionExtraActorsAndRegisteredObjectsTouchAndNameThemselves) {
-    game::FieldTriggerSeams::Current().contactOption = [] { return std::optional<bool>(true); };
+    // The option is the field hook's, as a variant's provider answers it.
+    class ContactRules final : public game::PlayModeProvider {
+    public:
+        std::int32_t VariantId() const override { return 6; }
+        std::optional<bool> ContactOption() const override { return true; }
+    };
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<ContactRules>());
     FieldActor* player = MakeActor("Player", 200.0f, 200.0f);
     FieldActor* object = MakeActor("Object", 8.0f, 8.0f);
     FieldActor* away = MakeActor("Away", 100.0f, 100.0f);

@@ -17,7 +17,9 @@
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "game/app/SampleGameRules.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
@@ -93,6 +95,9 @@ protected:
         // The town serves its event scripts from the events folder.
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
+        // The sample game's own rules (its party meets random encounters, its saved field keeps the
+        // followers and the moved objects), as start-up installs them.
+        game::ServiceHub::Instance().InstallProvider(std::make_shared<game::SampleGameRules>());
         builder = field_stage_test::SetUpFieldStage(engine(), "test/battle_start", false);
         game::ScreenEffect::SetMaterial(eng::Material::Create("ScreenImage"));
         // The sample's entry effects, built as the sample's prefab builders do, loaded before the field.
@@ -141,11 +146,7 @@ protected:
 };
 
 TEST_F(FieldBattleStartPlayTest, TheRoadsCommittedEncounterStartsItsBattleThroughTheEntryEffect) {
-    eng::GameObject* input = eng::GameObject::Create("Input");
-    auto* actions = input->AddComponent<eng::InputActionSet>();
-    game::PadConfig::AddDefaultActions(*actions);
-    input->AddComponent<game::PadConfig>()->inputActions = actions;
-    input->AddComponent<game::InputManager>();
+    field_stage_test::CreateGameInput();
     Frames(1);
     game::KeyBindingSetup::ResetToDefaults();
     game::FieldMapSeams::Current().encounterPalettes = [] {

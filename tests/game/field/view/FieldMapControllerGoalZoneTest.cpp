@@ -26,17 +26,17 @@ namespace {
 
 using game::FieldMapController;
 
-// The goal rule of zone 2 in area 1.
+// The goal rule of zone 3 in area 1.
 class ClosingRules final : public game::AreaRulesProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
     bool BlocksGoal(std::int32_t areaId, std::int32_t zone) const override {
-        return areaId == 1 && zone == 2;
+        return areaId == 1 && zone == 3;
     }
 };
 
-// Area 1 (on foot, its transport type 1 uses zones 1 to 3) on a 20 x 15 map whose encounter grid holds zone 2
-// in column 5, zone 4 in column 6 and 0 elsewhere.
+// Area 1 (on foot, its transport type 1 uses zones 1 and 3) on a 20 x 15 map whose encounter grid holds zone
+// 3 in column 5, zone 4 in column 6 and 0 elsewhere.
 class FieldMapControllerGoalZoneTest : public CopiedDataTest {
 protected:
     FieldMapControllerGoalZoneTest() {
@@ -65,7 +65,7 @@ protected:
         grid->cellValues = std::make_shared<std::vector<std::int32_t>>();
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 20; ++x)
-                grid->cellValues->push_back(x == 5 ? 2 : x == 6 ? 4 : 0);
+                grid->cellValues->push_back(x == 5 ? 3 : x == 6 ? 4 : 0);
         encounters->SetGrid(grid);
         map->tileGrid = encounters;
         builder->HoldMap(map);

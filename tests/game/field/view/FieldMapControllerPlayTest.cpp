@@ -18,6 +18,8 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/app/SampleGameRules.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
@@ -46,7 +48,9 @@
 #include "game/state/save/FieldLocationSaving.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PadConfig.h"
@@ -80,6 +84,9 @@ protected:
         // The town serves its event scripts from the events folder.
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
+        // The sample game's own rules (its party meets random encounters, its saved field keeps the
+        // followers and the moved objects), as start-up installs them.
+        game::ServiceHub::Instance().InstallProvider(std::make_shared<game::SampleGameRules>());
         builder = field_stage_test::SetUpFieldStage(engine(), "test/controller", false);
     }
     ~FieldMapControllerPlayTest() override { controller.Release(); }
@@ -110,11 +117,44 @@ protected:
         controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
         controller.CreateActors();
+        // The run's placed objects, made with the actors as the field scene makes them.
+        controller.CollectPlacedObjects();
         controller.SetLoadRequest(request);
         ASSERT_TRUE(controller.EnterMap());
         controller.ResumeFieldActivity();
         driver = eng::GameObject::Create("Driver")->AddComponent<FieldFrameDriver>();
         driver->controller = &controller;
+    }
+    // The game's input as it starts.
+    void StartInput() {
+        field_stage_test::CreateGameInput();
+        Frames(1);
+        game::KeyBindingSetup::ResetToDefaults();
+    }
+    // Runs a save manager routine to its end.
+    static void RunToEnd(eng::Routine work) {
+        for (int steps = 0; work.MoveNext(); ++steps) {
+            eng::MainThreadContext::Current().Drain();
+            ASSERT_LT(steps, 10000) << "the routine does not end";
+        }
+    }
+    // Saves slot 1 through the save manager, the field capturing itself as the running scene has it do.
+    void SaveSlot1() {
+        game::UserDataRestore::Install();
+        game::FieldLocationSaving::Install();
+        game::SaveManager& saves = game::SaveManager::Instance();
+        RunToEnd(saves.LoadAll());
+        game::FieldLocationState::Instance().captureCallback = [this] { controller.StoreLocationState(); };
+        ASSERT_EQ(saves.SaveToSlot(1, nullptr, false), 1);
+        game::FieldLocationState::Instance().captureCallback = nullptr;
+    }
+    // Loads slot 1 back as a continue does.
+    void LoadSlot1() {
+        game::SaveManager& saves = game::SaveManager::Instance();
+        RunToEnd(saves.LoadAll());
+        bool loaded = false;
+        RunToEnd(saves.LoadGame(1, [&loaded](bool ok) { loaded = ok; }));
+        ASSERT_TRUE(loaded);
     }
     std::vector<game::FieldProxyActor*> Villagers() const {
         std::vector<game::FieldProxyActor*> found;
@@ -223,13 +263,7 @@ TEST_F(FieldMapControllerPlayTest, ThePartyWalksTheTownInItsGraphicsWithAdaLeadi
 
 TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounterAtTheThreshold) {
     // The game's input as it starts, the right key held by the input script.
-    eng::GameObject* input = eng::GameObject::Create("Input");
-    auto* actions = input->AddComponent<eng::InputActionSet>();
-    game::PadConfig::AddDefaultActions(*actions);
-    input->AddComponent<game::PadConfig>()->inputActions = actions;
-    input->AddComponent<game::InputManager>();
-    Frames(1);
-    game::KeyBindingSetup::ResetToDefaults();
+    StartInput();
 
     // The encounter rules give the road's path (palette 1) group 1 on its zone 1.
     game::FieldMapSeams::Current().encounterPalettes = [] {
@@ -293,6 +327,62 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     EXPECT_LE(checker->GetThreshold(), 6);
 }
 
+// The sample's ferry raft waits on the road's ford (its south half, terrain 2, which the raft passes):
+// walking down the road towards it, the step that reaches the tile before it boards it, and the party steps
+// onto its place. The raft's place and its availability are what a save holds once the ferryman's event has
+// run; its actor is made by the transports' own set-up.
+TEST_F(FieldMapControllerPlayTest, WalkingTowardsTheFerryRaftOnTheFordBoardsIt) {
+    StartInput();
+    constexpr std::int32_t kWalking = 1;
+    constexpr std::int32_t kRaft = 2;
+    std::vector<std::shared_ptr<game::FieldObjectState>> states;
+    for (const std::int32_t id : {kWalking, kRaft}) {
+        auto state = std::make_shared<game::FieldObjectState>(id);
+        state->SetAvailable(true);
+        states.push_back(state);
+    }
+    states[1]->SetMapValue(2);
+    states[1]->SetPosition({3.0f, 8.0f, 349.0f});
+    states[1]->SetFacing(4);
+    game::UserDataManager::Instance().AddFieldObjectStates(states);
+
+    LoadAndEnter(2, "location.mistwood_road");
+    ASSERT_FALSE(HasFailure());
+    game::TransportManager* areas = controller.GetAreaState();
+    ASSERT_NE(areas, nullptr);
+    ASSERT_EQ(areas->GetCurrentId(), kWalking) << "the party walks";
+    areas->CreateActorView(kRaft, builder->CreateActorObject());
+    controller.RestoreAreaObjects(0);
+    game::FieldActor* raft = areas->Find(kRaft)->actor.get();
+    ASSERT_NE(raft, nullptr);
+    ASSERT_EQ(controller.WorldToTile(raft->transform()->position()), (eng::Vector3{3.0f, 8.0f, 0.0f}));
+
+    auto* relay = eng::GameObject::Create("Relay")->AddComponent<game::FieldInputRelay>();
+    relay->AddListeners(controller.GetControlHandlers());
+    driver->relay = relay;
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_EQ(controller.WorldToTile(player->transform()->position()), (eng::Vector3{3.0f, 4.0f, 0.0f}));
+    eng::InputScript::Current().SetKey(eng::KeyCode::S, true);
+    std::vector<eng::Vector3> tiles;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            tiles.push_back(controller.WorldToTile(player->transform()->position()));
+            return areas->GetCurrentId() == kRaft;
+        },
+        300))
+        << "boarded";
+    eng::InputScript::Current().SetKey(eng::KeyCode::S, false);
+    ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 100));
+    // Boarded at the raft: the party never stood on the ford on foot.
+    for (const eng::Vector3& tile : tiles)
+        EXPECT_LE(tile.y, 8.0f);
+    const eng::Vector3 tile = controller.WorldToTile(player->transform()->position());
+    EXPECT_EQ(tile.x, 3.0f);
+    EXPECT_GE(tile.y, 8.0f) << "aboard on the ford";
+    EXPECT_EQ(areas->GetCurrentId(), kRaft);
+    EXPECT_EQ(controller.GetMapStateRecord()->id, kRaft);
+}
+
 // The road's walls are its collision part's top and bottom rows, and nothing leads off its ends but the
 // exits; the player's steps ask the same question before they start.
 TEST_F(FieldMapControllerPlayTest, TheRoadsCollisionRowsAndItsEdgesBlockAndThePlayersStepsAreRefusedThere) {
@@ -328,13 +418,7 @@ TEST_F(FieldMapControllerPlayTest, TheRoadsCollisionRowsAndItsEdgesBlockAndThePl
 // A save made on the road after a few steps, loaded back through the save manager, enters the road where the
 // party stood: the same tile and facing, the same party, and the steps counted towards the next encounter.
 TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacingPartyAndEncounterCount) {
-    eng::GameObject* input = eng::GameObject::Create("Input");
-    auto* actions = input->AddComponent<eng::InputActionSet>();
-    game::PadConfig::AddDefaultActions(*actions);
-    input->AddComponent<game::PadConfig>()->inputActions = actions;
-    input->AddComponent<game::InputManager>();
-    Frames(1);
-    game::KeyBindingSetup::ResetToDefaults();
+    StartInput();
     game::FieldMapSeams::Current().encounterPalettes = [] {
         return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
     };
@@ -384,19 +468,8 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     game::EncounterPool::Instance().Initialize(&met, 3);
 
     // Saved through the save manager, the field capturing itself as the running scene has it do.
-    game::UserDataRestore::Install();
-    game::FieldLocationSaving::Install();
-    game::SaveManager& saves = game::SaveManager::Instance();
-    const auto run = [](eng::Routine work) {
-        for (int steps = 0; work.MoveNext(); ++steps) {
-            eng::MainThreadContext::Current().Drain();
-            ASSERT_LT(steps, 10000) << "the routine does not end";
-        }
-    };
-    run(saves.LoadAll());
-    game::FieldLocationState::Instance().captureCallback = [this] { controller.StoreLocationState(); };
-    ASSERT_EQ(saves.SaveToSlot(1, nullptr, false), 1);
-    game::FieldLocationState::Instance().captureCallback = nullptr;
+    SaveSlot1();
+    ASSERT_FALSE(HasFailure());
 
     // Everything moves on before the load.
     formation.clear();
@@ -404,10 +477,8 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     checker->SetState(0, 9);
     game::EncounterPool::Instance().Clear();
     game::EncounterPool::Instance().SetCurrentKey(0);
-    run(saves.LoadAll());
-    bool loaded = false;
-    run(saves.LoadGame(1, [&loaded](bool ok) { loaded = ok; }));
-    ASSERT_TRUE(loaded);
+    LoadSlot1();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(game::FieldLocationState::Instance().location.mapId, 2);
     ASSERT_EQ(formation.size(), 4u);
     for (std::size_t i = 0; i < formation.size(); ++i)
@@ -427,6 +498,71 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
     EXPECT_EQ(checker->GetThreshold(), threshold);
     EXPECT_EQ(game::EncounterPool::Instance().ExportFlags(), met) << "the met formations come back";
     EXPECT_EQ(game::EncounterPool::Instance().GetCurrentKey(), 3);
+}
+
+// The sample's rules keep the followers and the moved objects of the saved field: an extra actor the party's
+// script placed in the town and an object an event moved stand where they stood when the game was saved,
+// after the save is loaded and the town entered at the saved place.
+TEST_F(FieldMapControllerPlayTest, AFollowerAndAMovedObjectComeBackWhereTheSaveKeptThem) {
+    // The run places object 900 in the town (as a launcher's run context gives it).
+    constexpr std::int32_t kPlacedRow = 900;
+    auto context = std::make_shared<game::RunContext>();
+    context->actorPlacements = {{kPlacedRow, 1, 0, 0}};
+    game::SharedContext::Instance().SetCurrent(context);
+    LoadAndEnterTown();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(controller.PlacedObjects().size(), 1u);
+    game::FieldActor* placed = controller.PlacedObjects()[0].get();
+    ASSERT_TRUE(placed->gameObject()->activeSelf()) << "placed in the town";
+
+    // A script puts the first extra actor into the town as a follower and an event moves the object.
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.Set(game::ScriptVariableKind::VInt, 5, 1);
+    variables.Set(game::ScriptVariableKind::VInt, 4, -1);
+    variables.Set(game::ScriptVariableKind::VInt, 11, 1);
+    eng::Vector3 followerAt = controller.TileToWorld({11.0f, 14.0f, 0.0f});
+    followerAt.z = 349.0f;
+    eng::Vector3 placeAt = followerAt;
+    controller.PlaceExtraActor(FieldMapController::kFirstExtraActorId, placeAt, 2, true);
+    controller.RefreshExtraActors();
+    game::FieldActor* follower = controller.GetExtraActor(0);
+    ASSERT_TRUE(follower->gameObject()->activeSelf()) << "shown on its map";
+    eng::Vector3 movedTo = controller.TileToWorld({15.0f, 12.0f, 0.0f});
+    movedTo.z = 349.0f;
+    placed->Place(movedTo, 9, 8);
+
+    // Saved through the save manager, the field capturing itself.
+    game::FieldLocationState& state = game::FieldLocationState::Instance();
+    state.SetAuxValue(17);
+    SaveSlot1();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(state.location.auxValue, 17) << "saved unchanged";
+
+    // The game goes on elsewhere, then the save is loaded.
+    state.Reset();
+    variables.Set(game::ScriptVariableKind::VInt, 5, 0);
+    controller.Release();
+    LoadSlot1();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(state.location.auxValue, 17);
+    auto request = std::make_shared<game::MapLoadRequest>();
+    request->SetFromLocationState();
+    controller.SetLoadRequest(nullptr);
+    LoadAndEnter(request, "location.emberford");
+    ASSERT_FALSE(HasFailure());
+    eng::Routine start = controller.MapStartRoutine(nullptr);
+    for (int steps = 0; start.MoveNext(); ++steps)
+        ASSERT_LT(steps, 100);
+
+    follower = controller.GetExtraActor(0);
+    EXPECT_TRUE(follower->gameObject()->activeSelf()) << "the follower is back on its map";
+    EXPECT_EQ(follower->transform()->position(), followerAt);
+    EXPECT_EQ(follower->GetFacing(), (eng::Vector3{1.0f, 0.0f, 0.0f}));
+    ASSERT_EQ(controller.PlacedObjects().size(), 1u);
+    placed = controller.PlacedObjects()[0].get();
+    EXPECT_EQ(controller.WorldToTile(placed->transform()->position()), (eng::Vector3{15.0f, 12.0f, 0.0f}))
+        << "the moved object stands where it was moved";
+    EXPECT_EQ(placed->GetFacing(), (eng::Vector3{-1.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(FieldMapControllerPlayTest, AStoredLocationKeepsTheTileAndComesBackToItThroughTheSavedLocation) {

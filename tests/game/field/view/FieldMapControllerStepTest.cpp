@@ -19,9 +19,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/hooks/AreaRulesProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacter.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
@@ -65,7 +68,28 @@ public:
     bool LetsPass(const game::FieldActor& /*mover*/, const eng::Vector2& /*direction*/) const override {
         return letsPass;
     }
+    void ContactPlayer(game::FieldActor& player) override { contacts.push_back(&player); }
     bool letsPass = false;
+    std::vector<const game::FieldActor*> contacts;
+};
+
+// The area rules as a variant's provider gives them: what they are told, and the zones they shade.
+class ToldAreaRules final : public game::AreaRulesProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    void OnStepTest(std::int32_t areaId) override { stepTests.push_back(areaId); }
+    void OnDestination(std::int32_t areaId, std::int32_t zone) override {
+        destinations.emplace_back(areaId, zone);
+    }
+    void OnStepLocked(std::int32_t areaId, std::int32_t zone) override { locks.emplace_back(areaId, zone); }
+    std::vector<std::int32_t> GetShadedZones(std::int32_t list) const override {
+        return list == 0 ? shadedA : shadedB;
+    }
+    std::vector<std::int32_t> stepTests;
+    std::vector<std::pair<int, int>> destinations;
+    std::vector<std::pair<int, int>> locks;
+    std::vector<std::int32_t> shadedA;
+    std::vector<std::int32_t> shadedB;
 };
 
 // A 20 x 15 map (location 1 of the sample: its perspective flag is set; map 99 has no row and no flag) with
@@ -74,21 +98,30 @@ public:
 class FieldMapControllerStepTest : public CopiedDataTest {
 protected:
     FieldMapControllerStepTest() {
-        // Areas 1 to 3: on foot, a ship (kind 2) and a tilted area (kind 3).
+        // Areas 1 to 3: on foot (on terrains 1 to 3), a ship (kind 2, passing terrain 2) and a tilted area
+        // (kind 3).
         std::string areas =
             "id,int01,table56Id,int03,int04,musicId,int06,objectKind,int08,text0,int09,int10,count,int12,"
             "int13,int14,int15\n";
         const int kinds[] = {1, 2, 3};
         for (int id = 1; id <= 3; ++id)
-            areas += std::to_string(id) + ",1,0,0," + std::to_string(id) + ",0,0," +
-                     std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
+            areas += std::to_string(id) + ",1," + (id == 2 ? "1" : "0") + ",0," + std::to_string(id) +
+                     ",0,0," + std::to_string(kinds[id - 1]) + ",0,,0,0,0,0,0,0,0\n";
         WriteTable("table50", areas);
+        std::string pass = "id";
+        std::string ship = "1";
+        for (int i = 1; i <= 32; ++i) {
+            pass += ",int" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+            ship += i == 2 ? ",1" : ",0";
+        }
+        WriteTable("table56", pass + "\n" + ship + "\n");
         // Location 5 loops horizontally.
         std::ifstream in(testing_support::SampleDataRoot() / "master" / "location.csv");
         const std::string locations(std::istreambuf_iterator<char>(in), {});
         WriteTable("location", locations + "5,location.loop,loop,,0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\n");
         EXPECT_TRUE(LoadAll());
         game::ObjectGroupRegistry::Instance().Clear();
+        game::ServiceHub::Instance().InstallProvider(areaRules);
         builder = field_map_test::MakeProxyActorBuilder(engine(), "test/step_actor");
         controller.Initialize(eng::GameObject::Create("Field"), &host, builder);
         controller.CreateActors();
@@ -194,7 +227,7 @@ protected:
         auto record = std::make_shared<game::FieldObjectData>();
         record->id = 40;
         extra->gameObject()->AddComponent<game::MapObjectComponent>()->Setup(record);
-        game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+        memory->party = true;
         game::ScriptVariables& variables = game::ScriptVariables::Instance();
         variables.Set(game::ScriptVariableKind::VInt, 5, 1);
         variables.Set(game::ScriptVariableKind::VInt, 4, -1);
@@ -203,6 +236,16 @@ protected:
         return extra;
     }
 
+    // The cell value (zone) of the current map's tile.
+    void SetZone(int x, int y, std::int32_t zone) {
+        auto* encounters = dynamic_cast<game::EncounterMap*>(controller.GetCurrentMap()->tileGrid.get());
+        ASSERT_NE(encounters, nullptr);
+        (*encounters->grid->cellValues)[static_cast<std::size_t>(y * 20 + x)] = zone;
+    }
+
+    std::shared_ptr<ToldAreaRules> areaRules = std::make_shared<ToldAreaRules>();
+    std::shared_ptr<field_map_test::FieldMemoryRules> memory =
+        field_map_test::InstallFieldMemory(false, false);
     game::FieldEventHost host;
     std::shared_ptr<game::FieldMapBuilder> builder;
     FieldMapController controller;
@@ -327,72 +370,77 @@ TEST_F(FieldMapControllerStepTest,
     EXPECT_EQ(TakeStarted(), (std::vector<std::string>{"first", "second"}));
 }
 
-TEST_F(FieldMapControllerStepTest, AnAreaEventEndsTheCheckBeforeAnyObjectEvent) {
-    player->Face({0.0f, -1.0f});
-    player->SetRecentDirection({0.0f, -1.0f, 0.0f});
-    AddEventObject(player->transform()->position() + eng::Vector3{0.0f, -8.0f, 0.0f}, {16.0f, 16.0f}, "sign",
-                   4);
-    struct Seen {
-        eng::Vector3 target;
-        int ahead = -1;
-        int here = -1;
-        int started = 0;
-        int tests = 0;
-    } seen;
-    game::FieldTriggerSeams& seams = game::FieldTriggerSeams::Current();
-    seams.findAreaEvent = [&seen](game::FieldActor&, const eng::Vector3& target, int ahead, int here, int) {
-        seen.target = target;
-        seen.ahead = ahead;
-        seen.here = here;
-        return 7;
+// The area event a step reaches is the transport ahead: the party boards it and steps onto its place, and
+// no object event of that step fires. On foot the party finds its own form on a terrain it walks (the on-foot
+// transport comes first), and a ship is boarded only onto a terrain it passes.
+TEST_F(FieldMapControllerStepTest, ATransportTheStepReachesIsBoardedBeforeAnyObjectEvent) {
+    struct Case {
+        std::int32_t zoneHere;
+        std::int32_t zoneAhead;
+        bool boards;
     };
-    seams.startAreaEvent = [&seen](int id, game::FieldActor&, const eng::Vector3&) { seen.started = id; };
-    seams.onStepTest = [&seen](int) { ++seen.tests; };
-    controller.CheckStepTriggers(*player);
-    EXPECT_EQ(seen.started, 7);
-    EXPECT_EQ(seen.tests, 0);
-    EXPECT_TRUE(TakeStarted().empty());
-    // The step goes down to tile (10, 8); the zones are those of the target and the actor's own tile.
-    EXPECT_EQ(seen.target, Tile(10, 8));
-    EXPECT_EQ(seen.ahead, 810);
-    EXPECT_EQ(seen.here, 710);
-
-    // No area event: the step test is told and the object event fires.
-    seams.findAreaEvent = [](game::FieldActor&, const eng::Vector3&, int, int, int) { return 0; };
-    controller.CheckStepTriggers(*player);
-    EXPECT_EQ(seen.tests, 1);
-    EXPECT_EQ(TakeStarted(), std::vector<std::string>{"sign"});
+    AddEventObject(Tile(10, 7) + eng::Vector3{0.0f, -8.0f, 0.0f}, {16.0f, 16.0f}, "sign", 4);
+    for (const Case& c : {Case{0, 2, true}, Case{0, 3, false}, Case{1, 2, false}}) {
+        player->StartStep(Tile(10, 7), Tile(10, 7));
+        player->ClearPath(true);
+        player->Face({0.0f, -1.0f});
+        player->SetRecentDirection({0.0f, -1.0f, 0.0f});
+        game::TransportManager& areas = *controller.GetAreaState();
+        areas.Find(1)->available = true;
+        ASSERT_EQ(controller.SwitchArea(1), 1) << "the party walks";
+        game::TransportEntry& ship = AddArea(2, Tile(10, 8));
+        SetZone(10, 7, c.zoneHere);
+        SetZone(10, 8, c.zoneAhead);
+        areaRules->stepTests.clear();
+        controller.CheckStepTriggers(*player);
+        const std::string name = std::to_string(c.zoneHere) + "/" + std::to_string(c.zoneAhead);
+        if (c.boards) {
+            EXPECT_EQ(areas.GetCurrentId(), 2) << name;
+            ASSERT_TRUE(player->IsStepping()) << name << ": the party steps onto the ship's place";
+            EXPECT_EQ(player->GetStepTo().x, ship.actor->transform()->position().x);
+            EXPECT_EQ(player->GetStepTo().y, ship.actor->transform()->position().y);
+            EXPECT_TRUE(player->GetCollisionEnabled()) << "its collisions back on";
+            EXPECT_TRUE(TakeStarted().empty()) << name;
+            EXPECT_TRUE(areaRules->stepTests.empty()) << name;
+        } else {
+            EXPECT_EQ(areas.GetCurrentId(), 1) << name;
+            EXPECT_FALSE(player->IsStepping()) << name;
+            EXPECT_EQ(TakeStarted(), std::vector<std::string>{"sign"}) << name;
+            EXPECT_EQ(areaRules->stepTests, std::vector<std::int32_t>{1})
+                << name << ": the area rules hear of it";
+        }
+        ship.actor->gameObject()->SetActive(false);
+        ship.actor = nullptr;
+    }
 }
 
-TEST_F(FieldMapControllerStepTest, AMapWithoutThePerspectiveFlagAsksForNoAreaEvent) {
+TEST_F(FieldMapControllerStepTest, AMapWithoutThePerspectiveFlagBoardsNothing) {
     EnterMap(99);
     ASSERT_FALSE(controller.IsMapFlagSet());
-    int asked = 0;
-    game::FieldTriggerSeams::Current().findAreaEvent = [&asked](game::FieldActor&, const eng::Vector3&, int,
-                                                                int, int) { return ++asked; };
+    controller.GetAreaState()->Find(1)->available = true;
+    ASSERT_EQ(controller.SwitchArea(1), 1);
+    player->SetRecentDirection({0.0f, -1.0f, 0.0f});
+    AddArea(2, Tile(10, 8)).mapId = 99;
+    SetZone(10, 7, 0);
+    SetZone(10, 8, 2);
     controller.CheckStepTriggers(*player);
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(controller.GetAreaState()->GetCurrentId(), 1);
 }
 
 TEST_F(FieldMapControllerStepTest, ADiagonalContactPrefersThePlayerOnEitherStraightNeighbour) {
     StepActor* mover = AddRegisteredActor("Mover", Tile(4, 4));
-    std::vector<const game::FieldActor*> touched;
-    game::FieldTriggerSeams::Current().contactPlayer = [&touched](game::FieldActor& actor,
-                                                                  game::FieldActor& p) {
-        touched.push_back(&actor);
-        touched.push_back(&p);
-    };
+    std::vector<const game::FieldActor*>& touched = mover->contacts;
     // Moving up-right: the horizontal neighbour is tile (5, 4), the vertical one (4, 3), the diagonal (5, 3).
     AddMapActor(Tile(5, 3));
     player->transform()->set_position(Tile(5, 4));
     controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
-    EXPECT_EQ(touched, (std::vector<const game::FieldActor*>{mover, player}));
+    EXPECT_EQ(touched, (std::vector<const game::FieldActor*>{player})) << "the mover touches the player";
 
     // A stepping player counts where its step began.
     touched.clear();
     player->StartStep(Tile(4, 3), Tile(3, 3));
     controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
-    EXPECT_EQ(touched.size(), 2u);
+    EXPECT_EQ(touched.size(), 1u);
     touched.clear();
     player->StartStep(Tile(3, 3), Tile(4, 3));
     controller.CheckDiagonalContact(*mover, {0.7f, 0.7f});
@@ -435,30 +483,15 @@ TEST_F(FieldMapControllerStepTest, EndStepLockRunsTheAfterStepActionOnlyWhenNoSc
     }
 }
 
-TEST_F(FieldMapControllerStepTest, AStepLockLastsUntilTheStepEventEnds) {
-    std::function<void(bool)> done;
-    std::vector<std::pair<int, int>> locks;
-    game::FieldTriggerSeams& seams = game::FieldTriggerSeams::Current();
-    seams.startStepEvent = [&done](game::FieldStepController*, bool, std::function<void(bool)> end) {
-        done = std::move(end);
-    };
-    seams.onStepLocked = [&locks](int area, int zone) { locks.emplace_back(area, zone); };
-    controller.BeginStepLock(true);
-    EXPECT_TRUE(controller.IsStepLocked());
-    EXPECT_FALSE(controller.IsStepFree());
-    // No current area counts as area 1; the zone is the player's tile's.
-    EXPECT_EQ(locks, (std::vector<std::pair<int, int>>{{1, 710}}));
-    ASSERT_TRUE(done);
-    done(true);
-    EXPECT_FALSE(controller.IsStepLocked());
-    EXPECT_TRUE(controller.IsStepFree());
-
-    // Without a step event the lock ends at once.
-    seams.startStepEvent = nullptr;
+// The scene host's step event ends at once with its flag; the area rules hear of the lock first.
+TEST_F(FieldMapControllerStepTest, AStepLockTellsTheAreaRulesAndEndsWithTheStepEventsFlag) {
     bool actionRan = false;
     controller.afterStepAction = [&actionRan] { actionRan = true; };
     controller.BeginStepLock(true);
+    // No current area counts as area 1; the zone is the player's tile's.
+    EXPECT_EQ(areaRules->locks, (std::vector<std::pair<int, int>>{{1, 710}}));
     EXPECT_FALSE(controller.IsStepLocked());
+    EXPECT_TRUE(controller.IsStepFree());
     EXPECT_TRUE(actionRan);
 }
 
@@ -476,16 +509,13 @@ TEST_F(FieldMapControllerStepTest, SettleActorPutsAMovingActorOnItsTileCentreWit
     EXPECT_EQ(moving->transform()->position(), Tile(3, 3));
     EXPECT_EQ(moving->gameObject()->layer(), 9);
 
-    // On a raised tile it takes the height and its layer, and the layer rules hear of it.
-    std::vector<int> layers;
-    game::FieldTriggerSeams::Current().onLayerChanged =
-        [&layers](int index, eng::Component&, FieldMapController&) { layers.push_back(index); };
+    // On a raised tile it takes the height and its layer, whose index it is given.
     AddHeight(Tile(3, 3), 2);
     moving->StartStep(Tile(3, 3) + eng::Vector3{5.0f, 0.0f, 0.0f}, Tile(4, 3));
     controller.SettleActor(*moving);
     EXPECT_EQ(moving->transform()->position(), Tile(3, 3, 149.0f));
     EXPECT_EQ(moving->gameObject()->layer(), 11);
-    EXPECT_EQ(layers, std::vector<int>{2});
+    EXPECT_EQ(moving->GetLayerIndex(), 2);
 }
 
 TEST_F(FieldMapControllerStepTest, AnAreaObjectCoversItsPixelSizeFromItsTopLeftTile) {
@@ -572,10 +602,10 @@ TEST_F(FieldMapControllerStepTest, ExtraActorsShowOnlyInUseOnThisMapAndNotExclud
             result.push_back(controller.GetExtraActor(i)->gameObject()->activeSelf());
         return result;
     };
-    // The option is off while no owner gives it.
+    // The option is off while the field hook's provider does not give it.
     controller.RefreshExtraActors();
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
-    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(true); };
+    memory->party = true;
     controller.RefreshExtraActors();
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
     variables.Set(kInt, 4, 0);
@@ -662,27 +692,29 @@ TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlat
 }
 
 TEST_F(FieldMapControllerStepTest, TheDestinationIsAnnouncedWithItsZoneAndTheObjectGoesBack) {
-    std::vector<std::pair<int, int>> told;
-    game::FieldTriggerSeams::Current().onDestination = [&told](int area, int zone) {
-        told.emplace_back(area, zone);
-    };
     player->StartStep(Tile(10, 7), Tile(11, 7));
     StepActor* companion = MakeActor("Companion", Tile(10, 6));
     controller.AnnounceDestination(companion);
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 711}}));
+    EXPECT_EQ(areaRules->destinations, (std::vector<std::pair<int, int>>{{1, 711}}));
     EXPECT_EQ(companion->transform()->position(), Tile(10, 6));
 }
 
-TEST_F(FieldMapControllerStepTest, TheToneIsAskedWithTheAreaKindAndTheZoneOfTheActorsTile) {
-    std::vector<std::pair<int, int>> asked;
-    game::FieldTriggerSeams::Current().isShadedZone = [&asked](int kind, int zone) {
-        asked.emplace_back(kind, zone);
-        return false;
+// A map character on a zone the area rules shade is drawn in the reduced tone: the first list for every area
+// kind, the second only for kind 9 (area 1 when none is current).
+TEST_F(FieldMapControllerStepTest, TheToneFollowsTheShadedZonesOfTheAreaKindOnTheActorsTile) {
+    game::FieldNpcActor* townsperson = AddMapActor(Tile(4, 9));
+    townsperson->renderer = townsperson->gameObject()->AddComponent<eng::SpriteRenderer>();
+    const auto tone = [&] {
+        controller.ApplyTileShading(townsperson);
+        return townsperson->renderer->material()->GetFloat("_Tone");
     };
-    controller.ApplyTileShading(AddMapActor(Tile(4, 9)));
+    EXPECT_EQ(tone(), game::FieldCharacter::kFullTone) << "nothing shaded";
+    areaRules->shadedB = {904};
+    EXPECT_EQ(tone(), game::FieldCharacter::kFullTone) << "the second list is kind 9's";
+    areaRules->shadedA = {904};
+    EXPECT_EQ(tone(), game::FieldCharacter::kReducedTone);
     // A plain actor has no tone.
     controller.ApplyTileShading(MakeActor("Plain", Tile(4, 9)));
-    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 904}}));
 }
 
 TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapChangesAndStayDone) {
@@ -774,15 +806,17 @@ using FieldMapControllerLocationTest = FieldMapControllerStepTest;
 TEST_F(FieldMapControllerLocationTest,
        AStoreWritesTheExtraActorsPlacesAndTheCompletedIdsOnlyWhileTheirOptionsAreOn) {
     controller.SetUpPlayer(player);
-    game::FieldActor* extra = ShowExtraActorWithObject40();
-    extra->Place(Tile(3, 4), 9, 2);
+    ShowExtraActorWithObject40();
+    // A script places extra actor 0; the two others stand nowhere and keep no slot.
+    eng::Vector3 at = Tile(3, 4);
+    controller.PlaceExtraActor(FieldMapController::kFirstExtraActorId, at, 2, true);
     controller.MarkObjectDone(40);
     controller.MarkObjectDone(40);
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "a set of ids";
     game::FieldLocationState& state = game::FieldLocationState::Instance();
 
     // Both options on: the slots hold the extra actors' world places, the completed id is saved.
-    game::FieldTriggerSeams::Current().objectStateKept = [] { return std::optional<bool>(true); };
+    memory->objects = true;
     controller.StoreLocationState();
     ASSERT_EQ(state.location.followers.size(), 3u);
     game::FieldFollowerEntry slot = state.location.followers[0];
@@ -792,11 +826,13 @@ TEST_F(FieldMapControllerLocationTest,
     ASSERT_TRUE(slot.parsedPosition.has_value());
     EXPECT_EQ(slot.parsedPosition->Position, Tile(3, 4)) << "the world position, not the tile";
     EXPECT_EQ(slot.parsedPosition->Facing, 2);
+    EXPECT_TRUE(state.location.followers[1].IsEmpty());
+    EXPECT_TRUE(state.location.followers[2].IsEmpty());
     EXPECT_EQ(state.location.markedObjectIds, std::vector<std::int32_t>{40});
 
     // Both off: no slot is written, and the completed ids are forgotten before the store.
-    game::FieldTriggerSeams::Current().objectStateKept = nullptr;
-    game::FieldTriggerSeams::Current().extraActorsEnabled = [] { return std::optional<bool>(false); };
+    memory->objects = false;
+    memory->party = false;
     controller.StoreLocationState();
     for (const game::FieldFollowerEntry& entry : state.location.followers)
         EXPECT_TRUE(entry.IsEmpty());

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/mapfile/TileMapDocument.h"
+#include "game/data/hooks/PlayModeProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/FieldProxyActor.h"
@@ -36,6 +38,26 @@ inline std::shared_ptr<game::FieldMapView> MakeMapView(const std::string& name, 
     view->tileMap.TileMap = tileMap;
     view->area = game::MapRect(0, 0, width, height);
     return view;
+}
+
+// The field hook's options of the saved field as a variant's provider answers them: the object memory (moved
+// and marked objects) and the party memory (the followers, the extra actors shown).
+class FieldMemoryRules final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    bool FieldOptionA() const override { return objects; }
+    bool FieldOptionB() const override { return party; }
+    bool objects = false;
+    bool party = false;
+};
+
+// Installs the options into the running hub; answers them, to be changed by the test.
+inline std::shared_ptr<FieldMemoryRules> InstallFieldMemory(bool objects, bool party) {
+    auto rules = std::make_shared<FieldMemoryRules>();
+    rules->objects = objects;
+    rules->party = party;
+    game::ServiceHub::Instance().InstallProvider(rules);
+    return rules;
 }
 
 }  // namespace field_map_test

@@ -12,8 +12,8 @@
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/StepValueData.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/field/view/FieldStepHandler.h"
-#include "game/field/view/FieldTriggerSeams.h"
 #include "game/state/field/FieldLocationState.h"
 #include "support/EngineTest.h"
 
@@ -166,8 +166,7 @@ TEST_F(FieldMapControllerTileLookupsTest,
     placed[2]->gameObject()->SetActive(false);
 
     EXPECT_FALSE(controller.CollectPlacedMembers().has_value());
-    auto& seams = game::FieldTriggerSeams::Current();
-    seams.objectStateKept = [] { return std::optional<bool>(true); };
+    field_map_test::InstallFieldMemory(true, false);
     const std::optional<game::FieldMovedObjectsRecord> kept = controller.CollectPlacedMembers();
     ASSERT_TRUE(kept.has_value());
     ASSERT_EQ(kept->entries.size(), 2u);
@@ -199,7 +198,6 @@ TEST_F(FieldMapControllerTileLookupsTest,
     EXPECT_FALSE(placed[0]->gameObject()->activeSelf());
     EXPECT_EQ(controller.WorldToTile(placed[2]->transform()->position()), (eng::Vector3{3.0f, 4.0f, 0.0f}));
     EXPECT_FALSE(location.movedObjects.has_value());
-    seams.objectStateKept = nullptr;
 }
 
 }  // namespace

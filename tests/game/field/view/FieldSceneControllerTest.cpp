@@ -168,19 +168,15 @@ TEST_F(FieldSceneTest, AnArrivalFadesInWhenPlainAndOtherwiseRunsTheArrivalEvents
     EXPECT_TRUE(cleared);
 }
 
-TEST_F(FieldSceneTest, AReturnWithoutAnEventSettlesTheMusicAndWalksAgainAndOneWithAnEventRunsItFirst) {
+TEST_F(FieldSceneTest, AReturnWithoutAnEventWalksAgainAndOneWithAnEventRunsItFirst) {
     SetUpScene();
-    int settled = 0;
-    game::FieldSceneSeams::Current().settleMusic = [&] { ++settled; };
     Enter(3, FieldSceneController::MakeReturnParams());
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kReturn);
-    EXPECT_EQ(settled, 1) << "at once, while the runner is built";
     ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
     EXPECT_TRUE(scene->Map()->scripts.empty());
 
     scene->SetReturnEvent(1251, 4);
     Enter(3, FieldSceneController::MakeReturnParams());
-    EXPECT_EQ(settled, 1);
     ASSERT_TRUE(RunField([&] { return scene->GetFieldState() == FieldSceneController::kWalking; }));
     ASSERT_EQ(scene->Map()->scripts.size(), 1u);
     EXPECT_EQ(scene->Map()->scripts[0], std::optional<std::string>("field_arrival"));

@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputActionSet.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,8 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldObjectSeams.h"
+#include "game/system/input/InputManager.h"
+#include "game/system/input/PadConfig.h"
 
 namespace field_stage_test {
 
@@ -62,6 +65,16 @@ inline std::shared_ptr<game::FieldMapBuilder> SetUpFieldStage(eng::Engine& engin
     for (std::int32_t type : {0, 2, 3, 13, 14})
         prefabs.byType[type] = engine.assets().LoadPrefab(object);
     return builder;
+}
+
+// The game's input objects as start-up makes them (the actions, the pad configuration, the input manager);
+// the caller runs a frame and resets the key bindings.
+inline void CreateGameInput() {
+    eng::GameObject* input = eng::GameObject::Create("Input");
+    auto* actions = input->AddComponent<eng::InputActionSet>();
+    game::PadConfig::AddDefaultActions(*actions);
+    input->AddComponent<game::PadConfig>()->inputActions = actions;
+    input->AddComponent<game::InputManager>();
 }
 
 }  // namespace field_stage_test

@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/hooks/EncounterPartyRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/render/FieldStepListener.h"
 #include "game/field/view/EncounterChecker.h"
@@ -54,15 +56,25 @@ public:
     bool objectHere = false;
 };
 
+// The game's rule of whether the party meets random encounters, as a variant's provider gives it.
+class PartyRule final : public game::GameRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    bool MayMeetEncounters(const Party&) const override { return may; }
+    bool may = true;
+};
+
 class FieldStepControllerTest : public MasterDataTestBase {
 protected:
     FieldStepControllerTest() {
+        game::ServiceHub::Instance().InstallProvider(partyRule);
         steps.SetMapQueries(&map);
         steps.SetMapContext(&map);
         steps.SetEventRunner(&runner);
         map.record.kind = 1;
         actor = field_step_test::MakeActor({40.0f, 24.0f, 0.0f});  // cell (2, 1)
     }
+    std::shared_ptr<PartyRule> partyRule = std::make_shared<PartyRule>();
     std::vector<std::string> Handlers(std::vector<std::unique_ptr<LogHandler>> list) {
         handlers = std::move(list);
         for (auto& h : handlers)
@@ -192,10 +204,14 @@ TEST_F(FieldStepControllerTest, ABlockingRunnerDisablesTheCheckerForTheStep) {
         EXPECT_FALSE(checker.HasPending());
         *blocking = false;
     }
-    game::FieldStepSeams::Current().partyMayMeetEncounters = [](const auto&) { return false; };
+    partyRule->may = false;
     steps.CheckEncounter(*actor);
     EXPECT_FALSE(checker.HasPending()) << "the party rule says no";
-    game::FieldStepSeams::Current().partyMayMeetEncounters = nullptr;
+    game::ServiceHub::Instance().GetSideHook<game::EncounterPartyRule>().SetProvider(nullptr);
+    steps.CheckEncounter(*actor);
+    EXPECT_FALSE(checker.HasPending()) << "a game without the rule has no random encounters";
+    partyRule->may = true;
+    game::ServiceHub::Instance().InstallProvider(partyRule);
     map.record.encountersFlag = false;
     steps.CheckEncounter(*actor);
     EXPECT_TRUE(checker.IsEnabled());
