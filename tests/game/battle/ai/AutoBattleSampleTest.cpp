@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "game/battle/ai/AutoBattleBehaviour.h"
-#include "game/battle/core/ActionTaskFactory.h"
-#include "game/battle/tasks/BattleActionTaskFactory.h"
-#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -31,11 +28,7 @@ protected:
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA,
                                                  std::make_shared<party_test::TestRules>());
         TimeSystemTest::SetUp();
-        RunAsVariant(6);
-        game::BattleImplementations::Register();
-        game::BattleImplementations::InitAtBattleStart();
-        game::BattleActionTaskFactory::Register();
-        game::ActionTaskFactoryRegistry::Instance().Init();
+        RunAsVariant6WithItsTasks();
         Battle().SetActive(true);
         Battle().GetRoster().SetActionHandler(
             [this](std::shared_ptr<game::BattleAction> action) { posted.push_back(std::move(action)); });
