@@ -1,7 +1,5 @@
 #include "game/battle/ai/AiTargetRules.h"
 
-#include "game/battle/core/BattleLoopSeams.h"
-
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
@@ -14,6 +12,7 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/MenuCommandRules.h"
 #include "game/state/owned/BattleAction.h"
@@ -30,6 +29,8 @@ namespace {
 constexpr int kKindColumn = 4;
 constexpr int kSideColumn = 7;
 constexpr int kScopeColumn = 18;
+constexpr int kItemUseSideColumn = 3;
+constexpr int kItemUseScopeColumn = 9;
 constexpr std::int32_t kUsableItem = 1;
 constexpr std::int32_t kWeapon = 2;
 constexpr std::int32_t kArmour = 3;
@@ -92,9 +93,13 @@ AiTargetRules::UnitList AiTargetRules::TargetsForItemSource(const OwnedItem& ite
                                                             const UnitList& current, bool chooseAfresh,
                                                             bool random) {
     switch (item.GetKind()) {
-        case kUsableItem:
-            return ResolveTargets(item.GetSideValue(), item.GetBattleScope(), user, current, chooseAfresh,
-                                  random, false);
+        case kUsableItem: {
+            // A usable item keeps its target side and scope in its use record's ints 3 and 9.
+            const MasterRecord* use = item.GetKindOneDetail();
+            return ResolveTargets(use == nullptr ? 0 : use->GetInt(kItemUseSideColumn),
+                                  use == nullptr ? 0 : use->GetInt(kItemUseScopeColumn), user, current,
+                                  chooseAfresh, random, false);
+        }
         case kWeapon:
         case kArmour:
             if (const AbilityRecord* command = AiRecords::Ability(GetSourceId(item)))

@@ -10,8 +10,10 @@
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/EffectHandler.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
@@ -66,6 +68,9 @@ constexpr int kWeaponCommandLinkColumn = 20;
 constexpr int kArmourCommandLinkColumn = 15;
 constexpr std::int32_t kWeaponKind = 2;
 constexpr std::int32_t kArmourKind = 3;
+// The command an item names for the probe: its weapon record's int 19, else its armour record's int 14.
+constexpr int kProbeWeaponCommandColumn = 19;
+constexpr int kProbeArmourCommandColumn = 14;
 // Effect kinds the probe answers.
 constexpr std::int32_t kRestoresHp = 4;
 constexpr std::int32_t kRestoresMp = 6;
@@ -444,7 +449,9 @@ bool AutoBattleBehaviour::IsActionStillValid(const BattleAction& action) const {
     // every command through.
     if (action.commandSource == 1 && !CanUseCommand(action.GetFirstCommand()))
         return false;
-    return BattleUtility::CanRunAction(action, BattleManager::Instance().GetActionQueue().GetCurrentAction());
+    // The battle's full usability check, the one the task factory makes before an action plays (the
+    // actor's conditions, the counts of its items, the variant's own word).
+    return BattleUtility::CanRunAction(action, true);
 }
 
 bool AutoBattleBehaviour::CanUseCommand(const MasterRecord* command) const {
@@ -577,10 +584,35 @@ BattleUnit* AutoBattleBehaviour::AllyMostInNeedOfMp() const {
     return active[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(active.size())))];
 }
 
-std::int32_t AutoBattleBehaviour::ProbeEffectKind(const BattleAction& /*action*/) {
-    // The effect handlers of an action (the action tasks' provider) and the calculation record they read
-    // come with the action tasks; until then no command is known to restore anything.
-    return 0;
+std::int32_t AutoBattleBehaviour::ProbeEffectKind(const BattleAction& action) {
+    // The probe works on a copy: an item action is asked as the command its item names (a weapon's int 19,
+    // else an armour's int 14); a usable item names none and is asked through its own effect set.
+    BattleAction probe = action;
+    if (action.commandSource == 2) {
+        const OwnedItem* item = action.GetFirstItem();
+        const EquipmentRecord* weapon = item == nullptr ? nullptr : item->GetKindTwoDetail();
+        const MasterRecord* armour = item == nullptr ? nullptr : item->GetKindThreeDetail();
+        const std::int32_t named = weapon != nullptr   ? weapon->GetInt(kProbeWeaponCommandColumn)
+                                   : armour != nullptr ? armour->GetInt(kProbeArmourCommandColumn)
+                                                       : 0;
+        probe.commands = std::make_shared<BattleAction::CommandList>();
+        if (const AbilityRecord* command = AiRecords::Ability(named))
+            probe.commands->push_back(command);
+    }
+    // The first handler is set up on the first target as the appliers set it up; without a target there
+    // is nobody to measure the effect on.
+    BattleUnit* target = probe.targets.empty() ? nullptr : probe.targets.front();
+    if (target == nullptr || target->GetParameters() == nullptr)
+        return 0;
+    ActionTaskProvider::HandlerList handlers =
+        ActionTaskProvider::GetEffectHandlersForAction(probe, probe.targetType);
+    if (handlers.empty() || handlers.front() == nullptr)
+        return 0;
+    BattleUtility::BuildActionCalcInfo(probe);
+    EffectHandler& handler = *handlers.front();
+    handler.Setup(&probe.GetActorParameter(), target->GetParameters(), probe.GetFirstCommand(),
+                  probe.GetFirstItem());
+    return handler.GetResult()->GetKind();
 }
 
 AiBehaviourBase::UnitList AutoBattleBehaviour::TargetsForAction(const BattleAction& action) {

@@ -112,8 +112,9 @@ public:
     // The active party member most in need of MP (by the variant's cost mode: MP, or charges), else one drawn
     // at random; none without active members.
     BattleUnit* AllyMostInNeedOfMp() const;
-    // The kind of the effect the action's command has (4 restores HP, 6 MP). The battle's effect handlers
-    // are not built yet, so 0.
+    // The kind of the result the action's first effect handler gives on its first target (4 restores HP,
+    // 6 MP), set up on a copy of the action as the result appliers set it up; an item action is asked as the
+    // command its item names. 0 without a target or a handler.
     static std::int32_t ProbeEffectKind(const BattleAction& action);
     // BuildCommandTargets, afresh when a normalisation asked for it (which the build then uses up).
     UnitList TargetsForAction(const BattleAction& action);

@@ -30,6 +30,7 @@ constexpr int kKindColumn = 4;
 constexpr int kElementColumn = 5;
 constexpr int kElementGroupColumn = 6;
 constexpr int kSideColumn = 7;
+constexpr int kUseRecordSideColumn = 3;
 constexpr int kEquipmentElementColumn = 4;
 constexpr int kCommandGroupColumn = 38;
 // A foe at 0 HP reacts only when its command group has this trait.
@@ -208,8 +209,8 @@ bool EnemyAiController::IsAbilityReactionReady() const {
 bool EnemyAiController::IsItemReactionReady() const {
     if (GetReactionBlock() || recentItem_ == nullptr || !ReactionHpRuleHolds())
         return false;
-    // An item's use record keeps its target side where an ability does (int 7).
-    return landed_ && recentItem_->GetInt(kSideColumn) == kAnsweredSide;
+    // An item's use record keeps its target side in its int 3.
+    return landed_ && recentItem_->GetInt(kUseRecordSideColumn) == kAnsweredSide;
 }
 
 bool EnemyAiController::IsReactionReady() const {

@@ -201,7 +201,10 @@ void BattleActionQueue::ExecuteNext() {
                         break;
                     }
                 if (cover == nullptr) {
-                    CancelActionsOf(actor, false);
+                    // Nobody to cover: the actor stops as the battle stops a unit (its waiting action, its
+                    // queued ones and its gauge).
+                    if (actor != nullptr)
+                        BattleUtility::CancelUnitActions(*actor, 0);
                     currentAction_ = nullptr;
                     ChangeState(kIdle);
                     return;

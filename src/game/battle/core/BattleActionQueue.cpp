@@ -96,7 +96,24 @@ BattleActionQueue::BattleActionQueue() {
 BattleActionQueue::~BattleActionQueue() = default;
 
 void BattleActionQueue::Update() {
-    stateMachine_->Update();
+    Machine().Update();
+}
+
+StateMachine<int>& BattleActionQueue::Machine() const {
+    if (stateMachine_ == nullptr)
+        throw eng::InvalidOperationException("BattleActionQueue: the queue was released");
+    return *stateMachine_;
+}
+
+void BattleActionQueue::Release() {
+    currentAction_ = nullptr;
+    normalQueue_.clear();
+    priorityQueue_.clear();
+    pendingByCharacter_.clear();
+    unitFinishedCallback_ = nullptr;
+    stateMachine_.reset();
+    auxiliaryList_.clear();
+    submittedPartyActions_.clear();
 }
 
 void BattleActionQueue::Reset() {
@@ -331,7 +348,7 @@ void BattleActionQueue::RetargetActionsOf(BattleUnit* unit) {
 // ------------------------------------------------------------------------------------------------
 
 bool BattleActionQueue::IsBusy() const {
-    return stateMachine_->CurrentKey() != kIdle;
+    return Machine().CurrentKey() != kIdle;
 }
 
 bool BattleActionQueue::IsEmpty() const {

@@ -59,6 +59,10 @@ public:
     // The current action and the lines, the pending choices, the auxiliary list and the party's submitted
     // actions dropped; back to idle.
     void Reset();
+    // Lets go of everything the queue holds (the current action, both lines, the pending choices, the
+    // unit-finished callback, the execution machine, the auxiliary list and the submitted actions). The
+    // queue is unusable afterwards: driving or asking its machine is an InvalidOperationException.
+    void Release();
 
     // --- queuing --------------------------------------------------------------------------------------
     // Routes the action: a party actor's choice is remembered; a first command of kind 5 goes to the
@@ -147,7 +151,7 @@ public:
     void SetMessageText(std::string text) { messageText_ = std::move(text); }
     const std::string& GetMessageText() const { return messageText_; }
     void SkipResultWait() { resultWaitTimer_ = kResultWaitSeconds; }
-    int GetState() const { return stateMachine_->CurrentKey(); }
+    int GetState() const { return Machine().CurrentKey(); }
 
     // --- the execution machine's steps ----------------------------------------------------------------
     // Gives the used item back and rolls its use (kinds 0 and 12 that are not sub-actions).
@@ -157,7 +161,9 @@ public:
 
 private:
     void BuildStateMachine();
-    void ChangeState(int key) { stateMachine_->ChangeState(key); }
+    void ChangeState(int key) { Machine().ChangeState(key); }
+    // The execution machine; after Release an InvalidOperationException.
+    StateMachine<int>& Machine() const;
     // Gives the action's reserved item back, once.
     static void ReturnReservedItem(BattleAction& action);
 

@@ -24,6 +24,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -34,6 +35,9 @@ constexpr int kLastKey = 22;
 constexpr int kUnregisteredKey = 6;
 constexpr int kSetupKey = 2;
 constexpr std::int32_t kNoEncounterMessageFlag = 23;
+// Either of the battle flags 17 and 19 hides the menu's sub-panels at the start, whatever the options say.
+constexpr std::int32_t kPanelFlagA = 17;
+constexpr std::int32_t kPanelFlagB = 19;
 constexpr std::int32_t kWhiteFadeFlag = 5;
 constexpr float kFadeOutSeconds = 0.5f;
 constexpr float kDefeatFadeOutSeconds = 1.0f;
@@ -78,7 +82,8 @@ void BattleController::RegisterStates(StateMachine<int>& machine) {
             case kUnregisteredKey:
                 break;
             case 1:
-                machine.AddState(key, nullptr, [this] { ChangeState(kSetupKey); });
+                machine.AddState(
+                    key, [] { HideSubPanelsAtStart(); }, [this] { ChangeState(kSetupKey); });
                 break;
             case kSetupKey:
                 machine.AddState(
@@ -173,6 +178,14 @@ void BattleController::RegisterStates(StateMachine<int>& machine) {
                 break;
         }
     }
+}
+
+void BattleController::HideSubPanelsAtStart() {
+    const BattleManager& battle = BattleManager::Instance();
+    const bool keepShown = ConfigManager::Instance().GetBattlePanelFlag() != 0 &&
+                           !battle.HasBattleFlag(kPanelFlagA) && !battle.HasBattleFlag(kPanelFlagB);
+    if (!keepShown)
+        BattleLoopSeams::MenuSetSubPanelsActive(false);
 }
 
 int BattleController::CurrentKey() const {

@@ -220,6 +220,9 @@ private:
     void RegisterStates(StateMachine<int>& machine);
     // The start's states.
     void SetUpBattle();
+    // State 1's entry: the battle menu's sub-panels are hidden unless the configuration's battle panel
+    // flag is set and neither battle flag 17 nor 19 is.
+    static void HideSubPanelsAtStart();
     void CreateUnits();
     void WireServices();
     void ArrangeFormation();

@@ -64,6 +64,11 @@ void BattleLoopSeams::MenuSetPanelActive(bool active) {
         seam(active);
 }
 
+void BattleLoopSeams::MenuSetSubPanelsActive(bool active) {
+    if (const auto& seam = Current().menuSetSubPanelsActive)
+        seam(active);
+}
+
 void BattleLoopSeams::ShowMessageText(const std::string& text) {
     if (const auto& seam = Current().showMessageText)
         seam(text);

@@ -20,7 +20,7 @@ class BattleUnit;
 // - the battle menu host (MenuWindowHost; BattleModeAdapter::InstallMenuHostLinks at start-up): while there
 //   is no host, it is neither paused, locked nor speeding up, its current unit is none, it is not busy, and
 //   what it is told (the party's gauges, the pause block, the unit lists and their refresh, the message line
-//   and panel, closing the menu) goes nowhere;
+//   and panel, the sub-panels, closing the menu) goes nowhere;
 // - the condition behaviours' idle test (BattleManager::AllUnitsIdle, at battle set-up); the party tick's
 //   look step (battle/effects' BattleUnitAssembly::Register);
 // - the action tasks' factory (battle/tasks) and the time system's factory (battle/time): without them the
@@ -50,6 +50,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
         menuSetLists;
     std::function<void()> menuRequestRefresh;
     std::function<void(bool active)> menuSetPanelActive;
+    std::function<void(bool active)> menuSetSubPanelsActive;
     // Shows a text in the message line.
     std::function<void(const std::string& text)> showMessageText;
     std::function<void()> menuCloseMenu;
@@ -91,6 +92,7 @@ struct BattleLoopSeams : Seam<BattleLoopSeams> {
     static void MenuSetLists(const UnitList& party, const UnitList& enemiesIn, const UnitList& enemies);
     static void MenuRequestRefresh();
     static void MenuSetPanelActive(bool active);
+    static void MenuSetSubPanelsActive(bool active);
     static void ShowMessageText(const std::string& text);
     static void MenuCloseMenu();
     static BattleUnit* MenuCurrentView();

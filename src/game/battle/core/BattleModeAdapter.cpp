@@ -162,6 +162,10 @@ void BattleModeAdapter::InstallMenuHostLinks() {
         if (MenuWindowHost* host = Host())
             host->SetPanelActive(active);
     };
+    seams.menuSetSubPanelsActive = [](bool active) {
+        if (MenuWindowHost* host = Host())
+            host->SetSubPanelsActive(active);
+    };
     seams.showMessageText = [](const std::string& text) {
         if (MenuWindowHost* host = Host())
             host->ShowMessageText(text);

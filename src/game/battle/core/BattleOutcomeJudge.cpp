@@ -82,7 +82,7 @@ void BattleOutcomeJudge::JudgeVariant() {
         const CharacterParameter& set = ParametersOf(unit);
         if (ConditionRules::HasConditionId3(set))
             sawCondition3 = true;
-        else if (ConditionRules::HasConditionId(set, kCondition657))
+        else if (BattleUtility::UnitHasConditionMatching(unit, kCondition657))
             saw657 = true;
         else if (!ConditionRules::IsDisabled(set))
             othersDown = false;

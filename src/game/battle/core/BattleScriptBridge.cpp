@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleMarkerSet.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleStageSeams.h"
@@ -306,6 +307,23 @@ void BattleScriptBridge::SetPartyMemberGauge(std::int32_t characterId, float val
         return;
     if (BattleSystemBase* system = BattleManager::Instance().GetBattleSystem())
         system->SetGauge(*units.front(), value);
+}
+
+float BattleScriptBridge::GetPartyMemberGauge(std::int32_t characterId) const {
+    const UnitList units = FindPartyUnits(characterId);
+    const BattleSystemBase* system = BattleManager::Instance().GetBattleSystem();
+    if (units.empty() || units.front() == nullptr || system == nullptr)
+        return 0.0f;
+    return system->GetGauge(*units.front());
+}
+
+bool BattleScriptBridge::GetTimeSystemFlag() const {
+    const BattleSystemBase* system = BattleManager::Instance().GetBattleSystem();
+    return system != nullptr && system->GetSystemFlag();
+}
+
+void BattleScriptBridge::RequestCommandFlowLoad(std::int32_t recordId) {
+    BattleManager::Instance().GetMarkers().AddMarker(recordId);
 }
 
 bool BattleScriptBridge::SetPartyHold(bool hold) {

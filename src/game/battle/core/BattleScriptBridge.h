@@ -165,6 +165,11 @@ public:
     bool IsKind6CommandForColumn11(std::int32_t commandId) const;
     // Through the time system's gauges (nothing, and 0, for a null entry).
     void SetPartyMemberGauge(std::int32_t characterId, float value);
+    float GetPartyMemberGauge(std::int32_t characterId) const;
+    // The turn-order battle system's own flag; false for the gauge time system.
+    bool GetTimeSystemFlag() const;
+    // The marker of the record id is asked for: the battle's marker set loads its sprite and places it.
+    void RequestCommandFlowLoad(std::int32_t recordId);
     // Answers the old flag; the side's units rebuild their behaviour choice (a held side chooses nothing).
     bool SetPartyHold(bool hold);
     bool SetEnemyHold(bool hold);
@@ -179,10 +184,18 @@ public:
     // A new effect task for the effect on the party units of the first character id (0 for an empty list:
     // the whole party), anchored at the first of them, appended to the running tasks.
     void PlayEffectOnParty(const std::vector<std::int32_t>& characterIds, std::int32_t effectId);
+    // A new effect task on the first party unit of each character id in turn (0 or less: the first party
+    // member; an id without a unit: a none entry, which the task leaves out), anchored at the first entry.
+    void PlayEffectOnPartyMembers(const std::vector<std::int32_t>& characterIds, std::int32_t effectId);
+    // The same with the foe on each slot (an empty slot: a none entry; slot 0 means no whole side here).
+    void PlayEffectOnEnemies(const std::vector<std::int32_t>& slots, std::int32_t effectId);
     // The first running task of the effect id; null when none runs.
     EffectPlayTask* FindEffectTask(std::int32_t effectId) const;
+    bool HasNoEffectTasks() const { return effectTasks_.empty(); }
     // Each running task once, in start order; finished ones leave the list. Update runs it first.
     void UpdateEffectTasks();
+    // Starts a task of the effect on the units, anchored at the first, and keeps it among the running.
+    void StartEffectTask(std::int32_t effectId, const UnitList& units);
     const std::vector<std::shared_ptr<EffectPlayTask>>& GetEffectTasks() const { return effectTasks_; }
 
 private:

@@ -7,12 +7,32 @@
 
 namespace game {
 
-void BattleScriptBridge::PlayEffectOnParty(const std::vector<std::int32_t>& characterIds,
-                                           std::int32_t effectId) {
-    const UnitList units = FindPartyUnits(characterIds.empty() ? 0 : characterIds.front());
+void BattleScriptBridge::StartEffectTask(std::int32_t effectId, const UnitList& units) {
     auto task = std::make_shared<EffectPlayTask>();
     task->Start(effectId, units.empty() ? nullptr : units.front(), units);
     effectTasks_.push_back(std::move(task));
+}
+
+void BattleScriptBridge::PlayEffectOnParty(const std::vector<std::int32_t>& characterIds,
+                                           std::int32_t effectId) {
+    StartEffectTask(effectId, FindPartyUnits(characterIds.empty() ? 0 : characterIds.front()));
+}
+
+void BattleScriptBridge::PlayEffectOnPartyMembers(const std::vector<std::int32_t>& characterIds,
+                                                  std::int32_t effectId) {
+    UnitList units;
+    for (std::int32_t id : characterIds) {
+        const UnitList found = FindPartyUnits(id);
+        units.push_back(found.empty() ? nullptr : found.front());
+    }
+    StartEffectTask(effectId, units);
+}
+
+void BattleScriptBridge::PlayEffectOnEnemies(const std::vector<std::int32_t>& slots, std::int32_t effectId) {
+    UnitList units;
+    for (std::int32_t slot : slots)
+        units.push_back(FindEnemyUnit(slot));
+    StartEffectTask(effectId, units);
 }
 
 EffectPlayTask* BattleScriptBridge::FindEffectTask(std::int32_t effectId) const {

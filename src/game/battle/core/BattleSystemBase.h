@@ -59,6 +59,11 @@ public:
     // goes through. Nothing here (a battle without gauges keeps no waiting actions and no gauges).
     virtual void CancelWaitingAction(BattleUnit& /*unit*/) {}
     virtual void SetGauge(const BattleUnit& /*unit*/, float /*value*/) {}
+    // The unit's gauge; 0 here (a battle without gauges).
+    virtual float GetGauge(const BattleUnit& /*unit*/) const { return 0.0f; }
+    // The own flag of the turn-order battle system (set while a turn's chosen actions wait to be
+    // collected); false for every other kind.
+    virtual bool GetSystemFlag() const { return false; }
     // The battle ends: the waiting list is emptied; then the running flag is set again for the next battle.
     virtual void Reset();
     virtual void SetRunning(bool running) { running_ = running; }

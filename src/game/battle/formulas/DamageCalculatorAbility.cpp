@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/CalcTables.h"
@@ -153,8 +154,10 @@ DamageInfo DamageCalculator::CalcAbilityDamage(const AbilityDamageInput& input) 
             Log("the ability reads strength");
             return unit.GetStrength();
         }
+        // A mode the formula does not know is a fault of the data: it goes to the engine console, not the
+        // battle's narration.
         if (mode != AbilityDamageInput::kMagicStat)
-            Log(fmt::format("unknown stat mode {}: magic is read", mode));
+            eng::Debug::LogError(fmt::format("DamageCalculator: unknown stat mode {}; magic is read", mode));
         return unit.GetMagic();
     };
 

@@ -71,7 +71,7 @@ public:
     void Reset() override;
 
     // --- gauges ---------------------------------------------------------------------------------------
-    float GetGauge(const BattleUnit& unit) const;
+    float GetGauge(const BattleUnit& unit) const override;
     bool HasGauge(const BattleUnit& unit) const { return gauges_.contains(&unit); }
     // Stores the value (not clamped) unless the unit has no gauge or its gauge is frozen.
     void SetGauge(const BattleUnit& unit, float value) override;

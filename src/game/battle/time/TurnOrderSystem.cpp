@@ -194,6 +194,7 @@ std::vector<TurnOrderSystem::ActionPtr> TurnOrderSystem::CollectReadyActions() {
         EndTurn();
     std::vector<ActionPtr> collected = std::move(actionList_);
     actionList_.clear();
+    handedOver_ = !collected.empty();
     return collected;
 }
 
@@ -243,6 +244,7 @@ void TurnOrderSystem::EndTurn() {
         if (unit != nullptr)
             conditions.FireTrigger(*unit, 1);
     collecting_ = false;
+    handedOver_ = false;
     phase_ = 0;
     conditions.UpdateAllBehaviours();
 }
@@ -276,6 +278,7 @@ void TurnOrderSystem::RemovePartyCondition(BattleUnit& unit) {
 
 void TurnOrderSystem::Reset() {
     collecting_ = false;
+    handedOver_ = false;
     enemyActionCount_ = 0;
     actionList_.clear();
     BattleSystemBase::Reset();

@@ -33,11 +33,17 @@ public:
     void ApplyQueueInput() override { UndoRecentChoice(); }
     void AfterCollect() override { LimitEnemyActions(); }
     bool IsUnitWaiting(const BattleUnit& unit) const override;
-    // The turn ends once the queue has played every action: tried at each turn step.
-    void OnTurnStep() override { EndTurn(); }
+    // The turn ends once the queue has played the actions collected for it: tried at each turn step after a
+    // collection handed some over. Before that the turn is still being chosen (and, in the first turn, the
+    // opening phase holds), so the step leaves it alone.
+    void OnTurnStep() override {
+        if (handedOver_)
+            EndTurn();
+    }
     void Reset() override;
 
     bool IsCollecting() const { return collecting_; }
+    bool GetSystemFlag() const override { return collecting_; }
     std::int32_t GetPhase() const { return phase_; }
     void SetPhase(std::int32_t phase) { phase_ = phase; }
     const std::vector<ActionPtr>& GetActionList() const { return actionList_; }
@@ -62,6 +68,8 @@ private:
 
     std::int32_t phase_ = 0;
     bool collecting_ = false;
+    // A collection handed the turn's actions to the queue; the turn ends once the queue is empty again.
+    bool handedOver_ = false;
     std::int32_t enemyActionCount_ = 0;
     std::vector<ActionPtr> actionList_;
 };

@@ -279,6 +279,10 @@ std::int32_t BattleAction::GetEffectId() const {
     return ColumnOf(GetFirstCommand(), kEffectColumn);
 }
 
+BattleUnit::Reactions* BattleAction::GetActorReactionPlayer() const {
+    return actor == nullptr ? nullptr : actor->GetReactions();
+}
+
 const MasterRecord* BattleAction::GetFirstCommand() const {
     return commands == nullptr || commands->empty() ? nullptr : commands->front();
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/state/owned/BattleUnit.h"
 
 namespace game {
 
-class BattleUnit;
 class BattleUnitStatus;
 class MasterRecord;
 class OwnedItem;
@@ -104,6 +104,8 @@ public:
     // The stored effect id; else, with an actor, what its effect-overriding condition behaviour supplies
     // (none so far: 0); else the first command's effect id (int 25).
     std::int32_t GetEffectId() const;
+    // The actor's reaction component (its counters and answers); null without an actor or component.
+    BattleUnit::Reactions* GetActorReactionPlayer() const;
     const MasterRecord* GetFirstCommand() const;
     const OwnedItem* GetFirstItem() const;
     // An actor that can face either side turns towards its targets' side.

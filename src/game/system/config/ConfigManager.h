@@ -33,6 +33,10 @@ public:
 
     std::int32_t GetBattleTimeMode() const { return battleTimeMode_; }
     void SetBattleTimeMode(std::int32_t value) { battleTimeMode_ = value; }
+    // The battle panel flag: while it is set, a battle starts with the battle menu's sub-panels as they
+    // were (unless the battle's flags 17 or 19 say otherwise); while clear, they start hidden.
+    std::uint8_t GetBattlePanelFlag() const { return battlePanelFlag_; }
+    void SetBattlePanelFlag(std::uint8_t value) { battlePanelFlag_ = value; }
     // The cursor-memory option: menus hand out remembered cursor positions only while it is on.
     bool IsCursorMemoryOn() const { return cursorMemoryOn_; }
     void SetCursorMemoryOn(bool on) { cursorMemoryOn_ = on; }
@@ -149,6 +153,7 @@ private:
     static const VariantRules& Rules();
 
     std::int32_t battleTimeMode_ = 0;
+    std::uint8_t battlePanelFlag_ = 0;
     bool cursorMemoryOn_ = false;
     std::int32_t languageId_;
     std::int32_t displayMode_ = kWindowed;

@@ -184,9 +184,13 @@ TEST_F(AiControllerTest, AFallenFoeReactsOnlyWhenItsCommandGroupHasTheTrait) {
     EXPECT_TRUE(first->IsReactionReady());
     EXPECT_FALSE(second->IsReactionReady());
 
-    const game::ItemRecord* herb = data->Get<game::ItemRecord>(1);
-    first->OnHitA({&traited}, &ada, 0, nullptr, herb);
-    EXPECT_EQ(first->IsReactionReady(), herb->GetInt(7) == 3) << "an item answers by its side";
+    // An item answers by the side its use record aims at (int 3, 3 the foes'), whatever its int 7 says.
+    const auto atFoes = master_test::MakeRecord<game::ItemRecord>({{0, 1}, {3, 3}, {7, 1}});
+    const auto atParty = master_test::MakeRecord<game::ItemRecord>({{0, 2}, {3, 1}, {7, 3}});
+    first->OnHitA({&traited}, &ada, 0, nullptr, atFoes.get());
+    EXPECT_TRUE(first->IsReactionReady()) << "an item thrown at the foes";
+    first->OnHitA({&traited}, &ada, 0, nullptr, atParty.get());
+    EXPECT_FALSE(first->IsReactionReady()) << "an item meant for the party";
 }
 
 TEST_F(AiControllerTest, TheReactionCodeAndAttackAttributesComeFromTheRecentHit) {

@@ -6,7 +6,11 @@
 #include "game/battle/ai/AiTestSupport.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -52,6 +56,30 @@ TEST_F(AiTargetRulesTest, ResolvingFollowsTheScopeFromTheUsersSide) {
         << "afresh for a foe among its allies: itself";
     EXPECT_THROW(AiTargetRules::ResolveTargets(0, 3, nullptr, {}, true, false, false),
                  eng::NullReferenceException);
+}
+
+TEST_F(AiTargetRulesTest, AUsableItemIsAimedByTheSideAndScopeOfItsUseRecord) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::PartyBattleUnit& brann = Member(2, 2);
+    game::EnemyBattleUnit& rat = Foe(1);
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 1}, {2, 1}});
+    // Side 1 (the party's) in int 3 and scope 2 (every ally) in int 9; int 7 and int 18 say otherwise,
+    // and are not the item's target columns.
+    const auto wholeParty =
+        master_test::MakeRecord<game::ItemRecord>({{0, 1}, {3, 1}, {7, 3}, {9, 2}, {18, 4}});
+    const auto oneAlly = master_test::MakeRecord<game::ItemRecord>({{0, 1}, {3, 1}});
+    const auto oneFoe = master_test::MakeRecord<game::ItemRecord>({{0, 1}, {3, 3}});
+    EXPECT_EQ(AiTargetRules::TargetsForItemSource(game::OwnedItem(content.get(), wholeParty.get(), 1), &ada,
+                                                  {}, false, false),
+              (Units{&ada, &brann}));
+    EXPECT_EQ(AiTargetRules::TargetsForItemSource(game::OwnedItem(content.get(), oneAlly.get(), 1), &ada,
+                                                  {&brann}, false, false),
+              Units{&brann})
+        << "one ally: the current target of the party's side";
+    EXPECT_EQ(AiTargetRules::TargetsForItemSource(game::OwnedItem(content.get(), oneFoe.get(), 1), &ada,
+                                                  {&brann}, false, false),
+              Units{&rat})
+        << "another side: a foe";
 }
 
 TEST_F(AiTargetRulesTest, WithEveryFoeUnableScope4GivesTheFirstFoeOrTheUserForAKind16Command) {

@@ -69,11 +69,7 @@ class ResultApplicationTest : public time_test::TimeSystemTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        RunAsVariant(6);
-        game::BattleImplementations::Register();
-        game::BattleImplementations::InitAtBattleStart();
-        game::BattleActionTaskFactory::Register();
-        game::ActionTaskFactoryRegistry::Instance().Init();
+        RunAsVariant6WithItsTasks();
         PutRecord<game::EffectKindRecord>({{0, 901}, {1, 1}});
         PutRecord<game::EffectKindRecord>({{0, 902}, {1, 60}});
         PutRecord<game::EffectKindRecord>({{0, 903}, {1, 5}});

@@ -44,11 +44,7 @@ protected:
         provider->base16 = 100;
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
         TimeSystemTest::SetUp();
-        RunAsVariant(6);
-        game::BattleImplementations::Register();
-        game::BattleImplementations::InitAtBattleStart();
-        game::BattleActionTaskFactory::Register();
-        game::ActionTaskFactoryRegistry::Instance().Init();
+        RunAsVariant6WithItsTasks();
         game::RecordGroups::ResetGroups();
         game::RecordGroups::FillMemberIds();
         game::RecordGroups::FillPairIdsB();

@@ -36,6 +36,21 @@ TEST(BattleActionQueue, AReactionCommandGoesToThePriorityLineAndEverythingElseTo
     EXPECT_THROW(queue.Enqueue(nullptr), eng::NullReferenceException);
 }
 
+TEST(BattleActionQueue, AReleasedQueueHoldsNothingAndCanNoLongerBeDriven) {
+    const auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {4, 5}});
+    game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
+    game::BattleActionQueue queue;
+    queue.Enqueue(ActionOf(&foe, reaction.get()));
+    queue.Enqueue(ActionOf(&foe, nullptr));
+    queue.SetCurrentAction(ActionOf(&foe, nullptr));
+    queue.SetAuxiliaryList({ActionOf(&foe, nullptr)});
+    queue.Release();
+    EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_TRUE(queue.GetAuxiliaryList().empty());
+    EXPECT_THROW(queue.Update(), eng::InvalidOperationException);
+    EXPECT_THROW(static_cast<void>(queue.IsBusy()), eng::InvalidOperationException);
+}
+
 TEST(BattleActionQueue, TheCurrentTargetCountIs0BetweenActions) {
     game::BattleActionQueue queue;
     EXPECT_EQ(queue.GetCurrentTargetCount(), 0);

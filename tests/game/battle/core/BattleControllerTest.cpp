@@ -22,6 +22,7 @@
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleTextHost.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace {
 
@@ -178,6 +179,30 @@ TEST_F(BattleControllerTest, TheFrameTickGivesTheSceneObjectItsTickAndPollsTheSp
     controller->TickFrame();
     EXPECT_EQ(sceneTicks(), 1) << "the scene object's presentation clock";
     EXPECT_TRUE(spawner.IsReady()) << "nothing to load";
+}
+
+TEST_F(BattleControllerTest, TheStartHidesTheSubPanelsUnlessThePanelFlagKeepsThemAndNoFlag17Or19Is) {
+    std::vector<bool> told;
+    game::BattleLoopSeams::Current().menuSetSubPanelsActive = [&told](bool active) {
+        told.push_back(active);
+    };
+    struct Case {
+        std::uint8_t panelFlag;
+        std::vector<std::int32_t> battleFlags;
+        bool hidden;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{{0, {}, true, "no panel flag"},
+                                           {1, {}, false, "the panel flag keeps them"},
+                                           {1, {17}, true, "battle flag 17"},
+                                           {1, {19}, true, "battle flag 19"}}) {
+        told.clear();
+        game::ConfigManager::Instance().SetBattlePanelFlag(c.panelFlag);
+        Battle().BattleFlags() = c.battleFlags;
+        controller->ChangeState(1);
+        EXPECT_EQ(told, c.hidden ? std::vector<bool>{false} : std::vector<bool>{}) << c.what;
+        controller->ChangeState(game::BattleController::kIdle);
+    }
 }
 
 TEST_F(BattleControllerTest, AnUnregisteredKeyIsTheStateMachinesErrorNamingIt) {

@@ -10,7 +10,11 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/EffectPlayTask.h"
+#include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/time/TurnOrderSystem.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -265,6 +269,50 @@ TEST_F(BattleScriptBridgeTest, OutcomeJudgingHoldsAndTheRecordedOutcome) {
     EXPECT_FALSE(Bridge().GetEnemyHold());
     EXPECT_FALSE(Bridge().GetScriptFlag());
     EXPECT_EQ(Bridge().GetRecordedOutcome(), 6) << "a reset keeps the recorded outcome";
+}
+
+TEST_F(BattleScriptBridgeTest, EffectTasksOnNamedMembersAndFoesTakeEachInTurnAnchoredAtTheFirst) {
+    using UnitList = game::BattleScriptBridge::UnitList;
+    game::BattleUnit* ada = Battle().GetPartyUnits().front();
+    game::BattleUnit* cela = Bridge().FindPartyUnit(3);
+    game::BattleUnit* firstRat = Bridge().FindEnemyUnit(1);
+    game::BattleUnit* secondRat = Bridge().FindEnemyUnit(2);
+    EXPECT_TRUE(Bridge().HasNoEffectTasks());
+    Bridge().PlayEffectOnPartyMembers({3, 0, 9}, 41);
+    ASSERT_EQ(Bridge().GetEffectTasks().size(), 1u);
+    EXPECT_EQ(Bridge().GetEffectTasks().back()->GetAnchor(), cela);
+    EXPECT_EQ(Bridge().GetEffectTasks().back()->GetTargets(), (UnitList{cela, ada}))
+        << "0 names the first member; a character without a unit adds nobody";
+    Bridge().PlayEffectOnEnemies({2, 5, 1}, 41);
+    ASSERT_EQ(Bridge().GetEffectTasks().size(), 2u);
+    EXPECT_EQ(Bridge().GetEffectTasks().back()->GetAnchor(), secondRat);
+    EXPECT_EQ(Bridge().GetEffectTasks().back()->GetTargets(), (UnitList{secondRat, firstRat}));
+    Bridge().PlayEffectOnEnemies({5}, 41);
+    EXPECT_EQ(Bridge().GetEffectTasks().back()->GetAnchor(), nullptr) << "an empty slot anchors nothing";
+    EXPECT_FALSE(Bridge().HasNoEffectTasks());
+}
+
+TEST_F(BattleScriptBridgeTest, TheGaugeAndTheFlagAreThoseOfTheBattlesTimeSystem) {
+    auto gauges = std::make_shared<game::BattleTimeSystemA>();
+    Battle().SetBattleSystem(gauges);
+    gauges->Init();
+    Bridge().SetPartyMemberGauge(2, 0.25f);
+    EXPECT_FLOAT_EQ(Bridge().GetPartyMemberGauge(2), 0.25f);
+    EXPECT_FLOAT_EQ(Bridge().GetPartyMemberGauge(9), 0.0f) << "a character without a unit";
+    EXPECT_FALSE(Bridge().GetTimeSystemFlag()) << "the gauge time system has no flag of its own";
+
+    auto turns = std::make_shared<game::TurnOrderSystem>();
+    Battle().SetBattleSystem(turns);
+    EXPECT_FLOAT_EQ(Bridge().GetPartyMemberGauge(2), 0.0f) << "no gauges in turns";
+    EXPECT_FALSE(Bridge().GetTimeSystemFlag());
+    // The sample's Attack, whose effect set holds no take-back.
+    const game::BattleAction::CommandList command{game::RecordLookup::Find<game::AbilityRecord>(14)};
+    for (game::BattleUnit* unit : Battle().GetAllUnits()) {
+        unit->SetMotionControl(std::make_unique<StateOnlyMotion>());
+        turns->SubmitAction(std::make_shared<game::BattleAction>(unit, game::BattleScriptBridge::UnitList{},
+                                                                 nullptr, &command, 0, 0, 0, 0, 1, false));
+    }
+    EXPECT_TRUE(Bridge().GetTimeSystemFlag()) << "every unit has chosen: the turn's actions wait";
 }
 
 TEST_F(BattleScriptBridgeTest, ConditionsAreAddedToAndRemovedFromTheSelectedUnits) {

@@ -7,7 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/SampleBattleTestSupport.h"
+#include "game/battle/core/ActionTaskFactory.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/BuildVariantSource.h"
@@ -42,6 +45,16 @@ protected:
 
     static void RunAsVariant(std::int32_t id) {
         game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>(id));
+    }
+
+    // Build variant 6 with its battle implementations selected as a battle's start selects them and its
+    // action task factory, so the actions' tasks and effect handlers are those the battle plays.
+    static void RunAsVariant6WithItsTasks() {
+        RunAsVariant(6);
+        game::BattleImplementations::Register();
+        game::BattleImplementations::InitAtBattleStart();
+        game::BattleActionTaskFactory::Register();
+        game::ActionTaskFactoryRegistry::Instance().Init();
     }
 
     game::BattleManager& Battle() { return game::BattleManager::Instance(); }

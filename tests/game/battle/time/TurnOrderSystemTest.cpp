@@ -96,6 +96,31 @@ TEST_F(TurnOrderSystemTest, TheOpeningPhaseLetsOneSideChooseFirst) {
     EXPECT_TRUE(ambush.CanStartAction(*foes[1]));
 }
 
+TEST_F(TurnOrderSystemTest, TheTurnStepEndsATurnOnlyOnceItsCollectedActionsHavePlayed) {
+    // The opening phase holds through the turn steps of the first turn while it is chosen.
+    turns.SetPhase(1);
+    for (int step = 0; step < 3; ++step)
+        turns.OnTurnStep();
+    EXPECT_EQ(turns.GetPhase(), 1);
+    for (auto& member : party)
+        turns.SubmitAction(Chosen(member.get()));
+    ASSERT_TRUE(turns.IsCollecting());
+    // A collection held back (the units not idle yet) is still there at the next steps.
+    turns.OnTurnStep();
+    EXPECT_TRUE(turns.IsCollecting());
+    EXPECT_EQ(turns.GetPhase(), 1);
+
+    const std::vector<ActionPtr> collected = turns.CollectReadyActions();
+    ASSERT_EQ(collected.size(), 4u);
+    Battle().GetActionQueue().EnqueueAll(collected);
+    turns.OnTurnStep();
+    EXPECT_TRUE(turns.IsCollecting()) << "the queue still plays the turn";
+    Battle().GetActionQueue().Reset();
+    turns.OnTurnStep();
+    EXPECT_FALSE(turns.IsCollecting()) << "played out: the turn ends";
+    EXPECT_EQ(turns.GetPhase(), 0) << "and the opening phase with it";
+}
+
 TEST_F(TurnOrderSystemTest, PriorityActionsLeadInReverseAndFoeRunsAreCut) {
     // Priority actions A (Ada's) and B (Dorn's) end up as B, A at the front.
     turns.SubmitAction(Chosen(party[2].get()));
