@@ -161,6 +161,8 @@ std::int32_t VariantRules::GetRuleVariantFlag() const {
 
 std::vector<std::int32_t> VariantRules::GetSlotPaneIds() const {
     return {};
+}
+
 float VariantRules::GetBodyHeight() const {
     return 0.0f;
 }
