@@ -1,8 +1,10 @@
 #include "game/battle/core/BattleActionQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Errors.h"
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -96,11 +98,16 @@ BattleActionQueue::BattleActionQueue() {
 BattleActionQueue::~BattleActionQueue() = default;
 
 void BattleActionQueue::Update() {
+    // Deferred results belong to the action that asked for them: another current action drops them.
+    if (BattleAction* deferred = std::exchange(deferredResults_, nullptr);
+        deferred != nullptr && deferred == currentAction_.get())
+        ActionEffectPlayer::ApplyNow(*deferred);
     stateMachine_->Update();
 }
 
 void BattleActionQueue::Reset() {
     currentAction_ = nullptr;
+    deferredResults_ = nullptr;
     normalQueue_.clear();
     priorityQueue_.clear();
     pendingByCharacter_.clear();
