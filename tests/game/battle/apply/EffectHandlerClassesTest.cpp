@@ -15,6 +15,7 @@
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/hooks/ConditionRuleProvider.h"
+#include "game/data/hooks/ParameterRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
@@ -209,6 +210,26 @@ TEST_F(EffectHandlerClassesTest, TheHubsConditionRulesBlockAConditionAndTurnAKno
     Battle().SetActive(false);
     auto outside = Handler<game::ConditionEffectHandler>(1, 1, 0);
     EXPECT_EQ(outside->Result().GetKind(), BasicActionResult::Hit) << "only while the battle runs";
+}
+
+// The hub's parameter rule: every parameter change keeps its sense against a reversed target.
+class HubParameterRule final : public game::ParameterRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsInverted(const game::CharacterParameter*, const game::CharacterParameter*,
+                    const game::MasterRecord*, const game::OwnedItem*) const override {
+        return true;
+    }
+};
+
+TEST_F(EffectHandlerClassesTest, AParameterChangeTakesItsInvertedStateFromTheHubWhileTheBattleRuns) {
+    rules->kind = BasicActionResult::Hit;
+    EXPECT_FALSE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt()) << "no provider";
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<HubParameterRule>());
+    EXPECT_TRUE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt());
+    Battle().SetActive(false);
+    EXPECT_FALSE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt())
+        << "only while the battle runs";
 }
 
 TEST_F(EffectHandlerClassesTest, ARandomPartyConditionNeedsThreeAbleMembers) {
