@@ -172,28 +172,26 @@ public:
 
 TEST_F(UnitMotionControllerTest, TheHubsMotionProviderGivesKinds0And7AndPhases3And4TheirStates) {
     struct Case {
+        bool provider;
         int command;  // 4 gives kind 0, 608 kind 7, 9999 kind 4
         int phase;
         int state;
     };
-    // Without a provider the hub's hook answers 12, 14, 13 and 15 for phases 1 to 4.
-    for (const Case& c :
-         {Case{4, 1, 12}, Case{4, 2, 14}, Case{9999, 3, 13}, Case{9999, 4, 15}, Case{608, 1, 12}}) {
+    // Without a provider the hub's hook answers 12, 14, 13 and 15 for phases 1 to 4; with one, kind 0 reads
+    // its 72 as none and kind 7 shows it.
+    const std::vector<Case> cases{{false, 4, 1, 12},    {false, 4, 2, 14},   {false, 9999, 3, 13},
+                                  {false, 9999, 4, 15}, {false, 608, 1, 12}, {true, 4, 1, 0},
+                                  {true, 4, 2, 42},     {true, 608, 1, 72},  {true, 9999, 3, 43},
+                                  {true, 9999, 4, 44}};
+    for (const Case& c : cases) {
+        if (c.provider)
+            game::ServiceHub::Instance().InstallProvider(std::make_shared<PhaseMotions>());
         UnitMotionController& controller = Make(true);
         controller.SetKindForCommand(c.command, nullptr);
         controller.SetMode(1);
         controller.PlayActionMotion(c.phase);
-        EXPECT_EQ(State(controller), c.state) << "command " << c.command << ", phase " << c.phase;
-    }
-    game::ServiceHub::Instance().InstallProvider(std::make_shared<PhaseMotions>());
-    for (const Case& c :
-         {Case{4, 1, 0}, Case{4, 2, 42}, Case{608, 1, 72}, Case{9999, 3, 43}, Case{9999, 4, 44}}) {
-        UnitMotionController& controller = Make(true);
-        controller.SetKindForCommand(c.command, nullptr);
-        controller.SetMode(1);
-        controller.PlayActionMotion(c.phase);
-        EXPECT_EQ(State(controller), c.state) << "command " << c.command << ", phase " << c.phase
-                                              << " (kind 0 reads 72 as none, kind 7 shows it)";
+        EXPECT_EQ(State(controller), c.state)
+            << (c.provider ? "provider, " : "") << "command " << c.command << ", phase " << c.phase;
     }
 }
 
