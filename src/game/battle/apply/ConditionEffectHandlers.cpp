@@ -5,8 +5,11 @@
 
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/ConditionRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnit.h"
@@ -74,6 +77,12 @@ bool ConditionHandlerRules::IsForced(const MasterRecord* command) {
 
 bool ConditionHandlerRules::CanReceive(const CharacterParameter& target, const ConditionRecord& record) {
     return BattleUtility::CanAddCondition(target.Conditions(), &record);
+}
+
+bool ConditionHandlerRules::CanInflict(const CharacterParameter* actor, const CharacterParameter& target,
+                                       const ConditionRecord& record) {
+    return CanReceive(target, record) &&
+           !ServiceHub::Instance().GetSideHook<ConditionRuleHook>().BlocksCondition(actor, &target, record);
 }
 
 void ConditionHandlerRules::AddCondition(CharacterParameter& target, const ConditionRecord& record) {
@@ -191,13 +200,14 @@ void DrainEffectHandler::ApplySecondary() {
 // --- one condition
 // -----------------------------------------------------------------------------------------------
 
-void ConditionEffectHandler::EvaluateInversion(const CharacterParameter* /*actor*/,
-                                               const CharacterParameter* /*target*/,
-                                               const MasterRecord* /*command*/, const OwnedItem* /*extra*/,
-                                               const ConditionRecord* /*record*/) {
-    // The service hub's condition rules would say whether a knock-out turns into a recovery; the game
-    // installs no such rule, so nothing is inverted.
+void ConditionEffectHandler::EvaluateInversion(const CharacterParameter* actor,
+                                               const CharacterParameter* target, const MasterRecord* command,
+                                               const OwnedItem* extra, const ConditionRecord* record) {
+    // The service hub's condition rules say whether a knock-out turns into a recovery of the target.
     SetReversalExempt(false);
+    if (record != nullptr && record->GetConditionId() == kKnockedOut && BattleRunning())
+        SetReversalExempt(ServiceHub::Instance().GetSideHook<ConditionRuleHook>().IsInverted(actor, target,
+                                                                                             command, extra));
 }
 
 void ConditionEffectHandler::Calculate(CharacterParameter* actor, CharacterParameter* target,
@@ -212,7 +222,7 @@ void ConditionEffectHandler::Calculate(CharacterParameter* actor, CharacterParam
         TakeResult(rules.CalcRecoveryWithPower(target == nullptr ? 0 : target->GetMaxHp()));
         return;
     }
-    if (record == nullptr || !ConditionHandlerRules::CanReceive(*target, *record)) {
+    if (record == nullptr || !ConditionHandlerRules::CanInflict(actor, *target, *record)) {
         TakeResult(rules.MakeResult(BasicActionResult::Miss));
         return;
     }
@@ -246,6 +256,9 @@ void ConditionEffectHandler::Apply() {
         if (targetUnit != nullptr)
             targetUnit->SetLinkedUnit(actorUnit);
     }
+    // A party character takes the build variant's version of the condition.
+    if (dynamic_cast<const PartyMemberStatus*>(target) != nullptr)
+        record = &BattleRules::Current().MapCondition(*record);
     if (ConditionHandlerRules::CanReceive(*target, *record))
         ConditionHandlerRules::AddCondition(*target, *record);
 }
@@ -272,7 +285,7 @@ void ConditionGroupEffectHandler::Calculate(CharacterParameter* actor, Character
     const bool forced = ConditionHandlerRules::IsForced(command);
     for (std::int32_t id : candidates) {
         const ConditionRecord* record = FindCondition(id);
-        if (record == nullptr || !ConditionHandlerRules::CanReceive(*target, *record))
+        if (record == nullptr || !ConditionHandlerRules::CanInflict(actor, *target, *record))
             continue;
         if (!forced && ConditionHandlerRules::GuardCode(*target, id) == kGuarded)
             continue;
@@ -316,7 +329,7 @@ void ConditionGroupIfHeldEffectHandler::Calculate(CharacterParameter* actor, Cha
         const bool forced = ConditionHandlerRules::IsForced(command);
         for (std::int32_t id : candidates) {
             const ConditionRecord* record = FindCondition(id);
-            if (record == nullptr || !ConditionHandlerRules::CanReceive(*target, *record))
+            if (record == nullptr || !ConditionHandlerRules::CanInflict(actor, *target, *record))
                 continue;
             if (forced || ConditionHandlerRules::GuardCode(*target, id) != kGuarded)
                 pending_.push_back(record);

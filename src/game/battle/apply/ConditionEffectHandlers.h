@@ -21,6 +21,10 @@ public:
     static std::int32_t GuardCode(const CharacterParameter& target, std::int32_t recordId);
     static bool IsForced(const MasterRecord* command);
     static bool CanReceive(const CharacterParameter& target, const ConditionRecord& record);
+    // The receiving test, and the service hub's condition rules do not block the condition
+    // (ConditionRuleHook::BlocksCondition).
+    static bool CanInflict(const CharacterParameter* actor, const CharacterParameter& target,
+                           const ConditionRecord& record);
     static void AddCondition(CharacterParameter& target, const ConditionRecord& record);
     // Whether the target's table holds the id with exactly the value: the element affinities (attribute
     // rates) and the status affinities (condition guards).

@@ -9,6 +9,8 @@
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/battle/formulas/CalcTables.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/ParameterRuleHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -189,9 +191,18 @@ void ParameterChangeEffectHandler::Calculate(CharacterParameter* actor, Characte
     if (Result().GetKind() == BasicActionResult::Miss)
         return;
     MarkRecovery();
-    // The service hub's parameter rule would say whether the recovery keeps its sense against a reversed
-    // target; the game installs none, so the base post-processing decides.
+    ComputeInverted(actor, target, command, extra);
+}
+
+void ParameterChangeEffectHandler::ComputeInverted(const CharacterParameter* actor,
+                                                   const CharacterParameter* target,
+                                                   const MasterRecord* command, const OwnedItem* extra) {
+    // While the battle runs the service hub's parameter rule says whether the recovery keeps its sense
+    // against a reversed target (then the base post-processing leaves it alone).
     SetReversalExempt(false);
+    if (BattleManager::Instance().IsActive())
+        SetReversalExempt(ServiceHub::Instance().GetSideHook<ParameterRuleHook>().IsInverted(actor, target,
+                                                                                             command, extra));
 }
 
 // --- HP

@@ -69,6 +69,12 @@ protected:
 // A change of parameter B with the calculation's first value set to C, as the conditional change but on any
 // target.
 class ParameterChangeEffectHandler : public ConditionalParameterEffectHandler {
+public:
+    // The inverted state: while the battle runs, the service hub's parameter rule (ParameterRuleHook); clear
+    // otherwise.
+    void ComputeInverted(const CharacterParameter* actor, const CharacterParameter* target,
+                         const MasterRecord* command, const OwnedItem* extra);
+
 protected:
     void Calculate(CharacterParameter* actor, CharacterParameter* target, const MasterRecord* command,
                    const OwnedItem* extra) override;

@@ -41,6 +41,9 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kVariantSix = 6;
+// Build variant 5 and its command category whose reactions two behaviour classes sit out.
+constexpr std::int32_t kVariantFive = 5;
+constexpr std::int32_t kRiderCategory = 609;
 constexpr int kImmunityColumn = 23;
 constexpr int kMonsterImmunityColumn = 37;
 constexpr int kEvasionStateColumn = 18;
@@ -410,6 +413,8 @@ void StandardResultApplier::TriggerReactions(BattleUnit* unit) {
         if (behaviour == nullptr)
             continue;
         if (miss && !behaviour->AcceptsCommand(command, true))
+            continue;
+        if (variant == kVariantFive && category == kRiderCategory && behaviour->SkipsCategory609Reactions())
             continue;
         if (variant == kVariantSix) {
             if (IsReactionCommand(command) || listedItem)

@@ -165,6 +165,12 @@ void ActionEffectPlayer::HandOver() {
     BattleRules::Current().RunResultStep(*action_);
 }
 
+void ActionEffectPlayer::ApplyNow(BattleAction& action) {
+    ActionEffectPlayer player(action);
+    player.Start();
+    player.HandOver();
+}
+
 void ActionEffectPlayer::Close() {
     constexpr std::int32_t kVariantSix = 6;
     if (ConfigManager::GetVariantId() == kVariantSix)

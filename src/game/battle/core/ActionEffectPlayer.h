@@ -48,6 +48,8 @@ public:
     bool IsFinished();
     // The variant's result step for the action, and its closing of the action's effects.
     void HandOver();
+    // The action's results at once: a player built for the action, started and handed over.
+    static void ApplyNow(BattleAction& action);
     void Close();
     void Pause();
     void Resume();

@@ -182,6 +182,10 @@ public:
     float delayTimer = 0.0f;
     std::int32_t intValue = 0;
     std::unique_ptr<BattleResourceSet> effectTable;
+    // Two objects free for the actors: what a state works on and what it aims at (BattleUnit::SetStateData
+    // and SetStateTarget store them); none at construction.
+    std::shared_ptr<void> refA;
+    std::shared_ptr<void> targetObject;
     std::int32_t valueC = 0;
     std::int32_t pendingValue = 0;
 

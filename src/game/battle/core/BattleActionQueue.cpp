@@ -1,8 +1,10 @@
 #include "game/battle/core/BattleActionQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Errors.h"
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -96,6 +98,10 @@ BattleActionQueue::BattleActionQueue() {
 BattleActionQueue::~BattleActionQueue() = default;
 
 void BattleActionQueue::Update() {
+    // Deferred results belong to the action that asked for them: another current action drops them.
+    if (BattleAction* deferred = std::exchange(deferredResults_, nullptr);
+        deferred != nullptr && deferred == currentAction_.get())
+        ActionEffectPlayer::ApplyNow(*deferred);
     Machine().Update();
 }
 
@@ -107,6 +113,7 @@ StateMachine<int>& BattleActionQueue::Machine() const {
 
 void BattleActionQueue::Release() {
     currentAction_ = nullptr;
+    deferredResults_ = nullptr;
     normalQueue_.clear();
     priorityQueue_.clear();
     pendingByCharacter_.clear();
@@ -118,6 +125,7 @@ void BattleActionQueue::Release() {
 
 void BattleActionQueue::Reset() {
     currentAction_ = nullptr;
+    deferredResults_ = nullptr;
     normalQueue_.clear();
     priorityQueue_.clear();
     pendingByCharacter_.clear();

@@ -153,6 +153,12 @@ public:
     void SkipResultWait() { resultWaitTimer_ = kResultWaitSeconds; }
     int GetState() const { return Machine().CurrentKey(); }
 
+    // The current action's results applied later: at the queue's next update, while that action is still the
+    // current one, they are built, run and handed over (what an effect's timeline asks for an action whose
+    // results the variant's rules defer). Nothing without a current action.
+    void ApplyCurrentResultsLater() { deferredResults_ = currentAction_.get(); }
+    bool HasDeferredResults() const { return deferredResults_ != nullptr; }
+
     // --- the execution machine's steps ----------------------------------------------------------------
     // Gives the used item back and rolls its use (kinds 0 and 12 that are not sub-actions).
     void ApplyItemUse(BattleAction& action);
@@ -216,6 +222,8 @@ private:
     float resultWaitTimer_ = 0.0f;
     std::int32_t specialCommandId_ = 16;
     bool suspended_ = false;
+    // The action whose results wait for the next update (ApplyCurrentResultsLater); null for none.
+    BattleAction* deferredResults_ = nullptr;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ class BattleAction;
 class BattleSystemBase;
 class BattleTaskBase;
 class BattleUnit;
+class ConditionRecord;
 class EffectTrack;
 class MasterRecord;
 class OwnedCharacter;
@@ -104,6 +105,15 @@ public:
     virtual void RunResultStep(BattleAction& /*action*/) const {}
     // Told that an action's effects are closed. Nothing here.
     virtual void CloseEffects(BattleAction& /*action*/) const {}
+    // The variant's version of a condition record for a party character (a condition handler adds it in place
+    // of the record). The record itself here.
+    virtual const ConditionRecord& MapCondition(const ConditionRecord& record) const { return record; }
+    // Whether a unit whose motion value is 1 (ready) shows the ready state for the command id whatever the
+    // command's motion kind. No here.
+    virtual bool ShowsReadyMotion(std::int32_t /*commandId*/) const { return false; }
+    // Whether the action's results are applied later (by the action queue) when an effect's timeline asks
+    // for them. No here.
+    virtual bool DefersResults(const BattleAction& /*action*/) const { return false; }
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
     // Whether the action's targets may not change sides when its actor fights for the other side. No here.

@@ -7,7 +7,9 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 
@@ -50,6 +52,18 @@ void BattleSystemBase::RecordCharacterAction(const BattleAction& action) {
     if (action.chainKind != kAppendingChainKind)
         remembered.Clear();
     remembered.AddActions({BattleAction::InitCopy(&action)});
+}
+
+void BattleSystemBase::SetActorMotionKind(const BattleAction& action) {
+    constexpr std::int32_t kVariantSix = 6;
+    constexpr std::int32_t kHeldMotionCondition = 501;
+    BattleUnit* actor = action.actor;
+    if (actor == nullptr || actor->GetMotionControl() == nullptr)
+        return;
+    if (ConfigManager::GetVariantId() == kVariantSix &&
+        BattleUtility::UnitHasConditionMatching(actor, kHeldMotionCondition))
+        return;
+    actor->SetMotionKindForAction(action);
 }
 
 void BattleSystemBase::ClearCharacterActions(const BattleAction& action) {

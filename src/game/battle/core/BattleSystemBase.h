@@ -74,6 +74,10 @@ public:
     // mode 14. ClearCharacterActions empties the list of such an actor.
     static void RecordCharacterAction(const BattleAction& action);
     static void ClearCharacterActions(const BattleAction& action);
+    // The motion kind of the action on its actor (BattleUnit::SetMotionKindForAction), except in build
+    // variant 6 for an actor whose current conditions hold condition 501. Nothing without an actor, or for
+    // an actor without a motion controller (it shows nothing).
+    static void SetActorMotionKind(const BattleAction& action);
 
 private:
     std::vector<ActionPtr> waiting_;

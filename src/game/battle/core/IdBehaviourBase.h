@@ -154,6 +154,9 @@ public:
     virtual bool IsTriggeredBy(const MasterRecord* /*command*/, const MasterRecord* /*itemRecord*/) const {
         return false;
     }
+    // Whether the behaviour is of one of the two classes that build variant 5 leaves out of the reactions to
+    // a command of category 609 (the result applier's TriggerReactions); no class here is.
+    virtual bool SkipsCategory609Reactions() const { return false; }
     // The units the behaviour moves the action onto; none (an empty list) by default.
     virtual UnitList GetInterceptingUnits(const BattleAction& /*action*/) const { return {}; }
     // The reaction the applier hands over: the condition ids of the command and of the actor's class.

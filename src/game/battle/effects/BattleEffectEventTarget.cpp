@@ -91,7 +91,7 @@ void BattleEffectEventTarget::ReactToHit(std::int32_t motion, bool faceLeft,
         if (reacting->motion != nullptr)
             reacting->motion->SetMotion(motion);
         if (reacting->statusMarkerShown && reacting->GetStatusMarkerAnimator() != nullptr)
-            reacting->GetStatusMarkerAnimator()->Refresh();
+            reacting->GetStatusMarkerAnimator()->SetMotion(motion);
     }
     if (BattleUnitView* source = sourceView_.get()) {
         eng::Vector3 scale = source->body->transform()->localScale();
@@ -164,10 +164,11 @@ void BattleEffectEventTarget::ApplyCurrentAction() {
     if (action == nullptr)
         throw eng::InvalidOperationException(
             "BattleEffectEventTarget::ApplyCurrentAction: no action is running");
-    ActionEffectPlayer player(*action);
-    player.Start();
-    player.HandOver();
-    player.Close();
+    if (BattleRules::Current().DefersResults(*action)) {
+        BattleManager::Instance().GetActionQueue().ApplyCurrentResultsLater();
+        return;
+    }
+    ActionEffectPlayer::ApplyNow(*action);
 }
 
 void BattleEffectEventTarget::ShowSpriteIndex(BattleSpriteRenderer* actor, std::int32_t index) {
@@ -184,7 +185,7 @@ void BattleEffectEventTarget::ShowSpriteIndex(eng::GameObject* object, std::int3
 std::int32_t BattleEffectEventTarget::GetActorSaveValue() {
     const BattleAction* action = CurrentAction();
     const auto* member = action != nullptr ? dynamic_cast<const PartyBattleUnit*>(action->actor) : nullptr;
-    return member != nullptr && member->GetCharacter() != nullptr ? member->GetCharacter()->GetCharacterId()
+    return member != nullptr && member->GetCharacter() != nullptr ? member->GetCharacter()->GetProgressId()
                                                                   : 0;
 }
 

@@ -33,8 +33,9 @@ public:
     // Every condition behaviour of the sprite's unit, in list order, takes the flag, and the value when its
     // class keeps one (IdBehaviourBase::SetEffectFlag, TakeEffectValue). Nothing without a unit.
     void SetBehaviourValue(BattleSpriteRenderer* sprite, bool flag, std::int32_t value) override;
-    // The unit's reaction motion (the source's, or the single party target's), then the source faces left
-    // (flag) or right. A single target that is not a party member changes nothing.
+    // The unit's reaction motion (the source's, or the single party target's), also handed to its shown
+    // status marker's animator, then the source faces left (flag) or right. A single target that is not a
+    // party member changes nothing.
     void ReactToHit(const std::string& motion, bool faceLeft,
                     const std::vector<BattleSpriteRenderer*>& sprites) override;
     void ReactToHit(std::int32_t motion, bool faceLeft, const std::vector<BattleSpriteRenderer*>& sprites);
@@ -48,7 +49,8 @@ public:
     void RetargetToFallenEnemy() override;
     // Raises (true) or lowers every party member's motion lock.
     void LockPartyMotions(bool lock) override;
-    // The current action's results: built, run and handed over.
+    // The current action's results: left to the action queue's deferred application when the variant's
+    // rules defer them (BattleRules::DefersResults), else built, run and handed over now.
     void ApplyCurrentAction() override;
     void SetVariationList(const std::vector<std::int32_t>& list) override { variationList_ = list; }
     std::vector<std::int32_t> GetVariationList() override { return variationList_; }
@@ -59,7 +61,8 @@ public:
     // The object's sprite switcher shows the index; a negative or too large index changes nothing.
     void ShowSpriteIndex(BattleSpriteRenderer* actor, std::int32_t index) override;
     void ShowSpriteIndex(eng::GameObject* object, std::int32_t index);
-    // The current actor's character key when it is a party member; 0 otherwise.
+    // The current actor's character save value that is its progress id (OwnedCharacter::GetProgressId) when
+    // it is a party member; 0 otherwise.
     std::int32_t GetActorSaveValue() override;
     // By the actor's conditions (a side-swap condition, not both), else by its condition behaviours:
     // exactly one of 12 and 630.

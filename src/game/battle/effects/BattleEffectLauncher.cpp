@@ -107,6 +107,23 @@ void BattleEffectLauncher::SetupForUnits(BattleUnit* actor, const std::vector<Ba
     eventTarget_->SetSourceView(sourceView_);
 }
 
+void BattleEffectLauncher::SetupForSource(BattleUnitView* source, const std::vector<BattleUnitView*>& targets,
+                                          const EffectData& data, std::optional<eng::Vector3> offset) {
+    ClearFlags();
+    effectData_ = data;
+    positionOffset_ = offset;
+    sourceView_ = source;
+    targetViews_ = targets;
+    action_ = nullptr;
+    BattleManager& battle = BattleManager::Instance();
+    for (BattleUnit* unit : battle.GetAllUnits())
+        if (source != nullptr && ViewOf(unit) == source) {
+            action_ = battle.GetActionQueue().GetPendingAction(unit);
+            break;
+        }
+    eventTarget_->SetSourceView(sourceView_);
+}
+
 void BattleEffectLauncher::SetupAt(BattleUnitView* anchor, const EffectData* data,
                                    std::optional<eng::Vector3> offset) {
     if (data == nullptr)

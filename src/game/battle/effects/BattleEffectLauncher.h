@@ -54,6 +54,10 @@ public:
                          std::optional<eng::Vector3> offset = std::nullopt);
     void SetupForUnits(BattleUnit* actor, const std::vector<BattleUnit*>& units, const EffectData& data,
                        std::optional<eng::Vector3> offset = std::nullopt);
+    // From a source view onto the given views; the action is the pending one of the unit whose view the
+    // source is (none when no unit of the battle has it).
+    void SetupForSource(BattleUnitView* source, const std::vector<BattleUnitView*>& targets,
+                        const EffectData& data, std::optional<eng::Vector3> offset = std::nullopt);
     void SetupAt(BattleUnitView* anchor, const EffectData* data,
                  std::optional<eng::Vector3> offset = std::nullopt);
 
@@ -105,6 +109,7 @@ public:
     BattleUnitView* GetSourceView() const { return sourceView_; }
     const std::vector<BattleUnitView*>& GetTargetViews() const { return targetViews_; }
     void SetAction(BattleAction* value) { action_ = value; }
+    BattleAction* GetAction() const { return action_; }
     BattleEffectEventTarget& GetEventTarget() { return *eventTarget_; }
     std::optional<eng::Vector3> GetPositionOffset() const { return positionOffset_; }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -51,6 +53,11 @@ public:
     // True when the second state is 1, or 2 with the first 1.
     static bool TestPairState(std::int32_t firstState, std::int32_t secondState) {
         return secondState == 1 || (secondState == 2 && firstState == 1);
+    }
+    // Over a sequence of (first, second) state pairs: whether the first pair's first state is 1 (false for an
+    // empty sequence).
+    static bool TestFirstPairState(const std::vector<std::pair<std::int32_t, std::int32_t>>& states) {
+        return !states.empty() && states.front().first == 1;
     }
     // The shader property name of the id; empty outside 0 to 20.
     static std::string Find(std::int32_t id);

@@ -11,6 +11,8 @@
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleWideEffect.h"
+#include "game/battle/core/GaugeRateModifier.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/GameConstants.h"
 #include "game/state/owned/BattleAction.h"
@@ -247,6 +249,14 @@ void BattleTimeSystem::AdvanceGauges() {
 std::int32_t BattleTimeSystem::ClampRatePercent(std::int32_t sum, std::int32_t bonusCap,
                                                 std::int32_t penaltyCap) {
     return std::max(100 - penaltyCap, std::min(100 + bonusCap, sum));
+}
+
+std::int32_t BattleTimeSystem::GetRateModifierSum(const BattleUnit& unit) {
+    std::int32_t sum = 0;
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (const auto* modifier = dynamic_cast<const GaugeRateModifier*>(behaviour.get()))
+            sum += modifier->GetRatePercent();
+    return sum;
 }
 
 std::int32_t BattleTimeSystem::GetRatePercent(const BattleUnit& unit) const {

@@ -144,8 +144,8 @@ protected:
     virtual void OnGaugeReset(const BattleUnit& /*unit*/) {}
     virtual void OnGaugeAdvanced(const BattleUnit& /*unit*/) {}
     virtual void OnUnitRemoved(const BattleUnit& /*unit*/) {}
-    // The rate percentages the unit's condition behaviours add; the units carry none yet.
-    virtual std::int32_t GetRateModifierSum(const BattleUnit& /*unit*/) const { return 0; }
+    // The rate percentages the unit's condition behaviours that are gauge rate modifiers add, in list order.
+    static std::int32_t GetRateModifierSum(const BattleUnit& unit);
     // The speed term of the unit's gauge step (SpeedTermOf over its P5 and P6).
     float SpeedTerm(const BattleUnit& unit, float speedDivisor, float statusDivisor) const;
     // A divisor constant: 0 reads as 1, with one warning naming the key.

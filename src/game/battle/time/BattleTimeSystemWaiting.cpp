@@ -117,13 +117,10 @@ void BattleTimeSystem::ScheduleAction(ActionPtr action) {
 }
 
 void BattleTimeSystem::PrepareActorMotion(BattleAction& action, bool ready) {
-    if (action.actor == nullptr)
+    SetActorMotionKind(action);
+    if (!ready || action.actor == nullptr)
         return;
-    BattleUnit::MotionControl* motion = action.actor->GetMotionControl();
-    if (motion == nullptr)
-        return;
-    action.actor->SetMotionKindForAction(action);
-    if (ready)
+    if (BattleUnit::MotionControl* motion = action.actor->GetMotionControl())
         motion->TrySetMotionValue(1, false);
 }
 

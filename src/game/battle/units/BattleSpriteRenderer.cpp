@@ -1,9 +1,11 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/SpriteBounds.h"
+#include "game/state/owned/BattleUtility.h"
 
 namespace game {
 
@@ -22,13 +24,18 @@ float BattleSpriteRenderer::GetFloat(const std::string& property) {
     return main != nullptr ? main->GetFloat(property) : 0.0f;
 }
 
+// The battle's invisibility test reads the properties this renderer writes.
+static_assert(std::string_view(BattleSpriteRenderer::kBlendSwitchProperty) ==
+              BattleUtility::kSpriteSwitchProperty);
+static_assert(std::string_view(BattleSpriteRenderer::kTintColorProperty) ==
+              BattleUtility::kSpriteColourProperty);
+static_assert(std::string_view(BattleSpriteRenderer::kFadeLevelProperty) ==
+              BattleUtility::kSpriteAmountProperty);
+static_assert(std::string_view(BattleSpriteRenderer::kBodyColorProperty) ==
+              BattleUtility::kSpriteSecondColourProperty);
+
 bool BattleSpriteRenderer::IsFullyTransparent() {
-    eng::Material* main = material();
-    if (main == nullptr)
-        return false;
-    if (main->GetFloat(kBlendSwitchProperty) == 0.0f && main->GetColor(kTintColorProperty).a == 0.0f)
-        return true;
-    return main->GetFloat(kFadeLevelProperty) == 0.0f && main->GetColor(kBodyColorProperty).a == 0.0f;
+    return BattleUtility::IsSpriteInvisible(this);
 }
 
 void BattleSpriteRenderer::SetOverride(const std::string& key, const std::string& property,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/system/messages/MessageTable.h"
@@ -15,6 +17,10 @@ EnemyBattleUnit::EnemyBattleUnit(const MasterRecord* record, std::unique_ptr<Bat
 std::int32_t EnemyBattleUnit::MoneyCap() const {
     constexpr int kMoneyColumn = 13;
     return record_ == nullptr ? 0 : record_->GetInt(kMoneyColumn);
+}
+
+void EnemyBattleUnit::OnConditionRemoved(const ConditionRecord& record) {
+    PausableConditionBehaviour::MarkEnded(*this, record.GetConditionId());
 }
 
 std::int32_t EnemyBattleUnit::TakeMoney(std::int32_t amount) {

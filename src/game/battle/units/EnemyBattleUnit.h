@@ -16,6 +16,8 @@ public:
     EnemyBattleUnit(const MasterRecord* record, std::unique_ptr<BattleUnitStatus> status);
 
     const MasterRecord* GetUnitRecord() const override { return record_; }
+    // The timed behaviours of the record's condition are marked ended.
+    void OnConditionRemoved(const ConditionRecord& record) override;
 
     // The condition whose holder shows the hidden name in place of its record's.
     static constexpr std::int32_t kHiddenNameCondition = 437;

@@ -4,6 +4,8 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -18,6 +20,10 @@ PartyBattleUnit::PartyBattleUnit(OwnedCharacter* character)
 
 std::int32_t PartyBattleUnit::GetIdentityValue() const {
     return character_ == nullptr ? 0 : character_->GetCharacterId();
+}
+
+void PartyBattleUnit::OnConditionRemoved(const ConditionRecord& record) {
+    PausableConditionBehaviour::MarkEnded(*this, record.GetConditionId());
 }
 
 namespace {

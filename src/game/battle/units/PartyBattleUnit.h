@@ -15,6 +15,8 @@ public:
     OwnedCharacter* GetCharacter() const override { return character_; }
     // The character's number (0 without a character).
     std::int32_t GetIdentityValue() const override;
+    // The timed behaviours of the record's condition are marked ended.
+    void OnConditionRemoved(const ConditionRecord& record) override;
 
     // The index in the party formation (-1 until placed) and the two display values the party tick hands to
     // the view's hands (the second also changes the motion kind of command 609).

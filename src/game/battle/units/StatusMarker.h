@@ -22,7 +22,8 @@ public:
 };
 
 // What animates a shown status marker: bound to the marker's renderer in a mode, pointed at a target and
-// refreshed. The marker's animation frames come with the status looks; until then it keeps its binding.
+// refreshed, and told the motion its unit reacts to a hit with (the marker follows the unit's reaction). The
+// marker's animation frames come with the status looks; until then it keeps its binding and the motion.
 class StatusMarkerAnimator {
 public:
     void Bind(eng::SpriteRenderer* renderer, std::int32_t mode) {
@@ -32,6 +33,9 @@ public:
     void SetTarget(eng::Object* target) { target_ = target; }
     void Refresh() { ++refreshes_; }
     void Update() { ++updates_; }
+    // The reaction motion of a hit on the unit (0 until one came).
+    void SetMotion(std::int32_t motion) { motion_ = motion; }
+    std::int32_t GetMotion() const { return motion_; }
     eng::SpriteRenderer* GetRenderer() const { return renderer_.get(); }
     std::int32_t GetMode() const { return mode_; }
     eng::Object* GetTarget() const { return target_.get(); }
@@ -43,6 +47,7 @@ private:
     eng::Ref<eng::Object> target_;
     std::int32_t refreshes_ = 0;
     std::int32_t updates_ = 0;
+    std::int32_t motion_ = 0;
 };
 
 }  // namespace game

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/battle/units/PartyUnitView.h"
+#include "game/data/hooks/MotionIdHook.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/system/config/ConfigManager.h"
 
 namespace game {
@@ -43,9 +51,60 @@ void UnitMotionController::Start() {
                                                             : selector.CreatePartyActor();
     else
         actor_ = selector.CreateEnemyActor();
+    if (actor_ == nullptr)
+        return;
+    if (view_ != nullptr) {
+        if (isParty_ && dynamic_cast<PartyUnitView*>(view_) == nullptr)
+            throw eng::NullReferenceException(
+                "UnitMotionController::Start: a party unit's view is not a party unit view");
+        actor_->Setup(view_, view_->transform());
+    }
     // The actor's states are built (and state 0 entered) before the first motion asks for one.
+    actor_->Initialize();
+}
+
+BattleUnit* UnitMotionController::FindOwnUnit() const {
+    for (BattleUnit* unit : BattleManager::Instance().GetAllUnits())
+        if (unit != nullptr && IsControllerOf(*unit))
+            return unit;
+    return nullptr;
+}
+
+std::int32_t UnitMotionController::ProviderPhaseState(std::int32_t phase) const {
+    const MotionIdHook* hook = ServiceHub::Instance().Hook<MotionIdHook>();
+    if (hook == nullptr)
+        return kNoState;
+    const BattleUnit* unit = FindOwnUnit();
+    switch (phase) {
+        case 1:
+            return hook->MotionA(unit);
+        case 2:
+            return hook->MotionB(unit);
+        case 3:
+            return hook->MotionC(unit);
+        default:
+            return hook->MotionD(unit);
+    }
+}
+
+void UnitMotionController::RefreshSideFlag(const BattleUnit& unit) {
+    if (!unit.IsPartyUnit())
+        return;
+    const auto holdsWeapon = [&unit](std::int32_t hand) {
+        return MasterRecord::IntOrZero(BattleUtility::GetHandRecord(&unit, hand),
+                                       BattleUtility::kHandKindColumn) == 1;
+    };
+    sideFlag_ = holdsWeapon(1) && holdsWeapon(2);
+}
+
+void UnitMotionController::SetStateTarget(std::shared_ptr<void> target) {
     if (actor_ != nullptr)
-        actor_->Initialize();
+        actor_->targetObject = std::move(target);
+}
+
+void UnitMotionController::SetStateData(std::shared_ptr<void> data) {
+    if (actor_ != nullptr)
+        actor_->refA = std::move(data);
 }
 
 void UnitMotionController::Update() {
@@ -109,16 +168,19 @@ void UnitMotionController::PlayActionMotion(std::int32_t phase) {
         case 1:
         case 2:
             break;
+        case 3:
+        case 4:
+            Show(ProviderPhaseState(phase));
+            return;
         default:
-            // Phases 3 and 4 are the variant's motion provider's, which answers none so far.
             return;
     }
     std::int32_t state = kNoState;
     switch (kind_) {
         case 0:
         case 7:
-            // The variant's motion provider gives these; it answers none so far.
-            state = kNoState;
+            // The service hub's motion provider gives these (for kind 0 its 72 means none).
+            state = ProviderPhaseState(phase);
             break;
         case 2:
         case 9:
@@ -258,8 +320,9 @@ void UnitMotionController::TrySetMotionValue(std::int32_t value, bool force) {
             PlayIdle();
             return;
         case 1:
-            // The variant's ready-motion question answers no so far: the kind decides.
-            if (kind_ == 1 || kind_ == 2)
+            if (BattleRules::Current().ShowsReadyMotion(currentCommandId_))
+                Show(1);
+            else if (kind_ == 1 || kind_ == 2)
                 Show(10);
             else if (kind_ == 4 || kind_ == 5 || kind_ == 8 || kind_ > 12)
                 PlayIdle();
@@ -278,17 +341,15 @@ bool UnitMotionController::StaysCollapsed() const {
     if (actor_ == nullptr || !actor_->HasStateMachine() || actor_->GetCurrentState() != 3 ||
         actor_->GetPreviousState() != 23)
         return false;
-    for (BattleUnit* unit : BattleManager::Instance().GetAllUnits()) {
-        if (unit == nullptr || unit->GetMotionControl() != this)
-            continue;
-        // The unit's first behaviour of condition 602 decides.
-        for (const auto& behaviour : unit->GetConditionBehaviours()) {
-            if (behaviour == nullptr || behaviour->GetConditionId() != ConditionBehaviour602::kConditionId)
-                continue;
-            const auto* collapse = dynamic_cast<const ConditionBehaviour602*>(behaviour.get());
-            return collapse != nullptr && collapse->IsCollapsed();
-        }
+    const BattleUnit* unit = FindOwnUnit();
+    if (unit == nullptr)
         return false;
+    // The unit's first behaviour of condition 602 decides.
+    for (const auto& behaviour : unit->GetConditionBehaviours()) {
+        if (behaviour == nullptr || behaviour->GetConditionId() != ConditionBehaviour602::kConditionId)
+            continue;
+        const auto* collapse = dynamic_cast<const ConditionBehaviour602*>(behaviour.get());
+        return collapse != nullptr && collapse->IsCollapsed();
     }
     return false;
 }

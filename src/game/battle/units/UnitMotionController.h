@@ -8,6 +8,7 @@
 namespace game {
 
 class ActorStateMachineBase;
+class BattleUnitView;
 
 // Decides which state a battle unit's actor state machine shows. Two layers: the standing motion, chosen
 // from the motion value and the stance flags, and the explicit motions (ids 0 to 21) and action phases (0 to
@@ -25,8 +26,13 @@ public:
     ~UnitMotionController() override;
 
     // Nothing when the actor state machine exists; otherwise the selector's party machine (its variant-6 one
-    // in build variant 6) or its foes' machine, initialised (in state 0).
+    // in build variant 6) or its foes' machine, bound to the controller's view (when it has one) and
+    // initialised (in state 0). A party controller whose view is not a party unit's is a
+    // NullReferenceException.
     void Start();
+    // The view that carries the controller (set by whoever builds the view); null until then.
+    void SetView(BattleUnitView* view) { view_ = view; }
+    BattleUnitView* GetView() const { return view_; }
     // The per-frame update of the actor state machine.
     void Update();
     void SetActorStateMachine(std::shared_ptr<ActorStateMachineBase> machine) { actor_ = std::move(machine); }
@@ -76,8 +82,18 @@ public:
 
     // The flip of a sprite actor is the actors' own (they come later); nothing here.
     void SetFlip(bool /*mirrored*/) {}
-    void ClearSideFlag() { sideFlag_ = false; }
+    void ClearSideFlag() override { sideFlag_ = false; }
     void SetSideFlag(bool value) { sideFlag_ = value; }
+    bool GetSideFlag() const { return sideFlag_; }
+    // A party unit's side flag follows its two hands: set when both hold an equipment record of kind 1 (int
+    // 2); other units keep theirs.
+    void RefreshSideFlag(const BattleUnit& unit) override;
+    // The actor state machine keeps the objects (ActorStateMachineBase::targetObject and refA); nothing
+    // without one.
+    void SetStateTarget(std::shared_ptr<void> target) override;
+    void SetStateData(std::shared_ptr<void> data) override;
+    // Whether this is the unit's motion controller.
+    bool IsControllerOf(const BattleUnit& unit) const { return unit.GetMotionControl() == this; }
     void ForwardToActor(std::int32_t value);
 
     std::int32_t GetKind() const { return kind_; }
@@ -106,6 +122,10 @@ private:
     bool StaysCollapsed() const;
     void ReapplyStanding() { TrySetMotionValue(motionValue_, false); }
     void ApplyExplicit(std::int32_t motionId, std::int32_t state);
+    // The battle unit whose controller this is; null when no unit of the battle has it.
+    BattleUnit* FindOwnUnit() const;
+    // The actor state the service hub's motion provider gives the unit for action phase 1 to 4.
+    std::int32_t ProviderPhaseState(std::int32_t phase) const;
 
     std::shared_ptr<ActorStateMachineBase> actor_;
     std::int32_t mode_ = 0;
@@ -133,6 +153,7 @@ private:
     bool sideFlag_ = false;
     std::int32_t currentCommandId_ = kInitialCommandId;
     bool isParty_ = false;
+    BattleUnitView* view_ = nullptr;
 };
 
 }  // namespace game

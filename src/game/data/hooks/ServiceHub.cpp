@@ -65,6 +65,7 @@
 #include "game/data/hooks/MotionIdHook.h"
 #include "game/data/hooks/NameTableHook.h"
 #include "game/data/hooks/PairTestHook.h"
+#include "game/data/hooks/ParameterRuleHook.h"
 #include "game/data/hooks/PartyListRemapHook.h"
 #include "game/data/hooks/PartySourceHook.h"
 #include "game/data/hooks/PartyValueHook.h"
@@ -255,6 +256,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
+    sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());
     sideHooks_.push_back(std::make_unique<MemberCardRule>());

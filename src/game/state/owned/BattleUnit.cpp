@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "game/data/master/MasterRecord.h"
@@ -50,6 +51,22 @@ void BattleUnit::SetMotionKind(std::int32_t commandId) {
 
 void BattleUnit::SetMotionType(std::int32_t type) {
     RequireMotion(motion_.get(), "BattleUnit::SetMotionType").SetUnitType(type);
+}
+
+void BattleUnit::ClearSideFlag() {
+    RequireMotion(motion_.get(), "BattleUnit::ClearSideFlag").ClearSideFlag();
+}
+
+void BattleUnit::RefreshSideFlag() {
+    RequireMotion(motion_.get(), "BattleUnit::RefreshSideFlag").RefreshSideFlag(*this);
+}
+
+void BattleUnit::SetStateTarget(std::shared_ptr<void> target) {
+    RequireMotion(motion_.get(), "BattleUnit::SetStateTarget").SetStateTarget(std::move(target));
+}
+
+void BattleUnit::SetStateData(std::shared_ptr<void> data) {
+    RequireMotion(motion_.get(), "BattleUnit::SetStateData").SetStateData(std::move(data));
 }
 
 void BattleUnit::SetMotionKindForAction(const BattleAction& action) {

@@ -67,6 +67,14 @@ public:
         virtual void SetVictoryStance(bool /*value*/) {}
         // Holds the unit in its collapsed standing state (a knock-out) or lets it go.
         virtual void SetForceState22(bool /*value*/) {}
+        // The side flag (both hands hold a weapon, which suppresses the alternative idle): cleared, or set
+        // again from the unit's two hands.
+        virtual void ClearSideFlag() {}
+        virtual void RefreshSideFlag(const BattleUnit& /*unit*/) {}
+        // The two objects the actor state machine keeps for its states: the target (a step an animation
+        // triggers) and the data (what that step works on).
+        virtual void SetStateTarget(std::shared_ptr<void> /*target*/) {}
+        virtual void SetStateData(std::shared_ptr<void> /*data*/) {}
     };
 
     // What the unit's reaction component (a foe's counters and answers) is to battle code below it: told
@@ -220,6 +228,12 @@ public:
     using BehaviourList = std::vector<std::shared_ptr<IdBehaviourBase>>;
     const BehaviourList& GetConditionBehaviours() const { return conditionBehaviours_; }
     BehaviourList& ConditionBehaviours() { return conditionBehaviours_; }
+    // The holder's plain values that code outside the unit keeps on it: two objects, the command record the
+    // unit is set to use (read by BattleUtility::IsUnitUnableToAct; none by default) and an integer.
+    std::shared_ptr<void> auxObjectA;
+    std::shared_ptr<void> auxObjectB;
+    const MasterRecord* auxObjectC = nullptr;
+    std::int32_t auxValue = 0;
     // Placement values and the row value the spawner and the formulas read; 0 by default.
     std::int32_t placementA = 0;
     std::int32_t placementB = 0;
@@ -254,6 +268,10 @@ public:
     void TrySetMotionValue(std::int32_t value);
     void SetMotionKind(std::int32_t commandId);
     void SetMotionType(std::int32_t type);
+    void ClearSideFlag();
+    void RefreshSideFlag();
+    void SetStateTarget(std::shared_ptr<void> target);
+    void SetStateData(std::shared_ptr<void> data);
     // The kind of the action's first command (int 4); without one, or for kind 11, 623 when the action's
     // used item is of master kind 1, else 11; handed to the controller with the action.
     void SetMotionKindForAction(const BattleAction& action);

@@ -160,13 +160,13 @@ bool BattleUtility::IsUnableToActForAction(const CharacterParameter* parameters,
 bool BattleUtility::IsUnitUnableToAct(const BattleUnit* unit) {
     if (unit == nullptr)
         return false;
-    return unit->IsRemoved() || IsUnableToAct(unit->GetParameters(), nullptr);
+    return unit->IsRemoved() || IsUnableToAct(unit->GetParameters(), unit->auxObjectC);
 }
 
 bool BattleUtility::IsUnitUnableToActStrict(const BattleUnit* unit) {
     if (unit == nullptr)
         return false;
-    return unit->IsRemoved() || IsUnableToActStrict(unit->GetParameters(), nullptr);
+    return unit->IsRemoved() || IsUnableToActStrict(unit->GetParameters(), unit->auxObjectC);
 }
 
 bool BattleUtility::IsUnitOut(const BattleUnit* unit) {
@@ -184,6 +184,12 @@ bool BattleUtility::AllUnitsIdle() {
                 throw eng::NullReferenceException(
                     "BattleUtility::AllUnitsIdle: the battle lists a null unit");
     return true;
+}
+
+bool BattleUtility::AlwaysFalseForObject(const void* object) {
+    if (object == nullptr)
+        throw eng::NullReferenceException("BattleUtility::AlwaysFalseForObject: the object is null");
+    return false;
 }
 
 std::vector<std::int32_t> BattleUtility::GetCurrentConditionIds(CharacterParameter& parameters) {
@@ -364,6 +370,12 @@ bool BattleUtility::CanRunAction(const BattleAction& action, const BattleAction*
     if (action.commandSource == 2)
         return action.GetFirstItem() != nullptr;
     return false;
+}
+
+bool BattleUtility::CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,
+                                      const MasterRecord* source) {
+    const auto& current = BattleSeams::Current().currentAction;
+    return CanExecuteCommand(parameters, command, source, current ? current() : nullptr);
 }
 
 bool BattleUtility::CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,

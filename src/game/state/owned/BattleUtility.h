@@ -82,7 +82,8 @@ public:
     static bool IsUnableToActStrict(const CharacterParameter* parameters, const MasterRecord* command);
     // IsUnableToAct with the action's first command (none for an empty list).
     static bool IsUnableToActForAction(const CharacterParameter* parameters, const BattleAction& action);
-    // A unit taken out of the battle, or one whose parameters cannot act; false for no unit.
+    // A unit taken out of the battle, or one whose parameters cannot act with the command the unit is set to
+    // use (BattleUnit::auxObjectC); false for no unit.
     static bool IsUnitUnableToAct(const BattleUnit* unit);
     static bool IsUnitUnableToActStrict(const BattleUnit* unit);
     // Whether the unit is no longer in the battle: no unit, a unit taken out of it, a unit without
@@ -99,9 +100,14 @@ public:
     static bool IsParameterInRoster(const CharacterParameter* parameters);
     // The unit that owns the parameters among the battle's units; null when none does.
     static BattleUnit* FindUnitOf(const CharacterParameter* parameters);
-    // Whether every unit's condition behaviours have settled. The units carry no condition behaviours
-    // yet, so every unit has (true also for an empty battle); a null unit is a NullReferenceException.
+    // The first pass of the battle's idle test: a null unit in the battle's lists is a
+    // NullReferenceException (true also for an empty battle). The battle (BattleManager::AllUnitsIdle) then
+    // asks every condition behaviour, in order, whether its removal hold and message panel have ended.
     static bool AllUnitsIdle();
+    // Two questions that answer no for every unit and every object (a null object is a
+    // NullReferenceException).
+    static bool AlwaysFalseForUnit(const BattleUnit* /*unit*/) { return false; }
+    static bool AlwaysFalseForObject(const void* object);
     // True for no unit and for a foe's.
     static bool IsNotPartyUnit(const BattleUnit* unit);
     // A parameter by kind: kind 1 the level, 2 and 3 the current HP and MP, 4 to 19, 23 and 24 the effective
@@ -217,9 +223,12 @@ public:
     // Whether the parameters' conditions allow the command (and its source record): false when one of
     // them (the current conditions while a battle runs, else the own list), by record id, is in the
     // condition group the command's int 17 names, or in the one the source record's int 10 names (when not
-    // 0). The command's group is not asked while `current` (the running action) uses item 19.
+    // 0). The command's group is not asked while the action queue's current action uses item 19; the first
+    // form asks the battle for that action (none outside a battle), the second is given it.
     static bool CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,
-                                  const MasterRecord* source, const BattleAction* current = nullptr);
+                                  const MasterRecord* source);
+    static bool CanExecuteCommand(CharacterParameter& parameters, const MasterRecord* command,
+                                  const MasterRecord* source, const BattleAction* current);
     // A new basic attack of the unit on the target: menu command 1 and the command its int 8 names, the
     // target alone, target type 3 for a party member's and 1 for a foe's. The records the data lacks stay
     // out (no source record, an empty command list).
@@ -524,12 +533,13 @@ public:
     static std::int32_t CountCharactersAbleToAct(const std::vector<std::shared_ptr<OwnedCharacter>>& party,
                                                  const std::vector<std::int32_t>& characterIds);
 
-    // The battle sprite shader's properties the visibility test reads: an integer switch, a float amount
-    // and two colours.
-    static constexpr const char* kSpriteSwitchProperty = "_SpriteSwitch";
-    static constexpr const char* kSpriteAmountProperty = "_SpriteAmount";
-    static constexpr const char* kSpriteColourProperty = "_SpriteColor";
-    static constexpr const char* kSpriteSecondColourProperty = "_SpriteSecondColor";
+    // The battle sprite shader's properties the visibility test reads: the blend switch, the fade level and
+    // the tint and body colours. They are the ones the battle sprite renderer writes (BattleSpriteRenderer,
+    // which asks this test), and the renderer writes its switches as floats.
+    static constexpr const char* kSpriteSwitchProperty = "_BlendSwitch";
+    static constexpr const char* kSpriteAmountProperty = "_FadeLevel";
+    static constexpr const char* kSpriteColourProperty = "_TintColor";
+    static constexpr const char* kSpriteSecondColourProperty = "_BodyColor";
     // Whether the sprite's material hides it: the switch reads 0 and the first colour's alpha is 0, or the
     // amount reads exactly 0 and the second colour's alpha is 0. No renderer or no material: false. The
     // renderer's current material is read (none is made).

@@ -57,7 +57,8 @@ bool BattleUtility::IsSpriteInvisible(const eng::Renderer* renderer) {
     const eng::Material* material = renderer->sharedMaterial();
     if (material == nullptr)
         return false;
-    if (material->GetInt(kSpriteSwitchProperty) == 0 && material->GetColor(kSpriteColourProperty).a == 0.0f)
+    if (material->GetFloat(kSpriteSwitchProperty) == 0.0f &&
+        material->GetColor(kSpriteColourProperty).a == 0.0f)
         return true;
     return material->GetFloat(kSpriteAmountProperty) == 0.0f &&
            material->GetColor(kSpriteSecondColourProperty).a == 0.0f;

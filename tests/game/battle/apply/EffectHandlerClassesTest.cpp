@@ -14,6 +14,8 @@
 #include "game/battle/formulas/BattleRulesRegistry.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/data/hooks/ConditionRuleProvider.h"
+#include "game/data/hooks/ParameterRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
@@ -178,6 +180,56 @@ TEST_F(EffectHandlerClassesTest, AConditionLandsWithoutARollForB1AndAGuardOrAHel
 
     auto missing = Handler<game::ConditionEffectHandler>(999, 1, 0);
     EXPECT_EQ(missing->Result().GetKind(), BasicActionResult::Miss) << "no such record";
+}
+
+// The hub's condition rules: poison (record 2) may not be inflicted, and a knock-out turns into a recovery.
+class HubConditionRules final : public game::ConditionRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsInverted(const game::CharacterParameter*, const game::CharacterParameter*,
+                    const game::MasterRecord*, const game::OwnedItem*) const override {
+        return true;
+    }
+    bool BlocksCondition(const game::CharacterParameter*, const game::CharacterParameter*,
+                         const game::ConditionRecord& record) const override {
+        return record.GetId() == 2;
+    }
+};
+
+TEST_F(EffectHandlerClassesTest, TheHubsConditionRulesBlockAConditionAndTurnAKnockOutIntoARecovery) {
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<HubConditionRules>());
+    auto blocked = Handler<game::ConditionEffectHandler>(2, 1, 0);
+    EXPECT_EQ(blocked->Result().GetKind(), BasicActionResult::Miss) << "the hub blocks poison";
+    Hp(rat, 300, 40);
+    auto knockOut = Handler<game::ConditionEffectHandler>(1, 1, 0);
+    EXPECT_EQ(knockOut->Result().GetKind(), BasicActionResult::Recovery);
+    EXPECT_EQ(knockOut->Result().GetValue(true), 300) << "a recovery of the target's maximum HP";
+    knockOut->Apply();
+    EXPECT_EQ(rat->GetCurrentHp(), 300);
+    EXPECT_TRUE(RecordIds(rat).empty()) << "no knock-out";
+    Battle().SetActive(false);
+    auto outside = Handler<game::ConditionEffectHandler>(1, 1, 0);
+    EXPECT_EQ(outside->Result().GetKind(), BasicActionResult::Hit) << "only while the battle runs";
+}
+
+// The hub's parameter rule: every parameter change keeps its sense against a reversed target.
+class HubParameterRule final : public game::ParameterRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    bool IsInverted(const game::CharacterParameter*, const game::CharacterParameter*,
+                    const game::MasterRecord*, const game::OwnedItem*) const override {
+        return true;
+    }
+};
+
+TEST_F(EffectHandlerClassesTest, AParameterChangeTakesItsInvertedStateFromTheHubWhileTheBattleRuns) {
+    rules->kind = BasicActionResult::Hit;
+    EXPECT_FALSE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt()) << "no provider";
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<HubParameterRule>());
+    EXPECT_TRUE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt());
+    Battle().SetActive(false);
+    EXPECT_FALSE(Handler<game::ParameterChangeEffectHandler>(1, 2, 0)->IsReversalExempt())
+        << "only while the battle runs";
 }
 
 TEST_F(EffectHandlerClassesTest, ARandomPartyConditionNeedsThreeAbleMembers) {

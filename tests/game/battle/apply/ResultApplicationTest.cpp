@@ -968,6 +968,40 @@ TEST_F(ResultApplicationTest, MissedTargetsGetNoEffectsButStrictBehavioursReact)
     }
 }
 
+// A watcher of one of the two classes build variant 5 leaves out of the reactions to a category-609 command.
+struct RiderWatching : Watching {
+    bool SkipsCategory609Reactions() const override { return true; }
+};
+
+TEST_F(ResultApplicationTest, InVariantFiveTheTwoClassesSitOutACategory609Command) {
+    // Command kind 609 is of kind class 1 here, so behaviours react to it.
+    PutRecord<game::Table87Record>({{0, 40}, {1, 609}, {2, 1}});
+    struct Case {
+        int variant;
+        int category;
+        bool riderReacts;
+    };
+    for (const Case& c : {Case{5, 609, false}, Case{6, 609, true}, Case{1, 609, true}, Case{5, 4, true}}) {
+        if (c.category == 4)
+            PutRecord<game::Table87Record>({{0, 41}, {1, 4}, {2, 1}});
+        RunAsVariant(c.variant);
+        auto action = Action(party[0].get(), Command(640, c.category));
+        action->targets = {foes[1].get()};
+        ScriptedApplier applier;
+        applier.Setup(*action, std::make_shared<game::ActionResultHandler::ResultMap>(), nullptr);
+        applier.queued = {Result(10, BasicActionResult::Hit)};
+        foes[1]->ConditionBehaviours().clear();  // watchers present at the compute step would make it evade
+        applier.ComputeAllResults();
+        auto rider = std::make_shared<RiderWatching>();
+        auto plain = std::make_shared<Watching>();
+        foes[1]->ConditionBehaviours() = {rider, plain};
+        applier.ApplyHandlerEffects();
+        EXPECT_EQ(rider->IsReacting(), c.riderReacts)
+            << "variant " << c.variant << ", category " << c.category;
+        EXPECT_TRUE(plain->IsReacting()) << "variant " << c.variant << ", category " << c.category;
+    }
+}
+
 struct Recording : Watching {
     bool IsTriggeredBy(const game::MasterRecord*, const game::MasterRecord*) const override { return true; }
 };

@@ -30,9 +30,12 @@
 #include "game/data/hooks/BuildVariantSource.h"
 #include "game/data/hooks/RecordValueSelectorProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ChargeKind.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -591,6 +594,21 @@ TEST_F(BattleActionExecutionTest, TheSpecialCommandOfVariant6PausesItsActorsTime
         EXPECT_EQ(poison.IsPaused(), c.paused) << c.variant << " " << c.commandId;
         EXPECT_FALSE(othersPoison.IsPaused()) << "only the actor's conditions";
     }
+}
+
+TEST_F(BattleActionExecutionTest, ARecordLeavingAUnitOutsideTheManagerEndsItsTimedBehaviours) {
+    game::EnemyBattleUnit& foe = Enemy(1);
+    Battle().GetRoster().EnemyUnits().push_back(&foe);
+    auto& regen = AddBehaviour<game::ConditionBehaviour10>(foe);
+    auto& poison = AddBehaviour<game::ConditionBehaviour407>(foe);
+    const auto regenRecord = master_test::MakeRecord<game::ConditionRecord>({{0, 44}, {1, 10}});
+    const auto otherRecord = master_test::MakeRecord<game::ConditionRecord>({{0, 45}, {1, 11}});
+    game::BattleUtility::MarkBehavioursOfCondition(*foe.GetParameters(), *otherRecord);
+    EXPECT_FALSE(regen.IsEnded()) << "condition 11 ends no behaviour";
+    game::BattleUtility::MarkBehavioursOfCondition(*foe.GetParameters(), *regenRecord);
+    EXPECT_TRUE(regen.IsEnded());
+    EXPECT_FALSE(poison.IsEnded()) << "only the behaviours of the record's condition";
+    Battle().GetRoster().EnemyUnits().clear();
 }
 
 TEST(ConditionBehaviourFactoryTest, KnockOutAndTheTimedConditionsGetTheirOwnClasses) {

@@ -16,12 +16,15 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/SpriteIndexSwitcher.h"
+#include "game/battle/units/StatusMarker.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -156,6 +159,64 @@ TEST_F(BattleEffectEventTargetTest, TheVariantCommandHooksAskTheRulesWithTheCurr
     EXPECT_FALSE(target.VariantCommandHookA()) << "the default rules answer no";
     EXPECT_FALSE(target.VariantCommandHookB());
     game::BattleManager::Instance().GetActionQueue().SetCurrentAction(nullptr);
+}
+
+TEST_F(BattleEffectEventTargetTest, APartyActorsSaveValueIsItsProgressIdAndAFoesIsZero) {
+    game::OwnedCharacter character;
+    character.SetProgressId(3);
+    game::PartyBattleUnit member(&character);
+    ActWith(&member);
+    EXPECT_EQ(target.GetActorSaveValue(), 3);
+    ActWith(&foe);
+    EXPECT_EQ(target.GetActorSaveValue(), 0);
+    game::BattleManager::Instance().GetActionQueue().SetCurrentAction(nullptr);
+}
+
+TEST_F(BattleEffectEventTargetTest, AShownStatusMarkersAnimatorFollowsTheSourcesReaction) {
+    eng::GameObject* marker = eng::GameObject::Create("marker");
+    source->statusMarker = marker->AddComponent<game::StatusMarker>();
+    source->CreateStatusMarkerAnimator();
+    ASSERT_NE(source->GetStatusMarkerAnimator(), nullptr);
+    target.ReactToHit(5, false, {});
+    EXPECT_EQ(source->GetStatusMarkerAnimator()->GetMotion(), 0) << "a hidden marker is not told";
+    source->SetStatusMarkerShown(true);
+    target.ReactToHit(5, false, {});
+    EXPECT_EQ(source->GetStatusMarkerAnimator()->GetMotion(), 5);
+}
+
+// Battle rules that defer every action's results (or not) and count the result steps handed to them.
+class DeferringRules final : public game::BattleRules {
+public:
+    bool DefersResults(const game::BattleAction& /*action*/) const override { return defers; }
+    void RunResultStep(game::BattleAction& /*action*/) const override { ++resultSteps; }
+    bool defers = true;
+    mutable int resultSteps = 0;
+};
+
+TEST_F(BattleEffectEventTargetTest, DeferredResultsWaitForTheQueuesNextUpdateOfTheSameAction) {
+    static DeferringRules rules;
+    rules = DeferringRules();
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+    ActWith(&foe);
+    target.ApplyCurrentAction();
+    EXPECT_EQ(rules.resultSteps, 0) << "deferred";
+    EXPECT_TRUE(queue.HasDeferredResults());
+    queue.Update();
+    EXPECT_EQ(rules.resultSteps, 1) << "applied by the queue's next update";
+    EXPECT_FALSE(queue.HasDeferredResults());
+
+    target.ApplyCurrentAction();
+    ActWith(&foe);
+    queue.Update();
+    EXPECT_EQ(rules.resultSteps, 1) << "another action is current: the deferred results are dropped";
+
+    rules.defers = false;
+    target.ApplyCurrentAction();
+    EXPECT_EQ(rules.resultSteps, 2) << "not deferred: applied at once";
+    EXPECT_FALSE(queue.HasDeferredResults());
+    game::BattleSeams::Current().battleObject = nullptr;
+    queue.SetCurrentAction(nullptr);
 }
 
 TEST_F(BattleEffectEventTargetTest, TheSpawnerStepLoadsTheBackgroundOfItsFirstValueAndIgnoresTheActor) {

@@ -25,6 +25,7 @@
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/system/debug/SharedContext.h"
 #include "support/EngineTest.h"
 
@@ -108,6 +109,25 @@ TEST_F(BattleEffectLauncherTest, OneFoeTakesItsMonstersLastOffsetAndTwoTakeNone)
     EXPECT_FALSE(launcher->GetPositionOffset().has_value()) << "a play uses the offset up";
     launcher->SetupFromAction(&Action({foes[0].get()}), nullptr);
     EXPECT_EQ(launcher->GetTargetViews().size(), 2u) << "no effect data: nothing is set up";
+}
+
+TEST_F(BattleEffectLauncherTest, FromASourceViewTheActionIsThePendingOneOfTheUnitOfThatView) {
+    game::OwnedCharacter character;
+    game::PartyBattleUnit pending(&character);
+    Attach(pending, MakeView<game::PartyUnitView>("pending"));
+    game::BattleManager& battle = game::BattleManager::Instance();
+    battle.GetRoster().PartyUnits().push_back(&pending);
+    auto chosen = std::make_shared<game::BattleAction>();
+    chosen->actor = &pending;
+    battle.GetActionQueue().RecordPendingAction(chosen);
+    launcher->SetAction(action.get());
+    launcher->SetupForSource(ViewOf(pending), {ViewOf(*foes[0])}, data);
+    EXPECT_EQ(launcher->GetAction(), chosen.get());
+    EXPECT_EQ(launcher->GetTargetViews(), std::vector<game::BattleUnitView*>{ViewOf(*foes[0])});
+    launcher->SetupForSource(ViewOf(*foes[1]), {}, data);
+    EXPECT_EQ(launcher->GetAction(), nullptr) << "a view of no unit of the battle";
+    battle.GetActionQueue().Reset();
+    battle.GetRoster().PartyUnits().clear();
 }
 
 TEST_F(BattleEffectLauncherTest, ALauncherStartsWithTheRunsOffsetsAndSoundTimings) {

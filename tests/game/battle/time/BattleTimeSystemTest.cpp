@@ -9,6 +9,8 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/GaugeRateModifier.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/time/BattleTimeSystemB.h"
@@ -61,6 +63,30 @@ protected:
     game::BattleUnit& RatA() { return *foes[0]; }
     game::BattleUnit& RatB() { return *foes[1]; }
 };
+
+// A condition behaviour that also changes its unit's gauge rate.
+class RateBehaviour final : public game::IdBehaviourBase, public game::GaugeRateModifier {
+public:
+    explicit RateBehaviour(std::int32_t percent) : percent_(percent) {}
+    std::int32_t GetRatePercent() const override { return percent_; }
+
+private:
+    std::int32_t percent_;
+};
+
+TEST_F(BattleTimeSystemTest, TheGaugeRateAddsTheBehavioursThatModifyItWithinTheSamplesCaps) {
+    auto& system = Use<game::BattleTimeSystemA>();
+    EXPECT_EQ(system.GetRatePercent(Ada()), 100) << "no modifier";
+    Ada().ConditionBehaviours() = {std::make_shared<RateBehaviour>(30),
+                                   std::make_shared<game::IdBehaviourBase>(),
+                                   std::make_shared<RateBehaviour>(50)};
+    EXPECT_EQ(system.GetRatePercent(Ada()), 150) << "+80 within the bonus cap of 50";
+    Ada().ConditionBehaviours() = {std::make_shared<RateBehaviour>(-20)};
+    EXPECT_EQ(system.GetRatePercent(Ada()), 80);
+    const float slowed = system.GetGaugeIncrement(Ada());
+    Ada().ConditionBehaviours().clear();
+    EXPECT_FLOAT_EQ(slowed, system.GetGaugeIncrement(Ada()) * 0.8f);
+}
 
 TEST_F(BattleTimeSystemTest, AFullGaugeStartsAnIdleAbleUnitThatIsNotWaiting) {
     auto& system = Use<game::BattleTimeSystemA>();

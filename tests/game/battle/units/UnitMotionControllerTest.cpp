@@ -8,9 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/core/ConditionBehaviour602.h"
 #include "game/battle/units/EnemyBattleUnit.h"
+#include "game/battle/units/PartyBattleUnit.h"
+#include "game/data/hooks/MotionIdProvider.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -148,6 +154,97 @@ TEST_F(UnitMotionControllerTest, AUnitBackFromItsCollapsedStateReturnsToItWhileC
         EXPECT_EQ(actor->GetCurrentState(), c.expected) << c.name;
         game::BattleManager::Instance().Reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The service hub's motion provider answering 72 (none) for phase 1 and 40 + the phase for the others.
+class PhaseMotions final : public game::MotionIdProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::int32_t MotionA(const game::BattleUnit*) const override { return 72; }
+    std::int32_t MotionB(const game::BattleUnit*) const override { return 42; }
+    std::int32_t MotionC(const game::BattleUnit*) const override { return 43; }
+    std::int32_t MotionD(const game::BattleUnit*) const override { return 44; }
+};
+
+TEST_F(UnitMotionControllerTest, TheHubsMotionProviderGivesKinds0And7AndPhases3And4TheirStates) {
+    struct Case {
+        bool provider;
+        int command;  // 4 gives kind 0, 608 kind 7, 9999 kind 4
+        int phase;
+        int state;
+    };
+    // Without a provider the hub's hook answers 12, 14, 13 and 15 for phases 1 to 4; with one, kind 0 reads
+    // its 72 as none and kind 7 shows it.
+    const std::vector<Case> cases{{false, 4, 1, 12},    {false, 4, 2, 14},   {false, 9999, 3, 13},
+                                  {false, 9999, 4, 15}, {false, 608, 1, 12}, {true, 4, 1, 0},
+                                  {true, 4, 2, 42},     {true, 608, 1, 72},  {true, 9999, 3, 43},
+                                  {true, 9999, 4, 44}};
+    for (const Case& c : cases) {
+        if (c.provider)
+            game::ServiceHub::Instance().InstallProvider(std::make_shared<PhaseMotions>());
+        UnitMotionController& controller = Make(true);
+        controller.SetKindForCommand(c.command, nullptr);
+        controller.SetMode(1);
+        controller.PlayActionMotion(c.phase);
+        EXPECT_EQ(State(controller), c.state)
+            << (c.provider ? "provider, " : "") << "command " << c.command << ", phase " << c.phase;
+    }
+}
+
+// Battle rules whose ready-motion question holds for command 9.
+class ReadyForNine final : public game::BattleRules {
+public:
+    bool ShowsReadyMotion(std::int32_t commandId) const override { return commandId == 9; }
+};
+
+TEST_F(UnitMotionControllerTest, TheRulesReadyMotionQuestionShowsState1WhateverTheKind) {
+    static ReadyForNine rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    UnitMotionController& nine = Make(false);
+    nine.SetKindForCommand(9, nullptr);
+    nine.TrySetMotionValue(1, false);
+    EXPECT_EQ(State(nine), 1) << "kind 2 would show 10";
+    UnitMotionController& other = Make(false);
+    other.SetKindForCommand(14, nullptr);
+    other.TrySetMotionValue(1, false);
+    EXPECT_EQ(State(other), 10);
+    game::BattleSeams::Current().battleObject = nullptr;
+}
+
+TEST_F(UnitMotionControllerTest, TheUnitsStateObjectsReachItsActorAndASideFlagFollowsAPartyUnitsHands) {
+    game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
+    auto actor = std::make_shared<game::ActorStateMachineBase>();
+    auto owned = std::make_unique<UnitMotionController>(false);
+    owned->SetActorStateMachine(actor);
+    UnitMotionController& controller = *owned;
+    foe.SetMotionControl(std::move(owned));
+    EXPECT_TRUE(controller.IsControllerOf(foe));
+    auto data = std::make_shared<int>(7);
+    auto target = std::make_shared<int>(8);
+    foe.SetStateData(data);
+    foe.SetStateTarget(target);
+    EXPECT_EQ(actor->refA, data);
+    EXPECT_EQ(actor->targetObject, target);
+
+    controller.SetSideFlag(true);
+    foe.RefreshSideFlag();
+    EXPECT_TRUE(controller.GetSideFlag()) << "a foe keeps its side flag";
+    foe.ClearSideFlag();
+    EXPECT_FALSE(controller.GetSideFlag());
+
+    game::OwnedCharacter character;
+    game::PartyBattleUnit member(&character);
+    auto ownedParty = std::make_unique<UnitMotionController>(true);
+    UnitMotionController& party = *ownedParty;
+    member.SetMotionControl(std::move(ownedParty));
+    EXPECT_FALSE(party.IsControllerOf(foe));
+    party.SetSideFlag(true);
+    member.RefreshSideFlag();
+    EXPECT_FALSE(party.GetSideFlag()) << "empty hands hold no weapons";
 }
 
 }  // namespace

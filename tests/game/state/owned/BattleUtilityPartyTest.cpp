@@ -78,7 +78,7 @@ TEST_F(BattleUtilityPartyTest, ASpriteIsInvisibleWhenEitherSwitchAndColourPairHi
                                            {1, 1.0f, 0.0f, 0.2f, false},
                                            {1, 1.0f, 0.01f, 0.0f, false}}) {
         eng::Material* material = renderer->material();
-        material->SetInt(BattleUtility::kSpriteSwitchProperty, c.switchValue);
+        material->SetFloat(BattleUtility::kSpriteSwitchProperty, static_cast<float>(c.switchValue));
         material->SetColor(BattleUtility::kSpriteColourProperty, eng::Color{1.0f, 1.0f, 1.0f, c.firstAlpha});
         material->SetFloat(BattleUtility::kSpriteAmountProperty, c.amount);
         material->SetColor(BattleUtility::kSpriteSecondColourProperty,
