@@ -8,12 +8,15 @@
 #include "game/system/common/FlagListRecord.h"
 #include "game/system/common/LoggedTripleRecord.h"
 #include "game/system/threading/MainThreadDispatcher.h"
+#include "game/system/threading/ThreadSafeLog.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 class FlagRecordsTest : public EngineTest {
 protected:
+    FlagRecordsTest() { game::MainThreadDispatcher::EnsureInstance(); }
+
     // The thread-safe log reaches the console through the main-thread queue.
     std::size_t ErrorLines() {
         Frames(1);
@@ -51,6 +54,7 @@ TEST_F(FlagRecordsTest, TheTextFormsNameFlagsAndKinds) {
 }
 
 TEST_F(FlagRecordsTest, ALoggedTripleWritesItsInformationLine) {
+    game::ThreadSafeLog::SetInfoEnabled(true);
     const game::LoggedTripleRecord record(game::TextTriple("one", "two", "three"), 5);
     Frames(1);
     bool found = false;
