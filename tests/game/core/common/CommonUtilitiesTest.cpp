@@ -13,8 +13,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/common/ByteArrays.h"
 #include "game/core/common/CharacterShift.h"
+#include "game/core/common/ComponentForwarder.h"
 #include "game/core/common/ComponentLookup.h"
 #include "game/core/common/ConditionCheck.h"
 #include "game/core/common/Files.h"
@@ -160,6 +162,20 @@ TEST_F(EngineUtilitiesTest, AComponentOfAMissingOrDestroyedObjectIsNone) {
     eng::Object::DestroyImmediate(object);
     EXPECT_EQ(game::ComponentLookup::GetSafe<eng::Image>(object), nullptr);
     EXPECT_EQ(game::ComponentLookup::GetSafe<eng::Image>(image), nullptr);
+}
+
+TEST_F(EngineUtilitiesTest, TheForwarderHandsItsValueToTheLabelItFoundWhenItWoke) {
+    eng::GameObject* labelled = eng::GameObject::CreateUI("Labelled");
+    auto* label = labelled->AddComponent<eng::Text>();
+    auto* forwarder = labelled->AddComponent<game::ComponentForwarder>();
+    forwarder->Forward("12:05");
+    EXPECT_EQ(label->text(), "12:05");
+
+    eng::GameObject* bare = eng::GameObject::CreateUI("Bare");
+    auto* alone = bare->AddComponent<game::ComponentForwarder>();
+    bare->AddComponent<eng::Text>();
+    EXPECT_NO_THROW(alone->Forward("x")) << "the label came after it woke: nothing to hand to";
+    EXPECT_EQ(bare->GetComponent<eng::Text>()->text(), "");
 }
 
 struct StoredRecord {
