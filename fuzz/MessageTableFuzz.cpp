@@ -3,15 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/system/messages/KeyValueText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/OrderedStringMap.h"
-#include "game/system/messages/TextAssetUtil.h"
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld::Engine().BeginInput();
     fuzz::Expecting([&] {
-        const game::OrderedStringMap entries = game::TextAssetUtil::ParseKeyValues(fuzz::AsText(data, size));
+        const game::OrderedStringMap entries = game::KeyValueText::Parse(fuzz::AsText(data, size));
         for (const auto& [key, text] : entries)
             game::MessageTable::SubstituteVariables(text, entries);
     });

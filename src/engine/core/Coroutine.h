@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -69,6 +70,8 @@ public:
     virtual bool MoveNext() = 0;
     virtual const YieldValue& Current() const = 0;
     virtual void Reset();
+    // The enumerator's own text form, for messages: its type's name unless it says more.
+    virtual std::string Describe() const;
 };
 
 // A C++20 coroutine that is an IEnumerator:

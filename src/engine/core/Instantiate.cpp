@@ -155,6 +155,7 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
             copy->vertical = original.vertical;
             copy->movementType = original.movementType;
             copy->inertia = original.inertia;
+            copy->scrollSensitivity = original.scrollSensitivity;
             copy->set_enabled(original.enabled());
             return copy;
         },

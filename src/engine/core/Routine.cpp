@@ -2,11 +2,16 @@
 
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 
 void IEnumerator::Reset() {
     throw NotSupportedException("This enumerator cannot be reset");
+}
+
+std::string IEnumerator::Describe() const {
+    return detail::DemangledName(typeid(*this));
 }
 
 bool Coroutine::IsFinished() const {

@@ -45,6 +45,8 @@ public:
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
     bool inertia = false;
+    // Pixels of content movement per step of the wheel (a data holder here: nothing scrolls by it).
+    float scrollSensitivity = 1.0f;
     ScrollEvent onValueChanged;
 
     float verticalNormalizedPosition() const { return normalized_.y; }

@@ -1,7 +1,7 @@
 #include "game/core/MathUtil.h"
 
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 
 #include "engine/math/Mathf.h"
 
@@ -32,18 +32,6 @@ eng::Vector2 MathUtil::SnapDirection8(const eng::Vector2& v) {
     const float x = std::fabs(c) > 0.7f ? eng::Mathf::Sign(c) : 0.0f;
     const float y = std::fabs(s) > 0.7f ? eng::Mathf::Sign(s) : 0.0f;
     return {x, y};
-}
-
-int MathUtil::Gcd(int a, int b) {
-    // Magnitudes in 64 bits: the callers pass positive sizes, and this keeps 0 and negatives defined.
-    std::int64_t r = std::llabs(static_cast<std::int64_t>(a));
-    std::int64_t d = std::llabs(static_cast<std::int64_t>(b));
-    while (d != 0) {
-        const std::int64_t t = r % d;
-        r = d;
-        d = t;
-    }
-    return static_cast<int>(r);
 }
 
 }  // namespace game

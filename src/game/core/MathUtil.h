@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Small numeric helpers of the game: remapping, directions and integer arithmetic.
+// Small numeric helpers of the game: remapping, directions and ranges.
 class MathUtil {
 public:
     MathUtil() = delete;
@@ -28,8 +28,6 @@ public:
     static float SnapAngle(const eng::Vector2& v);
     // The eight-way grid step of the vector's direction: each component -1, 0 or 1.
     static eng::Vector2 SnapDirection8(const eng::Vector2& v);
-    // Greatest common divisor of the magnitudes; 0 only when both are 0.
-    static int Gcd(int a, int b);
     // lo <= v <= hi.
     static bool InRange(int v, int lo, int hi) { return lo <= v && v <= hi; }
 };

@@ -5,9 +5,11 @@
 
 namespace game {
 
-// The menus' fixed texts by their place in the shared key table: a screen names a text by its place and
-// looks the key up here, then the text in the message tables. Only the places the screens built so far use
-// are listed; another place answers the empty key (which reads as the empty text).
+// The shared table of message keys the screens name their fixed texts by: 629 keys in one fixed declaration
+// order, a screen naming a text by its position and looking the text up in the message tables. The places the
+// screens built so far read have names here (their numbers are the positions); every position has its key,
+// set once on the first use of the table and never changed. Keys follow the pattern area.screen.text; a
+// position no built screen reads yet has its block's key followed by its number (see the folder's README).
 class MessageKeys {
 public:
     MessageKeys() = delete;
@@ -92,7 +94,7 @@ public:
     static constexpr std::int32_t TargetAllEnemies = 235;
     static constexpr std::int32_t TargetOneEnemy = 236;
     static constexpr std::int32_t CommandPageGuide = 239;
-    static constexpr std::int32_t TargetGroupFixedName = 670;
+    static constexpr std::int32_t TargetGroupFixedName = 258;
     // The battle windows: the caption of an item row, the separator between
     // current and maximum values, the cost caption, the list window's caption, an empty entry's name and
     // the count caption of a cost entry row.
@@ -149,9 +151,9 @@ public:
     static constexpr std::int32_t ItemListEmpty = 320;
     // The key-item list's text while it holds nothing, and the item list's after a sort left nothing listed.
     static constexpr std::int32_t KeyItemListEmpty = 322;
-    static constexpr std::int32_t SortedListEmpty = 1500;
+    static constexpr std::int32_t SortedListEmpty = 39;
     // The text between the failure and the full-disk lines of a save result.
-    static constexpr std::int32_t SaveResultSeparator = 690;
+    static constexpr std::int32_t SaveResultSeparator = 522;
     // The mark between an item's name and its count, and between the hours and minutes of a play time.
     static constexpr std::int32_t ColonMark = 13;
     // The key-driven battle menu's guides: the hide key beside the command menu, the item window's extra
@@ -298,19 +300,19 @@ public:
     static constexpr std::int32_t KindName6 = 464;
     static constexpr std::int32_t CompareMark = 570;
     static constexpr std::int32_t CompareExtra = 19;
-    static constexpr std::int32_t ResultAtCap = 1120;
+    static constexpr std::int32_t ResultAtCap = 283;
     // The button-driven battle windows: the HUD's hold question, the reels' quit question, the target
     // window's group entries (the party, the foes, every unit, the roulette) and the equipment change's help
     // line.
     static constexpr std::int32_t BattleHoldQuestion = 507;
     static constexpr std::int32_t ReelQuitQuestion = 577;
-    static constexpr std::int32_t TargetPartyGroup = 1190;
-    static constexpr std::int32_t TargetEnemyGroup = 1191;
-    static constexpr std::int32_t TargetAllUnits = 1192;
-    static constexpr std::int32_t TargetRoulette = 1193;
-    static constexpr std::int32_t EquipmentChangeHelp = 1194;
+    static constexpr std::int32_t TargetPartyGroup = 252;
+    static constexpr std::int32_t TargetEnemyGroup = 253;
+    static constexpr std::int32_t TargetAllUnits = 254;
+    static constexpr std::int32_t TargetRoulette = 256;
+    static constexpr std::int32_t EquipmentChangeHelp = 257;
     // The battle: the name a foe shows while its name is hidden.
-    static constexpr std::int32_t HiddenEnemyName = 1110;
+    static constexpr std::int32_t HiddenEnemyName = 265;
     // The caption of a menu screen's help window.
     static constexpr std::int32_t MenuHelpCaption = 426;
     // The item target picker's popups: the confirmation, its second style, and the notice that nobody can
@@ -359,7 +361,9 @@ public:
     static constexpr std::int32_t OptionPadKeysNote = 132;
     static constexpr std::int32_t OptionKeyboardKeysNote = 133;
 
-    // The key at the place; empty for a place not listed.
+    static constexpr std::int32_t kCount = 629;
+
+    // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.
     static const std::string& At(std::int32_t place);
 };
 

@@ -79,16 +79,6 @@ TEST(MathUtilTest, SnapDirection8SweepMatchesTheSectors) {
     }
 }
 
-TEST(MathUtilTest, Gcd) {
-    struct Case {
-        int a, b, gcd;
-    };
-    const Case cases[] = {{1080, 1920, 120}, {1920, 1080, 120}, {7, 7, 7}, {12, 18, 6}, {17, 5, 1},
-                          {1, 1000, 1},      {0, 5, 5},         {0, 0, 0}, {-12, 18, 6}};
-    for (const Case& c : cases)
-        EXPECT_EQ(MathUtil::Gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
-}
-
 TEST(MathUtilTest, InRangeIncludesBothEnds) {
     EXPECT_TRUE(MathUtil::InRange(5, 5, 5));
     EXPECT_TRUE(MathUtil::InRange(0, 0, 5));

@@ -1,8 +1,25 @@
 #include "game/core/sprites/SpriteClip.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
+
+SpriteClip::SpriteClip(const SpriteClip& other)
+    : name(other.name),
+      frames(other.frames),
+      duration(other.duration),
+      mode(other.mode),
+      flip(other.flip),
+      nextName(other.nextName) {}
+
+SpriteClip& SpriteClip::operator=(const SpriteClip& other) {
+    if (this != &other) {
+        SpriteClip copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 void SpriteClip::Reverse() {
     forward = !forward;

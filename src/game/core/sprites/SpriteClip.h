@@ -32,6 +32,16 @@ struct SpriteClip {
     std::string nextName;
     bool forward = true;
 
+    SpriteClip() = default;
+    // A copy takes the frames in the order they are held now but counts as forward: the animator copies a
+    // clip to play it and reverses its own copy when it plays back and forth.
+    SpriteClip(const SpriteClip& other);
+    SpriteClip& operator=(const SpriteClip& other);
+    // Moving keeps the flag: the clip is the same one, moved.
+    SpriteClip(SpriteClip&&) = default;
+    SpriteClip& operator=(SpriteClip&&) = default;
+    ~SpriteClip() = default;
+
     // Reverses the frame order and the forward flag; twice restores both.
     void Reverse();
 };

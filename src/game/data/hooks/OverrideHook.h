@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/common/TypeUtil.h"
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/RuleProvider.h"
 #include "game/data/hooks/SlotProvider.h"
@@ -24,6 +25,11 @@ public:
     // Whether the provider is of the kind this hook forwards to: the hook class's provider base, or for a
     // plain hook a SlotProvider of its slot.
     virtual bool Accepts(const RuleProvider& provider) const { return IsSlotProvider(slot_, provider); }
+    // Installs the provider when it is of that kind (a typed call); otherwise leaves the hook as it is.
+    virtual void Offer(const std::shared_ptr<RuleProvider>& provider) {
+        OfferAsSlotProvider(slot_, provider,
+                            [this](const std::shared_ptr<RuleProvider>& taken) { SetProvider(taken); });
+    }
 
     // Installs the provider, replacing the one before; null clears it, so the defaults answer again.
     // ArgumentException naming the slot for a provider of another kind.
@@ -52,6 +58,9 @@ public:
 
     bool Accepts(const RuleProvider& provider) const override {
         return dynamic_cast<const P*>(&provider) != nullptr;
+    }
+    void Offer(const std::shared_ptr<RuleProvider>& provider) override {
+        TypeUtil::IfIs<P>(provider, [this](const std::shared_ptr<P>& typed) { SetProvider(typed); });
     }
 
     P* Provider() const { return typed_; }

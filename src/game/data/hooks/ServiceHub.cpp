@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/common/TypeUtil.h"
 #include "game/data/hooks/AchievementDataHook.h"
 #include "game/data/hooks/ActorParameterRule.h"
 #include "game/data/hooks/AreaRules.h"
@@ -309,24 +310,25 @@ void ServiceHub::InstallProviders(std::span<const ProviderClass> classes) {
 void ServiceHub::InstallProvider(const std::shared_ptr<RuleProvider>& provider) {
     if (provider == nullptr)
         throw eng::ArgumentNullException("InstallProvider was given no provider");
+    // One typed call per slot, in slot order, then one per side hook: each reaches its setter only when the
+    // provider is of that slot's kind.
     for (std::int32_t i = 1; i <= kHubSlotCount; ++i) {
         const auto slot = static_cast<HubSlot>(i);
-        if (IsOfSlotKind(slot, *provider))
-            SetProvider(slot, provider);
+        if (slot == HubSlot::VariantRules) {
+            TypeUtil::IfIs<VariantRules>(
+                provider, [this](const std::shared_ptr<VariantRules>& rules) { SetVariantRules(rules); });
+        } else if (IsHookedSlot(slot)) {
+            // An emptied slot takes nothing.
+            if (OverrideHook* hook = At(slot).hook.get())
+                hook->Offer(provider);
+        } else {
+            OfferAsSlotProvider(slot, provider, [this, slot](const std::shared_ptr<RuleProvider>& taken) {
+                SetProvider(slot, taken);
+            });
+        }
     }
     for (const std::unique_ptr<SideHook>& hook : sideHooks_)
-        if (hook->Accepts(*provider))
-            hook->SetProvider(provider);
-}
-
-bool ServiceHub::IsOfSlotKind(HubSlot slot, const RuleProvider& provider) const {
-    if (slot == HubSlot::VariantRules)
-        return dynamic_cast<const VariantRules*>(&provider) != nullptr;
-    if (IsHookedSlot(slot)) {
-        const OverrideHook* hook = At(slot).hook.get();
-        return hook != nullptr ? hook->Accepts(provider) : IsSlotProvider(slot, provider);
-    }
-    return IsSlotProvider(slot, provider);
+        hook->Offer(provider);
 }
 
 void ServiceHub::SetProvider(HubSlot slot, std::shared_ptr<RuleProvider> provider) {

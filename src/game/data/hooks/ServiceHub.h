@@ -40,8 +40,9 @@ public:
     // Nothing is cleared first: kinds the table does not serve keep what they hold. InvalidOperationException
     // naming the class when a factory gives no instance.
     void InstallProviders(std::span<const ProviderClass> classes);
-    // Installs the provider into every slot whose kind it is (through that slot's setter); slots of other
-    // kinds are left as they are. ArgumentNullException for null.
+    // Offers the provider to every slot, in slot order, and then to every side hook, with one typed call
+    // each (TypeUtil::IfIs): the slots and hooks whose kind it is take it through their setters, the others
+    // are left as they are. ArgumentNullException for null.
     void InstallProvider(const std::shared_ptr<RuleProvider>& provider);
 
     // The setter family, one slot at a time. Hooked slot: its hook takes the provider (nothing happens when
@@ -56,9 +57,6 @@ public:
     // battle time mode from them this way. One listener; null removes it.
     using VariantRulesListener = void (*)(const VariantRules& rules);
     void SetVariantRulesListener(VariantRulesListener listener) { variantRulesListener_ = listener; }
-
-    // Whether the provider is of the slot's kind (what InstallProvider asks of every slot).
-    bool IsOfSlotKind(HubSlot slot, const RuleProvider& provider) const;
 
     // A hooked slot's hook; null once the slot has been emptied. ArgumentException for a direct slot.
     OverrideHook* GetHook(HubSlot slot) const;

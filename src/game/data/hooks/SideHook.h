@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/common/TypeUtil.h"
 #include "game/data/hooks/RuleProvider.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     virtual std::string Name() const = 0;
     // Whether the provider is of the hook's provider base.
     virtual bool Accepts(const RuleProvider& provider) const = 0;
+    // Installs the provider when it is of that base (a typed call); otherwise leaves the hook as it is.
+    virtual void Offer(const std::shared_ptr<RuleProvider>& provider) = 0;
 
     // Installs the provider, replacing the one before; null clears it. ArgumentException naming the hook for
     // a provider of another kind.
@@ -44,6 +47,9 @@ public:
 
     bool Accepts(const RuleProvider& provider) const override {
         return dynamic_cast<const P*>(&provider) != nullptr;
+    }
+    void Offer(const std::shared_ptr<RuleProvider>& provider) override {
+        TypeUtil::IfIs<P>(provider, [this](const std::shared_ptr<P>& typed) { SetProvider(typed); });
     }
     P* Provider() const { return typed_; }
 

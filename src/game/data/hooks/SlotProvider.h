@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "game/data/hooks/HubSlot.h"
 #include "game/data/hooks/RuleProvider.h"
 
@@ -16,5 +19,9 @@ public:
 
 // Whether the provider is a SlotProvider of the slot.
 bool IsSlotProvider(HubSlot slot, const RuleProvider& provider);
+// Hands the provider to `take` when it is a SlotProvider of the slot (a typed call of TypeUtil::IfIs);
+// nothing for a value that is no slot.
+void OfferAsSlotProvider(HubSlot slot, const std::shared_ptr<RuleProvider>& provider,
+                         const std::function<void(const std::shared_ptr<RuleProvider>&)>& take);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/common/TimeFormat.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/SaveSlotRowView.h"
@@ -56,7 +57,7 @@ void SaveSlotRow::OnClicked() {
 void SaveSlotRow::FillFromRecord(const SaveSlotRecord& record) {
     record_ = record;
     SaveSlotTexts::SetNameVariables(record);
-    SetPlayTime(SaveSlotTexts::FormatPlayTime(record.GetPlayTime()));
+    SetPlayTime(TimeFormat::SplitSeconds(record.GetPlayTime()));
     SetLocationText(SaveSlotTexts::BuildLocationText(record));
     SetThumbnail(record.thumbnail);
     if (const OwnedCharacter* leader = FindLeader(record.party)) {
@@ -82,7 +83,7 @@ void SaveSlotRow::FillFromCurrentState(const UserDataManager& userData) {
     const std::size_t count = view ? view->conditionDisplays.size() : 0;
     for (std::size_t slot = 0; slot < count; ++slot)
         party.push_back(userData.GetPartyCharacterAt(static_cast<std::int32_t>(slot)));
-    SetPlayTime(SaveSlotTexts::FormatPlayTime(userData.GetPlayTime()));
+    SetPlayTime(TimeFormat::SplitSeconds(userData.GetPlayTime()));
     SetLocationText(userData.BuildLocationCaption());
     SetThumbnail(SaveSlotTexts::CaptureThumbnail());
     if (const OwnedCharacter* leader = FindLeader(party)) {

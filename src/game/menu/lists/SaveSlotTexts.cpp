@@ -1,7 +1,5 @@
 #include "game/menu/lists/SaveSlotTexts.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -63,11 +61,6 @@ std::string ApplyPattern(const std::string& pattern, const eng::DateTime& time) 
     return out;
 }
 }  // namespace
-
-std::string SaveSlotTexts::FormatPlayTime(double seconds) {
-    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
-    return std::to_string(total / 3600) + ":" + Two(static_cast<int>(total / 60 % 60));
-}
 
 std::pair<std::string, std::string> SaveSlotTexts::FormatDate(const eng::DateTime& time) {
     std::string text = ApplyPattern(Message(MessageKeys::SlotDatePattern), time);

@@ -12,14 +12,12 @@ namespace game {
 
 struct SaveSlotRecord;
 
-// The texts a save slot row shows, shared by the rows of both field menu families: the play time, the
-// location caption, the date and time of saving, and the saved names bound into the message variables. A
-// slot's texts come from a file a player can edit: none of these throws for a text that does not read.
-// Main thread only.
+// The texts a save slot row shows, shared by the rows of both field menu families (the play time is
+// TimeFormat's): the location caption, the date and time of saving, and the saved names bound into the
+// message variables. A slot's texts come from a file a player can edit: none of these throws for a text that
+// does not read. Main thread only.
 class SaveSlotTexts {
 public:
-    // "h:mm" of a play time in seconds (negative counts as 0).
-    static std::string FormatPlayTime(double seconds);
     // The date and time pieces of a moment with the date pattern of the message tables: the pattern's
     // ideographic spaces become the splitter text's first character, the text is split there and empty
     // pieces dropped.

@@ -1,8 +1,5 @@
 #include "game/menu/options/StatusSummaryPanel.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +7,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/common/TimeFormat.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
@@ -93,20 +91,6 @@ void StatusSummaryPanel::Tick() {
     refreshTimer_.Tick([this] { Refresh(); }, 0.0f, 0.0f, 0.0f);
 }
 
-std::string StatusSummaryPanel::FormatTwoNumbers(std::int64_t first, std::int64_t second) {
-    std::string tail = std::to_string(second);
-    if (tail.size() < 2)
-        tail.insert(0, 2 - tail.size(), '0');
-    return std::to_string(first) + ":" + tail;
-}
-
-std::string StatusSummaryPanel::FormatPlayTime(double seconds) {
-    const double clamped = std::max(0.0, seconds);
-    const auto hours = static_cast<std::int64_t>(std::floor(clamped / 3600.0));
-    const auto minutes = static_cast<std::int64_t>(std::floor(std::floor(std::fmod(clamped, 3600.0)) / 60.0));
-    return FormatTwoNumbers(hours, minutes);
-}
-
 void StatusSummaryPanel::Refresh() {
     StatusView* parts = view.get();
     if (parts == nullptr)
@@ -115,10 +99,10 @@ void StatusSummaryPanel::Refresh() {
     const auto& countdown = TimerManager::Instance().GetMainEntry();
     if (countdown && countdown->timer && countdown->value != 0) {
         const TimeLimit::Remaining left = countdown->timer->GetRemaining();
-        parts->SetTime(FormatTwoNumbers(left.minutes, left.seconds));
+        parts->SetTime(TimeFormat::FormatPair(left.minutes, left.seconds));
         parts->SetValueColor(UiColorTable::kHighlight);
     } else {
-        parts->SetTime(FormatPlayTime(UserDataManager::Instance().GetPlayTime()));
+        parts->SetTime(TimeFormat::SplitSeconds(UserDataManager::Instance().GetPlayTime()));
         parts->SetValueColor(UiColorTable::kNormalText);
     }
     UiExtensions::SetTextSafe(parts->moneyValue.get(),

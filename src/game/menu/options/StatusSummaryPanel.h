@@ -76,11 +76,6 @@ public:
     // naming the key without the loader or the prefab; a prefab without the row leaves no icon row.
     void CreateVariantIcons();
 
-    // Hours and whole minutes of a play time, or minutes and seconds of a countdown, as "first:second" with
-    // the second number in two digits.
-    static std::string FormatTwoNumbers(std::int64_t first, std::int64_t second);
-    static std::string FormatPlayTime(double seconds);
-
     int iconRefreshes() const { return iconRefreshes_; }
 
     std::string TypeName() const override { return "StatusSummaryPanel"; }

@@ -6,6 +6,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/common/TimeFormat.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -44,7 +45,7 @@ void SaveSlotRow::Reset() {
 void SaveSlotRow::SetRecord(const SaveSlotRecord& record) {
     record_ = record;
     SetNameVariables(record);
-    SetPlayTime(FormatPlayTime(record.GetPlayTime()));
+    SetPlayTime(TimeFormat::SplitSeconds(record.GetPlayTime()));
     SetLocation(BuildLocationText(record));
     SetThumbnail(record.thumbnail);
     if (!record.party.empty())
@@ -62,7 +63,7 @@ void SaveSlotRow::SetCurrentGame(const UserDataManager& userData) {
     const std::size_t count = view ? view->memberDisplays.size() : 0;
     for (std::size_t slot = 0; slot < count; ++slot)
         members.push_back(userData.GetPartyCharacterAt(static_cast<std::int32_t>(slot)));
-    SetPlayTime(FormatPlayTime(userData.GetPlayTime()));
+    SetPlayTime(TimeFormat::SplitSeconds(userData.GetPlayTime()));
     SetLocation(userData.BuildLocationCaption());
     SetThumbnail(SaveSlotTexts::CaptureThumbnail());
     ShowLeader(members, false);
@@ -191,10 +192,6 @@ void SaveSlotRow::SetDate(const std::string& text) {
 
 std::pair<std::string, std::string> SaveSlotRow::FormatDate(const eng::DateTime& time) {
     return SaveSlotTexts::FormatDate(time);
-}
-
-std::string SaveSlotRow::FormatPlayTime(double seconds) {
-    return SaveSlotTexts::FormatPlayTime(seconds);
 }
 
 void SaveSlotRow::SetLocation(const std::string& text) {

@@ -71,8 +71,6 @@ public:
     static std::string BuildLocationText(const SaveSlotRecord& record);
     // The date and time pieces of a moment with the date pattern of the message tables.
     static std::pair<std::string, std::string> FormatDate(const eng::DateTime& time);
-    // "h:mm" of a play time in seconds.
-    static std::string FormatPlayTime(double seconds);
 
     std::string GetTitle() const { return caption_ + number_; }
     eng::GameObject* GetCursorAnchor() const;

@@ -12,7 +12,9 @@ namespace game {
 // The user data as a save carries it: money, play time, location keys and counters, and every list of the
 // user-data store as a JSON text of its own (a JsonList, or a JsonDictionary for the stored formations).
 // Its JSON is the whole user-data text; the field names are keys of the save format. The settings accessor
-// travels in the settings text instead and is not written here.
+// travels in the settings text instead and is not written here. A new record holds the empty text in every
+// text field (a record written at once writes them, never leaves them out), 0 in every number and no
+// settings.
 struct UserRecord {
     std::string formationText;
     std::string formationsText;
@@ -43,6 +45,9 @@ struct UserRecord {
     std::int32_t saveCount = 0;
     std::int32_t victoryCount = 0;
     std::int32_t moneyEarnedTotal = 0;
+
+    // A field-by-field copy: the texts are copied, the settings are shared with this record.
+    UserRecord Clone() const { return *this; }
 };
 
 FIELDS(UserRecord, formationText, formationsText, charactersText, knownJobIdsText, money, playTime,

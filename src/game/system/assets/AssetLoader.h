@@ -145,9 +145,16 @@ public:
         else if constexpr (std::is_same_v<T, eng::TextAsset> || std::is_same_v<T, eng::GameObject> ||
                            std::is_same_v<T, eng::Sprite> || std::is_same_v<T, eng::SpriteAtlas> ||
                            std::is_same_v<T, eng::Texture2D>)
-            return CreateAssetRequest(AssetSystemFacade::LoadAsync<T>(address));
+            return CreateAssetRequest(StartAddressableLoad<T>(address));
         else
             return RefuseType(address, eng::detail::DemangledName(typeid(T)));
+    }
+
+    // The asset system's handle on a load of T at the key, started now. The engine's asset system needs no
+    // initialisation before a load, so there is nothing to make sure of first.
+    template <class T>
+    static AssetOperationHandle StartAddressableLoad(const std::string& key) {
+        return AssetSystemFacade::LoadAsync<T>(key);
     }
 
     // The loaded scene at the address, or null.

@@ -55,6 +55,16 @@ public:
     std::int32_t GetMask() const { return mask_; }
     const std::vector<eng::Ref<GroupMember>>& GetAll() const { return all_; }
     const std::vector<eng::Ref<GroupMember>>& GetActive() const { return active_; }
+    // A new list of the registered members of type T that still exist, in registration order; empty, never
+    // none, when there is no such member.
+    template <class T>
+    std::vector<T*> GetAllOfType() const {
+        std::vector<T*> members;
+        for (const eng::Ref<GroupMember>& member : all_)
+            if (T* typed = dynamic_cast<T*>(member.get()))
+                members.push_back(typed);
+        return members;
+    }
 
 private:
     static bool Passes(std::int32_t mask, std::int32_t category);

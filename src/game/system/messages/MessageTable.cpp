@@ -18,7 +18,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/system/input/InputServiceHooks.h"
-#include "game/system/messages/TextAssetUtil.h"
+#include "game/system/messages/KeyValueText.h"
 #include "game/system/messages/TextMarkup.h"
 
 namespace game {
@@ -334,7 +334,7 @@ eng::Routine MessageTable::LoadRoutine() {
 }
 
 std::optional<std::string> MessageTable::ReadFileText(const std::string& group, const std::string& name) {
-    return TextAssetUtil::ReadText(group, name);
+    return KeyValueText::LoadText(group, name);
 }
 
 std::optional<OrderedStringMap> MessageTable::ReadFile(const std::string& group,
@@ -345,7 +345,7 @@ std::optional<OrderedStringMap> MessageTable::ReadFile(const std::string& group,
     const std::optional<std::string> text = ReadFileText(group, name);
     if (!text)
         return std::nullopt;
-    if (TextAssetUtil::HasBareLineFeed(*text)) {
+    if (KeyValueText::HasBareLineFeed(*text)) {
         // The format keeps CR LF line ends; a file saved with LF alone would lose its messages without a
         // word.
         const std::string address = ObjectRegistry::Instance().GetAddress(group, name);
@@ -355,7 +355,7 @@ std::optional<OrderedStringMap> MessageTable::ReadFile(const std::string& group,
                         "line runs into the next and its messages are lost",
                         std::filesystem::path(address).has_extension() ? address : address + ".txt"));
     }
-    return TextAssetUtil::ParseKeyValues(*text);
+    return KeyValueText::Parse(*text);
 }
 
 void MessageTable::LoadFiles() {

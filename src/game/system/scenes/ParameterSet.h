@@ -41,6 +41,13 @@ public:
         auto it = objects_.find(key);
         return it == objects_.end() ? nullptr : std::any_cast<T>(&it->second);
     }
+    // The object table's value as a T; T's default (0, false, none) when the key is absent or holds another
+    // type, never an error.
+    template <class T>
+    T Get(const std::string& key) const {
+        const T* value = GetObjectAs<T>(key);
+        return value != nullptr ? *value : T{};
+    }
 
     void Clear();
 

@@ -8,14 +8,14 @@
 
 namespace game {
 
-std::shared_ptr<SceneOperation> PendingSceneLoad::Begin(const std::string& group, const std::string& name) {
+std::shared_ptr<SteppedJob> PendingSceneLoad::Begin(const std::string& group, const std::string& name) {
     if (operation_ != nullptr)
         operation_->Finish();
     entry_ = std::make_shared<SceneEntry>();
     entry_->group = group;
     entry_->name = name;
     AssetLoader::Instance()->TryLoadByName<eng::SceneInstance>(group, name, false);
-    operation_ = std::make_shared<SceneOperation>();
+    operation_ = std::make_shared<SteppedJob>();
     operation_->Start(WaitRoutine(weak_from_this(), operation_.get()).Share());
     return operation_;
 }
@@ -67,13 +67,13 @@ std::shared_ptr<SceneEntry> PendingSceneLoad::Finish() {
     return entry_;
 }
 
-eng::Routine PendingSceneLoad::WaitRoutine(std::weak_ptr<PendingSceneLoad> self, SceneOperation* operation) {
+eng::Routine PendingSceneLoad::WaitRoutine(std::weak_ptr<PendingSceneLoad> self, SteppedJob* operation) {
     while (true) {
         bool loaded = false;
         if (auto load = self.lock())
             loaded = load->IsLoaded();
         else
-            co_return;
+            break;
         if (loaded)
             break;
         co_yield nullptr;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "game/system/scenes/SceneEntry.h"
-#include "game/system/scenes/SceneOperation.h"
+#include "game/system/scenes/SteppedJob.h"
 
 namespace game {
 
@@ -16,10 +16,8 @@ public:
     // Cancels an earlier begin, asks the asset loader for the scene (a name the object registry does not
     // know is logged as an error) and starts the wait routine's operation, which it returns; the caller
     // hands it to the runner.
-    std::shared_ptr<SceneOperation> Begin(const std::string& group, const std::string& name);
-    std::shared_ptr<SceneOperation> BeginByName(const std::string& name) {
-        return Begin(std::string(), name);
-    }
+    std::shared_ptr<SteppedJob> Begin(const std::string& group, const std::string& name);
+    std::shared_ptr<SteppedJob> BeginByName(const std::string& name) { return Begin(std::string(), name); }
 
     // Finishes the operation and drops entry and operation.
     void Cancel();
@@ -32,13 +30,13 @@ public:
     std::shared_ptr<SceneEntry> Finish();
 
     const std::shared_ptr<SceneEntry>& GetEntry() const { return entry_; }
-    const std::shared_ptr<SceneOperation>& GetOperation() const { return operation_; }
+    const std::shared_ptr<SteppedJob>& GetOperation() const { return operation_; }
 
 private:
-    static eng::Routine WaitRoutine(std::weak_ptr<PendingSceneLoad> self, SceneOperation* operation);
+    static eng::Routine WaitRoutine(std::weak_ptr<PendingSceneLoad> self, SteppedJob* operation);
 
     std::shared_ptr<SceneEntry> entry_;
-    std::shared_ptr<SceneOperation> operation_;
+    std::shared_ptr<SteppedJob> operation_;
 };
 
 }  // namespace game

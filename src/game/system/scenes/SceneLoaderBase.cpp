@@ -7,18 +7,18 @@ namespace game {
 
 SceneLoaderBase::SceneLoaderBase()
     : pending_(std::make_unique<std::vector<std::shared_ptr<PendingSceneLoad>>>()) {
-    if (eng::GameObject* go = eng::GameObject::Find(OperationRunner::kObjectName))
-        runner_ = go->GetComponent<OperationRunner>();
+    if (eng::GameObject* go = eng::GameObject::Find(SteppedJobRunner::kObjectName))
+        runner_ = go->GetComponent<SteppedJobRunner>();
     if (!runner_) {
-        eng::GameObject* go = eng::GameObject::Create(OperationRunner::kObjectName);
-        runner_ = go->AddComponent<OperationRunner>();
+        eng::GameObject* go = eng::GameObject::Create(SteppedJobRunner::kObjectName);
+        runner_ = go->AddComponent<SteppedJobRunner>();
         eng::Object::DontDestroyOnLoad(go);
     }
 }
 
-OperationRunner& SceneLoaderBase::Runner() const {
+SteppedJobRunner& SceneLoaderBase::Runner() const {
     if (!runner_)
-        throw eng::InvalidOperationException("The scene loaders' operation runner has been destroyed");
+        throw eng::InvalidOperationException("The scene loaders' job runner has been destroyed");
     return *runner_;
 }
 
@@ -69,31 +69,31 @@ void SceneLoaderBase::ClearPending() {
     pending_->clear();
 }
 
-void SceneLoaderBase::AddOperation(std::shared_ptr<SceneOperation> operation) {
+void SceneLoaderBase::AddOperation(std::shared_ptr<SteppedJob> operation) {
     Runner().Add(std::move(operation));
 }
 
 bool SceneLoaderBase::IsOperationRunning(const eng::IEnumerator* routine) const {
-    return Runner().Contains(routine);
+    return Runner().ContainsRoutine(routine);
 }
 
 void SceneLoaderBase::RemoveOperations(const eng::IEnumerator* routine) {
-    Runner().RemoveAll(routine);
+    Runner().RemoveByRoutine(routine);
 }
 
-eng::EnumeratorPtr SceneLoaderBase::CreateLoadRoutine(SceneOperation* operation) {
+eng::EnumeratorPtr SceneLoaderBase::CreateLoadRoutine(SteppedJob* operation) {
     return LoadRoutine(weak_from_this(), operation).Share();
 }
 
 eng::EnumeratorPtr SceneLoaderBase::StartLoadRoutine() {
-    auto operation = std::make_shared<SceneOperation>();
+    auto operation = std::make_shared<SteppedJob>();
     eng::EnumeratorPtr routine = CreateLoadRoutine(operation.get());
     operation->Start(routine);
     AddOperation(std::move(operation));
     return routine;
 }
 
-eng::Routine SceneLoaderBase::LoadRoutine(std::weak_ptr<SceneLoaderBase> self, SceneOperation* operation) {
+eng::Routine SceneLoaderBase::LoadRoutine(std::weak_ptr<SceneLoaderBase> self, SteppedJob* operation) {
     while (true) {
         bool complete = false;
         if (auto loader = self.lock()) {
@@ -101,7 +101,9 @@ eng::Routine SceneLoaderBase::LoadRoutine(std::weak_ptr<SceneLoaderBase> self, S
             if (complete)
                 loader->OnLoadsComplete();
         } else {
-            co_return;
+            // The loader is gone: nothing is left to wait for. Running out does not end a job, finishing
+            // does.
+            break;
         }
         co_yield nullptr;
         if (complete)

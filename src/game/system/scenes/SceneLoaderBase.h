@@ -6,15 +6,15 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "game/system/scenes/OperationRunner.h"
 #include "game/system/scenes/PendingSceneLoad.h"
 #include "game/system/scenes/SceneEntry.h"
-#include "game/system/scenes/SceneOperation.h"
+#include "game/system/scenes/SteppedJob.h"
+#include "game/system/scenes/SteppedJobRunner.h"
 
 namespace game {
 
 // The loading machinery shared by the scene registry and the scene-set controllers: a list of scene loads in
-// progress and the one operation runner, on an object kept across scene loads, that advances their routines
+// progress and the one job runner, on an object kept across scene loads, that advances their routines
 // once per frame. Loaders are held by shared pointers: their routines keep only weak ones, so a loader that
 // goes away stops its routines instead of leaving them pointing at nothing.
 class SceneLoaderBase : public std::enable_shared_from_this<SceneLoaderBase> {
@@ -39,25 +39,25 @@ public:
     std::vector<std::string> UnavailableScenes() const;
 
     // Forward to the runner; InvalidOperationException once the runner's object is gone.
-    void AddOperation(std::shared_ptr<SceneOperation> operation);
+    void AddOperation(std::shared_ptr<SteppedJob> operation);
     bool IsOperationRunning(const eng::IEnumerator* routine) const;
     void RemoveOperations(const eng::IEnumerator* routine);
 
     // The loader's load routine for the operation: once every pending scene is loaded it calls
     // OnLoadsComplete, and on the following advance it finishes the operation.
-    eng::EnumeratorPtr CreateLoadRoutine(SceneOperation* operation);
+    eng::EnumeratorPtr CreateLoadRoutine(SteppedJob* operation);
 
 protected:
     // Called by the load routine when every pending load has loaded.
     virtual void OnLoadsComplete() {}
     // Starts a new operation with a new load routine, hands it to the runner and answers the routine.
     eng::EnumeratorPtr StartLoadRoutine();
-    OperationRunner& Runner() const;
+    SteppedJobRunner& Runner() const;
 
 private:
-    static eng::Routine LoadRoutine(std::weak_ptr<SceneLoaderBase> self, SceneOperation* operation);
+    static eng::Routine LoadRoutine(std::weak_ptr<SceneLoaderBase> self, SteppedJob* operation);
 
-    eng::Ref<OperationRunner> runner_;
+    eng::Ref<SteppedJobRunner> runner_;
     std::unique_ptr<std::vector<std::shared_ptr<PendingSceneLoad>>> pending_;
 };
 

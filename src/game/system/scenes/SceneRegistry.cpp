@@ -115,24 +115,24 @@ void SceneRegistry::RemoveController(const std::string& name) {
         controller->Dispose();
 }
 
-eng::EnumeratorPtr SceneRegistry::PreloadRoutine(SceneOperation* operation) {
+eng::EnumeratorPtr SceneRegistry::PreloadRoutine(SteppedJob* operation) {
     return WaitPreload(weak_from_this(), operation).Share();
 }
 
-eng::Routine SceneRegistry::WaitPreload(std::weak_ptr<SceneLoaderBase> self, SceneOperation* operation) {
+eng::Routine SceneRegistry::WaitPreload(std::weak_ptr<SceneLoaderBase> self, SteppedJob* operation) {
     while (true) {
         bool done = false;
         if (auto loader = self.lock()) {
             auto& registry = static_cast<SceneRegistry&>(*loader);
             if (registry.pendingController_ == nullptr)
-                co_return;
+                break;
             if (!registry.pendingController_->IsPreloading()) {
                 registry.pendingController_->RunPreload();
                 registry.pendingController_ = nullptr;
                 done = true;
             }
         } else {
-            co_return;
+            break;
         }
         co_yield nullptr;
         if (done)

@@ -59,10 +59,10 @@ public:
 
     // A routine for the runner that waits until the pending controller's preload has finished, runs its
     // RunPreload and forgets it, then finishes the operation on the next advance.
-    eng::EnumeratorPtr PreloadRoutine(SceneOperation* operation);
+    eng::EnumeratorPtr PreloadRoutine(SteppedJob* operation);
 
 private:
-    static eng::Routine WaitPreload(std::weak_ptr<SceneLoaderBase> self, SceneOperation* operation);
+    static eng::Routine WaitPreload(std::weak_ptr<SceneLoaderBase> self, SteppedJob* operation);
 
     std::vector<std::shared_ptr<SceneEntry>> currentEntries_;
     std::map<std::string, std::shared_ptr<SceneSetController>> controllers_;

@@ -26,6 +26,9 @@ public:
     void OnRegistered() override { calls.push_back("registered"); }
 };
 
+// A member of another type.
+class OtherMember final : public Member {};
+
 class ObjectGroupRegistryTest : public EngineTest {
 protected:
     Member* Make(std::int32_t category, std::int32_t recordId = 0) {
@@ -122,6 +125,19 @@ TEST_F(ObjectGroupRegistryTest, SignalsPassOverMembersDestroyedWithTheirScene) {
     EXPECT_NO_THROW(registry.Signal1());
     EXPECT_NO_THROW(registry.Signal3());
     EXPECT_EQ(kept->calls, (std::vector<std::string>{"registered", "signal1", "signal3"}));
+}
+
+TEST_F(ObjectGroupRegistryTest, MembersOfATypeComeInRegistrationOrderWithoutTheDestroyed) {
+    Member* a = Make(1);
+    auto* other = eng::GameObject::Create("Other")->AddComponent<OtherMember>();
+    Member* b = Make(2);
+    Member* gone = Make(4);
+    registry.RegisterAll({a, other, b, gone});
+    eng::Object::DestroyImmediate(gone->gameObject());
+    EXPECT_EQ(registry.GetAllOfType<Member>(), (std::vector<Member*>{a, other, b}));
+    EXPECT_EQ(registry.GetAllOfType<OtherMember>(), (std::vector<OtherMember*>{other}));
+    registry.Unregister(other);
+    EXPECT_TRUE(registry.GetAllOfType<OtherMember>().empty()) << "an empty list, not none";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
 #include "game/system/config/ConfigManager.h"
-#include "game/system/messages/TextAssetUtil.h"
+#include "game/system/messages/KeyValueText.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +25,7 @@ using game::MessageTable;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 Entries Parse(const std::string& text) {
-    const game::OrderedStringMap parsed = game::TextAssetUtil::ParseKeyValues(text);
+    const game::OrderedStringMap parsed = game::KeyValueText::Parse(text);
     return Entries(parsed.begin(), parsed.end());
 }
 

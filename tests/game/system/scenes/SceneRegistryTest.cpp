@@ -114,7 +114,7 @@ TEST_F(SceneRegistryTest, AnUnknownSceneKeepsTheRegistryBusyAndALostRunnerThrows
     Frames(20);
     EXPECT_FALSE(Registry().IsIdle());
 
-    eng::Object::DestroyImmediate(eng::GameObject::Find(game::OperationRunner::kObjectName));
+    eng::Object::DestroyImmediate(eng::GameObject::Find(game::SteppedJobRunner::kObjectName));
     EXPECT_THROW(Registry().IsIdle(), eng::InvalidOperationException);
     EXPECT_THROW(Registry().LoadScene<SceneOnlyController>(), eng::InvalidOperationException);
 }

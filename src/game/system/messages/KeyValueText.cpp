@@ -1,4 +1,4 @@
-#include "game/system/messages/TextAssetUtil.h"
+#include "game/system/messages/KeyValueText.h"
 
 #include <vector>
 
@@ -7,14 +7,14 @@
 
 namespace game {
 
-std::optional<std::string> TextAssetUtil::ReadText(const std::string& group, const std::string& name) {
+std::optional<std::string> KeyValueText::LoadText(const std::string& group, const std::string& name) {
     const eng::TextAsset* asset = AssetLoader::Instance()->GetByName<eng::TextAsset>(group, name);
     if (!eng::Alive(asset))
         return std::nullopt;
     return asset->text();
 }
 
-OrderedStringMap TextAssetUtil::ParseKeyValues(std::string_view text) {
+OrderedStringMap KeyValueText::Parse(std::string_view text) {
     OrderedStringMap entries;
     std::size_t lineStart = 0;
     while (lineStart <= text.size()) {
@@ -41,7 +41,7 @@ OrderedStringMap TextAssetUtil::ParseKeyValues(std::string_view text) {
     return entries;
 }
 
-bool TextAssetUtil::HasBareLineFeed(std::string_view text) {
+bool KeyValueText::HasBareLineFeed(std::string_view text) {
     for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
         if (at == 0 || text[at - 1] != '\r')
             return true;
