@@ -42,7 +42,7 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
-                           name == "--save-slot" || name == "--log-level";
+                           name == "--save-slot" || name == "--log-level" || name == "--seams";
         if (!known) {
             if (!name.starts_with("-"))
                 return fmt::format("unexpected argument '{}' (options start with --)", args[i]);
@@ -52,7 +52,7 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             return fmt::format("{} needs a value", name);
         const std::string value = inlineValue ? *inlineValue : args[++i];
 
-        if (name == "--data" || name == "--saves" || name == "--input") {
+        if (name == "--data" || name == "--saves" || name == "--input" || name == "--seams") {
             if (value.empty())
                 return fmt::format("{}: the folder or file name is empty", name);
             if (name == "--data") {
@@ -61,6 +61,8 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             } else if (name == "--saves") {
                 options.saves = value;
                 options.savesGiven = true;
+            } else if (name == "--seams") {
+                options.seams = value;
             } else {
                 options.input = value;
             }
@@ -115,6 +117,8 @@ std::string HostOptions::Help() {
         "  --save-slot N       after the frames, save to slot N (1-{3}) and load it back; 0 skips it "
         "(default: 1)\n"
         "  --log-level LEVEL   the least severe log line shown: error, warning or info (default: warning)\n"
+        "  --seams FILE        after the run, write to FILE every seam member that kept its default\n"
+        "                      throughout (scripts/check-seams reads it)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

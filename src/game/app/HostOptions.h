@@ -29,6 +29,8 @@ public:
     std::filesystem::path data;
     std::filesystem::path saves;
     std::filesystem::path input;  // empty: no input script
+    // Where the run writes the seam members that kept their defaults throughout; empty: no such report.
+    std::filesystem::path seams;
     bool dataGiven = false;
     bool savesGiven = false;
     bool framesGiven = false;

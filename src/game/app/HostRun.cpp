@@ -23,6 +23,7 @@
 #include "game/app/PlaythroughStage.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
+#include "game/app/SeamLedger.h"
 #include "game/core/log/Log.h"
 #include "game/state/save/SaveManager.h"
 #include "game/system/threading/MainThreadDispatcher.h"
@@ -65,6 +66,8 @@ int HostRun::Main(const std::vector<std::string>& args, std::ostream& out, std::
     return run.Run();
 }
 
+HostRun::~HostRun() = default;
+
 HostRun::HostRun(HostOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
@@ -83,12 +86,38 @@ int HostRun::Run() {
         return kBadInput;
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
         return kBadInput;
+    if (!options_.seams.empty())
+        seamLedger_ = std::make_unique<SeamLedger>();
+    int status = kFailed;
     try {
-        return RunGame(inputText);
+        status = RunGame(inputText);
     } catch (const std::exception& e) {
         Err(fmt::format("kestrel: the run stopped: {}", e.what()));
-        return kFailed;
     }
+    if (seamLedger_ && !WriteSeamReport())
+        status = kFailed;
+    return status;
+}
+
+void HostRun::StepFrame(eng::EngineHost& host) {
+    host.RunFrame();
+    if (seamLedger_)
+        seamLedger_->Sample();
+}
+
+bool HostRun::WriteSeamReport() {
+    const std::vector<std::string> open = seamLedger_->OpenMembers();
+    std::ofstream file(options_.seams, std::ios::binary | std::ios::trunc);
+    for (const std::string& member : open)
+        file << member << '\n';
+    file.close();
+    if (!file) {
+        Err(fmt::format("kestrel: cannot write the seam report {}", options_.seams.string()));
+        return false;
+    }
+    Out(fmt::format("kestrel: seams: {} of {} members kept their defaults; listed in {}", open.size(),
+                    SeamLedger::MemberCount(), options_.seams.string()));
+    return true;
 }
 
 bool HostRun::CheckDataFolder() {
@@ -284,7 +313,7 @@ int HostRun::RunGame(const std::string& inputText) {
     }
     // A failed start-up stops the run: nothing after the failed stage can happen.
     while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
-        host.RunFrame();
+        StepFrame(host);
         ++ran;
     }
     // The summary counts the frames asked for, not the ones the save demo adds.
@@ -342,7 +371,7 @@ bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {
             playthrough.StopEarly("the game quit");
             break;
         }
-        host.RunFrame();
+        StepFrame(host);
         ++ran;
         playthrough.AfterFrame(host);
     }
@@ -369,7 +398,7 @@ bool HostRun::RunSaveDemo(eng::EngineHost& host) {
     SaveRoundTripResult result;
     dispatcher->StartCoroutine(SaveRoundTrip::Run(slot, result));
     for (int frame = 0; frame < kDemoFrameLimit && !result.finished; ++frame)
-        host.RunFrame();
+        StepFrame(host);
     for (const std::string& file : before.Changed()) {
         const std::string what = SaveFolderSnapshot::Describe(file);
         Out(fmt::format("kestrel: save demo: wrote {}: {}", what.empty() ? "a file" : what, file));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class EngineHost;
 namespace game {
 
 class Playthrough;
+class SeamLedger;
 
 // One run of the headless host: checks the command line and the folders before anything starts, boots the
 // game on the data folder, steps the frames while it prints every console line as it is written, tells
@@ -46,6 +48,7 @@ public:
 
 private:
     HostRun(HostOptions options, std::ostream& out, std::ostream& err);
+    ~HostRun();
 
     int Run();
     bool CheckDataFolder();
@@ -57,6 +60,11 @@ private:
     bool RunPlaythrough(eng::EngineHost& host, int& ran);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
+
+    // Runs one frame; with --seams, the ledger then looks at every seam member.
+    void StepFrame(eng::EngineHost& host);
+    // Writes the seam members that kept their defaults to the --seams file; answers whether it could.
+    bool WriteSeamReport();
 
     void Print(const eng::LogEntry& entry);
     void Out(const std::string& line);
@@ -70,6 +78,7 @@ private:
     // The place of the script's last stage, for a playthrough run.
     std::optional<std::size_t> lastStage_;
     Playthrough* playthrough_ = nullptr;
+    std::unique_ptr<SeamLedger> seamLedger_;
     std::size_t warnings_ = 0;
     std::size_t errors_ = 0;
 };

@@ -21,8 +21,6 @@ struct SaveGameHooks : Seam<SaveGameHooks> {
     std::function<std::function<void()>(const std::string&)> readFieldLocation;
     // The Base64 PNG of the current screen (the screen manager's capture); unset gives the blank thumbnail.
     std::function<std::string()> captureThumbnail;
-    // The bank-A flags merged into the system data; unset takes them from the script variables.
-    std::function<std::vector<bool>()> bankAFlags;
     // Before an immediate restore: drop the pending event and its owner (the event manager).
     std::function<void()> beforeApply;
     // Reads a save's user data completely (text, save flag) without touching the game and answers the

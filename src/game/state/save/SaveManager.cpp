@@ -248,14 +248,11 @@ int SaveManager::SaveToSlot(std::int32_t slot, const std::function<void(bool)>& 
         return indexed;
     }
 
+    // The bank-A flags merged into the system data.
     std::vector<bool> flags;
-    if (Installed().bankAFlags) {
-        flags = Installed().bankAFlags();
-    } else {
-        const FlagBank& bank = ScriptVariables::Instance().FlagsA;
-        for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
-            flags.push_back(bank.Get(i));
-    }
+    const FlagBank& bank = ScriptVariables::Instance().FlagsA;
+    for (std::int32_t i = 0; i < SystemRecord::kFlagCount && i < bank.BitCount(); ++i)
+        flags.push_back(bank.Get(i));
     // The slot is written: from here on the list shows it, whatever becomes of the system data.
     recentSlot_ = slot;
     record.BuildSummary();

@@ -1,0 +1,307 @@
+#include "game/app/SeamLedger.h"
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+
+#include "game/app/BootSeams.h"
+#include "game/battle/ai/BehaviourSeams.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/core/ConditionEffectSeams.h"
+#include "game/core/mapfile/MapObjectMasterSeams.h"
+#include "game/core/sprites/ScriptClipSeams.h"
+#include "game/event/interpreter/EventCommandSeams.h"
+#include "game/field/actors/EncounterObjectLoader.h"
+#include "game/field/actors/FieldActorRules.h"
+#include "game/field/events/IFieldEventManager.h"
+#include "game/field/map/FieldMapSeams.h"
+#include "game/field/movement/FieldMoveSeams.h"
+#include "game/field/render/FieldObjectSeams.h"
+#include "game/field/view/FieldSceneSeams.h"
+#include "game/field/view/FieldStepSeams.h"
+#include "game/field/view/FieldTriggerSeams.h"
+#include "game/menu/grids/TitleLoadSeams.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/state/party/CommandEffectSeams.h"
+#include "game/state/party/ItemUseSeams.h"
+#include "game/state/save/SaveGameHooks.h"
+#include "game/state/userdata/UserDataHooks.h"
+#include "game/system/input/InputServiceHooks.h"
+#include "game/system/modes/SceneRootHooks.h"
+#include "game/system/scenes/BattleScreenSeams.h"
+#include "game/system/scenes/SceneSetBSeams.h"
+#include "game/ui/managers/MenuGuide.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+struct IsFunctionMember : std::false_type {};
+template <class R, class... A>
+struct IsFunctionMember<std::function<R(A...)>> : std::true_type {};
+
+// Whether a member still holds its struct's default: a function member holds the same callable (an owner's
+// replacement is always another lambda or function, so another type), any other member the same value.
+template <class T>
+bool HoldsDefault(const T& now, const T& fresh) {
+    if constexpr (IsFunctionMember<T>::value)
+        return static_cast<bool>(now) == static_cast<bool>(fresh) && now.target_type() == fresh.target_type();
+    else
+        return now == fresh;
+}
+
+struct LedgerEntry {
+    const char* name;
+    bool (*holdsDefault)();
+};
+
+template <class Struct, auto Member>
+bool HoldsDefaultOf() {
+    static const Struct fresh{};
+    return HoldsDefault(Struct::Current().*Member, fresh.*Member);
+}
+
+// A member of a seam struct: its name and the test against a default-made struct of its kind.
+#define KESTREL_SEAM_MEMBER(Struct, member)                              \
+    LedgerEntry {                                                        \
+#Struct "::" #member, &HoldsDefaultOf < Struct, &Struct::member> \
+    }
+
+const std::vector<LedgerEntry>& Entries() {
+    static const std::vector<LedgerEntry> entries = {
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, allUnitsIdle),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, assetPathName),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, createTask),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, createTimeSystem),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, designatedCharacterId),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, flashColours),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, mayUseCommand),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, mainContextRunnable),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCloseMenu),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCurrentView),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuHostExists),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuIsBusy),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuIsLocked),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuIsPaused),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuIsSpeedUpOn),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuRequestRefresh),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuSetLists),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuSetPanelActive),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuSetPauseBlocked),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, menuSetUnitGauge),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, scope16Targets),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, showCaption),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, showMessageText),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, slotContextRunnable),
+        KESTREL_SEAM_MEMBER(BattleLoopSeams, tickPartyLook),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, clearLayer),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, overlayObject),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, setDisplayMode),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, setDisplayModeDefault),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, setOverlayVisible),
+        KESTREL_SEAM_MEMBER(BattleScreenSeams, stashView),
+        KESTREL_SEAM_MEMBER(BattleSeams, absorbDamage),
+        KESTREL_SEAM_MEMBER(BattleSeams, allowsCommand),
+        KESTREL_SEAM_MEMBER(BattleSeams, battleMode),
+        KESTREL_SEAM_MEMBER(BattleSeams, battleObject),
+        KESTREL_SEAM_MEMBER(BattleSeams, cameraOrthographicSize),
+        KESTREL_SEAM_MEMBER(BattleSeams, canStartAction),
+        KESTREL_SEAM_MEMBER(BattleSeams, cancelUnitActions),
+        KESTREL_SEAM_MEMBER(BattleSeams, completeCalcInfo),
+        KESTREL_SEAM_MEMBER(BattleSeams, currentAction),
+        KESTREL_SEAM_MEMBER(BattleSeams, enemyMemberIndex),
+        KESTREL_SEAM_MEMBER(BattleSeams, formationKind),
+        KESTREL_SEAM_MEMBER(BattleSeams, formulaRules),
+        KESTREL_SEAM_MEMBER(BattleSeams, formulaTargetCount),
+        KESTREL_SEAM_MEMBER(BattleSeams, handTestCommand),
+        KESTREL_SEAM_MEMBER(BattleSeams, handTestDefault),
+        KESTREL_SEAM_MEMBER(BattleSeams, handTestWithPrevious),
+        KESTREL_SEAM_MEMBER(BattleSeams, isEffectActive),
+        KESTREL_SEAM_MEMBER(BattleSeams, isUnitActingOrWaiting),
+        KESTREL_SEAM_MEMBER(BattleSeams, isUnitInEffect),
+        KESTREL_SEAM_MEMBER(BattleSeams, layerSize),
+        KESTREL_SEAM_MEMBER(BattleSeams, partyUnitBusy),
+        KESTREL_SEAM_MEMBER(BattleSeams, retargetUnitActions),
+        KESTREL_SEAM_MEMBER(BattleSeams, rollBlockChance),
+        KESTREL_SEAM_MEMBER(BattleSeams, scheduleAction),
+        KESTREL_SEAM_MEMBER(BattleSeams, showValuePopup),
+        KESTREL_SEAM_MEMBER(BattleSeams, speedFactor),
+        KESTREL_SEAM_MEMBER(BattleSeams, takeStoredAmount),
+        KESTREL_SEAM_MEMBER(BattleSeams, textHost),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, closeChoicePanel),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, createEnemyUnits),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, createPartyUnits),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, handToLogPanel),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, initSelector),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, menuStartPanelRoutine),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, openChoicePanel),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, spawnEnemy),
+        KESTREL_SEAM_MEMBER(BattleStageSeams, spawnPartyMember),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, battleHostQuestion),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, battleHostValue),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, closeMenu),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, counterArmedFlag),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, menuCurrentView),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, menuHostExists),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, menuIsOpen),
+        KESTREL_SEAM_MEMBER(BehaviourSeams, requestCommand),
+        KESTREL_SEAM_MEMBER(BootSeams, buildAssetPathTable),
+        KESTREL_SEAM_MEMBER(BootSeams, fontsRoutine),
+        KESTREL_SEAM_MEMBER(CommandEffectSeams, apply),
+        KESTREL_SEAM_MEMBER(CommandEffectSeams, canApply),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, count),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, isFinished),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, load),
+        KESTREL_SEAM_MEMBER(ConditionEffectSeams, remove),
+        KESTREL_SEAM_MEMBER(EncounterObjectSeams, createLoader),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, callEvent),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, isMessageReady),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, isPartyManaged),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, leaderObjectId),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, objectProvider),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, scriptProvider),
+        KESTREL_SEAM_MEMBER(EventCommandSeams, setEndKind),
+        KESTREL_SEAM_MEMBER(FieldActorRules, bodyHeight),
+        KESTREL_SEAM_MEMBER(FieldActorRules, characterScale),
+        KESTREL_SEAM_MEMBER(FieldActorRules, overlayScale),
+        KESTREL_SEAM_MEMBER(FieldEventSeams, manager),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, animationViewKey),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, areFieldObjectsLoaded),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, cameraList),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, cameraSet),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, commonObjectRows),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, conditionBits),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, encounterLevel),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, encounterPalettes),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, extraListA),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, extraListB),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, fieldEntryIds),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, fieldListGroup),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, fieldListNames),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, loadFieldObjects),
+        KESTREL_SEAM_MEMBER(FieldMapSeams, variantDefinitions),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, acceptsFacing),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, flybySoundId),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, isMapPanelShown),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, isPartyActor),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, playWalkMotion),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, registeredActors),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, releaseBehaviour),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, restorePose),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, retimeStep),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, routeAnchorId),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setBlockedCallback),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setEventCallback),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setIdleStepping),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setSpeedLevel),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setStepTimeSource),
+        KESTREL_SEAM_MEMBER(FieldMoveSeams, setWaiting),
+        KESTREL_SEAM_MEMBER(FieldObjectSeams, appearanceName),
+        KESTREL_SEAM_MEMBER(FieldObjectSeams, mapTexts),
+        KESTREL_SEAM_MEMBER(FieldObjectSeams, objectName),
+        KESTREL_SEAM_MEMBER(FieldObjectSeams, transportValues),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, clearPendingEvent),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, closeFocusGuide),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, fieldArrivalStarted),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, fieldEventAllowed),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, fieldLoadingStarted),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, fieldReleased),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, fieldReturnStarted),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWait),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWaitWithData),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, isFocusBusy),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, notifyFieldOverlay),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, overlayAllowed),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, refreshTimeLimitDisplay),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, resetAndShowOverlayPanel),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, runFieldEvent),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, runMapAction),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, sceneState6Flag),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, setFocusOverlayFlag),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, setOverviewData),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, settleMusic),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, shortcutAllowed),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, updateFocus),
+        KESTREL_SEAM_MEMBER(FieldSceneSeams, usesSpecialInputLayout),
+        KESTREL_SEAM_MEMBER(FieldStepSeams, clearPrepared),
+        KESTREL_SEAM_MEMBER(FieldStepSeams, floorEffect),
+        KESTREL_SEAM_MEMBER(FieldStepSeams, partyMayMeetEncounters),
+        KESTREL_SEAM_MEMBER(FieldStepSeams, prepareEncounter),
+        KESTREL_SEAM_MEMBER(FieldStepSeams, startEncounterBattle),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, applyLayerMaterials),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, chooseSteering),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, contactOption),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, contactPlayer),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, extraActorsEnabled),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, findAreaEvent),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, isShadedZone),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, objectStateKept),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, onDestination),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, onLayerChanged),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, onStepLocked),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, onStepTest),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, refreshAreaHud),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, setOnAreaObject),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, startAreaEvent),
+        KESTREL_SEAM_MEMBER(FieldTriggerSeams, startStepEvent),
+        KESTREL_SEAM_MEMBER(InputServiceHooks, controllerFamily),
+        KESTREL_SEAM_MEMBER(InputServiceHooks, messageText),
+        KESTREL_SEAM_MEMBER(InputServiceHooks, saveOptions),
+        KESTREL_SEAM_MEMBER(InputServiceHooks, savedPadLayout),
+        KESTREL_SEAM_MEMBER(ItemUseSeams, createHandler),
+        KESTREL_SEAM_MEMBER(MapObjectMasterSeams, findMasterText),
+        KESTREL_SEAM_MEMBER(MenuOverlaySeams, applyPendingView),
+        KESTREL_SEAM_MEMBER(MenuOverlaySeams, captureBackdrop),
+        KESTREL_SEAM_MEMBER(MenuOverlaySeams, isSceneBusy),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, beforeApply),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, captureThumbnail),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, fieldLocationToJson),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, hideMenuPanels),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, loadSavedMap),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, readFieldLocation),
+        KESTREL_SEAM_MEMBER(SaveGameHooks, readUserData),
+        KESTREL_SEAM_MEMBER(SceneRootHooks, camera),
+        KESTREL_SEAM_MEMBER(SceneRootHooks, setMessageReady),
+        KESTREL_SEAM_MEMBER(SceneSetBSeams, buildChart),
+        KESTREL_SEAM_MEMBER(SceneSetBSeams, releaseChart),
+        KESTREL_SEAM_MEMBER(ScriptClipSeams, findClip),
+        KESTREL_SEAM_MEMBER(TitleLoadSeams, setTitlePartsVisible),
+        KESTREL_SEAM_MEMBER(TitleLoadSeams, titleStartRoutine),
+        KESTREL_SEAM_MEMBER(UserDataHooks, countFlags),
+        KESTREL_SEAM_MEMBER(UserDataHooks, resetCharacter),
+    };
+    return entries;
+}
+
+#undef KESTREL_SEAM_MEMBER
+
+}  // namespace
+
+SeamLedger::SeamLedger() : filled_(Entries().size(), false) {}
+
+void SeamLedger::Sample() {
+    const std::vector<LedgerEntry>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!filled_[i] && !entries[i].holdsDefault())
+            filled_[i] = true;
+}
+
+std::vector<std::string> SeamLedger::OpenMembers() const {
+    std::vector<std::string> open;
+    const std::vector<LedgerEntry>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!filled_[i])
+            open.emplace_back(entries[i].name);
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+std::size_t SeamLedger::MemberCount() {
+    return Entries().size();
+}
+
+}  // namespace game
