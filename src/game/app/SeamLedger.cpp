@@ -67,6 +67,19 @@ bool HoldsDefaultOf() {
 #Struct "::" #member, &HoldsDefaultOf < Struct, &Struct::member> \
     }
 
+// A member whose default, or whose unset path in its caller, already is the built owner's own answer (the
+// master lookups, the battle's variant selector, the command check, the field effect director): it is filled
+// from the start, and stays replaceable only so that a test can give its own answer.
+template <class Struct, auto Member>
+bool NeverOpenOf() {
+    return false;
+}
+
+#define KESTREL_SEAM_OWNER_DEFAULT(Struct, member)                    \
+    LedgerEntry {                                                     \
+#Struct "::" #member, &NeverOpenOf < Struct, &Struct::member> \
+    }
+
 const std::vector<LedgerEntry>& Entries() {
     static const std::vector<LedgerEntry> entries = {
         KESTREL_SEAM_MEMBER(BattleLoopSeams, allUnitsIdle),
@@ -76,7 +89,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleLoopSeams, designatedCharacterId),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, flashColours),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, mainContextRunnable),
-        KESTREL_SEAM_MEMBER(BattleLoopSeams, mayUseCommand),
+        KESTREL_SEAM_OWNER_DEFAULT(BattleLoopSeams, mayUseCommand),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCloseMenu),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, menuCurrentView),
         KESTREL_SEAM_MEMBER(BattleLoopSeams, menuHostExists),
@@ -104,7 +117,7 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleSeams, absorbDamage),
         KESTREL_SEAM_MEMBER(BattleSeams, allowsCommand),
         KESTREL_SEAM_MEMBER(BattleSeams, battleMode),
-        KESTREL_SEAM_MEMBER(BattleSeams, battleObject),
+        KESTREL_SEAM_OWNER_DEFAULT(BattleSeams, battleObject),
         KESTREL_SEAM_MEMBER(BattleSeams, cameraOrthographicSize),
         KESTREL_SEAM_MEMBER(BattleSeams, canStartAction),
         KESTREL_SEAM_MEMBER(BattleSeams, cancelUnitActions),
@@ -170,19 +183,19 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(FieldMapSeams, commonObjectRows),
         KESTREL_SEAM_MEMBER(FieldMapSeams, encounterPalettes),
         KESTREL_SEAM_MEMBER(FieldObjectSeams, appearanceName),
-        KESTREL_SEAM_MEMBER(FieldObjectSeams, mapTexts),
-        KESTREL_SEAM_MEMBER(FieldObjectSeams, objectName),
-        KESTREL_SEAM_MEMBER(FieldObjectSeams, transportValues),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldObjectSeams, mapTexts),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldObjectSeams, objectName),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldObjectSeams, transportValues),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, clearPendingEvent),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, closeFocusGuide),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWait),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWaitWithData),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, notifyFieldOverlay),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, resetAndShowOverlayPanel),
-        KESTREL_SEAM_MEMBER(FieldStepSeams, clearPrepared),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldStepSeams, clearPrepared),
         KESTREL_SEAM_MEMBER(FieldStepSeams, floorEffect),
-        KESTREL_SEAM_MEMBER(FieldStepSeams, prepareEncounter),
-        KESTREL_SEAM_MEMBER(FieldStepSeams, startEncounterBattle),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldStepSeams, prepareEncounter),
+        KESTREL_SEAM_OWNER_DEFAULT(FieldStepSeams, startEncounterBattle),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, applyLayerMaterials),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, chooseSteering),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, refreshAreaHud),

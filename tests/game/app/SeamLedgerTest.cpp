@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@
 #include <stdlib.h>
 
 #include "game/app/HostRun.h"
+#include "game/field/render/FieldObjectSeams.h"
 #include "game/field/view/FieldTriggerSeams.h"
-#include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -28,22 +29,27 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     game::SeamLedger ledger;
     ledger.Sample();
     const std::vector<std::string> before = ledger.OpenMembers();
-    EXPECT_EQ(before.size(), game::SeamLedger::MemberCount()) << "a fresh engine holds every default";
     EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::onStepTest"));
-    ASSERT_TRUE(Lists(before, "BattleSeams::battleObject"));
+    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::refreshAreaHud"));
+    ASSERT_TRUE(Lists(before, "FieldObjectSeams::appearanceName"));
+    EXPECT_FALSE(Lists(before, "BattleSeams::battleObject"))
+        << "its unset path is the variant selector's answer";
+    EXPECT_LT(before.size(), game::SeamLedger::MemberCount());
 
     // An unset member filled, and a member with a default of its own replaced and then reset.
-    game::FieldTriggerSeams::Current().onStepTest = [](std::int32_t) {};
+    game::FieldTriggerSeams::Current().refreshAreaHud = [](game::FieldMapController&) {};
     ledger.Sample();
     game::FieldTriggerSeams::Current() = game::FieldTriggerSeams{};
-    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(nullptr); };
-    game::BattleSeams::Current() = game::BattleSeams{};
+    game::FieldObjectSeams::Current().appearanceName = [](std::int32_t) {
+        return std::optional<std::string>{};
+    };
+    game::FieldObjectSeams::Current() = game::FieldObjectSeams{};
     ledger.Sample();
 
     const std::vector<std::string> after = ledger.OpenMembers();
-    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::onStepTest")) << "filled in one sample is enough";
-    EXPECT_TRUE(Lists(after, "BattleSeams::battleObject")) << "filled and reset between samples: never seen";
+    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::refreshAreaHud")) << "filled in one sample is enough";
+    EXPECT_TRUE(Lists(after, "FieldObjectSeams::appearanceName"))
+        << "filled and reset between samples: never seen";
     EXPECT_EQ(after.size(), before.size() - 1);
 }
 
