@@ -139,7 +139,7 @@ void OptionsFile::Load() {
     auto task = SaveFileCodec::ReadFileAsync(kFileName, SaveManager::GetSaveDirectory(), kFileSuffix,
                                              StoredFileSecrets::Password(), StoredFileSecrets::Salt(),
                                              StoredFileSecrets::Iterations());
-    Apply(WaitForStoredText(task));
+    Apply(WaitForStoredText(task, kFileName));
 }
 
 void OptionsFile::Apply(const std::string& text) {

@@ -42,7 +42,7 @@ FileRead ReadFile(const char* name, const std::string& path) {
                                              SystemDataStore::kFileSuffix, StoredFileSecrets::Password(),
                                              StoredFileSecrets::Salt(), StoredFileSecrets::Iterations());
     FileRead read;
-    read.text = WaitForStoredText(task);
+    read.text = WaitForStoredText(task, name);
     if (read.text.empty()) {
         // The read answers "" for a file it could not read or decode as for a missing one.
         if (StoredFilePlace::HoldsData(path)) {
