@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/ScreenEffect.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AssetRecord.h"
@@ -197,20 +198,25 @@ bool MainSceneRoot::RequestFieldAssets(bool request) {
         return false;
     AssetLoader& loader = *AssetLoader::Instance();
     bool loaded = true;
+    enum class Kind { Prefab, Texture, Text };
     const auto take = [&loader, &loaded, request](const std::string& group, const std::string& name,
-                                                  bool text) {
+                                                  Kind kind) {
         if (loader.IsLoadedByName(group, name))
             return;
         loaded = false;
-        if (request && text)
+        if (request && kind == Kind::Text)
             loader.TryLoadByName<eng::TextAsset>(group, name, false);
+        else if (request && kind == Kind::Texture)
+            loader.TryLoadByName<eng::Texture2D>(group, name, false);
         else if (request)
             loader.TryLoadByName<eng::GameObject>(group, name, false);
     };
     for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
-        take(group, name, false);
+        take(group, name, Kind::Prefab);
+    for (const auto& [group, name] : FieldMapBuilder::TextureNames())
+        take(group, name, Kind::Texture);
     for (const char* name : {FieldCommonTables::kCommonObjectsName, FieldCommonTables::kPalettesName})
-        take(FieldCommonTables::kGroup, name, true);
+        take(FieldCommonTables::kGroup, name, Kind::Text);
     return loaded;
 }
 

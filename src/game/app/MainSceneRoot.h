@@ -77,8 +77,8 @@ public:
     static bool IsSceneReadyFor(int kind);
     bool WasQuickLoad() const;
     void LeaveMainScene();
-    // Whether the map builder's prefabs and the field's common tables are loaded; with request, the loader
-    // is asked for each one that is not.
+    // Whether the map builder's prefabs and textures and the field's common tables are loaded; with request,
+    // the loader is asked for each one that is not.
     static bool RequestFieldAssets(bool request);
     eng::Routine ReturnRoutine();
     // Frees every fully loaded group of the object and asset group tables, then whatever nothing holds.

@@ -34,6 +34,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
@@ -245,6 +246,11 @@ void BuildMapObject(eng::GameObject* root) {
     root->AddComponent<MapObjectComponent>();
 }
 
+// A map render effect: its kind is the letter of its name (render_effect_a is kind 0, ... _d kind 3).
+eng::PrefabCatalog::Builder RenderEffectBuilderOf(char letter) {
+    return [letter](eng::GameObject* root) { root->AddComponent<MapRenderEffect>()->kind = letter - 'a'; };
+}
+
 void BuildSpriteMapObject(eng::GameObject* root) {
     root->AddComponent<MapObjectComponent>();
     eng::GameObject* picture = eng::GameObject::Create("Sprite");
@@ -277,7 +283,9 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildSpriteMapObject;
     if (name == "marker" || name.starts_with("map_object_"))
         return BuildMapObject;
-    return BuildPanel;
+    if (name.starts_with("render_effect_") && name.size() == 15)
+        return RenderEffectBuilderOf(name.back());
+    return BuildPanel;  // the map material registry's layer objects
 }
 // A unit view of type V with its body and shadow renderers.
 template <class V>

@@ -31,12 +31,12 @@ Stopwatch* StopwatchTable::Reset(const std::string& key) {
     return watch;
 }
 
-std::int64_t StopwatchTable::GetElapsedMilliseconds(const std::string& key) {
+std::int64_t StopwatchTable::ElapsedMilliseconds(const std::string& key) {
     const Stopwatch* watch = Get(key);
     return watch != nullptr ? watch->GetElapsedMilliseconds() : -1;
 }
 
-double StopwatchTable::GetElapsed(const std::string& key) {
+double StopwatchTable::Elapsed(const std::string& key) {
     const Stopwatch* watch = Get(key);
     return watch != nullptr ? watch->GetElapsedSeconds() : 0.0;
 }
@@ -49,7 +49,7 @@ void StopwatchTable::StopAll() {
     watches_->clear();
 }
 
-void StopwatchTable::Clear() {
+void StopwatchTable::Dispose() {
     StopAll();
     watches_ = nullptr;
 }

@@ -27,14 +27,14 @@ public:
     // Stops it with nothing accumulated, and answers it (null without a map).
     Stopwatch* Reset(const std::string& key);
     // Whole milliseconds: 0 for a key never used (which leaves a stopped stopwatch), -1 without a map.
-    std::int64_t GetElapsedMilliseconds(const std::string& key);
+    std::int64_t ElapsedMilliseconds(const std::string& key);
     // Seconds; 0 without a map.
-    double GetElapsed(const std::string& key);
+    double Elapsed(const std::string& key);
 
     // Stops every stopwatch, then empties the map (nothing without one).
     void StopAll();
     // StopAll, then drops the map.
-    void Clear();
+    void Dispose();
 
     std::size_t Count() const { return watches_ != nullptr ? watches_->size() : 0; }
 

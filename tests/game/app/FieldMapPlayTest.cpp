@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/app/MainSceneRoot.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/EncounterMap.h"
@@ -42,23 +43,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(LoadAll());
         game::SamplePrefabs::RegisterField();
-        for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
-            ASSERT_TRUE(loader->TryLoadByName<eng::GameObject>(group, name, false)) << group << "/" << name;
-        for (const char* name :
-             {game::FieldCommonTables::kCommonObjectsName, game::FieldCommonTables::kPalettesName})
-            ASSERT_TRUE(loader->TryLoadByName<eng::TextAsset>(game::FieldCommonTables::kGroup, name, false));
-        ASSERT_TRUE(host.RunUntil(
-            [this] {
-                for (const auto& [group, name] : FieldMapBuilder::PrefabNames())
-                    if (!loader->IsLoadedByName(group, name))
-                        return false;
-                return loader->IsLoadedByName(game::FieldCommonTables::kGroup,
-                                              game::FieldCommonTables::kPalettesName) &&
-                       loader->IsLoadedByName(game::FieldCommonTables::kGroup,
-                                              game::FieldCommonTables::kCommonObjectsName);
-            },
-            100))
-            << "the field's prefabs and tables load";
+        ASSERT_FALSE(game::MainSceneRoot::RequestFieldAssets(true));
+        ASSERT_TRUE(host.RunUntil([] { return game::MainSceneRoot::RequestFieldAssets(false); }, 100))
+            << "the field's prefabs, textures and tables load";
         game::FieldCommonTables::InstallLoaded();
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("FieldHolder")->transform());

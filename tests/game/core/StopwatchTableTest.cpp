@@ -10,7 +10,7 @@ using StopwatchTableTest = EngineTest;
 
 TEST_F(StopwatchTableTest, KeysKeepTheirOwnTimeAndAnUnusedKeyReadsZero) {
     game::StopwatchTable table = game::StopwatchTable::Create();
-    EXPECT_EQ(table.GetElapsedMilliseconds("never"), 0);
+    EXPECT_EQ(table.ElapsedMilliseconds("never"), 0);
     EXPECT_EQ(table.Count(), 1u) << "asking leaves a stopped stopwatch";
     EXPECT_FALSE(table.Get("never")->IsRunning());
 
@@ -19,13 +19,13 @@ TEST_F(StopwatchTableTest, KeysKeepTheirOwnTimeAndAnUnusedKeyReadsZero) {
     table.Start("load");  // running: no restart
     table.Stop("load");
     table.Stop("load");  // stopped: nothing more
-    const std::int64_t first = table.GetElapsedMilliseconds("load");
+    const std::int64_t first = table.ElapsedMilliseconds("load");
     EXPECT_NEAR(static_cast<double>(first), 500.0, 1.0);
     Frames(10);
-    EXPECT_EQ(table.GetElapsedMilliseconds("load"), first) << "a stopped stopwatch keeps its time";
+    EXPECT_EQ(table.ElapsedMilliseconds("load"), first) << "a stopped stopwatch keeps its time";
     table.Start("load");
     Frames(6);
-    EXPECT_NEAR(table.GetElapsed("load"), 0.6, 1e-3) << "running time counts while it runs";
+    EXPECT_NEAR(table.Elapsed("load"), 0.6, 1e-3) << "running time counts while it runs";
 
     EXPECT_EQ(table.Reset("load")->GetElapsedMilliseconds(), 0);
     EXPECT_FALSE(table.Get("load")->IsRunning());
@@ -37,8 +37,8 @@ TEST_F(StopwatchTableTest, ATableWithoutAMapIsHarmless) {
     none.Stop("x");
     EXPECT_EQ(none.Get("x"), nullptr);
     EXPECT_EQ(none.Reset("x"), nullptr);
-    EXPECT_EQ(none.GetElapsedMilliseconds("x"), -1);
-    EXPECT_EQ(none.GetElapsed("x"), 0.0);
+    EXPECT_EQ(none.ElapsedMilliseconds("x"), -1);
+    EXPECT_EQ(none.Elapsed("x"), 0.0);
     none.StopAll();
 
     game::StopwatchTable table = game::StopwatchTable::Create();
@@ -46,9 +46,9 @@ TEST_F(StopwatchTableTest, ATableWithoutAMapIsHarmless) {
     table.StopAll();
     EXPECT_EQ(table.Count(), 0u);
     EXPECT_TRUE(table.HasMap());
-    table.Clear();
+    table.Dispose();
     EXPECT_FALSE(table.HasMap());
-    EXPECT_EQ(table.GetElapsedMilliseconds("a"), -1);
+    EXPECT_EQ(table.ElapsedMilliseconds("a"), -1);
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void FieldCommonTables::Install(std::string_view commonObjects, std::string_view
         rows.push_back({line.id, line.linkId, line.masterId, line.type});
     FieldMapSeams::PaletteTable table;
     for (const PaletteLine& line : zones.palettes) {
-        auto& pairs = table[line.id];
-        pairs.clear();
+        auto& [id, pairs] = table.emplace_back(line.id, FieldMapSeams::PaletteRow::second_type());
         for (const PaletteZone& zone : line.zones)
             pairs.emplace_back(zone.cellValue, zone.group);
     }

@@ -10,8 +10,9 @@ namespace game {
 // master tables and the encounter rules until those exist.
 //
 // Common objects: {"rows": [{"id", "linkId", "masterId", "type"}]}, in table order. Encounter palettes:
-// {"palettes": [{"id", "zones": [{"cellValue", "group"}]}]}: per palette, the encounter group of each cell
-// value of the remap part (a later zone of the same value replaces an earlier one). A text that does not read
+// {"palettes": [{"id", "zones": [{"cellValue", "group"}]}]}: the palette rows in table order, each the
+// encounter group of each cell value of the remap part (a later zone of the same value replaces an earlier
+// one; of two rows with the same id the map builder takes the first). A text that does not read
 // is a FormatException naming it; nothing is installed then. Main thread only.
 class FieldCommonTables {
 public:

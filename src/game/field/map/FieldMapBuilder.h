@@ -341,18 +341,19 @@ public:
         eng::Ref<eng::GameObject> marker;
         eng::Ref<eng::GameObject> motionEffect;
         eng::Ref<eng::GameObject> secondEffect;
-        eng::Ref<eng::GameObject> actorView;
         // The render effects A to D.
         std::array<eng::Ref<eng::GameObject>, 4> renderEffects;
         // The map object prefab of each object type that has one (type 21 uses type 2's).
         std::map<std::int32_t, eng::Ref<eng::GameObject>> byType;
     };
-    // The group and name of each prefab LoadResources takes, by role and by type.
+    // The group and name of each prefab LoadResources takes (by role, by type, the render effects and the
+    // material registry's layer objects) in the order it takes them, and of each texture it takes.
     static constexpr const char* kPrefabGroup = "field_prefabs";
     static constexpr const char* kEffectGroup = "field_effects";
     static constexpr const char* kMapGroup = "field_map";
     static constexpr const char* kRenderEffectGroup = "field_render_effects";
     static const std::vector<std::pair<std::string, std::string>>& PrefabNames();
+    static const std::vector<std::pair<std::string, std::string>>& TextureNames();
 
     // Stores the holder and puts the parking object under it (made again when it was destroyed).
     void SetHolder(eng::Transform* holder);
@@ -384,9 +385,11 @@ public:
     MapObjectComponent* CreateMarkerObject(eng::GameObject* parent);
     // Shows the source on the component as a character of id 0.
     static void ApplyMarkerGraphic(MapObjectComponent& component, eng::Object* source);
-    // Takes the builder's prefabs from the loaded field groups (a prefab not loaded stays unset, and the
-    // operation that needs it names it), prepares the actor view pool under poolParent, fills the material
-    // registry, configures the field camera set and builds the sprite-effect settings' shared tables.
+    // Takes the builder's prefabs from the loaded field groups, prepares the actor view pool under
+    // poolParent, fills the material registry, configures the field camera set and builds the sprite-effect
+    // settings' shared tables. A prefab or texture that is not loaded ends it with an
+    // InvalidOperationException naming it and its group (the map materials' shaders are named, never looked
+    // up, so none can be missing).
     void LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects);
     // Once per frame: drops finished initialisations and promotes finished catalogue and map view loads.
     void Update();

@@ -262,7 +262,11 @@ void FieldMapBuilder::BuildCellEncounterTable(
     auto entries = std::make_shared<std::vector<EncounterAreaSet>>(record->palettes.size());
     std::map<std::int32_t, const EncounterAreaSet*> byPalette;
     for (std::size_t i = 0; i < record->palettes.size(); ++i) {
-        const auto palette = palettes.find(record->palettes[i]);
+        // Of two rows with the palette id, the first in table order is the palette.
+        const std::int32_t id = record->palettes[i];
+        const auto palette =
+            std::find_if(palettes.begin(), palettes.end(),
+                         [id](const FieldMapSeams::PaletteRow& row) { return row.first == id; });
         if (palette == palettes.end())
             continue;
         EncounterMap::FillAreaEntry(palette->first, palette->second, (*entries)[i]);

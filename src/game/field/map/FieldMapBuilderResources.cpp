@@ -44,12 +44,16 @@ constexpr const char* kActorView = "actor_view";
 constexpr const char* kRenderEffects[] = {"render_effect_a", "render_effect_b", "render_effect_c",
                                           "render_effect_d"};
 
-// The map object types that have a prefab of their own.
-constexpr std::int32_t kPrefabTypes[] = {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11,
-                                         12, 13, 14, 15, 16, 19, 24, 25, 26, 28, 30};
+// The map object types that have a prefab of their own, in the two runs LoadResources takes them in (the
+// actor view pool's prefab between them).
+constexpr std::int32_t kFirstPrefabTypes[] = {7, 5, 19, 10, 12, 11};
+constexpr std::int32_t kSecondPrefabTypes[] = {0, 1, 2, 28, 30, 3, 4, 8, 9, 13, 14, 15, 16, 24, 25, 26};
+// The render effects are taken A, D, B, C.
+constexpr std::size_t kRenderEffectOrder[] = {0, 3, 1, 2};
 
 // The map material registry's shaders, objects and textures in the map group, and its tile textures.
 constexpr const char* kMapShaders[] = {"Field/MapLayer", "Field/MapLayerOverlay", "Field/MapImageLayer"};
+constexpr std::size_t kMapLayerCount = 3;
 constexpr const char* kMapMaterialName = "map_material";
 constexpr const char* kMapLayerName = "map_layer";
 constexpr const char* kDefaultTextureName = "map_default_texture";
@@ -62,6 +66,19 @@ constexpr const char* kCameraMapAssetName = "camera_map";
 
 std::string TypePrefabName(std::int32_t type) {
     return fmt::format("map_object_{}", type);
+}
+
+std::string MapLayerObjectName(std::size_t slot) {
+    return fmt::format("{}_{}", kMapLayerName, slot);
+}
+
+// A resource LoadResources takes: missing, it ends the operation with an error naming it.
+template <class T>
+T* TakeResource(const std::string& group, const std::string& name, const char* kind) {
+    if (T* asset = FieldMapBuilder::GetRegistryAsset<T>(group, name))
+        return asset;
+    throw eng::InvalidOperationException(
+        fmt::format("FieldMapBuilder: the {} '{}' of group '{}' is not loaded", kind, name, group));
 }
 
 template <class T>
@@ -90,13 +107,37 @@ FieldActor* Created(FieldActor* actor) {
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::PrefabNames() {
+    // In the order LoadResources takes them; the map material registry's layer objects come last.
     static const std::vector<std::pair<std::string, std::string>> names = [] {
-        std::vector<std::pair<std::string, std::string>> list{
-            {kPrefabGroup, kCursorActor},  {kPrefabGroup, kActor},        {kPrefabGroup, kFactoryA},
-            {kPrefabGroup, kFactoryB},     {kPrefabGroup, kActorView},    {kPrefabGroup, kMarker},
-            {kEffectGroup, kMotionEffect}, {kEffectGroup, kSecondEffect}, {kMapGroup, kMapRoot}};
-        for (std::int32_t type : kPrefabTypes)
-            list.emplace_back(kPrefabGroup, TypePrefabName(type));
+        std::vector<std::pair<std::string, std::string>> list;
+        const auto typed = [&list](const auto& types) {
+            for (std::int32_t type : types)
+                list.emplace_back(kPrefabGroup, TypePrefabName(type));
+        };
+        for (const char* role : {kCursorActor, kActor, kFactoryA, kFactoryB})
+            list.emplace_back(kPrefabGroup, role);
+        typed(kFirstPrefabTypes);
+        list.emplace_back(kPrefabGroup, kActorView);
+        list.emplace_back(kPrefabGroup, kMarker);
+        typed(kSecondPrefabTypes);
+        list.emplace_back(kEffectGroup, kMotionEffect);
+        list.emplace_back(kEffectGroup, kSecondEffect);
+        for (std::size_t index : kRenderEffectOrder)
+            list.emplace_back(kRenderEffectGroup, kRenderEffects[index]);
+        list.emplace_back(kMapGroup, kMapRoot);
+        for (std::size_t slot = 0; slot < kMapLayerCount; ++slot)
+            list.emplace_back(kMapGroup, MapLayerObjectName(slot));
+        return list;
+    }();
+    return names;
+}
+
+const std::vector<std::pair<std::string, std::string>>& FieldMapBuilder::TextureNames() {
+    static const std::vector<std::pair<std::string, std::string>> names = [] {
+        std::vector<std::pair<std::string, std::string>> list{{kMapGroup, kDefaultTextureName},
+                                                              {kMapGroup, kSecondTextureName}};
+        for (std::int32_t i = 1; i <= kTileTextureCount; ++i)
+            list.emplace_back(kTileTextureGroup, fmt::format("{}{}", kTileTexturePrefix, i));
         return list;
     }();
     return names;
@@ -121,52 +162,55 @@ void FieldMapBuilder::MoveParkingObject(eng::Transform* parent) {
 
 void FieldMapBuilder::FillMaterialRegistry() {
     MapMaterialRegistry& registry = *materialRegistry_;
-    std::weak_ptr<FieldActorViewPool> pool = actorViewPool_;
-    registry.onRefreshViews = [pool](bool keepOthers) {
-        if (auto views = pool.lock())
-            views->RefreshVisible(keepOthers);
+    const auto material = [](std::size_t slot) {
+        return eng::Material::Create(kMapShaders[slot], fmt::format("{}_{}", kMapMaterialName, slot));
     };
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        const std::string name = fmt::format("{}_{}", kMapMaterialName, slot);
-        registry.SetMaterial(slot, eng::Material::Create(kMapShaders[slot], name));
-        registry.SetObject(
-            slot, GetRegistryAsset<eng::GameObject>(kMapGroup, fmt::format("{}_{}", kMapLayerName, slot)));
-    }
-    for (const char* name : {kDefaultTextureName, kSecondTextureName})
-        if (auto* texture = GetRegistryAsset<eng::Texture2D>(kMapGroup, name)) {
-            if (name == kDefaultTextureName)
-                registry.SetDefaultTexture(texture);
-            registry.AddSharedTexture(name, texture);
-        }
+    registry.SetMaterial(0, material(0));
+    registry.SetMaterial(1, material(1));
+    for (std::size_t slot = 0; slot < kMapLayerCount; ++slot)
+        registry.SetObject(slot,
+                           TakeResource<eng::GameObject>(kMapGroup, MapLayerObjectName(slot), "prefab"));
+    registry.SetMaterial(2, material(2));
+    auto* defaultTexture = TakeResource<eng::Texture2D>(kMapGroup, kDefaultTextureName, "texture");
+    registry.SetDefaultTexture(defaultTexture);
+    registry.AddSharedTexture(kDefaultTextureName, defaultTexture);
+    registry.AddSharedTexture(kSecondTextureName,
+                              TakeResource<eng::Texture2D>(kMapGroup, kSecondTextureName, "texture"));
     for (std::int32_t i = 1; i <= kTileTextureCount; ++i) {
         const std::string name = fmt::format("{}{}", kTileTexturePrefix, i);
-        if (auto* texture = GetRegistryAsset<eng::Texture2D>(kTileTextureGroup, name))
-            registry.AddTileTexture(name, texture);
+        registry.AddTileTexture(name, TakeResource<eng::Texture2D>(kTileTextureGroup, name, "texture"));
     }
 }
 
 void FieldMapBuilder::LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects) {
     spriteEffects_ = std::move(spriteEffects);
     resourceCatalog_ = spriteEffects_ != nullptr ? spriteEffects_->GetCatalog() : nullptr;
-    const auto take = [](const std::string& group, const std::string& name) {
-        return GetRegistryAsset<eng::GameObject>(group, name);
+    const auto take = [](const char* group, const std::string& name) {
+        return eng::Ref<eng::GameObject>(TakeResource<eng::GameObject>(group, name, "prefab"));
+    };
+    const auto takeTypes = [this, &take](const auto& types) {
+        for (std::int32_t type : types)
+            prefabs_.byType[type] = take(kPrefabGroup, TypePrefabName(type));
     };
     prefabs_.cursorActor = take(kPrefabGroup, kCursorActor);
     prefabs_.actor = take(kPrefabGroup, kActor);
     prefabs_.factoryA = take(kPrefabGroup, kFactoryA);
     prefabs_.factoryB = take(kPrefabGroup, kFactoryB);
-    prefabs_.actorView = take(kPrefabGroup, kActorView);
+    takeTypes(kFirstPrefabTypes);
+    // The actor view pool's prefab is the pool's, not kept among the builder's.
+    actorViewPool_->Init(take(kPrefabGroup, kActorView).get(), poolParent.get());
+    std::weak_ptr<FieldActorViewPool> pool = actorViewPool_;
+    materialRegistry_->onRefreshViews = [pool](bool keepOthers) {
+        if (auto views = pool.lock())
+            views->RefreshVisible(keepOthers);
+    };
     prefabs_.marker = take(kPrefabGroup, kMarker);
-    for (std::int32_t type : kPrefabTypes)
-        if (eng::GameObject* prefab = take(kPrefabGroup, TypePrefabName(type)))
-            prefabs_.byType[type] = prefab;
+    takeTypes(kSecondPrefabTypes);
     prefabs_.motionEffect = take(kEffectGroup, kMotionEffect);
     prefabs_.secondEffect = take(kEffectGroup, kSecondEffect);
-    for (const std::size_t index : {0u, 3u, 1u, 2u})
+    for (std::size_t index : kRenderEffectOrder)
         prefabs_.renderEffects[index] = take(kRenderEffectGroup, kRenderEffects[index]);
     prefabs_.mapRoot = take(kMapGroup, kMapRoot);
-    if (prefabs_.actorView && poolParent)
-        actorViewPool_->Init(prefabs_.actorView.get(), poolParent.get());
     FillMaterialRegistry();
     ConfigureCameraSet();
     FieldSpriteEffectManager::BuildExtraTables();
@@ -216,8 +260,7 @@ eng::GameObject* FieldMapBuilder::RequirePrefab(const std::string& role) const {
         {kMapRoot, &prefabs_.mapRoot},           {kActor, &prefabs_.actor},
         {kFactoryA, &prefabs_.factoryA},         {kFactoryB, &prefabs_.factoryB},
         {kCursorActor, &prefabs_.cursorActor},   {kMarker, &prefabs_.marker},
-        {kMotionEffect, &prefabs_.motionEffect}, {kSecondEffect, &prefabs_.secondEffect},
-        {kActorView, &prefabs_.actorView}};
+        {kMotionEffect, &prefabs_.motionEffect}, {kSecondEffect, &prefabs_.secondEffect}};
     for (const auto& [name, prefab] : roles)
         if (role == name) {
             if (!*prefab)

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,9 +25,11 @@ struct FieldMapSeams : Seam<FieldMapSeams> {
     std::function<std::vector<CommonObjectRow>()> commonObjectRows = [] {
         return std::vector<CommonObjectRow>();
     };
-    // The encounter palettes by palette id: for each, the (cell value, encounter group id) pairs the
-    // encounter rules give its row, in order. None by default.
-    using PaletteTable = std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
+    // The encounter palette rows in table order: each row's palette id and the (cell value, encounter group
+    // id) pairs the encounter rules give it, in order. Two rows may carry the same palette id (the builder
+    // takes the first). None by default.
+    using PaletteRow = std::pair<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>;
+    using PaletteTable = std::vector<PaletteRow>;
     std::function<PaletteTable()> encounterPalettes = [] { return PaletteTable(); };
     // The actor view key of a tile animation id (string column 0 of its animation row); none (no such row)
     // by default.

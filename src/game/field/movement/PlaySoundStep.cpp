@@ -18,8 +18,9 @@ PlaySoundStep::PlaySoundStep(const ActorRoutineStepRecord& record)
 
 bool PlaySoundStep::Start(FieldActor* actor) {
     if (!Require(actor).isActiveAndEnabled())
-        throw ActorRoutineException("an actor routine step of kind " + std::to_string(kind) +
-                                    " cannot play its sound on an actor that is not active and enabled");
+        throw ActorRoutineException(
+            "an actor routine step cannot play its sound on an actor that is not active and enabled: kind " +
+            std::to_string(kind));
     if (SoundManager::HasInstance())
         SoundManager::Instance()->PlaySe(soundId, duration, soundNumber, static_cast<float>(soundOption));
     return true;

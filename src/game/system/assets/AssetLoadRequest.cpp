@@ -31,7 +31,7 @@ bool AssetLoadRequest::Poll() {
             state = kFinished;
         return false;
     } catch (const FileNotFoundException&) {
-        if (tolerateMissing)
+        if (optional)
             return true;
         throw;
     }

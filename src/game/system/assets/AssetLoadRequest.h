@@ -27,16 +27,16 @@ public:
     // with one log line naming the group: its address could never be loaded, so a wait on it would never
     // end.
     template <class T>
-    bool Start(std::string assetGroup, std::string assetName, bool tolerate) {
+    bool Start(std::string assetGroup, std::string assetName, bool isOptional) {
         group = std::move(assetGroup);
         name = std::move(assetName);
-        tolerateMissing = tolerate;
+        optional = isOptional;
         if (!ObjectRegistry::Instance().HasGroup(group)) {
             ReportUnknownGroup();
             state = kFinished;
             return false;
         }
-        const bool started = AssetLoader::Instance()->TryLoadByName<T>(group, name, tolerateMissing);
+        const bool started = AssetLoader::Instance()->TryLoadByName<T>(group, name, optional);
         state = started ? kLoading : kFinished;
         return started;
     }
@@ -59,7 +59,7 @@ public:
     LoadedCallback onLoaded;
     std::string group;
     std::string name;
-    bool tolerateMissing = false;
+    bool optional = false;
     std::int32_t state = kIdle;
 
 private:

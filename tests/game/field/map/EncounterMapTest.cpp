@@ -99,7 +99,9 @@ protected:
 
 TEST_F(EncounterTableTest, EachCellTakesTheGroupOfItsPaletteForItsZoneValue) {
     game::FieldMapSeams::Current().encounterPalettes = [] {
-        return game::FieldMapSeams::PaletteTable{{1, {{1, 1}, {2, 77}}}, {2, {{1, 2}, {1, 1}}}};
+        // Palette 2 has a second row: the first in table order is its palette.
+        return game::FieldMapSeams::PaletteTable{
+            {1, {{1, 1}, {2, 77}}}, {2, {{1, 2}, {1, 1}}}, {2, {{1, 2}}}};
     };
     EncounterGrid grid;
     grid.SetSize(2, 2);
@@ -117,7 +119,8 @@ TEST_F(EncounterTableTest, EachCellTakesTheGroupOfItsPaletteForItsZoneValue) {
     EXPECT_EQ((*groups)[0]->slots[3].formation, 4);
     EXPECT_EQ((*groups)[1], nullptr) << "group 77 has no row";
     ASSERT_NE((*groups)[2], nullptr);
-    EXPECT_EQ((*groups)[2]->id, 1) << "a later pair of a zone value replaces the earlier";
+    EXPECT_EQ((*groups)[2]->id, 1)
+        << "a later pair of a zone value replaces the earlier, and palette 2's first row is taken";
     EXPECT_EQ((*groups)[3], nullptr) << "palette 5 has no row";
     ASSERT_EQ(areas->size(), 3u);
     EXPECT_EQ((*areas)[2].groups, nullptr) << "an empty entry at the missing palette's position";

@@ -22,6 +22,7 @@
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/actors/FieldCharacterObject.h"
+#include "game/field/map/FieldBuilderResourcesSupport.h"
 #include "game/field/map/FieldCameraSet.h"
 #include "game/field/map/FieldCommonTables.h"
 #include "game/field/map/FieldEntity.h"
@@ -440,6 +441,7 @@ TEST_F(FieldMapBuilderObjectsTest, AMapObjectsMasterNameIsItsCharactersNameKey) 
 namespace {
 
 TEST_F(FieldMapBuilderObjectsTest, TheResourceProvidersCatalogueAnswersItsTextsByKey) {
+    ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
     FieldMapBuilder fresh;
     EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "no catalogue before the resources";
     auto provider = std::make_shared<game::FieldSpriteEffectManager>();
@@ -455,6 +457,40 @@ TEST_F(FieldMapBuilderObjectsTest, TheResourceProvidersCatalogueAnswersItsTextsB
     EXPECT_EQ(fresh.GetMaterialRegistry().GetMaterial(2)->shader(), "Field/MapImageLayer");
     fresh.Dispose();
     EXPECT_EQ(fresh.GetCatalogText("notes"), std::nullopt) << "dropped with the builder";
+}
+
+TEST_F(FieldMapBuilderObjectsTest, LoadResourcesTakesEveryPrefabAndTextureAndNamesOneThatIsMissing) {
+    ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
+    FieldMapBuilder complete;
+    complete.LoadResources(nullptr);
+    for (std::int32_t type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 24, 25, 26, 28, 30})
+        EXPECT_NE(complete.RequireTypePrefab(type), nullptr) << "type " << type;
+    for (const auto& effect : complete.GetPrefabs().renderEffects)
+        EXPECT_TRUE(effect);
+    EXPECT_NE(complete.GetMaterialRegistry().GetTileTexture("tile_texture_8"), nullptr);
+    complete.Dispose();
+
+    // Each kind the Part calls an error, missing: the operation ends naming the asset and its group.
+    const std::pair<std::string, std::string> missing[] = {
+        {FieldMapBuilder::kPrefabGroup, "map_object_26"},
+        {FieldMapBuilder::kRenderEffectGroup, "render_effect_c"},
+        {FieldMapBuilder::kMapGroup, "map_layer_2"},
+        {FieldMapBuilder::kMapGroup, "map_second_texture"},
+        {FieldMapBuilder::kTileTextureGroup, "tile_texture_8"}};
+    for (const auto& [group, name] : missing) {
+        loader->UnloadByName(group, name);
+        FieldMapBuilder partial;
+        try {
+            partial.LoadResources(nullptr);
+            ADD_FAILURE() << name << " is not loaded";
+        } catch (const eng::InvalidOperationException& error) {
+            EXPECT_NE(std::string(error.what()).find("'" + name + "' of group '" + group + "'"),
+                      std::string::npos)
+                << error.what();
+        }
+        partial.Dispose();
+        ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
+    }
 }
 
 }  // namespace
@@ -487,8 +523,8 @@ TEST_F(FieldMapBuilderObjectsTest, TheCameraListConfiguresTheFieldCameraSetWithT
         "field_cameras", {{"wide", {"a", "b", "c"}, 0}, {"elder", {"a", "b", "c"}, 5}}};
     game::SharedContext::Instance().SetCurrent(context);
     game::FieldMapSeams::Current().cameraSet = [&cameras] { return &cameras; };
+    ASSERT_TRUE(field_map_test::LoadBuilderResources(*loader, host));
     FieldMapBuilder fresh;
-    fresh.GetActorViewPool().Init(engine().assets().LoadPrefab("test/actor_view"), holder->transform());
     // Character 5 (the elder) shows the actor view of its text key, whose model the pool holds already.
     fresh.GetActorViewPool().RegisterSource("chara.maren", eng::TextAsset::Create("model", "model"));
     fresh.LoadResources(nullptr);

@@ -15,6 +15,7 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/map/FieldBuilderResourcesSupport.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
@@ -116,6 +117,8 @@ class FieldSceneTest : public MasterDataTestBase {
 protected:
     FieldSceneTest() {
         EXPECT_TRUE(LoadAll());
+        EXPECT_TRUE(field_map_test::LoadBuilderResources(*loader, host))
+            << "the map builder's resources load";
         auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
         for (int i = 0; i < 27; ++i)
             cameras->cameras.emplace_back(
