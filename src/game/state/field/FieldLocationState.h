@@ -148,9 +148,11 @@ public:
     // --- other captured state ---
     // Nothing without a source; otherwise the source writes the six values (creating the record).
     void StoreGraphicsState(const FieldGraphicsSource* source);
-    // The timer manager's running main countdown, or no time limit when none runs.
+    // The timer manager's running main countdown (TimeLimitSnapshot::CopyFrom), or no time limit when none
+    // runs.
     void StoreTimeLimit();
-    // Puts a snapshot back as the timer manager's main countdown (nothing for none).
+    // Puts a snapshot back as the timer manager's main countdown, with the handler the snapshot resolves;
+    // a snapshot without one (a fresh record, whose countdown never ran) puts nothing back.
     static void RestoreTimeLimit(const TimeLimitSnapshot& snapshot);
     // The record's JSON text (empty for none); the record is then emptied, so it is used once.
     void StoreMovedObjects(MovedObjectsRecord* record);
