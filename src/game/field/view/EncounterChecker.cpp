@@ -11,7 +11,6 @@
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldStepSeams.h"
-#include "game/system/sound/SoundManager.h"
 
 namespace game {
 
@@ -103,11 +102,8 @@ void EncounterChecker::UpdateArea(const FieldActor& actor, bool useCurrentPositi
 }
 
 void EncounterChecker::EnsureAreaMusicEntry() {
-    if (areaMusicMissing_ || !SoundManager::HasInstance() ||
-        SoundManager::GetTableEntryValue(SoundKind::Music, EncounterPool::kAreaMusicId))
-        return;
     // A sound without a record warns once (the manager names it) and is not asked for again.
-    if (SoundManager::Instance()->PlayTableEntry(EncounterPool::kAreaMusicId) == nullptr)
+    if (!areaMusicMissing_ && !EncounterPool::EnsureAreaMusic())
         areaMusicMissing_ = true;
 }
 
