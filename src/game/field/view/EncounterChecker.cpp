@@ -6,19 +6,20 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/render/EncounterPool.h"
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
-#include "game/field/view/FieldStepSeams.h"
 
 namespace game {
 
 namespace {
 
+// The field effect director keeps the battle objects an encounter prepares (none without a director).
 void ClearPreparedBattle() {
-    if (auto& clear = FieldStepSeams::Current().clearPrepared)
-        clear();
+    if (FieldEffectDirector::HasInstance())
+        FieldEffectDirector::Instance()->ClearPrepared();
 }
 
 }  // namespace
@@ -214,8 +215,8 @@ std::int32_t EncounterChecker::Roll(const EncounterGroup* group, bool reseed) {
 }
 
 void EncounterChecker::PrepareBattle(std::int32_t formationId, std::int32_t background) {
-    if (auto& prepare = FieldStepSeams::Current().prepareEncounter)
-        prepare(formationId, background);
+    if (FieldEffectDirector::HasInstance())
+        FieldEffectDirector::Instance()->StartEncounterLoad(formationId, background);
 }
 
 std::int32_t EncounterChecker::BackgroundOf(const EncounterAreaEntry& area) {
