@@ -30,11 +30,11 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     const std::vector<std::string> before = ledger.OpenMembers();
     EXPECT_EQ(before.size(), game::SeamLedger::MemberCount()) << "a fresh engine holds every default";
     EXPECT_TRUE(std::is_sorted(before.begin(), before.end()));
-    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::onStepTest"));
+    ASSERT_TRUE(Lists(before, "FieldTriggerSeams::applyLayerMaterials"));
     ASSERT_TRUE(Lists(before, "BattleSeams::battleObject"));
 
     // An unset member filled, and a member with a default of its own replaced and then reset.
-    game::FieldTriggerSeams::Current().onStepTest = [](std::int32_t) {};
+    game::FieldTriggerSeams::Current().applyLayerMaterials = [](eng::Component&) {};
     ledger.Sample();
     game::FieldTriggerSeams::Current() = game::FieldTriggerSeams{};
     game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(nullptr); };
@@ -42,7 +42,7 @@ TEST_F(SeamLedgerTest, AMemberFilledOnceCountsAsFilledEvenAfterItsDefaultComesBa
     ledger.Sample();
 
     const std::vector<std::string> after = ledger.OpenMembers();
-    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::onStepTest")) << "filled in one sample is enough";
+    EXPECT_FALSE(Lists(after, "FieldTriggerSeams::applyLayerMaterials")) << "filled in one sample is enough";
     EXPECT_TRUE(Lists(after, "BattleSeams::battleObject")) << "filled and reset between samples: never seen";
     EXPECT_EQ(after.size(), before.size() - 1);
 }

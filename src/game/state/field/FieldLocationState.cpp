@@ -211,7 +211,12 @@ std::string FieldLocationState::Difference(const FieldLocationState& a, const Fi
                                                                              : *a.graphics == *b.graphics;
     if (x.graphicsJson != y.graphicsJson || !sameGraphics)
         return "the graphics record";
-    if (x.timeLimitJson != y.timeLimitJson || a.timeLimit != b.timeLimit)
+    // A fresh time-limit record (a new game's) holds no countdown, as no record does: a save keeps neither.
+    const auto countdown = [](const FieldLocationState& state) {
+        return state.timeLimit.has_value() && *state.timeLimit != TimeLimitSnapshot{} ? state.timeLimit
+                                                                                      : std::nullopt;
+    };
+    if (x.timeLimitJson != y.timeLimitJson || countdown(a) != countdown(b))
         return "the time limit";
     return {};
 }

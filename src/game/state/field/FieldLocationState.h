@@ -84,7 +84,8 @@ public:
     void Assign(const FieldLocationState& other);
     // The name of the first saved member that differs between the two states, or empty when they are equal
     // in every member (the record with its followers, leader slots, pool flags and moved objects' text, the
-    // player, the ride, the graphics record and the time limit).
+    // player, the ride, the graphics record and the time limit, where a fresh time-limit record counts as
+    // none).
     static std::string Difference(const FieldLocationState& a, const FieldLocationState& b);
 
     // --- setters of the saved record ---
