@@ -175,12 +175,10 @@ void EncounterPool::SetArea(std::int32_t kind, std::optional<std::int32_t> mapSp
     areaMapSpecial_ = mapSpecialFlag;
 }
 
-void EncounterPool::EnsureAreaMusic() {
-    if (!SoundManager::HasInstance())
-        return;
-    SoundManager& sound = *SoundManager::Instance();
-    if (!sound.IsMusicChannelActive(0) || sound.GetMusicChannelSoundId(0) != kAreaMusicId)
-        sound.PlayMusic(kAreaMusicId, 0);
+bool EncounterPool::EnsureAreaMusic() {
+    if (!SoundManager::HasInstance() || SoundManager::GetTableEntryValue(SoundKind::Music, kAreaMusicId))
+        return true;
+    return SoundManager::Instance()->PlayTableEntry(kAreaMusicId) != nullptr;
 }
 
 void EncounterPool::RefreshAreaMusic(std::int32_t mapType, const std::function<void()>& refreshMusic) const {

@@ -82,8 +82,9 @@ public:
     // special flag of the current map's information (none without a map).
     void SetArea(std::int32_t kind, std::optional<std::int32_t> mapSpecialFlag);
 
-    // Starts the special areas' music on the first music channel unless it plays there.
-    static void EnsureAreaMusic();
+    // Starts the special areas' music table entry (music 18) unless it has been started; false when the
+    // sound table has no such entry (the sound manager warns, naming it).
+    static bool EnsureAreaMusic();
     // On a map of type 1: asks for a music refresh when the area's special state and the playing music
     // disagree.
     void RefreshAreaMusic(std::int32_t mapType, const std::function<void()>& refreshMusic) const;

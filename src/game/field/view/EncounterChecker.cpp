@@ -6,20 +6,20 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/render/EncounterPool.h"
 #include "game/field/view/EncounterAreaSource.h"
 #include "game/field/view/FieldMapContext.h"
 #include "game/field/view/FieldMapQueries.h"
-#include "game/field/view/FieldStepSeams.h"
-#include "game/system/sound/SoundManager.h"
 
 namespace game {
 
 namespace {
 
+// The field effect director keeps the battle objects an encounter prepares (none without a director).
 void ClearPreparedBattle() {
-    if (auto& clear = FieldStepSeams::Current().clearPrepared)
-        clear();
+    if (FieldEffectDirector::HasInstance())
+        FieldEffectDirector::Instance()->ClearPrepared();
 }
 
 }  // namespace
@@ -103,11 +103,8 @@ void EncounterChecker::UpdateArea(const FieldActor& actor, bool useCurrentPositi
 }
 
 void EncounterChecker::EnsureAreaMusicEntry() {
-    if (areaMusicMissing_ || !SoundManager::HasInstance() ||
-        SoundManager::GetTableEntryValue(SoundKind::Music, EncounterPool::kAreaMusicId))
-        return;
     // A sound without a record warns once (the manager names it) and is not asked for again.
-    if (SoundManager::Instance()->PlayTableEntry(EncounterPool::kAreaMusicId) == nullptr)
+    if (!areaMusicMissing_ && !EncounterPool::EnsureAreaMusic())
         areaMusicMissing_ = true;
 }
 
@@ -218,8 +215,8 @@ std::int32_t EncounterChecker::Roll(const EncounterGroup* group, bool reseed) {
 }
 
 void EncounterChecker::PrepareBattle(std::int32_t formationId, std::int32_t background) {
-    if (auto& prepare = FieldStepSeams::Current().prepareEncounter)
-        prepare(formationId, background);
+    if (FieldEffectDirector::HasInstance())
+        FieldEffectDirector::Instance()->StartEncounterLoad(formationId, background);
 }
 
 std::int32_t EncounterChecker::BackgroundOf(const EncounterAreaEntry& area) {

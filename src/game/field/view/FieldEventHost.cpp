@@ -4,6 +4,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/mapfile/MapObjectDef.h"
@@ -112,6 +113,13 @@ void FieldEventHost::InstallLeastRoutines() {
             return ReturnToWalk();
         });
     };
+    routines.actorRoutine = [this](FieldTrigger&, FieldActor* actor) {
+        return Action([this, acting = eng::Ref<FieldActor>(actor)] {
+            if (acting != nullptr)
+                acting->ClearInRoutine();
+            return ReturnToWalk();
+        });
+    };
     routines.createMoveSequencer = [](FieldSceneOwner* sceneHost, FieldMapQueries* queries,
                                       FieldMapContext* context, std::function<void()> callback) {
         return std::make_unique<MapObjectActionRunner>(sceneHost, queries, context, std::move(callback));
@@ -201,7 +209,13 @@ FieldTrigger* FieldEventHost::StartTrigger(FieldActor* actor, const std::string&
         return nullptr;
     }
     std::shared_ptr<FieldTrigger> trigger = FieldTrigger::Create(kind, sceneHost_, this, mapQueries_);
-    FieldTrigger::Setup(*trigger, actor, kind, extra);
+    try {
+        FieldTrigger::Setup(*trigger, actor, kind, extra);
+    } catch (const eng::InvalidCastException& error) {
+        eng::Debug::LogError(error.what());
+        trigger->Dispose();
+        return nullptr;
+    }
     // A newer trigger only replaces the reference: the older one's task runs on to its end.
     currentTrigger_ = trigger;
     if (trigger->GetDelay() > 0 && sceneHost_ != nullptr)

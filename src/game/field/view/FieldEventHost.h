@@ -58,6 +58,9 @@ struct FieldRoutines {
     // An object's routine (the routine object) with the acting actor; ends at once, the actor leaving its
     // routine and the field walking again.
     std::function<TaskPtr(eng::Object* object, FieldActor* actor)> objectRoutine;
+    // The routine trigger kind's routine over the trigger and the interacting actor (none when there is
+    // no actor); ends at once, the actor leaving its routine and the field walking again.
+    std::function<TaskPtr(FieldTrigger& trigger, FieldActor* actor)> actorRoutine;
     // The event of a map object for its event trigger: enters the event state, fires the object's script
     // event and waits until the event has reported its end (or was refused).
     std::function<TaskPtr(FieldEventTrigger& trigger, const FieldObjectData& data)> eventRoutine;
@@ -151,7 +154,9 @@ public:
     // started.
     FieldTrigger* StartObjectInteraction(FieldActor* actor) override;
     // A trigger of the kind for the actor, kept as the current one; its delay and then its task go to the
-    // scene host. An empty kind warns and starts nothing.
+    // scene host. An empty kind warns and starts nothing; so does, with an error line naming the kind, a
+    // kind whose object data the actor lacks or has of another type (the map data is wrong, the field
+    // walks on).
     FieldTrigger* StartTrigger(FieldActor* actor, const std::string& kind, eng::GameObject* extra);
     FieldTrigger* StartTriggerThen(FieldActor* actor, const std::string& kind, eng::GameObject* extra,
                                    const std::function<FieldTrigger*(FieldTrigger*, FieldActor*)>& callback);

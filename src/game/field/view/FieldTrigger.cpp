@@ -1,12 +1,17 @@
 #include "game/field/view/FieldTrigger.h"
 
 #include <algorithm>
+#include <any>
+
+#include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/SortingLayerUtil.h"
+#include "game/field/map/MapTriggerDestination.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MoveRecordData.h"
@@ -16,6 +21,7 @@
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/state/script/ScriptException.h"
 #include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/ActionTaskWithArgs.h"
 
 namespace game {
 
@@ -27,15 +33,38 @@ bool IsEventKind(const std::string& kind) {
     return kind == C::kTriggerTalk || kind == C::kTriggerEvent;
 }
 
-// An action task over a position action with the actor's place taken now.
-template <class Action>
+// The object data a kind needs; missing or of another type, the kind cannot act on it.
+template <class Data>
+std::shared_ptr<Data> RequireTriggerData(const std::shared_ptr<FieldObjectData>& data,
+                                         const std::string& kind, const char* typeName) {
+    std::shared_ptr<Data> typed = std::dynamic_pointer_cast<Data>(data);
+    if (typed == nullptr)
+        throw eng::InvalidCastException(
+            fmt::format("FieldTrigger: the '{}' trigger needs {} ({})", kind, typeName,
+                        data == nullptr ? std::string("the object has none")
+                                        : fmt::format("object {} has other data", data->id)));
+    return typed;
+}
+
+// An action task over the argument array; the action gets the array at each update.
+TaskPtr TriggerArgsTask(FieldTrigger::Action action, FieldTrigger::Args args) {
+    return std::make_shared<ActionTaskWithArgs>(std::move(action), std::move(args));
+}
+
+using PositionAction = bool (*)(FieldEventHost&, FieldMapQueries*, const FieldObjectData&,
+                                const eng::Vector3&);
+
+// A position action over (data, actor position, extra): the place is the actor's when the set-up ran.
 TaskPtr PositionTask(FieldEventHost* host, FieldMapQueries* queries, std::shared_ptr<FieldObjectData> data,
-                     const eng::Vector3& position, Action action) {
-    return ActionTask::Create([host, queries, data = std::move(data), position, action] {
-        if (host != nullptr)
-            action(*host, queries, *data, position);
-        return true;
-    });
+                     const eng::Vector3& position, eng::GameObject* extra, PositionAction action) {
+    return TriggerArgsTask(
+        [host, queries, action](FieldTrigger::Args& args) {
+            const auto& at = std::any_cast<const std::shared_ptr<FieldObjectData>&>(args.at(0));
+            if (host != nullptr)
+                action(*host, queries, *at, std::any_cast<eng::Vector3>(args.at(1)));
+            return true;
+        },
+        {std::move(data), position, eng::Ref<eng::GameObject>(extra)});
 }
 
 }  // namespace
@@ -59,49 +88,89 @@ void FieldTrigger::Setup(FieldTrigger& trigger, FieldActor* actor, const std::st
     FieldMapQueries* queries = trigger.mapQueries_;
     TaskPtr task;
     std::int32_t delay = 0;
+    // A refused kind leaves the trigger without a task, as a kind outside the table does.
+    trigger.task_ = nullptr;
+    trigger.delay_ = 0;
 
     if (IsEventKind(kind)) {
-        if (data != nullptr) {
-            delay = data->triggerDelay;
-            auto* eventTrigger = dynamic_cast<FieldEventTrigger*>(&trigger);
-            if (eventTrigger != nullptr && host != nullptr && host->routines.eventRoutine)
-                task = host->routines.eventRoutine(*eventTrigger, *data);
-        }
+        auto event = RequireTriggerData<FieldObjectData>(data, kind, "object data");
+        delay = event->triggerDelay;
+        auto* eventTrigger = dynamic_cast<FieldEventTrigger*>(&trigger);
+        if (eventTrigger != nullptr && host != nullptr && host->routines.eventRoutine)
+            task = host->routines.eventRoutine(*eventTrigger, *event);
     } else if (kind == C::kTriggerScript || kind == C::kTriggerTwoScripts || kind == C::kTriggerRest) {
-        if (data != nullptr) {
-            if (kind == C::kTriggerScript) {
-                delay = data->triggerDelay;
-                task = PositionTask(host, queries, data, position, &ScriptAtPositionAction);
-            } else if (kind == C::kTriggerTwoScripts) {
-                task = PositionTask(host, queries, data, position, &TwoScriptsAction);
-            } else {
-                task = PositionTask(host, queries, data, position, &RestSequenceAction);
-            }
+        auto at = RequireTriggerData<FieldObjectData>(data, kind, "object data");
+        if (kind == C::kTriggerScript) {
+            delay = at->triggerDelay;
+            task = PositionTask(host, queries, at, position, extra, &ScriptAtPositionAction);
+        } else if (kind == C::kTriggerTwoScripts) {
+            task = PositionTask(host, queries, at, position, extra, &TwoScriptsAction);
+        } else {
+            task = PositionTask(host, queries, at, position, extra, &RestSequenceAction);
         }
     } else if (kind == C::kTriggerExit) {
-        auto exit = std::dynamic_pointer_cast<MapLinkData>(data);
-        if (exit != nullptr)
-            task =
-                ActionTask::Create([host, exit] { return host == nullptr || ChangeMapAction(*host, *exit); });
+        auto exit = RequireTriggerData<MapLinkData>(data, kind, "map link data");
+        task = TriggerArgsTask(
+            [host](Args& args) {
+                if (args.empty())
+                    throw eng::ArgumentException("FieldTrigger: the map change action needs its exit data");
+                return host == nullptr ||
+                       ChangeMapAction(*host, *std::any_cast<const std::shared_ptr<MapLinkData>&>(args[0]));
+            },
+            {std::move(exit), eng::Ref<eng::GameObject>(extra)});
     } else if (kind == C::kTriggerLayer) {
         // Acts at once; the trigger keeps no task.
-        if (data != nullptr)
-            SetLayerAction(data->layerMode, extra);
+        auto layer = RequireTriggerData<FieldObjectData>(data, kind, "layer data");
+        RunNow(
+            [](Args& args) {
+                return SetLayerAction(std::any_cast<std::int32_t>(args.at(0)),
+                                      std::any_cast<eng::Ref<eng::GameObject>>(args.at(1)).get());
+            },
+            {layer->layerMode, eng::Ref<eng::GameObject>(extra)});
     } else if (kind == C::kTriggerObjectRoutine || kind == C::kTriggerObjectRoutineAt) {
-        if (data != nullptr) {
-            if (kind == C::kTriggerObjectRoutine)
-                delay = data->triggerDelay;
-            eng::Ref<FieldActor> target(actor);
-            task = ActionTask::Create([host, data, target] {
-                return host == nullptr || ObjectRoutineAction(*host, *data, target.get());
-            });
-        }
+        auto routine = RequireTriggerData<FieldObjectData>(data, kind, "object data");
+        if (kind == C::kTriggerObjectRoutine)
+            delay = routine->triggerDelay;
+        task = TriggerArgsTask(
+            [host](Args& args) {
+                const auto& at = std::any_cast<const std::shared_ptr<FieldObjectData>&>(args.at(0));
+                return host == nullptr ||
+                       ObjectRoutineAction(*host, *at, std::any_cast<eng::Ref<FieldActor>>(args.at(1)).get());
+            },
+            {std::move(routine), eng::Ref<FieldActor>(actor)});
     } else if (kind == C::kTriggerRoutine) {
-        if (host != nullptr && host->routines.objectRoutine)
-            task = host->routines.objectRoutine(actor, actor);
+        task = CreateActorRoutine(trigger, actor);
     }
     trigger.task_ = std::move(task);
     trigger.delay_ = delay;
+}
+
+void FieldTrigger::RunNow(const Action& action, Args arguments) {
+    if (action)
+        action(arguments);
+}
+
+const std::array<std::string, 4>& FieldTrigger::KindList() {
+    static const std::array<std::string, 4> kinds{C::kTriggerTalk, C::kTriggerScript, C::kTriggerRoutine,
+                                                  C::kTriggerTwoScripts};
+    return kinds;
+}
+
+const std::array<std::int32_t, 2>& FieldTrigger::PlainObjectKinds() {
+    static constexpr std::array<std::int32_t, 2> kinds{0, 9};
+    return kinds;
+}
+
+bool FieldTrigger::IsPlainObjectKind(std::int32_t kind) {
+    const auto& kinds = PlainObjectKinds();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+TaskPtr FieldTrigger::CreateActorRoutine(FieldTrigger& trigger, FieldActor* actor) {
+    FieldEventHost* host = trigger.eventRunner_;
+    if (host == nullptr || !host->routines.actorRoutine)
+        return nullptr;
+    return host->routines.actorRoutine(trigger, actor);
 }
 
 bool FieldTrigger::MatchesAny(std::span<const std::string> names) const {
@@ -119,8 +188,14 @@ void FieldTrigger::Dispose() {
 }
 
 bool FieldTrigger::ChangeMapAction(FieldEventHost& host, const MapLinkData& exit) {
+    // The link's own names (its map record's texts), its entrance, area 1 and direction 0.
+    MapTriggerDestination destination;
+    destination.mapId = exit.targetMapId;
+    destination.assetGroupName = exit.targetMapName.value_or(std::string());
+    destination.mapName = exit.targetMapKey.value_or(std::string());
+    destination.entrance = exit.entryPoint;
     auto request = std::make_shared<MapLoadRequest>();
-    request->SetDestination(exit.targetMapId, exit.entryPoint, 0);
+    request->SetFromTrigger(destination, 0);
     host.RequestMapChange(std::move(request), false, 0);
     return true;
 }
@@ -174,9 +249,8 @@ bool FieldEventTrigger::Fire(const std::string& eventName, bool changeState, boo
         return false;
     const bool ok = eventRunner_->StartScriptEvent(eventName, this);
     if (ok) {
-        if (mapQueries_ != nullptr)
-            mapQueries_->SetEventValue(0);
-        if (changeState && sceneHost_ != nullptr)
+        ResetEventValue();
+        if (changeState)
             ChangeStateAfterEvent();
     }
     return ok;
@@ -188,8 +262,27 @@ void FieldEventTrigger::SetRoutine(const FieldObjectData& data) {
 }
 
 void FieldEventTrigger::ChangeStateAfterEvent() {
+    ChangeState(useState11 ? 11 : 12);
+}
+
+void FieldEventTrigger::ChangeState(int state) {
     if (sceneHost_ != nullptr)
-        sceneHost_->ChangeMainSceneState(useState11 ? 11 : 12, nullptr);
+        sceneHost_->ChangeMainSceneState(state, nullptr);
+}
+
+void FieldEventTrigger::ClearEventValue() {
+    if (mapQueries_ != nullptr)
+        mapQueries_->SetEventValue(std::nullopt);
+}
+
+void FieldEventTrigger::ResetEventValue() {
+    if (mapQueries_ != nullptr)
+        mapQueries_->SetEventValue(0);
+}
+
+void FieldEventTrigger::NotifyEventEnded() {
+    if (mapQueries_ != nullptr)
+        mapQueries_->OnEventEnded();
 }
 
 void FieldEventTrigger::OnResult(std::int32_t resultType) {
@@ -199,25 +292,20 @@ void FieldEventTrigger::OnResult(std::int32_t resultType) {
     bool success = false;
     switch (resultType) {
         case 0:
-            if (mapQueries_ != nullptr) {
-                mapQueries_->SetEventValue(std::nullopt);
-                mapQueries_->OnEventEnded();
-            }
-            if (state3OnSuccess_ && sceneHost_ != nullptr)
-                sceneHost_->ChangeMainSceneState(FieldEventHost::kStateWalking, nullptr);
+            ClearEventValue();
+            NotifyEventEnded();
+            if (state3OnSuccess_)
+                ChangeState(FieldEventHost::kStateWalking);
             success = true;
             break;
         case 2:
         case 3:
-            if (mapQueries_ != nullptr)
-                mapQueries_->SetEventValue(std::nullopt);
+            ClearEventValue();
             break;
         case 4:
         case 6:
-            if (mapQueries_ != nullptr)
-                mapQueries_->SetEventValue(std::nullopt);
-            if (sceneHost_ != nullptr)
-                sceneHost_->ChangeMainSceneState(FieldEventHost::kStateWalking, nullptr);
+            ClearEventValue();
+            ChangeState(FieldEventHost::kStateWalking);
             break;
         default:
             break;
@@ -253,12 +341,20 @@ void FieldEventTrigger::OnEnded(std::int32_t endKind, std::int64_t, std::int64_t
 }
 
 void FieldEventTrigger::OnError(const ScriptException& error) {
-    eng::Debug::LogError(error.what());
+    LogError(error);
     OnResult(4);
 }
 
 void FieldEventTrigger::OnWarning(const ScriptWarningException& warning) {
-    eng::Debug::LogWarning(warning.what());
+    LogWarning(warning);
+}
+
+void FieldEventTrigger::LogError(const std::exception& holder) {
+    eng::Debug::LogError(holder.what());
+}
+
+void FieldEventTrigger::LogWarning(const std::exception& holder) {
+    eng::Debug::LogWarning(holder.what());
 }
 
 }  // namespace game

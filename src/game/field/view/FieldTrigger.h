@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -8,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/field/events/IEventListener.h"
+#include "game/system/tasks/ActionTaskWithArgs.h"
 #include "game/system/tasks/ITask.h"
 
 namespace eng {
@@ -30,6 +34,10 @@ class MoveRecordData;
 // kind outside the table, and the layer kind (which acts at once), get no task.
 class FieldTrigger : public std::enable_shared_from_this<FieldTrigger> {
 public:
+    // The argument array an action task carries and hands its action.
+    using Args = ActionTaskWithArgs::Args;
+    using Action = std::function<bool(Args&)>;
+
     FieldTrigger(FieldSceneOwner* sceneHost, FieldEventHost* eventRunner, FieldMapQueries* mapQueries)
         : sceneHost_(sceneHost), eventRunner_(eventRunner), mapQueries_(mapQueries) {}
     virtual ~FieldTrigger() = default;
@@ -40,9 +48,19 @@ public:
     static std::shared_ptr<FieldTrigger> Create(const std::string& kind, FieldSceneOwner* sceneHost,
                                                 FieldEventHost* eventRunner, FieldMapQueries* mapQueries);
     // Chooses the task and the delay by kind, from the actor's object data and place; extra is the game
-    // object the host passes through. A kind that needs object data the actor lacks gets no task.
+    // object the host passes through. A kind whose object data is missing or of the wrong type (an exit
+    // without map link data) is an eng::InvalidCastException naming the kind, and the trigger keeps no
+    // task.
     static void Setup(FieldTrigger& trigger, FieldActor* actor, const std::string& kind,
                       eng::GameObject* extra);
+    // Calls the action with the arguments when there is an action.
+    static void RunNow(const Action& action, Args arguments);
+
+    // The first event kind, the first position kind, the routine kind and the second position kind.
+    static const std::array<std::string, 4>& KindList();
+    // The kinds of map-object data that field actors treat as plain objects: 0 and 9.
+    static const std::array<std::int32_t, 2>& PlainObjectKinds();
+    static bool IsPlainObjectKind(std::int32_t kind);
 
     bool Matches(const std::string& name) const { return kind_ == name; }
     bool MatchesAny(std::span<const std::string> names) const;
@@ -66,6 +84,8 @@ public:
     static bool RestSequenceAction(FieldEventHost& host, FieldMapQueries* queries,
                                    const FieldObjectData& data, const eng::Vector3& position);
     static bool ObjectRoutineAction(FieldEventHost& host, const FieldObjectData& data, FieldActor* target);
+    // The actor routine over the trigger and the actor (the host's routine body); none without a host.
+    static TaskPtr CreateActorRoutine(FieldTrigger& trigger, FieldActor* actor);
 
 protected:
     FieldSceneOwner* sceneHost_ = nullptr;
@@ -88,6 +108,12 @@ public:
     // The task that runs the object's event (the host's event routine for the data).
     void SetRoutine(const FieldObjectData& data);
     void ChangeStateAfterEvent();
+    // The scene host's state; the map's event value cleared (none) or reset (0); the map told the event
+    // ended. Each does nothing without its collaborator.
+    void ChangeState(int state);
+    void ClearEventValue();
+    void ResetEventValue();
+    void NotifyEventEnded();
     // 0 ended (state 3 when asked), 2 and 3 failed, 4 and 6 failed back to walking (state 3); other
     // results only report.
     void OnResult(std::int32_t resultType);
@@ -96,6 +122,9 @@ public:
     void OnEnded(std::int32_t endKind, std::int64_t frameCount, std::int64_t stepCount) override;
     void OnError(const ScriptException& error) override;
     void OnWarning(const ScriptWarningException& warning) override;
+    // The holder's message on the engine console as an error or a warning.
+    static void LogError(const std::exception& holder);
+    static void LogWarning(const std::exception& holder);
 
     bool IsDone() const { return done_; }
     const std::string& GetEventName() const { return eventName_; }

@@ -5,6 +5,9 @@
 #include <numbers>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -191,11 +194,24 @@ void ViewMotionTasks::Update() {
             onClimbRate_(climbRate_);
     }
     RefreshMotionName();
+    PlayOnFollowed(motionName_);
+}
+
+void ViewMotionTasks::ShowDirectionMotion(float x, float y) {
+    const auto column = static_cast<std::int32_t>(x) + 1;
+    const auto row = static_cast<std::int32_t>(y) + 1;
+    if (row < 0 || row > 2 || column < 0 || column > 2)
+        throw eng::IndexOutOfRangeException(fmt::format(
+            "ViewMotionTasks: the direction ({}, {}) lies outside the direction motion table", x, y));
+    PlayOnFollowed(DirectionMotionTable()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+}
+
+void ViewMotionTasks::PlayOnFollowed(const std::string& name) {
     MapCameraRig* follow = follow_.get();
     auto* visual =
         follow != nullptr && follow->target ? dynamic_cast<FieldActorVisual*>(follow->target.get()) : nullptr;
-    if (visual != nullptr && visual->GetCurrentMotionName() != motionName_)
-        visual->PlayMotion(motionName_, std::optional<bool>(true), std::nullopt);
+    if (visual != nullptr && visual->GetCurrentMotionName() != name)
+        visual->PlayMotion(name, std::optional<bool>(true), std::nullopt);
 }
 
 void ViewMotionTasks::RefreshMotionName() {

@@ -57,6 +57,10 @@ public:
     void AddValueTaskFrom(float seconds, float from, float to);
     void AddStepTask(float seconds, const eng::Vector2& direction, std::int32_t speedKind);
 
+    // The followed actor (when it is an actor visual) plays the table's motion for the direction (x
+    // horizontal, y vertical, each truncated to -1, 0 or 1) unless it already shows it. A direction outside
+    // -1..1 is an eng::IndexOutOfRangeException.
+    void ShowDirectionMotion(float x, float y);
     // One 16-pixel step of the followed actor in the direction turned by the heading.
     void StepActor(const eng::Vector2& direction, std::int32_t speedKind);
 
@@ -75,6 +79,8 @@ private:
     static std::int32_t Sign(float value) { return value >= 0.0f ? 1 : -1; }
     void Add(TaskPtr task);
     void RefreshMotionName();
+    // The followed actor plays the motion unless it already shows it (nothing without an actor visual).
+    void PlayOnFollowed(const std::string& name);
     float StepRate(float rate, float input, float perSecond, float cap) const;
 
     eng::Ref<MapCameraRig> follow_;

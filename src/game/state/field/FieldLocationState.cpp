@@ -93,7 +93,7 @@ void FieldLocationState::Reset() {
     ride.reset();
     graphics = std::make_shared<GraphicsStateRecord>();
     movedObjects.reset();
-    timeLimit.reset();
+    timeLimit.emplace();
 }
 
 void FieldLocationState::StartNewGame(std::int32_t mapId, std::int32_t startRef, std::int32_t entryPoint,
@@ -211,7 +211,12 @@ std::string FieldLocationState::Difference(const FieldLocationState& a, const Fi
                                                                              : *a.graphics == *b.graphics;
     if (x.graphicsJson != y.graphicsJson || !sameGraphics)
         return "the graphics record";
-    if (x.timeLimitJson != y.timeLimitJson || a.timeLimit != b.timeLimit)
+    // A fresh time-limit record (a new game's) holds no countdown, as no record does: a save keeps neither.
+    const auto countdown = [](const FieldLocationState& state) {
+        return state.timeLimit.has_value() && *state.timeLimit != TimeLimitSnapshot{} ? state.timeLimit
+                                                                                      : std::nullopt;
+    };
+    if (x.timeLimitJson != y.timeLimitJson || countdown(a) != countdown(b))
         return "the time limit";
     return {};
 }
@@ -376,6 +381,25 @@ void FieldLocationState::StoreGraphicsState(const FieldGraphicsSource* source) {
     source->WriteGraphicsState(*graphics);
 }
 
+void FieldTimeLimitSnapshot::CopyFrom(const MainTimerEntry& entry) {
+    limitSeconds = entry.timer != nullptr ? entry.timer->GetLimit() : 0.0f;
+    elapsedSeconds = entry.timer != nullptr ? entry.timer->GetElapsed() : 0.0f;
+    handlers = entry.contexts;
+    flag = entry.texts.has_value();
+    label = entry.texts.value_or(std::vector<std::string>{});
+    value = entry.value;
+}
+
+std::optional<std::vector<std::int32_t>> FieldTimeLimitSnapshot::ResolveHandler() const {
+    std::vector<std::int32_t> contexts;
+    for (const std::int32_t context : handlers)
+        if (context >= 0)
+            contexts.push_back(context);
+    if (contexts.empty())
+        return std::nullopt;
+    return contexts;
+}
+
 void FieldLocationState::StoreTimeLimit() {
     const std::shared_ptr<MainTimerEntry>& entry = TimerManager::Instance().GetMainEntry();
     if (entry == nullptr || entry->timer == nullptr) {
@@ -384,20 +408,18 @@ void FieldLocationState::StoreTimeLimit() {
     }
     if (!timeLimit.has_value())
         timeLimit.emplace();
-    timeLimit->limitSeconds = entry->timer->GetLimit();
-    timeLimit->elapsedSeconds = entry->timer->GetElapsed();
-    timeLimit->handlers = entry->contexts;
-    timeLimit->flag = entry->texts.has_value();
-    timeLimit->label = entry->texts.value_or(std::vector<std::string>{});
-    timeLimit->value = entry->value;
+    timeLimit->CopyFrom(*entry);
 }
 
 void FieldLocationState::RestoreTimeLimit(const TimeLimitSnapshot& snapshot) {
+    const std::optional<std::vector<std::int32_t>> handler = snapshot.ResolveHandler();
+    if (!handler.has_value())
+        return;
     TimerManager& timers = TimerManager::Instance();
     std::optional<std::vector<std::string>> texts;
     if (snapshot.flag)
         texts = snapshot.label;
-    timers.SetMainTimer(snapshot.limitSeconds, snapshot.handlers, std::move(texts), snapshot.value);
+    timers.SetMainTimer(snapshot.limitSeconds, *handler, std::move(texts), snapshot.value);
     timers.SetMainElapsed(snapshot.elapsedSeconds);
 }
 

@@ -84,7 +84,8 @@ public:
     void Assign(const FieldLocationState& other);
     // The name of the first saved member that differs between the two states, or empty when they are equal
     // in every member (the record with its followers, leader slots, pool flags and moved objects' text, the
-    // player, the ride, the graphics record and the time limit).
+    // player, the ride, the graphics record and the time limit, where a fresh time-limit record counts as
+    // none).
     static std::string Difference(const FieldLocationState& a, const FieldLocationState& b);
 
     // --- setters of the saved record ---
@@ -148,9 +149,11 @@ public:
     // --- other captured state ---
     // Nothing without a source; otherwise the source writes the six values (creating the record).
     void StoreGraphicsState(const FieldGraphicsSource* source);
-    // The timer manager's running main countdown, or no time limit when none runs.
+    // The timer manager's running main countdown (TimeLimitSnapshot::CopyFrom), or no time limit when none
+    // runs.
     void StoreTimeLimit();
-    // Puts a snapshot back as the timer manager's main countdown (nothing for none).
+    // Puts a snapshot back as the timer manager's main countdown, with the handler the snapshot resolves;
+    // a snapshot without one (a fresh record, whose countdown never ran) puts nothing back.
     static void RestoreTimeLimit(const TimeLimitSnapshot& snapshot);
     // The record's JSON text (empty for none); the record is then emptied, so it is used once.
     void StoreMovedObjects(MovedObjectsRecord* record);

@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct MainTimerEntry;
+
 // One saved place of a party member who follows the leader: on a map, at an entrance point or at the
 // coordinates of a position text. An entry with neither (entrance -1, empty position text) is an empty
 // slot; that is also how an empty slot is written. The field names are keys of the save format.
@@ -116,6 +118,12 @@ struct FieldTimeLimitSnapshot {
     // The countdown has texts (an empty list is then still a list).
     bool flag = false;
     std::int32_t value = 0;
+
+    // Takes the countdown's limit and time run, the entry's contexts, texts and display value.
+    void CopyFrom(const MainTimerEntry& entry);
+    // The handler the timer manager takes back to run the countdown again: the saved contexts, of which a
+    // negative number (no context) is left out; none when no context is left, as in a fresh snapshot.
+    std::optional<std::vector<std::int32_t>> ResolveHandler() const;
 
     friend bool operator==(const FieldTimeLimitSnapshot&, const FieldTimeLimitSnapshot&) = default;
 };

@@ -22,7 +22,7 @@
 #include "game/field/actors/ParticleEffect.h"
 #include "game/field/actors/SignalEffect.h"
 #include "game/field/actors/SpriteEffect.h"
-#include "game/field/view/FieldStepSeams.h"
+#include "game/field/view/EncounterChecker.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/sound/SoundManager.h"
@@ -308,12 +308,10 @@ TEST_F(FieldEffectDirectorTest, AnEncounterPreparesItsBattleObjectsUntilCleared)
     Frames(1);
     director->ClearPrepared();
     EXPECT_EQ(director->GetPrepared(), nullptr);
-    // The step pipeline reaches the director through its seams.
-    game::FieldStepSeams::Current().prepareEncounter(4, 2);
+    // The encounter checker's battle preparation reaches the director.
+    game::EncounterChecker::PrepareBattle(4, 2);
     EXPECT_EQ(made.back(), (std::pair<std::int32_t, std::int32_t>{4, 2}));
     EXPECT_EQ(director->GetPrepared(), manual);
-    game::FieldStepSeams::Current().clearPrepared();
-    EXPECT_EQ(director->GetPrepared(), nullptr);
 
     auto* screens = eng::GameObject::Create("Screens")->AddComponent<game::UiScreenManager>();
     screens->effectObject = eng::GameObject::Create("ScreenEffect");

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/field/actors/EncounterObjectLoader.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/render/EncounterPool.h"
-#include "game/field/view/FieldStepSeams.h"
 #include "game/field/view/FieldStepTestSupport.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -48,11 +50,12 @@ protected:
         checker.Init(&map, &map, &map);
         checker.SetEnabled(true);
         actor = field_step_test::MakeActor();
-        auto& seams = game::FieldStepSeams::Current();
-        seams.prepareEncounter = [this](int formation, int background) {
+        // The field effect director keeps what an encounter prepares; the battle side's loader is recorded.
+        director = eng::GameObject::Create("Director")->AddComponent<game::FieldEffectDirector>();
+        game::EncounterObjectSeams::Current().createLoader = [this](int formation, int background) {
             prepared.push_back({formation, background});
+            return std::make_shared<HeldLoader>();
         };
-        seams.clearPrepared = [this] { ++preparedCleared; };
         // Formations 1 to 4 of the sample data share every roll.
         SetArea(Group({{1, 400}, {2, 300}, {3, 200}, {4, 100}}), 1);
     }
@@ -62,11 +65,17 @@ protected:
     }
     bool Step() { return checker.OnStep(*actor, {}); }
 
+    // A loader that never finishes, so the director holds it until it is dropped.
+    class HeldLoader final : public game::EncounterObjectLoader {
+    public:
+        bool IsLoaded() const override { return false; }
+    };
+
     FakeMap map;
     EncounterChecker checker;
     game::FieldActor* actor = nullptr;
+    game::FieldEffectDirector* director = nullptr;
     std::vector<std::pair<int, int>> prepared;
-    int preparedCleared = 0;
 };
 
 TEST_F(EncounterCheckerTest, EqualBoundsGiveThatThresholdAndTheBattleComesOnItsStep) {
@@ -82,6 +91,7 @@ TEST_F(EncounterCheckerTest, EqualBoundsGiveThatThresholdAndTheBattleComesOnItsS
     EXPECT_GE(prepared[0].first, 1);
     EXPECT_LE(prepared[0].first, 4);
     EXPECT_EQ(prepared[0].second, 7);
+    EXPECT_NE(director->GetPrepared(), nullptr) << "the director holds the battle while the step runs";
 
     // The step ends: the battle the roll prepared starts with the area's background.
     EXPECT_TRUE(checker.CommitPending());
@@ -152,19 +162,18 @@ TEST_F(EncounterCheckerTest, AStepRangeKeepsAThresholdNotYetReached) {
     checker.SetStepRange(5, 5);
     Step();
     Step();
-    const int cleared = preparedCleared;
     checker.SetStepRange(20, 30);
     EXPECT_EQ(checker.GetThreshold(), 5);
     EXPECT_EQ(checker.GetCounter(), 2);
-    EXPECT_EQ(preparedCleared, cleared);
     for (int step = 0; step < 3; ++step)
         Step();
     checker.ClearPending();
+    ASSERT_NE(director->GetPrepared(), nullptr) << "the threshold's roll prepared a battle";
     checker.SetStepRange(20, 30);
     EXPECT_GE(checker.GetThreshold(), 20);
     EXPECT_LE(checker.GetThreshold(), 30);
     EXPECT_EQ(checker.GetCounter(), 0);
-    EXPECT_EQ(preparedCleared, cleared + 1) << "a prepared battle is dropped with the old threshold";
+    EXPECT_EQ(director->GetPrepared(), nullptr) << "a prepared battle is dropped with the old threshold";
 }
 
 TEST_F(EncounterCheckerTest, BothEndsOfTheStepRangeComeUp) {

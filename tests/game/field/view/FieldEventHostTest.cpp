@@ -287,6 +287,41 @@ TEST_F(FieldEventHostTest, AnEmptyKindWarnsAndStartsNothing) {
     EXPECT_EQ(host.StartObjectInteraction(nullptr), nullptr);
 }
 
+TEST_F(FieldEventHostTest, AKindWhoseDataIsMissingOrOfAnotherTypeLogsAnErrorAndStartsNothing) {
+    // An exit on plain object data (not a map link), and a script kind on an object without data.
+    game::FieldActor* bare = field_step_test::MakeActor({40, 40, 0});
+    const struct {
+        game::FieldActor* actor;
+        std::string kind;
+    } cases[] = {{ObjectWith(FieldConstants::kTriggerExit), FieldConstants::kTriggerExit},
+                 {bare, FieldConstants::kTriggerScript}};
+    std::size_t errors = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(host.StartTrigger(c.actor, c.kind, nullptr), nullptr) << c.kind;
+        EXPECT_EQ(console().Count(eng::LogType::Error), ++errors) << c.kind;
+        EXPECT_EQ(console().Count(eng::LogType::Error, "'" + c.kind + "'"), 1u) << c.kind;
+        EXPECT_FALSE(host.HasCurrent()) << c.kind;
+        EXPECT_TRUE(owner.tasks.empty()) << c.kind;
+    }
+}
+
+TEST_F(FieldEventHostTest, TheRoutineKindRunsTheActorRoutineOverItsTrigger) {
+    FieldTrigger* seenTrigger = nullptr;
+    game::FieldActor* seenActor = nullptr;
+    host.routines.actorRoutine = [&](FieldTrigger& trigger, game::FieldActor* actor) {
+        seenTrigger = &trigger;
+        seenActor = actor;
+        return game::ActionTask::Create([] { return true; });
+    };
+    game::FieldActor* statue = ObjectWith(FieldConstants::kTriggerRoutine);
+    FieldTrigger* trigger = host.StartObjectInteraction(statue);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(seenTrigger, trigger);
+    EXPECT_EQ(seenActor, statue);
+    ASSERT_EQ(owner.tasks.size(), 1u);
+    EXPECT_EQ(owner.tasks[0], trigger->GetTask());
+}
+
 TEST_F(FieldEventHostTest, ADelayRunsBesideTheTask) {
     host.StartObjectInteraction(ObjectWith(FieldConstants::kTriggerScript, "a", 3));
     ASSERT_EQ(owner.tasks.size(), 2u) << "the delay routine, then the trigger's task";

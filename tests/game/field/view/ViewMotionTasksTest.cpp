@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldFilter.h"
@@ -75,6 +77,23 @@ TEST_F(ViewMotionTasksTest, RatesGrowOnlyWhileStepsRunAndConfigureClearsTheTasks
     tasks.Configure(false, false);
     EXPECT_EQ(tasks.GetActiveCount(), 0u);
     EXPECT_EQ(tasks.GetTurnRate(), 0.0f);
+}
+
+TEST_F(ViewMotionTasksTest, TheDirectionMotionIsShownOnTheFollowedActorAndADirectionOffTheTableThrows) {
+    game::FieldCharacter* rider = field_test::MakeCharacter("Rider", 0, 0);
+    follow->SetTarget(rider);
+    // (x, y) picks [y + 1][x + 1]; the fractions are cut toward zero.
+    const struct {
+        float x, y;
+        const char* motion;
+    } cases[] = {{-1.0f, 0.0f, "left"}, {1.0f, 1.0f, "right"}, {0.0f, 1.0f, "up"}, {0.7f, -0.9f, "down"}};
+    for (const auto& c : cases) {
+        tasks.ShowDirectionMotion(c.x, c.y);
+        EXPECT_EQ(rider->GetCurrentMotionName(), c.motion) << c.x << ", " << c.y;
+    }
+    EXPECT_THROW(tasks.ShowDirectionMotion(2.0f, 0.0f), eng::IndexOutOfRangeException);
+    EXPECT_THROW(tasks.ShowDirectionMotion(0.0f, -2.0f), eng::IndexOutOfRangeException);
+    EXPECT_EQ(rider->GetCurrentMotionName(), "down") << "a refused direction plays nothing";
 }
 
 TEST_F(ViewMotionTasksTest, TheLayerTargetsMakeTheMapsFiltersUnderTheHolderAndTheCameraScriptWarns) {

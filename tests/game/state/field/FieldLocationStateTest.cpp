@@ -233,6 +233,27 @@ TEST_F(FieldLocationStateTest, TheRunningTimeLimitIsSavedAndPutBack) {
     EXPECT_EQ(eng::Json::FromJson<game::SavedFieldLocation>(State().ToJson(false))->timeLimitJson, "");
 }
 
+TEST_F(FieldLocationStateTest, ANewGameHasAFreshTimeLimitRecordThatPutsNoCountdownBack) {
+    game::TimerManager& timers = game::TimerManager::Instance();
+    timers.Init();
+    State().Reset();
+    ASSERT_TRUE(State().timeLimit.has_value());
+    EXPECT_EQ(*State().timeLimit, game::FieldTimeLimitSnapshot{});
+    FieldLocationState::RestoreTimeLimit(*State().timeLimit);
+    EXPECT_EQ(timers.GetMainEntry(), nullptr) << "a record whose countdown never ran starts none";
+
+    // A damaged save's negative context is no context; the rest runs again.
+    game::FieldTimeLimitSnapshot saved;
+    saved.limitSeconds = 30.0f;
+    saved.handlers = {-1, 3, 11};
+    FieldLocationState::RestoreTimeLimit(saved);
+    ASSERT_NE(timers.GetMainEntry(), nullptr);
+    EXPECT_EQ(timers.GetMainEntry()->contexts, (std::vector<std::int32_t>{3, 11}));
+    timers.ClearMainTimer();
+    EXPECT_EQ(eng::Json::FromJson<game::SavedFieldLocation>(State().ToJson(false))->timeLimitJson, "")
+        << "no countdown runs: the save keeps no time limit";
+}
+
 // A rule provider whose party memory is on.
 class PartyMemory final : public game::PlayModeProvider {
 public:
