@@ -59,7 +59,7 @@ void TakeAppearance(eng::GameObject& target, const eng::GameObject& source) {
 std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
     const auto [name, remember] = GuardScriptCommand(context, "ChangeEventByName", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        return std::pair(operands.Texts.at(0), operands.Ints.at(0) != 0);
+        return std::pair(operands.Text(0), operands.Int(0) != 0);
     });
     CallOrThrow(name, remember);
     ContinueInThisFrame(context);
@@ -69,7 +69,7 @@ std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
 std::int32_t EventChainCommands::StartObjectEvent(ScriptContext& context) {
     const auto [remember, objectId] = GuardScriptCommand(context, "StartObjectEvent", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        return std::pair(operands.Ints.at(0) != 0, operands.Ints.at(1));
+        return std::pair(operands.Int(0) != 0, operands.Int(1));
     });
     const EventCommandSeams& seams = EventCommandSeams::Current();
     IEventObjectProvider* objects = seams.ObjectProvider();

@@ -241,6 +241,16 @@ TEST_F(EventChainCommandsTest, AnUnknownEventNameStopsTheScript) {
     Frames(2);
     EXPECT_TRUE(Journal("no event named 'missing'"));
     EXPECT_FALSE(Journal("after"));
+
+    // Missing operands stop the script with an error naming the command and the missing operand.
+    for (const std::string command : {"ChangeEventByName", "StartObjectEvent", "RunSharedCommand"}) {
+        journal.clear();
+        Start({Op(command), Op("t.mark", {"after"}), Op("End")});
+        Frames(2);
+        EXPECT_TRUE(Journal("Index error in " + command)) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(Journal("has no")) << ::testing::PrintToString(journal);
+        EXPECT_FALSE(Journal("after"));
+    }
 }
 
 TEST_F(EventChainCommandsTest, AnObjectEventStartsOnlyForAnObjectWithAnEventRecord) {
