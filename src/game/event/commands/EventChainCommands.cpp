@@ -10,9 +10,10 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/event/interpreter/EventCommandSeams.h"
+#include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/ScriptErrorGuard.h"
-#include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldActorVisual.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/state/save/SaveManager.h"
@@ -43,12 +44,22 @@ void TakePlace(eng::GameObject& target, const eng::GameObject& source) {
     target.transform()->set_localPosition(source.transform()->localPosition());
 }
 
+// The saved game shows the player as the leader looks now: the target takes the source's appearance, keeping
+// the motion it runs (or showing its facing's pose). Nothing when either is not drawn with motions.
+void TakeAppearance(eng::GameObject& target, const eng::GameObject& source) {
+    const auto* from = source.GetComponent<FieldActorVisual>();
+    auto* to = target.GetComponent<FieldActorVisual>();
+    if (from == nullptr || to == nullptr || from->appearance == nullptr || from->appearance == to->appearance)
+        return;
+    to->ReplaceAppearance(from->appearance);
+}
+
 }  // namespace
 
 std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
     const auto [name, remember] = GuardScriptCommand(context, "ChangeEventByName", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        return std::pair(operands.Texts.at(0), operands.Ints.at(0) != 0);
+        return std::pair(operands.Text(0), operands.Int(0) != 0);
     });
     CallOrThrow(name, remember);
     ContinueInThisFrame(context);
@@ -58,7 +69,7 @@ std::int32_t EventChainCommands::ChangeEventByName(ScriptContext& context) {
 std::int32_t EventChainCommands::StartObjectEvent(ScriptContext& context) {
     const auto [remember, objectId] = GuardScriptCommand(context, "StartObjectEvent", [&context] {
         const ScriptOperands& operands = context.GetInstructionOperands();
-        return std::pair(operands.Ints.at(0) != 0, operands.Ints.at(1));
+        return std::pair(operands.Int(0) != 0, operands.Int(1));
     });
     const EventCommandSeams& seams = EventCommandSeams::Current();
     IEventObjectProvider* objects = seams.ObjectProvider();
@@ -83,15 +94,9 @@ std::int32_t EventChainCommands::SaveGameHere(ScriptContext& context) {
         if (IEventObjectProvider* objects = seams.ObjectProvider()) {
             eng::GameObject* leader = objects->GetObject(seams.LeaderObjectId());
             eng::GameObject* shown = objects->GetDefaultObject();
-            if (leader != nullptr && shown != nullptr) {
-                TakePlace(*shown, *leader);
-                shown->set_layer(leader->layer());
-                const FieldActor* from = leader->GetComponent<FieldActor>();
-                FieldActor* to = shown->GetComponent<FieldActor>();
-                if (from != nullptr && to != nullptr && from != to) {
-                    const eng::Vector3 facing = from->GetFacing();
-                    to->SetFacing(eng::Vector2(facing.x, facing.y), true);
-                }
+            if (leader != nullptr && shown != nullptr && leader != shown) {
+                PartyScriptHelper::TakeStanding(*shown, *leader);
+                TakeAppearance(*shown, *leader);
             }
             if (eng::GameObject* anchor = objects->GetObject(0); anchor != nullptr && leader != nullptr)
                 TakePlace(*anchor, *leader);

@@ -32,7 +32,7 @@ std::int32_t EventScriptCommands::RunSharedCommand(ScriptContext& context) {
     if (shared == nullptr)
         throw ScriptException("RunSharedCommand: the command table has not been installed");
     const std::string name = GuardScriptCommand(
-        context, "RunSharedCommand", [&context] { return context.GetInstructionOperands().Texts.at(0); });
+        context, "RunSharedCommand", [&context] { return context.GetInstructionOperands().Text(0); });
     if (std::find(kDataCommands.begin(), kDataCommands.end(), name) != kDataCommands.end())
         throw ScriptException(fmt::format(
             "RunSharedCommand: '{}' answers a value, not a result; it cannot be called here", name));

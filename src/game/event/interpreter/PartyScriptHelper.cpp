@@ -14,6 +14,7 @@
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/state/owned/BattleUtility.h"
@@ -211,8 +212,18 @@ void PartyScriptHelper::RefreshPlayerActor(eng::GameObject* actor) {
     eng::GameObject* player = objects->GetPlayerObject();
     if (player == nullptr || player == actor || !player->activeInHierarchy())
         return;
-    actor->transform()->set_localPosition(player->transform()->localPosition());
-    actor->set_layer(player->layer());
+    TakeStanding(*actor, *player);
+}
+
+void PartyScriptHelper::TakeStanding(eng::GameObject& target, const eng::GameObject& source) {
+    target.transform()->set_localPosition(source.transform()->localPosition());
+    target.set_layer(source.layer());
+    const FieldActor* from = source.GetComponent<FieldActor>();
+    FieldActor* to = target.GetComponent<FieldActor>();
+    if (from == nullptr || to == nullptr || from == to)
+        return;
+    const eng::Vector3 facing = from->GetFacing();
+    to->SetFacing(eng::Vector2(facing.x, facing.y), true);
 }
 
 void PartyScriptHelper::RefreshField() {

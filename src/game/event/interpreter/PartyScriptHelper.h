@@ -73,9 +73,12 @@ public:
     // in the large table); a condition id: every entry of that record (ScriptException naming a missing
     // one). Removing a kind-5 condition leaves 1 HP. Then the field shows the party again.
     static void RemoveCondition(std::int32_t instanceId, std::int32_t conditionId, ScriptContext* context);
-    // While the field's object provider is there and both are active: the actor takes the player's place
-    // and layer.
+    // While the field's object provider is there and both are active: the actor takes the player's place,
+    // layer and facing, and shows the facing's pose (TakeStanding).
     static void RefreshPlayerActor(eng::GameObject* actor);
+    // The target takes the source's local position, layer and facing; a target drawn with motions shows the
+    // pose of its new facing. The facing needs both to be field actors.
+    static void TakeStanding(eng::GameObject& target, const eng::GameObject& source);
 
 private:
     static OwnedCharacter& Require(std::int32_t instanceId);

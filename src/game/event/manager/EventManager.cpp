@@ -301,8 +301,6 @@ EventManager::PreparedEvent EventManager::Prepare(std::string_view text, const s
 
 void EventManager::LoadPrepared(PreparedEvent& prepared) {
     const ScriptProgram& program = prepared.program;
-    options_ = {program.Options.Option0 != 0, program.Options.Option1 != 0, program.Options.Option2 != 0,
-                program.Options.Option3 != 0};
     currentProgram_ = program.Instructions;
     extraHolder_ = std::make_shared<const ScriptClipList>(program.Extra);
     program.LoadLocalsInto(ScriptVariables::Instance());
@@ -351,6 +349,9 @@ bool EventManager::StartEvent(const std::optional<std::string>& text, IEventList
         pendingEvent_.clear();
     }
     ResetAllContexts();
+    // The options are the started event's; an event it calls runs under them too.
+    const ScriptOptions& options = prepared.program.Options;
+    options_ = {options.Option0 != 0, options.Option1 != 0, options.Option2 != 0, options.Option3 != 0};
     LoadPrepared(prepared);
     listener_ = listener;
     StepCount = 0;

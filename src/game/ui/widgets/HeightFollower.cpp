@@ -17,7 +17,15 @@ void HeightFollower::Apply() {
     target_->set_sizeDelta(eng::Vector2{width, source->sizeDelta().y});
 }
 
+void HeightFollower::Update() {
+    ApplyIfDifferent();
+}
+
 void HeightFollower::LateUpdate() {
+    ApplyIfDifferent();
+}
+
+void HeightFollower::ApplyIfDifferent() {
     if (!target_ || !source)
         return;
     const eng::Vector2 own = target_->sizeDelta();

@@ -19,12 +19,18 @@ public:
     bool keepOwnWidth = false;
 
     void Awake() override;
+    // Both per-frame calls follow the source: a change made before the frame is in place for the components
+    // updated after this one, and one made during their updates is still taken before the frame is drawn.
+    void Update() override;
     void LateUpdate() override;
     void Apply();
 
     std::string TypeName() const override { return "HeightFollower"; }
 
 private:
+    // Applies when the own size differs from the source's in width or height.
+    void ApplyIfDifferent();
+
     eng::Ref<eng::RectTransform> target_;
 };
 

@@ -17,8 +17,10 @@
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/event/interpreter/EventScriptCommands.h"
+#include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/events/IEventListener.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
@@ -239,6 +241,16 @@ TEST_F(EventChainCommandsTest, AnUnknownEventNameStopsTheScript) {
     Frames(2);
     EXPECT_TRUE(Journal("no event named 'missing'"));
     EXPECT_FALSE(Journal("after"));
+
+    // Missing operands stop the script with an error naming the command and the missing operand.
+    for (const std::string command : {"ChangeEventByName", "StartObjectEvent", "RunSharedCommand"}) {
+        journal.clear();
+        Start({Op(command), Op("t.mark", {"after"}), Op("End")});
+        Frames(2);
+        EXPECT_TRUE(Journal("Index error in " + command)) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(Journal("has no")) << ::testing::PrintToString(journal);
+        EXPECT_FALSE(Journal("after"));
+    }
 }
 
 TEST_F(EventChainCommandsTest, AnObjectEventStartsOnlyForAnObjectWithAnEventRecord) {
@@ -292,6 +304,43 @@ TEST_F(EventChainCommandsTest, SavingAlignsThePlayerAndWaitsOneFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"went on", "ended 0"}));
     EXPECT_EQ(console().Count(eng::LogType::Error, "slot 21 failed with code 500"), 1u);
     EXPECT_EQ(SaveFiles(), before);
+}
+
+// The player's standing (place, layer, facing with its pose) goes to the actor that shows the player; a save
+// also hands it the leader's appearance.
+TEST_F(EventChainCommandsTest, TheActorThatShowsThePlayerTakesItsStandingAndASaveItsAppearance) {
+    auto* player = field_test::MakeCharacter("Player", 2, 2, false, 9);
+    objects.objects[EventManager::kPlayerObjectId] = player->gameObject();
+    player->SetFacing(eng::Vector2(-1.0f, 0.0f), true);
+    auto* look = field_test::MakeCharacter("Look", 7, 7, false, 11);
+    look->SetFacing(eng::Vector2(0.0f, 1.0f), true);
+
+    game::PartyScriptHelper::RefreshPlayerActor(look->gameObject());
+    EXPECT_EQ(look->transform()->localPosition(), player->transform()->localPosition());
+    EXPECT_EQ(look->gameObject()->layer(), 9);
+    EXPECT_EQ(look->GetFacing(), eng::Vector3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(look->GetCurrentMotionName(), "left") << "the look shows the new facing's pose";
+
+    player->SetFacing(eng::Vector2(0.0f, -1.0f), true);
+    look->gameObject()->SetActive(false);
+    game::PartyScriptHelper::RefreshPlayerActor(look->gameObject());
+    EXPECT_EQ(look->GetFacing(), eng::Vector3(-1.0f, 0.0f, 0.0f)) << "an inactive actor is left alone";
+
+    // The save: the player's actor (the default object) takes the leader's standing and appearance.
+    game::UserDataManager::Instance().Clear();
+    game::UserDataManager::Instance().Formation().front()->SetCharacterId(11);
+    auto* leader = field_test::MakeCharacter("Leader", 5, 3, false, 10);
+    leader->Setup(field_test::MakeAppearance(2));
+    leader->SetFacing(eng::Vector2(1.0f, 0.0f), true);
+    objects.objects[-1001] = leader->gameObject();
+    Start({Op("SaveGameHere"), Op("End")});
+    Frames(1);
+    EXPECT_EQ(player->transform()->localPosition(), leader->transform()->localPosition());
+    EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_EQ(player->GetFacing(), eng::Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(player->appearance, leader->appearance);
+    EXPECT_EQ(player->GetCurrentMotionName(), "right");
+    Frames(1);
 }
 
 }  // namespace

@@ -566,6 +566,24 @@ TEST_F(EventManagerTest, ObjectScriptSectionsNeedAFreeSlotAndAnEndCommand) {
     EXPECT_TRUE(manager->GetObjectContext(5).IsIdle());
 }
 
+// The options belong to the started event: a called event's own options change none of them, so the caller's
+// party stays handed over and its leader id stays the player's.
+TEST_F(EventManagerTest, ACalledEventRunsUnderTheOptionsOfTheStartedOne) {
+    scripts.texts["Inner"] =
+        Script({{"t.next", "inner"}, {"End"}}, R"("Options": {"Option0": 1, "Option2": 0, "Option3": 1},)");
+    ASSERT_TRUE(manager->StartEvent(Script({{"t.call", "Inner"}, {"t.next", "after"}, {"End"}},
+                                           R"("Options": {"Option1": 1, "Option2": 1},)"),
+                                    &listener, false));
+    Frames(1);
+    EXPECT_EQ(manager->GetCurrentEventName(), "Inner");
+    for (const auto& [n, on] :
+         std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, true}, {3, false}})
+        EXPECT_EQ(manager->GetOption(n), on) << "option " << n;
+    EXPECT_EQ(manager->GetLeaderObjectId(), EventManager::kPlayerObjectId);
+    Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"inner", "after", "ended 0 2 3"}));
+}
+
 TEST_F(EventManagerTest, ACalledEventStartsAtItsFirstInstructionWhateverTheCallingCommandAnswers) {
     scripts.texts["Inner"] = Script({{"t.next", "inner first"}, {"End"}});
     for (const std::int32_t answer : {0, 1, 3}) {

@@ -14,6 +14,14 @@
 
 namespace {
 
+// Notes, in its Update, the height of the rectangle it watches.
+class HeightProbe : public eng::MonoBehaviour {
+public:
+    void Update() override { seen.push_back(watched->sizeDelta().y); }
+    eng::RectTransform* watched = nullptr;
+    std::vector<float> seen;
+};
+
 class SwitchTest : public EngineTest {};
 
 TEST_F(SwitchTest, BindStartsOffSilentlyAndOnlyClicksReport) {
@@ -53,12 +61,36 @@ TEST_F(SwitchTest, AnAnimatedSelectableFiresOnlyWhileInteractable) {
     eng::GameObject* go = eng::GameObject::CreateUI("Button");
     auto* selectable = go->AddComponent<game::AnimatedSelectable>();
     selectable->selectable = go->AddComponent<eng::Button>();
-    EXPECT_TRUE(selectable->IsInteractable());
-    EXPECT_FALSE(selectable->SetInteractable(false));
-    EXPECT_FALSE(selectable->IsInteractable());
-    selectable->Fire();  // no animator and not interactable: nothing to do, nothing fails
-    selectable->FireIfTrue(true);
-    selectable->FireIfFalse(false);
+    selectable->Fire();  // no animator: nothing to fire, nothing fails
+    auto* animator = go->AddComponent<eng::Animator>();
+    selectable->animator = animator;
+    const int trigger = eng::Animator::StringToHash(game::AnimatedSelectable::kTrigger);
+
+    // Each entry point while interactable: (call, fires).
+    struct Case {
+        const char* name;
+        void (*call)(game::AnimatedSelectable&);
+        bool fires;
+    };
+    const Case cases[] = {
+        {"Fire", [](game::AnimatedSelectable& s) { s.Fire(); }, true},
+        {"FireIfTrue(true)", [](game::AnimatedSelectable& s) { s.FireIfTrue(true); }, true},
+        {"FireIfTrue(false)", [](game::AnimatedSelectable& s) { s.FireIfTrue(false); }, false},
+        {"FireIfFalse(false)", [](game::AnimatedSelectable& s) { s.FireIfFalse(false); }, true},
+        {"FireIfFalse(true)", [](game::AnimatedSelectable& s) { s.FireIfFalse(true); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool interactable : {true, false}) {
+            EXPECT_EQ(selectable->SetInteractable(interactable), interactable);
+            EXPECT_EQ(selectable->IsInteractable(), interactable);
+            animator->ResetTrigger(trigger);
+            const int before = animator->triggerCount();
+            c.call(*selectable);
+            const bool fired = animator->triggerCount() == before + 1;
+            EXPECT_EQ(fired, c.fires && interactable) << c.name << " interactable=" << interactable;
+            EXPECT_EQ(animator->IsTriggerSet(trigger), fired) << c.name;
+        }
+    }
 }
 
 TEST_F(SwitchTest, TheFollowerTakesTheSourcesHeightAndKeepsItsWidthWhenAsked) {
@@ -84,6 +116,23 @@ TEST_F(SwitchTest, TheFollowerTakesTheSourcesHeightAndKeepsItsWidthWhenAsked) {
     follower->keepOwnWidth = false;
     Frames(1);
     EXPECT_FLOAT_EQ(own->sizeDelta().x, 100.0f);
+}
+
+TEST_F(SwitchTest, TheFollowersHeightIsInPlaceForTheUpdatesAfterIt) {
+    eng::GameObject* sourceObject = eng::GameObject::CreateUI("Source");
+    auto* source = sourceObject->GetComponent<eng::RectTransform>();
+    source->set_sizeDelta(eng::Vector2{100.0f, 40.0f});
+    eng::GameObject* go = eng::GameObject::CreateUI("Follower");
+    auto* follower = go->AddComponent<game::HeightFollower>();
+    follower->source = source;
+    auto* probe = go->AddComponent<HeightProbe>();
+    probe->watched = go->GetComponent<eng::RectTransform>();
+    Frames(1);
+    source->set_sizeDelta(eng::Vector2{100.0f, 72.0f});
+    Frames(1);
+    ASSERT_FALSE(probe->seen.empty());
+    EXPECT_FLOAT_EQ(probe->seen.back(), 72.0f)
+        << "the follower's Update ran before the probe's in this frame";
 }
 
 }  // namespace
