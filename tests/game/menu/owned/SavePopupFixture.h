@@ -20,15 +20,7 @@ Popup* BuildPopup(eng::GameObject* object, bool anchors = false) {
     popup->slotView = Child(object, "Slot");
     for (auto* text : {&popup->slotCaption, &popup->questionLabel, &popup->messageLabel, &popup->noteLabel})
         *text = Child(object, "Text")->AddComponent<eng::Text>();
-    for (const char* name : {"First", "Second"}) {
-        eng::GameObject* optionObject = Child(object, name);
-        auto* option = optionObject->AddComponent<game::ChoiceOption>();
-        option->label = Child(optionObject, "Label")->AddComponent<eng::Text>();
-        option->clickTarget = optionObject->AddComponent<eng::Button>();
-        if (anchors)
-            option->cursorAnchor = Child(optionObject, "Anchor");
-        popup->options.emplace_back(option);
-    }
+    popup_test::AddOptions(object, popup->options, anchors);
     return popup;
 }
 
