@@ -1,4 +1,5 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SamplePrefabs.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -403,11 +404,10 @@ void BuildSaveScreen(eng::GameObject* root) {
     auto* popup = popupObject->AddComponent<SaveSlotPopup>();
     popup->slotView = Child(popupObject, "Slot");
     popup->slotCaption = TextChild(popupObject, "SlotCaption");
-    popup->question = TextChild(popupObject, "Question");
-    popup->message = TextChild(popupObject, "Message");
-    popup->third = TextChild(popupObject, "Third");
-    popup->option0 = TextChild(popupObject, "FirstOption");
-    popup->option1 = TextChild(popupObject, "SecondOption");
+    popup->questionLabel = TextChild(popupObject, "Question");
+    popup->messageLabel = TextChild(popupObject, "Message");
+    popup->noteLabel = TextChild(popupObject, "Note");
+    SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
     popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
     screen->popup = popup;
 }

@@ -89,7 +89,7 @@ void BuildCursor(eng::GameObject* root) {
 
 void BuildPanel(eng::GameObject*) {}
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* PartChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
@@ -97,10 +97,10 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
 
 // A row of the title's command menu: its label with the selection shadow and a click button.
 title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
-    eng::GameObject* object = Child(container, "CommandRow");
+    eng::GameObject* object = PartChild(container, "CommandRow");
     auto* row = object->AddComponent<title::TitleCommandRow>();
     row->root = object;
-    eng::GameObject* labelObject = Child(object, "Label");
+    eng::GameObject* labelObject = PartChild(object, "Label");
     row->label = labelObject->AddComponent<eng::Text>();
     row->shadow = labelObject->AddComponent<eng::Shadow>();
     row->clickTarget = object->AddComponent<eng::Button>();
@@ -110,28 +110,27 @@ title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
 // The title's load panel: its caption, the key guide in its home, the slot list and the confirmation popup
 // with the slot's view and its texts, and the notice of a save that did not load.
 TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
-    eng::GameObject* root = Child(parent, "LoadPanel");
+    eng::GameObject* root = PartChild(parent, "LoadPanel");
     auto* panel = root->AddComponent<TitleLoadPanel>();
-    eng::GameObject* captionObject = Child(root, "Caption");
+    eng::GameObject* captionObject = PartChild(root, "Caption");
     auto* caption = captionObject->AddComponent<PanelCaption>();
     caption->label = captionObject->AddComponent<eng::Text>();
     panel->caption = caption;
-    panel->guideHome = Child(root, "GuideHome");
-    panel->keyGuide = Child(panel->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
-    auto* slots = Child(root, "Slots")->AddComponent<owned::SaveSlotList>();
-    slots->frame = Child(slots->gameObject(), "Frame");
+    panel->guideHome = PartChild(root, "GuideHome");
+    panel->keyGuide = PartChild(panel->guideHome.get(), "KeyGuide")->AddComponent<KeyGuideBar>();
+    auto* slots = PartChild(root, "Slots")->AddComponent<owned::SaveSlotList>();
+    slots->frame = PartChild(slots->gameObject(), "Frame");
     panel->slotList = slots;
-    eng::GameObject* popupObject = Child(root, "Popup");
+    eng::GameObject* popupObject = PartChild(root, "Popup");
     auto* popup = popupObject->AddComponent<SaveSlotPopup>();
-    popup->slotView = Child(popupObject, "Slot");
-    popup->slotCaption = Child(popupObject, "SlotCaption")->AddComponent<eng::Text>();
-    popup->question = Child(popupObject, "Question")->AddComponent<eng::Text>();
-    popup->message = Child(popupObject, "Message")->AddComponent<eng::Text>();
-    popup->third = Child(popupObject, "Third")->AddComponent<eng::Text>();
-    popup->option0 = Child(popupObject, "FirstOption")->AddComponent<eng::Text>();
-    popup->option1 = Child(popupObject, "SecondOption")->AddComponent<eng::Text>();
+    popup->slotView = PartChild(popupObject, "Slot");
+    popup->slotCaption = PartChild(popupObject, "SlotCaption")->AddComponent<eng::Text>();
+    popup->questionLabel = PartChild(popupObject, "Question")->AddComponent<eng::Text>();
+    popup->messageLabel = PartChild(popupObject, "Message")->AddComponent<eng::Text>();
+    popup->noteLabel = PartChild(popupObject, "Note")->AddComponent<eng::Text>();
+    SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
     panel->popup = popup;
-    panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
+    panel->notice = PartChild(root, "Notice")->AddComponent<eng::Text>();
     return panel;
 }
 
@@ -139,68 +138,61 @@ TitleLoadPanel* BuildTitleLoadPanel(eng::GameObject* parent) {
 // it opens (the load panel, the new game, the settings window and the text viewer).
 void BuildTitleMenu(eng::GameObject* root) {
     auto* menu = root->AddComponent<TitleMenu>();
-    menu->firstBackdrop = Child(root, "Backdrop");
-    menu->secondBackdrop = Child(root, "BackdropLogo");
-    menu->panelBackdrop = Child(root, "PanelBackdrop");
-    auto* parts = Child(root, "Parts")->AddComponent<TitleParts>();
-    parts->prompt = Child(root, "Prompt");
+    menu->firstBackdrop = PartChild(root, "Backdrop");
+    menu->secondBackdrop = PartChild(root, "BackdropLogo");
+    menu->panelBackdrop = PartChild(root, "PanelBackdrop");
+    auto* parts = PartChild(root, "Parts")->AddComponent<TitleParts>();
+    parts->prompt = PartChild(root, "Prompt");
     auto* prompt = parts->prompt->AddComponent<eng::Text>();
     prompt->set_text(FixedText::OfKey(TitleMenu::kPromptKey));
-    parts->menuFrame = Child(root, "MenuFrame");
-    parts->firstLabel = Child(root, "FirstLabel")->AddComponent<eng::Text>();
-    parts->secondLabel = Child(root, "SecondLabel")->AddComponent<eng::Text>();
-    parts->overlay = Child(root, "Overlay");
-    parts->logo = Child(root, "Logo")->AddComponent<eng::Image>();
+    parts->menuFrame = PartChild(root, "MenuFrame");
+    parts->firstLabel = PartChild(root, "FirstLabel")->AddComponent<eng::Text>();
+    parts->secondLabel = PartChild(root, "SecondLabel")->AddComponent<eng::Text>();
+    parts->overlay = PartChild(root, "Overlay");
+    parts->logo = PartChild(root, "Logo")->AddComponent<eng::Image>();
     menu->parts = parts;
-    auto* list = Child(parts->menuFrame.get(), "Commands")->AddComponent<title::TitleCommandList>();
+    auto* list = PartChild(parts->menuFrame.get(), "Commands")->AddComponent<title::TitleCommandList>();
     const char* groupNames[] = {"Main", "Scenes", "Other", "Settings"};
     for (std::size_t i = 0; i < list->groups.size(); ++i)
-        list->groups[i] = Child(list->gameObject(), groupNames[i]);
+        list->groups[i] = PartChild(list->gameObject(), groupNames[i]);
     list->rowMaker = BuildTitleRow;
     menu->commandList = list;
     menu->loadPanel = BuildTitleLoadPanel(root);
-    menu->newGamePanel = Child(root, "NewGame")->AddComponent<NewGameStarter>();
-    menu->settingsHost = Child(root, "Settings")->AddComponent<TitleSettingsHost>();
-    menu->textViewer = Child(root, "Credits")->AddComponent<TitleTextPanel>();
+    menu->newGamePanel = PartChild(root, "NewGame")->AddComponent<NewGameStarter>();
+    menu->settingsHost = PartChild(root, "Settings")->AddComponent<TitleSettingsHost>();
+    menu->textViewer = PartChild(root, "Credits")->AddComponent<TitleTextPanel>();
 }
 
 LabeledButton* BuildButton(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = Child(parent, name);
+    eng::GameObject* object = PartChild(parent, name);
     auto* labeled = object->AddComponent<LabeledButton>();
     labeled->button = object->AddComponent<eng::Button>();
-    labeled->label = Child(object, "Label")->AddComponent<eng::Text>();
+    labeled->label = PartChild(object, "Label")->AddComponent<eng::Text>();
     return labeled;
 }
 
 void BuildButtonPopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ButtonPopup>();
-    eng::GameObject* messageObject = Child(root, "Message");
+    eng::GameObject* messageObject = PartChild(root, "Message");
     auto* message = messageObject->AddComponent<IconLabelView>();
-    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
-    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    message->label = PartChild(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = PartChild(messageObject, "Icon")->AddComponent<eng::Image>();
     popup->message = message;
-    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
-    popup->subCaption = Child(root, "SubCaption")->AddComponent<eng::Text>();
+    popup->caption = PartChild(root, "Caption")->AddComponent<eng::Text>();
+    popup->subCaption = PartChild(root, "SubCaption")->AddComponent<eng::Text>();
     popup->firstButton = BuildButton(root, "FirstButton");
     popup->secondButton = BuildButton(root, "SecondButton");
 }
 
 void BuildChoicePopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<ChoicePopup>();
-    popup->caption = Child(root, "Caption")->AddComponent<eng::Text>();
-    eng::GameObject* messageObject = Child(root, "Message");
+    popup->caption = PartChild(root, "Caption")->AddComponent<eng::Text>();
+    eng::GameObject* messageObject = PartChild(root, "Message");
     auto* message = messageObject->AddComponent<IconLabelView>();
-    message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
-    message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
+    message->label = PartChild(messageObject, "Text")->AddComponent<eng::Text>();
+    message->icon = PartChild(messageObject, "Icon")->AddComponent<eng::Image>();
     popup->message = message;
-    for (const char* name : {"FirstOption", "SecondOption"}) {
-        eng::GameObject* object = Child(root, name);
-        auto* option = object->AddComponent<ChoiceOption>();
-        option->label = Child(object, "Label")->AddComponent<eng::Text>();
-        option->clickTarget = object->AddComponent<eng::Button>();
-        option->cursorAnchor = Child(object, "CursorAnchor");
-        popup->options.emplace_back(option);
-    }
+    SamplePrefabs::AddChoiceOptions(root, popup->options);
 }
 void BuildMapRoot(eng::GameObject* root) {
     root->AddComponent<MapRootComponent>();
@@ -432,6 +424,17 @@ void SamplePrefabs::RegisterBattle() {
                 continue;
             eng::PrefabCatalog::Register(address, BattleBuilderOf(group, name));
         }
+    }
+}
+
+void SamplePrefabs::AddChoiceOptions(eng::GameObject* root, std::vector<eng::Ref<ChoiceOption>>& options) {
+    for (const char* name : {"FirstOption", "SecondOption"}) {
+        eng::GameObject* object = PartChild(root, name);
+        auto* option = object->AddComponent<ChoiceOption>();
+        option->label = PartChild(object, "Label")->AddComponent<eng::Text>();
+        option->clickTarget = object->AddComponent<eng::Button>();
+        option->cursorAnchor = PartChild(object, "CursorAnchor");
+        options.emplace_back(option);
     }
 }
 

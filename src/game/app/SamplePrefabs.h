@@ -1,7 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
+class ChoiceOption;
 class NameMapTable;
 
 // The builders of the interface prefabs the asset-name table names: for every prefab name the registry gives
@@ -26,6 +35,9 @@ public:
     // views with their body renderer, the marker, and a plain object for the stages, the cursor and the
     // enemies' own objects.
     static void RegisterBattle();
+    // Two options side by side under the root, each with its label, click button and cursor anchor, added to
+    // the list (the choice popups' and the save slot popups' options).
+    static void AddChoiceOptions(eng::GameObject* root, std::vector<eng::Ref<ChoiceOption>>& options);
 };
 
 }  // namespace game

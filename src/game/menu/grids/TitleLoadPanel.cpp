@@ -178,7 +178,7 @@ void TitleLoadPanel::OnListCancelled() {
 
 void TitleLoadPanel::OnEnterConfirm() {
     if (keyGuide)
-        keyGuide->SetEntries(popup ? SaveSlotPopup::GuideRequests() : std::vector<MessageRequest>{});
+        keyGuide->SetEntries(popup ? SaveSlotPopup::BuildKeyGuide() : std::vector<MessageRequest>{});
     eng::GameObject* top =
         PrefabFactory::HasInstance() ? PrefabFactory::Instance()->OverlayLayer.get() : nullptr;
     if (popup && top) {
@@ -191,9 +191,10 @@ void TitleLoadPanel::OnEnterConfirm() {
     if (popup) {
         const SaveSlotRecord* record = slotList ? slotList->SelectedRecord() : nullptr;
         popup->SetSlotKind(record ? record->slotId : 0);
-        popup->SetRecord(record ? std::optional<SaveSlotRecord>(*record) : std::nullopt);
-        UiExtensions::SetTextSafe(popup->question.get(), "");
-        UiExtensions::SetTextSafe(popup->message.get(), FixedText::Get(MessageKeys::LoadQuestion));
+        if (record != nullptr)
+            popup->SetRecord(*record);
+        popup->SetQuestionText("");
+        popup->SetMessageText(FixedText::Get(MessageKeys::LoadQuestion));
         popup->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] { OnConfirmYes(); });
         popup->SetSecondOption(FixedText::Get(MessageKeys::OverwriteNo), [this] { OnConfirmNo(); });
         popup->SelectSecond();

@@ -141,8 +141,7 @@ void SlotSaveConfirmPanel::EnterConfirm() {
     SetVisible(true);
     SaveSlotPopup& shown = *popup_;
     shown.SetSlotKind(kSlot);
-    if (shown.row)
-        shown.row->SetCurrentGame(UserDataManager::Instance());
+    shown.SetCurrentGame(UserDataManager::Instance());
     shown.SelectSecond();
     shown.SetRowVisible(true);
     shown.SetNoteVisible(false);

@@ -196,14 +196,15 @@ void KeySaveFlow::ConfirmOverwriteEnter() {
     if (panel != nullptr) {
         const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->chosenRecord() : std::nullopt;
         panel->SetSlotKind(chosen ? chosen->slotId : 0);
-        panel->SetRecord(chosen);
+        if (chosen)
+            panel->SetRecord(*chosen);
         panel->SelectSecond();
-        UiExtensions::SetComponentActive(panel->question.get(), true);
-        UiExtensions::SetComponentActive(panel->third.get(), false);
+        panel->SetQuestionVisible(true);
+        panel->SetNoteVisible(false);
         panel->SetFirstOptionVisible(true);
-        UiExtensions::SetObjectActive(panel->slotView.get(), true);
-        UiExtensions::SetTextSafe(panel->message.get(), "");
-        UiExtensions::SetTextSafe(panel->question.get(), FixedText::Get(MessageKeys::OverwriteQuestion));
+        panel->SetRowVisible(true);
+        panel->SetMessageText("");
+        panel->SetQuestionText(FixedText::Get(MessageKeys::OverwriteQuestion));
         panel->SetFirstOption(FixedText::Get(MessageKeys::OverwriteYes), [this] {
             SetFresh(false);
             RequestState(SaveFlowState::Saving);
@@ -236,13 +237,13 @@ void KeySaveFlow::SavingEnter() {
     }
     PlaySe(sound);
     if (SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr) {
-        UiExtensions::SetComponentActive(panel->question.get(), true);
-        UiExtensions::SetComponentActive(panel->third.get(), false);
+        panel->SetQuestionVisible(true);
+        panel->SetNoteVisible(false);
         panel->SetFirstOptionVisible(false);
-        UiExtensions::SetObjectActive(panel->slotView.get(), false);
-        UiExtensions::SetTextSafe(panel->message.get(), text);
-        UiExtensions::SetTextSafe(panel->question.get(), "");
-        UiExtensions::SetTextSafe(panel->third.get(), "");
+        panel->SetRowVisible(false);
+        panel->SetMessageText(text);
+        panel->SetQuestionText("");
+        panel->SetNoteText("");
         panel->SetSecondOption(FixedText::Get(MessageKeys::ResultOk), [this] {
             if (parts)
                 UiExtensions::SetComponentActive(parts->confirmPanel.get(), false);

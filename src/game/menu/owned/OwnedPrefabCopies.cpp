@@ -115,10 +115,10 @@ void RegisterSavePage() {
         },
         &SaveSlotList::frame, &SaveSlotList::rowParent, &SaveSlotList::upIndicator,
         &SaveSlotList::downIndicator, &SaveSlotList::cursorMark, &SaveSlotList::scrollView);
-    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::slotView, &SaveSlotPopup::slotCaption,
-                                                   &SaveSlotPopup::question, &SaveSlotPopup::message,
-                                                   &SaveSlotPopup::third, &SaveSlotPopup::option0,
-                                                   &SaveSlotPopup::option1, &SaveSlotPopup::row);
+    ComponentCopiers::RegisterParts<SaveSlotPopup>({}, &SaveSlotPopup::row, &SaveSlotPopup::messageLabel,
+                                                   &SaveSlotPopup::questionLabel, &SaveSlotPopup::noteLabel,
+                                                   &SaveSlotPopup::options, &SaveSlotPopup::slotView,
+                                                   &SaveSlotPopup::slotCaption);
     ComponentCopiers::RegisterParts<SaveScreen>({}, &SaveScreen::root, &SaveScreen::list, &SaveScreen::popup);
     ComponentCopiers::RegisterParts<SaveSlotRow>(
         [](const SaveSlotRow& original, SaveSlotRow& copy) { copy.index = original.index; },

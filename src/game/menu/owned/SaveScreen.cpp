@@ -235,7 +235,7 @@ void SaveScreen::EnterConfirm() {
         return;
     const SaveSlotRecord& chosen = *slots->chosenRecord();
     slotPopup->SetSlotKind(chosen.slotId);
-    slotPopup->ShowRecord(chosen);
+    slotPopup->SetRecord(chosen);
     slotPopup->SetFirstOptionVisible(true);
     slotPopup->SelectSecond();
     slotPopup->SetQuestionVisible(true);

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/core/MessageKeys.h"
-#include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/state/save/SaveManager.h"
@@ -12,39 +15,59 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
 
 namespace {
-void Run(const SaveSlotPopup::Action& action) {
+void RunPopupAction(const SaveSlotPopup::Action& action) {
     if (action) {
-        const SaveSlotPopup::Action copy = action;
+        const SaveSlotPopup::Action copy = action;  // the action may replace itself
         copy();
     }
 }
+
+std::string PopupMessage(std::int32_t place) {
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
+                                       : std::string();
+}
 }  // namespace
 
+ChoiceOption* SaveSlotPopup::OptionAt(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= options.size())
+        return nullptr;
+    return options[static_cast<std::size_t>(index)].get();
+}
+
+std::int32_t SaveSlotPopup::CursorIndex() const {
+    return cursor_ ? cursor_->Index() : index_;
+}
+
+void SaveSlotPopup::SetIndex(std::int32_t index) {
+    index_ = index;
+    if (cursor_)
+        cursor_->SetIndex(index);
+}
+
+void SaveSlotPopup::CacheSecondOptionWidget() {
+    if (options.size() < 2)
+        throw eng::InvalidOperationException(fmt::format("SaveSlotPopup '{}' has {} options; it needs two",
+                                                         gameObject()->name(), options.size()));
+    ChoiceOption* second = OptionAt(1);
+    if (MenuCursor* made =
+            MenuCursor::Create(second != nullptr ? second->cursorAnchor.get() : nullptr, false)) {
+        cursor_ = made;
+        cursor_->SetIndex(index_);
+    }
+}
+
 void SaveSlotPopup::Reset() {
-    record_.reset();
-    firstAction_ = nullptr;
-    secondAction_ = nullptr;
-    cursor_ = 0;
-}
-
-void SaveSlotPopup::SetFirstOption(const std::string& label, Action action) {
-    UiExtensions::SetTextSafe(option0.get(), label);
-    firstAction_ = std::move(action);
-}
-
-void SaveSlotPopup::SetSecondOption(const std::string& label, Action action) {
-    UiExtensions::SetTextSafe(option1.get(), label);
-    secondAction_ = std::move(action);
-}
-
-void SaveSlotPopup::SetFirstOptionVisible(bool visible) {
-    UiExtensions::SetComponentActive(option0.get(), visible);
-    if (!visible)
-        cursor_ = 1;
+    BindOptionClicks();
+    if (owned::SaveSlotRow* slotRow = row.get()) {
+        slotRow->Reset();
+        slotRow->SetEmpty(false);
+        slotRow->SetDataVisible(true);
+    }
 }
 
 void SaveSlotPopup::SetSlotKind(std::int32_t slot) {
@@ -57,39 +80,165 @@ void SaveSlotPopup::SetSlotKind(std::int32_t slot) {
     owned::SaveSlotRow* slotRow = row.get();
     if (slotRow == nullptr)
         return;
-    const auto messageText = [](std::int32_t place) {
-        return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
-                                           : std::string();
-    };
-    const bool special = slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
-    if (special) {
-        slotRow->SetCaption(messageText(slot == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
-                                                                           : MessageKeys::SlotSpecialB));
+    if (slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB) {
+        slotRow->SetCaption(PopupMessage(slot == SaveManager::kSpecialSlotA ? MessageKeys::SlotSpecialA
+                                                                            : MessageKeys::SlotSpecialB));
         slotRow->SetNumberVisible(false);
     } else {
-        slotRow->SetCaption(messageText(MessageKeys::SlotCaption));
+        slotRow->SetCaption(PopupMessage(MessageKeys::SlotCaption));
         slotRow->SetNumber(std::to_string(slot));
         slotRow->SetNumberVisible(true);
     }
     slotRow->SetHighlight(true, 0);
 }
 
-void SaveSlotPopup::ShowRecord(const SaveSlotRecord& shown) {
-    record_ = shown;
+void SaveSlotPopup::SetRecord(const SaveSlotRecord& record) {
     if (row)
-        row->SetRecord(shown);
+        row->SetRecord(record);
+}
+
+void SaveSlotPopup::SetCurrentGame(const UserDataManager& userData) {
+    if (row)
+        row->SetCurrentGame(userData);
+}
+
+void SaveSlotPopup::SetFirstOption(const std::string& label, Action action) {
+    if (ChoiceOption* option = OptionAt(0))
+        UiExtensions::SetTextSafe(option->label.get(), label);
+    firstAction_ = std::move(action);
+}
+
+void SaveSlotPopup::SetSecondOption(const std::string& label, Action action) {
+    if (ChoiceOption* option = OptionAt(1))
+        UiExtensions::SetTextSafe(option->label.get(), label);
+    secondAction_ = std::move(action);
+}
+
+void SaveSlotPopup::SetFirstOptionVisible(bool visible) {
+    if (ChoiceOption* option = OptionAt(0))
+        UiExtensions::SetObjectActive(option->gameObject(), visible);
+}
+
+void SaveSlotPopup::SetSecondOptionVisible(bool visible) {
+    if (ChoiceOption* option = OptionAt(1))
+        UiExtensions::SetObjectActive(option->gameObject(), visible);
+}
+
+void SaveSlotPopup::SelectSecond() {
+    SetIndex(1);
+    if (cursor_)
+        cursor_->SetDimmed(false);
+    MoveCursor();
+}
+
+void SaveSlotPopup::MoveCursor() {
+    ChoiceOption* option = OptionAt(CursorIndex());
+    eng::GameObject* anchor = option != nullptr ? option->cursorAnchor.get() : nullptr;
+    if (!cursor_ || !eng::Alive(anchor))
+        return;
+    cursor_->Follow(anchor);
+    cursor_->AttachTo(anchor, false);
+}
+
+void SaveSlotPopup::UpdateOptionColors() {
+    for (const eng::Ref<ChoiceOption>& option : options)
+        if (option)
+            option->SetHighlighted(false);
+    if (ChoiceOption* selected = OptionAt(CursorIndex()))
+        selected->SetHighlighted(true);
+}
+
+void SaveSlotPopup::BindOptionClicks() {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        ChoiceOption* option = options[i].get();
+        if (option == nullptr || !option->clickTarget)
+            continue;
+        const auto index = static_cast<std::int32_t>(i);
+        option->clickTarget->onClick.RemoveAllListeners();
+        option->clickTarget->onClick.AddListener([this, index] { OnOptionClicked(index); });
+    }
+}
+
+void SaveSlotPopup::RunOption(std::int32_t index) const {
+    RunPopupAction(index != 0 ? secondAction_ : firstAction_);
+}
+
+void SaveSlotPopup::OnOptionClicked(std::int32_t option) {
+    if (OptionAt(option) == nullptr)
+        return;
+    PlaySe(kDecideSound);
+    if (option == CursorIndex()) {
+        RunOption(option);
+        return;
+    }
+    SetIndex(option);
+    MoveCursor();
+    UpdateOptionColors();
+}
+
+void SaveSlotPopup::PlaySe(std::int32_t id) {
+    if (SoundManager::HasInstance())
+        SoundManager::Instance()->PlaySe(id);
+}
+
+void SaveSlotPopup::StepCursor() {
+    InputManager& input = *InputManager::Instance();
+    const bool left = input.IsHeld(InputAction::Left);
+    if (!left && !input.IsHeld(InputAction::Right))
+        return;
+    const auto count = static_cast<std::int32_t>(options.size());
+    if (count <= 0)
+        return;
+    const auto moved = [this](std::int32_t) { MoveCursor(); };
+    if (cursor_) {
+        if (left)
+            cursor_->Prev(moved, count, true);
+        else
+            cursor_->Next(moved, count, true);
+        index_ = cursor_->Index();
+    } else {
+        index_ = (index_ + (left ? count - 1 : 1)) % count;
+        MoveCursor();
+    }
+    PlaySe(kDecideSound);
+}
+
+void SaveSlotPopup::Refresh() {
+    if (!gameObject()->activeInHierarchy() || !InputManager::HasInstance())
+        return;
+    HandleInput();
+}
+
+void SaveSlotPopup::HandleInput() {
+    InputManager& input = *InputManager::Instance();
+    UpdateOptionColors();
+    ChoiceOption* first = OptionAt(0);
+    if (first != nullptr && first->gameObject()->activeSelf()) {
+        const bool pressed = input.IsInput(InputAction::Left) || input.IsInput(InputAction::Right);
+        repeatTimer_.Tick([this] { StepCursor(); }, pressed ? 0.0f : RepeatTimer::kStartInterval, 0.0f, 0.0f);
+    } else {
+        SetIndex(1);
+        MoveCursor();
+    }
+    if (input.IsInput(InputAction::Decide)) {
+        PlaySe(kDecideSound);
+        RunOption(CursorIndex());
+    } else if (input.IsInput(InputAction::Cancel)) {
+        RunPopupAction(secondAction_);
+        PlaySe(kCancelSound);
+    }
 }
 
 void SaveSlotPopup::SetMessageText(const std::string& text) {
-    UiExtensions::SetTextSafe(message.get(), text);
+    UiExtensions::SetTextSafe(messageLabel.get(), text);
 }
 
 void SaveSlotPopup::SetQuestionText(const std::string& text) {
-    UiExtensions::SetTextSafe(question.get(), text);
+    UiExtensions::SetTextSafe(questionLabel.get(), text);
 }
 
 void SaveSlotPopup::SetNoteText(const std::string& text) {
-    UiExtensions::SetTextSafe(third.get(), text);
+    UiExtensions::SetTextSafe(noteLabel.get(), text);
 }
 
 void SaveSlotPopup::SetRowVisible(bool visible) {
@@ -99,74 +248,11 @@ void SaveSlotPopup::SetRowVisible(bool visible) {
 }
 
 void SaveSlotPopup::SetQuestionVisible(bool visible) {
-    UiExtensions::SetComponentActive(question.get(), visible);
+    UiExtensions::SetComponentActive(questionLabel.get(), visible);
 }
 
 void SaveSlotPopup::SetNoteVisible(bool visible) {
-    UiExtensions::SetComponentActive(third.get(), visible);
-}
-
-void SaveSlotPopup::PlaySe(std::int32_t id) {
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->PlaySe(id);
-}
-
-void SaveSlotPopup::Click(std::int32_t option) {
-    if (option < 0 || option > 1 || (option == 0 && !FirstVisible()))
-        return;
-    PlaySe(kDecideSound);
-    if (option == cursor_) {
-        Run(option == 0 ? firstAction_ : secondAction_);
-        return;
-    }
-    cursor_ = option;
-}
-
-void SaveSlotPopup::StepCursor() {
-    const bool left = InputManager::Instance()->IsHeld(InputAction::Left);
-    const bool right = InputManager::Instance()->IsHeld(InputAction::Right);
-    if (!left && !right)
-        return;
-    // Two options wrap both ways: either key moves to the other one.
-    cursor_ = 1 - cursor_;
-    PlaySe(kDecideSound);
-}
-
-bool SaveSlotPopup::FirstVisible() const {
-    return !option0 || option0->gameObject()->activeSelf();
-}
-
-void SaveSlotPopup::Decide() {
-    Run(cursor_ == 0 && FirstVisible() ? firstAction_ : secondAction_);
-}
-
-void SaveSlotPopup::Refresh() {
-    if (!gameObject()->activeInHierarchy() || !InputManager::HasInstance())
-        return;
-    InputManager& input = *InputManager::Instance();
-    if (FirstVisible()) {
-        const bool fresh = input.IsInput(InputAction::Left) || input.IsInput(InputAction::Right);
-        if (fresh)
-            repeatTimer_.Reset();
-        repeatTimer_.Tick([this] { StepCursor(); }, fresh ? 0.0f : RepeatTimer::kStartInterval, 0.0f, 0.0f);
-        if (input.IsInput(InputAction::Up) || input.IsInput(InputAction::Down))
-            cursor_ = 1 - cursor_;
-    } else {
-        cursor_ = 1;
-    }
-    if (input.IsInput(InputAction::Decide)) {
-        PlaySe(kDecideSound);
-        Decide();
-    } else if (input.IsInput(InputAction::Cancel)) {
-        Run(secondAction_);
-        PlaySe(kCancelSound);
-    }
-}
-
-std::vector<MessageRequest> SaveSlotPopup::GuideRequests() {
-    return {
-        MessageRequest(MessageKeys::At(MessageKeys::GuideSelect), 0, {&InputAction::Up, &InputAction::Down}),
-        MessageRequest(MessageKeys::At(MessageKeys::GuideDecide), 0, {&InputAction::Decide})};
+    UiExtensions::SetComponentActive(noteLabel.get(), visible);
 }
 
 std::vector<MessageRequest> SaveSlotPopup::BuildKeyGuide() {

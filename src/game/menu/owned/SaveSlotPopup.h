@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/widgets/ChoicePopup.h"
 
 namespace eng {
 class GameObject;
@@ -19,68 +19,78 @@ class GameObject;
 
 namespace game {
 
+class MenuCursor;
+class UserDataManager;
+
 namespace owned {
 class SaveSlotRow;
 }
 
 // The key-driven confirmation and result popup of the save and load screens: a slot row for the slot in
-// question, a question line, a message line, a note line and two options side by side under a cursor. Used as
-// a yes/no question about a slot and, with option 0 and the row hidden, as a one-button message. Left and
-// Right move the cursor (wrapping, repeating every 0.23 s while held), Decide runs the option under it and
-// Cancel always means option 1. It does not show or hide itself: the owner does. Main thread only.
+// question, a message line, a question line, a note line and two options side by side under a menu cursor.
+// Used as a yes/no question about a slot and, with option 0 and the row hidden, as a one-button message.
+// Left and Right move the cursor (wrapping, at once on a press and every 0.23 s while held), Decide runs
+// the option under it and Cancel always means option 1; a click selects an option, a second click on it
+// decides. It does not show or hide itself: the owner does. Main thread only.
 class SaveSlotPopup : public eng::MonoBehaviour {
 public:
     using Action = std::function<void()>;
 
     // Prefab settings.
+    eng::Ref<owned::SaveSlotRow> row;
+    eng::Ref<eng::Text> messageLabel;
+    eng::Ref<eng::Text> questionLabel;
+    eng::Ref<eng::Text> noteLabel;
+    // At least two: option 0 and option 1, each with its label, cursor anchor and click target.
+    std::vector<eng::Ref<ChoiceOption>> options;
+    // The object holding the row, shown and hidden with it, and a short slot caption ("A", "B" or the
+    // number) for popups whose prefab shows the slot without a full row.
     eng::Ref<eng::GameObject> slotView;
     eng::Ref<eng::Text> slotCaption;
-    eng::Ref<eng::Text> question;
-    eng::Ref<eng::Text> message;
-    eng::Ref<eng::Text> third;
-    eng::Ref<eng::Text> option0;
-    eng::Ref<eng::Text> option1;
-    eng::Ref<owned::SaveSlotRow> row;
 
     static constexpr std::int32_t kDecideSound = 2;
     static constexpr std::int32_t kCancelSound = 902;
 
-    const std::optional<SaveSlotRecord>& record() const { return record_; }
-    std::int32_t cursor() const { return cursor_; }
-    eng::Text* cachedSecondOption() const { return cachedSecond_.get(); }
+    // The selected option (0 or 1): the cursor's index, kept here as well for a prefab whose options have no
+    // cursor anchor.
+    std::int32_t CursorIndex() const;
+    MenuCursor* cursorMark() const { return cursor_.get(); }
 
-    // Keeps option 1's widget for the cursor mark.
-    void CacheSecondOptionWidget() { cachedSecond_ = option1; }
-    // Forgets the record and the actions, the cursor on option 0.
+    // Creates the cursor (its first look) under option 1's cursor anchor; no cursor when that option has no
+    // anchor. InvalidOperationException with fewer than two options.
+    void CacheSecondOptionWidget();
+    // Binds the option clicks, then clears the row: no record, not the empty-slot text, its data shown.
     void Reset();
-    void SelectFirst() { cursor_ = 0; }
-    void SelectSecond() { cursor_ = 1; }
+    // The row's caption, number and selected colours for a slot number (the special slots have their own
+    // captions and no number).
+    void SetSlotKind(std::int32_t slot);
+    // The row shows the record.
+    void SetRecord(const SaveSlotRecord& record);
+    // The row shows the running game as a slot; nothing without a row.
+    void SetCurrentGame(const UserDataManager& userData);
     void SetFirstOption(const std::string& label, Action action);
     void SetSecondOption(const std::string& label, Action action);
     void SetFirstOptionVisible(bool visible);
-    void SetRecord(std::optional<SaveSlotRecord> record) { record_ = std::move(record); }
-    // The slot view's caption: the two special slots have their own, the others their number; the row takes
-    // the slot's caption and number and the selected colours.
-    void SetSlotKind(std::int32_t slot);
-    // The row shows the record.
-    void ShowRecord(const SaveSlotRecord& record);
+    void SetSecondOptionVisible(bool visible);
+    // Option 1 selected, the cursor in its normal look, on that option.
+    void SelectSecond();
+    // The cursor follows the selected option's anchor and goes under it, keeping its place.
+    void MoveCursor();
+    // The owner's per-frame call while the popup is its current state; nothing while hidden.
+    void Refresh();
+    // Every option in the normal colour, the selected one highlighted (a disabled one is dimmed).
+    void UpdateOptionColors();
+    // Gives every option with a click target its click handler, replacing an earlier one.
+    void BindOptionClicks();
+    // A click on an option: on the selected one it decides, on another it selects it; both sound.
+    void OnOptionClicked(std::int32_t option);
     void SetMessageText(const std::string& text);
     void SetQuestionText(const std::string& text);
     void SetNoteText(const std::string& text);
     void SetRowVisible(bool visible);
     void SetQuestionVisible(bool visible);
     void SetNoteVisible(bool visible);
-    // A click on an option: the option under the cursor decides, another takes the cursor; both sound.
-    void Click(std::int32_t option);
-    // Runs the action of the option under the cursor (a hidden option 0 is never under it).
-    void Decide();
-    // The per-frame input (other screens' ScreenBase::Refresh): Left and Right (and Up and Down, which the
-    // title's guide names) move the cursor, Decide runs the option under it, Cancel runs option 1. A hidden
-    // option 0 keeps the cursor on option 1. Nothing while hidden.
-    void Refresh();
-    // The button guide of the title's load popup: the cursor keys and decide.
-    static std::vector<MessageRequest> GuideRequests();
-    // The button guide of the save screen's popup: Left and Right, Decide, Cancel.
+    // The button guide of owners that show the popup's keys: Left and Right, Decide, Cancel.
     static std::vector<MessageRequest> BuildKeyGuide();
 
     std::string TypeName() const override { return "SaveSlotPopup"; }
@@ -89,15 +99,17 @@ protected:
     virtual void PlaySe(std::int32_t id);
 
 private:
-    bool FirstVisible() const;
+    void HandleInput();
     void StepCursor();
+    void SetIndex(std::int32_t index);
+    void RunOption(std::int32_t index) const;
+    ChoiceOption* OptionAt(std::int32_t index) const;
 
-    std::optional<SaveSlotRecord> record_;
-    eng::Ref<eng::Text> cachedSecond_;
     Action firstAction_;
     Action secondAction_;
+    eng::Ref<MenuCursor> cursor_;
     RepeatTimer repeatTimer_;
-    std::int32_t cursor_ = 0;
+    std::int32_t index_ = 0;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/data/master/RecordValueSelector.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/SharedPredicate.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/input/InputAction.h"
@@ -315,10 +316,11 @@ void KindAssignScreen::Apply() {
             ApplyKindToCharacter(*character_);
         // The store hands out fresh objects: the page goes on with those.
         characters = UserDataManager::Instance().GetCharacters(true);
-        const std::int32_t id = character_->GetId();
-        const auto found = std::find_if(characters.begin(), characters.end(), [id](const CharacterPtr& each) {
-            return each != nullptr && each->GetId() == id;
-        });
+        const auto found =
+            std::find_if(characters.begin(), characters.end(),
+                         [same = SharedPredicate::SameCharacter(*character_)](const CharacterPtr& each) {
+                             return each != nullptr && same(each.get());
+                         });
         if (found != characters.end())
             character_ = *found;
     }

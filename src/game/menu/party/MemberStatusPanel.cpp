@@ -5,41 +5,77 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterData.h"
-#include "game/menu/owned/MemberPanel.h"
-#include "game/menu/owned/MemberStatusBlock.h"
+#include "game/menu/lists/MemberPanelParts.h"
+#include "game/menu/party/MemberStatusView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
 
-void MemberStatusPanel::SetCharacter(std::shared_ptr<OwnedCharacter> character, bool /*detail*/) {
+void MemberStatusPanel::SetCharacter(std::shared_ptr<OwnedCharacter> character, bool detail) {
     character_ = std::move(character);
-    owned::MemberPanel* shown = panel.get();
-    if (shown != nullptr)
-        shown->SetCharacter(character_);
-    if (character_ == nullptr)
+    MemberStatusView* shown = view.get();
+    if (character_ == nullptr) {
+        if (shown != nullptr) {
+            shown->SetNameText("");
+            shown->SetHpPair("", "");
+            shown->SetMpPair("", "");
+        }
+        // The screen asks for its current member, which an empty party does not have: the block stays
+        // empty rather than the menu failing.
+        if (owned::ConditionDisplay* display = conditionDisplay.get())
+            display->Hide();
         return;
+    }
+    if (shown != nullptr)
+        owned::MemberValueText::Fill(*character_,
+                                     {shown->nameLabel.get(), shown->currentHp.get(), shown->maxHp.get(),
+                                      shown->currentMp.get(), shown->maxMp.get()});
+    SetLinkedItemName(character_->GetKindId());
+    RefreshDetails(*character_, detail);
     const bool inFormation = UserDataManager::Instance().IsInFormation(character_->GetId());
-    if (shown != nullptr && shown->statusBlock)
-        UiExtensions::SetColorSafe(shown->statusBlock->nameLabel.get(),
-                                   UiColorTable::GetColor(inFormation ? UiColorTable::kNormalText
-                                                                      : UiColorTable::kOutsideFormation));
+    SetNameColor(
+        UiColorTable::Get(inFormation ? UiColorTable::kNormalText : UiColorTable::kOutsideFormation));
+    const MemberFilterHook* rule = ServiceHub::Instance().Hook<MemberFilterHook>();
+    if (shown != nullptr)
+        shown->SetMpGroupVisible(rule == nullptr || rule->ShowsMember(character_.get()));
+}
+
+void MemberStatusPanel::RefreshDetails(const OwnedCharacter& character, bool detail) {
+    if (owned::ConditionDisplay* display = conditionDisplay.get())
+        display->Show(character, detail, false);
+    if (owned::CharacterIconList* icons = iconList.get())
+        icons->Build(owned::CharacterIconList::IconRecords(character));
 }
 
 void MemberStatusPanel::Clear() {
-    if (owned::MemberPanel* shown = panel.get())
-        shown->Clear();
+    if (MemberStatusView* shown = view.get())
+        shown->ShowCaptions();
+    if (owned::ConditionDisplay* display = conditionDisplay.get())
+        display->Hide();
+}
+
+void MemberStatusPanel::SetNameColor(std::uint32_t packed) {
+    const eng::Color colour = UiColorTable::Unpack(packed);
+    if (MemberStatusView* shown = view.get()) {
+        UiExtensions::SetColorSafe(shown->nameLabel.get(), colour);
+        UiExtensions::SetColorSafe(shown->recordNameLabel.get(), colour);
+    }
 }
 
 void MemberStatusPanel::SetFrameVisible(bool visible) {
-    UiExtensions::SetObjectActive(frame.get(), visible);
+    if (MemberStatusView* shown = view.get())
+        shown->SetFrameVisible(visible);
 }
 
 void MemberStatusPanel::SetSwitchHintVisible(bool visible) {
-    UiExtensions::SetObjectActive(switchPart.get(), visible);
+    if (MemberStatusView* shown = view.get())
+        shown->SetSwitchPartVisible(visible);
     if (visible) {
         PlayOpenTriggerA();
         PlayOpenTriggerB();
@@ -59,8 +95,9 @@ void MemberStatusPanel::PlayOpenTriggerB() {
 void MemberStatusPanel::SetLinkedItemName(std::int32_t itemId) {
     const ContentRecord* item =
         MasterData::HasInstance() ? MasterData::Instance()->Get<ContentRecord>(itemId) : nullptr;
-    UiExtensions::SetTextSafe(linkedItemLabel.get(),
-                              item != nullptr ? FixedText::OfKey(item->GetNameKey()) : "");
+    if (MemberStatusView* shown = view.get())
+        UiExtensions::SetTextSafe(shown->linkedItemLabel.get(),
+                                  item != nullptr ? FixedText::OfKey(item->GetNameKey()) : "");
 }
 
 }  // namespace game

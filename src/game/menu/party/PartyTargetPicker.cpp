@@ -12,6 +12,7 @@
 #include "game/menu/party/PartyMemberRow.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/SharedPredicate.h"
 #include "game/state/party/CommandEffectRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
@@ -33,13 +34,15 @@ bool IsDowned(const OwnedCharacter* character) {
     const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
     if (status == nullptr)
         return false;
-    return std::any_of(
-        status->Conditions().begin(), status->Conditions().end(),
-        [](const ConditionRecord* record) { return record != nullptr && record->GetInt(1) == 5; });
+    return std::any_of(status->Conditions().begin(), status->Conditions().end(),
+                       [](const ConditionRecord* record) {
+                           return record != nullptr && SharedPredicate::RecordColumn1Is5(record);
+                       });
 }
 PartyTargetPicker::CharacterPtr Fresh(std::int32_t id) {
+    const SharedPredicate::CharacterTest sameId = SharedPredicate::CharacterIdEquals(id);
     for (const auto& character : UserDataManager::Instance().GetCharacters(false))
-        if (character != nullptr && character->GetId() == id)
+        if (character != nullptr && sameId(character.get()))
             return character;
     return nullptr;
 }

@@ -33,6 +33,15 @@ bool Held(const InputAction& action) {
 }
 }  // namespace
 
+void ChoiceOption::SetHighlighted(bool highlighted) {
+    std::int32_t entry = UiColorTable::kNormalText;
+    if (!enabled)
+        entry = UiColorTable::kDimmed;
+    else if (highlighted)
+        entry = UiColorTable::kHighlight;
+    UiExtensions::SetColorSafe(label.get(), UiColorTable::GetColor(entry));
+}
+
 ChoiceOption* ChoicePopup::OptionAt(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= options.size())
         return nullptr;
@@ -130,15 +139,8 @@ void ChoicePopup::PlaceCursorMark() {
 void ChoicePopup::RefreshColours() {
     const std::int32_t at = cursor();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        ChoiceOption* option = options[i].get();
-        if (option == nullptr)
-            continue;
-        std::int32_t entry = UiColorTable::kNormalText;
-        if (!option->enabled)
-            entry = UiColorTable::kDimmed;
-        else if (static_cast<std::int32_t>(i) == at)
-            entry = UiColorTable::kHighlight;
-        UiExtensions::SetColorSafe(option->label.get(), UiColorTable::GetColor(entry));
+        if (ChoiceOption* option = options[i].get())
+            option->SetHighlighted(static_cast<std::int32_t>(i) == at);
     }
 }
 

@@ -33,6 +33,10 @@ public:
     eng::Ref<eng::Button> clickTarget;
     bool enabled = true;
 
+    // The label's colour from the shared table: dimmed (4) while disabled, else the highlight (2) or the
+    // normal text colour (0).
+    void SetHighlighted(bool highlighted);
+
     std::string TypeName() const override { return "ChoiceOption"; }
 };
 

@@ -21,6 +21,7 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/state/field/FieldLocationState.h"
@@ -77,11 +78,7 @@ protected:
         slotList = Child(root, "Slots")->AddComponent<RecordingSlotList>();
         panel->slotList = slotList;
         eng::GameObject* popupObject = Child(root, "Popup");
-        popup = popupObject->AddComponent<game::SaveSlotPopup>();
-        popup->slotView = Child(popupObject, "Slot");
-        for (auto* text : {&popup->slotCaption, &popup->question, &popup->message, &popup->third,
-                           &popup->option0, &popup->option1})
-            *text = Child(popupObject, "Text")->AddComponent<eng::Text>();
+        popup = save_popup_test::BuildPopup(popupObject);
         panel->popup = popup;
         panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
 
@@ -141,15 +138,15 @@ TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirm
     EXPECT_EQ(panel->played.back(), CommonSe::Confirm);
     EXPECT_TRUE(PopupShown());
     EXPECT_TRUE(factory->Blocker->activeSelf());
-    EXPECT_EQ(popup->cursor(), 1) << "the cursor starts on No";
-    EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion));
+    EXPECT_EQ(popup->CursorIndex(), 1) << "the cursor starts on No";
+    EXPECT_EQ(popup->messageLabel->text(), Text(game::MessageKeys::LoadQuestion));
     EXPECT_EQ(panel->keyGuide->transform()->parent(), factory->OverlayLayer->transform());
 
     panel->OnConfirmNo();
     EXPECT_EQ(panel->state(), TitleLoadPanel::kList);
     EXPECT_EQ(panel->slotList->cursorRow(), 8) << "No keeps the cursor";
     EXPECT_FALSE(PopupShown());
-    EXPECT_EQ(popup->message->text(), Text(game::MessageKeys::LoadQuestion)) << "the texts stay";
+    EXPECT_EQ(popup->messageLabel->text(), Text(game::MessageKeys::LoadQuestion)) << "the texts stay";
     EXPECT_EQ(panel->keyGuide->transform()->parent(), panel->guideHome->transform());
 
     const std::size_t panelSounds = panel->played.size();

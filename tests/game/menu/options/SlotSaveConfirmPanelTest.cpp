@@ -15,6 +15,7 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/save/SaveManager.h"
@@ -38,11 +39,7 @@ protected:
     eng::GameObject* CopyPopupPrefab(eng::GameObject* parent) override {
         ++popupsMade;
         eng::GameObject* object = Child(parent, "SaveSlotPopup");
-        auto* popup = object->AddComponent<game::SaveSlotPopup>();
-        popup->slotView = Child(object, "Slot");
-        for (auto* text : {&popup->slotCaption, &popup->question, &popup->message, &popup->third,
-                           &popup->option0, &popup->option1})
-            *text = Child(object, "Text")->AddComponent<eng::Text>();
+        auto* popup = save_popup_test::BuildPopup(object);
         popup->row = slot_row_test::BuildRow(Child(object, "Row"));
         return object;
     }
@@ -91,8 +88,8 @@ TEST_F(SlotSaveConfirmPanelTest, TheQuestionOpensOnNoAndNoReturnsToState0Without
     ASSERT_NE(panel.popup(), nullptr);
     EXPECT_FALSE(panel.done());
     EXPECT_TRUE(Popup().gameObject()->activeSelf());
-    EXPECT_EQ(Popup().cursor(), 1) << "\"no\" is preselected";
-    EXPECT_EQ(Popup().question->text(), Text(MessageKeys::QuickSaveQuestion));
+    EXPECT_EQ(Popup().CursorIndex(), 1) << "\"no\" is preselected";
+    EXPECT_EQ(Popup().questionLabel->text(), Text(MessageKeys::QuickSaveQuestion));
     EXPECT_EQ(Popup().slotCaption->text(), "B") << "the caption of special slot 22";
     EXPECT_EQ(host->keyGuide->transform()->parent(), factory->OverlayLayer->transform())
         << "the key guide is lifted above the popup";
@@ -108,7 +105,7 @@ TEST_F(SlotSaveConfirmPanelTest, TheQuestionOpensOnNoAndNoReturnsToState0Without
 
     Open();
     EXPECT_EQ(panel.popupsMade, 1) << "a second opening reuses the popup";
-    EXPECT_EQ(Popup().cursor(), 1);
+    EXPECT_EQ(Popup().CursorIndex(), 1);
 }
 
 TEST_F(SlotSaveConfirmPanelTest, YesSavesSlot22OnceAndShowsTheResultByItsCode) {
@@ -141,8 +138,8 @@ TEST_F(SlotSaveConfirmPanelTest, YesSavesSlot22OnceAndShowsTheResultByItsCode) {
         Tap(KeyCode::Return);
         Step();
         ASSERT_EQ(panel.state(), SlotSaveConfirmPanel::kSave);
-        EXPECT_EQ(Popup().message->text(), c.text);
-        EXPECT_EQ(Popup().option1->text(), Text(MessageKeys::ResultOk));
+        EXPECT_EQ(Popup().messageLabel->text(), c.text);
+        EXPECT_EQ(Popup().options[1]->label->text(), Text(MessageKeys::ResultOk));
         EXPECT_EQ(panel.played, std::vector<std::int32_t>{c.sound}) << "the save and its sound happen once";
         EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), counter + (c.counted ? 1 : 0));
         EXPECT_FALSE(panel.done());

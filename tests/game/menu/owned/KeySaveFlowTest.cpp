@@ -14,6 +14,7 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/owned/KeySaveFlowParts.h"
+#include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/state/save/SaveManager.h"
@@ -47,11 +48,7 @@ protected:
         parts->titleLabel = Child(root, "Title")->AddComponent<eng::Text>();
         parts->slotList = Child(root, "Slots")->AddComponent<game::owned::SaveSlotList>();
         eng::GameObject* panelObject = Child(root, "Popup");
-        panel = panelObject->AddComponent<game::SaveSlotPopup>();
-        panel->slotView = Child(panelObject, "Slot");
-        for (auto* text : {&panel->slotCaption, &panel->question, &panel->message, &panel->third,
-                           &panel->option0, &panel->option1})
-            *text = Child(panelObject, "Text")->AddComponent<eng::Text>();
+        panel = save_popup_test::BuildPopup(panelObject);
         parts->confirmPanel = panel;
         parts->keyGuideHome = Child(root, "GuideHome");
         parts->keyGuide = Child(parts->keyGuideHome.get(), "Guide")->AddComponent<game::KeyGuideBar>();
@@ -82,11 +79,10 @@ protected:
         flow->Tick();
     }
     void PanelAnswer(int option) {
-        if (option == 1)
-            panel->SelectSecond();
-        else
-            panel->SelectFirst();
-        panel->Decide();
+        // A click on another option selects it; a click on the selected one decides.
+        if (panel->CursorIndex() != option)
+            panel->OnOptionClicked(option);
+        panel->OnOptionClicked(option);
         flow->Tick();
     }
     std::string ChoiceCaption() const {
@@ -165,8 +161,8 @@ TEST_F(KeySaveFlowTest, AnOccupiedSlotAsksAndANoComesBackFreshSoTheCursorResets)
     PanelAnswer(1);
     ChooseSlot(3);
     ASSERT_EQ(State(), SaveFlowState::ConfirmOverwrite);
-    EXPECT_EQ(panel->question->text(), Text(MessageKeys::OverwriteQuestion));
-    EXPECT_EQ(panel->cursor(), 1) << "the cursor starts on no";
+    EXPECT_EQ(panel->questionLabel->text(), Text(MessageKeys::OverwriteQuestion));
+    EXPECT_EQ(panel->CursorIndex(), 1) << "the cursor starts on no";
     EXPECT_EQ(panel->slotCaption->text(), "3");
     flow->Close();
 
@@ -183,7 +179,7 @@ TEST_F(KeySaveFlowTest, AnOccupiedSlotAsksAndANoComesBackFreshSoTheCursorResets)
     PanelAnswer(0);
     EXPECT_EQ(State(), SaveFlowState::Saving);
     EXPECT_FALSE(flow->fresh());
-    EXPECT_EQ(panel->message->text(), Text(MessageKeys::SaveDone));
+    EXPECT_EQ(panel->messageLabel->text(), Text(MessageKeys::SaveDone));
 }
 
 TEST_F(KeySaveFlowTest, TheResultIsOneMessageBySaveAnswer) {
@@ -209,11 +205,11 @@ TEST_F(KeySaveFlowTest, TheResultIsOneMessageBySaveAnswer) {
         Open(false);
         ChooseSlot(c.slot);
         ASSERT_EQ(State(), SaveFlowState::Saving);
-        EXPECT_EQ(panel->message->text(), c.message);
+        EXPECT_EQ(panel->messageLabel->text(), c.message);
         EXPECT_EQ(flow->played.back(), c.sound);
         EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), c.count);
-        EXPECT_FALSE(panel->option0->gameObject()->activeSelf());
-        EXPECT_EQ(panel->option1->text(), Text(MessageKeys::ResultOk));
+        EXPECT_FALSE(panel->options[0]->gameObject()->activeSelf());
+        EXPECT_EQ(panel->options[1]->label->text(), Text(MessageKeys::ResultOk));
         PanelAnswer(1);
         EXPECT_EQ(State(), SaveFlowState::SelectSlot);
         flow->Close();

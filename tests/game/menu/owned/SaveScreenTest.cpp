@@ -13,6 +13,7 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/GuideHostParts.h"
+#include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SlotListFixture.h"
@@ -54,11 +55,7 @@ protected:
             return slot_row_test::BuildRow(Child(parent, "Row"));
         };
         eng::GameObject* popupObject = Child(root, "Popup");
-        popup = popupObject->AddComponent<game::SaveSlotPopup>();
-        popup->slotView = Child(popupObject, "Slot");
-        for (auto* text : {&popup->slotCaption, &popup->question, &popup->message, &popup->third,
-                           &popup->option0, &popup->option1})
-            *text = Child(popupObject, "Text")->AddComponent<eng::Text>();
+        popup = save_popup_test::BuildPopup(popupObject);
         popup->row = slot_row_test::BuildRow(Child(popupObject, "Row"));
         screen->root = root;
         screen->list = list;
@@ -113,8 +110,8 @@ TEST_F(SaveScreenTest, AnEmptySlotSavesWithoutAQuestionAndTheResultReturnsToTheS
     EXPECT_FALSE(screen->CanLeave());
     EXPECT_EQ(screen->played, (std::vector<std::int32_t>{2, 905}));
     EXPECT_TRUE(PopupShown());
-    EXPECT_EQ(popup->message->text(), Text(MessageKeys::SaveDone));
-    EXPECT_FALSE(popup->option0->gameObject()->activeSelf());
+    EXPECT_EQ(popup->messageLabel->text(), Text(MessageKeys::SaveDone));
+    EXPECT_FALSE(popup->options[0]->gameObject()->activeSelf());
     EXPECT_EQ(host->keyGuide->transform()->parent(), factory->OverlayLayer->transform());
     EXPECT_FALSE(SavedStamp(1).empty()) << "slot 1 was written";
 
@@ -148,8 +145,8 @@ TEST_F(SaveScreenTest, AnOccupiedSlotAsksFirstNoKeepsTheOldSaveAndYesOverwritesI
     Tap(KeyCode::Return);
     ASSERT_EQ(screen->state(), SaveScreen::kConfirm);
     EXPECT_FALSE(screen->CanLeave());
-    EXPECT_EQ(popup->question->text(), Text(MessageKeys::OverwriteQuestion));
-    EXPECT_EQ(popup->cursor(), 1) << "No is preselected";
+    EXPECT_EQ(popup->questionLabel->text(), Text(MessageKeys::OverwriteQuestion));
+    EXPECT_EQ(popup->CursorIndex(), 1) << "No is preselected";
     EXPECT_EQ(popup->row->GetTitle(), Text(MessageKeys::SlotCaption) + "3");
 
     Tap(KeyCode::Backspace);
@@ -160,7 +157,7 @@ TEST_F(SaveScreenTest, AnOccupiedSlotAsksFirstNoKeepsTheOldSaveAndYesOverwritesI
     Tap(KeyCode::Return);
     ASSERT_EQ(screen->state(), SaveScreen::kConfirm);
     Tap(KeyCode::LeftArrow);
-    EXPECT_EQ(popup->cursor(), 0);
+    EXPECT_EQ(popup->CursorIndex(), 0);
     Tap(KeyCode::Return);
     EXPECT_EQ(screen->state(), SaveScreen::kSave);
     EXPECT_NE(SavedStamp(3), before);
@@ -187,7 +184,7 @@ TEST_F(SaveScreenTest, FailedSavesShowTheirMessageWithTheBuzzerAndLeaveTheCounte
         screen->played.clear();
         Tap(KeyCode::Return);
         ASSERT_EQ(screen->state(), SaveScreen::kSave);
-        EXPECT_EQ(popup->message->text(), c.message);
+        EXPECT_EQ(popup->messageLabel->text(), c.message);
         EXPECT_EQ(screen->played.back(), 4);
         EXPECT_EQ(game::UserDataManager::Instance().GetSaveCount(), counter);
         Tap(KeyCode::Return);

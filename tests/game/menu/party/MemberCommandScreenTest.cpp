@@ -20,6 +20,7 @@
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
 #include "game/menu/party/PartyMemberRow.h"
 #include "game/menu/party/PartyTargetPicker.h"
 #include "game/menu/party/SlotEntryListView.h"
@@ -102,7 +103,7 @@ protected:
         }
         screen->commandMenu = menu;
         auto* status = Child(root, "Status")->AddComponent<game::MemberStatusPanel>();
-        status->panel = status->gameObject()->AddComponent<game::owned::MemberPanel>();
+        status->view = status->gameObject()->AddComponent<game::MemberStatusView>();
         screen->statusPanel = status;
         auto* list = Child(root, "Entries")->AddComponent<game::CommandEntryList>();
         list->view = MakeView<game::SlotEntryListView>();

@@ -15,6 +15,7 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/title/TitleFixture.h"
@@ -72,11 +73,7 @@ protected:
         panel->keyGuide = Child(panel->guideHome.get(), "Guide")->AddComponent<game::KeyGuideBar>();
         panel->slotList = Child(panelRoot, "Slots")->AddComponent<game::owned::SaveSlotList>();
         eng::GameObject* popupObject = Child(panelRoot, "Popup");
-        auto* popup = popupObject->AddComponent<game::SaveSlotPopup>();
-        popup->slotView = Child(popupObject, "Slot");
-        for (auto* text : {&popup->slotCaption, &popup->question, &popup->message, &popup->third,
-                           &popup->option0, &popup->option1})
-            *text = Child(popupObject, "Text")->AddComponent<eng::Text>();
+        auto* popup = save_popup_test::BuildPopup(popupObject);
         panel->popup = popup;
         title->loadPanel = panel;
     }
@@ -111,7 +108,7 @@ TEST_F(TitleContinueTest, LoadTheSavedSlotAndYesBringTheGameBackAndAskForItsMap)
     ASSERT_EQ(title->loadPanel->state(), game::TitleLoadPanel::kList);
     Tap(KeyCode::Return);  // the newest slot, 2
     ASSERT_EQ(title->loadPanel->state(), game::TitleLoadPanel::kConfirm);
-    Tap(KeyCode::UpArrow);  // from No to Yes
+    Tap(KeyCode::LeftArrow);  // from No to Yes
     Tap(KeyCode::Return);
     for (int i = 0; i < 600 && title->starts == 0; ++i)
         Frames(1);

@@ -71,7 +71,7 @@ void BuildTitle(eng::GameObject* root) {
     eng::GameObject* popupObject = Child(panelObject, "Popup");
     panel->popup = popupObject->AddComponent<game::SaveSlotPopup>();
     panel->popup->slotView = Child(popupObject, "Slot");
-    panel->popup->question = Child(popupObject, "Question")->AddComponent<eng::Text>();
+    panel->popup->questionLabel = Child(popupObject, "Question")->AddComponent<eng::Text>();
     panel->notice = Child(panelObject, "Notice")->AddComponent<eng::Text>();
     menu->loadPanel = panel;
     menu->newGamePanel = Child(root, "NewGame")->AddComponent<game::NewGameStarter>();
@@ -120,7 +120,7 @@ TEST_F(TitlePrefabCopiesTest, TheTitleMenuIsCopiedFromTheLoadedPrefabWithItsOwnP
     EXPECT_TRUE(Within(panel->slotList->frame.get(), copy));
     ASSERT_TRUE(Within(panel->popup.get(), copy));
     EXPECT_TRUE(Within(panel->popup->slotView.get(), copy));
-    EXPECT_TRUE(Within(panel->popup->question.get(), copy));
+    EXPECT_TRUE(Within(panel->popup->questionLabel.get(), copy));
     EXPECT_TRUE(Within(panel->notice.get(), copy));
     EXPECT_TRUE(Within(menu->newGamePanel.get(), copy));
     EXPECT_TRUE(Within(menu->settingsHost.get(), copy));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,21 @@ inline void BuildButtonPopup(eng::GameObject* root, int* prefabClicks = nullptr)
     popup->extra = Child(root, "Extra")->AddComponent<eng::Image>();
 }
 
+// Two options under the root, each with its label and click button, and with `anchors` the anchor its cursor
+// follows.
+inline void AddOptions(eng::GameObject* root, std::vector<eng::Ref<game::ChoiceOption>>& options,
+                       bool anchors) {
+    for (const char* name : {"First", "Second"}) {
+        eng::GameObject* object = Child(root, name);
+        auto* option = object->AddComponent<game::ChoiceOption>();
+        option->label = Child(object, "Label")->AddComponent<eng::Text>();
+        option->clickTarget = object->AddComponent<eng::Button>();
+        if (anchors)
+            option->cursorAnchor = Child(object, "Anchor");
+        options.emplace_back(option);
+    }
+}
+
 // A choice popup's caption, message and two options, each option with its label and click button; with
 // `anchors` each option also has the anchor its cursor follows (a cursor is then made on opening, which needs
 // the cursor prefabs loaded).
@@ -55,15 +72,7 @@ inline void FillChoicePopup(game::ChoicePopup* popup, bool anchors) {
     message->label = Child(messageObject, "Text")->AddComponent<eng::Text>();
     message->icon = Child(messageObject, "Icon")->AddComponent<eng::Image>();
     popup->message = message;
-    for (const char* name : {"First", "Second"}) {
-        eng::GameObject* object = Child(root, name);
-        auto* option = object->AddComponent<game::ChoiceOption>();
-        option->label = Child(object, "Label")->AddComponent<eng::Text>();
-        option->clickTarget = object->AddComponent<eng::Button>();
-        if (anchors)
-            option->cursorAnchor = Child(object, "Anchor");
-        popup->options.emplace_back(option);
-    }
+    AddOptions(root, popup->options, anchors);
 }
 
 inline void BuildChoicePopup(eng::GameObject* root) {
