@@ -22,6 +22,7 @@
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapMaterialRegistry.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/LoadStep.h"
 
@@ -244,7 +245,7 @@ void FieldMapBuilder::Update() {
             RecordLoadError(fmt::format("FieldMapBuilder: a load step failed: {}", error.what()));
         }
     }
-    std::erase_if(pendingInits_, [](const std::shared_ptr<LoadStep>& step) { return step->IsFinished(); });
+    DisposeFinished();
 
     if (!t_->pendingGroupDefs.empty()) {
         for (auto it = t_->pendingGroupDefs.begin(); it != t_->pendingGroupDefs.end();) {
@@ -296,6 +297,22 @@ void FieldMapBuilder::Update() {
         for (const auto& [name, view] : t_->readyMapViews)
             t_->viewLoaders.erase(name);
     }
+}
+
+void FieldMapBuilder::DisposeFinished() {
+    if (pendingInits_.empty())
+        return;
+    finishedInits_.clear();
+    for (const std::shared_ptr<LoadStep>& step : pendingInits_)
+        if (step != nullptr && step->IsFinished())
+            finishedInits_.push_back(step);
+    for (const std::shared_ptr<LoadStep>& step : finishedInits_) {
+        // A finished request lets go of its callback, which holds the builder.
+        if (auto* request = dynamic_cast<AssetLoadRequest*>(step.get()))
+            request->Dispose();
+        std::erase(pendingInits_, step);
+    }
+    finishedInits_.clear();
 }
 
 void FieldMapBuilder::RecordLoadError(const std::string& message) {
@@ -524,6 +541,7 @@ void FieldMapBuilder::Dispose() {
     currentLinkedName_.clear();
     if (FieldMapLoader::Instance().PeekBuilder().get() == this)
         FieldMapLoader::DropBuilder();
+    FieldSpriteEffectManager::UnloadExtra();
 }
 
 }  // namespace game

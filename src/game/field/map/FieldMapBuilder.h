@@ -391,8 +391,11 @@ public:
     // InvalidOperationException naming it and its group (the map materials' shaders are named, never looked
     // up, so none can be missing).
     void LoadResources(std::shared_ptr<FieldSpriteEffectManager> spriteEffects);
-    // Once per frame: drops finished initialisations and promotes finished catalogue and map view loads.
+    // Once per frame: disposes and drops finished initialisations (DisposeFinished) and promotes finished
+    // catalogue and map view loads.
     void Update();
+    // The finished initialisations leave pendingInits, in order, each disposed as it goes.
+    void DisposeFinished();
     // The first load error recorded since the last call, taken; none when there was none.
     std::optional<std::string> TakeLoadError();
 
@@ -415,7 +418,8 @@ public:
     void DestroyAllMaps();
     // Takes over the other builder's current map (the other keeps no current map).
     void TakeCurrentMap(FieldMapBuilder& other);
-    // Releases what the builder holds, once; the map loader forgets it when it is the loader's builder.
+    // Releases what the builder holds, once; the map loader forgets it when it is the loader's builder, and
+    // the sprite effects' extra assets are unloaded.
     void Dispose();
 
     // The mode the save manager and the field's routines hand the builder (0 until set).
@@ -532,6 +536,8 @@ private:
     std::shared_ptr<Tables> t_ = std::make_shared<Tables>();
     std::optional<std::string> loadError_;
     std::vector<std::shared_ptr<LoadStep>> pendingInits_;
+    // Scratch list of DisposeFinished.
+    std::vector<std::shared_ptr<LoadStep>> finishedInits_;
     std::shared_ptr<FieldEntity> currentMap_;
     eng::Ref<eng::Transform> holder_;
     eng::Ref<eng::GameObject> parkingObject_;

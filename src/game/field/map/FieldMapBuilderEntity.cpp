@@ -19,6 +19,7 @@
 #include "game/data/master/EncounterGroupRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/FieldActorVisual.h"
+#include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/EncounterMap.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -418,12 +419,7 @@ void FieldMapBuilder::FinishMapEntity(const std::shared_ptr<FieldEntity>& map,
     if (view->variable.has_value()) {
         if (view->remap.has_value() && view->remap->CollisionMap != nullptr &&
             !view->remap->CollisionMap->layers.empty()) {
-            static const char* const kLayerNames[] = {"floor0", "floor1", "floor2", "floor3"};
-            const std::string& first = view->remap->CollisionMap->layers.front().name;
-            sortingLayer = 0;
-            for (std::int32_t i = 0; i < 4; ++i)
-                if (first == kLayerNames[i])
-                    sortingLayer = 9 + i;
+            sortingLayer = SortingLayerUtil::NameToLayer(view->remap->CollisionMap->layers.front().name);
         }
         std::weak_ptr<std::map<std::string, std::int32_t>> values = map->cellObjectValues;
         if (root != nullptr)

@@ -27,6 +27,7 @@
 #include "game/field/render/WalkerData.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/debug/FieldRunLists.h"
 
 namespace game {
 
@@ -317,6 +318,10 @@ FieldMapBuilder::ComponentList FieldMapBuilder::BuildCommonObjects() {
             record->initialNumber = 0;
             record->initialSwitch = false;
         }
+        if (const auto& pair = FieldRunLists::Current().currentIdPair;
+            (type == 6 || type == 10) && pair.has_value() &&
+            (row[0] == pair->first || row[0] == pair->second))
+            record->highlight = true;
         BuildObjects(nullptr, components, record, holder_->gameObject(), &layer, nullptr, false);
         if (type != 5 || components.empty())
             continue;

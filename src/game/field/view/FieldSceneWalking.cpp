@@ -23,6 +23,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneOwner.h"
+#include "game/state/field/MapOverviewData.h"
 #include "game/system/debug/FieldRunLists.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -293,6 +294,7 @@ void FieldSceneController::OpenMapOverview() {
         const eng::Vector3 position13 = camera13->transform()->position();
         camera0->transform()->set_position({0.0f, 0.0f, position0.z});
         camera13->transform()->set_position(sizeCamera->transform()->position());
+        fieldCamera_->ClampToMap();
         try {
             picture = FieldCapture::Instance().CaptureRect(capture.rect, capture.scale, camera13->cullingMask,
                                                            0, 1);
@@ -302,10 +304,14 @@ void FieldSceneController::OpenMapOverview() {
         }
         camera0->transform()->set_position(position0);
         camera13->transform()->set_position(position13);
+        fieldCamera_->ClampToMap();
     }
-    // The overview's data (the captured map and the player) would be handed on here: the overview screen
-    // that keeps it is described by its set operation alone.
-    (void)picture;
+    // The overview keeps the picture and where the player stands and faces. The list the field gives it is
+    // described nowhere: it gets none.
+    const FieldActor* player = fieldCamera_->GetPlayer();
+    MapOverviewData::Instance().Set(picture,
+                                    player != nullptr ? player->transform()->position() : eng::Vector3{},
+                                    player != nullptr ? player->GetFacing() : eng::Vector3{}, {});
     if (FieldSceneOwner* owner = GetSceneOwner()) {
         auto parameters = std::make_shared<ParameterSet>();
         parameters->SetInt(kAreaIdKey, CurrentAreaId());

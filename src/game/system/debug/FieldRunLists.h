@@ -67,6 +67,9 @@ struct FieldRunLists {
     std::vector<FlybySound> flybySounds;
     // The event (its event table row) the walking field's event request starts; 0: none.
     std::int32_t eventId = 0;
+    // The run's current pair of character row ids: the map builder highlights the common actors (types 6
+    // and 10) whose row id is either. None by default.
+    std::optional<std::pair<std::int32_t, std::int32_t>> currentIdPair;
 
     // The current run's lists; empty ones while no run context is set.
     static const FieldRunLists& Current();

@@ -264,6 +264,21 @@ TEST_F(FieldMapBuilderObjectsTest, TheCommonCharactersShareOneMaterial) {
     EXPECT_EQ(common[0]->transform()->parent(), holder->transform());
 }
 
+TEST_F(FieldMapBuilderObjectsTest, TheCommonActorsWhoseRowIdIsInTheRunsCurrentPairAreHighlighted) {
+    auto context = std::make_shared<game::RunContext>();
+    context->field.currentIdPair = std::pair<std::int32_t, std::int32_t>{3, 7};
+    game::SharedContext::Instance().SetCurrent(context);
+    game::FieldMapSeams::Current().commonObjectRows = [] {
+        return std::vector<game::FieldMapSeams::CommonObjectRow>{{7, 0, 0, 10}, {8, 0, 0, 10}, {3, 0, 0, 5}};
+    };
+    const FieldMapBuilder::ComponentList common = builder.BuildCommonObjects();
+    ASSERT_EQ(common.size(), 3u);
+    EXPECT_TRUE(common[0]->data->flagA) << "row 7 is the pair's second id";
+    EXPECT_FALSE(common[1]->data->flagA);
+    EXPECT_FALSE(common[2]->data->flagA) << "only types 6 and 10 are highlighted";
+    game::SharedContext::Instance().SetCurrent(nullptr);
+}
+
 TEST_F(FieldMapBuilderObjectsTest, CharacterObjectsAreCachedByGroupAndKey) {
     builder.RegisterPlainCharacterGroup(kCharacters, "villager", nullptr);
     builder.RegisterAnimatedCharacterGroup(kCharacters, "villager");

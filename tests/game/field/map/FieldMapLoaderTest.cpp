@@ -13,6 +13,7 @@
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/LoadStep.h"
 
 namespace {
@@ -247,6 +248,22 @@ TEST_F(FieldMapBuilderTest, WaitForPendingInitsWaitsForEveryQueuedStep) {
     second->done = true;
     builder.Update();
     EXPECT_TRUE(builder.WaitForPendingInits(args));
+}
+
+TEST_F(FieldMapBuilderTest, AFinishedRequestIsDisposedAndLeavesThePendingList) {
+    FieldMapBuilder builder;
+    auto request = std::make_shared<game::AssetLoadRequest>();
+    bool called = false;
+    request->onLoaded = [&called](const std::string&, const std::string&) { called = true; };
+    builder.QueueInit(request);
+    builder.Update();
+    EXPECT_EQ(builder.PendingInitCount(), 1u) << "not started, not finished";
+    EXPECT_TRUE(static_cast<bool>(request->onLoaded));
+    request->Abandon();
+    builder.Update();
+    EXPECT_EQ(builder.PendingInitCount(), 0u);
+    EXPECT_FALSE(static_cast<bool>(request->onLoaded)) << "disposed: the callback is dropped";
+    EXPECT_FALSE(called);
 }
 
 // A load step whose poll throws.

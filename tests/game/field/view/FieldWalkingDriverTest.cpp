@@ -8,6 +8,7 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
+#include "game/state/field/MapOverviewData.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -81,6 +82,21 @@ TEST_F(FieldWalkingDriverTest, ARequestMidStepIsParkedAndANewerOneReplacesIt) {
     EXPECT_FALSE(scene->StepEnded(false)) << "the parked request ran";
     EXPECT_EQ(owner->state, 16);
     EXPECT_EQ(std::count(owner->changes.begin(), owner->changes.end(), 7), 0) << "the replaced one never ran";
+}
+
+TEST_F(FieldWalkingDriverTest, TheMapOverviewIsHandedWhereThePlayerStandsAndFacesBeforeItOpens) {
+    Walk();
+    auto* player = eng::GameObject::Create("Player")->AddComponent<field_scene_test::TestPlayer>();
+    player->Place({40.5f, -23.75f, 0.0f}, 10, 4);
+    scene->Map()->SetPlayer(player);
+    game::MapOverviewData::Instance().Set(nullptr, {}, {}, {1, 2});
+    scene->RequestMapOverview();
+    EXPECT_EQ(owner->state, 7);
+    const game::MapOverviewData& overview = game::MapOverviewData::Instance();
+    EXPECT_EQ(overview.GetPlayerPosition(), (eng::Vector2Int{40, -23})) << "whole numbers";
+    EXPECT_EQ(overview.GetPlayerFacing(), player->GetFacing());
+    EXPECT_TRUE(overview.GetList().empty()) << "the earlier list is cleared";
+    EXPECT_EQ(overview.GetTexture(), nullptr) << "no layer cameras here, so no picture";
 }
 
 TEST_F(FieldWalkingDriverTest, ABusyHostOrAnotherMainStateIgnoresRequests) {
