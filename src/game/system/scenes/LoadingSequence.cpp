@@ -69,7 +69,8 @@ TaskPtr LoadingSequence::Build() {
     for (const Step& step : steps_)
         runner->Add(CoroutineTask::Create(RunStep(weak_from_this(), build, step)));
     runner->Add(ActionTask::Create([weak = weak_from_this(), build] {
-        if (const std::shared_ptr<LoadingSequence> sequence = weak.lock(); sequence && sequence->IsCurrent(build))
+        if (const std::shared_ptr<LoadingSequence> sequence = weak.lock();
+            sequence && sequence->IsCurrent(build))
             sequence->done_ = true;
         return true;
     }));

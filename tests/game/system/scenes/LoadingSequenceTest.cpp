@@ -50,7 +50,8 @@ TEST_F(LoadingSequenceTest, TheStepsRunOneAfterTheOtherThenTheSequenceIsDone) {
     EXPECT_EQ(log, (Lines{"first begins", "first ends", "second begins", "second ends"}));
     EXPECT_TRUE(sequence->IsDone());
 
-    // Building again clears the flag until the new run ends; the old task, were it still queued, sets nothing.
+    // Building again clears the flag until the new run ends; the old task, were it still queued, sets
+    // nothing.
     const game::TaskPtr stale = sequence->Build();
     EXPECT_FALSE(sequence->IsDone());
     const game::TaskPtr fresh = sequence->Build();
@@ -63,12 +64,13 @@ TEST_F(LoadingSequenceTest, TheStepsRunOneAfterTheOtherThenTheSequenceIsDone) {
 }
 
 TEST_F(LoadingSequenceTest, AFailingStepIsNamedAndTheSequenceStillEnds) {
-    auto sequence = std::make_shared<LoadingSequence>(std::vector<LoadingSequence::Step>{
-        {"broken", []() -> eng::Routine {
-             co_yield nullptr;
-             throw std::runtime_error("no such table");
-         }},
-        Recorded(log, "after", 0)});
+    auto sequence = std::make_shared<LoadingSequence>(
+        std::vector<LoadingSequence::Step>{{"broken",
+                                            []() -> eng::Routine {
+                                                co_yield nullptr;
+                                                throw std::runtime_error("no such table");
+                                            }},
+                                           Recorded(log, "after", 0)});
     Queue(sequence->Build());
     Updates(6);
     EXPECT_EQ(console().Count(eng::LogType::Error, "the step 'broken' failed: no such table"), 1u);
