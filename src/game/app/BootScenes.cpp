@@ -45,6 +45,7 @@
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
+#include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
@@ -131,6 +132,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<ParameterPanelOverlay>();
     managers->AddComponent<TextPanelOverlay>();
     managers->AddComponent<UiManagerC>();
+    managers->AddComponent<FormationWidgetHost>();
     managers->AddComponent<PickListManager>();
     managers->AddComponent<UiManagerE>();
     managers->AddComponent<ResultPopupManager>();

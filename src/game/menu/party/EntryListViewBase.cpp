@@ -47,6 +47,12 @@ void EntryListViewBase::SetHeaderEnabled(bool on) {
     SetHeaderColor(on);
 }
 
+void EntryListViewBase::SetHeaderActive(bool on) {
+    SetHeaderColor(on);
+    if (eng::Button* button = headerButton.get())
+        button->set_enabled(on);
+}
+
 void EntryListViewBase::SetDescription(const std::string& text) {
     UiExtensions::SetTextSafe(description.get(), text);
 }

@@ -43,6 +43,8 @@ public:
     void SetHeaderColor(bool on);
     // The header button interactable or not, its caption in the normal or the not-selectable colour.
     void SetHeaderEnabled(bool on);
+    // The header caption's colour as SetHeaderColor, and the header button switched on or off as a whole.
+    void SetHeaderActive(bool on);
 
     void SetDescription(const std::string& text);
     void SetValueText(const std::string& text);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,7 +41,6 @@
 #include "game/state/party/CharacterNames.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/party/PartyRules.h"
-#include "game/state/party/SaturatingMath.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
@@ -197,15 +195,9 @@ void CharacterCreation::CreateFromMaster(const CharacterRecord* record, const st
             RecordLookup::Find<ContentRecord>(record->GetInt(kFirstEquipmentColumn + slot - 1));
         if (item == nullptr)
             continue;
-        // One copy goes into the inventory, and the character equips it from there.
-        const std::int32_t itemId = item->GetId();
-        auto& stored = user.StoredItemsA();
-        auto held = std::find_if(stored.begin(), stored.end(),
-                                 [itemId](const OwnedItemData& data) { return data.ItemId == itemId; });
-        if (held == stored.end())
-            stored.push_back(OwnedItemData{itemId, 1});
-        else
-            held->Count = SaturatingMath::CappedSum(held->Count, 1, std::numeric_limits<std::int32_t>::max());
+        // One copy goes into the inventory by the party's rules (its cap and list), and the character
+        // equips it from there.
+        PartyRules::AddItem(item, 1);
         CharacterEquipment::EquipItem(*character, slot, item, false, false);
     }
     character->Refresh();

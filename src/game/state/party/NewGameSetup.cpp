@@ -88,10 +88,8 @@ void NewGameSetup::SetUpStartLocation() {
 }
 
 void NewGameSetup::SetUpStartingStock() {
-    UserDataManager& store = UserDataManager::Instance();
-    store.ClearItemsAB();
-    store.SetMoney(0);
-    store.SetMoneyEarnedTotal(0);
+    // The party's own reset: both item lists and the tracked ids emptied, money and its total 0.
+    PartyRules::ClearInventory();
     for (const char* key : kStartItemKeys) {
         const GameConstantRecord* constant = Constant(key);
         if (constant == nullptr)

@@ -16,6 +16,7 @@
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
+#include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -106,6 +107,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},
         {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
+        {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},
         {"UiManagerL", [] { UiManagerL::Instance()->Tick(); },
          [] { return UiManagerL::Instance()->IsActive(); }},
         {"UiManagerM", [] { UiManagerM::Instance()->Tick(); },
@@ -175,6 +177,12 @@ void UiSceneRoot::Initialize() {
         StartCoroutine(step.routine());
     }
     Report(fmt::format("managers loading ({})", fmt::join(LoadingOrder(), ", ")));
+    // The widget host's bring-up runs on the host itself, which lives as long as the kept UI.
+    Tell("start", "FormationWidgetHost");
+    {
+        const eng::Ref<FormationWidgetHost>& widgetHost = FormationWidgetHost::Instance();
+        widgetHost->StartRoutine(widgetHost->CreateBringUp().Share());
+    }
 
     // Without its placeholder the scene would otherwise never be queued, and start-up would wait on it for
     // ever: the scene goes on without it.

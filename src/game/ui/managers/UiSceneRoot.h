@@ -20,14 +20,16 @@ namespace game {
 //
 // Initialize (the scene loaders call it once the root is bound): the canvases go to layer 21 (drawn by no
 // camera) with the UI camera as world camera; every manager of the initialise list is initialised, then the
-// loading coroutine of every manager of the loading list is started on the root; the placeholder's game
+// loading coroutine of every manager of the loading list is started on the root, and the formation widget
+// host's bring-up on the host; the placeholder's game
 // object goes; the root's loading coroutine is queued in the owner. A missing manager stops the sequence
 // with the null-reference error. The loading coroutine, one step per frame (once the message tables are
 // loaded): the warm-up message in window type 0, then in window type 1, then the scene's ready bit in the
 // owner, the event manager's message-ready flag and the canvases on layer 5; it ends once the owner has
 // started (or is gone).
 //
-// Each frame the managers of the per-frame list step, the last three only while their check answers true. The
+// Each frame the managers of the per-frame list step (the formation widget host after UiManagerC), the last
+// three only while their check answers true. The
 // message window runs itself. Main thread only.
 class UiSceneRoot : public SceneRootBase,
                     public SceneSetRootA,

@@ -147,7 +147,8 @@ protected:
         characters = WithCell(characters, kCela, "int39", SwordA);
         characters = WithCell(characters, kCela, "int41", 999);
         WriteTable("character", characters);
-        Load();
+        // The item count cap the party's rules give starting equipment under, as the sample has it.
+        Load({{"MaxItemCount", 99}});
         store().Clear();
     }
 
@@ -269,6 +270,13 @@ TEST_F(CharacterCreationTest, ANewCharacterTakesItsStartingEquipmentIntoTheInven
     EXPECT_FALSE(cela.Equipment().contains(3));
     EXPECT_EQ(Marks(SwordA, cela.GetId()), Ids{1});
     EXPECT_EQ(cela.GetParameters()->GetEffectiveValue(game::ParameterKind::MaxHp), 85 + 40);
+}
+
+TEST_F(CharacterCreationTest, StartingEquipmentJoinsTheInventoryUnderThePartysItemCap) {
+    store().StoredItemsA() = {{SwordA, 99}};
+    const OwnedCharacter& cela = Create(kCela);
+    EXPECT_EQ(store().StoredItemsA(), (std::vector<game::OwnedItemData>{{SwordA, 99}})) << "held at the cap";
+    EXPECT_EQ(In(cela, 1), SwordA);
 }
 
 TEST_F(CharacterCreationTest, StartingLearnValuesComeFromTheLevelTableWhenTheRulesAskForThem) {

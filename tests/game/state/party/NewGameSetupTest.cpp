@@ -130,6 +130,19 @@ TEST_F(NewGameSetupTest, TheStartLocationStockAndJobs) {
     EXPECT_FALSE(store.FieldObjects().empty()) << "the field objects marked in the data are seeded";
 }
 
+TEST_F(NewGameSetupTest, TheStockStartsFromThePartysResetTrackedIdsIncluded) {
+    Run(Start({{"StartCharacter1", {1, 0}}}));
+    game::UserDataManager& store = game::UserDataManager::Instance();
+    store.GetTrackedIds() = {7, 8};
+    store.SetMoneyEarnedTotal(900);
+    NewGameSetup::SetUpStartingStock();
+    EXPECT_TRUE(store.GetTrackedIds().empty());
+    EXPECT_EQ(store.GetMoney(), 200);
+    EXPECT_EQ(store.GetMoneyEarnedTotal(), 200) << "the total starts again from the starting money";
+    ASSERT_EQ(store.GetItemsA().size(), 1u);
+    EXPECT_EQ(store.GetItemsA()[0]->GetCount(), 5) << "not added to what was there";
+}
+
 TEST_F(NewGameSetupTest, AMarkedEquipmentEntryGivesFiveAndAnUnmarkedOneNothing) {
     WriteTable("equipment", "id\n" + party_test::Line<game::EquipmentRecord>({{0, 1}, {2, 2}}) + "\n" +
                                 party_test::Line<game::EquipmentRecord>({{0, 2}, {2, 1}}) + "\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "support/EngineTest.h"
 
@@ -22,17 +23,22 @@ class FormationWidgetHostTest : public EngineTest {};
 TEST_F(FormationWidgetHostTest, TheLeadPositionIsTheFirstPlaceHoldingACharacter) {
     const std::vector<std::pair<Ids, std::int32_t>> cases{
         {{0, 0, 7, 3}, 2}, {{0, 0}, 0}, {{5}, 0}, {{}, 0}, {{-1, 4}, 1}};
-    for (const auto& [ids, position] : cases)
-        EXPECT_EQ(FormationWidgetHost::SetLeadPosition(ids), position) << ids.size();
+    auto& leaders = game::FieldLocationState::Instance().location.setLeaderSlots;
+    for (const auto& [ids, position] : cases) {
+        leaders[1] = 9;
+        EXPECT_EQ(FormationWidgetHost::SetLeadPosition(1, ids), position) << ids.size();
+        EXPECT_EQ(leaders[1], position) << "stored as formation 1's leader";
+    }
+    // A formation the record has no place for stores nothing.
+    const Ids ids{0, 4};
+    EXPECT_EQ(FormationWidgetHost::SetLeadPosition(3, ids), 1);
+    EXPECT_EQ(leaders, (Ids{0, 1, 0}));
 }
 
-TEST_F(FormationWidgetHostTest, SetupFillsTheThreeStoredFormationsAndHandsOnTheirLeads) {
+TEST_F(FormationWidgetHostTest, SetupFillsTheThreeStoredFormationsAndStoresTheirLeads) {
     game::UserDataManager& store = game::UserDataManager::Instance();
     store.Clear();
-    std::vector<std::pair<std::int32_t, std::int32_t>> leads;
-    FormationWidgetHost::LeadPositionSink() = [&leads](std::int32_t formation, std::int32_t position) {
-        leads.emplace_back(formation, position);
-    };
+    game::FieldLocationState::Instance().location.setLeaderSlots = {7, 7, 7};
     const Ids first{1, 2};
     const Ids second{0, 0, 3};
     const Ids third{4};
@@ -48,7 +54,7 @@ TEST_F(FormationWidgetHostTest, SetupFillsTheThreeStoredFormationsAndHandsOnThei
     EXPECT_EQ(idsOf(0, 2), first);
     EXPECT_EQ(idsOf(1, 3), second);
     EXPECT_EQ(idsOf(2, 1), third);
-    EXPECT_EQ(leads, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 2}, {2, 0}}));
+    EXPECT_EQ(game::FieldLocationState::Instance().location.setLeaderSlots, (Ids{0, 2, 0}));
 }
 
 class CountingWidget final : public game::FormationWidget {

@@ -19,6 +19,7 @@
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
+#include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -71,6 +72,7 @@ protected:
         managers->AddComponent<game::ParameterPanelOverlay>();
         managers->AddComponent<game::TextPanelOverlay>();
         managers->AddComponent<game::UiManagerC>();
+        managers->AddComponent<game::FormationWidgetHost>();
         managers->AddComponent<game::PickListManager>();
         managers->AddComponent<game::UiManagerE>();
         managers->AddComponent<game::ResultPopupManager>();
@@ -129,7 +131,7 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                             "init TextPanelOverlay", "init UiManagerC", "load PickListManager",
                             "load UiManagerE", "load ResultPopupManager", "load EventPanelManager",
                             "load TextSequenceOverlay", "load CharacterPicker", "load UiScreenManager",
-                            "load SaveViewHost", "load FadeViewHost"}));
+                            "load SaveViewHost", "load FadeViewHost", "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -144,7 +146,8 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
                       "tick FadeViewHost",         "tick UiPanelManager",      "tick UiManagerC",
-                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN"};
+                      "tick FormationWidgetHost",  "check UiManagerL",         "check UiManagerM",
+                      "check UiManagerN"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
@@ -211,6 +214,32 @@ TEST_F(UiSceneRootTest, WithoutAHostAsOwnerNothingIsQueuedAndNothingReportsReady
     Frames(10);
     EXPECT_EQ(events->MessageReady, 0);
     EXPECT_FALSE(window->IsOpen());
+}
+
+class StepCounter final : public game::FormationWidget {
+public:
+    void Update() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(UiSceneRootTest, TheFormationWidgetStartsSteppingTheFrameAfterTheUiComesUp) {
+    auto widget = std::make_shared<StepCounter>();
+    game::FormationWidgetHost::Instance()->widget = widget;
+    root->Initialize();
+    EXPECT_FALSE(game::FormationWidgetHost::Instance()->widgetActive) << "not before the managers are up";
+    Frames(3);
+    EXPECT_TRUE(game::FormationWidgetHost::Instance()->widgetActive);
+    const int stepsSoFar = widget->steps;
+    EXPECT_GE(stepsSoFar, 1);
+    Frames(2);
+    EXPECT_EQ(widget->steps, stepsSoFar + 2) << "once a frame, from the UI scene root";
+}
+
+// Without a widget the bring-up leaves the host off.
+TEST_F(UiSceneRootTest, WithoutAWidgetTheFormationWidgetHostStaysOff) {
+    root->Initialize();
+    Frames(3);
+    EXPECT_FALSE(game::FormationWidgetHost::Instance()->widgetActive);
 }
 
 }  // namespace
