@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/data/hooks/RuleProvider.h"
@@ -9,13 +11,19 @@ namespace game {
 
 class OwnedCharacter;
 
-// Provider base of EncounterPartyRule, a hook beside the hub's slots: the game's rule of whether a party may
-// meet random encounters on the field. A provider that does not say otherwise lets every party meet them.
+// Provider base of EncounterPartyRule and MapIdListRule, hooks beside the hub's slots: the game's rule of
+// whether a party may meet random encounters on the field (a provider that does not say otherwise lets every
+// party meet them), and its answers for the field's record-id lists (by default none).
 class GameRuleProvider : public virtual RuleProvider {
 public:
     using Party = std::vector<std::shared_ptr<OwnedCharacter>>;
+    using IdList = std::vector<std::int32_t>;
 
     virtual bool MayMeetEncounters(const Party& /*party*/) const { return true; }
+    // Whether the run's extra ids are taken out of the map's id lists (none: they are added).
+    virtual std::optional<bool> RemovesExtraIds() const { return std::nullopt; }
+    // Ids every id list of the map gets besides its sets (none: nothing added).
+    virtual std::optional<IdList> GetAdditionalIds(std::int32_t /*mapId*/) const { return std::nullopt; }
 };
 
 }  // namespace game

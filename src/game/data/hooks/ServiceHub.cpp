@@ -56,6 +56,7 @@
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
 #include "game/data/hooks/ListScrollRule.h"
+#include "game/data/hooks/MapIdListRule.h"
 #include "game/data/hooks/MemberCardRule.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/MemberPanelHook.h"
@@ -257,6 +258,7 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ReelRules>());
     sideHooks_.push_back(std::make_unique<ConditionRuleHook>());
     sideHooks_.push_back(std::make_unique<EncounterPartyRule>());
+    sideHooks_.push_back(std::make_unique<MapIdListRule>());
     sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());

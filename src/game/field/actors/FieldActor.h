@@ -101,6 +101,10 @@ public:
     virtual void MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedKind,
                         const std::string& motionName, bool loopMotion,
                         std::optional<eng::Vector2> stepVector, float duration);
+    // The actor's draw state while the player steers it: 0 walks, 1 runs (an actor with no run of its own
+    // ignores it).
+    static void SetDrawState(FieldActor& actor, std::int32_t state) { actor.ApplyDrawState(state); }
+    virtual void ApplyDrawState(std::int32_t /*state*/) {}
     // Where the step really goes; the base goes to the target.
     virtual eng::Vector3 ResolveStepTarget(const eng::Vector3& from, const eng::Vector3& target);
     virtual void OnStepFinished(FieldActor& actor);

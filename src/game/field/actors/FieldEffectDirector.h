@@ -55,8 +55,9 @@ public:
     // and 1 get the adjustment. An empty name plays nothing; a name the registry lacks is its lookup error.
     void PlayEffect(EffectTarget* context, eng::Texture* texture, std::int32_t recordId, bool useContext,
                     bool keepMusic, const std::function<void(FieldEffect&)>& callback);
-    // The held effect gets the target and the parent; the player gets the target.
+    // The held effect gets the target and the parent (its attach operation).
     void AttachTarget(EffectTarget* target);
+    // The player gets the target it waits for.
     void SetTarget(EffectTarget* target);
     // In state 2: the effect shown and the owner's shown notification; true. Otherwise false.
     bool TryFinish();

@@ -46,6 +46,9 @@ public:
     // The speed scale of the move mode (modes 0 and 1 run faster while the run rule holds).
     void ApplyMoveModeSpeed();
     virtual float GetTileStepTime() const { return kBaseStepSeconds / speedScale_; }
+    // The run and walk of the control handlers: move mode 1 or 0 (filtered as SetMoveMode without force),
+    // its speed from the next step on.
+    void ApplyDrawState(std::int32_t state) override { SetMoveMode(state == 1 ? 1 : 0, false); }
 
     // --- transports ---
     // Kind 0-12 (13 or more is an argument error naming the kind, a negative one an index error): the kind's

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/data/hooks/MapIdListRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
@@ -69,14 +71,15 @@ void MapRecordIdLists::Refresh(std::int32_t mapId) {
     }
     for (const Table54Record* row : sets_[2])
         AddId(listC_, row->GetInt(1));
-    if (additionalIds)
-        if (const std::optional<IdList> more = additionalIds(mapId))
-            for (IdList* list : {&listA_, &listB_, &listC_})
-                list->insert(list->end(), more->begin(), more->end());
+    // The game rules' ids for the map are appended as they come, duplicates and all.
+    if (const std::optional<IdList> more =
+            ServiceHub::Instance().GetSideHook<MapIdListRule>().GetAdditionalIds(mapId))
+        for (IdList* list : {&listA_, &listB_, &listC_})
+            list->insert(list->end(), more->begin(), more->end());
 }
 
 void MapRecordIdLists::ApplyExtraIds() {
-    const bool remove = removeExtraIds && removeExtraIds();
+    const bool remove = ServiceHub::Instance().GetSideHook<MapIdListRule>().RemovesExtraIds();
     for (IdList* list : {&listA_, &listB_, &listC_})
         for (const std::int32_t id : extraIds_) {
             if (remove)

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,11 +44,6 @@ public:
     const IdList& GetListB() const { return listB_; }
     const IdList& GetListC() const { return listC_; }
     const IdList& GetExtraIds() const { return extraIds_; }
-
-    // The field rules' answers: ids added to every list for a map (none by default) and whether the extra
-    // ids are taken away (no by default).
-    std::function<std::optional<IdList>(std::int32_t mapId)> additionalIds;
-    std::function<bool()> removeExtraIds;
 
 private:
     static void AddId(IdList& list, std::int32_t id);

@@ -101,7 +101,11 @@ std::array<std::int32_t, 4> FieldControlHandler::GetReachCounts(const eng::Vecto
     return counts;
 }
 
-void PadWalkHandler::OnMove(const eng::Vector2& input) {
+bool FieldControlHandler::RunBlocked() const {
+    return camera_ != nullptr && camera_->IsRunBlocked();
+}
+
+void FieldControlHandler::StepByInput(const eng::Vector2& input, bool runFirst) {
     if (input.x * input.x + input.y * input.y < kSquaredTolerance || actor_ == nullptr)
         return;
     const eng::Vector3 p = actor_->transform()->localPosition();
@@ -109,7 +113,13 @@ void PadWalkHandler::OnMove(const eng::Vector2& input) {
                         static_cast<float>(eng::Mathf::RoundToInt(p.y + kTileSize * input.y)), p.z};
     if (!ControlAllowed())
         return;
+    if (runFirst && !RunBlocked())
+        FieldActor::SetDrawState(*actor_, 1);
     actor_->MoveTo(target, std::nullopt, std::string(), false, std::nullopt, 0.0f);
+}
+
+void PadWalkHandler::OnMove(const eng::Vector2& input) {
+    StepByInput(input, false);
 }
 
 void PadWalkHandler::OnButtonDown(int button) {
@@ -120,13 +130,13 @@ void PadWalkHandler::OnButtonDown(int button) {
 }
 
 void PadWalkHandler::OnButtonHeld(int button) {
-    if (button == 1 && actor_ != nullptr && setDrawState && !(isRunBlocked && isRunBlocked()))
-        setDrawState(*actor_, 1);
+    if (button == 1 && actor_ != nullptr && !RunBlocked())
+        FieldActor::SetDrawState(*actor_, 1);
 }
 
 void PadWalkHandler::OnButtonUp(int button) {
-    if (button == 1 && actor_ != nullptr && setDrawState && !(isRunBlocked && isRunBlocked()))
-        setDrawState(*actor_, 0);
+    if (button == 1 && actor_ != nullptr && !RunBlocked())
+        FieldActor::SetDrawState(*actor_, 0);
 }
 
 FieldActor* PadWalkHandler::Check() {

@@ -74,6 +74,12 @@ public:
 protected:
     virtual eng::Rect LoopRect() const;
     bool ControlAllowed() const;
+    // Whether the camera keeps the actor from running (no camera: it may run).
+    bool RunBlocked() const;
+    // The walking step of one input: nothing for a zero input; a tile's step (16 x the input, each axis
+    // rounded) once the gate allows control, the actor switched to its run state first with runFirst
+    // unless running is blocked.
+    void StepByInput(const eng::Vector2& input, bool runFirst);
 
     eng::Ref<FieldActor> actor_;
     FieldMapController* camera_ = nullptr;
@@ -93,16 +99,17 @@ public:
     void OnButtonUp(int button) override;
     // The confirm button's check; the actor it interacted with, or null.
     FieldActor* Check();
-
-    // The actor's draw state: 1 running, 0 walking.
-    std::function<void(FieldActor&, std::int32_t)> setDrawState;
-    // The camera answer that keeps the actor from running; unset, it may run.
-    std::function<bool()> isRunBlocked;
 };
 
-// The base of the pointer-driven handlers (their own pointer work comes with them): the run toggle.
+// The base of the pointer-driven handlers (their own pointer work comes with them): the run toggle. Used
+// as it is, it is the pointer walking handler: it steps as the pad handler does, running while the toggle
+// is on, and takes nothing from its set-up.
 class TouchHandlerBase : public FieldControlHandler {
 public:
+    void OnMove(const eng::Vector2& input) override { StepByInput(input, runToggle_); }
+    // The handler's set-up object (its effect object, marker and route display for the tap handler);
+    // nothing here.
+    virtual void Setup(eng::Object* /*configuration*/) {}
     void SetPointerOrigin(const eng::Vector2& point) { pointerOrigin_ = point; }
     const eng::Vector2& GetPointerOrigin() const { return pointerOrigin_; }
     virtual bool ToggleRun() {

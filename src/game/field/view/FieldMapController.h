@@ -187,6 +187,8 @@ public:
     eng::Rect GetLoopRect() const override;
     // x < W and y < H; no lower bound is tested.
     bool IsTileInMap(const eng::Vector2& tile) const;
+    // Whether the control handlers must keep the actor from running; no rule of this field blocks it.
+    bool IsRunBlocked() const { return false; }
     // The take-off and landing sequence of a flying transport (updated first in UpdateView); active while
     // it is not idle. Its altitude is kept as the tilted view's main altitude.
     AltitudeSequence* GetAreaEffectDriver() const { return areaEffectDriver_.get(); }
@@ -581,13 +583,9 @@ public:
     // entered, its parked actor hidden) and the actor steps onto its place. An area that cannot be entered
     // changes nothing.
     void BoardTransport(std::int32_t id, FieldActor& actor, const eng::Vector3& position);
-    // Whether an area's two actions wait on the paired choice (the paired-object handler's place).
-    bool IsAreaChoiceOpen() const { return areaChoiceOpen_; }
-    void ChooseAreaAction(bool first);
-    void CancelAreaChoice() {
-        areaChoiceOpen_ = false;
-        areaChoice_ = {};
-    }
+    // Whether an area's two actions wait on the paired choice: the first active control handler is the
+    // paired-object handler.
+    bool IsAreaChoiceOpen() const;
 
     // --- map object wiring (FieldMapControllerWiring.cpp) ---
     // The object type of a switch: its map object's initial number names the map flag (flag kind 0) that
@@ -691,9 +689,11 @@ public:
     const std::vector<eng::Ref<FieldMapMarker>>& GetMapMarkers() const { return mapMarkers_; }
 
     // --- steps, encounters and control (FieldMapControllerSteps.cpp) ---
-    // The control handler slots: pad walking, pointer walking, steering and tapping (the last three with the
-    // base behaviour until their handlers come).
+    // The control handler slots: pad walking, pointer walking, tapping (the base behaviour until its handler
+    // comes) and the paired choice.
     static constexpr std::int32_t kControlHandlerCount = 4;
+    // The slot of the paired-object handler (the choice between an area's two actions).
+    static constexpr std::int32_t kPairedHandlerSlot = 3;
     // Per map, at the end of SetUpMap: the step controller and the encounter checker wired to this map (its
     // step range, a default area record when the area's owner gave none), the player's step start and end
     // hooked, the control handlers given the player.
@@ -1388,8 +1388,6 @@ private:
     eng::Ref<FieldActor> steppingPlayer_;
     std::vector<eng::Ref<FieldActor>> boundToPlayer_;
     // The area's two offered actions while the paired choice is open (FieldMapControllerArea.cpp).
-    std::pair<std::function<void()>, std::function<void()>> areaChoice_;
-    bool areaChoiceOpen_ = false;
     // Extra actors and object bookkeeping (FieldMapControllerActors.cpp); the step callbacks, the done ids
     // and the contact sources dropped on release.
     void ReleaseStepTriggers();

@@ -33,6 +33,7 @@
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/MapViewLayer.h"
+#include "game/field/view/PairedObjectHandler.h"
 #include "game/state/field/FieldObjectState.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -320,13 +321,11 @@ void FieldMapController::BoardTransport(std::int32_t id, FieldActor& actor, cons
     actor.SetCollisionEnabled(collides);
 }
 
-void FieldMapController::ChooseAreaAction(bool first) {
-    if (!areaChoiceOpen_)
-        return;
-    const std::function<void()> action = first ? areaChoice_.first : areaChoice_.second;
-    CancelAreaChoice();
-    if (action)
-        action();
+bool FieldMapController::IsAreaChoiceOpen() const {
+    for (const eng::Ref<FieldControlHandler>& handler : controlHandlers_)
+        if (handler && handler->IsActive())
+            return dynamic_cast<PairedObjectHandler*>(handler.get()) != nullptr;
+    return false;
 }
 
 bool FieldMapController::TryInteract() {
@@ -346,7 +345,7 @@ bool FieldMapController::TryInteract() {
     if (directionMover_ == nullptr || directionMover_->GetForcedTarget() == nullptr ||
         directionMover_->GetForcedTarget() != directionMover_->GetTarget())
         return false;
-    if (areaChoiceOpen_)
+    if (IsAreaChoiceOpen())
         return false;
     const Table50Record* row =
         MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(area->id) : nullptr;
@@ -361,8 +360,15 @@ bool FieldMapController::TryInteract() {
         (first != nullptr ? first : second)();
         return true;
     }
-    areaChoice_ = {std::move(first), std::move(second)};
-    areaChoiceOpen_ = true;
+    // Both: the paired handler takes the input until the player picks one (done: walking again) or cancels
+    // (the area panel shown again).
+    EnableAuxComponent(kPairedHandlerSlot);
+    if (MapGraphics::HasInstance())
+        MapGraphics::Instance()->HideAreaPanel();
+    if (auto* paired = dynamic_cast<PairedObjectHandler*>(GetControlHandler(kPairedHandlerSlot)))
+        paired->SetCallbacks(
+            std::move(first), std::move(second), [this] { SwitchControlHandler(false); },
+            [this] { RefreshAreaActions(); });
     return true;
 }
 
@@ -467,6 +473,9 @@ void FieldMapController::ShowAreaPanelFor(std::int32_t id) {
 }
 
 bool FieldMapController::TryStopHere() {
+    const AreaRules& rules = ServiceHub::Instance().GetSideHook<AreaRules>();
+    if (rules.TryHandleStop([this] { RefreshAreaActions(); }))
+        return true;
     if (TryAreaTrigger())
         return true;
     if (areaState_ == nullptr)
@@ -474,16 +483,31 @@ bool FieldMapController::TryStopHere() {
     const std::int32_t id = areaState_->GetCurrentId();
     const std::int32_t kind = areaState_->GetKind(id);
     if (IsPerspectiveKind(kind)) {
-        // The tilted view settles at once on the flat map.
+        // Refused while the tilted view is still moving; once it stands, the player stops and the view
+        // zooms by whether the player may stop here.
+        PerspectiveFieldCamera* camera =
+            CameraManager::HasInstance() ? CameraManager::Instance()->GetPerspectiveCamera() : nullptr;
+        if (camera == nullptr || camera->GetTransitionState() != PerspectiveFieldCamera::kStateSettled)
+            return false;
         StopPlayer();
+        camera->BeginZoomChange(IsCellAllowedForArea(id), 1.0f);
         return true;
     }
     if (kind == kWalkToPointKind) {
-        // Without area rules the stop value is 0 and the map is flat: the first walk to the player's tile.
+        // The walk to the player's tile: the first form, or on a tilted map (where the player may stop
+        // here) the second.
+        const std::int32_t value = rules.GetStopValue(currentMapKey_);
+        const bool tilted = rules.IsPerspectiveMap(currentMapKey_);
+        if (tilted && !IsCellAllowedForArea(id))
+            return false;
         if (host_ != nullptr && player_) {
             const eng::Vector3 at = player_->transform()->position();
             const eng::Vector3 tile = WorldToTile(at);
-            host_->MoveToPoint(0, {tile.x, tile.y, at.z}, id, player_.get(), areaEffectDriver_.get());
+            const eng::Vector3 point{tile.x, tile.y, at.z};
+            if (tilted)
+                host_->MoveToPointSecond(value, point, id, player_.get(), areaEffectDriver_.get());
+            else
+                host_->MoveToPoint(value, point, id, player_.get(), areaEffectDriver_.get());
         }
         return true;
     }

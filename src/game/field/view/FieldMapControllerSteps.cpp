@@ -13,7 +13,7 @@
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
-#include "game/field/view/FieldStepSeams.h"
+#include "game/field/view/PairedObjectHandler.h"
 #include "game/state/field/FieldLocationState.h"
 
 namespace game {
@@ -22,7 +22,7 @@ namespace {
 
 // The names of the handler objects, by slot.
 constexpr const char* kHandlerNames[FieldMapController::kControlHandlerCount] = {
-    "PadWalkHandler", "TouchWalkHandler", "SteerHandler", "TapMoveHandler"};
+    "PadWalkHandler", "TouchWalkHandler", "TapMoveHandler", "PairedObjectHandler"};
 
 }  // namespace
 
@@ -149,6 +149,8 @@ void FieldMapController::CreateControlHandlers() {
             handler = object->AddComponent<PadWalkHandler>();
         else if (slot == 1)
             handler = object->AddComponent<TouchHandlerBase>();
+        else if (slot == kPairedHandlerSlot)
+            handler = object->AddComponent<PairedObjectHandler>();
         else
             handler = object->AddComponent<FieldControlHandler>();
         handler->SetServices(this, host_, this, this);
@@ -206,10 +208,6 @@ std::optional<EncounterAreaEntry> FieldMapController::GetEncounterAt(const eng::
 void FieldMapController::BeginEncounterBattle(const MasterRecord* formation, std::int32_t background) {
     if (formation == nullptr)
         return;
-    if (const auto& start = FieldStepSeams::Current().startEncounterBattle) {
-        start(formation->GetId(), background);
-        return;
-    }
     // The field event host starts it with the map's kind as its transition (1 without a map record); kind 3
     // leaves the entry flag off.
     const std::int32_t transition = GetMapKind();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/data/hooks/GameRuleProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/FieldProxyActor.h"
@@ -72,22 +75,31 @@ TEST_F(MapRecordIdListsTest, TheMapsRowChoosesWhichSetIdsEachListHolds) {
     EXPECT_EQ(lists.GetListA(), (Ids{10})) << "another mode adds nothing";
 }
 
+// Game rules that give map 3 the ids 2 and 40 and may take the run's extra ids away.
+class IdListRules final : public game::GameRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::optional<bool> RemovesExtraIds() const override { return remove; }
+    std::optional<IdList> GetAdditionalIds(std::int32_t map) const override {
+        return map == 3 ? std::optional<IdList>(IdList{2, 40}) : std::nullopt;
+    }
+    std::optional<bool> remove;
+};
+
 TEST_F(MapRecordIdListsTest, TheRulesAddIdsAsTheyComeAndMayTakeTheExtraIdsAway) {
     auto context = std::make_shared<game::RunContext>();
     context->extraRecordIds = {2, 30};
     game::SharedContext::Instance().SetCurrent(context);
+    auto rules = std::make_shared<IdListRules>();
+    game::ServiceHub::Instance().InstallProvider(rules);
     MapRecordIdLists lists;
-    lists.additionalIds = [](std::int32_t map) {
-        return map == 3 ? std::optional<Ids>(Ids{2, 40}) : std::nullopt;
-    };
     lists.Refresh(3);
     EXPECT_EQ(lists.GetListA(), (Ids{1, 2, 2, 40})) << "the rules' ids are appended even when present";
     EXPECT_EQ(lists.GetListB(), (Ids{2, 40}));
 
     lists.ApplyExtraIds();
-    EXPECT_EQ(lists.GetListB(), (Ids{2, 40, 30})) << "the extra ids missing are added";
-    bool remove = true;
-    lists.removeExtraIds = [&remove] { return remove; };
+    EXPECT_EQ(lists.GetListB(), (Ids{2, 40, 30})) << "no answer: the extra ids missing are added";
+    rules->remove = true;
     lists.ApplyExtraIds();
     EXPECT_EQ(lists.GetListA(), (Ids{1, 40}));
     EXPECT_EQ(lists.GetListB(), (Ids{40}));

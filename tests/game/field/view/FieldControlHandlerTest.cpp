@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/field/actors/FieldCharacterTestSupport.h"
+#include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/view/FieldControlGate.h"
 #include "game/field/view/FieldStepTestSupport.h"
+#include "game/field/view/PairedObjectHandler.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -127,6 +131,72 @@ TEST_F(FieldControlHandlerTest, TheConfirmThatEndedAnEventStartsNoNewCheck) {
     runner.eventEnded = false;
     EXPECT_EQ(handler->Check(), ahead);
     EXPECT_EQ(runner.started, (std::vector<FieldActor*>{ahead}));
+}
+
+TEST_F(FieldControlHandlerTest, TheRunButtonRunsThePlayerWhileHeldAndTheTouchToggleRunsBeforeTheStep) {
+    auto* walker = field_test::MakeCharacter<game::FieldPlayerActor>("Walker", 3, 3);
+    handler->SetActor(walker);
+    handler->OnButtonDown(1);
+    EXPECT_EQ(walker->GetMoveMode(), 1) << "running";
+    handler->OnButtonUp(1);
+    EXPECT_EQ(walker->GetMoveMode(), 0) << "walking again";
+
+    auto* touch = eng::GameObject::Create("Touch")->AddComponent<game::TouchHandlerBase>();
+    touch->SetServices(nullptr, &runner, &map, &gate);
+    touch->SetActor(walker);
+    touch->OnMove({1, 0});
+    EXPECT_EQ(walker->GetMoveMode(), 0) << "without the toggle it walks";
+    walker->ClearPath(true);
+    EXPECT_TRUE(touch->ToggleRun());
+    touch->OnMove({1, 0});
+    EXPECT_EQ(walker->GetMoveMode(), 1);
+    EXPECT_TRUE(walker->IsStepping());
+}
+
+// The area choice: two actions on up, down, confirm and cancel; companions shown while their action is set.
+class PairedObjectHandlerTest : public EngineTest {
+protected:
+    PairedObjectHandlerTest() {
+        handler = eng::GameObject::Create("Paired")->AddComponent<game::PairedObjectHandler>();
+        handler->SetServices(nullptr, nullptr, &map, nullptr);
+        handler->SetActor(field_step_test::MakeActor({8, 8, 0}));
+    }
+    game::PairedObjectHandler::Callback Record(const char* name) {
+        return [this, name] { calls.emplace_back(name); };
+    }
+
+    FakeMap map;
+    game::PairedObjectHandler* handler = nullptr;
+    std::vector<std::string> calls;
+};
+
+TEST_F(PairedObjectHandlerTest, ConfirmRunsThePickedActionThenDoneAndCancelRunsDoneThenCancel) {
+    handler->SetActive(true);
+    handler->SetCallbacks(Record("first"), Record("second"), Record("done"), Record("cancel"));
+    handler->OnButtonDown(0);
+    handler->OnButtonDown(5);
+    handler->OnButtonDown(0);
+    handler->OnButtonDown(4);
+    handler->OnButtonDown(1);
+    handler->OnButtonDown(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "done", "second", "done", "done", "cancel"}));
+
+    // Switched off, it keeps only the cancel callback.
+    calls.clear();
+    handler->SetActive(false);
+    handler->OnButtonDown(0);
+    handler->OnButtonDown(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cancel"}));
+}
+
+TEST_F(PairedObjectHandlerTest, APickWithoutItsActionKeepsThePickThatHasOne) {
+    handler->SetActive(true);
+    handler->SetCallbacks(nullptr, Record("second"), nullptr, nullptr);
+    EXPECT_FALSE(handler->IsFirstSelected()) << "the pick is applied again: only the second has an action";
+    handler->OnButtonDown(4);
+    EXPECT_FALSE(handler->IsFirstSelected());
+    handler->OnButtonDown(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
 }
 
 }  // namespace

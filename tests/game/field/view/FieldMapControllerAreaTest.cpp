@@ -30,6 +30,7 @@
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
+#include "game/field/view/FieldControlHandler.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
@@ -305,6 +306,23 @@ TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTil
            "and the field's altitude driver";
 }
 
+TEST_F(FieldMapControllerAreaTest, AStopInATiltedAreaWaitsForTheViewToStandAndThenChangesItsZoom) {
+    EnterMap(1);
+    controller.EnterArea(4, true, true, 0);
+    ASSERT_EQ(CurrentArea(), 4);
+    EXPECT_FALSE(controller.TryStopHere()) << "no tilted view to stand";
+    ASSERT_FALSE(game::CameraManager::HasInstance());
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    game::PerspectiveFieldCamera* camera = cameras->GetPerspectiveCamera();
+    camera->BeginEnter(0, 1.0f);
+    EXPECT_FALSE(controller.TryStopHere()) << "refused while the view still moves";
+    camera->SetTransitionState(1);
+    EXPECT_TRUE(controller.TryStopHere());
+    EXPECT_EQ(camera->GetTransitionState(), game::PerspectiveFieldCamera::kStateZooming)
+        << "the player may not stop here (no zone grid): the view zooms and settles again";
+    eng::Object::DestroyImmediate(cameras->gameObject());
+}
+
 TEST_F(FieldMapControllerAreaTest, EveryAreaChangeTellsTheStepControllerWhatThePlayerStandsOn) {
     EnterMap(1);
     int told = 0;
@@ -356,9 +374,25 @@ TEST_F(FieldMapControllerAreaTest, AnAreasSingleActionRunsAtOnceAndTwoWaitAsOneC
     EXPECT_TRUE(controller.TryInteract());
     EXPECT_TRUE(controller.IsAreaChoiceOpen());
     EXPECT_FALSE(controller.TryInteract());
-    controller.ChooseAreaAction(false);
+    // The paired handler alone takes the input now: down picks the second action, confirm runs it and
+    // walking takes the input again.
+    auto* paired = controller.GetControlHandler(FieldMapController::kPairedHandlerSlot);
+    ASSERT_TRUE(paired->IsActive());
+    EXPECT_FALSE(controller.GetControlHandler(0)->IsActive());
+    paired->OnButtonDown(5);
+    paired->OnButtonDown(0);
     EXPECT_FALSE(controller.IsAreaChoiceOpen());
+    EXPECT_TRUE(controller.GetControlHandler(0)->IsActive());
     EXPECT_EQ(console().Count(eng::LogType::Warning, "event 6"), 1u) << "the second action ran event 6";
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "event 5"), 0u);
+
+    // Cancel runs neither action and gives the input back.
+    EXPECT_TRUE(controller.TryInteract());
+    ASSERT_TRUE(controller.IsAreaChoiceOpen());
+    paired->OnButtonDown(1);
+    EXPECT_FALSE(controller.IsAreaChoiceOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "event 5"), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "event 6"), 1u);
 }
 
 TEST_F(FieldMapControllerAreaTest, EachPlacedObjectGetsOneHiddenCompanion) {

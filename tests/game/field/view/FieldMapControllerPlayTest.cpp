@@ -37,10 +37,11 @@
 #include "game/field/render/TransportManager.h"
 #include "game/field/render/WalkerData.h"
 #include "game/field/view/EncounterChecker.h"
+#include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldInputRelay.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStageTestSupport.h"
-#include "game/field/view/FieldStepSeams.h"
+#include "game/field/view/FieldStepTestSupport.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/field/FieldObjectState.h"
@@ -54,6 +55,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyBindingSetup.h"
 #include "game/system/input/PadConfig.h"
+#include "game/system/scenes/BattleParameters.h"
 
 namespace {
 
@@ -76,6 +78,23 @@ public:
     game::FieldInputRelay* relay = nullptr;
 };
 
+// The main scene root as the field event host sees it: told when the field enters its battle entry
+// (state 12), and the formation of every battle the battle switch hands on (state 13).
+class BattleOwner : public field_step_test::FakeOwner {
+public:
+    void ChangeMainSceneState(int value, std::shared_ptr<game::ParameterSet> parameters) override {
+        FakeOwner::ChangeMainSceneState(value, parameters);
+        if (value == kBattleEntry && onBattleEntry)
+            onBattleEntry();
+        if (value == kBattleScene && parameters != nullptr)
+            formations.push_back(parameters->GetInt(game::BattleParameters::kFormationId, 0));
+    }
+    static constexpr int kBattleEntry = 12;
+    static constexpr int kBattleScene = 13;
+    std::function<void()> onBattleEntry;
+    std::vector<std::int32_t> formations;
+};
+
 class FieldMapControllerPlayTest : public CopiedDataTest {
 protected:
     FieldMapControllerPlayTest() {
@@ -89,7 +108,15 @@ protected:
         game::ServiceHub::Instance().InstallProvider(std::make_shared<game::SampleGameRules>());
         builder = field_stage_test::SetUpFieldStage(engine(), "test/controller", false);
     }
-    ~FieldMapControllerPlayTest() override { controller.Release(); }
+    ~FieldMapControllerPlayTest() override {
+        controller.Release();
+        eventHost.Dispose();
+    }
+    // The field event host over the recording scene owner, given to the controller by LoadAndEnter.
+    void UseEventHost() {
+        withHost = true;
+        eventHost.Init(&owner);
+    }
 
     // The new game's start: Emberford at entrance 0.
     void LoadAndEnterTown() { LoadAndEnter(1, "location.emberford"); }
@@ -114,7 +141,11 @@ protected:
         ASSERT_NE(town, nullptr) << builder->GetBuildError();
         builder->ActivateMap(name);
 
-        controller.Initialize(eng::GameObject::Create("FieldScene"), nullptr, builder);
+        controller.Initialize(eng::GameObject::Create("FieldScene"), withHost ? &eventHost : nullptr,
+                              builder);
+        // As the field scene does: the player is steered only while the field walks (state 3).
+        if (withHost)
+            controller.isWalking = [this] { return owner.state == 3; };
         controller.CreateMapViews(eng::GameObject::Create("Views")->transform());
         controller.CreateActors();
         // The run's placed objects, made with the actors as the field scene makes them.
@@ -164,6 +195,9 @@ protected:
         return found;
     }
 
+    BattleOwner owner;
+    game::FieldEventHost eventHost;
+    bool withHost = false;
     std::shared_ptr<game::FieldMapBuilder> builder;
     game::FieldEntity* town = nullptr;
     FieldFrameDriver* driver = nullptr;
@@ -269,6 +303,7 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     game::FieldMapSeams::Current().encounterPalettes = [] {
         return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
     };
+    UseEventHost();
     LoadAndEnter(2, "location.mistwood_road");
     ASSERT_FALSE(HasFailure());
     game::EncounterChecker* checker = controller.GetEncounterChecker();
@@ -291,14 +326,11 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
         counts.push_back(checker->GetCounter());
     };
     struct Battle {
-        std::int32_t formation;
         std::int32_t stepsEnded;
         std::int32_t counter;
     };
     std::vector<Battle> battles;
-    game::FieldStepSeams::Current().startEncounterBattle = [&](std::int32_t formation, std::int32_t) {
-        battles.push_back({formation, stepsEnded + 1, checker->GetCounter()});
-    };
+    owner.onBattleEntry = [&] { battles.push_back({stepsEnded + 1, checker->GetCounter()}); };
 
     auto* relay = eng::GameObject::Create("Relay")->AddComponent<game::FieldInputRelay>();
     relay->AddListeners(controller.GetControlHandlers());
@@ -316,12 +348,14 @@ TEST_F(FieldMapControllerPlayTest, WalkingTheRoadCountsStepsAndCommitsAnEncounte
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].stepsEnded, threshold);
     EXPECT_EQ(battles[0].counter, threshold);
-    EXPECT_GE(battles[0].formation, 1);
-    EXPECT_LE(battles[0].formation, 4);
     EXPECT_EQ(player->transform()->position().x, startX + 16.0f * static_cast<float>(threshold));
+    // The host's battle switch hands the battle scene one of the road's four formations.
+    owner.Run(2);
+    ASSERT_EQ(owner.formations.size(), 1u);
+    EXPECT_GE(owner.formations[0], 1);
+    EXPECT_LE(owner.formations[0], 4);
 
     // Once the battle has started, the count begins again towards a new threshold.
-    controller.OnEncounterBattleStarted();
     EXPECT_EQ(checker->GetCounter(), 0);
     EXPECT_GE(checker->GetThreshold(), 3);
     EXPECT_LE(checker->GetThreshold(), 6);
@@ -423,9 +457,8 @@ TEST_F(FieldMapControllerPlayTest, ASaveMadeOnTheRoadLoadsBackToTheSameTileFacin
         return game::FieldMapSeams::PaletteTable{{1, {{1, 1}}}};
     };
     int battles = 0;
-    game::FieldStepSeams::Current().startEncounterBattle = [&battles](std::int32_t, std::int32_t) {
-        ++battles;
-    };
+    UseEventHost();
+    owner.onBattleEntry = [&battles] { ++battles; };
     auto& formation = game::UserDataManager::Instance().Formation();
     formation.clear();
     for (int id : {1, 2, 3, 4})
