@@ -280,6 +280,9 @@ void FieldMapController::Release() {
         player_->RemoveListener(deferListener_);
     deferListener_ = nullptr;
     deferredRequest_ = nullptr;
+    // The player may outlive this controller (the builder holds it): nothing it calls back may point here.
+    if (player_)
+        player_->ClearListeners();
     boundToPlayer_.clear();
     actorsByKey_.clear();
     if (mapIdLists_ != nullptr)
@@ -300,6 +303,7 @@ void FieldMapController::Release() {
     mapState_ = nullptr;
     currentMapKey_ = 0;
     mapKeySet_.clear();
+    ObjectGroupRegistry::Instance().Clear();
     activeRequests_.clear();
     if (cameraFollow_) {
         cameraFollow_->ClearAll();

@@ -242,8 +242,11 @@ public:
     FieldActor* GetPlayerObject() const override { return GetPlayer(); }
 
     // --- queries ---
-    // The player's own wait (FieldActor::IsBusy); a step under way is not business.
+    // In a tilted view a running camera transition; otherwise the player's own wait (FieldActor::IsBusy);
+    // a step under way is not business.
     virtual bool IsBusy() const;
+    // Whether a tilted view (mode 1 or 2) is shown.
+    bool IsPerspective() const { return viewMode_ != 0; }
     // Whether the perspective camera is in a running transition (FieldMapControllerPerspective.cpp).
     bool IsCameraMoving() const;
     // Writes the message to the program's log at the general level.
@@ -1091,8 +1094,11 @@ public:
     // A forced talk target whose record is path-gated is handed its mode and dropped; any other is cleared;
     // answers the display's refreshed state (false without a display).
     bool RefreshForcedTalkTarget();
-    // The camera rig (while its follow is on) follows the scroll offset again, clamped to the map; then the
-    // view objects are laid out for it (LayOutViewObjects).
+    // The camera rig (while its follow is on) places itself on its target plus the scroll offset, clamped
+    // to the map.
+    void FollowScroll();
+    // The view objects laid out for where the main and map cameras stand now (LayOutViewObjects); the
+    // cameras are not moved.
     void ClampToMap();
     void HoldWalkGuide();
     void AdvanceWalkGuide();

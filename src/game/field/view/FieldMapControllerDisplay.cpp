@@ -27,10 +27,13 @@ eng::Vector2 Flat(const eng::Vector3& v) {
 
 }  // namespace
 
-void FieldMapController::ClampToMap() {
+void FieldMapController::FollowScroll() {
     // The tilted views switch the rig's follow off.
     if (MapCameraRig* rig = cameraFollow_.get(); rig != nullptr && rig->enabled())
         rig->Follow(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
+}
+
+void FieldMapController::ClampToMap() {
     LayOutViewObjects();
 }
 

@@ -29,6 +29,7 @@
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapHistoryStack.h"
+#include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldObjectTalkTarget.h"
 #include "game/field/view/MapCameraRig.h"
@@ -48,6 +49,8 @@ namespace {
 constexpr std::int32_t kAreaObjectKind = 29;
 // Objects of this kind are not told that the player starts on them.
 constexpr std::int32_t kStartOverlapSkippedKind = 21;
+// The camera script an arrival through an entrance runs.
+constexpr std::int32_t kArrivalCameraScript = 0;
 
 std::int32_t ObjectKindOf(const eng::Component& object) {
     const auto* mapObject = object.gameObject()->GetComponent<MapObjectComponent>();
@@ -89,6 +92,7 @@ bool FieldMapController::ShowParkedVehicle() {
     record.height = 16;
     record.kindMasterId = ride->rideId;
     vehicle->SetEntityData(FieldObjectData::Create<FieldObjectData>(record));
+    RefreshVehicleGraphic();
     RegisterObject(vehicle);
     return true;
 }
@@ -489,6 +493,10 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
         vehiclePosition = position;
         vehicleLayer = layer;
         vehicleDirection = direction;
+        // The arrival's camera script, when the event side gave one (a game without it has nothing to run:
+        // no warning on every entrance).
+        if (cameraScript_ != nullptr && cameraScript_->Has(kArrivalCameraScript))
+            cameraScript_->Run(kArrivalCameraScript);
     }
 
     const eng::Rect wrap = GetLoopRect();
@@ -504,9 +512,8 @@ void FieldMapController::PlacePlayer(const std::vector<eng::Ref<eng::Component>>
                        vehicleLayer, vehicleDirection);
         vehicle->SetWrapRect(wrap);
     }
-    if (cameraFollow_)
-        cameraFollow_->SetTarget(player_.get());
     RefreshExtraActors();
+    SetCameraTarget(std::nullopt);
 
     FieldActor* player = player_.get();
     const eng::Vector3 playerAt = player != nullptr ? player->transform()->position() : position;

@@ -17,6 +17,7 @@
 #include "game/field/render/AltitudeSequence.h"
 #include "game/field/view/BackgroundColorController.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldStepController.h"
 #include "game/field/view/LiftTravelSequencer.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/field/view/ViewMotionTasks.h"
@@ -37,12 +38,6 @@ void FieldMapController::StartScroll(const eng::Vector2& target, float duration,
 void FieldMapController::UpdateView() {
     if (liftTravel_ != nullptr)
         liftTravel_->Update();
-    if (perspectiveRig_ != nullptr)
-        perspectiveRig_->Update();
-    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
-        camera->Tick();
-    if (areaEffectDriver_ != nullptr)
-        areaEffectDriver_->Update();
     if (backgroundColor_ != nullptr)
         backgroundColor_->Update();
     if (scrollDuration_ > 0.0f) {
@@ -55,7 +50,15 @@ void FieldMapController::UpdateView() {
             scrollElapsed_ = 0.0f;
         }
     }
-    ClampToMap();
+    FollowScroll();
+    if (perspectiveRig_ != nullptr)
+        perspectiveRig_->Update();
+    if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
+        camera->Tick();
+    if (areaEffectDriver_ != nullptr)
+        areaEffectDriver_->Update();
+    if (stepController_ != nullptr)
+        stepController_->TickFlash();
     for (const auto& listener : std::vector<std::function<void(FieldActor*)>>(stepListeners_))
         listener(player_.get());
     // Actors an event bound to the player go where it goes.
@@ -63,6 +66,7 @@ void FieldMapController::UpdateView() {
         for (const eng::Ref<FieldActor>& bound : boundToPlayer_)
             if (FieldActor* actor = bound.get())
                 actor->CopyPositionFrom(*player);
+    ClampToMap();
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
         camera->UpdateProjection(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
     UpdateRequests();

@@ -110,6 +110,8 @@ void FieldMapController::PlaceMapActors(std::int32_t mapId) {
     const RunContext* context = SharedContext::GetCurrent();
     if (context == nullptr)
         return;
+    // The actors shown here, handed to the movement together once every entry is read.
+    std::vector<FieldMoveManager::MapObject> shown;
     for (const RunContext::ActorPlacement& entry : context->actorPlacements) {
         // The placed object of the row: the first placed actor whose data id is the row id.
         FieldActor* placed = nullptr;
@@ -128,12 +130,15 @@ void FieldMapController::PlaceMapActors(std::int32_t mapId) {
             if (moveController_ != nullptr && moveController_->HasBehaviour(placed))
                 continue;
             placed->gameObject()->SetActive(true);
+            shown.push_back({placed, placed->GetEntityData()});
         } else {
             if (moveController_ != nullptr)
                 moveController_->Remove(placed);
             placed->gameObject()->SetActive(false);
         }
     }
+    if (moveController_ != nullptr && !shown.empty())
+        moveController_->Setup(shown, nullptr);
 }
 
 void FieldMapController::WireStepListeners() {

@@ -19,9 +19,11 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/map/MapRenderEffect.h"
+#include "game/field/movement/FieldMoveManager.h"
 #include "game/field/render/FieldCallbackObject.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldStepListener.h"
+#include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldMapControllerTestSupport.h"
@@ -215,6 +217,28 @@ TEST_F(FieldMapControllerWiringTest, APlacementOfAnotherMapHidesItsActorAndOneOf
     // A required flag that is not set keeps it hidden.
     context->actorPlacements = {{41, 1, 5, 0}};
     EnterMap();
+    EXPECT_FALSE(placed[1]->gameObject()->activeSelf());
+}
+
+TEST_F(FieldMapControllerWiringTest, AShownPlacedActorIsHandedToTheMovementOnceAndAHiddenOneLeavesIt) {
+    // Row 41 stands still on this map (a walker record of movement kind 0).
+    placed[1]->SetEntityData(std::make_shared<game::WalkerData>());
+    context->actorPlacements = {{41, 1, 0, 0}};
+    EnterMap();
+    game::FieldMoveManager& movement = *controller.GetMoveManager();
+    ASSERT_TRUE(movement.HasBehaviour(placed[1])) << "a shown placed actor moves with the map's actors";
+
+    // Placed again while the movement holds it: it is neither shown again nor handed a second time.
+    const std::size_t behaviours = movement.GetBehaviours().size();
+    placed[1]->gameObject()->SetActive(false);
+    controller.PlaceMapActors(1);
+    EXPECT_FALSE(placed[1]->gameObject()->activeSelf());
+    EXPECT_EQ(movement.GetBehaviours().size(), behaviours);
+
+    // Placed for another map: it leaves the movement and is hidden.
+    context->actorPlacements = {{41, 2, 0, 0}};
+    controller.PlaceMapActors(1);
+    EXPECT_FALSE(movement.HasBehaviour(placed[1]));
     EXPECT_FALSE(placed[1]->gameObject()->activeSelf());
 }
 
