@@ -200,6 +200,7 @@ void TitleLoadPanel::OnEnterConfirm() {
         popup->SelectSecond();
     }
     OnExitList();
+    SetPopupChildVisible(false);
 }
 
 void TitleLoadPanel::OnConfirmNo() {
@@ -302,6 +303,10 @@ void TitleLoadPanel::AttachGuide(bool toTop) {
 void TitleLoadPanel::SetPopupVisible(bool show) {
     UiExtensions::SetComponentActive(popup.get(), show);
     UiExtensions::SetObjectActive(Dimmer(), show);
+}
+
+void TitleLoadPanel::SetPopupChildVisible(bool shown) {
+    UiExtensions::SetObjectActive(popupChild.get(), shown);
 }
 
 void TitleLoadPanel::ShowNotice(bool shown) {

@@ -59,6 +59,8 @@ public:
     eng::Ref<KeyGuideBar> keyGuide;
     eng::Ref<owned::SaveSlotList> slotList;
     eng::Ref<SaveSlotPopup> popup;
+    // The popup's toggled child: a part of the popup the load question leaves hidden (may be none).
+    eng::Ref<eng::GameObject> popupChild;
     // The line that tells the player a save did not load.
     eng::Ref<eng::Text> notice;
     // The blinking prompt shown once the screen is covered.
@@ -104,6 +106,7 @@ private:
     void OnListCancelled();
     void AttachGuide(bool toTop);
     void SetPopupVisible(bool show);
+    void SetPopupChildVisible(bool shown);
     void ShowNotice(bool shown);
     // The load did not go through: the screen back, the notice, the list again.
     void ShowLoadFailed();

@@ -22,8 +22,8 @@ void EntryListViewBase::Reset() {
 
 void EntryListViewBase::ShowEmpty() {
     Reset();
-    UiExtensions::SetObjectActive(root.get(), true);
-    UiExtensions::SetComponentActive(description.get(), true);
+    ShowRoot();
+    ShowDescription();
     SetEmptyText();
 }
 
@@ -73,6 +73,14 @@ void EntryListViewBase::ShowEmptyText(bool on) {
 void EntryListViewBase::ShowValueLine(bool on) {
     UiExtensions::SetComponentActive(valueCaption.get(), on);
     UiExtensions::SetComponentActive(valueText.get(), on);
+}
+
+void EntryListViewBase::ShowDescription() {
+    UiExtensions::SetComponentActive(description.get(), true);
+}
+
+void EntryListViewBase::ShowRoot() {
+    UiExtensions::SetObjectActive(root.get(), true);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ public:
     void ShowEmptyText(bool on);
     // The value caption and the value together.
     void ShowValueLine(bool on);
+    void ShowDescription();
+    void ShowRoot();
 
     std::string TypeName() const override { return "EntryListViewBase"; }
 };

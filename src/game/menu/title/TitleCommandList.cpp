@@ -391,6 +391,13 @@ void TitleCommandList::ApplySceneCursorRule() {
     MoveCursorMark(index_);
 }
 
+std::vector<SaveSlotRecord> TitleCommandList::CollectSaveRecords() {
+    const SaveManager& saves = SaveManager::Instance();
+    std::vector<SaveSlotRecord> records{saves.GetSpecialRecordA(), saves.GetSpecialRecordB()};
+    records.insert(records.end(), saves.GetSlots().begin(), saves.GetSlots().end());
+    return records;
+}
+
 void TitleCommandList::PlaySe(std::int32_t id) {
     if (SoundManager::HasInstance())
         SoundManager::Instance()->PlaySe(id);

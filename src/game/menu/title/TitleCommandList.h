@@ -20,7 +20,8 @@ class Text;
 
 namespace game {
 class MenuCursor;
-}
+struct SaveSlotRecord;
+}  // namespace game
 
 namespace game::title {
 
@@ -107,6 +108,9 @@ public:
     void ApplyMainCursorRule();
     void ApplySceneCursorRule();
     void OnRowClicked(TitleCommandRow* row);
+    // The save manager's records in one new list: the quick save (slot 21), the auto save (slot 22), then
+    // every numbered slot.
+    static std::vector<SaveSlotRecord> CollectSaveRecords();
 
     std::int32_t CursorIndex() const;
     void SetCursorIndex(std::int32_t index);

@@ -51,7 +51,8 @@ void RegisterLoadPanel() {
     ComponentCopiers::RegisterParts<TitleLoadPanel>(
         [](const TitleLoadPanel& original, TitleLoadPanel& copy) { copy.ownerSteps = original.ownerSteps; },
         &TitleLoadPanel::caption, &TitleLoadPanel::guideHome, &TitleLoadPanel::keyGuide,
-        &TitleLoadPanel::slotList, &TitleLoadPanel::popup, &TitleLoadPanel::notice, &TitleLoadPanel::prompt);
+        &TitleLoadPanel::slotList, &TitleLoadPanel::popup, &TitleLoadPanel::popupChild,
+        &TitleLoadPanel::notice, &TitleLoadPanel::prompt);
     ComponentCopiers::RegisterParts<PanelCaption>({}, &PanelCaption::label);
     ComponentCopiers::RegisterParts<KeyGuideBar>({}, &KeyGuideBar::entries);
 }

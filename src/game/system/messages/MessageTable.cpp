@@ -142,7 +142,10 @@ std::string MessageTable::GetSpeakerName(const std::string& key) const {
 }
 
 std::optional<std::string> MessageTable::FindSpeakerMessageKey(const std::string& key) const {
-    const std::string speaker = GetSpeakerName(key);
+    return FindMessageKeyOfSpeaker(GetSpeakerName(key));
+}
+
+std::optional<std::string> MessageTable::FindMessageKeyOfSpeaker(const std::string& speaker) const {
     for (const auto& [messageKey, text] : messages_)
         if (messageKey.find(kSpeakerMarker) != std::string::npos && text == speaker)
             return messageKey;

@@ -60,6 +60,8 @@ public:
     // The key of the first message, in table order, whose key holds kSpeakerMarker and whose text is the
     // message's speaker name; none when no message matches.
     std::optional<std::string> FindSpeakerMessageKey(const std::string& key) const;
+    // The same search for a speaker name already looked up (so a caller that has it warns only once).
+    std::optional<std::string> FindMessageKeyOfSpeaker(const std::string& speaker) const;
     // Whether the key has a non-empty message; asked without the warning of Get.
     bool HasMessage(const std::string& key) const;
     // Every key, in table order, that contains the text and has a non-empty message.

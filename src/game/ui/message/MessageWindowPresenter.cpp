@@ -75,7 +75,8 @@ void MessageWindowPresenter::Show(const std::string& key, std::int32_t windowTyp
     const eng::Ref<MessageTable>& messages = MessageTable::Instance();
     const std::string text = messages->Get(currentKey_);
     const std::string speaker = messages->GetSpeakerName(currentKey_);
-    const SpeakerStyleRecord* style = FindSpeakerStyle(messages->FindSpeakerMessageKey(currentKey_));
+    // The name found above is searched for, so a message without a speaker is warned about once.
+    const SpeakerStyleRecord* style = FindSpeakerStyle(messages->FindMessageKeyOfSpeaker(speaker));
     const std::vector<MarkupSegmentPtr> segments = MarkupText::Parse(text);
 
     const eng::Ref<MessageWindow>& window = MessageWindow::Instance();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
@@ -11,6 +12,10 @@
 namespace game {
 
 void RecyclingListView::Awake() {
+    // A view woken while nothing plays (a prefab being built or inspected) keeps its template and scrollbar
+    // as they are.
+    if (!eng::Application::isPlaying())
+        return;
     if (rowTemplate)
         rowTemplate->SetActive(false);
     if (scrollRect && scrollRect->verticalScrollbar)

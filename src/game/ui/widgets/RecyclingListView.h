@@ -51,7 +51,7 @@ public:
     // Added at wake-up to the scroll rect's vertical scrollbar, so the scrollbar can be faded as one.
     eng::Ref<eng::CanvasGroup> scrollbarGroup;
 
-    // Hides the row template and gives the vertical scrollbar its canvas group.
+    // While the game plays: hides the row template and gives the vertical scrollbar its canvas group.
     void Awake() override;
 
     bool Vertical() const { return vertical; }

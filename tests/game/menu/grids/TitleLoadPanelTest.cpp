@@ -24,6 +24,7 @@
 #include "game/menu/owned/SavePopupFixture.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
+#include "game/menu/title/TitleCommandList.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
@@ -80,6 +81,7 @@ protected:
         eng::GameObject* popupObject = Child(root, "Popup");
         popup = save_popup_test::BuildPopup(popupObject);
         panel->popup = popup;
+        panel->popupChild = Child(popupObject, "Toggled");
         panel->notice = Child(root, "Notice")->AddComponent<eng::Text>();
 
         game::TitleLoadSeams& seams = game::TitleLoadSeams::Current();
@@ -138,6 +140,7 @@ TEST_F(TitleLoadPanelTest, OpensOnTheNewestSaveAndOnlySlotsWithDataAskForConfirm
     EXPECT_EQ(panel->played.back(), CommonSe::Confirm);
     EXPECT_TRUE(PopupShown());
     EXPECT_TRUE(factory->Blocker->activeSelf());
+    EXPECT_FALSE(panel->popupChild->activeSelf()) << "the popup's toggled child stays hidden";
     EXPECT_EQ(popup->CursorIndex(), 1) << "the cursor starts on No";
     EXPECT_EQ(popup->messageLabel->text(), Text(game::MessageKeys::LoadQuestion));
     EXPECT_EQ(panel->keyGuide->transform()->parent(), factory->OverlayLayer->transform());
@@ -305,6 +308,26 @@ TEST_F(TitleLoadPanelTest, ASavedPlaceTheTablesLackLeavesTheGameAndTheFileAsThey
 
         panel->slotList->Back();
         ++slot;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The title's list of every save record: the quick save and the auto save first, then slots 1 to 20.
+TEST_F(TitleLoadPanelTest, TheTitlesSaveRecordsPutTheTwoSpecialSlotsBeforeTheNumberedOnes) {
+    SaveAt(21, 0);
+    SaveAt(4, 1);
+    const std::vector<game::SaveSlotRecord> records = game::title::TitleCommandList::CollectSaveRecords();
+    ASSERT_EQ(records.size(), 22u);
+    EXPECT_EQ(records[0].slotId, 21);
+    EXPECT_TRUE(records[0].isValid);
+    EXPECT_EQ(records[1].slotId, 22);
+    EXPECT_FALSE(records[1].isValid);
+    for (std::size_t i = 2; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].slotId, static_cast<std::int32_t>(i) - 1);
+        EXPECT_EQ(records[i].isValid, i == 5) << "slot " << records[i].slotId;
     }
 }
 

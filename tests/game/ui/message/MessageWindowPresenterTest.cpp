@@ -78,9 +78,12 @@ TEST_F(MessageWindowPresenterTest, TheEldersStyleGivesHisNameColourAndFace) {
     EXPECT_NE(window->GetLabelText().find("<color=#FFD800>Lantern Shrine</color>"), std::string::npos)
         << window->GetLabelText();
 
-    // An accent message and a message without speaker: accent colour, no name plate, the default face.
+    // An accent message and a message without speaker: accent colour, no name plate, the default face, and
+    // one warning that it names no speaker.
     presenter.Close();
+    game::Log::Instance().SetEnabled(game::LogLevel::Text, true);
     presenter.Show("story.shrine.lit", 0, 0, true, 0, false, 0, 0.0f);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "story.shrine.lit"), 1u);
     EXPECT_EQ(parts.textLabel->color(), UiColorTable::GetColor(UiColorTable::kAccent));
     EXPECT_FALSE(parts.namePlate->activeSelf());
     EXPECT_EQ(parts.faceImage->sprite()->name(), "blank");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "game/ui/widgets/ListFixture.h"
 #include "support/EngineTest.h"
 
@@ -182,6 +183,21 @@ TEST_F(RecyclingListViewTest, WakingHidesTheRowTemplateAndGivesTheScrollbarItsGr
 
     // Without a scrollbar there is nothing to fade.
     EXPECT_FALSE(list_test::MakeList(2, 1, 1)->scrollbarGroup);
+
+    // Woken while nothing plays: the template and the scrollbar are left as they are.
+    eng::Application::set_isPlaying(false);
+    eng::GameObject* idle = eng::GameObject::CreateUI("IdleList");
+    idle->SetActive(false);
+    auto* idleScroll = idle->AddComponent<eng::ScrollRect>();
+    idleScroll->verticalScrollbar = eng::GameObject::CreateUI("IdleScrollbar");
+    eng::GameObject* idleTemplate = eng::GameObject::CreateUI("IdleTemplate");
+    auto* idleList = idle->AddComponent<game::RecyclingListView>();
+    idleList->scrollRect = idleScroll;
+    idleList->rowTemplate = idleTemplate;
+    idle->SetActive(true);
+    eng::Application::set_isPlaying(true);
+    EXPECT_TRUE(idleTemplate->activeSelf());
+    EXPECT_FALSE(idleList->scrollbarGroup);
 }
 
 }  // namespace
