@@ -191,6 +191,20 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     controller->Begin(&spawner, false, 7);
     EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
     EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
+
+    // A variant whose battle-option rule is not 0 keeps the speed and the time mode the battle has.
+    class OwnOptions final : public game::VariantRules {
+    public:
+        std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
+        std::int32_t GetBattleOptionRule() const override { return 1; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<OwnOptions>());
+    game::ConfigManager::Instance().SetBattleTimeMode(1);
+    settings->SetOptionA(4);
+    settings->SetOptionB(0);
+    controller->Begin(&spawner, false, 7);
+    EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
+    EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
     EXPECT_EQ(Battle().GetSpawner(), &spawner);
     EXPECT_EQ(Battle().GetCostRecordId(), 7);
     EXPECT_EQ(controller->CurrentKey(), 1);
