@@ -183,7 +183,7 @@ void BattleItemWindow::SetEntries(EntryList list, bool checkUsability) {
     entries_ = std::move(list);
     checkUsability_ = checkUsability;
     rowsBuilt_ = false;
-    description_ = PagedDescription{};
+    description_.Clear();
 }
 
 void BattleItemWindow::Open(BattleUnit* unit, const MasterRecord* commandRecord, EntryCallback onSelect,

@@ -390,16 +390,9 @@ void EquipSlotWindow::ShowDescriptionFor(std::int32_t index) {
 }
 
 void EquipSlotWindow::SetDescriptionLines(const std::string& text) {
-    lines_.SetText(text);
-    UiExtensions::SetTextSafe(descriptionText.get(), lines_.CurrentLine());
-    if (!isActiveAndEnabled())
-        return;
-    if (linesRunning_)
-        StopCoroutine(linesRoutine_);
-    linesRoutine_ = StartCoroutine(lines_.Cycle(kLineSeconds, [this](const std::string& line) {
+    lines_.ShowOn(*this, text, kLineSeconds, [this](const std::string& line) {
         UiExtensions::SetTextSafe(descriptionText.get(), line);
-    }));
-    linesRunning_ = true;
+    });
 }
 
 void EquipSlotWindow::SetDescription(const std::string& text) {

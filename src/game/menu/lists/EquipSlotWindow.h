@@ -161,8 +161,6 @@ private:
     std::shared_ptr<OwnedItem> selectedEntry_;
     std::int32_t selectedSlotKind_ = 0;
     PagedDescription lines_;
-    eng::Coroutine linesRoutine_;
-    bool linesRunning_ = false;
 };
 
 }  // namespace game::lists
