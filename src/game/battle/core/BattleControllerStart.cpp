@@ -222,6 +222,10 @@ void BattleController::ArrangeFormation() {
         battle.SetFormationKind(kSidesKind);
         kind = kSidesKind;
     }
+    // The time system's formation step: the opening kind's starting gauges. The time system's start ran
+    // before the kind was known, so without this no opening kind would give its gauges.
+    if (BattleSystemBase* system = battle.GetBattleSystem())
+        system->SetInitialGauges();
     auto* stage = dynamic_cast<eng::GameObject*>(stageRoot.get());
     if (stage == nullptr) {
         Log::Instance().Write(LogLevel::General,

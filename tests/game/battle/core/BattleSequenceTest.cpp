@@ -19,6 +19,7 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/time/BattleTimeSystemA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/FormationRecord.h"
@@ -226,11 +227,23 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
 }
 
 TEST_F(BattleSequenceTest, BattleFlag27ForcesFormationKind5) {
+    // The battle with the gauge time system.
+    game::BattleLoopSeams::Current().createTimeSystem = [] {
+        return std::make_shared<game::BattleTimeSystemA>();
+    };
     ASSERT_TRUE(RunStart());
     controller->Begin(&spawner, false, 0);
     Battle().BattleFlags() = {27};
     Step(2);
     EXPECT_EQ(Battle().GetFormationKind(), 5);
+    // The opening kind's starting gauges (the sample's kind 5: 20 to 40 for the party) follow once it is
+    // known.
+    const auto* system = dynamic_cast<const game::BattleTimeSystem*>(Battle().GetBattleSystem());
+    ASSERT_NE(system, nullptr);
+    for (const game::BattleUnit* unit : Battle().GetPartyUnits()) {
+        EXPECT_GE(system->GetGauge(*unit), 20.0f);
+        EXPECT_LE(system->GetGauge(*unit), 40.0f);
+    }
 }
 
 TEST_F(BattleSequenceTest, AWonBattleWritesThePartyBackGivesItsMoneyAndShowsTheResultWindow) {
