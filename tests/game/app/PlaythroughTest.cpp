@@ -135,9 +135,9 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // the foes' blows stay on the party.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/85 HP, Dorn \d+/80 HP)"),
-        // The menu: a Herb Tonic on Brann, whom the foes hurt (the battle dropped none this run).
+        // The menu: a Herb Tonic on Ada, whom the foes hurt (the battle dropped none this run).
         std::regex(R"(kestrel: stage 8 of 12, Herb Tonic: frame \d+: items changed: Herb Tonic 5 -> 4; )"
-                   R"(HP raised: Brann \d+ -> \d+)"),
+                   R"(HP raised: Ada \d+ -> \d+)"),
         std::regex(
             R"(kestrel: stage 9 of 12, save: frame \d+: slot 1 written in .* \(file .*\); it decodes to )"
             R"(the user data the game holds; map 2 \(mistwood_road\) at tile \(3, 5\) facing 1; )"

@@ -94,12 +94,15 @@ void BattleController::Begin(BattleObjectSpawner* spawner, bool special, std::in
     BattleManager& battle = BattleManager::Instance();
     // The user's option record: its battle speed setting (the settings' OptionA) gives the speed factor, its
     // battle mode setting (OptionB, 1 for active time) the configuration's active-time flag, which the mode
-    // controller reads. Without saved settings the controller's own setting stands and the flag is kept.
-    if (const auto& settings = UserDataManager::Instance().GetSettings()) {
-        battleSpeedSetting = settings->GetOptionA();
-        ConfigManager::Instance().SetBattleTimeMode(settings->GetOptionB() == 1 ? 1 : 0);
+    // controller reads. Without saved settings the controller's own setting stands and the flag is kept. A
+    // variant whose battle-option rule is not 0 keeps both as they are.
+    if (ServiceHub::Instance().GetVariantRules().GetBattleOptionRule() == 0) {
+        if (const auto& settings = UserDataManager::Instance().GetSettings()) {
+            battleSpeedSetting = settings->GetOptionA();
+            ConfigManager::Instance().SetBattleTimeMode(settings->GetOptionB() == 1 ? 1 : 0);
+        }
+        battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));
     }
-    battle.SetSpeedFactor(SpeedFactorOf(battleSpeedSetting));
     battle.StartEncounter(spawner, special);
     battle.SetCostRecordId(costRecordId);
     // The engine's clock, so that a run that sets "now" repeats its battles.
@@ -219,6 +222,10 @@ void BattleController::ArrangeFormation() {
         battle.SetFormationKind(kSidesKind);
         kind = kSidesKind;
     }
+    // The time system's formation step: the opening kind's starting gauges. The time system's start ran
+    // before the kind was known, so without this no opening kind would give its gauges.
+    if (BattleSystemBase* system = battle.GetBattleSystem())
+        system->SetInitialGauges();
     auto* stage = dynamic_cast<eng::GameObject*>(stageRoot.get());
     if (stage == nullptr) {
         Log::Instance().Write(LogLevel::General,

@@ -21,11 +21,12 @@ namespace game {
 
 namespace {
 
-// The average of the side's values; an empty side (a battle whose side is gone before the opening) averages
-// 0 rather than failing the battle's start.
-std::int32_t AverageValue(const std::vector<BattleUnit*>& units, const char* side) {
+// The average of the side's values, with its fraction: a side of levels 3 and 4 is stronger than one of 3.
+// An empty side (a battle whose side is gone before the opening) averages 0 rather than failing the battle's
+// start.
+double AverageValue(const std::vector<BattleUnit*>& units, const char* side) {
     if (units.empty())
-        return 0;
+        return 0.0;
     std::int64_t sum = 0;
     for (const BattleUnit* unit : units) {
         if (unit == nullptr)
@@ -33,7 +34,7 @@ std::int32_t AverageValue(const std::vector<BattleUnit*>& units, const char* sid
                                               " side");
         sum += BattleFormationKind::UnitValue(*unit);
     }
-    return static_cast<std::int32_t>(sum / static_cast<std::int64_t>(units.size()));
+    return static_cast<double>(sum) / static_cast<double>(units.size());
 }
 
 bool IsListedFormation(std::int32_t formationId) {
@@ -73,8 +74,8 @@ std::int32_t BattleFormationKind::Choose(const MasterRecord& record, const std::
 BattleFormationKind::Weights BattleFormationKind::ComputeWeights(const std::vector<BattleUnit*>& party,
                                                                  const std::vector<BattleUnit*>& enemies,
                                                                  std::int32_t formationId) const {
-    const std::int32_t partyValue = AverageValue(party, "party");
-    const std::int32_t enemyValue = AverageValue(enemies, "enemy");
+    const double partyValue = AverageValue(party, "party");
+    const double enemyValue = AverageValue(enemies, "enemy");
     const auto& keys = partyValue > enemyValue ? kWeightKeysA : kWeightKeysB;
     Weights weights{};
     for (std::size_t k = 0; k < weights.size(); ++k)

@@ -143,6 +143,10 @@ bool VariantRules::HasPickerExtraPart() const {
     return false;
 }
 
+std::int32_t VariantRules::GetBattleOptionRule() const {
+    return 0;
+}
+
 bool VariantRules::BattleKeepsFieldMusic() const {
     return false;
 }

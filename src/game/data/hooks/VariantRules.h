@@ -106,6 +106,9 @@ public:
     virtual bool BattleKeepsFieldMusic() const;
     // Whether the battle result lists show the members' level (grade) rows. Yes by default.
     virtual bool ShowsResultLevelRows() const;
+    // The battle-option rule: 0 (the default) lets the user's battle speed and mode settings apply when a
+    // battle begins; any other value keeps the speed and the time mode the battle already has.
+    virtual std::int32_t GetBattleOptionRule() const;
     // The battle windows' rules: the party layout rule (4 selects the second party panel layout; 0 by
     // default), the rule variant flag (1 in the alternate rule set: the status rows show their info label
     // instead of the time gauge; 0 by default) and the slot ids of the list window's slot pane (none by

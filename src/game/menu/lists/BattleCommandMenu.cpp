@@ -372,6 +372,11 @@ void BattleCommandMenu::SubmitOne(const UnitList& targets, const MasterRecord* c
     Submit({action});
 }
 
+void BattleCommandMenu::SubmitItemUse(const UnitList& targets, const MasterRecord* command,
+                                      const ItemList& items, std::int32_t targetType) {
+    Submit({BattleAction::InitFromItem(actor_, targets, command, &items, 0, targetType, 0, false)});
+}
+
 BattleCommandMenu::ActionPtr BattleCommandMenu::BuildLinkedAction(const UnitList& targets,
                                                                   const MasterRecord* command,
                                                                   std::int32_t targetType) const {
@@ -792,6 +797,8 @@ void BattleCommandMenu::EnterIdle() {
         slotWindow_->Close();
     actionCount_ = 0;
     actions_.clear();
+    // The picks of the order just submitted are not held while the menu rests.
+    chosenItems_.clear();
 }
 
 void BattleCommandMenu::UpdateIdle() {

@@ -184,6 +184,9 @@ public:
                           std::int32_t targetType) const;
     void SubmitOne(const UnitList& targets, const MasterRecord* command, const RecordList& records,
                    std::int32_t targetType);
+    // One item-use action of the items, submitted alone.
+    void SubmitItemUse(const UnitList& targets, const MasterRecord* command, const ItemList& items,
+                       std::int32_t targetType);
     // Null when the command's linked ability is missing.
     ActionPtr BuildLinkedAction(const UnitList& targets, const MasterRecord* command,
                                 std::int32_t targetType) const;

@@ -175,10 +175,8 @@ void BattleCommandMenu::OnItemTargets(const UnitList& targets, std::int32_t targ
     for (const std::shared_ptr<OwnedItem>& item : chosenItems_)
         if (item)
             item->SetPendingCount(0);
-    const BattleAction::ItemList used = chosenItems_;
-    auto action =
-        BattleAction::InitFromItem(actor_, targets, CurrentCommand(), &used, 0, targetType, 0, false);
-    Submit({action});
+    const ItemList used = chosenItems_;
+    SubmitItemUse(targets, CurrentCommand(), used, targetType);
     states_.ChangeState(kIdle);
 }
 

@@ -507,16 +507,9 @@ void BattleEntryListWindow::ShowEntryDescription(const EntryPtr& entry) {
 }
 
 void BattleEntryListWindow::SetDescriptionLines(const std::string& text) {
-    lines_.SetText(text);
-    UiExtensions::SetTextSafe(descriptionText.get(), lines_.CurrentLine());
-    if (isActiveAndEnabled()) {
-        if (linesRunning_)
-            StopCoroutine(linesRoutine_);
-        linesRoutine_ = StartCoroutine(lines_.Cycle(kLineSeconds, [this](const std::string& line) {
-            UiExtensions::SetTextSafe(descriptionText.get(), line);
-        }));
-        linesRunning_ = true;
-    }
+    lines_.ShowOn(*this, text, kLineSeconds, [this](const std::string& line) {
+        UiExtensions::SetTextSafe(descriptionText.get(), line);
+    });
 }
 
 void BattleEntryListWindow::RecolourRows(std::int32_t index) {

@@ -199,8 +199,6 @@ private:
     RecordList result_;
     bool extraMode_ = false;
     PagedDescription lines_;
-    eng::Coroutine linesRoutine_;
-    bool linesRunning_ = false;
     EntryPtr extraEntry_;
     bool hintPending_ = false;
     eng::Coroutine hintRoutine_;

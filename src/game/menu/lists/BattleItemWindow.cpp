@@ -183,7 +183,7 @@ void BattleItemWindow::SetEntries(EntryList list, bool checkUsability) {
     entries_ = std::move(list);
     checkUsability_ = checkUsability;
     rowsBuilt_ = false;
-    description_ = PagedDescription{};
+    description_.Clear();
 }
 
 void BattleItemWindow::Open(BattleUnit* unit, const MasterRecord* commandRecord, EntryCallback onSelect,
@@ -360,8 +360,21 @@ void BattleItemWindow::BuildShortcutRows() {
 
 void BattleItemWindow::ResetShortcutCursor() {
     rowsBuilt_ = false;
-    if (cursor_)
+    if (cursor_) {
         cursor_->SetIndex(0);
+        // Only placed: the description and the cursor memory wait for the list to be entered, so the item
+        // remembered for a command is not overwritten by the reset every other command brings.
+        const RowList& list = CurrentRows();
+        if (!list.empty() && list.front()) {
+            if (eng::GameObject* anchor = list.front()->anchor())
+                cursor_->Follow(anchor);
+            ScrollRowIntoView(CurrentScrollList(), list.front()->gameObject(), 0);
+        }
+    }
+    if (view) {
+        view->SetMarkAVisible(false);
+        view->SetMarkBVisible(false);
+    }
 }
 
 // --- states -----------------------------------------------------------------------------------------------

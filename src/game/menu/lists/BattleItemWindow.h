@@ -245,8 +245,6 @@ private:
     EntryList shortcutEntries_;
     std::vector<ItemRowRecord> rowRecords_;
     PagedDescription description_;
-    eng::Coroutine descriptionRoutine_;
-    bool descriptionRunning_ = false;
     float holdTime_ = 0.0f;
     bool rowsBuilt_ = false;
     bool checkUsability_ = false;

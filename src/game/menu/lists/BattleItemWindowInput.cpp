@@ -497,16 +497,9 @@ void BattleItemWindow::SetDescription(const Entry& entry) {
             if (const std::optional<std::string> more = extra(commandRecord_->GetId(), entry->GetId()))
                 text += "\n" + *more;
     }
-    description_.SetText(text);
-    UiExtensions::SetTextSafe(descriptionText.get(), description_.CurrentLine());
-    if (!isActiveAndEnabled())
-        return;
-    if (descriptionRunning_)
-        StopCoroutine(descriptionRoutine_);
-    descriptionRoutine_ = StartCoroutine(description_.Cycle(
-        static_cast<float>(DescriptionSeconds),
-        [this](const std::string& line) { UiExtensions::SetTextSafe(descriptionText.get(), line); }));
-    descriptionRunning_ = true;
+    description_.ShowOn(*this, text, static_cast<float>(DescriptionSeconds), [this](const std::string& line) {
+        UiExtensions::SetTextSafe(descriptionText.get(), line);
+    });
 }
 
 void BattleItemWindow::ShowDescriptionText(const std::string& text, bool plainText) {

@@ -951,6 +951,10 @@ void BattleTargetSelector::EnterOneEnemy() {
         const BattleUnit* at = At(candidates, cursor_ ? cursor_->Index() : 0);
         if (at != nullptr && at->GetSlotIndex() != placedEnemyGridIndex_ && cursor_)
             cursor_->SetIndex(std::max(PositionOfGrid(candidates, placedEnemyGridIndex_), 0));
+        // What the confirm works on, for reading a wrong pick back from the log.
+        eng::Debug::Log(fmt::format("BattleTargetSelector: enemy candidates {}", candidates.size()));
+        eng::Debug::Log(
+            fmt::format("BattleTargetSelector: enemy cursor at {}", cursor_ ? cursor_->Index() : 0));
         ConfirmSingle(candidates, 3);
     };
 }

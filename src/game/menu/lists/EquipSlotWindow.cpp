@@ -10,6 +10,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/messages/MessageTable.h"
@@ -80,6 +81,23 @@ void EquipSlotRowView::SetMarkerVisible(bool visible) {
     SetActive(marker, visible);
 }
 
+void EquipSlotRowView::ShowRoot() {
+    SetActive(root, true);
+}
+
+void EquipSlotRowView::ShowName() {
+    if (nameLabel)
+        nameLabel->gameObject()->SetActive(true);
+}
+
+void EquipSlotRowView::ShowCaption() {
+    UiExtensions::SetComponentActive(slotCaption.get(), true);
+}
+
+void EquipSlotRowView::ShowExtra() {
+    UiExtensions::SetComponentActive(extraLabel.get(), true);
+}
+
 void EquipSlotRow::SetData(const OwnedCharacter& character, std::shared_ptr<OwnedItem> item) {
     BattleMenuRules& rules = BattleMenuRules::Current();
     if (rowView) {
@@ -99,12 +117,36 @@ void EquipSlotRow::SetData(const OwnedCharacter& character, std::shared_ptr<Owne
     }
 }
 
+void EquipSlotRow::SetCallback(std::function<void(const std::shared_ptr<OwnedItem>&)> callback) {
+    onEntryClicked = std::move(callback);
+    if (rowView)
+        rowView->Reset();
+}
+
+void EquipSlotRow::SetCaption(const std::string& text) {
+    if (rowView)
+        rowView->SetCaption(text);
+}
+
+void EquipSlotRow::SetMarkerVisible(bool visible) {
+    if (rowView)
+        rowView->SetMarkerVisible(visible);
+}
+
+eng::GameObject* EquipSlotRow::GetRoot() const {
+    return rowView ? rowView->root.get() : nullptr;
+}
+
 void EquipSlotRow::SetHighlighted(bool on) {
     if (rowView)
         rowView->SetNameColour(UiColorTable::Get(on ? UiColorTable::kHighlight : UiColorTable::kNormalText));
 }
 
 // --- the window -------------------------------------------------------------------------------------------
+
+eng::GameObject* EquipSlotWindow::GetRowPrefab() {
+    return FindNamedPrefab(kRowGroup, kRowKey);
+}
 
 void EquipSlotWindow::PlaySe(std::int32_t id) {
     PlayMenuSe(id);
@@ -207,11 +249,8 @@ void EquipSlotWindow::EnterActive() {
             row->gameObject()->SetActive(false);
             continue;
         }
-        row->onEntryClicked = [this](const std::shared_ptr<OwnedItem>& entry) { SelectEntry(entry); };
-        if (row->rowView) {
-            row->rowView->Reset();
-            row->rowView->SetMarkerVisible(true);
-        }
+        row->SetCallback([this](const std::shared_ptr<OwnedItem>& entry) { SelectEntry(entry); });
+        row->SetMarkerVisible(true);
         // A slot the character lacks shows an empty row (with its marker on) rather than reading a
         // missing entry.
         std::shared_ptr<OwnedItem> item;
@@ -348,6 +387,12 @@ void EquipSlotWindow::ShowDescriptionFor(std::int32_t index) {
         return;
     }
     SetDescription(row->entry()->GetDescription());
+}
+
+void EquipSlotWindow::SetDescriptionLines(const std::string& text) {
+    lines_.ShowOn(*this, text, kLineSeconds, [this](const std::string& line) {
+        UiExtensions::SetTextSafe(descriptionText.get(), line);
+    });
 }
 
 void EquipSlotWindow::SetDescription(const std::string& text) {

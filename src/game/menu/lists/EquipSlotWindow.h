@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/core/StateMachine.h"
 #include "game/menu/lists/CommandRows.h"
+#include "game/menu/lists/PagedDescription.h"
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
@@ -47,6 +48,10 @@ public:
     void SetCaption(const std::string& text);
     void SetExtra(const std::string& text);
     void SetMarkerVisible(bool visible);
+    void ShowRoot();
+    void ShowName();
+    void ShowCaption();
+    void ShowExtra();
 
     std::string TypeName() const override { return "EquipSlotRowView"; }
 };
@@ -63,7 +68,12 @@ public:
     // The caption of the slot kind, the entry's name and the marker (on for no entry, or an entry whose
     // count is not 0); a slot the character lacks shows an empty row with its marker on.
     void SetData(const OwnedCharacter& character, std::shared_ptr<OwnedItem> item);
+    // Stores the click callback and resets the row's view.
+    void SetCallback(std::function<void(const std::shared_ptr<OwnedItem>&)> callback);
     void SetHighlighted(bool on);
+    void SetCaption(const std::string& text);
+    void SetMarkerVisible(bool visible);
+    eng::GameObject* GetRoot() const;
 
     const std::shared_ptr<OwnedItem>& entry() const { return entry_; }
 
@@ -83,6 +93,12 @@ public:
 
     static constexpr float kLineSeconds = 2.0f;
     static constexpr std::int32_t kColumns = 2;
+    // Where the slot row prefab is named.
+    static constexpr const char* kRowGroup = "P8";
+    static constexpr const char* kRowKey = "EquipSlotRow";
+
+    // The slot row prefab as the asset loader holds it; null when it is not loaded.
+    static eng::GameObject* GetRowPrefab();
 
     // Prefab settings.
     eng::Ref<eng::GameObject> root;
@@ -106,6 +122,10 @@ public:
     void SelectEntry(const std::shared_ptr<OwnedItem>& entry);
     void ShowDescriptionFor(std::int32_t index);
     void SetDescription(const std::string& text);
+    // A description of several lines: the first shown, then the next every kLineSeconds, round and round
+    // (empty lines are counted but not shown).
+    void SetDescriptionLines(const std::string& text);
+    const PagedDescription& descriptionLines() const { return lines_; }
 
     std::int32_t CurrentState() const { return states_.CurrentKey(); }
     std::int32_t CursorIndex() const;
@@ -140,6 +160,7 @@ private:
     std::function<void()> onSwitch_;
     std::shared_ptr<OwnedItem> selectedEntry_;
     std::int32_t selectedSlotKind_ = 0;
+    PagedDescription lines_;
 };
 
 }  // namespace game::lists

@@ -1,5 +1,7 @@
 #include "game/menu/lists/PagedDescription.h"
 
+#include "engine/core/MonoBehaviour.h"
+
 namespace game::lists {
 
 void PagedDescription::SetText(const std::string& text) {
@@ -12,6 +14,24 @@ void PagedDescription::SetText(const std::string& text) {
             break;
         start = end + 1;
     }
+    lineIndex_ = 0;
+}
+
+void PagedDescription::ShowOn(eng::MonoBehaviour& owner, const std::string& text, float seconds,
+                              const std::function<void(const std::string&)>& show) {
+    SetText(text);
+    if (show)
+        show(CurrentLine());
+    if (!owner.isActiveAndEnabled())
+        return;
+    if (running_)
+        owner.StopCoroutine(routine_);
+    routine_ = owner.StartCoroutine(Cycle(seconds, show));
+    running_ = true;
+}
+
+void PagedDescription::Clear() {
+    lines_.clear();
     lineIndex_ = 0;
 }
 

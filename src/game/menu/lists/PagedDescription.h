@@ -7,6 +7,10 @@
 
 #include "engine/core/Coroutine.h"
 
+namespace eng {
+class MonoBehaviour;
+}
+
 namespace game::lists {
 
 // A description shown a line at a time: the text split at its line feeds, the line shown now, and the
@@ -23,10 +27,18 @@ public:
     // Ends at once without lines; otherwise never ends by itself: waits, turns a line, shows it through
     // show when it is not empty, and waits again.
     eng::Routine Cycle(float seconds, std::function<void(const std::string&)> show);
+    // SetText, the first line through show, and, while the owner is active and enabled, the turning on the
+    // owner (the turn started for the text before is stopped first, so one turn runs at a time).
+    void ShowOn(eng::MonoBehaviour& owner, const std::string& text, float seconds,
+                const std::function<void(const std::string&)>& show);
+    // No lines: a running turn ends at its next step.
+    void Clear();
 
 private:
     std::vector<std::string> lines_;
     std::int32_t lineIndex_ = 0;
+    eng::Coroutine routine_;
+    bool running_ = false;
 };
 
 }  // namespace game::lists

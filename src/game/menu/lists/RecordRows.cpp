@@ -217,6 +217,26 @@ void RecordSectionPanelView::SetSectionAColor(std::uint32_t packed) {
         SetColour(label, packed);
 }
 
+void RecordSectionPanelView::SetSectionBCaptionColor(std::uint32_t packed) {
+    SetColour(sectionBCaption.get(), packed);
+}
+
+void RecordSectionPanelView::SetSectionBLabelColor(std::uint32_t packed) {
+    SetColour(sectionBLabel.get(), packed);
+}
+
+void RecordSectionPanelView::SetSectionALabel1Color(std::uint32_t packed) {
+    SetColour(sectionALabel1.get(), packed);
+}
+
+void RecordSectionPanelView::SetSectionALabel2Color(std::uint32_t packed) {
+    SetColour(sectionALabel2.get(), packed);
+}
+
+void RecordSectionPanelView::SetSectionACaptionColor(std::uint32_t packed) {
+    SetColour(sectionACaption.get(), packed);
+}
+
 void RecordSectionPanel::Refresh() {
     if (view)
         view->Refresh();

@@ -119,6 +119,12 @@ public:
     void SetSectionBText(const std::string& text);
     void SetSectionATexts(const std::string& first, const std::string& second);
     void SetSectionAColor(std::uint32_t packed);
+    // The colour of one label each.
+    void SetSectionBCaptionColor(std::uint32_t packed);
+    void SetSectionBLabelColor(std::uint32_t packed);
+    void SetSectionALabel1Color(std::uint32_t packed);
+    void SetSectionALabel2Color(std::uint32_t packed);
+    void SetSectionACaptionColor(std::uint32_t packed);
 
     std::string TypeName() const override { return "RecordSectionPanelView"; }
 };

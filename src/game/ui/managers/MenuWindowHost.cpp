@@ -21,6 +21,7 @@
 #include "game/state/save/SaveGameHooks.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
+#include "game/system/input/PadConfig.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
@@ -471,6 +472,12 @@ eng::GameObject* MenuWindowHost::GetUnitLayer() {
     return LayerOf(unitLayer, "UnitLayer");
 }
 
+bool MenuWindowHost::AnyKeyOrPadButton() {
+    if (eng::Input::anyKey())
+        return true;
+    return PadConfig::HasInstance() && PadConfig::Instance()->IsAnyHeld();
+}
+
 void MenuWindowHost::Step() {
     if (!ready_)
         return;
@@ -481,7 +488,7 @@ void MenuWindowHost::Step() {
     controller_->Tick();
     MirrorPanel(controller_->paused, pausePanel_.get(), true);
     MirrorPanel(controller_->locked, holdPanel_.get(), false);
-    if (hideButtonMode_ && hidden_ && eng::Input::anyKey())
+    if (hideButtonMode_ && hidden_ && AnyKeyOrPadButton())
         ShowButton(true);
 }
 

@@ -202,6 +202,8 @@ private:
     // Copies the prefab under the parent; null (with the error logged) when the group lacks it.
     eng::GameObject* CreateFromPrefab(const std::string& key, eng::GameObject* parent) const;
     void ShowButton(bool shown);
+    // A key of the keyboard held, or a pad button the key configuration reads as pressed or held.
+    static bool AnyKeyOrPadButton();
     void SetRootsActive(bool active);
     void MirrorPanel(bool flag, BattleGuidePanel* panel, bool withPage);
     std::shared_ptr<TimeLimit> HeldTimer() const;

@@ -84,6 +84,7 @@ TEST_F(BattleFormationKindTest, TheWeightsComeFromTheStrongerSidesSetAndTheEnabl
         // Flags by kind: 1, 0, 2, -1, 1, 1.
         {"party stronger: set A", {5, 7}, {3, 3}, {1, 0, 3, -4, 5, 6}},
         {"even: set B", {4, 4}, {4, 4}, {10, 0, 30, -40, 50, 60}},
+        {"stronger by half a level: set A", {3, 4}, {3, 3}, {1, 0, 3, -4, 5, 6}},
         {"one member: no kind 5", {9}, {1, 1}, {1, 0, 3, -4, 5, 0}},
         {"one enemy: no kind 4", {1, 1}, {9}, {10, 0, 30, -40, 0, 60}},
         {"no enemies average 0", {1, 1}, {}, {1, 0, 3, -4, 5, 6}},

@@ -19,6 +19,7 @@
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleRewardTally.h"
 #include "game/battle/core/BattleStageSeams.h"
+#include "game/battle/time/BattleTimeSystemA.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/FormationRecord.h"
@@ -191,6 +192,20 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     controller->Begin(&spawner, false, 7);
     EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
     EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
+
+    // A variant whose battle-option rule is not 0 keeps the speed and the time mode the battle has.
+    class OwnOptions final : public game::VariantRules {
+    public:
+        std::int32_t VariantId() const override { return game::ConfigManager::GetVariantId(); }
+        std::int32_t GetBattleOptionRule() const override { return 1; }
+    };
+    game::ServiceHub::Instance().SetVariantRules(std::make_shared<OwnOptions>());
+    game::ConfigManager::Instance().SetBattleTimeMode(1);
+    settings->SetOptionA(4);
+    settings->SetOptionB(0);
+    controller->Begin(&spawner, false, 7);
+    EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);
+    EXPECT_EQ(game::ConfigManager::Instance().GetBattleTimeMode(), 1);
     EXPECT_EQ(Battle().GetSpawner(), &spawner);
     EXPECT_EQ(Battle().GetCostRecordId(), 7);
     EXPECT_EQ(controller->CurrentKey(), 1);
@@ -212,11 +227,23 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
 }
 
 TEST_F(BattleSequenceTest, BattleFlag27ForcesFormationKind5) {
+    // The battle with the gauge time system.
+    game::BattleLoopSeams::Current().createTimeSystem = [] {
+        return std::make_shared<game::BattleTimeSystemA>();
+    };
     ASSERT_TRUE(RunStart());
     controller->Begin(&spawner, false, 0);
     Battle().BattleFlags() = {27};
     Step(2);
     EXPECT_EQ(Battle().GetFormationKind(), 5);
+    // The opening kind's starting gauges (the sample's kind 5: 20 to 40 for the party) follow once it is
+    // known.
+    const auto* system = dynamic_cast<const game::BattleTimeSystem*>(Battle().GetBattleSystem());
+    ASSERT_NE(system, nullptr);
+    for (const game::BattleUnit* unit : Battle().GetPartyUnits()) {
+        EXPECT_GE(system->GetGauge(*unit), 20.0f);
+        EXPECT_LE(system->GetGauge(*unit), 40.0f);
+    }
 }
 
 TEST_F(BattleSequenceTest, AWonBattleWritesThePartyBackGivesItsMoneyAndShowsTheResultWindow) {

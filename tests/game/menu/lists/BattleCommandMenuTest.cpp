@@ -347,6 +347,7 @@ TEST_F(BattleCommandMenuItemTest, AnItemIsPickedAndAimedAndOneItemOrderIsSubmitt
     ASSERT_NE(order.usedItems, nullptr);
     EXPECT_EQ(*order.usedItems, (game::BattleAction::ItemList{tonic}));
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
+    EXPECT_TRUE(menu->chosenItems().empty()) << "going idle forgets the picks";
 }
 
 TEST_F(BattleCommandMenuItemTest, AMultiPickItemOrderReservesEachPickUntilItIsSubmittedOrCancelled) {

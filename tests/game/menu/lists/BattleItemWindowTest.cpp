@@ -478,6 +478,28 @@ TEST_F(BattleItemWindowTest, WithCursorMemoryTheMainListReopensOnTheRememberedEn
     }
 }
 
+TEST_F(BattleItemWindowTest, TheCursorResetOfANewCommandHidesTheViewMarksAndKeepsTheRememberedEntry) {
+    Create();
+    auto* view = window->gameObject()->AddComponent<game::lists::BattleItemWindowView>();
+    view->markA = Child(window->gameObject(), "MarkA")->AddComponent<eng::Animator>();
+    view->markB = Child(window->gameObject(), "MarkB")->AddComponent<eng::Animator>();
+    window->view = view;
+    memoryOn = true;
+    ada.GetCursorMemory().SetRememberedItem(10, 3);
+    const std::vector<Entry> list = Items(4);
+    Open(10, list);
+    ASSERT_EQ(window->CursorIndex(), 2);
+    window->Close();
+
+    window->ResetShortcutCursor();
+    EXPECT_EQ(window->CursorIndex(), 0);
+    EXPECT_FALSE(view->markA->gameObject()->activeSelf());
+    EXPECT_FALSE(view->markB->gameObject()->activeSelf());
+    // The reset only places the cursor: the entry remembered for the item command stays.
+    Open(10, list);
+    EXPECT_EQ(window->CursorIndex(), 2);
+}
+
 TEST_F(BattleItemWindowTest, AListThatFitsShowsNoScrollMarkButTheMarkOfTheOtherList) {
     Create();
     window->upMark = Child(window->gameObject(), "Up")->AddComponent<eng::Animator>();

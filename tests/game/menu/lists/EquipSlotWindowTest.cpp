@@ -142,3 +142,25 @@ TEST_F(EquipSlotWindowTest, WithCursorMemoryTheWindowReopensOnTheRememberedRow) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipSlotWindowTest, ALongDescriptionTurnsItsLinesEveryTwoSecondsAndANewOneStartsOver) {
+    const auto shown = [this] { return window->descriptionText->text(); };
+    window->SetDescriptionLines("One\nTwo");
+    EXPECT_EQ(shown(), "One");
+    Frames(125);
+    EXPECT_EQ(shown(), "Two");
+    Frames(120);
+    EXPECT_EQ(shown(), "One") << "back to the first line after the last";
+
+    // A new text replaces the running turn: its first line stays for the full two seconds.
+    Frames(60);
+    window->SetDescriptionLines("Three\nFour");
+    Frames(90);
+    EXPECT_EQ(shown(), "Three");
+    Frames(40);
+    EXPECT_EQ(shown(), "Four");
+}
+
+}  // namespace

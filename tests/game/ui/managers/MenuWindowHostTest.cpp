@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/system/input/InputFixture.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/BattleGuidePanel.h"
@@ -329,6 +330,20 @@ TEST_F(MenuWindowHostTest, HiddenThenAnyKeyShowsOnlyTheButtonAndShowingAgainRest
     EXPECT_TRUE(host->controllerRoot->activeSelf());
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     EXPECT_FALSE(host->IsOpen());
+
+    // A pad button the key configuration reads brings the button back as well.
+    input_test::CreateInputObjects();
+    Frames(1);
+    host->SetHidden(true);
+    host->Step();
+    EXPECT_FALSE(Button());
+    eng::InputScript::Current().PadButton("South", 1.0f, eng::Time::frameCount() + 1,
+                                          eng::Time::frameCount() + 3);
+    Frames(2);
+    host->Step();
+    EXPECT_TRUE(Button());
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    host->SetHidden(false);
 
     // Without the button mode hiding only hides the button.
     host->SetHideButtonMode(false);
