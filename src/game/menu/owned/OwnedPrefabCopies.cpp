@@ -99,6 +99,14 @@ void RegisterItemPage() {
         &MemberStatusBlock::secondCaption, &MemberStatusBlock::secondA, &MemberStatusBlock::secondB,
         &MemberStatusBlock::secondC, &MemberStatusBlock::firstValueList, &MemberStatusBlock::secondValueList,
         &MemberStatusBlock::extraParts);
+    // The animation's sprites are assets, shared by every copy.
+    ComponentCopiers::RegisterParts<ConditionDisplay>(
+        [](const ConditionDisplay& original, ConditionDisplay& copy) {
+            copy.animationFrames = original.animationFrames;
+            copy.ticksPerFrame = original.ticksPerFrame;
+        },
+        &ConditionDisplay::markerRow, &ConditionDisplay::animatedPart, &ConditionDisplay::markers,
+        &ConditionDisplay::animatedImage);
     ComponentCopiers::RegisterParts<MemberPanel>({}, &MemberPanel::statusBlock, &MemberPanel::conditionIcons,
                                                  &MemberPanel::conditionDisplay, &MemberPanel::firstEffect,
                                                  &MemberPanel::secondEffect);
