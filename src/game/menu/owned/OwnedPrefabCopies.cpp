@@ -129,7 +129,9 @@ void RegisterSavePage() {
                                                    &SaveSlotPopup::slotCaption);
     ComponentCopiers::RegisterParts<SaveScreen>({}, &SaveScreen::root, &SaveScreen::list, &SaveScreen::popup);
     ComponentCopiers::RegisterParts<SaveSlotRow>(
-        [](const SaveSlotRow& original, SaveSlotRow& copy) { copy.index = original.index; },
+        [](const SaveSlotRow& original, SaveSlotRow& copy) {
+            copy.clickTarget.index = original.clickTarget.index;
+        },
         &SaveSlotRow::view);
     ComponentCopiers::RegisterParts<SaveSlotRowView>(
         {}, &SaveSlotRowView::thumbnail, &SaveSlotRowView::captionLabel, &SaveSlotRowView::numberFrame,

@@ -142,16 +142,16 @@ void SaveScreen::EnterList() {
         return;
     slots->Refresh();
     slots->SetActive(true, placeList_, false);
-    slots->ShowCursor(true);
+    slots->SetCursorActive(true);
     ready_ = false;
-    slots->onSelect = [this] { OnSlotDecided(); };
-    slots->onBack = [this] { OnListCancelled(); };
-    slots->MarkCursorRow(false);
+    slots->onDecide = [this] { OnSlotDecided(); };
+    slots->onCancel = [this] { OnListCancelled(); };
+    slots->ShowCursor(false);
 }
 
 void SaveScreen::ExitList() {
     if (list)
-        list->onSelect = nullptr;
+        list->onDecide = nullptr;
 }
 
 void SaveScreen::UpdateList() {
@@ -169,8 +169,8 @@ void SaveScreen::OnSlotDecided() {
     SaveSlotList* slots = list.get();
     if (slots == nullptr)
         return;
-    slots->MarkCursorRow(true);
-    const auto& chosen = slots->chosenRecord();
+    slots->ShowCursor(true);
+    const auto& chosen = slots->selectedRecord();
     // A slot whose file does not read holds no data to lose: it is saved without a question.
     if (chosen && !chosen->party.empty()) {
         requestedState_ = kConfirm;
@@ -231,9 +231,9 @@ void SaveScreen::EnterConfirm() {
         host->SetKeyGuide(slotPopup != nullptr ? SaveSlotPopup::BuildKeyGuide()
                                                : std::vector<MessageRequest>{});
     SetPopupVisible(true);
-    if (slotPopup == nullptr || slots == nullptr || !slots->chosenRecord())
+    if (slotPopup == nullptr || slots == nullptr || !slots->selectedRecord())
         return;
-    const SaveSlotRecord& chosen = *slots->chosenRecord();
+    const SaveSlotRecord& chosen = *slots->selectedRecord();
     slotPopup->SetSlotKind(chosen.slotId);
     slotPopup->SetRecord(chosen);
     slotPopup->SetFirstOptionVisible(true);
@@ -264,7 +264,7 @@ void SaveScreen::EnterSave() {
     if (PrefabFactory* layers = Layers())
         UiExtensions::SetObjectActive(layers->Blocker.get(), true);
     const int result = list ? list->SaveSelected(false) : 0;
-    const std::int32_t slot = list && list->chosenRecord() ? list->chosenRecord()->slotId : 0;
+    const std::int32_t slot = list && list->selectedRecord() ? list->selectedRecord()->slotId : 0;
     Log::Instance().Write(
         LogLevel::General,
         fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,

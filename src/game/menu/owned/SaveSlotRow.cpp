@@ -37,6 +37,13 @@ bool IsSpecial(std::int32_t slot) {
 }
 }  // namespace
 
+void SaveSlotRow::Click() {
+    if (clickTarget.onClick) {
+        const auto action = clickTarget.onClick;
+        action(clickTarget.index);
+    }
+}
+
 void SaveSlotRow::Reset() {
     if (SaveSlotRowView* parts = view.get()) {
         parts->Reset();
