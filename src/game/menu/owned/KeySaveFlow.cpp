@@ -226,6 +226,8 @@ void KeySaveFlow::SavingEnter() {
     owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
     std::string text = FixedText::Get(MessageKeys::SaveFailed);
+    // The shared sound table's ids: 905 (its "Error" entry) is the saved chime, 4 (its "Cursor" entry) the
+    // buzzer of a failed save.
     std::int32_t sound = CommonSe::Cursor;
     if (result == 1) {
         text = FixedText::Get(MessageKeys::SaveDone);

@@ -193,14 +193,14 @@ void SaveScreen::EnterRefresh() {
     requestedState_ = kList;
 }
 
-void SaveScreen::LiftPopup() {
+void SaveScreen::LiftPopup(bool centre) {
     PrefabFactory* layers = Layers();
     if (layers == nullptr || !layers->PanelLayer || !popup)
         return;
     eng::Transform* transform = popup->transform();
-    const float y = transform->localPosition().y;
+    const eng::Vector3 place = transform->localPosition();
     transform->SetParent(layers->PanelLayer->transform(), false);
-    transform->set_localPosition({0.0f, y, 0.0f});
+    transform->set_localPosition(centre ? eng::Vector3{0.0f, place.y, 0.0f} : place);
 }
 
 void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
@@ -215,6 +215,22 @@ void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
         host->AttachGuide();
 }
 
+void SaveScreen::ShowPopupKeyGuide() {
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide(popup ? SaveSlotPopup::BuildKeyGuide() : std::vector<MessageRequest>{});
+}
+
+void SaveScreen::SetPopupKeyGuide() {
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void SaveScreen::HidePopup() {
+    SetPopupVisible(false);
+}
+
 void SaveScreen::SetPopupVisible(bool visible) {
     if (popup)
         UiExtensions::SetObjectActive(popup->gameObject(), visible);
@@ -225,11 +241,9 @@ void SaveScreen::SetPopupVisible(bool visible) {
 void SaveScreen::EnterConfirm() {
     SaveSlotPopup* slotPopup = popup.get();
     const SaveSlotList* slots = list.get();
-    LiftPopup();
+    LiftPopup(true);
     PlaceKeyGuide(true);
-    if (MenuGuideHost* host = Host())
-        host->SetKeyGuide(slotPopup != nullptr ? SaveSlotPopup::BuildKeyGuide()
-                                               : std::vector<MessageRequest>{});
+    ShowPopupKeyGuide();
     SetPopupVisible(true);
     if (slotPopup == nullptr || slots == nullptr || !slots->selectedRecord())
         return;
@@ -260,7 +274,7 @@ void SaveScreen::OnConfirmNo() {
 }
 
 void SaveScreen::EnterSave() {
-    LiftPopup();
+    LiftPopup(false);
     if (PrefabFactory* layers = Layers())
         UiExtensions::SetObjectActive(layers->Blocker.get(), true);
     const int result = list ? list->SaveSelected(false) : 0;
@@ -283,10 +297,7 @@ void SaveScreen::EnterSave() {
     }
     PlaySe(sound);
     PlaceKeyGuide(true);
-    if (MenuGuideHost* host = Host())
-        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+    SetPopupKeyGuide();
     SetPopupVisible(true);
     SaveSlotPopup* slotPopup = popup.get();
     if (slotPopup == nullptr)
