@@ -380,19 +380,19 @@ eng::Routine SaveSlotList::LoadSelectedRoutine(std::function<void(bool)> done) {
 }
 
 void SaveSlotList::FireFirstTrigger() {
-    if (firstTriggerFired_)
-        return;
-    firstTriggerFired_ = true;
-    if (eng::Animator* animator = secondAnimator.get())
-        animator->SetTrigger(kFirstTrigger);
+    FireOnce(firstTriggerFired_, secondAnimator.get(), kFirstTrigger);
 }
 
 void SaveSlotList::FireSecondTrigger() {
-    if (secondTriggerFired_)
+    FireOnce(secondTriggerFired_, firstAnimator.get(), kSecondTrigger);
+}
+
+void SaveSlotList::FireOnce(bool& fired, eng::Animator* animator, const char* trigger) {
+    if (fired)
         return;
-    secondTriggerFired_ = true;
-    if (eng::Animator* animator = firstAnimator.get())
-        animator->SetTrigger(kSecondTrigger);
+    fired = true;
+    if (animator != nullptr)
+        animator->SetTrigger(trigger);
 }
 
 void SaveSlotList::RearmTriggers() {

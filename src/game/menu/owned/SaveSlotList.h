@@ -141,6 +141,8 @@ private:
     void AddRow();
     // Every row's click target acts on the list: the cursor row decides, another row takes the cursor.
     void BindRowClicks();
+    // Sets the trigger on the animator unless the flag says it already fired; then the flag is set.
+    static void FireOnce(bool& fired, eng::Animator* animator, const char* trigger);
     void FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index);
     void UpdateHighlights();
     void UpdateScrollIndicators();
