@@ -12,6 +12,7 @@
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"
@@ -375,7 +376,7 @@ owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
                         &view->minutesLabel, &view->statusLabel, &view->dateLabel, &view->timeLabel})
         *label = TextChild(root, "Label");
     for (int i = 0; i < 3; ++i)
-        view->memberDisplays.emplace_back(TextChild(root, "Member"));
+        view->memberDisplays.emplace_back(Child(root, "Member")->AddComponent<owned::ConditionDisplay>());
     for (auto* part : {&view->numberFrame, &view->frameObject, &view->cursorAnchor, &view->activeCursorAnchor,
                        &view->dataPartA, &view->dataPartB, &view->emptyPart, &view->completionMark,
                        &view->specialBadge, &view->secondSlotMark, &view->standardMark})

@@ -23,6 +23,7 @@
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/BattleMenuRootCopies.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreen.h"

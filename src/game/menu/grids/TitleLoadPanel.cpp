@@ -144,27 +144,27 @@ void TitleLoadPanel::OnEnterList() {
     slotList->Open(true, false);
     if (firstOpen_)
         slotList->SelectMostRecent();
-    slotList->ShowCursor(true);
-    slotList->MarkCursorRow(false);
-    slotList->onSelect = [this] { OnSlotDecided(); };
-    slotList->onBack = [this] { OnListCancelled(); };
+    slotList->SetCursorActive(true);
+    slotList->ShowCursor(false);
+    slotList->onDecide = [this] { OnSlotDecided(); };
+    slotList->onCancel = [this] { OnListCancelled(); };
 }
 
 void TitleLoadPanel::OnExitList() {
     if (!slotList)
         return;
-    slotList->onSelect = nullptr;
-    slotList->onBack = nullptr;
+    slotList->onDecide = nullptr;
+    slotList->onCancel = nullptr;
 }
 
 void TitleLoadPanel::OnSlotDecided() {
-    const SaveSlotRecord* record = slotList ? slotList->SelectedRecord() : nullptr;
+    const SaveSlotRecord* record = slotList ? slotList->CursorRecord() : nullptr;
     if (!record || !record->isValid) {
         PlaySe(CommonSe::Cursor);
         return;
     }
     ShowNotice(false);
-    slotList->MarkCursorRow(true);
+    slotList->ShowCursor(true);
     states_.ChangeState(kConfirm);
     PlaySe(CommonSe::Confirm);
 }
@@ -189,7 +189,7 @@ void TitleLoadPanel::OnEnterConfirm() {
     AttachGuide(true);
     SetPopupVisible(true);
     if (popup) {
-        const SaveSlotRecord* record = slotList ? slotList->SelectedRecord() : nullptr;
+        const SaveSlotRecord* record = slotList ? slotList->CursorRecord() : nullptr;
         popup->SetSlotKind(record ? record->slotId : 0);
         if (record != nullptr)
             popup->SetRecord(*record);
@@ -210,7 +210,7 @@ void TitleLoadPanel::OnConfirmNo() {
     AttachGuide(false);
     SetPopupVisible(false);
     if (slotList)
-        slotList->MarkCursorRow(false);
+        slotList->ShowCursor(false);
     states_.ChangeState(kList);
 }
 
@@ -225,7 +225,7 @@ void TitleLoadPanel::OnConfirmYes() {
         fader.onCovered = [this] { OnFadeDone(); };
         fader.CrossFadeToColor(kScreenFadeSeconds);
     }
-    const SaveSlotRecord* record = slotList ? slotList->SelectedRecord() : nullptr;
+    const SaveSlotRecord* record = slotList ? slotList->CursorRecord() : nullptr;
     loadingSlot_ = record ? record->slotId : 0;
     // Kept aside before the load takes anything, so a save that cannot be continued leaves the game as it
     // was.
@@ -243,7 +243,7 @@ void TitleLoadPanel::OnConfirmYes() {
 void TitleLoadPanel::OnFadeDone() {
     SetPopupVisible(false);
     if (slotList)
-        slotList->MarkCursorRow(false);
+        slotList->ShowCursor(false);
     if (prompt)
         prompt->TryShow(kLoadingPrompt);
 }
@@ -284,7 +284,7 @@ void TitleLoadPanel::ShowLoadFailed() {
     }
     SetPopupVisible(false);
     if (slotList)
-        slotList->MarkCursorRow(false);
+        slotList->ShowCursor(false);
     ShowNotice(true);
     states_.ChangeState(kList);
 }

@@ -42,13 +42,6 @@ void SetButtonEnabled(LabeledButton* button, bool enabled) {
     UiExtensions::SetColorSafe(button->label.get(), UiColorTable::GetColor(enabled ? UiColorTable::kNormalText
                                                                                    : UiColorTable::kDimmed));
 }
-// The message of the member's job record's name key (its progress id names the job).
-std::string TitleOf(const OwnedCharacter& character) {
-    if (!MasterData::HasInstance() || !MessageTable::HasInstance())
-        return {};
-    const auto* job = MasterData::Instance()->Get<Table23Record>(character.GetProgressId());
-    return job != nullptr ? MessageTable::Instance()->Get(job->GetString0(), true) : std::string();
-}
 }  // namespace
 
 // --- header ---------------------------------------------------------------------------------------------
@@ -206,7 +199,7 @@ void EquipmentMemberPage::Refresh(std::int32_t memberIndex, std::int32_t slot) {
         return;
     if (header) {
         UiExtensions::SetTextSafe(header->nameText.get(), character->GetName());
-        UiExtensions::SetTextSafe(header->titleText.get(), TitleOf(*character));
+        UiExtensions::SetTextSafe(header->titleText.get(), owned::MemberValueText::RecordName(*character));
     }
     if (conditionDisplay)
         conditionDisplay->Show(*character, false, false);

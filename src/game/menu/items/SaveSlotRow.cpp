@@ -17,7 +17,6 @@
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
-#include "game/system/debug/SharedContext.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/system/storage/TextureUtil.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -60,7 +59,7 @@ void SaveSlotRow::FillFromRecord(const SaveSlotRecord& record) {
     SetPlayTime(TimeFormat::SplitSeconds(record.GetPlayTime()));
     SetLocationText(SaveSlotTexts::BuildLocationText(record));
     SetThumbnail(record.thumbnail);
-    if (const OwnedCharacter* leader = FindLeader(record.party)) {
+    if (const OwnedCharacter* leader = SaveSlotTexts::FindLeader(record.party)) {
         // A saved leader's level shows as the level-display rule says (the current game's always does).
         if (view)
             view->ShowLevel(
@@ -86,7 +85,7 @@ void SaveSlotRow::FillFromCurrentState(const UserDataManager& userData) {
     SetPlayTime(TimeFormat::SplitSeconds(userData.GetPlayTime()));
     SetLocationText(userData.BuildLocationCaption());
     SetThumbnail(SaveSlotTexts::CaptureThumbnail());
-    if (const OwnedCharacter* leader = FindLeader(party)) {
+    if (const OwnedCharacter* leader = SaveSlotTexts::FindLeader(party)) {
         SetLevelText(std::to_string(leader->GetCappedValue()));
         SetLeaderName(leader->GetName());
         ShowParty(party);
@@ -94,18 +93,6 @@ void SaveSlotRow::FillFromCurrentState(const UserDataManager& userData) {
     if (SaveSlotRowView* parts = view.get())
         UiExtensions::SetObjectActive(parts->progressMark.get(), userData.IsProgressFlagSet());
     SetDateText("");
-}
-
-const OwnedCharacter* SaveSlotRow::FindLeader(const Party& party) {
-    if (const RunContext* context = SharedContext::GetCurrent())
-        for (const std::int32_t index : context->partySlotOrder)
-            if (index >= 0 && static_cast<std::size_t>(index) < party.size() &&
-                party[static_cast<std::size_t>(index)] != nullptr)
-                return party[static_cast<std::size_t>(index)].get();
-    for (const auto& member : party)
-        if (member != nullptr)
-            return member.get();
-    return nullptr;
 }
 
 void SaveSlotRow::SetCaption(const std::string& text) {
@@ -270,17 +257,8 @@ void SaveSlotRow::SetDateText(const std::string& text) {
 }
 
 void SaveSlotRow::ShowParty(const Party& party) {
-    if (!view)
-        return;
-    for (std::size_t i = 0; i < view->conditionDisplays.size(); ++i) {
-        owned::ConditionDisplay* display = view->conditionDisplays[i].get();
-        if (display == nullptr)
-            continue;
-        const bool shown = i < party.size() && party[i] != nullptr;
-        UiExtensions::SetComponentActive(display, shown);
-        if (shown)
-            display->Show(*party[i], false, false);
-    }
+    if (view)
+        SaveSlotTexts::ShowParty(view->conditionDisplays, party);
 }
 
 eng::GameObject* SaveSlotRow::GetCursorAnchor() const {

@@ -97,8 +97,6 @@ protected:
 
 private:
     void SetMessage(bool flag, std::int32_t place);
-    // The first member along the run's slot order (then list order); null when the party has none.
-    static const OwnedCharacter* FindLeader(const Party& party);
 
     ClickAction onClick_;
     std::optional<SaveSlotRecord> record_;

@@ -9,8 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game::owned {
 
@@ -119,6 +122,15 @@ void MemberValueText::Fill(const OwnedCharacter& character, const Labels& labels
     UiExtensions::SetTextSafe(labels.firstB, std::to_string(status->GetMaxHp()));
     UiExtensions::SetTextSafe(labels.secondA, std::to_string(status->GetCurrentMp()));
     UiExtensions::SetTextSafe(labels.secondB, std::to_string(status->GetMaxMp()));
+}
+
+std::string MemberValueText::RecordName(const OwnedCharacter& character) {
+    if (!MasterData::HasInstance() || !MessageTable::HasInstance())
+        return {};
+    const auto* job = MasterData::Instance()->Get<Table23Record>(character.GetProgressId());
+    return job != nullptr && !job->GetString0().empty()
+               ? MessageTable::Instance()->Get(job->GetString0(), true)
+               : std::string();
 }
 
 std::vector<const ConditionRecord*> CharacterIconList::IconRecords(const OwnedCharacter& character) {

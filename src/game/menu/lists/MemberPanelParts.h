@@ -110,6 +110,9 @@ public:
         eng::Text* secondB = nullptr;
     };
     static void Fill(const OwnedCharacter& character, const Labels& labels);
+    // The name of the member's job record (the record its progress id names); empty without master data,
+    // message tables or such a record.
+    static std::string RecordName(const OwnedCharacter& character);
 };
 
 }  // namespace game::owned

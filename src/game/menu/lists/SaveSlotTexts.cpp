@@ -7,13 +7,16 @@
 
 #include "engine/platform/DateTime.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/UiExtensions.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/state/save/SaveTimeStamp.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/storage/TextureUtil.h"
 
@@ -136,6 +139,33 @@ std::string SaveSlotTexts::CaptureThumbnail() {
         return {};
     eng::Texture2D* capture = ScreenManager::Instance().CaptureScreen();
     return capture != nullptr ? TextureUtil::ToBase64Png(capture) : std::string();
+}
+
+const OwnedCharacter* SaveSlotTexts::FindLeader(const std::vector<std::shared_ptr<OwnedCharacter>>& party) {
+    if (const RunContext* context = SharedContext::GetCurrent())
+        for (const std::int32_t index : context->partySlotOrder)
+            if (index >= 0 && static_cast<std::size_t>(index) < party.size() &&
+                party[static_cast<std::size_t>(index)] != nullptr)
+                return party[static_cast<std::size_t>(index)].get();
+    for (const auto& member : party)
+        if (member != nullptr)
+            return member.get();
+    return nullptr;
+}
+
+void SaveSlotTexts::ShowParty(const std::vector<eng::Ref<owned::ConditionDisplay>>& displays,
+                              const std::vector<std::shared_ptr<OwnedCharacter>>& party) {
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        owned::ConditionDisplay* display = displays[i].get();
+        if (display == nullptr)
+            continue;
+        const bool shown = i < party.size() && party[i] != nullptr;
+        UiExtensions::SetComponentActive(display, shown);
+        if (shown)
+            display->Show(*party[i], false, false);
+        else
+            display->Hide();
+    }
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 namespace eng {
 class DateTime;
@@ -10,7 +14,11 @@ class DateTime;
 
 namespace game {
 
+class OwnedCharacter;
 struct SaveSlotRecord;
+namespace owned {
+class ConditionDisplay;
+}
 
 // The texts a save slot row shows, shared by the rows of both field menu families (the play time is
 // TimeFormat's): the location caption, the date and time of saving, and the saved names bound into the
@@ -33,6 +41,12 @@ public:
     static void SetNameVariables(const SaveSlotRecord& record);
     // A capture of the screen as Base64 PNG; empty when there is no screen to capture.
     static std::string CaptureThumbnail();
+    // The slot's leader: the first member along the run's party slot order, then in list order; null when
+    // the party has none.
+    static const OwnedCharacter* FindLeader(const std::vector<std::shared_ptr<OwnedCharacter>>& party);
+    // One condition marker row per party position: shown with the member there, hidden where none is.
+    static void ShowParty(const std::vector<eng::Ref<owned::ConditionDisplay>>& displays,
+                          const std::vector<std::shared_ptr<OwnedCharacter>>& party);
 };
 
 }  // namespace game

@@ -165,7 +165,8 @@ void OptionRow::SetListEntries(const std::vector<std::string>& labels) {
 }
 
 void OptionRow::SelectListEntry(std::int32_t index) {
-    if (!view || !view->list)
+    // An index outside the list's entries changes nothing (the list would clamp it onto another entry).
+    if (!view || !view->list || index < 0 || static_cast<std::size_t>(index) >= view->list->options().size())
         return;
     view->list->set_value(index);
     UiExtensions::SetTextSafe(view->valueText.get(), view->list->captionText());
@@ -203,6 +204,8 @@ void OptionRow::SetSliderInteractable(bool on) {
 }
 
 void OptionRow::SetEnabledLook(bool focused, bool on) {
+    if (view && view->list)
+        view->list->set_interactable(on);
     if (!on)
         SetLabelColor(UiColorTable::kDimmed);
     else

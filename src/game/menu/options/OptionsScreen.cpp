@@ -31,6 +31,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundManager.h"
@@ -931,7 +932,7 @@ void OptionsScreen::ShowConfirmPopup(std::int32_t kind, const std::string& capti
     if (made->caption) {
         if (caption.empty())
             UiExtensions::SetComponentActive(made->caption.get(), false);
-        made->SetCaption(caption);
+        made->SetCaption(TextMarkup::StripTags(caption));
         UiExtensions::SetColorSafe(made->caption.get(), UiColorTable::GetColor(UiColorTable::kHighlight));
     }
     made->SetMessage(message);

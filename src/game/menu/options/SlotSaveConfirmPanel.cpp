@@ -1,5 +1,7 @@
 #include "game/menu/options/SlotSaveConfirmPanel.h"
 
+#include "engine/core/Debug.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
@@ -111,8 +113,16 @@ void SlotSaveConfirmPanel::SetGuideAttached(bool toLayer) {
 void SlotSaveConfirmPanel::CreatePopup(eng::GameObject* parent) {
     eng::GameObject* copy = CopyPopupPrefab(parent);
     SaveSlotPopup* made = copy != nullptr ? copy->GetComponent<SaveSlotPopup>() : nullptr;
-    if (made == nullptr)
+    if (made == nullptr) {
+        // Without its popup the quick save cannot ask: said once per opening, and nothing is saved.
+        eng::Debug::LogError(std::string("SlotSaveConfirmPanel: ") +
+                             (copy == nullptr ? "no save slot popup prefab is named or loaded under '"
+                                              : "the save slot popup prefab carries no SaveSlotPopup ('") +
+                             kPopupGroup + "/" + kPopupKey + "'); the quick save is not shown");
+        if (copy != nullptr)
+            eng::Object::Destroy(copy);
         return;
+    }
     popup_ = made;
     made->CacheSecondOptionWidget();
     made->Reset();

@@ -1,5 +1,7 @@
 #include "game/menu/owned/ChoiceRow.h"
 
+#include "game/system/messages/TextMarkup.h"
+
 #include "game/core/UiColorTable.h"
 #include "game/menu/owned/ChoiceLabel.h"
 
@@ -13,7 +15,14 @@ void ChoiceRow::Reset() {
 void ChoiceRow::SetText(std::int32_t rowIndex, const std::string& text) {
     index = rowIndex;
     if (label)
-        label->SetText(text);
+        label->SetText(TextMarkup::StripTags(text));
+}
+
+void ChoiceRow::Click() {
+    if (clickTarget.onClick) {
+        const auto action = clickTarget.onClick;
+        action(clickTarget.index);
+    }
 }
 
 void ChoiceRow::SetSelected(bool selected) {

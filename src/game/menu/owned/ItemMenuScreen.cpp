@@ -18,6 +18,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 
 namespace game::owned {
 
@@ -335,16 +336,22 @@ void ItemMenuScreen::OnItemChosen(const OwnedItemRow& row) {
     }
     const std::int32_t type = set->GetEffectKindId(0);
     if (type == PartyRules::kLearnType || type == PartyRules::kAlwaysUsableType) {
-        PartyRules::UseLearnItem(row.id, [this, type, text = row.description](bool used) {
+        const std::int32_t value = set->GetEffectParameter(0, 0);
+        PartyRules::UseLearnItem(row.id, [this, type, value, text = row.description](bool used) {
             if (!used) {
                 PlaySe(kRefuseSound);
                 return;
             }
-            PlaySe(kMoveSound);
             if (type == PartyRules::kLearnType) {
+                // The learning chime of variant 5, the decide sound elsewhere.
+                PlaySe(ConfigManager::GetVariantId() == kLearnChimeVariant ? kLearnChimeSound : kMoveSound);
                 ChangeState(kUseList);
                 PinHelp(text);
             } else {
+                // The field's menu owner takes the item's value: what the use opens next is its business.
+                PlaySe(kMoveSound);
+                if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
+                    MenuOverlayController::Instance()->Notify(value, 0);
                 ChangeState(kIdle);
             }
         });

@@ -51,6 +51,9 @@ public:
     static constexpr float kPinSeconds = 3.0f;
     static constexpr std::int32_t kMoveSound = 2;
     static constexpr std::int32_t kRefuseSound = 4;
+    // A direct learning use chimes in build variant 5.
+    static constexpr std::int32_t kLearnChimeVariant = 5;
+    static constexpr std::int32_t kLearnChimeSound = 905;
     static constexpr std::int32_t kCancelSound = 902;
 
     // Prefab settings.

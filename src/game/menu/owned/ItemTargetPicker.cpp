@@ -106,6 +106,13 @@ bool HasKind5(const OwnedCharacter& character) {
             return true;
     return false;
 }
+// The active member with the id as the running game holds it now; the fallback when none is.
+std::shared_ptr<OwnedCharacter> ActiveCharacter(std::int32_t id, std::shared_ptr<OwnedCharacter> fallback) {
+    for (auto& character : UserDataManager::Instance().GetCharacters(false))
+        if (character != nullptr && character->GetId() == id)
+            return character;
+    return fallback;
+}
 // Where a cursor sits on a member panel: the root of its status block, else the panel itself.
 eng::GameObject* CursorPlace(const MemberPanel* panel) {
     const MemberStatusBlock* block = panel != nullptr ? panel->statusBlock.get() : nullptr;
@@ -471,7 +478,10 @@ void ItemTargetPicker::PlayUseEffects(const std::vector<std::int32_t>& targets,
 
 eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, bool heldKind5,
                                                 std::shared_ptr<UseCompletion> use) {
-    const std::shared_ptr<OwnedCharacter> character = panel->character();
+    // A use stores its members afresh, so the panel's own character is the one before the use (after the
+    // final copy nothing refreshed the panels): the member is read again, here and when the effect ends.
+    const std::int32_t memberId = panel->character() != nullptr ? panel->character()->GetId() : 0;
+    const std::shared_ptr<OwnedCharacter> character = ActiveCharacter(memberId, panel->character());
     const bool lifted = heldKind5 && character != nullptr && !HasKind5(*character);
     // The panel shows the member after the use while the effect plays over it.
     panel->SetCharacter(character);
@@ -487,7 +497,7 @@ eng::Routine ItemTargetPicker::UseEffectRoutine(eng::Ref<MemberPanel> panel, boo
             "ItemTargetPicker: the use effect over {} did not end within {} frames",
             character != nullptr ? character->GetName() : std::string("a member"), kEffectWaitFrames));
     if (panel)
-        panel->SetCharacter(panel->character());
+        panel->SetCharacter(ActiveCharacter(memberId, panel->character()));
     ++use->finished;
     FinishUse(*use);
 }

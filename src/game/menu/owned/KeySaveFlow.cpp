@@ -152,11 +152,11 @@ void KeySaveFlow::SelectSlotEnter() {
     if (owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr) {
         list->Refresh();
         list->Open(true, fresh());
-        list->ShowCursor(true);
-        list->onSelect = [this, list] {
+        list->SetCursorActive(true);
+        list->onDecide = [this, list] {
             PlaySe(CommonSe::Confirm);
-            list->MarkCursorRow(true);
-            const std::optional<SaveSlotRecord>& chosen = list->chosenRecord();
+            list->ShowCursor(true);
+            const std::optional<SaveSlotRecord>& chosen = list->selectedRecord();
             if (chosen && game::SaveSlotList::IsOccupied(*chosen)) {
                 RequestState(SaveFlowState::ConfirmOverwrite);
             } else {
@@ -164,11 +164,11 @@ void KeySaveFlow::SelectSlotEnter() {
                 RequestState(SaveFlowState::Saving);
             }
         };
-        list->onBack = [this] {
+        list->onCancel = [this] {
             RequestState(saved() || !promptMode() ? SaveFlowState::ConfirmLeave
                                                   : SaveFlowState::ConfirmQuitUnsaved);
         };
-        list->MarkCursorRow(false);
+        list->ShowCursor(false);
     }
     SetBlockerActive(false);
 }
@@ -194,7 +194,7 @@ void KeySaveFlow::ConfirmOverwriteEnter() {
     SaveSlotPopup* panel = parts ? parts->confirmPanel.get() : nullptr;
     const owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     if (panel != nullptr) {
-        const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->chosenRecord() : std::nullopt;
+        const std::optional<SaveSlotRecord> chosen = list != nullptr ? list->selectedRecord() : std::nullopt;
         panel->SetSlotKind(chosen ? chosen->slotId : 0);
         if (chosen)
             panel->SetRecord(*chosen);
@@ -226,6 +226,8 @@ void KeySaveFlow::SavingEnter() {
     owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
     std::string text = FixedText::Get(MessageKeys::SaveFailed);
+    // The shared sound table's ids: 905 (its "Error" entry) is the saved chime, 4 (its "Cursor" entry) the
+    // buzzer of a failed save.
     std::int32_t sound = CommonSe::Cursor;
     if (result == 1) {
         text = FixedText::Get(MessageKeys::SaveDone);

@@ -74,7 +74,13 @@ void ListScreenBase::ShowEntries(const std::vector<std::string>& texts) {
 void ListScreenBase::IndexRows() {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (ChoiceRow* row = rows[i].get())
-            row->index = static_cast<std::int32_t>(i);
+            row->clickTarget.index = static_cast<std::int32_t>(i);
+}
+
+void ListScreenBase::BindRowClicks() {
+    for (const eng::Ref<ChoiceRow>& row : rows)
+        if (row)
+            row->clickTarget.onClick = [this](std::int32_t index) { ClickRow(index); };
 }
 
 void ListScreenBase::Open() {

@@ -43,13 +43,16 @@ public:
 
     // Creates the cursor beside the first row when the prefab holds none.
     virtual void Initialize();
-    void Hide();
+    virtual void Hide();
     void PlaceAtTarget(eng::GameObject* target);
     // Text i into row i; rows past the texts, and rows whose text is empty, are hidden. With more texts than
     // rows the first rows' worth is shown and the rest named in one warning, so the player never picks among
     // an earlier question's answers.
     void ShowEntries(const std::vector<std::string>& texts);
+    // Every row's click target takes the row's position.
     void IndexRows();
+    // Every row's click target acts on the panel (ClickRow), replacing the actions of an earlier call.
+    void BindRowClicks();
     void Open();
     // The per-frame input the controller calls while the question waits.
     void UpdateInput();

@@ -189,8 +189,15 @@ void OwnedItemListPanel::BindRows() {
                     return;
                 rowView->ResetView();
                 rowView->SetRecord(records_[at], true);
-                rowView->SetEnabled(rows_[at].enabled);
-                rowView->SetSelected(rows_[at].highlighted, true);
+                // A usable row takes its highlight; an unusable one is painted unselected first, so the grey
+                // of SetEnabled is what stays (a forced SetSelected repaints the texts).
+                if (rows_[at].enabled) {
+                    rowView->SetEnabled(true);
+                    rowView->SetSelected(rows_[at].highlighted, true);
+                } else {
+                    rowView->SetSelected(false, true);
+                    rowView->SetEnabled(false);
+                }
                 rowView->SetValue(rows_[at].id);
                 rowView->click.onClick = [this](std::int32_t id) { OnRowClicked(id); };
             });

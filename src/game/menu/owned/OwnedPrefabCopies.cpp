@@ -99,6 +99,14 @@ void RegisterItemPage() {
         &MemberStatusBlock::secondCaption, &MemberStatusBlock::secondA, &MemberStatusBlock::secondB,
         &MemberStatusBlock::secondC, &MemberStatusBlock::firstValueList, &MemberStatusBlock::secondValueList,
         &MemberStatusBlock::extraParts);
+    // The animation's sprites are assets, shared by every copy.
+    ComponentCopiers::RegisterParts<ConditionDisplay>(
+        [](const ConditionDisplay& original, ConditionDisplay& copy) {
+            copy.animationFrames = original.animationFrames;
+            copy.ticksPerFrame = original.ticksPerFrame;
+        },
+        &ConditionDisplay::markerRow, &ConditionDisplay::animatedPart, &ConditionDisplay::markers,
+        &ConditionDisplay::animatedImage);
     ComponentCopiers::RegisterParts<MemberPanel>({}, &MemberPanel::statusBlock, &MemberPanel::conditionIcons,
                                                  &MemberPanel::conditionDisplay, &MemberPanel::firstEffect,
                                                  &MemberPanel::secondEffect);
@@ -121,7 +129,9 @@ void RegisterSavePage() {
                                                    &SaveSlotPopup::slotCaption);
     ComponentCopiers::RegisterParts<SaveScreen>({}, &SaveScreen::root, &SaveScreen::list, &SaveScreen::popup);
     ComponentCopiers::RegisterParts<SaveSlotRow>(
-        [](const SaveSlotRow& original, SaveSlotRow& copy) { copy.index = original.index; },
+        [](const SaveSlotRow& original, SaveSlotRow& copy) {
+            copy.clickTarget.index = original.clickTarget.index;
+        },
         &SaveSlotRow::view);
     ComponentCopiers::RegisterParts<SaveSlotRowView>(
         {}, &SaveSlotRowView::thumbnail, &SaveSlotRowView::captionLabel, &SaveSlotRowView::numberFrame,

@@ -142,16 +142,16 @@ void SaveScreen::EnterList() {
         return;
     slots->Refresh();
     slots->SetActive(true, placeList_, false);
-    slots->ShowCursor(true);
+    slots->SetCursorActive(true);
     ready_ = false;
-    slots->onSelect = [this] { OnSlotDecided(); };
-    slots->onBack = [this] { OnListCancelled(); };
-    slots->MarkCursorRow(false);
+    slots->onDecide = [this] { OnSlotDecided(); };
+    slots->onCancel = [this] { OnListCancelled(); };
+    slots->ShowCursor(false);
 }
 
 void SaveScreen::ExitList() {
     if (list)
-        list->onSelect = nullptr;
+        list->onDecide = nullptr;
 }
 
 void SaveScreen::UpdateList() {
@@ -169,8 +169,8 @@ void SaveScreen::OnSlotDecided() {
     SaveSlotList* slots = list.get();
     if (slots == nullptr)
         return;
-    slots->MarkCursorRow(true);
-    const auto& chosen = slots->chosenRecord();
+    slots->ShowCursor(true);
+    const auto& chosen = slots->selectedRecord();
     // A slot whose file does not read holds no data to lose: it is saved without a question.
     if (chosen && !chosen->party.empty()) {
         requestedState_ = kConfirm;
@@ -193,14 +193,14 @@ void SaveScreen::EnterRefresh() {
     requestedState_ = kList;
 }
 
-void SaveScreen::LiftPopup() {
+void SaveScreen::LiftPopup(bool centre) {
     PrefabFactory* layers = Layers();
     if (layers == nullptr || !layers->PanelLayer || !popup)
         return;
     eng::Transform* transform = popup->transform();
-    const float y = transform->localPosition().y;
+    const eng::Vector3 place = transform->localPosition();
     transform->SetParent(layers->PanelLayer->transform(), false);
-    transform->set_localPosition({0.0f, y, 0.0f});
+    transform->set_localPosition(centre ? eng::Vector3{0.0f, place.y, 0.0f} : place);
 }
 
 void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
@@ -215,6 +215,22 @@ void SaveScreen::PlaceKeyGuide(bool onLayerRoot) {
         host->AttachGuide();
 }
 
+void SaveScreen::ShowPopupKeyGuide() {
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide(popup ? SaveSlotPopup::BuildKeyGuide() : std::vector<MessageRequest>{});
+}
+
+void SaveScreen::SetPopupKeyGuide() {
+    if (MenuGuideHost* host = Host())
+        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
+                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
+                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+}
+
+void SaveScreen::HidePopup() {
+    SetPopupVisible(false);
+}
+
 void SaveScreen::SetPopupVisible(bool visible) {
     if (popup)
         UiExtensions::SetObjectActive(popup->gameObject(), visible);
@@ -225,15 +241,13 @@ void SaveScreen::SetPopupVisible(bool visible) {
 void SaveScreen::EnterConfirm() {
     SaveSlotPopup* slotPopup = popup.get();
     const SaveSlotList* slots = list.get();
-    LiftPopup();
+    LiftPopup(true);
     PlaceKeyGuide(true);
-    if (MenuGuideHost* host = Host())
-        host->SetKeyGuide(slotPopup != nullptr ? SaveSlotPopup::BuildKeyGuide()
-                                               : std::vector<MessageRequest>{});
+    ShowPopupKeyGuide();
     SetPopupVisible(true);
-    if (slotPopup == nullptr || slots == nullptr || !slots->chosenRecord())
+    if (slotPopup == nullptr || slots == nullptr || !slots->selectedRecord())
         return;
-    const SaveSlotRecord& chosen = *slots->chosenRecord();
+    const SaveSlotRecord& chosen = *slots->selectedRecord();
     slotPopup->SetSlotKind(chosen.slotId);
     slotPopup->SetRecord(chosen);
     slotPopup->SetFirstOptionVisible(true);
@@ -260,11 +274,11 @@ void SaveScreen::OnConfirmNo() {
 }
 
 void SaveScreen::EnterSave() {
-    LiftPopup();
+    LiftPopup(false);
     if (PrefabFactory* layers = Layers())
         UiExtensions::SetObjectActive(layers->Blocker.get(), true);
     const int result = list ? list->SaveSelected(false) : 0;
-    const std::int32_t slot = list && list->chosenRecord() ? list->chosenRecord()->slotId : 0;
+    const std::int32_t slot = list && list->selectedRecord() ? list->selectedRecord()->slotId : 0;
     Log::Instance().Write(
         LogLevel::General,
         fmt::format("Save: slot {} {} (result {}) in the save folder '{}'", slot,
@@ -283,10 +297,7 @@ void SaveScreen::EnterSave() {
     }
     PlaySe(sound);
     PlaceKeyGuide(true);
-    if (MenuGuideHost* host = Host())
-        host->SetKeyGuide({Guide(MessageKeys::GuideSelect, {&InputAction::Left, &InputAction::Right}),
-                           Guide(MessageKeys::GuideDecide, {&InputAction::Decide}),
-                           Guide(MessageKeys::Back, {&InputAction::Cancel})});
+    SetPopupKeyGuide();
     SetPopupVisible(true);
     SaveSlotPopup* slotPopup = popup.get();
     if (slotPopup == nullptr)

@@ -60,6 +60,7 @@ public:
     // False from the question until the result is closed.
     bool CanLeave() const;
     void Refresh();
+    void HidePopup();
     // The owner's per-frame call: the current state's update, then the requested state.
     void Tick();
 
@@ -105,9 +106,14 @@ private:
     void OnConfirmNo();
     void OnResultClosed();
     void ShowListKeyGuide();
+    // The overwrite question's keys (the popup's own guide; none without a popup) and the result's keys.
+    void ShowPopupKeyGuide();
+    void SetPopupKeyGuide();
     void PlaceKeyGuide(bool onLayerRoot);
     void SetPopupVisible(bool visible);
-    void LiftPopup();
+    // The popup onto the layer root's popup parent: centred across for the question, where it stands for
+    // the result.
+    void LiftPopup(bool centre);
 
     StateMachine<int> states_;
     std::vector<std::pair<int, Handler>> closeHandlers_;

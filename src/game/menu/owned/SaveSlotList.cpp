@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageKeys.h"
@@ -64,19 +65,26 @@ void SaveSlotList::Reset(std::int32_t mode) {
 void SaveSlotList::AddRow() {
     SaveSlotRow* row = rowBuilder ? rowBuilder(rowParent ? rowParent.get() : gameObject()) : nullptr;
     if (row != nullptr) {
-        row->index = static_cast<std::int32_t>(rowViews_.size());
+        row->clickTarget.index = static_cast<std::int32_t>(rowViews_.size());
         row->Reset();
     }
     rowViews_.emplace_back(row);
+}
+
+void SaveSlotList::BindRowClicks() {
+    for (const eng::Ref<SaveSlotRow>& row : rowViews_)
+        if (row)
+            row->clickTarget.onClick = [this](std::int32_t index) { Click(index); };
 }
 
 void SaveSlotList::Init(std::int32_t mode) {
     Reset(mode);
     while (rowViews_.size() < records_.size())
         AddRow();
+    BindRowClicks();
     UiExtensions::SetObjectActive(upIndicator.get(), false);
     UiExtensions::SetObjectActive(downIndicator.get(), false);
-    ShowCursor(false);
+    SetCursorActive(false);
 }
 
 eng::Routine SaveSlotList::InitRoutine(std::int32_t mode) {
@@ -85,9 +93,10 @@ eng::Routine SaveSlotList::InitRoutine(std::int32_t mode) {
         AddRow();
         co_yield nullptr;
     }
+    BindRowClicks();
     UiExtensions::SetObjectActive(upIndicator.get(), false);
     UiExtensions::SetObjectActive(downIndicator.get(), false);
-    ShowCursor(false);
+    SetCursorActive(false);
 }
 
 void SaveSlotList::LoadRecords() {
@@ -247,10 +256,13 @@ void SaveSlotList::StepCursor() {
 }
 
 void SaveSlotList::Decide() {
-    const SaveSlotRecord* record = SelectedRecord();
+    const SaveSlotRecord* record = CursorRecord();
     if (record == nullptr)
         return;
     chosen_ = *record;
+    if (static_cast<std::size_t>(cursorRow_) < rowViews_.size())
+        if (SaveSlotRow* row = rowViews_[static_cast<std::size_t>(cursorRow_)].get())
+            selectedRowObject_ = row->gameObject();
     // The save list never saves into a special slot.
     if (mode_ == 0 && IsSpecial(record->slotId))
         return;
@@ -258,7 +270,7 @@ void SaveSlotList::Decide() {
                                  ? rowViews_[static_cast<std::size_t>(cursorRow_)].get()
                                  : nullptr;
     selectedTitle_ = row != nullptr ? row->GetTitle() : std::string();
-    Run(onSelect);
+    Run(onDecide);
 }
 
 void SaveSlotList::Click(std::int32_t row) {
@@ -281,7 +293,7 @@ void SaveSlotList::Choose(std::int32_t row) {
 }
 
 void SaveSlotList::Back() {
-    Run(onBack);
+    Run(onCancel);
     PlaySe(kCancelSound);
 }
 
@@ -289,17 +301,17 @@ void SaveSlotList::SetCursorRow(std::int32_t row) {
     if (records_.empty())
         return;
     cursorRow_ = std::clamp(row, 0, RowCount() - 1);
-    ShowCursor(cursorShown_);
+    SetCursorActive(cursorActive_);
     KeepCursorRowInView();
 }
 
-void SaveSlotList::MarkCursorRow(bool chosen) {
-    cursorMarked_ = chosen;
-    ShowCursor(cursorShown_);
+void SaveSlotList::ShowCursor(bool chosen) {
+    cursorHeld_ = chosen;
+    SetCursorActive(cursorActive_);
 }
 
-void SaveSlotList::ShowCursor(bool shown) {
-    cursorShown_ = shown;
+void SaveSlotList::SetCursorActive(bool shown) {
+    cursorActive_ = shown;
     eng::GameObject* mark = cursorMark.get();
     if (mark == nullptr)
         return;
@@ -308,7 +320,7 @@ void SaveSlotList::ShowCursor(bool shown) {
                                  ? rowViews_[static_cast<std::size_t>(cursorRow_)].get()
                                  : nullptr;
     eng::GameObject* anchor =
-        row == nullptr ? nullptr : (cursorMarked_ ? row->GetActiveCursorAnchor() : row->GetCursorAnchor());
+        row == nullptr ? nullptr : (cursorHeld_ ? row->GetActiveCursorAnchor() : row->GetCursorAnchor());
     if (anchor != nullptr)
         mark->transform()->SetParent(anchor->transform(), false);
 }
@@ -338,7 +350,7 @@ void SaveSlotList::SelectMostRecent() {
     SetCursorRow(std::max(row, 0));
 }
 
-const SaveSlotRecord* SaveSlotList::SelectedRecord() const {
+const SaveSlotRecord* SaveSlotList::CursorRecord() const {
     if (cursorRow_ < 0 || cursorRow_ >= RowCount())
         return nullptr;
     return &records_[static_cast<std::size_t>(cursorRow_)];
@@ -365,6 +377,27 @@ eng::Routine SaveSlotList::LoadRoutine(std::int32_t slot, std::function<void(boo
 
 eng::Routine SaveSlotList::LoadSelectedRoutine(std::function<void(bool)> done) {
     return LoadRoutine(chosen_ ? chosen_->slotId : 0, std::move(done));
+}
+
+void SaveSlotList::FireFirstTrigger() {
+    FireOnce(firstTriggerFired_, secondAnimator.get(), kFirstTrigger);
+}
+
+void SaveSlotList::FireSecondTrigger() {
+    FireOnce(secondTriggerFired_, firstAnimator.get(), kSecondTrigger);
+}
+
+void SaveSlotList::FireOnce(bool& fired, eng::Animator* animator, const char* trigger) {
+    if (fired)
+        return;
+    fired = true;
+    if (animator != nullptr)
+        animator->SetTrigger(trigger);
+}
+
+void SaveSlotList::RearmTriggers() {
+    firstTriggerFired_ = false;
+    secondTriggerFired_ = false;
 }
 
 }  // namespace game::owned

@@ -13,8 +13,9 @@
 #include "game/system/input/RepeatTimer.h"
 
 namespace eng {
+class Animator;
 class GameObject;
-}
+}  // namespace eng
 
 namespace game {
 class ScrollViewBase;
@@ -60,19 +61,27 @@ public:
     eng::Ref<ScrollViewBase> scrollView;
     float bottomThreshold = 0.0001f;
     eng::Ref<eng::GameObject> cursorMark;
+    // The two animators the one-shot triggers play on (optional).
+    eng::Ref<eng::Animator> firstAnimator;
+    eng::Ref<eng::Animator> secondAnimator;
+    // The trigger names the one-shot triggers set.
+    static constexpr const char* kFirstTrigger = "SlotsIn";
+    static constexpr const char* kSecondTrigger = "SlotsOut";
 
     // Run when the player decides on a row (the chosen record is the row's) and when the player backs out.
-    Action onSelect;
-    Action onBack;
+    Action onDecide;
+    Action onCancel;
 
     const std::vector<SaveSlotRecord>& rows() const { return records_; }
     const std::vector<eng::Ref<SaveSlotRow>>& rowViews() const { return rowViews_; }
-    const std::optional<SaveSlotRecord>& chosenRecord() const { return chosen_; }
+    const std::optional<SaveSlotRecord>& selectedRecord() const { return chosen_; }
     const std::string& selectedTitle() const { return selectedTitle_; }
+    // The game object of the row most recently decided on (null before any).
+    eng::GameObject* selectedRowObject() const { return selectedRowObject_.get(); }
     std::int32_t cursorRow() const { return cursorRow_; }
     std::int32_t mode() const { return mode_; }
-    bool cursorShown() const { return cursorShown_; }
-    bool cursorMarked() const { return cursorMarked_; }
+    bool cursorActive() const { return cursorActive_; }
+    bool cursorHeld() const { return cursorHeld_; }
     bool isOpen() const { return open_; }
 
     // Sets the mode and builds its rows (once per list: rows are never rebuilt), the indicators hidden.
@@ -92,8 +101,8 @@ public:
     // highlights, key repeat and paging, Decide and Cancel.
     void UpdateInput();
     // The cursor on the current row, marked as chosen (true) or in its normal form.
-    void MarkCursorRow(bool chosen);
-    void ShowCursor(bool shown);
+    void ShowCursor(bool chosen);
+    void SetCursorActive(bool shown);
     // Opens the list; with resetCursor the cursor goes back to the first row.
     void Open(bool open, bool resetCursor);
     // A click on a row: the cursor row decides, another row takes the cursor (with the move sound).
@@ -105,7 +114,7 @@ public:
     // when the list does not hold that slot, the newest numbered one; with no save, row 0.
     void SelectMostRecent();
     // The record under the cursor; null when the list has no rows.
-    const SaveSlotRecord* SelectedRecord() const;
+    const SaveSlotRecord* CursorRecord() const;
     // Saves into the chosen slot as the pointer list does (SaveSlotList::SaveCounted: slot 0 answers 0 and
     // writes nothing; the save counter comes back down unless the answer is 1); a save gives the cursor row
     // the new thumbnail and refreshes the chosen record.
@@ -116,6 +125,11 @@ public:
     // LoadRoutine for the chosen record, then the name variables from the restored game.
     eng::Routine LoadSelectedRoutine(std::function<void(bool)> done);
     void SetCursorRow(std::int32_t row);
+    // One-shot animation triggers: the first on the second animator, the second on the first, each once
+    // until re-armed.
+    void FireFirstTrigger();
+    void FireSecondTrigger();
+    void RearmTriggers();
 
     std::string TypeName() const override { return "owned::SaveSlotList"; }
 
@@ -125,6 +139,10 @@ protected:
 private:
     void LoadRecords();
     void AddRow();
+    // Every row's click target acts on the list: the cursor row decides, another row takes the cursor.
+    void BindRowClicks();
+    // Sets the trigger on the animator unless the flag says it already fired; then the flag is set.
+    static void FireOnce(bool& fired, eng::Animator* animator, const char* trigger);
     void FillRow(SaveSlotRow& row, const SaveSlotRecord& record, std::int32_t index);
     void UpdateHighlights();
     void UpdateScrollIndicators();
@@ -142,11 +160,14 @@ private:
     std::vector<eng::Ref<SaveSlotRow>> rowViews_;
     std::optional<SaveSlotRecord> chosen_;
     std::string selectedTitle_;
+    eng::Ref<eng::GameObject> selectedRowObject_;
+    bool firstTriggerFired_ = false;
+    bool secondTriggerFired_ = false;
     RepeatTimer repeatTimer_;
     std::int32_t mode_ = 0;
     std::int32_t cursorRow_ = 0;
-    bool cursorShown_ = false;
-    bool cursorMarked_ = false;
+    bool cursorActive_ = false;
+    bool cursorHeld_ = false;
     bool open_ = false;
 };
 

@@ -7,6 +7,9 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/core/common/TimeFormat.h"
+#include "game/data/hooks/LevelDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -33,6 +36,13 @@ bool IsSpecial(std::int32_t slot) {
     return slot == SaveManager::kSpecialSlotA || slot == SaveManager::kSpecialSlotB;
 }
 }  // namespace
+
+void SaveSlotRow::Click() {
+    if (clickTarget.onClick) {
+        const auto action = clickTarget.onClick;
+        action(clickTarget.index);
+    }
+}
 
 void SaveSlotRow::Reset() {
     if (SaveSlotRowView* parts = view.get()) {
@@ -215,30 +225,21 @@ void SaveSlotRow::SetExtraText(const std::string& text) {
 }
 
 void SaveSlotRow::ShowLeader(const Members& members, bool setValueVisibility) {
-    const OwnedCharacter* leader = nullptr;
-    for (const auto& member : members)
-        if (member != nullptr) {
-            leader = member.get();
-            break;
-        }
-    if (leader != nullptr) {
-        SetLeaderValue(std::to_string(leader->GetCappedValue()));
+    if (const OwnedCharacter* leader = SaveSlotTexts::FindLeader(members)) {
+        // A saved leader's value shows as the character rule says, whatever the build variant hid at Reset;
+        // the running game's leader keeps the visibility the row has.
         if (setValueVisibility && view)
-            view->ShowValueCaption(ConfigManager::GetVariantId() != kNoValueVariant);
+            view->ShowValueCaption(
+                ServiceHub::Instance().GetSideHook<LevelDisplayRule>().ShowsLevel(leader->GetCharacterId()));
+        SetLeaderValue(std::to_string(leader->GetCappedValue()));
         SetLeaderName(leader->GetName());
     }
     ShowMembers(members);
 }
 
 void SaveSlotRow::ShowMembers(const Members& members) {
-    if (!view)
-        return;
-    for (std::size_t i = 0; i < view->memberDisplays.size(); ++i) {
-        eng::Text* display = view->memberDisplays[i].get();
-        const bool shown = i < members.size() && members[i] != nullptr;
-        UiExtensions::SetComponentActive(display, shown);
-        UiExtensions::SetTextSafe(display, shown ? members[i]->GetName() : std::string());
-    }
+    if (view)
+        SaveSlotTexts::ShowParty(view->memberDisplays, members);
 }
 
 void SaveSlotRow::SetNameVariables(const SaveSlotRecord& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,18 @@ class SaveSlotRow : public eng::MonoBehaviour {
 public:
     using Members = std::vector<std::shared_ptr<OwnedCharacter>>;
 
+    // The row's click receiver: the position the list gives the row, and the action the list installs.
+    struct ClickTarget {
+        std::int32_t index = 0;
+        std::function<void(std::int32_t)> onClick;
+    };
+
     // Prefab settings.
     eng::Ref<SaveSlotRowView> view;
-    // The index the list gives the row (its click target).
-    std::int32_t index = 0;
+    ClickTarget clickTarget;
+
+    // A click on the row: the installed action with the row's index (nothing without one).
+    void Click();
 
     void Reset();
     void SetRecord(const SaveSlotRecord& record);

@@ -52,16 +52,36 @@ void SaveSlotRowView::Clear() {
 
 void SaveSlotRowView::Reset() {
     Clear();
-    for (eng::Text* label : {captionLabel.get(), numberLabel.get(), leaderNameLabel.get(), valueLabel.get(),
-                             locationLabel.get(), extraLabel.get(), hoursLabel.get(), minutesLabel.get()})
+    for (eng::Text* label : {captionLabel.get(), numberLabel.get(), leaderNameLabel.get()})
         ShowLabel(label, true);
-    ShowKey(valueCaptionLabel.get(), MessageKeys::SlotValueCaption);
-    ShowKey(playTimeCaptionLabel.get(), MessageKeys::SlotPlayTimeCaption);
-    ShowKey(separatorLabel.get(), MessageKeys::ColonMark);
+    ShowValueCaption(true);
+    ShowExtraText(true);
+    ShowPlayTimeLabels(true);
+    ShowEmptyState();
+    ShowDate(true);
+}
+
+void SaveSlotRowView::ShowExtraText(bool visible) {
+    ShowLabel(locationLabel.get(), visible);
+    ShowLabel(extraLabel.get(), visible);
+}
+
+void SaveSlotRowView::ShowPlayTimeLabels(bool visible) {
+    if (visible) {
+        ShowKey(playTimeCaptionLabel.get(), MessageKeys::SlotPlayTimeCaption);
+        ShowKey(separatorLabel.get(), MessageKeys::ColonMark);
+    } else {
+        ShowLabel(playTimeCaptionLabel.get(), false);
+        ShowLabel(separatorLabel.get(), false);
+    }
+    ShowLabel(hoursLabel.get(), visible);
+    ShowLabel(minutesLabel.get(), visible);
+}
+
+void SaveSlotRowView::ShowEmptyState() {
     ShowKey(statusLabel.get(), MessageKeys::SlotEmpty);
     SetEmptyVisible(true);
     SetDataVisible(false);
-    ShowDate(true);
 }
 
 void SaveSlotRowView::SetThumbnailVisible(bool visible) {
@@ -95,7 +115,10 @@ void SaveSlotRowView::SetSpecialBadgeVisible(bool visible) {
 }
 
 void SaveSlotRowView::ShowValueCaption(bool visible) {
-    ShowLabel(valueCaptionLabel.get(), visible);
+    if (visible)
+        ShowKey(valueCaptionLabel.get(), MessageKeys::SlotValueCaption);
+    else
+        ShowLabel(valueCaptionLabel.get(), false);
     ShowLabel(valueLabel.get(), visible);
 }
 

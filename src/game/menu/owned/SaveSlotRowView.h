@@ -17,6 +17,8 @@ class Texture2D;
 
 namespace game::owned {
 
+class ConditionDisplay;
+
 // The scene parts of one save slot row, and the thumbnail's texture and sprite, which it owns: a new
 // thumbnail destroys the previous pair, and both go with the view. Main thread only.
 class SaveSlotRowView : public eng::MonoBehaviour {
@@ -39,8 +41,8 @@ public:
     eng::Ref<eng::Text> separatorLabel;
     eng::Ref<eng::Text> minutesLabel;
     eng::Ref<eng::Text> statusLabel;
-    // One marker per party position: shown with the member's name, or hidden.
-    std::vector<eng::Ref<eng::Text>> memberDisplays;
+    // One condition marker row per party position: shown with the member there, or hidden.
+    std::vector<eng::Ref<ConditionDisplay>> memberDisplays;
     eng::Ref<eng::GameObject> frameObject;
     eng::Ref<eng::GameObject> cursorAnchor;
     eng::Ref<eng::GameObject> activeCursorAnchor;
@@ -68,7 +70,14 @@ public:
     void SetEmptyVisible(bool visible);
     void SetDataVisible(bool visible);
     void SetSpecialBadgeVisible(bool visible);
+    // The value caption (with its fixed text) and the value label.
     void ShowValueCaption(bool visible);
+    // The location and extra labels.
+    void ShowExtraText(bool visible);
+    // The play-time caption and separator with their fixed texts, the hours and minutes labels.
+    void ShowPlayTimeLabels(bool visible);
+    // The empty-slot text on the status label, the empty part shown and both data parts hidden.
+    void ShowEmptyState();
     void ShowDate(bool visible);
 
     eng::Texture2D* thumbnailTexture() const { return thumbnail_.texture(); }

@@ -9,7 +9,8 @@
 
 namespace eng {
 class GameObject;
-}
+class PositionConstraint;
+}  // namespace eng
 
 namespace game::owned {
 
@@ -19,11 +20,17 @@ class YesNoPanel : public ListScreenBase {
 public:
     // Prefab settings.
     eng::Ref<eng::GameObject> panelObject;
+    // Keeps the panel beside the anchor FollowAnchor names (optional).
+    eng::Ref<eng::PositionConstraint> positionConstraint;
 
     // The two answers' texts into the rows, then the cursor beside the first.
     void Initialize() override;
     void Open(std::int32_t index);
-    void HidePanel();
+    // Hides the panel object.
+    void Hide() override;
+    // The panel follows the anchor from now on (its earlier anchor dropped). ArgumentNullException for no
+    // anchor.
+    void FollowAnchor(eng::GameObject* anchor);
 
     std::string TypeName() const override { return "owned::YesNoPanel"; }
 

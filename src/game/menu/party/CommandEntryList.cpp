@@ -1,13 +1,19 @@
 #include "game/menu/party/CommandEntryList.h"
 
+#include "engine/ui/ScrollRect.h"
 #include "game/data/hooks/RecordValueRule.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/menu/lists/ScrollMarkers.h"
+#include "game/menu/party/EntryListWindowView.h"
 #include "game/menu/party/EntryPanelRows.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
+#include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game {
 
@@ -42,6 +48,46 @@ std::int32_t CommandEntryList::CountVisibleRows() const {
         if (RowShown(static_cast<std::int32_t>(i)))
             ++count;
     return count;
+}
+
+EntryListWindowView* CommandEntryList::window() const {
+    return dynamic_cast<EntryListWindowView*>(view.get());
+}
+
+void CommandEntryList::Refresh() {
+    SlotEntryListPanel::Refresh();
+    UpdateScrollArrows();
+}
+
+void CommandEntryList::MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) {
+    if (target == nullptr)
+        return;
+    SlotEntryListPanel::MoveCursor(target, index, side);
+    ShowDescription(target->Index());
+    UpdateScrollArrows();
+}
+
+void CommandEntryList::ShowDescription(std::int32_t index) {
+    EntryListWindowView* frame = window();
+    if (frame == nullptr)
+        return;
+    const EntryPtr entry = EntryAt(index);
+    const std::string text =
+        entry != nullptr ? FixedText::OfKey(entry->GetSecondDescriptionKey()) : std::string();
+    frame->SetDescription(text);
+    frame->SetPlaceholderVisible(text.empty());
+}
+
+void CommandEntryList::UpdateScrollArrows() {
+    EntryListWindowView* frame = window();
+    if (frame == nullptr)
+        return;
+    if (arrowsSuppressed || category == nullptr || entries.empty()) {
+        lists::ScrollMarkers::Hide(frame->upArrow.get(), frame->downArrow.get());
+        return;
+    }
+    lists::ScrollMarkers::Update(frame->scroll.get(), frame->upArrow.get(), frame->downArrow.get(), kBottomAt,
+                                 kTopAt);
 }
 
 void CommandEntryList::SetCursorIndex(std::int32_t index) {
@@ -98,10 +144,15 @@ void CommandEntryList::UpdateInput(bool useMode, bool useSecondCursor) {
         const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
                            Pressed(InputAction::Left) || Pressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this, active] { GridMove(active); });
-        UpdateDescription(active->Index());
+        if (window() != nullptr)
+            ShowDescription(active->Index());
+        else
+            UpdateDescription(active->Index());
     }
     if (Pressed(InputAction::Decide)) {
-        DecideAt(active);
+        // A decide on no entry is refused and ends the frame's input there.
+        if (!DecideAt(active))
+            return;
     } else if (Pressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
@@ -109,18 +160,20 @@ void CommandEntryList::UpdateInput(bool useMode, bool useSecondCursor) {
             active->SetDimmed(false);
         PlaySe(902);
     }
+    if (EntryListWindowView* frame = window(); frame != nullptr && frame->scroll)
+        WheelScroller::ScrollByWheelVertical(frame->scroll->scrollRect.get(), WheelScroller::kDefaultSpeed);
 }
 
-void CommandEntryList::DecideAt(MenuCursor* target) {
+bool CommandEntryList::DecideAt(MenuCursor* target) {
     const EntryPtr entry = target != nullptr ? EntryAt(target->Index()) : nullptr;
     if (entry == nullptr) {
         PlaySe(4);
-        return;
+        return false;
     }
     if (useMode_) {
         if (entry->GetValue() < RecordValueRule::GetMinimumValue()) {
             PlaySe(4);
-            return;
+            return true;
         }
         PlaySe(2);
         decided = entry;
@@ -128,12 +181,13 @@ void CommandEntryList::DecideAt(MenuCursor* target) {
     } else {
         if (!IsUsable(entry)) {
             PlaySe(4);
-            return;
+            return true;
         }
         decided = entry;
     }
     if (onDecide)
         onDecide(decided);
+    return true;
 }
 
 void CommandEntryList::GridMove(MenuCursor* target) {

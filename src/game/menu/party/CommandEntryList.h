@@ -9,6 +9,7 @@
 
 namespace game {
 
+class EntryListWindowView;
 class MenuCursor;
 
 // The key-driven entry list of the member command screen: the slot entry list (its entries, usability,
@@ -21,8 +22,26 @@ class MenuCursor;
 class CommandEntryList : public SlotEntryListPanel {
 public:
     static constexpr std::int32_t kColumns = 3;
+    // The scroll positions at or below which the list is at its bottom, and at or above which at its top.
+    static constexpr float kBottomAt = 0.0001f;
+    static constexpr float kTopAt = 1.0f;
 
     std::function<void()> onCancel;
+    // When set, both scroll arrows stay hidden.
+    bool arrowsSuppressed = false;
+
+    // The frame as the command list's window (null when the view is a plain slot entry list's).
+    EntryListWindowView* window() const;
+    // The rows, then the window's scroll arrows.
+    void Refresh() override;
+    // The slot list's move, then the entry's description (the placeholder when it has none) and the arrows.
+    void MoveCursor(MenuCursor* target, std::int32_t index, std::int32_t side) override;
+    // The description of the entry at the index; with none, or an empty text, the label emptied and the
+    // placeholder shown.
+    void ShowDescription(std::int32_t index);
+    // Content taller than the view: at the bottom only the up arrow, at the very top only the down arrow,
+    // between them both; otherwise (or suppressed) none.
+    void UpdateScrollArrows();
 
     // Replaces the character's learned-entry table, then refreshes.
     void SetLearnedEntries(const Cache& table) { ReplaceCache(table); }
@@ -52,7 +71,8 @@ protected:
 
 private:
     void GridMove(MenuCursor* target);
-    void DecideAt(MenuCursor* target);
+    // Decides on the entry under the cursor; false when there is none (refused, sound 4).
+    bool DecideAt(MenuCursor* target);
     bool RowShown(std::int32_t index) const;
 
     RepeatTimer repeat_;

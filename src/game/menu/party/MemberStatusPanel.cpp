@@ -36,6 +36,8 @@ void MemberStatusPanel::SetCharacter(std::shared_ptr<OwnedCharacter> character, 
         owned::MemberValueText::Fill(*character_,
                                      {shown->nameLabel.get(), shown->currentHp.get(), shown->maxHp.get(),
                                       shown->currentMp.get(), shown->maxMp.get()});
+    if (shown != nullptr)
+        shown->SetRecordNameText(owned::MemberValueText::RecordName(*character_));
     SetLinkedItemName(character_->GetKindId());
     RefreshDetails(*character_, detail);
     const bool inFormation = UserDataManager::Instance().IsInFormation(character_->GetId());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/options/GuideHostParts.h"
@@ -51,11 +52,26 @@ TEST_F(OptionRowTest, TheEnabledLookColoursTheLabelByFocusAndState) {
                  {false, true, UiColorTable::kNormalText},
                  {true, false, UiColorTable::kDimmed},
                  {false, false, UiColorTable::kDimmed}};
+    row->view->list = eng::GameObject::CreateUI("List")->AddComponent<eng::Dropdown>();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.focused << c.enabled);
         row->SetEnabledLook(c.focused, c.enabled);
         EXPECT_EQ(Label(), UiColorTable::GetColor(c.colour));
+        EXPECT_EQ(row->view->list->interactable(), c.enabled)
+            << "the value list takes input only when enabled";
     }
+}
+
+TEST_F(OptionRowTest, SelectingAListEntryPastTheEntriesChangesNothing) {
+    auto* list = eng::GameObject::CreateUI("List")->AddComponent<eng::Dropdown>();
+    row->view->list = list;
+    row->SetListEntries({"Slow", "Normal", "Fast"});
+    row->SelectListEntry(1);
+    EXPECT_EQ(list->value(), 1);
+    row->SelectListEntry(3);
+    EXPECT_EQ(list->value(), 1) << "the entry count itself is past the end";
+    row->SelectListEntry(-1);
+    EXPECT_EQ(list->value(), 1);
 }
 
 TEST_F(OptionRowTest, APlainTextLabelResetsToAnEmptyShownTextAndToleratesNone) {

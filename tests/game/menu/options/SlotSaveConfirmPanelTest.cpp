@@ -161,4 +161,21 @@ TEST_F(SlotSaveConfirmPanelTest, TheFramesCloseEndsTheQuestionAndRestoresTheComm
     EXPECT_FALSE(Popup().gameObject()->activeSelf());
 }
 
+// The quick save over the running game's own prefab copy, where the data names no save slot popup.
+TEST_F(SlotSaveConfirmPanelTest, AMissingPopupPrefabIsOneErrorNamingItAndNothingIsSaved) {
+    SlotSaveConfirmPanel bare;
+    int bareClosed = 0;
+    bare.Initialize([&] { ++bareClosed; }, host);
+    const std::size_t errors = console().Count(eng::LogType::Error, "ui_common/SaveSlotPopup");
+    bare.RequestOpen();
+    Frames(1);
+    bare.Update();
+    EXPECT_EQ(bare.state(), SlotSaveConfirmPanel::kConfirm);
+    EXPECT_EQ(bare.popup(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "ui_common/SaveSlotPopup"), errors + 1);
+    bare.Close();
+    EXPECT_EQ(bareClosed, 1);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(SlotSaveConfirmPanel::kSlot)));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/PositionConstraint.h"
+#include "engine/core/Errors.h"
+
 #include <string>
 #include <vector>
 
@@ -59,6 +62,7 @@ protected:
     void Show(const std::vector<std::string>& texts) {
         panel->ShowEntries(texts);
         panel->IndexRows();
+        panel->BindRowClicks();
         panel->Open();
     }
     void Step(int frames = 1) {
@@ -109,10 +113,10 @@ TEST_F(ChoicePanelTest, ThreeAnswersOnFiveRowsHideTheRestAndTheCursorStaysAmongT
     Tap(KeyCode::Return);
     EXPECT_EQ(decided, std::vector<std::int32_t>{2});
 
-    panel->ClickRow(1);
+    panel->rows[1]->Click();
     EXPECT_EQ(panel->SelectedIndex(), 1);
     EXPECT_EQ(decided.size(), 1u) << "a first click selects";
-    panel->ClickRow(1);
+    panel->rows[1]->Click();
     EXPECT_EQ(decided, (std::vector<std::int32_t>{2, 1}));
 }
 
@@ -140,6 +144,24 @@ TEST_F(ChoicePanelTest, TheYesNoPanelOpensOnTheNamedAnswer) {
     EXPECT_EQ(yesNo->rows[1]->label->text->color(),
               game::UiColorTable::GetColor(game::UiColorTable::kHighlight));
     EXPECT_EQ(yesNo->cursor->transform()->parent(), yesNo->rows[1]->label->cursorAnchor->transform());
+
+    // It follows the anchor it is given, the earlier one dropped; no anchor is an error.
+    yesNo->positionConstraint = yesNo->gameObject()->AddComponent<eng::PositionConstraint>();
+    eng::GameObject* first = eng::GameObject::CreateUI("FirstAnchor");
+    eng::GameObject* second = eng::GameObject::CreateUI("SecondAnchor");
+    second->transform()->set_position({40.0f, 12.0f, 0.0f});
+    yesNo->FollowAnchor(first);
+    yesNo->FollowAnchor(second);
+    ASSERT_EQ(yesNo->positionConstraint->sourceCount(), 1);
+    yesNo->positionConstraint->Apply();
+    EXPECT_FLOAT_EQ(yesNo->transform()->position().x, 40.0f);
+    EXPECT_THROW(yesNo->FollowAnchor(nullptr), eng::ArgumentNullException);
+}
+
+TEST_F(ChoicePanelTest, AnAnswerShowsItsDisplayTextWithoutMarkup) {
+    Show({"<color=#ff0000>North</color> road", "South"});
+    EXPECT_EQ(RowText(0).text(), "North road");
+    EXPECT_EQ(RowText(1).text(), "South");
 }
 
 }  // namespace

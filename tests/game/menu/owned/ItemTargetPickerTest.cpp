@@ -134,6 +134,9 @@ TEST_F(ItemTargetPickerTest, AHerbTonicUsedOnAHurtMemberRestoresHerAndTheFinalCo
     EXPECT_EQ(Hp(), Ada().GetParameters()->GetMaxHp());
     EXPECT_EQ(Tonics(), 0);
     EXPECT_EQ(closed, 0) << "the final copy's effect still plays";
+    EXPECT_EQ(picker->memberPanels[0]->statusBlock->firstA->text(),
+              std::to_string(Ada().GetParameters()->GetMaxHp()))
+        << "after the final copy too, the panel shows the member after the use";
     FinishEffect(0);
     Step();
     Step();

@@ -22,6 +22,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/UiColorTable.h"
 #include "game/menu/owned/SlotListFixture.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -271,6 +272,18 @@ TEST_F(OwnedItemListViewTest, RowsShowTheirRecordsTheCursorFollowsItsRowAndTheMa
 
     RowAt(4)->click.onClick(RowAt(4)->click.value);  // a second click on it decides
     EXPECT_EQ(decided, Ids{panel->rows()[4].id});
+}
+
+TEST_F(OwnedItemListViewTest, AnUnusableRowStaysGreyAndTheCursorRowIsHighlighted) {
+    game::UserDataManager::Instance().AddToIntListA(2);  // item 2 is blocked
+    panel->StartSelect(false);
+    Step();
+    ASSERT_EQ(panel->rows()[1].id, 2);
+    ASSERT_NE(RowAt(1), nullptr);
+    EXPECT_EQ(RowAt(1)->rowView->countText->color(),
+              game::UiColorTable::GetColor(game::UiColorTable::kDimmed));
+    EXPECT_EQ(RowAt(0)->rowView->countText->color(),
+              game::UiColorTable::GetColor(game::UiColorTable::kHighlight));
 }
 
 TEST_F(OwnedItemListViewTest, TheMarkersByScrollPosition) {

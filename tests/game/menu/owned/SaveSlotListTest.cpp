@@ -123,27 +123,31 @@ TEST_F(SaveSlotListTest, DecideNamesTheRowCancelBacksOutAndTheCursorFollowsTheNe
     auto* list = MakeList(0);
     int decided = 0;
     int backed = 0;
-    list->onSelect = [&] { ++decided; };
-    list->onBack = [&] { ++backed; };
+    list->onDecide = [&] { ++decided; };
+    list->onCancel = [&] { ++backed; };
     list->Refresh();
     list->SetActive(true, true, false);
     EXPECT_EQ(list->cursorRow(), 1) << "slot 2 is the newest";
 
     Tap(list, KeyCode::Return);
     EXPECT_EQ(decided, 1);
-    ASSERT_TRUE(list->chosenRecord().has_value());
-    EXPECT_EQ(list->chosenRecord()->slotId, 2);
+    ASSERT_TRUE(list->selectedRecord().has_value());
+    EXPECT_EQ(list->selectedRecord()->slotId, 2);
     EXPECT_EQ(list->selectedTitle(), Text(MessageKeys::SlotCaption) + "2");
     list->played.clear();
     Tap(list, KeyCode::Backspace);
     EXPECT_EQ(backed, 1);
     EXPECT_EQ(list->played, std::vector<std::int32_t>{902});
 
-    list->Click(6);
+    EXPECT_EQ(list->selectedRowObject(), list->rowViews()[1]->gameObject());
+
+    // The rows' own click targets act on the list.
+    list->rowViews()[6]->Click();
     EXPECT_EQ(list->cursorRow(), 6) << "a click on another row moves the cursor";
     EXPECT_EQ(decided, 1);
-    list->Click(6);
+    list->rowViews()[6]->Click();
     EXPECT_EQ(decided, 2) << "a second click decides";
+    EXPECT_EQ(list->selectedRowObject(), list->rowViews()[6]->gameObject());
 
     game::ConfigManager::Instance().SetCursorMemoryOn(true);
     list->SetActive(true, true, false);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -21,7 +22,8 @@ inline game::owned::SaveSlotRow* BuildRow(eng::GameObject* root) {
                         &view->minutesLabel, &view->statusLabel, &view->dateLabel, &view->timeLabel})
         *label = Child(root, "Label")->AddComponent<eng::Text>();
     for (int i = 0; i < 3; ++i)
-        view->memberDisplays.emplace_back(Child(root, "Member")->AddComponent<eng::Text>());
+        view->memberDisplays.emplace_back(
+            Child(root, "Member")->AddComponent<game::owned::ConditionDisplay>());
     for (auto* part : {&view->numberFrame, &view->frameObject, &view->cursorAnchor, &view->activeCursorAnchor,
                        &view->dataPartA, &view->dataPartB, &view->emptyPart, &view->completionMark,
                        &view->specialBadge, &view->secondSlotMark, &view->standardMark})

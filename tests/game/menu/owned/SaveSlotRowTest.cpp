@@ -12,12 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
+#include "game/data/hooks/LevelDisplayRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/owned/SaveSlotRowFixture.h"
 #include "game/menu/owned/SaveSlotRowView.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveTimeStamp.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/TextureUtil.h"
 
@@ -79,6 +82,51 @@ TEST_F(SaveSlotRowTest, ASavedSlotShowsItsPlayTimeDateLeaderAndThumbnailAtTheRow
     record.SetSaveFlag(true);
     row->SetRecord(record);
     EXPECT_FALSE(Shown(view->thumbnail.get())) << "a save made with a blank thumbnail shows none";
+}
+
+// The hub's character rule for the leader's value, as a function object.
+class ValueRule final : public game::LevelDisplayRuleProvider {
+public:
+    std::int32_t refused = 0;
+    std::int32_t VariantId() const override { return 0; }
+    bool ShowsLevel(std::int32_t id) const override { return id != refused; }
+};
+
+TEST_F(SaveSlotRowTest,
+       TheLeaderIsTheFirstMemberAlongTheRunsSlotOrderAndItsValueShowsAsTheCharacterRuleSays) {
+    SaveSlotRecord record = Saved(3);
+    auto second = std::make_shared<game::OwnedCharacter>();
+    second->SetName("Bram");
+    second->SaveBlock().CharacterId = 7;
+    record.party = {record.party.front(), nullptr, second};
+    auto run = std::make_shared<game::RunContext>();
+    run->partySlotOrder = {1, 2, 0};
+    game::SharedContext::Instance().SetCurrent(run);
+    auto rule = std::make_shared<ValueRule>();
+    rule->refused = 7;
+    game::ServiceHub::Instance().GetSideHook<game::LevelDisplayRule>().SetProvider(rule);
+
+    row->SetRecord(record);
+    EXPECT_EQ(view->leaderNameLabel->text(), "Bram") << "position 1 is empty: position 2 leads";
+    EXPECT_FALSE(Shown(view->valueLabel.get()));
+    EXPECT_FALSE(Shown(view->valueCaptionLabel.get()));
+    EXPECT_TRUE(Shown(view->memberDisplays[0].get()));
+    EXPECT_FALSE(Shown(view->memberDisplays[1].get()));
+    EXPECT_TRUE(Shown(view->memberDisplays[2].get()));
+
+    rule->refused = 0;
+    row->SetRecord(record);
+    EXPECT_TRUE(Shown(view->valueLabel.get()));
+    EXPECT_TRUE(Shown(view->valueCaptionLabel.get()));
+
+    // A record without members leaves the leader and markers as they were.
+    SaveSlotRecord bare = Saved(4);
+    bare.party.clear();
+    row->SetRecord(bare);
+    EXPECT_EQ(view->leaderNameLabel->text(), "Bram");
+    EXPECT_TRUE(Shown(view->memberDisplays[2].get()));
+    game::ServiceHub::Instance().GetSideHook<game::LevelDisplayRule>().SetProvider(nullptr);
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(SaveSlotRowTest, AThumbnailThatDoesNotReadIsHiddenWithOneWarningAndTheRowShowsTheRest) {

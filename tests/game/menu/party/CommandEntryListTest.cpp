@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/menu/party/EntryListWindowView.h"
 #include "game/menu/party/MemberMenuFixture.h"
-#include "game/menu/party/SlotEntryListView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -17,7 +19,12 @@ protected:
     void SetUp() override {
         MemberMenuFixture::SetUp();
         list = eng::GameObject::CreateUI("List")->AddComponent<List>();
-        list->view = MakeView<game::SlotEntryListView>();
+        window = MakeView<game::EntryListWindowView>();
+        window->partB = eng::GameObject::CreateUI("PartB");
+        window->placeholder = eng::GameObject::CreateUI("Placeholder");
+        window->upArrow = eng::GameObject::CreateUI("Up");
+        window->downArrow = eng::GameObject::CreateUI("Down");
+        list->view = window;
         list->Setup();
         list->onDecide = [this](const auto& entry) { decided.push_back(entry); };
         list->onCancel = [this] { ++cancelled; };
@@ -36,6 +43,7 @@ protected:
     }
 
     List* list = nullptr;
+    game::EntryListWindowView* window = nullptr;
     std::vector<std::shared_ptr<game::IdPairRecord>> decided;
     int cancelled = 0;
 };
@@ -97,6 +105,28 @@ TEST_F(CommandEntryListTest, AnIdListedTwiceKeepsTheUsabilityOfItsFirstPlace) {
     ASSERT_EQ(list->entries.size(), 2u);
     EXPECT_TRUE(list->IsUsable(list->entries[0]));
     EXPECT_TRUE(list->IsUsable(list->entries[1])) << "the first place's flag is kept, not overwritten";
+}
+
+TEST_F(CommandEntryListTest, TheWindowShowsItsTitleAndThePlaceholderWhileTheEntryHasNoDescription) {
+    // The set-up: the title with its text, the second part shown, the arrows hidden.
+    EXPECT_EQ(window->valueCaption->text(), Message(game::MessageKeys::EntryListValue));
+    EXPECT_TRUE(window->partB->activeSelf());
+    EXPECT_FALSE(window->upArrow->activeSelf());
+    EXPECT_FALSE(window->downArrow->activeSelf());
+
+    auto lists = InstallOwnLists();
+    auto bare = Entry(1, 0);
+    bare->SetSecond(nullptr);  // an entry without a description
+    lists->list = {Entry(1, 0), bare};
+    list->SetData(Character(panel_test::kAda), Category(panel_test::kArts));
+    list->SetCursorIndex(0);
+    ASSERT_FALSE(list->entries[0]->GetSecondDescriptionKey().empty())
+        << "the sample's entry has a description";
+    EXPECT_FALSE(window->description->text().empty());
+    EXPECT_FALSE(window->placeholder->activeSelf());
+    list->SetCursorIndex(1);
+    EXPECT_EQ(window->description->text(), "");
+    EXPECT_TRUE(window->placeholder->activeSelf());
 }
 
 }  // namespace

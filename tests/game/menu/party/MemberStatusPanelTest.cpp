@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
 #include "game/menu/party/EntryPanelFixture.h"
 #include "game/menu/party/MemberStatusView.h"
 #include "game/system/messages/FixedText.h"
@@ -54,6 +56,19 @@ TEST_F(MemberStatusPanelTest, AMemberOutsideTheFormationIsNamedInItsOwnColour) {
     }
     EXPECT_EQ(game::UiColorTable::Get(game::UiColorTable::kOutsideFormation),
               game::UiColorTable::Pack(114, 144, 255, 255));
+}
+
+TEST_F(MemberStatusPanelTest, TheRecordNameLineNamesTheMembersJob) {
+    const auto ada = Character(panel_test::kAda);
+    const auto* job = game::MasterData::Instance()->Get<game::Table23Record>(ada->GetProgressId());
+    ASSERT_NE(job, nullptr) << "the sample's Ada has a job";
+    messages->AddIfAbsent(job->GetString0(), "Warden");
+    panel->SetCharacter(ada);
+    EXPECT_EQ(view->recordNameLabel->text(), "Warden");
+
+    ada->SaveBlock().ProgressId = 999;  // no such job
+    panel->SetCharacter(ada);
+    EXPECT_EQ(view->recordNameLabel->text(), "");
 }
 
 TEST_F(MemberStatusPanelTest, TheLinkedItemLabelIsEmptyForAnIdWithoutARecord) {
