@@ -235,9 +235,11 @@ Texture2D* AssetStore::LoadTexture(const std::string& address) {
     }
     if (!read)
         throw FormatException("The texture file '" + fileAddress + "' is empty");
-    if (read->width <= 0 || read->height <= 0)
+    if (read->width <= 0 || read->height <= 0 || read->width > kMaxTextureSide ||
+        read->height > kMaxTextureSide)
         throw FormatException("The texture file '" + fileAddress + "' gives a size of " +
-                              std::to_string(read->width) + " x " + std::to_string(read->height));
+                              std::to_string(read->width) + " x " + std::to_string(read->height) +
+                              " (each side 1 to " + std::to_string(kMaxTextureSide) + ")");
     if (read->filterMode < 0 || read->filterMode > 2)
         throw FormatException("The texture file '" + fileAddress + "' gives an unknown filter mode " +
                               std::to_string(read->filterMode));

@@ -191,6 +191,9 @@ TEST_F(AssetStoreTest, ATextureComesFromItsTextureFileAndABadSizeOrFilterIsAnErr
         const char* text;
     } bad[] = {{"zero", R"({"width":0,"height":4})"},
                {"negative", R"({"width":4,"height":-1})"},
+               // Its pixels would take gigabytes.
+               {"huge", R"({"width":40000,"height":40000})"},
+               {"long", R"({"width":4097,"height":1})"},
                {"filter", R"({"width":4,"height":4,"filterMode":7})"},
                {"broken", R"({"width":)"}};
     for (const auto& c : bad) {
