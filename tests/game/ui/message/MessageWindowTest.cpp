@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -40,6 +41,21 @@ TEST_F(MessageWindowSpeedTest, TheMessageSpeedOptionSetsTheRevealInterval) {
     window->Initialize();
     EXPECT_FLOAT_EQ(window->charInterval, 0.03f);
     EXPECT_FALSE(window->HasViews());
+}
+
+TEST_F(MessageWindowSpeedTest, AFaceFileThatDoesNotReadIsRefusedNamingTheFile) {
+    const eng::Rect rect = MessageWindow::ReadFaceRect(R"({"rect": [0, 16.5, 256, 128], "note": 1})", "f");
+    EXPECT_EQ(rect, eng::Rect(0.0f, 16.5f, 256.0f, 128.0f));
+    for (const char* text : {"", "[0, 0, 1, 1]", "{\"rect\": [0, 0, 1]}", "{\"rect\": [0, 0, 1, \"2\"]}",
+                             "{\"other\": [0, 0, 1, 1]}", "{\"rect\": [0, 0, 1e39, 1]}", "{\"rect\": {}}"}) {
+        SCOPED_TRACE(text);
+        try {
+            MessageWindow::ReadFaceRect(text, "ui/faces/broken");
+            ADD_FAILURE() << "read";
+        } catch (const eng::FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find("'ui/faces/broken'"), std::string::npos) << error.what();
+        }
+    }
 }
 
 class MessageWindowTest : public MessageWindowFixture {};
