@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Coroutine.h"
@@ -30,7 +33,10 @@ std::filesystem::path SampleData() {
 eng::EngineConfig Config() {
     eng::EngineConfig config;
     config.dataRoot = SampleData();
-    return config;  // a fresh temporary persistent folder, removed with the engine
+    // What the readers write (a save a script asks for, the options...) goes to memory too.
+    config.persistentRoot = ScratchFolder() / "persistent";
+    std::filesystem::create_directories(config.persistentRoot);
+    return config;
 }
 
 [[noreturn]] void SetUpFailed(const std::string& what) {
@@ -39,6 +45,29 @@ eng::EngineConfig Config() {
 }
 
 }  // namespace
+
+const std::filesystem::path& ScratchFolder() {
+    // Kept until exit on purpose (reachable, so the leak check does not count it) and removed then.
+    static const std::filesystem::path* folder = [] {
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        auto* path = new std::filesystem::path(
+            (std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path()) /
+            ("kestrel-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder(), ignored);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
 FuzzWorld::FuzzWorld() : host_(Config()) {}
 

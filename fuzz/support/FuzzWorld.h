@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ private:
     eng::EngineHost host_;
     bool game_ = false;
 };
+
+// A folder of this process for the files a harness writes each input, removed at exit: in memory
+// (/dev/shm) where the machine has it, since truncating a file on disk costs milliseconds.
+const std::filesystem::path& ScratchFolder();
+// Writes the input as the whole file.
+void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
