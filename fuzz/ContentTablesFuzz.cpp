@@ -29,7 +29,7 @@ std::string SampleFile(const char* path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     static const std::string commonObjects = SampleFile("field/common/common_objects.json");
     static const std::string palettes = SampleFile("field/common/encounter_palettes.json");
     static game::BattleDataHolder holder;

@@ -20,7 +20,7 @@ constexpr int kFrames = 4;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Engine();
-    world.BeginInput();
+    const fuzz::InputScope input = world.BeginInput();
     static const eng::Ref<game::BattleSpriteRenderer> target =
         eng::GameObject::Create("Target")->AddComponent<game::BattleSpriteRenderer>();
     const std::string text(fuzz::AsText(data, size));

@@ -23,7 +23,7 @@ constexpr int kFrames = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
-    world.BeginInput();
+    const fuzz::InputScope input = world.BeginInput();
     auto handle = std::make_shared<game::MapCatalogHandle>("fuzz", "catalog");
     handle->Read(std::string(fuzz::AsText(data, size)));
     if (!handle->IsLoaded())

@@ -88,7 +88,7 @@ void RunFrames(fuzz::FuzzWorld& world, game::EventManager& manager) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Game();
-    world.BeginInput();
+    const fuzz::InputScope input = world.BeginInput();
     static SameText provider;
     game::EventManager& manager = Manager(provider);
     static game::NullEventListener listener;

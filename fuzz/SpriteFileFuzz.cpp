@@ -17,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     static eng::AssetStore store(fuzz::ScratchFolder());
     static eng::Texture2D* const sheet =
         eng::Engine::Current().assets().LoadTexture("maps/emberford/terrain");

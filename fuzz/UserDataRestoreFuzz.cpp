@@ -1,6 +1,6 @@
 // The user-data text of a save, put into the store as a load does, at once or a step at a time (both read
 // the whole text first). The first byte sets the save flag and picks the path. A text that does not read
-// must leave the store as it was, cleared; a store that changed all the same is a finding.
+// must leave the store as it was, a new game's; a store that changed all the same is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,12 +15,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Game().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
     const bool saveFlag = (data[0] & 1) != 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));
     game::UserDataManager& store = game::UserDataManager::Instance();
-    // The cleared store's whole text, the same before every input; without the save flag, which moves the
-    // record to the save location.
+    // The new game's store that every input starts from, as a whole text; without the save flag, which
+    // moves the record to the save location.
     static const std::string before = store.ToJson(false);
     bool read = true;
     if ((data[0] & 2) == 0) {

@@ -73,7 +73,11 @@ FuzzWorld::FuzzWorld() : host_(Config()) {}
 
 FuzzWorld& FuzzWorld::Engine() {
     // Kept until exit on purpose: reachable, so the leak check does not count it.
-    static FuzzWorld* world = new FuzzWorld();
+    static FuzzWorld* world = [] {
+        auto* made = new FuzzWorld();
+        made->host_.engine().console().Clear();
+        return made;
+    }();
     return *world;
 }
 
@@ -82,6 +86,7 @@ FuzzWorld& FuzzWorld::Game() {
     if (!world.game_) {
         world.LoadGame();
         world.game_ = true;
+        world.EndInput();
     }
     return world;
 }
@@ -103,12 +108,23 @@ void FuzzWorld::LoadGame() {
         eng::MainThreadContext::Current().Drain();
 }
 
-void FuzzWorld::BeginInput() {
+void FuzzWorld::EndInput() {
+    // A frame's end frees the objects destroyed during it, and only it: without one, what an input built
+    // and destroyed would be freed by a later input.
+    host_.RunFrame();
     host_.engine().console().Clear();
     if (game_) {
-        game::UserDataManager::Instance().Clear();
+        // A new game's store, as start-up leaves it: a clear alone keeps the location keys, the ids lists
+        // show and the settings record, which a restore sets.
+        game::UserDataManager& store = game::UserDataManager::Instance();
+        store = game::UserDataManager();
+        store.Clear();
         game::ScriptVariables::Instance().Clear();
     }
+}
+
+InputScope::~InputScope() {
+    world_.EndInput();
 }
 
 }  // namespace fuzz
