@@ -123,7 +123,7 @@ void ReadAtlas(std::string_view text) {
     game::AtlasSpriteIndex index(atlas);
     index.GetSprite("walk_0");
     index.Release();
-    eng::Object::Destroy(atlas);
+    eng::SpriteAtlas::Release(atlas);
 }
 
 }  // namespace

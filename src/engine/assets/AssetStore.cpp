@@ -271,7 +271,12 @@ void AssetStore::Release(const std::string& address) {
     auto it = loaded_.find(address);
     if (it == loaded_.end())
         return;
-    if (Object* asset = it->second.get())
+    Object* asset = it->second.get();
+    // An atlas goes with the sprites it read; they would otherwise outlive it as engine objects, one set
+    // more for each time the atlas is read again.
+    if (auto* atlas = dynamic_cast<SpriteAtlas*>(asset))
+        SpriteAtlas::Release(atlas);
+    else if (asset != nullptr)
         Engine::Current().DestroyImmediate(asset);
     loaded_.erase(it);
 }
