@@ -109,16 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::cerr << "ScriptProgramFuzz: one slot script kept another from loading\n";
         std::abort();
     }
+    // The slot loader reads the text as ScriptProgram::Parse does: whether it reads is known without a
+    // third reading.
+    const bool reads = manager.GetSlotContext(1).IsLoaded();
     manager.StopSlotScripts();
     manager.ClearSlotScriptAssets(&slots);
 
     if (!manager.StartEvent(provider.text, &listener, false)) {
         // Refused: the text must not read as a script, and nothing may have changed.
-        bool reads = false;
-        fuzz::Expecting([&] {
-            game::ScriptProgram::Parse(provider.text, "fuzz");
-            reads = true;
-        });
         if (reads || manager.IsRunning() || manager.GetCurrentProgram() != nullptr ||
             variables.GetLocals() != locals || variables.GetLocalNames() != localNames) {
             std::cerr << "ScriptProgramFuzz: a script was refused though it reads, or its refusal changed "
