@@ -10,6 +10,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/system/text/Kind3Token.h"
 #include "game/system/text/Kind4Token.h"
 #include "game/system/text/SoundTextToken.h"
@@ -88,6 +89,12 @@ TEST_F(MessageWindowTest, ADamagedPrefabIsNamedAndBuildsNothing) {
         {R"({"component": "MessageWindowView", "linesPerPage": "three"})", "'linesPerPage' is string"},
         {R"({"component": "MessageWindowView", "text": {"fontSize": [40]}})", "'fontSize' is array"},
         {R"({"component": "MessageWindowView", "text": "big"})", "the settings holding 'size' are not"},
+        // Numbers the setting cannot hold were converted all the same.
+        {R"({"component": "MessageWindowView", "text": {"fontSize": 4.4e44}})",
+         "'fontSize' is 4.4e+44, beyond"},
+        {R"({"component": "MessageWindowView", "linesPerPage": 4444444444})", "'linesPerPage' is 4444444444"},
+        {R"({"component": "MessageWindowView", "text": {"lineSpacing": -1e300}})",
+         "'lineSpacing' is -1e+300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -106,6 +113,13 @@ TEST_F(MessageWindowTest, ADamagedPrefabIsNamedAndBuildsNothing) {
     EXPECT_THROW(game::MessageWindowPrefab::CreateView(R"({"component": 7})", parent->transform(), "odd"),
                  eng::NullReferenceException);
     EXPECT_EQ(parent->transform()->childCount(), 0);
+
+    // A size no float holds is no size: the view takes the one it has without one.
+    game::MessageWindowView* view = game::MessageWindowPrefab::CreateView(
+        R"({"component": "MessageWindowView", "size": [1e300, 200]})", parent->transform(), "wide");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(static_cast<eng::RectTransform*>(view->transform())->sizeDelta(),
+              eng::Vector2(1280.0f, 250.0f));
 }
 
 TEST_F(MessageWindowTest, AMessageOfExactlyOnePageEndsWithoutAPageWait) {
