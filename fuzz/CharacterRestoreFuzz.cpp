@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Game().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
     const std::string text(fuzz::AsText(data + 1, size - 1));
     fuzz::Expecting([&] { game::CharacterCreation::RestoreFromJson(text, (data[0] & 1) != 0); });
     // What a restored character writes must restore again; the texts are taken first, since a restore

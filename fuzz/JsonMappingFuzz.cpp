@@ -68,7 +68,7 @@ constexpr Reader kReaders[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     kReaders[data[0] % std::size(kReaders)](fuzz::AsText(data + 1, size - 1));
     return 0;
 }

@@ -123,14 +123,14 @@ void ReadAtlas(std::string_view text) {
     game::AtlasSpriteIndex index(atlas);
     index.GetSprite("walk_0");
     index.Release();
-    eng::Object::Destroy(atlas);
+    eng::SpriteAtlas::Release(atlas);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzWorld& world = fuzz::FuzzWorld::Engine();
-    world.BeginInput();
+    const fuzz::InputScope input = world.BeginInput();
     if (size == 0)
         return 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));

@@ -54,7 +54,7 @@ void UseRoutine(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     if (size == 0)
         return 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));

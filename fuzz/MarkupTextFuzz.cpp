@@ -9,7 +9,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     const std::string text(fuzz::AsText(data, size));
     // None of these throws on a text's content: a throw is a finding too.
     for (const game::MarkupSegmentPtr& segment : game::MarkupText::Parse(text))

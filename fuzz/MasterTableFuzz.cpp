@@ -24,7 +24,7 @@ constexpr std::array kParsers{KESTREL_MASTER_TABLES(KESTREL_FUZZ_PARSER)};
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     const Parser parse = kParsers[data[0] % kParsers.size()];
     fuzz::Expecting([&] { parse(fuzz::AsText(data + 1, size - 1)); });
     return 0;

@@ -9,7 +9,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     fuzz::Expecting([&] {
         const game::OrderedStringMap entries = game::KeyValueText::Parse(fuzz::AsText(data, size));
         for (const auto& [key, text] : entries)

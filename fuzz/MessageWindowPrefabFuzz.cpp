@@ -11,7 +11,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     static const eng::Ref<eng::GameObject> parent = eng::GameObject::CreateUI("PrefabParent");
     const std::string layout(fuzz::AsText(data, size));
     fuzz::Expecting(

@@ -13,7 +13,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     fuzz::Expecting([&] {
         game::NameMapTable::Sources sources;
         sources.ruleMode = size % 2 == 0 ? 0 : 1;

@@ -9,7 +9,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     static const eng::Ref<game::OpeningSequence> opening =
         eng::GameObject::Create("Opening")->AddComponent<game::OpeningSequence>();
     const std::string text(fuzz::AsText(data, size));

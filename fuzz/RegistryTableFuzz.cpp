@@ -6,7 +6,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     fuzz::Expecting([&] { game::RegistryTable::Parse(fuzz::AsText(data, size)); });
     return 0;
 }

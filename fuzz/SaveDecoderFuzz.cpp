@@ -18,10 +18,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     // A small cap: its path is the same at any size, and a sanitised build spends seconds on each payload
     // near the real 64 MiB one, which the fuzzer would report as timeouts.
-    game::StoredFileLimits::SetMaxPayloadBytes(std::size_t{1} << 20);
+    game::StoredFileLimits::SetMaxPayloadBytes(std::size_t{1} << 16);
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     const std::string text(fuzz::AsText(data + 1, size - 1));
     switch (data[0] % 4) {

@@ -7,7 +7,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     const std::string text(fuzz::AsText(data, size));
     fuzz::Expecting([&] { game::ScriptVariables::Instance().FromJson(text); });
     return 0;

@@ -10,7 +10,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Game().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
     const std::string text(fuzz::AsText(data, size));
     std::optional<game::SaveSlotRecord> record;
     fuzz::Expecting([&] { record = game::SaveSlotRecord::FromJson(text); });

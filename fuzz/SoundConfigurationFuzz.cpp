@@ -12,7 +12,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     // The stand-in logs every call for tests; the log would grow with every input.
     eng::vorn::VornFake::Current().ClearCalls();
     fuzz::Expecting([&] { eng::vorn::VornData::ParseConfiguration(fuzz::AsText(data, size)); });

@@ -8,7 +8,7 @@
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::FuzzWorld::Engine().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Engine().BeginInput();
     const std::string text(fuzz::AsText(data, size));
     fuzz::Expecting([&] { game::SaveTimeStamp::Parse(text); });
     fuzz::Expecting([&] { eng::DateTime::TryParse(text); });

@@ -1,6 +1,6 @@
-// The user-data text of a save: read completely, then put into the store, at once and a step at a time. The
-// first byte sets the save flag and picks the path. A text that does not read must leave the store as it
-// was; a store that changed all the same is a finding.
+// The user-data text of a save, put into the store as a load does, at once or a step at a time (both read
+// the whole text first). The first byte sets the save flag and picks the path. A text that does not read
+// must leave the store as it was, a new game's; a store that changed all the same is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,22 +8,20 @@
 #include <string>
 
 #include "engine/core/MainThreadContext.h"
-#include "game/state/party/CharacterCreation.h"
 #include "game/state/save/UserDataRestore.h"
-#include "game/state/userdata/UserDataFields.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "support/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    fuzz::FuzzWorld::Game().BeginInput();
+    const fuzz::InputScope input = fuzz::FuzzWorld::Game().BeginInput();
     const bool saveFlag = (data[0] & 1) != 0;
     const std::string text(fuzz::AsText(data + 1, size - 1));
     game::UserDataManager& store = game::UserDataManager::Instance();
-    fuzz::Expecting([&] { game::UserDataFields::Parse(text, &game::CharacterCreation::ReadSaved); });
-    // The store's whole text; without the save flag, which moves the record to the save location.
-    const std::string before = store.ToJson(false);
+    // The new game's store that every input starts from, as a whole text; without the save flag, which
+    // moves the record to the save location.
+    static const std::string before = store.ToJson(false);
     bool read = true;
     if ((data[0] & 2) == 0) {
         fuzz::Expecting([&] { read = game::UserDataRestore::FromJson(store, text, saveFlag); });

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Coroutine.h"
@@ -30,7 +33,10 @@ std::filesystem::path SampleData() {
 eng::EngineConfig Config() {
     eng::EngineConfig config;
     config.dataRoot = SampleData();
-    return config;  // a fresh temporary persistent folder, removed with the engine
+    // What the readers write (a save a script asks for, the options...) goes to memory too.
+    config.persistentRoot = ScratchFolder() / "persistent";
+    std::filesystem::create_directories(config.persistentRoot);
+    return config;
 }
 
 [[noreturn]] void SetUpFailed(const std::string& what) {
@@ -40,11 +46,38 @@ eng::EngineConfig Config() {
 
 }  // namespace
 
+const std::filesystem::path& ScratchFolder() {
+    // Kept until exit on purpose (reachable, so the leak check does not count it) and removed then.
+    static const std::filesystem::path* folder = [] {
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        auto* path = new std::filesystem::path(
+            (std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path()) /
+            ("kestrel-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder(), ignored);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
 FuzzWorld::FuzzWorld() : host_(Config()) {}
 
 FuzzWorld& FuzzWorld::Engine() {
     // Kept until exit on purpose: reachable, so the leak check does not count it.
-    static FuzzWorld* world = new FuzzWorld();
+    static FuzzWorld* world = [] {
+        auto* made = new FuzzWorld();
+        made->host_.engine().console().Clear();
+        return made;
+    }();
     return *world;
 }
 
@@ -53,6 +86,7 @@ FuzzWorld& FuzzWorld::Game() {
     if (!world.game_) {
         world.LoadGame();
         world.game_ = true;
+        world.EndInput();
     }
     return world;
 }
@@ -74,12 +108,23 @@ void FuzzWorld::LoadGame() {
         eng::MainThreadContext::Current().Drain();
 }
 
-void FuzzWorld::BeginInput() {
+void FuzzWorld::EndInput() {
+    // A frame's end frees the objects destroyed during it, and only it: without one, what an input built
+    // and destroyed would be freed by a later input.
+    host_.RunFrame();
     host_.engine().console().Clear();
     if (game_) {
-        game::UserDataManager::Instance().Clear();
+        // A new game's store, as start-up leaves it: a clear alone keeps the location keys, the ids lists
+        // show and the settings record, which a restore sets.
+        game::UserDataManager& store = game::UserDataManager::Instance();
+        store = game::UserDataManager();
+        store.Clear();
         game::ScriptVariables::Instance().Clear();
     }
+}
+
+InputScope::~InputScope() {
+    world_.EndInput();
 }
 
 }  // namespace fuzz

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,28 +11,55 @@
 
 namespace fuzz {
 
+class FuzzWorld;
+
+// One input's stay in the world, from FuzzWorld::BeginInput to the end of the harness's scope: its end gives
+// back what a reader may have touched (the console's lines and, in the game world, the store and the script
+// variables), so that every input starts from the same world and frees within its own run what it made.
+// libFuzzer runs an input that leaves more allocations than it found a second time, and then scans the
+// whole heap for a leak: a reset left for the next input made most inputs pay for that.
+class [[nodiscard]] InputScope {
+public:
+    explicit InputScope(FuzzWorld& world) : world_(world) {}
+    ~InputScope();
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    FuzzWorld& world_;
+};
+
 // What the harnesses share: the engine (every reader logs through it) and, for the readers that restore a
 // game, the sample data's master tables with the user-data restore installed. Each is made once per process
-// and kept for every input; the console is emptied before each input so the log cannot grow for ever.
+// and kept for every input.
 class FuzzWorld {
 public:
     // An engine on the sample data with nothing loaded.
     static FuzzWorld& Engine();
     // Engine() plus the asset loader, the registry, the master tables, the save manager and the user-data
-    // restore; the store and the script variables are cleared before each input.
+    // restore; the store is a new game's and the script variables are cleared after each input.
     static FuzzWorld& Game();
 
-    // Call at the start of each input.
-    void BeginInput();
+    // Call at the start of each input and keep what it gives until the input's end:
+    //   const fuzz::InputScope input = world.BeginInput();
+    InputScope BeginInput() { return InputScope(*this); }
     eng::EngineHost& host() { return host_; }
 
 private:
+    friend class InputScope;
     FuzzWorld();
     void LoadGame();
+    void EndInput();
 
     eng::EngineHost host_;
     bool game_ = false;
 };
+
+// A folder of this process for the files a harness writes each input, removed at exit: in memory
+// (/dev/shm) where the machine has it, since truncating a file on disk costs milliseconds.
+const std::filesystem::path& ScratchFolder();
+// Writes the input as the whole file.
+void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size);
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

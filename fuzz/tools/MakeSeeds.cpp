@@ -3,6 +3,7 @@
 // the system data and the player preferences), then taken apart into the texts each reader reads.
 //
 //     kestrel_fuzz_seeds OUT_DIR      -> OUT_DIR/<Harness>/<seed>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,17 +12,26 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/EngineHost.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/app/BootScenes.h"
 #include "game/app/SaveRoundTrip.h"
+#include "game/battle/script/BattleScriptCommands.h"
 #include "game/data/master/MasterTableCatalogue.h"
+#include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/BaseScriptCommands.h"
+#include "game/event/interpreter/EventScriptCommands.h"
+#include "game/event/interpreter/FlowScriptCommands.h"
+#include "game/event/interpreter/ScriptCommandTables.h"
+#include "game/field/map/MapCatalog.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
@@ -29,6 +39,8 @@
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/state/userdata/UserRecord.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/RegistryTable.h"
 #include "game/system/storage/Base64.h"
 #include "game/system/storage/DeflateCodec.h"
 #include "game/system/storage/FileCipher.h"
@@ -63,6 +75,78 @@ std::string AsString(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A reader pays for every byte it reads (a JSON text costs about 0.1 microseconds a byte in the sanitised
+// build), so the seeds are the sample's texts cut into the smallest pieces that still read and reach the same
+// code: whole files written compactly, and large tables one group or a few lines at a time.
+using Json = nlohmann::ordered_json;
+
+// The message file's lines, a few at a time.
+std::vector<std::string> LineChunks(const std::string& text, std::size_t lines) {
+    std::vector<std::string> chunks;
+    std::string chunk;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        chunk += text.substr(start, end - start);
+        start = end;
+        if (++count == lines || start == text.size()) {
+            chunks.push_back(chunk);
+            chunk.clear();
+            count = 0;
+        }
+    }
+    return chunks;
+}
+
+// The registry one group at a time, and its first three groups together (two groups meet there).
+void SeedRegistry(const std::string& text) {
+    const Json registry = Json::parse(text);
+    const Json& groups = registry.at("entries");
+    Json firstThree = {{"entries", Json::array()}};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Json one = {{"entries", Json::array({groups[i]})}};
+        Seed("RegistryTableFuzz", "registry-" + groups[i].at("key").get<std::string>(), one.dump());
+        if (i < 3)
+            firstThree["entries"].push_back(groups[i]);
+    }
+    Seed("RegistryTableFuzz", "registry-first-three", firstThree.dump());
+    game::RegistryTable::Parse(firstThree.dump());
+}
+
+// The asset-name table needs every group, so each group keeps one name of each shape (a plain name, a name
+// with its key, a file, a pair of files...), when the table still reads so; otherwise the group stays whole.
+void SeedNameMap(const std::string& text) {
+    Json table = Json::parse(text);
+    const auto reads = [](const Json& candidate) {
+        try {
+            game::NameMapTable::FromJson(candidate.dump());
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const char* kind : {"prefab", "sprite", "atlas"})
+        for (std::size_t place = 0; place < table.at(kind).size(); ++place) {
+            const Json& names = table.at(kind)[place].value("names", Json::array());
+            Json kept = Json::array();
+            std::set<std::string> shapes;
+            for (const Json& name : names) {
+                std::string shape = name.type_name();
+                if (name.is_object())
+                    for (const auto& [key, value] : name.items())
+                        shape += " " + key + ":" + value.type_name();
+                if (shapes.insert(shape).second)
+                    kept.push_back(name);
+            }
+            Json cut = table;
+            cut.at(kind)[place]["names"] = kept;
+            if (kept.size() < names.size() && reads(cut))
+                table = std::move(cut);
+        }
+    Seed("NameMapTableFuzz", "name_map-cut", table.dump());
+}
+
 // The JSON mapping harness's record types, by their selector byte (see JsonMappingFuzz.cpp).
 enum MappingType {
     kSlotRecord = 0,
@@ -95,6 +179,55 @@ std::vector<std::uint8_t> ZeroBomb(std::size_t mebibytes) {
     return bomb;
 }
 
+// Every file under the folder whose name ends so, in name order.
+std::vector<fs::path> FilesEndingWith(const fs::path& folder, const std::string& ending) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename().string().ends_with(ending))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A seed name from a path under the sample folder: its folders and name joined by '-'.
+std::string SeedName(const fs::path& sample, const fs::path& file) {
+    std::string name = fs::relative(file, sample).string();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
+// One script per command of every table a context dispatches through, and one call of each command of the
+// large table, so that every command starts with operands of each kind to take apart.
+void SeedScriptCommands() {
+    constexpr const char* kOperands =
+        R"("Operands": {"Ints": [1, 2, 3, 4], "Floats": [0.5, 2.0], "Texts": ["a", "b"]})";
+    const auto script = [](const std::string& command, int kind, const std::string& operands) {
+        return R"({"Instructions": [{"Command": ")" + command + R"(", "ContextKind": )" +
+               std::to_string(kind) + ", " + operands + R"(}, {"Command": "End", "ContextKind": )" +
+               std::to_string(kind) + "}]}";
+    };
+    const std::pair<const char*, const game::EventScriptCommands::CommandTable*> tables[] = {
+        {"base", &game::BaseScriptCommands::Table()},  {"flow", &game::FlowScriptCommands::Table()},
+        {"main", &game::EventScriptCommands::Table()}, {"object", &game::ObjectScriptCommands::Table()},
+        {"slot", &game::SlotScriptCommands::Table()},
+    };
+    for (const auto& [table, commands] : tables) {
+        std::set<std::string> names;
+        for (const auto& command : *commands)
+            names.insert(command.first);
+        for (const std::string& name : names)
+            Seed("ScriptProgramFuzz", std::string("command-") + table + "-" + name,
+                 script(name, 1, kOperands));
+    }
+    game::BattleScriptCommands::Register();
+    std::set<std::string> shared;
+    for (const auto& [name, handler] : game::EventCommands::Table())
+        shared.insert(name);
+    for (const std::string& name : shared)
+        Seed("ScriptProgramFuzz", "shared-" + name,
+             script("RunSharedCommand", 1, R"("Operands": {"Texts": [")" + name + R"("], "Ints": [1, 2]})"));
+}
+
 void SeedSampleData(const fs::path& sample) {
     std::map<std::string, int> tables;
     int index = 0;
@@ -107,10 +240,15 @@ void SeedSampleData(const fs::path& sample) {
             Seed("MasterTableFuzz", entry.path().stem().string(), ReadFile(entry.path()), table->second);
     }
     for (const auto& language : fs::directory_iterator(sample / "message"))
-        for (const auto& entry : fs::directory_iterator(language.path()))
-            Seed("MessageTableFuzz", language.path().filename().string() + "-" + entry.path().stem().string(),
-                 ReadFile(entry.path()));
-    Seed("RegistryTableFuzz", "registry", ReadFile(sample / "registry.json"));
+        for (const auto& entry : fs::directory_iterator(language.path())) {
+            int chunk = 0;
+            for (const std::string& lines : LineChunks(ReadFile(entry.path()), 12))
+                Seed("MessageTableFuzz",
+                     language.path().filename().string() + "-" + entry.path().stem().string() + "-" +
+                         std::to_string(++chunk),
+                     lines);
+        }
+    SeedRegistry(ReadFile(sample / "registry.json"));
     for (const auto& entry : fs::directory_iterator(sample / "sound")) {
         const std::string name = entry.path().filename().string();
         if (name.ends_with(".bank"))
@@ -139,7 +277,7 @@ void SeedSampleData(const fs::path& sample) {
         }
     Seed("MarkupTextFuzz", "every-tag",
          "A[wait] b[wait=0.5] c[tempo=2][page] d[particle=final|x|y] [em=gold chime|e] f[key][auto][center]");
-    Seed("NameMapTableFuzz", "name_map", ReadFile(sample / "ui" / "name_map.json"));
+    SeedNameMap(ReadFile(sample / "ui" / "name_map.json"));
     for (const auto& entry : fs::directory_iterator(sample / "ui"))
         if (entry.path().filename().string().starts_with("message_"))
             Seed("MessageWindowPrefabFuzz", entry.path().stem().string(), ReadFile(entry.path()));
@@ -184,6 +322,53 @@ void SeedSampleData(const fs::path& sample) {
          "# every command once\n"
          "tap Return 30\nhold DownArrow 40 52\npad South 1 90 92\nstick LeftStick 0.5 -1 10 20\n"
          "plug 5\nunplug 95\nmouse 100 200 12\nwheel -1 13\njoysticks 14 \"Pad One\" \"\"\n");
+    // The event scripts and the battle's slot scripts, and each command once.
+    for (const fs::path& file : FilesEndingWith(sample / "events", ".json"))
+        if (file.stem() != "command_tables")
+            Seed("ScriptProgramFuzz", SeedName(sample, file), ReadFile(file));
+    SeedScriptCommands();
+    for (const fs::path& file : FilesEndingWith(sample / "battle" / "effects", ".effect.txt"))
+        Seed("EffectPrefabFileFuzz", SeedName(sample, file), ReadFile(file));
+    Seed("EffectPrefabFileFuzz", "every-word",
+         "# every statement, setting and flag once\n"
+         "effect reverse replace-anchor\n"
+         "object body position=0,1.5,-2 scale=2,2,1 side=1 layout=2 anchor=11 start=0.25 hit=0.5\n"
+         "object spark parent=body without-facing\n"
+         "track body kind=3 start=0 duration=1.5 target=2 object=spark command=apply curve=0:0,0.5:1:2:0,1:0 "
+         "loop skippable keep manual at-once mirror-target command-option keeps-facing holds-object\n"
+         "track spark kind=45 target=3\r\n");
+    // Sprite, texture and face files, by the sprite file harness's selector byte.
+    for (const fs::path& file : FilesEndingWith(sample, ".sprite.json"))
+        Seed("SpriteFileFuzz", SeedName(sample, file), ReadFile(file), 0);
+    for (const fs::path& file : FilesEndingWith(sample, ".texture.json"))
+        Seed("SpriteFileFuzz", SeedName(sample, file), ReadFile(file), 1);
+    for (const fs::path& file : FilesEndingWith(sample / "ui" / "faces", ".json"))
+        Seed("SpriteFileFuzz", SeedName(sample, file), ReadFile(file), 2);
+    // The content tables, by their selector byte (see ContentTablesFuzz.cpp).
+    Seed("ContentTablesFuzz", "command-tables", ReadFile(sample / "events" / "command_tables.json"), 0);
+    Seed("ContentTablesFuzz", "party-conditions", ReadFile(sample / "battle" / "party_conditions.json"), 1);
+    Seed("ContentTablesFuzz", "common-objects", ReadFile(sample / "field" / "common" / "common_objects.json"),
+         2);
+    Seed("ContentTablesFuzz", "encounter-palettes",
+         ReadFile(sample / "field" / "common" / "encounter_palettes.json"), 3);
+    for (const fs::path& file : FilesEndingWith(sample / "battle" / "data", ".json"))
+        Seed("ContentTablesFuzz", SeedName(sample, file), ReadFile(file), 4);
+    // The map catalogues as they are (their parts named in their groups), and each with its listed parts'
+    // texts carried inline.
+    for (const fs::path& file : FilesEndingWith(sample / "maps", "catalog.json")) {
+        const std::string text = ReadFile(file);
+        Seed("MapCatalogEntryFuzz", SeedName(sample, file), text);
+        if (auto catalog = eng::Json::FromJson<game::MapCatalog>(text)) {
+            for (game::MapCatalogEntry& entry : catalog->entries)
+                for (auto* parts :
+                     {&entry.subObjectMaps, &entry.recordParts, &entry.routineParts, &entry.lazyParts})
+                    for (game::MapPartRef& part : *parts)
+                        for (const fs::path& found : FilesEndingWith(file.parent_path(), ".json"))
+                            if (found.stem() == part.assetName)
+                                part.text = ReadFile(found);
+            Seed("MapCatalogEntryFuzz", SeedName(sample, file) + "-inline", eng::Json::ToJson(*catalog));
+        }
+    }
 }
 
 // Steps the game until `done` or the frames run out.
@@ -205,7 +390,8 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
         std::cerr << "kestrel_fuzz_seeds: start-up did not get far enough to save\n";
         return false;
     }
-    game::SaveRoundTrip::EnsureParty(4);
+    // A party of one: each member adds some 6 KB to a slot's text, every byte of which its readers pay for.
+    game::SaveRoundTrip::EnsureParty(1);
     game::SaveRoundTripResult result;
     dispatcher->StartCoroutine(game::SaveRoundTrip::Run(1, result));
     if (!RunUntil(
@@ -278,13 +464,24 @@ bool SeedWrittenFiles(eng::EngineHost& host) {
     const std::string options = decode("options");
     Seed("OptionsFileFuzz", "options", options);
     Seed("JsonMappingFuzz", "options", options, kOptions);
+    // The system files with their flag lists cut after the last set flag (the reader pads them with clear
+    // ones): a thousand clear flags are 6 KB to read and reach no more code than four.
+    const auto shortFlags = [](const std::string& text) {
+        Json record = Json::parse(text);
+        Json flags = Json::parse(record.at("flagsText").get<std::string>());
+        auto& items = flags.at("items").get_ref<Json::array_t&>();
+        while (items.size() > 4 && items.back() == false)
+            items.pop_back();
+        record["flagsText"] = flags.dump();
+        return record.dump();
+    };
     const std::string system = decode("system");
-    Seed("SystemDataFuzz", "system", system);
+    Seed("SystemDataFuzz", "system", shortFlags(system));
     // The copy each write keeps of the file's contents before it; the same form as the file.
-    Seed("SystemDataFuzz", "system-previous", decode("system.previous"));
+    Seed("SystemDataFuzz", "system-previous", shortFlags(decode("system.previous")));
     Seed("SystemDataFuzz", "system-cloud",
          AsString(game::SystemDataStore::ToCloudBytes(game::SystemDataStore::Instance().GetRecord())));
-    Seed("JsonMappingFuzz", "system", system, kSystemRecord);
+    Seed("JsonMappingFuzz", "system", shortFlags(system), kSystemRecord);
     Seed("PlayerPrefsFuzz", "prefs", ReadFile(host.engine().prefs().file()));
     return true;
 }

@@ -235,9 +235,11 @@ Texture2D* AssetStore::LoadTexture(const std::string& address) {
     }
     if (!read)
         throw FormatException("The texture file '" + fileAddress + "' is empty");
-    if (read->width <= 0 || read->height <= 0)
+    if (read->width <= 0 || read->height <= 0 || read->width > kMaxTextureSide ||
+        read->height > kMaxTextureSide)
         throw FormatException("The texture file '" + fileAddress + "' gives a size of " +
-                              std::to_string(read->width) + " x " + std::to_string(read->height));
+                              std::to_string(read->width) + " x " + std::to_string(read->height) +
+                              " (each side 1 to " + std::to_string(kMaxTextureSide) + ")");
     if (read->filterMode < 0 || read->filterMode > 2)
         throw FormatException("The texture file '" + fileAddress + "' gives an unknown filter mode " +
                               std::to_string(read->filterMode));
@@ -269,7 +271,12 @@ void AssetStore::Release(const std::string& address) {
     auto it = loaded_.find(address);
     if (it == loaded_.end())
         return;
-    if (Object* asset = it->second.get())
+    Object* asset = it->second.get();
+    // An atlas goes with the sprites it read; they would otherwise outlive it as engine objects, one set
+    // more for each time the atlas is read again.
+    if (auto* atlas = dynamic_cast<SpriteAtlas*>(asset))
+        SpriteAtlas::Release(atlas);
+    else if (asset != nullptr)
         Engine::Current().DestroyImmediate(asset);
     loaded_.erase(it);
 }

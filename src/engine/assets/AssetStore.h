@@ -47,9 +47,10 @@ public:
     // after the file. Null when there is no such file; FormatException naming the atlas for one that does
     // not read.
     SpriteAtlas* LoadAtlas(const std::string& address);
-    // Reads (once) the texture file of the address: a JSON object with width and height (pixels, both above
-    // 0) and filterMode (0 point, 1 bilinear, 2 trilinear; 1 when left out); its pixels start transparent
-    // black. Null when there is no such file; FormatException naming the file for one that does not read.
+    // Reads (once) the texture file of the address: a JSON object with width and height (pixels, each 1 to
+    // kMaxTextureSide) and filterMode (0 point, 1 bilinear, 2 trilinear; 1 when left out); its pixels start
+    // transparent black. Null when there is no such file; FormatException naming the file for one that does
+    // not read.
     Texture2D* LoadTexture(const std::string& address);
     // The asset of the kind at the address; null when there is none. An address already holding an asset of
     // another kind answers InvalidCastException naming both kinds.
@@ -66,6 +67,9 @@ public:
     static const std::vector<std::string>& TextExtensions();
     static constexpr const char* kSpriteExtension = ".sprite.json";
     static constexpr const char* kTextureExtension = ".texture.json";
+    // The longest side a texture file may give: its pixels are held in memory, so a larger one would take
+    // gigabytes (a side of 4096 is 256 MiB).
+    static constexpr int kMaxTextureSide = 4096;
 
 private:
     // The asset loaded at the address; null (and forgotten) when none is or it was destroyed meanwhile.

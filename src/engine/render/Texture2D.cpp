@@ -18,8 +18,6 @@ Texture2D* Texture2D::Create(int width, int height, std::string name) {
     texture->set_name(std::move(name));
     texture->width_ = width;
     texture->height_ = height;
-    texture->pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                            Color::clear());
     return texture;
 }
 
@@ -28,7 +26,13 @@ void Texture2D::Reinitialize(int width, int height) {
         throw ArgumentException(fmt::format("A texture needs a positive size, not {}x{}", width, height));
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::clear());
+    pixels_.clear();
+}
+
+std::vector<Color>& Texture2D::Pixels() const {
+    if (pixels_.empty())
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color::clear());
+    return pixels_;
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
@@ -39,11 +43,11 @@ std::size_t Texture2D::Index(int x, int y) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return pixels_[Index(x, y)];
+    return Pixels()[Index(x, y)];
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
-    pixels_[Index(x, y)] = color;
+    Pixels()[Index(x, y)] = color;
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
@@ -73,7 +77,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     h = std::min({h, from->height() - sy, height_ - destY});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            pixels_[Index(destX + x, destY + y)] = from->GetPixel(sx + x, sy + y);
+            Pixels()[Index(destX + x, destY + y)] = from->GetPixel(sx + x, sy + y);
 }
 
 }  // namespace eng

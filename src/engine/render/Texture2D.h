@@ -9,8 +9,9 @@
 
 namespace eng {
 
-// A texture whose pixels live on the CPU (8-bit RGBA). New pixels are transparent black; ReadPixels copies
-// from the active render texture and Apply marks the CPU pixels uploaded.
+// A texture whose pixels live on the CPU (8-bit RGBA). New pixels are transparent black, and are only made
+// when first read or written, so a texture nobody draws into (one of the data folder's) holds none;
+// ReadPixels copies from the active render texture and Apply marks the CPU pixels uploaded.
 class Texture2D final : public Texture {
 public:
     static Texture2D* Create(int width, int height, std::string name = "Texture2D");
@@ -21,7 +22,7 @@ public:
     // Row-major, row 0 at the bottom.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
-    const std::vector<Color>& GetPixels() const { return pixels_; }
+    const std::vector<Color>& GetPixels() const { return Pixels(); }
 
     // Copies the rectangle of the active render texture to (destX, destY) of this texture; the parts outside
     // the source or this texture are left out. A destination point outside this texture is an
@@ -38,10 +39,12 @@ public:
 private:
     Texture2D() = default;
     std::size_t Index(int x, int y) const;
+    // The pixels, made transparent black on first use.
+    std::vector<Color>& Pixels() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    mutable std::vector<Color> pixels_;
     int applyCount_ = 0;
 };
 

@@ -51,13 +51,26 @@ SpriteAtlas* SpriteAtlas::Parse(std::string name, std::string_view text) {
     }
     if (!record.has_value())
         throw FormatException("sprite atlas '" + name + "': the text holds no atlas");
-    std::vector<Sprite*> sprites;
-    for (const AtlasSpriteRecord& entry : record->sprites) {
+    // Every entry is checked before any sprite is made: a sprite made for a refused atlas would stay an
+    // engine object that nothing refers to.
+    for (const AtlasSpriteRecord& entry : record->sprites)
         if (entry.name.empty())
             throw FormatException("sprite atlas '" + name + "': a sprite without a name");
+    std::vector<Sprite*> sprites;
+    for (const AtlasSpriteRecord& entry : record->sprites)
         sprites.push_back(Sprite::Create(entry.name, Rect(entry.x, entry.y, entry.width, entry.height)));
-    }
-    return Create(std::move(name), sprites);
+    SpriteAtlas* atlas = Create(std::move(name), sprites);
+    atlas->ownsSprites_ = true;
+    return atlas;
+}
+
+void SpriteAtlas::Release(SpriteAtlas* atlas) {
+    if (atlas == nullptr)
+        return;
+    if (atlas->ownsSprites_)
+        for (const Ref<Sprite>& sprite : atlas->sprites_)
+            Object::DestroyImmediate(sprite.get());
+    Object::DestroyImmediate(atlas);
 }
 
 std::vector<Sprite*> SpriteAtlas::GetSprites() const {

@@ -20,8 +20,12 @@ public:
     // An atlas of the given sprites (engine objects; the atlas only refers to them).
     static SpriteAtlas* Create(std::string name, const std::vector<Sprite*>& sprites);
     // An atlas read from its text: {"sprites": [{"name", "x", "y", "width", "height"}]} (pixels). A text
-    // that is not such a record, or a sprite without a name, is a FormatException naming the atlas.
+    // that is not such a record, or a sprite without a name, is a FormatException naming the atlas, and
+    // leaves no sprite made. The sprites it reads belong to the atlas: Release destroys them with it.
     static SpriteAtlas* Parse(std::string name, std::string_view text);
+    // Destroys the atlas now, and the sprites Parse read for it, which nothing else refers to (an atlas
+    // of Create leaves its sprites to their owner). Null is ignored.
+    static void Release(SpriteAtlas* atlas);
 
     std::size_t spriteCount() const { return sprites_.size(); }
     // Copies of every sprite, in the atlas's order.
@@ -33,6 +37,7 @@ public:
 
 private:
     std::vector<Ref<Sprite>> sprites_;
+    bool ownsSprites_ = false;
 };
 
 }  // namespace eng

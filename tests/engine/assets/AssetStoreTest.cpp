@@ -191,6 +191,9 @@ TEST_F(AssetStoreTest, ATextureComesFromItsTextureFileAndABadSizeOrFilterIsAnErr
         const char* text;
     } bad[] = {{"zero", R"({"width":0,"height":4})"},
                {"negative", R"({"width":4,"height":-1})"},
+               // Its pixels would take gigabytes.
+               {"huge", R"({"width":40000,"height":40000})"},
+               {"long", R"({"width":4097,"height":1})"},
                {"filter", R"({"width":4,"height":4,"filterMode":7})"},
                {"broken", R"({"width":)"}};
     for (const auto& c : bad) {
@@ -219,6 +222,33 @@ TEST_F(AssetStoreTest, AnAtlasIsReadFromItsDescriptionWhenAskedForAsOne) {
     EXPECT_EQ(store.LoadAtlas("chars/none"), nullptr);
     EXPECT_THROW(store.LoadAtlas("chars/broken"), FormatException);
     EXPECT_THROW(store.Load("chars/hero", AssetKind::Text), InvalidCastException);
+}
+
+TEST_F(AssetStoreTest, AReleasedOrRefusedAtlasLeavesNoneOfItsSpritesBehind) {
+    // The sprites an atlas read stayed engine objects after the atlas was released, one set more for each
+    // time it was read again; a refused atlas kept the sprites made before the entry that refused it.
+    WriteFile(root / "chars" / "hero.json",
+              R"({"sprites":[{"name":"down_0","width":16,"height":24},{"name":"up_0","width":16}]})");
+    WriteFile(root / "chars" / "late.json", R"({"sprites":[{"name":"down_0"},{"name":""}]})");
+    const std::size_t before = engine().liveObjectCount();
+    for (int round = 0; round < 2; ++round) {
+        SpriteAtlas* atlas = store.LoadAtlas("chars/hero");
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(engine().liveObjectCount(), before + 3) << "the atlas and its two sprites";
+        Sprite* copy = atlas->GetSprite("up_0");
+        store.Release("chars/hero");
+        EXPECT_EQ(engine().liveObjectCount(), before + 1) << "the copy handed out is the caller's";
+        ASSERT_TRUE(Alive(copy));
+        Object::DestroyImmediate(copy);
+    }
+    EXPECT_THROW(store.LoadAtlas("chars/late"), FormatException);
+    EXPECT_EQ(engine().liveObjectCount(), before);
+
+    // An atlas of sprites it was given leaves them to their owner.
+    Sprite* owned = Sprite::Create("owned", Rect(0, 0, 8, 8));
+    SpriteAtlas::Release(SpriteAtlas::Create("given", {owned}));
+    EXPECT_TRUE(Alive(owned));
+    Object::DestroyImmediate(owned);
 }
 
 }  // namespace

@@ -62,7 +62,13 @@ std::optional<std::int32_t> ScriptContext::Dispatch(
 std::int64_t ScriptContext::Run(std::int64_t stepCounter) {
     State.SetValue(ScriptRunStateValue::kRunning);
     std::int32_t result = 0;
+    std::int64_t steps = 0;
     while (result == 0) {
+        if (++steps > kMaxStepsPerFrame)
+            throw ScriptException(fmt::format(
+                "{} ran {} instructions in one frame without waiting, at instruction {}: a loop that never "
+                "waits is stopped",
+                ClassName(), kMaxStepsPerFrame, Cursor.Pc));
         ++Cursor.Frame;
         if (Current == nullptr) {
             if (!Program || Cursor.Pc < 0 || static_cast<std::size_t>(Cursor.Pc) >= Program->size())

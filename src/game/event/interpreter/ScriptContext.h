@@ -18,7 +18,8 @@ namespace game {
 
 // One interpreter: a loaded program section, a cursor into it, work registers and a state. Run executes
 // the program's commands within one frame until a command waits (1 or 3), ends the script (2) or the pause
-// flag is seen; a completed command (0) moves on to the next instruction in the same frame. A command's
+// flag is seen; a completed command (0) moves on to the next instruction in the same frame, up to
+// kMaxStepsPerFrame of them. A command's
 // handler is looked up by name in the context's tables (Execute); a name no table holds is a ScriptException
 // naming it. Any exception leaves Run with the state still Running: the owner must stop, reset or reload
 // the context. A command that clears its own context ends the run with the context Idle; one that loads a
@@ -43,8 +44,12 @@ public:
     // Cursor, state, pause, timing, program, current instruction and registers to their zero values.
     virtual void ResetRuntime();
 
-    // Runs one frame; returns stepCounter increased by the number of handler calls made.
+    // Runs one frame; returns stepCounter increased by the number of handler calls made. A frame that would
+    // run more than kMaxStepsPerFrame handlers without one waiting (a loop that never waits, which would hold
+    // the game in that frame for ever) is a stopping ScriptException naming the context and the instruction.
     std::int64_t Run(std::int64_t stepCounter);
+    // Far more instructions than a script runs in one frame; a loop's jump and test are two of them.
+    static constexpr std::int64_t kMaxStepsPerFrame = 10000;
     // Takes the instruction list (shared, never copied) at pc with the range [min, max] and goes Loaded.
     void Load(std::shared_ptr<const ScriptInstructionList> program, std::int32_t pc, std::int32_t min,
               std::int32_t max);

@@ -195,6 +195,9 @@ public:
     void HandOverParty(bool start);
 
     // --- slot scripts (contexts 34-42, slots 1-9) ---
+    // Loads the script of each slot the battle's assets give into its slot context when that is idle. A
+    // script that is not a script is left out and the others load; then one ScriptException names each one
+    // left out (as does one without assets to load from).
     void LoadSlotScripts();
     // Starts every loaded slot context and answers how many; ScriptWarningException when none was loaded.
     std::int32_t StartLoadedSlotScripts();

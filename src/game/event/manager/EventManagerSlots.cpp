@@ -27,15 +27,24 @@ ScriptProgram ParseSlotScript(const SlotScriptAsset& asset, std::int32_t slot) {
 void EventManager::LoadSlotScripts() {
     if (slotScriptAssets_ == nullptr)
         throw ScriptException("No battle has registered slot scripts to load");
+    // Each slot's script stands alone: one that is not a script does not keep the others of the battle
+    // from loading, whichever slot it is on.
+    std::string refused;
     for (std::int32_t slot = 1; slot <= kSlotCount; ++slot) {
         const std::optional<SlotScriptAsset> asset = slotScriptAssets_->GetSlotScript(slot);
         if (!asset)
             continue;
-        const ScriptProgram program = ParseSlotScript(*asset, slot);
-        SlotScriptContext& context = GetSlotContext(slot);
-        if (context.IsIdle())
-            context.Load(program.Instructions);
+        try {
+            const ScriptProgram program = ParseSlotScript(*asset, slot);
+            SlotScriptContext& context = GetSlotContext(slot);
+            if (context.IsIdle())
+                context.Load(program.Instructions);
+        } catch (const ScriptException& e) {
+            refused += (refused.empty() ? "" : "; ") + std::string(e.what());
+        }
     }
+    if (!refused.empty())
+        throw ScriptException(refused);
 }
 
 std::int32_t EventManager::StartLoadedSlotScripts() {

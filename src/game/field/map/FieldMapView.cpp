@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -100,6 +102,12 @@ void FieldMapView::Release() {
         if (handle != nullptr)
             handle->Release();
     assets_ = nullptr;
+    // A lazy part read from its entry's own text holds the only reference to that text's asset; one the
+    // asset loader read is the loader's.
+    for (const auto& [key, part] : lazyParts)
+        if (part != nullptr && part->IsFromCache())
+            eng::Object::Destroy(part->GetAsset());
+    lazyParts.clear();
 }
 
 }  // namespace game

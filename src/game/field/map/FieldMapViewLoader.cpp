@@ -301,6 +301,10 @@ void FieldMapViewLoader::RequestPartList(const std::string& group, const std::ve
         const MapPartRef& part = parts[i];
         bool loaded = false;
         if (part.HasInlineText()) {
+            // A later inline part of the same name takes the name's place; the earlier one's text was
+            // already read, and would otherwise outlive the loader as an engine object.
+            if (const auto it = textCache_.find(part.assetName); it != textCache_.end())
+                DropInlineText(it->second);
             textCache_[part.assetName] = eng::TextAsset::Create(part.assetName, part.text);
             (this->*onText)(group, part.assetName);
             loaded = true;
@@ -716,18 +720,22 @@ void FieldMapViewLoader::OnLazyText(const std::string& group, const std::string&
     });
 }
 
+void FieldMapViewLoader::DropInlineText(const eng::Ref<eng::TextAsset>& asset) {
+    if (!asset)
+        return;
+    if (mapView_ != nullptr)
+        for (const auto& [key, part] : mapView_->lazyParts)
+            if (part != nullptr && part->GetAsset() == asset.get())
+                return;
+    eng::Object::Destroy(asset.get());
+}
+
 void FieldMapViewLoader::Dispose() {
     if (disposed_)
         return;
     MapLoaderBase::Dispose();
-    for (auto& [name, asset] : textCache_) {
-        bool used = false;
-        if (mapView_ != nullptr)
-            for (const auto& [key, part] : mapView_->lazyParts)
-                used = used || (part != nullptr && part->GetAsset() == asset.get());
-        if (!used && asset)
-            eng::Object::Destroy(asset.get());
-    }
+    for (const auto& [name, asset] : textCache_)
+        DropInlineText(asset);
     textCache_.clear();
     catalogue_.reset();
     request_.reset();

@@ -104,6 +104,8 @@ public:
     std::size_t RequestedCount(const std::string& assetName) const;
 
 private:
+    // Destroys an inline part's text asset unless a lazy part of the view holds it (the view's then).
+    void DropInlineText(const eng::Ref<eng::TextAsset>& asset);
     using OnText = void (FieldMapViewLoader::*)(const std::string& group, const std::string& assetName);
     struct PartRequest {
         std::shared_ptr<AssetLoadRequest> request;

@@ -17,6 +17,16 @@ namespace {
 constexpr float kTilePixels = 16.0f;
 constexpr const char* kObjectLayerType = "objectgroup";
 
+// A pixel size or place of an object record as a whole number; one beyond what an int holds (a map of
+// billions of pixels) is no placement, and a FormatException naming the object and the field.
+std::int32_t WholePixels(float pixels, const MapObjectRecord& record, const char* field) {
+    if (!(pixels >= -2147483648.0f && pixels < 2147483648.0f))
+        throw eng::FormatException("map object " + std::to_string(record.id) + " ('" + record.name +
+                                   "'): its " + field + " " + std::to_string(pixels) +
+                                   " is beyond the pixels a map holds");
+    return static_cast<std::int32_t>(pixels);
+}
+
 bool IsTileLayer(const MapLayerRecord& layer) {
     return !layer.data.empty();
 }
@@ -186,8 +196,8 @@ std::shared_ptr<MapObjectDef> MapDecoders::DecodeObject(const MapObjectRecord& r
         def->type = TypeOf(record);
     def->mapTextA = record.name;
     def->mapTextB = record.type;
-    def->width = static_cast<std::int32_t>(record.width);
-    def->height = static_cast<std::int32_t>(record.height);
+    def->width = WholePixels(record.width, record, "width");
+    def->height = WholePixels(record.height, record, "height");
     def->tilePosition = eng::Vector2(record.x, record.y);
     for (const MapPointRecord& point : record.polyline)
         def->polyline.emplace_back(point.x, point.y);
@@ -222,8 +232,11 @@ bool MapDecoders::FindArea(const MapDocument& objectDocument, MapRect& area) {
         for (const MapObjectRecord& object : layer.objects) {
             if (TypeOf(object) != kAreaObjectType)
                 continue;
-            const auto tiles = [](float pixels) { return static_cast<std::int32_t>(pixels) / 16; };
-            area = MapRect(tiles(object.x), tiles(object.y), tiles(object.width), tiles(object.height));
+            const auto tiles = [&object](float pixels, const char* field) {
+                return WholePixels(pixels, object, field) / 16;
+            };
+            area = MapRect(tiles(object.x, "x"), tiles(object.y, "y"), tiles(object.width, "width"),
+                           tiles(object.height, "height"));
             return true;
         }
     }

@@ -42,11 +42,12 @@ public:
     // One MapObjectLayer per object layer, in document order.
     static ObjectArray DecodeObjects(const MapDocument& document, const MapRect& area);
     // A map object of one object record: its id, its custom properties by name, its type (the record's type
-    // text when no property sets it and it is a number) and its placement in the area.
+    // text when no property sets it and it is a number) and its placement in the area. A width or height
+    // beyond what an int holds is a FormatException naming the object.
     static std::shared_ptr<MapObjectDef> DecodeObject(const MapObjectRecord& record,
                                                       std::int32_t sortingLayer, const MapRect& area);
     // When an object of the document has type 27: area = its pixel rectangle / 16; true. Otherwise false
-    // and the area is left as it is.
+    // and the area is left as it is. A rectangle beyond what an int holds is a FormatException naming it.
     static bool FindArea(const MapDocument& objectDocument, MapRect& area);
     // The non-empty items of a comma-separated list, in order.
     static std::vector<std::string> SplitNames(const std::string& list);

@@ -1,6 +1,7 @@
 #include "game/system/text/TextLineWrapper.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 
@@ -49,10 +50,76 @@ bool IsWideCharacterAt(std::string_view text, std::size_t pos) {
     return false;
 }
 
+// The patterns the wrapper itself splits by are one group of literal alternatives, the wide character
+// last: those are matched by hand, in one pass, since a regular expression costs a recursion and an
+// allocation per character. The literals and the wide character never start with the same byte.
+struct LiteralAlternatives {
+    LiteralAlternatives(std::vector<std::string_view> literalList, bool wide)
+        : literals(std::move(literalList)), wideCharacter(wide) {
+        for (std::string_view literal : literals)
+            starts[static_cast<unsigned char>(literal.front())] = true;
+        if (wideCharacter)
+            for (unsigned lead :
+                 {0xE3u, 0xE4u, 0xE5u, 0xE6u, 0xE7u, 0xE8u, 0xE9u, 0xEAu, 0xEBu, 0xECu, 0xEDu, 0xEFu})
+                starts[lead] = true;
+    }
+
+    std::vector<std::string_view> literals;
+    bool wideCharacter = false;
+    // The bytes a match can start with: any other byte is passed over at once.
+    std::array<bool, 256> starts{};
+};
+
+const LiteralAlternatives* KnownAlternatives(const std::string& pattern) {
+    static const std::vector<std::pair<std::string, LiteralAlternatives>> known = [] {
+        std::vector<std::pair<std::string, LiteralAlternatives>> table;
+        table.push_back({TextLineWrapper::SegmentPattern(), LiteralAlternatives({"\n", "\r"}, false)});
+        table.push_back(
+            {TextLineWrapper::LanguagePattern(3), LiteralAlternatives({" ", "\xE2\x81\xA0"}, true)});
+        table.push_back({TextLineWrapper::LanguagePattern(5), LiteralAlternatives({" ", "-"}, true)});
+        table.push_back(
+            {TextLineWrapper::LanguagePattern(6), LiteralAlternatives({" ", "\xE2\x80\x94"}, true)});
+        table.push_back({TextLineWrapper::LanguagePattern(0), LiteralAlternatives({" "}, true)});
+        return table;
+    }();
+    for (const auto& [text, alternatives] : known)
+        if (text == pattern)
+            return &alternatives;
+    return nullptr;
+}
+
+// The length of the alternative matching at `pos`, 0 for none.
+std::size_t MatchAt(const LiteralAlternatives& alternatives, std::string_view text, std::size_t pos) {
+    for (std::string_view literal : alternatives.literals)
+        if (text.substr(pos, literal.size()) == literal)
+            return literal.size();
+    return alternatives.wideCharacter && IsWideCharacterAt(text, pos) ? 3 : 0;
+}
+
 // Splits like the usual regular-expression split: the stretches between matches, with what the pattern's
 // groups captured in between as pieces of their own.
 std::vector<std::string> RegexSplit(const std::string& pattern, std::string_view text) {
     std::vector<std::string> pieces;
+    if (const LiteralAlternatives* alternatives = KnownAlternatives(pattern)) {
+        std::size_t start = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            if (!alternatives->starts[static_cast<unsigned char>(text[pos])]) {
+                ++pos;
+                continue;
+            }
+            const std::size_t length = MatchAt(*alternatives, text, pos);
+            if (length == 0) {
+                ++pos;
+                continue;
+            }
+            pieces.emplace_back(text.substr(start, pos - start));
+            pieces.emplace_back(text.substr(pos, length));
+            pos += length;
+            start = pos;
+        }
+        pieces.emplace_back(text.substr(start));
+        return pieces;
+    }
     const std::regex& re = Compiled(pattern);
     std::size_t pos = 0;
     for (std::cregex_iterator it(text.data(), text.data() + text.size(), re), end; it != end; ++it) {

@@ -1,7 +1,10 @@
 #include "game/ui/message/MessageWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -181,20 +184,42 @@ eng::Sprite* MessageWindow::FindFace(const std::string& name) {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore() || !registry.Contains(kFaceGroup, name))
         return nullptr;
-    eng::TextAsset* asset = eng::Engine::Current().assets().LoadText(registry.GetAddress(kFaceGroup, name));
+    const std::string address = registry.GetAddress(kFaceGroup, name);
+    eng::TextAsset* asset = eng::Engine::Current().assets().LoadText(address);
     if (asset == nullptr)
         return nullptr;
     eng::Rect rect(0.0f, 0.0f, 1.0f, 1.0f);
-    const nlohmann::json sheet = nlohmann::json::parse(asset->text(), nullptr, false);
-    if (sheet.is_object() && sheet.contains("rect") && sheet["rect"].is_array() &&
-        sheet["rect"].size() == 4) {
-        const auto& r = sheet["rect"];
-        if (r[0].is_number() && r[1].is_number() && r[2].is_number() && r[3].is_number())
-            rect = eng::Rect(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>());
+    try {
+        rect = ReadFaceRect(asset->text(), address);
+    } catch (const eng::FormatException& error) {
+        // The face still shows, over the whole sheet, so the message goes on; the file is named once.
+        Log::Instance().WriteWarning(LogLevel::General,
+                                     std::string(error.what()) + "; the whole sheet is shown");
     }
     eng::Sprite* sprite = eng::Sprite::Create(name, rect);
     faces_[name] = sprite;
     return sprite;
+}
+
+eng::Rect MessageWindow::ReadFaceRect(std::string_view text, const std::string& file) {
+    const nlohmann::json sheet = nlohmann::json::parse(text, nullptr, false);
+    const auto refuse = [&file](const char* why) {
+        throw eng::FormatException(fmt::format("The face file '{}' does not read: {}", file, why));
+    };
+    if (sheet.is_discarded() || !sheet.is_object())
+        refuse("it is not a JSON object");
+    const auto rect = sheet.find("rect");
+    if (rect == sheet.end() || !rect->is_array() || rect->size() != 4)
+        refuse("it has no \"rect\" of four numbers [x, y, width, height]");
+    std::array<float, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const nlohmann::json& value = (*rect)[i];
+        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+            std::fabs(value.get<double>()) > std::numeric_limits<float>::max())
+            refuse("a \"rect\" value is not a number a sprite can hold");
+        values[i] = value.get<float>();
+    }
+    return eng::Rect(values[0], values[1], values[2], values[3]);
 }
 
 // --- the presenter's operations -------------------------------------------------------------------------

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/MonoSingleton.h"
@@ -189,6 +191,11 @@ public:
     const std::vector<int>& GetLinePages() const { return linePages_; }
     // What the text label shows.
     std::string GetLabelText() const;
+
+    // The rectangle of a face file (ui/faces/*.json: {"rect": [x, y, width, height]}, pixels). A text that is
+    // not such an object (not JSON, no "rect" of four numbers, a number no float holds) is a FormatException
+    // naming the file.
+    static eng::Rect ReadFaceRect(std::string_view text, const std::string& file);
 
 private:
     void CreateViews();

@@ -1,5 +1,8 @@
 #include "game/ui/message/MessageWindowPrefab.h"
 
+#include <limits>
+#include <type_traits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -30,11 +33,29 @@ nlohmann::json Read(const std::string& layout, const std::string& assetName, con
 
 // A setting of the prefab, or the fallback when it is absent. A setting of the wrong type is an error naming
 // the prefab and the setting, raised before anything is built.
+// Whether a number read from the text converts to T without leaving T's range.
+template <class T>
+bool FitsIn(double value) {
+    if constexpr (std::is_integral_v<T>)
+        return value > static_cast<double>(std::numeric_limits<T>::min()) - 1.0 &&
+               value < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    else
+        return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+               value <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 T Setting(const nlohmann::json& object, const char* key, T fallback, const std::string& assetName) {
     if (!object.is_object())
         throw eng::ArgumentException(
             fmt::format("prefab '{}': the settings holding '{}' are not an object", assetName, key));
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        // A number the setting's type cannot hold would be converted all the same (undefined for a float).
+        const auto it = object.find(key);
+        if (it != object.end() && it->is_number() && !FitsIn<T>(it->get<double>()))
+            throw eng::ArgumentException(fmt::format("prefab '{}': '{}' is {}, beyond what the setting holds",
+                                                     assetName, key, it->dump()));
+    }
     try {
         return object.value(key, fallback);
     } catch (const nlohmann::json::exception&) {
@@ -44,7 +65,8 @@ T Setting(const nlohmann::json& object, const char* key, T fallback, const std::
 }
 
 eng::Vector2 Pair(const nlohmann::json& value, eng::Vector2 fallback) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
+        !FitsIn<float>(value[0].get<double>()) || !FitsIn<float>(value[1].get<double>()))
         return fallback;
     return {value[0].get<float>(), value[1].get<float>()};
 }

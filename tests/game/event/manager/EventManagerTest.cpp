@@ -401,6 +401,11 @@ TEST_F(EventManagerTest, ScriptErrorsEndTheEventWithOneErrorReportAndNeverFreeze
         {"a warning that freezes the main script",
          {{"t.next", "main"}, {"t.warn", "m"}, {"End"}},
          "error: The main script of the event 'x' stopped without ending"},
+        // A jump goes on after its target, so the jump to 0 runs itself again, for ever, in one frame.
+        {"a loop that never waits",
+         {{"Nop"}, {"Goto", "", 1, {0}}, {"End"}},
+         "error: EventScriptContext ran 10000 instructions in one frame without waiting, at instruction 1: a "
+         "loop that never waits is stopped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -740,13 +745,18 @@ TEST_F(EventManagerTest, SlotScriptsLoadStartAndStopPerBattleSlot) {
     EXPECT_FALSE(manager->PollSlotHosts());
     EXPECT_EQ(battle.suspends, (std::vector<bool>{false}));
 
+    // A slot script that is not a script is named and left out; the ones after it still load.
     battle.scripts[7] = "{broken";
+    battle.scripts[8] = Script({{"t.wait", "s8", 0}, {"End", "", 0}});
     try {
         manager->LoadSlotScripts();
         FAIL() << "a slot script that is not a script";
     } catch (const game::ScriptException& e) {
         EXPECT_NE(std::string(e.what()).find("enemy7"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("enemy8"), std::string::npos) << e.what();
     }
+    EXPECT_TRUE(manager->GetSlotContext(7).IsIdle());
+    EXPECT_TRUE(manager->GetSlotContext(8).IsLoaded());
 
     manager->StartSlotScript(2);
     manager->EndBattleEvents();

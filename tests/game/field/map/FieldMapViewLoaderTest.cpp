@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/map/MapCellLayer.h"
 #include "game/field/map/MapObjectLayer.h"
@@ -144,6 +145,34 @@ TEST_F(FieldMapViewLoaderTest, TheTileAndObjectMapsFixTheAreaAndEveryPartIsStore
     EXPECT_TRUE(view->overlay.has_value());
     ASSERT_NE(view->extraMap, nullptr);
     EXPECT_EQ(view->routinesByNumber.count(4), 1u);
+}
+
+TEST_F(FieldMapViewLoaderTest, InlinePartsLeaveNoTextBehind) {
+    // The second inline text of a name replaced the first in the loader's cache, and the first stayed an
+    // engine object for good. (Two record parts of one name are refused as well, once both were read.)
+    Start(R"({"name": "m", "recordParts": [
+        {"key": "a", "assetName": "twice", "text": "{\"width\": 1, \"height\": 1, \"cells\": [1]}"},
+        {"key": "b", "assetName": "twice", "text": "{\"width\": 1, \"height\": 1, \"cells\": [2]}"}]})");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(loader->IsFailed());
+    EXPECT_NE(loader->GetFailure().find("two record parts share the key 'a'"), std::string::npos)
+        << loader->GetFailure();
+    loader->Dispose();
+
+    // A lazy part's own text is the view's, and went nowhere when the view was released.
+    Start(
+        R"({"name": "m", "lazyParts": [{"key": "notes", "assetName": "own", "text": "{\"lit\": false}"}]})");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(loader->IsDone()) << loader->GetFailure();
+    ASSERT_NE(view->FindEntry("notes"), nullptr);
+    EXPECT_EQ(view->FindEntry("notes")->GetAsset()->text(), R"({"lit": false})");
+    loader->Dispose();
+    view->Release();
+    host.RunFrames(1);
+    int texts = 0;
+    host.engine().ForEachLiveObject(
+        [&](const eng::Object* object) { texts += object->name() == "twice" || object->name() == "own"; });
+    EXPECT_EQ(texts, 0);
 }
 
 TEST_F(FieldMapViewLoaderTest, TheCollisionSwitchDecidesBetweenCollisionCellsAndTheRemappedPart) {

@@ -95,6 +95,38 @@ TEST_F(TextLineWrapperTest, LabelTextsAreCutIntoBreaksSpacesTagsWideCharactersAn
     EXPECT_EQ(TextLineWrapper::Wrap("a" + run + "b", Label(60.0f)), "a\nb");
 }
 
+TEST(TextLineWrapperSplitTest, EachLanguageSplitsWhereItsPatternMatches) {
+    // The language splits are matched by hand; they must cut where the patterns they are written as do
+    // (SplitTokens runs the pattern as a regular expression). Without markers, line breaks or (in French)
+    // the word joiner, each piece is a token, the empty ones between two matches included.
+    const std::string hiragana = "\xE3\x81\x82", hangul = "\xEA\xB0\x80", fullStop = "\xEF\xBC\x8E";
+    const std::string joiner = "\xE2\x81\xA0", emDash = "\xE2\x80\x94";
+    const std::vector<std::string> texts = {
+        "a b  c ",
+        " lead-ing and trail-ing- ",
+        hiragana + hiragana + "x" + hangul + " " + fullStop,
+        "word" + emDash + "word" + joiner + "word",
+        // Cut wide characters and lone lead bytes are no wide characters.
+        "\xE3\x81" + std::string(" ") + "\xEA\x80\x80" + "\xED\xA0\x80" + "\xEF\xBB\xBF" + "\xE2\x81",
+        std::string(300, ' ') + hiragana,
+    };
+    for (const std::int32_t language : {0, 3, 5, 6}) {
+        const std::string& pattern = TextLineWrapper::LanguagePattern(language);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << ": " << text);
+            if (language == 3 && text.find(joiner) != std::string::npos)
+                continue;
+            const Lines pieces = TextLineWrapper::SplitTokens(pattern, text);
+            Lines split = TextLineWrapper::GetLanguageTokens(text, language);
+            std::erase(split, std::string());
+            EXPECT_EQ(split, pieces);
+        }
+    }
+    // French's own alternative, the word joiner, is a piece of its own too.
+    EXPECT_EQ(TextLineWrapper::SplitTokens(TextLineWrapper::LanguagePattern(3), "a" + joiner + "b"),
+              (Lines{"a", joiner, "b"}));
+}
+
 TEST(TextFilterTest, WidthsCountDoubleByteCharactersTwice) {
     using game::TextFilter;
     const std::string seven =

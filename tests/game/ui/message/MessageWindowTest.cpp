@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/system/text/Kind3Token.h"
 #include "game/system/text/Kind4Token.h"
 #include "game/system/text/SoundTextToken.h"
@@ -42,6 +44,21 @@ TEST_F(MessageWindowSpeedTest, TheMessageSpeedOptionSetsTheRevealInterval) {
     EXPECT_FALSE(window->HasViews());
 }
 
+TEST_F(MessageWindowSpeedTest, AFaceFileThatDoesNotReadIsRefusedNamingTheFile) {
+    const eng::Rect rect = MessageWindow::ReadFaceRect(R"({"rect": [0, 16.5, 256, 128], "note": 1})", "f");
+    EXPECT_EQ(rect, eng::Rect(0.0f, 16.5f, 256.0f, 128.0f));
+    for (const char* text : {"", "[0, 0, 1, 1]", "{\"rect\": [0, 0, 1]}", "{\"rect\": [0, 0, 1, \"2\"]}",
+                             "{\"other\": [0, 0, 1, 1]}", "{\"rect\": [0, 0, 1e39, 1]}", "{\"rect\": {}}"}) {
+        SCOPED_TRACE(text);
+        try {
+            MessageWindow::ReadFaceRect(text, "ui/faces/broken");
+            ADD_FAILURE() << "read";
+        } catch (const eng::FormatException& error) {
+            EXPECT_NE(std::string(error.what()).find("'ui/faces/broken'"), std::string::npos) << error.what();
+        }
+    }
+}
+
 class MessageWindowTest : public MessageWindowFixture {};
 
 TEST_F(MessageWindowTest, InitialiseMakesThreeClosedViewsOnTheirLayers) {
@@ -72,6 +89,12 @@ TEST_F(MessageWindowTest, ADamagedPrefabIsNamedAndBuildsNothing) {
         {R"({"component": "MessageWindowView", "linesPerPage": "three"})", "'linesPerPage' is string"},
         {R"({"component": "MessageWindowView", "text": {"fontSize": [40]}})", "'fontSize' is array"},
         {R"({"component": "MessageWindowView", "text": "big"})", "the settings holding 'size' are not"},
+        // Numbers the setting cannot hold were converted all the same.
+        {R"({"component": "MessageWindowView", "text": {"fontSize": 4.4e44}})",
+         "'fontSize' is 4.4e+44, beyond"},
+        {R"({"component": "MessageWindowView", "linesPerPage": 4444444444})", "'linesPerPage' is 4444444444"},
+        {R"({"component": "MessageWindowView", "text": {"lineSpacing": -1e300}})",
+         "'lineSpacing' is -1e+300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -90,6 +113,13 @@ TEST_F(MessageWindowTest, ADamagedPrefabIsNamedAndBuildsNothing) {
     EXPECT_THROW(game::MessageWindowPrefab::CreateView(R"({"component": 7})", parent->transform(), "odd"),
                  eng::NullReferenceException);
     EXPECT_EQ(parent->transform()->childCount(), 0);
+
+    // A size no float holds is no size: the view takes the one it has without one.
+    game::MessageWindowView* view = game::MessageWindowPrefab::CreateView(
+        R"({"component": "MessageWindowView", "size": [1e300, 200]})", parent->transform(), "wide");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(static_cast<eng::RectTransform*>(view->transform())->sizeDelta(),
+              eng::Vector2(1280.0f, 250.0f));
 }
 
 TEST_F(MessageWindowTest, AMessageOfExactlyOnePageEndsWithoutAPageWait) {
