@@ -16,12 +16,16 @@
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/hooks/MemberFilterHook.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/party/DataQuery.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -36,6 +40,24 @@ namespace {
 constexpr std::int32_t kReelCaptionPlaces[] = {577, 120, 122};
 constexpr std::int32_t kYesPlace = 177;
 constexpr std::int32_t kNoPlace = 178;
+
+// The rule kind the member filter answers for the switch from the entry list to the equipment window.
+constexpr std::int32_t kEquipmentSwitchRuleKind = 3;
+// The class kind whose hands both take a slot's empty item.
+constexpr std::int32_t kEitherHandClassKind = 3;
+
+// The list in the user data's order of the list screens: the ids it tracks first, then the rest.
+BattleCommandWindow::EntryList InTrackedOrder(const BattleCommandWindow::EntryList& entries) {
+    return GameRules::OrderByIds(
+        entries, UserDataManager::Instance().GetTrackedIds(),
+        [](const BattleCommandWindow::Entry& entry) { return entry ? entry->GetId() : 0; });
+}
+
+bool AllowsEquipmentSwitch(const OwnedCharacter* member) {
+    const MemberFilterHook* hook = ServiceHub::Instance().Hook<MemberFilterHook>();
+    return hook == nullptr ||
+           hook->AllowsAction(kEquipmentSwitchRuleKind, member != nullptr ? member->GetCharacterId() : 0);
+}
 
 bool MenuLocked() {
     return MenuWindowHost::HasInstance() && MenuWindowHost::Instance()->IsLocked();
@@ -212,16 +234,13 @@ void BattleCommandWindow::EnterEntryList() {
     const MasterRecord* command = command_;
     if (CharacterCursorMemory* memory = Memory(); memory != nullptr && command != nullptr)
         memory->SetSubWindow(command->GetId(), 0);
+    OwnedCharacter* member = actor != nullptr ? actor->GetCharacter() : nullptr;
     EntryList entries;
-    if (entryQuery) {
+    if (entryQuery)
         entries = entryQuery(actor, command, inventory);
-    } else {
-        for (const Entry& item : inventory)
-            if (item && item->GetCount() > 0)
-                entries.push_back(item);
-    }
-    entries = GameRules::OrderByIds(entries, std::vector<std::int32_t>{},
-                                    [](const Entry& entry) { return entry ? entry->GetId() : 0; });
+    else if (member != nullptr)
+        entries = DataQuery::FindUsableItems(*member, command, inventory);
+    entries = InTrackedOrder(entries);
     ShowRoot(false);
     if (listWindow) {
         listWindow->SetEntries(entries, true);
@@ -240,7 +259,8 @@ void BattleCommandWindow::EnterEntryList() {
     if (parts) {
         ShowFrame(parts->backFrame.get(), true);
         BindFrame(parts->backButton.get(), [this] { Back(kCommandList); });
-        const bool equipmentAllowed = MasterRecord::IntOrZero(command, 8) == 0 && equipmentWindow;
+        const bool equipmentAllowed =
+            MasterRecord::IntOrZero(command, 8) == 0 && equipmentWindow && AllowsEquipmentSwitch(member);
         ShowFrame(parts->bFrame.get(), equipmentAllowed);
         if (equipmentAllowed)
             BindFrame(parts->bButton.get(), [this] {
@@ -495,13 +515,23 @@ void BattleCommandWindow::ExitEquipmentSlots() {
 void BattleCommandWindow::EnterEquipmentItems() {
     if (CharacterCursorMemory* memory = Memory(); memory != nullptr && command_ != nullptr)
         memory->SetSubWindow(command_->GetId(), 2);
-    // The slot's candidates: the held items the equipment query offers for the slot, first the slot's own
-    // entry. The equipment query and the slot rows come with the equipment window; until then the inventory's
-    // items are offered as they are.
+    // The slot's candidates: the items the equipment query offers for the slot, without the one in it now
+    // and those with no free copy, in the tracked order; the slot's empty item leads.
     EntryList candidates;
-    for (const Entry& item : inventory)
-        if (item && item->GetCount() > 0)
-            candidates.push_back(item);
+    if (OwnedCharacter* member = actor != nullptr ? actor->GetCharacter() : nullptr) {
+        const auto held = member->Equipment().find(chosenSlotKind);
+        const std::int32_t currentId =
+            held != member->Equipment().end() && held->second != nullptr ? held->second->GetId() : 0;
+        for (const Entry& item : DataQuery::FindByKind(inventory, chosenSlotKind, *member))
+            if (item && item->GetId() != currentId && item->CountIdListEntries() != item->GetCount())
+                candidates.push_back(item);
+        candidates = InTrackedOrder(candidates);
+        const bool eitherHand =
+            member->GetCharacterRecord() != nullptr && member->GetClassKindStrict() == kEitherHandClassKind;
+        if (const Entry head = DataQuery::Select3(UserDataManager::Instance().GetItemsA(), chosenSlotKind,
+                                                  member->GetClassKind(), eitherHand))
+            candidates.insert(candidates.begin(), head);
+    }
     ShowRoot(false);
     if (listWindow) {
         listWindow->SetEntries(candidates, false);

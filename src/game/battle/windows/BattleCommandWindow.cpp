@@ -16,6 +16,7 @@
 #include "game/battle/windows/CommandHelpPanel.h"
 #include "game/battle/windows/CommandListWidget.h"
 #include "game/battle/windows/EnemyGroupPanel.h"
+#include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/PartyStatusPanel.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterCursorMemory.h"
@@ -30,7 +31,6 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
-#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -149,12 +149,9 @@ eng::Routine BattleCommandWindow::CreateSetupRoutine(eng::Button* confirm, eng::
         parts->root->SetActive(false);
         parts->root->SetActive(true);
     }
+    // The lock button's shared listener: the confirm sound, then the menu host locked.
     if (parts && parts->cButton)
-        BindFrame(parts->cButton.get(), [this] {
-            Play(CommonSe::Confirm);
-            if (MenuWindowHost::HasInstance())
-                MenuWindowHost::Instance()->SetLocked(true);
-        });
+        BindFrame(parts->cButton.get(), MenuLockButton::LockCallback());
     BuildStates();
     if (partyPanel) {
         partyPanel->ResetRows();

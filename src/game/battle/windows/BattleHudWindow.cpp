@@ -15,6 +15,7 @@
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
 
@@ -80,6 +81,7 @@ eng::Routine BattleHudWindow::SetupRoutine() {
     co_yield nullptr;
     SetShown(detailPanelA.get(), false);
     co_yield nullptr;
+    CreateHudCursor();
     if (view) {
         if (view->toggleBButton)
             view->toggleBButton->onClick.AddListener([this] { PressToggleB(); });
@@ -97,6 +99,19 @@ eng::Routine BattleHudWindow::SetupRoutine() {
     states_.ChangeState(0);
     requestedState_ = 0;
     setUp_ = true;
+}
+
+void BattleHudWindow::CreateHudCursor() {
+    if (hudCursor || !MenuWindowHost::HasInstance())
+        return;
+    // The cursor is part of the look only: a missing cursor prefab leaves the HUD without one.
+    try {
+        hudCursor = MenuCursor::Create(MenuWindowHost::Instance()->gameObject(), true);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(std::string("BattleHudWindow: no cursor: ") + error.what());
+    }
+    if (hudCursor)
+        hudCursor->gameObject()->SetActive(false);
 }
 
 eng::Routine BattleHudWindow::CreateCommandWindowRoutine() {

@@ -23,6 +23,7 @@ class BattleAction;
 class BattleCommandWindow;
 class BattleUnit;
 class ButtonPopup;
+class MenuCursor;
 
 // The HUD's view parts: the three toggle buttons (A and B with their off overlays), the parts each toggle
 // shows, the anchor the detail panel A docks under, and the unit marker.
@@ -83,6 +84,9 @@ public:
     SubmitCallback submitCallback;
     // Kept over the acting unit while it gives its order.
     eng::Ref<eng::GameObject> unitMarker;
+    // The HUD's own cursor (the second cursor prefab) under the menu host, made hidden at set-up; none
+    // without a host or when the prefab is not loaded.
+    eng::Ref<MenuCursor> hudCursor;
     bool unitMarkerShown = false;
     bool confirmMode = false;
     std::int32_t commandOption = -1;
@@ -94,6 +98,7 @@ public:
     void Start() override;
     eng::Routine SetupRoutine();
     eng::Routine CreateCommandWindowRoutine();
+    void CreateHudCursor();
     void BuildStates();
     bool IsSetUp() const { return setUp_; }
 

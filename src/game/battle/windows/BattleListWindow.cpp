@@ -588,13 +588,15 @@ BattleListWindow::Entry BattleListWindow::EntryOfMainRow(std::int32_t index) con
     return found != entries.end() ? *found : nullptr;
 }
 
-void BattleListWindow::PlaceOnMainRow(MenuCursor* target, bool scroll, std::int32_t scrollMode) {
+void BattleListWindow::PlaceOnRow(const std::vector<eng::Ref<ListRowSlot>>& paneRows, MenuCursor* target,
+                                  bool scroll, std::int32_t scrollMode, bool needsEntries) {
     if (target == nullptr)
         return;
-    const std::int32_t index = target->Index();
-    ListRowSlot* row = RowAt(rows, index);
+    ListRowSlot* row = RowAt(paneRows, target->Index());
     if (row != nullptr) {
         target->Follow(row->GetAnchor());
+        // Mode 0 scrolls only a row out of view, towards the side it is out on; both panes' rows sit under
+        // the main list's row parent.
         if (scroll && view && view->scrollList) {
             std::int32_t mode = scrollMode;
             if (mode == 0)
@@ -605,19 +607,15 @@ void BattleListWindow::PlaceOnMainRow(MenuCursor* target, bool scroll, std::int3
                 view->scrollList->ScrollToRow(row->gameObject(), true);
         }
     }
-    target->gameObject()->SetActive(row != nullptr && !entries.empty());
+    target->gameObject()->SetActive(row != nullptr && (!needsEntries || !entries.empty()));
+}
+
+void BattleListWindow::PlaceOnMainRow(MenuCursor* target, bool scroll, std::int32_t scrollMode) {
+    PlaceOnRow(rows, target, scroll, scrollMode, true);
 }
 
 void BattleListWindow::PlaceOnSlotRow(MenuCursor* target, bool scroll, std::int32_t scrollMode) {
-    if (target == nullptr)
-        return;
-    ListRowSlot* row = RowAt(slotRows, target->Index());
-    if (row != nullptr) {
-        target->Follow(row->GetAnchor());
-        if (scroll && scrollMode != 0 && view && view->scrollList)
-            view->scrollList->ScrollToRow(row->gameObject(), scrollMode == 2);
-    }
-    target->gameObject()->SetActive(row != nullptr);
+    PlaceOnRow(slotRows, target, scroll, scrollMode, false);
 }
 
 void BattleListWindow::SelectMainRow(MenuCursor* target, std::int32_t index, std::int32_t scrollMode) {

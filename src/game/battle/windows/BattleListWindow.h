@@ -174,6 +174,8 @@ private:
     void CheckExecutable();
     void ClearCallbacks();
     void ClearContext();
+    void PlaceOnRow(const std::vector<eng::Ref<ListRowSlot>>& paneRows, MenuCursor* target, bool scroll,
+                    std::int32_t scrollMode, bool needsEntries);
     void PlaceOnMainRow(MenuCursor* target, bool scroll, std::int32_t scrollMode);
     void PlaceOnSlotRow(MenuCursor* target, bool scroll, std::int32_t scrollMode);
     void FinishLater(Callback finish);

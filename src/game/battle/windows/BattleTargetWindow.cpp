@@ -366,10 +366,14 @@ void BattleTargetWindow::UpdateUnits(BattleUnit* actingUnit, const UnitList& par
             FillNames(offered);
             ShowGroup(enemyGroupCursors_, offered);
         } else if (mode == TargetMode::AllUnits) {
-            UnitList all = OfferedEnemies();
+            // From the lists held before this update, as the group display showed them.
+            const UnitList enemies = OfferedEnemies();
             const UnitList party = OfferedParty();
+            UnitList all = enemies;
             all.insert(all.end(), party.begin(), party.end());
             FillNames(all);
+            ShowGroup(enemyGroupCursors_, enemies);
+            ShowGroup(partyGroupCursors_, party);
         }
     }
     partyCandidates_ = partyUnits;

@@ -15,6 +15,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ void CommandHelpPanel::ShowCommand(const BattleUnit* unit, const MasterRecord* e
         return;
     UiExtensions::SetTextSafe(parts->nameLabel.get(), NameOf(unit));
     const std::string key = entryRecord->StringColumnCount() > 1 ? entryRecord->GetString1() : std::string();
-    UiExtensions::SetTextSafe(parts->descriptionLabel.get(), WindowText::Message(key));
+    UiExtensions::SetTextSafe(parts->descriptionLabel.get(), TextMarkup::StripTags(WindowText::Message(key)));
     if (MasterRecord::IntOrZero(entryRecord, 2) != 1) {
         parts->SetCostShown(false);
         return;

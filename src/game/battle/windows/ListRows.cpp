@@ -9,6 +9,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/sound/AnimatorUtil.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -17,11 +18,6 @@
 namespace game {
 
 namespace {
-
-void SetAnimatorBool(eng::Animator* animator, const char* name, bool value) {
-    if (animator != nullptr && animator->isActiveAndEnabled())
-        animator->SetBool(name, value);
-}
 
 void ResetLabel(eng::Text* label) {
     UiExtensions::SetTextSafe(label, "");
@@ -88,7 +84,7 @@ void SlotKindRowWidget::BindClick() {
 
 void SlotKindRowWidget::ApplySelected() {
     if (view)
-        SetAnimatorBool(view->animator.get(), kSelectedParameter, selected);
+        AnimatorUtil::SetBoolSafe(view->animator.get(), kSelectedParameter, selected);
 }
 
 void SlotKindRowWidget::OnClicked() {
@@ -202,19 +198,19 @@ void ItemRowWidget::SetRow(const ItemRowRecord& record, bool usable) {
 
 void ItemRowWidget::SetHighlighted(bool on) {
     if (view)
-        SetAnimatorBool(view->animator.get(), kHighlightParameter, on);
+        AnimatorUtil::SetBoolSafe(view->animator.get(), kHighlightParameter, on);
     highlighted = on;
 }
 
 void ItemRowWidget::SetSelected(bool on) {
     if (view)
-        SetAnimatorBool(view->animator.get(), kSelectedParameter, on);
+        AnimatorUtil::SetBoolSafe(view->animator.get(), kSelectedParameter, on);
     selected = on;
 }
 
 void ItemRowWidget::ReapplySelected() {
     if (view)
-        SetAnimatorBool(view->animator.get(), kSelectedParameter, selected);
+        AnimatorUtil::SetBoolSafe(view->animator.get(), kSelectedParameter, selected);
 }
 
 void ItemRowWidget::SetColor(std::uint32_t packedColour) {

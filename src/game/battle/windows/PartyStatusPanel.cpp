@@ -93,7 +93,7 @@ void PartyStatusRowView::Clear() {
     for (eng::Text* label : {nameLabel.get(), hpLabel.get(), maxHpLabel.get(), separatorLabel.get(),
                              mpLabel.get(), infoLabel.get()})
         ResetText(label);
-    GaugeView::SetValue(gaugeA.get(), 0.0f);
+    SetGaugeValue(0.0f);
     GaugeView::SetValue(gaugeB.get(), 0.0f);
     Show(gaugeA.get(), false);
     Show(gaugeB.get(), false);
@@ -120,6 +120,10 @@ void PartyStatusRowView::SetMpText(std::int32_t value) {
 
 void PartyStatusRowView::SetMpColor(std::uint32_t packedColour) {
     UiExtensions::SetColorSafe(mpLabel.get(), UiColorTable::Unpack(packedColour));
+}
+
+void PartyStatusRowView::SetGaugeValue(float value) {
+    GaugeView::SetValue(gaugeA.get(), value);
 }
 
 void PartyStatusRowView::SetConditionColor(std::uint32_t packedColour) {

@@ -46,6 +46,8 @@ public:
     void SetHpTexts(std::int32_t current, std::int32_t maximum);
     void SetMpText(std::int32_t value);
     void SetMpColor(std::uint32_t packedColour);
+    // Gauge A's fill (0 to 1).
+    void SetGaugeValue(float value);
     void SetConditionColor(std::uint32_t packedColour);
     void SetExtraVisible(bool visible);
 

@@ -201,8 +201,7 @@ void EquipmentMemberPage::Refresh(std::int32_t memberIndex, std::int32_t slot) {
         UiExtensions::SetTextSafe(header->nameText.get(), character->GetName());
         UiExtensions::SetTextSafe(header->titleText.get(), owned::MemberValueText::RecordName(*character));
     }
-    if (conditionDisplay)
-        conditionDisplay->Show(*character, false, false);
+    ShowCondition(*character);
     for (const eng::Ref<EquipmentSlotRow>& row : slotRows) {
         if (!row)
             continue;
@@ -222,6 +221,11 @@ void EquipmentMemberPage::Refresh(std::int32_t memberIndex, std::int32_t slot) {
         header->SetTextColor(UserDataManager::Instance().IsInFormation(character->GetId())
                                  ? UiColorTable::kNormalText
                                  : UiColorTable::kOutsideFormation);
+}
+
+void EquipmentMemberPage::ShowCondition(const OwnedCharacter& character) {
+    if (conditionDisplay)
+        conditionDisplay->Show(character, false, false);
 }
 
 void EquipmentMemberPage::StepMember(bool forward) {

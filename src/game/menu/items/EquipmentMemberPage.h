@@ -120,6 +120,8 @@ public:
     void NextMember();
     void PreviousMember();
     void HighlightSlot(std::int32_t slot);
+    // The condition display shows the character (not in its detailed form).
+    void ShowCondition(const OwnedCharacter& character);
     void OnSlotRowClicked(std::int32_t slot);
     void SetArrowsVisible(bool visible);
     void SetPageDotsVisible(bool visible);

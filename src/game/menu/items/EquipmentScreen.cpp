@@ -253,7 +253,10 @@ void EquipmentScreen::Equip(const ItemRowRecord& entry) {
         return;
     for (const auto& item : UserDataManager::Instance().GetItemsA())
         if (item != nullptr && item->GetKind() == entry.kind && item->GetId() == entry.masterId) {
-            CharacterEquipment::EquipById(character->GetId(), slot_, item, false, false);
+            // A member whose changes are locked (only its accessory slots get here) keeps the rest of its
+            // equipment: no re-optimisation after the change.
+            CharacterEquipment::EquipById(character->GetId(), slot_, item, false,
+                                          EquipmentRules::ChangesLocked(character->GetIntB()));
             return;
         }
 }

@@ -119,6 +119,11 @@ void ItemListPanel::ToggleExtraText() {
             eng::Quaternion::Euler(0.0f, 0.0f, showExtraText_ && RowHasExtraText(index) ? 180.0f : 0.0f));
 }
 
+void ItemListPanel::SetToggleEnabled(bool enabled) {
+    if (toggle)
+        toggle->set_interactable(enabled);
+}
+
 bool ItemListPanel::RowHasExtraText(std::int32_t index) const {
     return index >= 0 && index < static_cast<std::int32_t>(rows_.size()) &&
            rows_[static_cast<std::size_t>(index)].extraText.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -136,8 +141,7 @@ void ItemListPanel::UpdateParts(std::int32_t emptyPlace) {
             UiColorTable::GetColor(empty ? UiColorTable::kDimmed : UiColorTable::kNormalText));
     }
     const bool extra = !empty && RowHasExtraText(cursorIndex_);
-    if (toggle)
-        toggle->set_interactable(extra);
+    SetToggleEnabled(extra);
     if (arrow)
         arrow->transform()->SetLocalRotation(
             eng::Quaternion::Euler(0.0f, 0.0f, showExtraText_ && extra ? 180.0f : 0.0f));
@@ -231,6 +235,13 @@ void ItemListPanel::OpenKeyItems() {
     restorePending_ = true;
     requestedState_ = kKeyItemState;
     states_.ChangeState(kKeyItemState);
+}
+
+void ItemListPanel::ResetCursor() {
+    if (cursor)
+        UiExtensions::SetComponentActive(cursor.get(), true);
+    cursorIndex_ = 0;
+    remembered_[states_.CurrentKey()] = 0;
 }
 
 void ItemListPanel::OpenArrange() {
@@ -470,8 +481,7 @@ void ItemListPanel::MoveCursor(std::int32_t index) {
     if (states_.CurrentKey() != kArrangeFirst)
         ShowRowDescription(index);
     BindRows();
-    if (toggle)
-        toggle->set_interactable(RowHasExtraText(index));
+    SetToggleEnabled(RowHasExtraText(index));
     if (listView && RowAt(index) == nullptr)
         listView->ScrollToIndex(index, 2);
 }

@@ -103,6 +103,8 @@ public:
     void OpenKeyItems();
     // Opens the arrange mode on the first row.
     void OpenArrange();
+    // The cursor shown on row 0, remembered for the current state.
+    void ResetCursor();
     // The lower-left offsets of both layout rects: (0, -96) in the arrange layout, else (0, 16) and (0, 20).
     void SetArrangeLayout(bool arrange);
     void SetContentParent(bool arrange);
@@ -142,6 +144,8 @@ public:
     bool showExtraText() const { return showExtraText_; }
     // The toggle's click: the cursor row's extra text or description, sound 2.
     void ToggleExtraText();
+    // The toggle part's interactable state: on exactly while the cursor row has an extra text.
+    void SetToggleEnabled(bool enabled);
     bool descriptionLocked() const { return descriptionLocked_; }
 
     const std::vector<ItemRowRecord>& rows() const { return rows_; }

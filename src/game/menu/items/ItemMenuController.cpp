@@ -18,6 +18,7 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 
@@ -126,8 +127,7 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
                 commandBar->HighlightTab(kUseList);
                 commandBar->SetTabsInteractable(true);
                 // Nothing to sort or arrange: the option list stays shut.
-                commandBar->SetOptionListInteractable(
-                    !ItemListPanel::Filter(UserDataManager::Instance().GetItemsA()).empty());
+                commandBar->SetOptionListInteractable(!GetUsableItems().empty());
                 commandBar->ShowGuideForMode1();
                 break;
             case kArrange:
@@ -173,14 +173,15 @@ void ItemMenuController::ChangeMode(std::int32_t mode, bool keepCursor) {
             break;
         case kUseOnMembers: {
             std::shared_ptr<OwnedItem> owned;
-            if (current_)
-                for (const auto& item : UserDataManager::Instance().GetItemsA())
-                    if (item != nullptr && item->GetId() == current_->masterId)
-                        owned = item;
+            for (const auto& item : UserDataManager::Instance().GetItemsA())
+                if (IsCurrentItem(item.get()))
+                    owned = item;
             if (owned == nullptr) {
                 // The item was used up elsewhere: back to the list.
                 mode_ = kUseList;
                 ChangeMode(kUseList);
+                if (itemList)
+                    itemList->ResetCursor();
                 return;
             }
             current_->ownedCount = owned->GetCount();
@@ -201,8 +202,9 @@ bool ItemMenuController::Back() {
     }
     switch (mode_) {
         case kEquipmentDetail:
-            if (equipDetail)
-                showExtraText_ = equipDetail->showSecondText();
+            // The list shows its own description in the form the detail showed last.
+            if (equipDetail && itemList)
+                itemList->SetShowExtraText(equipDetail->showSecondText());
             ChangeMode(kUseList);
             return true;
         case kArrange:
@@ -229,7 +231,7 @@ void ItemMenuController::OnItemDecided(const ItemRowRecord& item) {
         current_ = item;
         ChangeMode(kEquipmentDetail);
         if (equipDetail)
-            equipDetail->SetEntry(item, showExtraText_);
+            equipDetail->SetEntry(item, itemList && itemList->showExtraText());
         PlaySe(kDecideSe);
         return;
     }
@@ -296,9 +298,11 @@ void ItemMenuController::OnTeachingUseDone(bool done, std::int32_t textRecordId)
     }
     PlaySe(ConfigManager::GetVariantId() == kTeachingVariant ? kTeachingVariantSe : kDecideSe);
     const ContentRecord* record = RecordLookup::Find<ContentRecord>(textRecordId);
-    const std::string text = record != nullptr && MessageTable::HasInstance()
-                                 ? MessageTable::Instance()->Get(record->GetString1(), true)
-                                 : std::string();
+    // The game's text formatting of a message: its markup tags removed.
+    const std::string text =
+        record != nullptr && MessageTable::HasInstance()
+            ? TextMarkup::StripTags(MessageTable::Instance()->Get(record->GetString1(), true))
+            : std::string();
     if (itemList)
         itemList->SetDescription(text);
     ChangeMode(kUseList, true);
@@ -318,6 +322,22 @@ void ItemMenuController::NotifyOverlay(std::int32_t value, std::int32_t extra) {
 
 void ItemMenuController::PlaySe(std::int32_t id) {
     SoundManager::IfExists([id](SoundManager& sounds) { sounds.PlaySe(id); });
+}
+
+std::vector<std::shared_ptr<OwnedItem>> ItemMenuController::GetUsableItems() {
+    return ItemListPanel::Filter(UserDataManager::Instance().GetItemsA());
+}
+
+std::vector<std::shared_ptr<OwnedItem>> ItemMenuController::GetKeyItems() {
+    return ItemListPanel::Filter(UserDataManager::Instance().GetItemsB());
+}
+
+bool ItemMenuController::IsCurrentItem(const OwnedItem* item) const {
+    return item != nullptr && current_ && item->GetId() == current_->masterId;
+}
+
+bool ItemMenuController::showExtraText() const {
+    return itemList && itemList->showExtraText();
 }
 
 }  // namespace game::items

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
@@ -13,6 +15,10 @@
 
 namespace eng {
 class CanvasGroup;
+}
+
+namespace game {
+class OwnedItem;
 }
 
 namespace game::items {
@@ -79,10 +85,18 @@ public:
     // While the bar's sort confirmation is open the page takes back requests itself.
     bool IsHandlingBack() const override;
 
+    // The held items and the key items through the item filter (state not 2, count not 0, count not all
+    // in use).
+    static std::vector<std::shared_ptr<OwnedItem>> GetUsableItems();
+    static std::vector<std::shared_ptr<OwnedItem>> GetKeyItems();
+    // The item's master id is the current item's.
+    bool IsCurrentItem(const OwnedItem* item) const;
+
     std::int32_t mode() const { return mode_; }
     const std::optional<ItemRowRecord>& currentItem() const { return current_; }
     // Whether the lists' entries show their extra text (the detail's header form, kept when it closes).
-    bool showExtraText() const { return showExtraText_; }
+    // The item list's show-extra-text flag (the detail view hands it back when it closes).
+    bool showExtraText() const;
 
     std::string TypeName() const override { return "ItemMenuController"; }
 
@@ -97,7 +111,6 @@ private:
     std::function<void(bool)> onVisibility_;
     std::int32_t mode_ = kUseList;
     std::optional<ItemRowRecord> current_;
-    bool showExtraText_ = false;
     eng::Coroutine descriptionRoutine_;
 };
 

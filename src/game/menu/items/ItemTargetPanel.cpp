@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game::items {
 
@@ -34,6 +36,13 @@ namespace {
 // The use record's column holding the item's own sound.
 constexpr int kUseSoundColumn = 20;
 constexpr int kConditionKindColumn = 1;
+
+// What the cursors stand on: the row's status block, or the row itself without one.
+eng::GameObject* StatusBlockOf(const PartyMemberRow* row) {
+    if (row == nullptr)
+        return nullptr;
+    return row->statusView ? row->statusView->gameObject() : row->gameObject();
+}
 
 bool HasConditionOfKind(const OwnedCharacter* character, std::int32_t kind) {
     if (character == nullptr || character->GetParameters() == nullptr)
@@ -56,9 +65,23 @@ std::shared_ptr<OwnedCharacter> FindById(const std::vector<std::shared_ptr<Owned
 
 // --- the header -----------------------------------------------------------------------------------------
 
+void ItemUseHeader::Reset() {
+    UiExtensions::SetObjectActive(rowParent.get(), false);
+    UiExtensions::SetComponentActive(itemRow.get(), false);
+    for (eng::Text* text : {description.get(), caption.get()}) {
+        UiExtensions::SetComponentActive(text, false);
+        UiExtensions::SetTextSafe(text, "");
+        UiExtensions::SetColorSafe(text, UiColorTable::GetColor(UiColorTable::kNormalText));
+    }
+}
+
 void ItemUseHeader::Show() {
+    Reset();
     UiExtensions::SetComponentActive(this, true);
     UiExtensions::SetObjectActive(rowParent.get(), true);
+    UiExtensions::SetComponentActive(itemRow.get(), true);
+    UiExtensions::SetComponentActive(description.get(), true);
+    UiExtensions::SetComponentActive(caption.get(), true);
 }
 
 void ItemUseHeader::SetItem(const ItemRowRecord& record) {
@@ -99,6 +122,40 @@ void ItemTargetPanel::Initialize() {
             [this](const std::shared_ptr<OwnedCharacter>& character) { OnRowClicked(character); });
         rows_.emplace_back(row);
     }
+    // The single-target cursor over the panel and one all-targets marker over each row's status block, all
+    // hidden until a state shows them.
+    cursor_ = MakeCursor(gameObject());
+    if (cursor_)
+        cursor_->gameObject()->SetActive(false);
+    allMarkers_.clear();
+    for (const eng::Ref<PartyMemberRow>& row : rows_) {
+        MenuCursor* marker = MakeCursor(StatusBlockOf(row.get()));
+        if (marker != nullptr)
+            marker->gameObject()->SetActive(false);
+        allMarkers_.emplace_back(marker);
+    }
+}
+
+MenuCursor* ItemTargetPanel::MakeCursor(eng::GameObject* parent) {
+    if (cursorFactory)
+        return cursorFactory(parent);
+    try {
+        return MenuCursor::Create(parent, false);
+    } catch (const std::exception& error) {
+        eng::Debug::LogWarning(std::string("ItemTargetPanel: no cursor: ") + error.what());
+        return nullptr;
+    }
+}
+
+void ItemTargetPanel::MoveCursorTo(std::size_t index) {
+    if (cursor_ && index < rows_.size())
+        cursor_->Follow(StatusBlockOf(rows_[index].get()));
+}
+
+void ItemTargetPanel::ShowAllMarkers(bool shown) {
+    for (const eng::Ref<MenuCursor>& marker : allMarkers_)
+        if (marker)
+            marker->gameObject()->SetActive(shown);
 }
 
 std::shared_ptr<OwnedItem> ItemTargetPanel::FindItem() const {
@@ -123,6 +180,8 @@ void ItemTargetPanel::Open(const ItemRowRecord& item, std::vector<std::shared_pt
 void ItemTargetPanel::Close() {
     item_.reset();
     UiExtensions::SetComponentActive(this, false);
+    if (cursor_)
+        cursor_->gameObject()->SetActive(false);
     states_.ChangeState(kIdle);
     requestedState_ = kIdle;
 }
@@ -180,13 +239,19 @@ void ItemTargetPanel::EnterSingle() {
         rows_[i]->SetMarked(i == start);
         rows_[i]->SetSelected(false);
     }
+    MoveCursorTo(start);
+    ShowAllMarkers(false);
+    if (cursor_)
+        cursor_->gameObject()->SetActive(true);
     rowAction_ = [this](const std::shared_ptr<OwnedCharacter>& character) {
         const auto found = std::find_if(rows_.begin(), rows_.end(), [&character](const auto& row) {
             return row && row->character() == character;
         });
         if (found == rows_.end())
             return;
-        ShowSelected(static_cast<std::size_t>(found - rows_.begin()));
+        const auto index = static_cast<std::size_t>(found - rows_.begin());
+        ShowSelected(index);
+        MoveCursorTo(index);
         targets_.clear();
         targets_.push_back(character);
         Use(targets_);
@@ -194,6 +259,7 @@ void ItemTargetPanel::EnterSingle() {
 }
 
 void ItemTargetPanel::EnterAll() {
+    ShowAllMarkers(true);
     for (const eng::Ref<PartyMemberRow>& row : rows_) {
         if (!row || row->character() == nullptr)
             continue;
@@ -205,6 +271,8 @@ void ItemTargetPanel::EnterAll() {
         if (member != nullptr)
             targets_.push_back(member);
     rowAction_ = [this](const std::shared_ptr<OwnedCharacter>&) { Use(targets_); };
+    if (cursor_)
+        cursor_->gameObject()->SetActive(false);
 }
 
 void ItemTargetPanel::Use(const std::vector<std::shared_ptr<OwnedCharacter>>& targets) {

@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::Text> caption;
     eng::Ref<eng::GameObject> rowParent;
 
+    // Everything hidden, the texts emptied in the normal colour; Show then shows the parts.
+    void Reset();
     void Show();
     void SetItem(const ItemRowRecord& record);
     void SetDescription(const ItemRowRecord& record);
@@ -77,6 +79,9 @@ public:
     eng::Ref<eng::LayoutGroup> rowLayout;
 
     std::function<void()> onClose;
+    // Makes a cursor under a parent; by default the menu's cursor prefab (none, with a warning, when it is
+    // not loaded: the cursors are part of the look only).
+    std::function<MenuCursor*(eng::GameObject*)> cursorFactory;
 
     void Initialize();
     void Open(const ItemRowRecord& item, std::vector<std::shared_ptr<OwnedCharacter>> party);
@@ -84,6 +89,8 @@ public:
     void Update() override;
     void Refresh();
     void OnRowClicked(const std::shared_ptr<OwnedCharacter>& character);
+    // The single-target cursor follows the status block of the row at the index.
+    void MoveCursorTo(std::size_t index);
     void Use(const std::vector<std::shared_ptr<OwnedCharacter>>& targets);
     void RequestState(std::int32_t state) { requestedState_ = state; }
     // The end of an action use: on success sound 2, the menu overlay told the effect's first parameter and
@@ -101,6 +108,9 @@ public:
     static const EffectSetRecord* EffectSetOf(const OwnedItem* item);
 
     const std::vector<eng::Ref<PartyMemberRow>>& rows() const { return rows_; }
+    MenuCursor* cursor() const { return cursor_.get(); }
+    // One cursor per row, shown together in the all-targets state.
+    const std::vector<eng::Ref<MenuCursor>>& allMarkers() const { return allMarkers_; }
     std::int32_t state() const { return states_.CurrentKey(); }
     const std::vector<std::shared_ptr<OwnedCharacter>>& targets() const { return targets_; }
 
@@ -123,6 +133,8 @@ private:
     void OnFeedbackDone();
     void UseWithAction(const std::vector<std::shared_ptr<OwnedCharacter>>& targets);
     void ShowSelected(std::size_t index);
+    MenuCursor* MakeCursor(eng::GameObject* parent);
+    void ShowAllMarkers(bool shown);
 
     StateMachine<int> states_;
     std::int32_t requestedState_ = 0;
@@ -130,6 +142,8 @@ private:
     std::vector<std::shared_ptr<OwnedCharacter>> party_;
     std::vector<std::shared_ptr<OwnedCharacter>> targets_;
     std::vector<eng::Ref<PartyMemberRow>> rows_;
+    eng::Ref<MenuCursor> cursor_;
+    std::vector<eng::Ref<MenuCursor>> allMarkers_;
     std::function<void(const std::shared_ptr<OwnedCharacter>&)> rowAction_;
     std::map<std::int32_t, eng::Coroutine> feedback_;
     int started_ = 0;

@@ -535,6 +535,9 @@ void MenuFrame::SelectPage(std::int32_t kind) {
 bool MenuFrame::IsCommandAvailable(std::int32_t kind) const {
     if (kind == kPermittedKind && !permittedKindAllowed_)
         return false;
+    // The collection page opens only while the collection holds something, whatever a provider says.
+    if (kind == PlayModeHook::kCollectionEntry && UserDataManager::Instance().IntListB().empty())
+        return false;
     const PlayModeHook* rules = ServiceHub::Instance().Hook<PlayModeHook>();
     return rules == nullptr || rules->IsMenuEntryEnabled(kind);
 }

@@ -65,12 +65,23 @@ void MemberStatusView::Clear() {
         }
     Hide(healthSeparator.get(), UiColorTable::kNormalText);
     Hide(magicSeparator.get(), UiColorTable::kNormalText);
+    ClearValueLists();
+    for (const eng::Ref<eng::GameObject>& extra : extras)
+        UiExtensions::SetObjectActive(extra.get(), false);
+}
+
+void MemberStatusView::ClearValueLists() {
     for (const eng::Ref<eng::Text>& text : values)
         Hide(text.get(), UiColorTable::kNormalText);
     for (const eng::Ref<eng::Text>& text : valueSeparators)
         Hide(text.get(), UiColorTable::kNormalText);
-    for (const eng::Ref<eng::GameObject>& extra : extras)
-        UiExtensions::SetObjectActive(extra.get(), false);
+}
+
+void MemberStatusView::ShowValueLists() {
+    for (const eng::Ref<eng::Text>& text : values)
+        ShowOnly(text.get(), true);
+    for (const eng::Ref<eng::Text>& text : valueSeparators)
+        ShowWith(text.get(), Text(MessageKeys::ValueSeparator));
 }
 
 void MemberStatusView::Show() {
@@ -79,10 +90,7 @@ void MemberStatusView::Show() {
     ShowOnly(secondText.get(), true);
     ShowHealthBlock(true);
     ShowMagicBlock(true);
-    for (const eng::Ref<eng::Text>& text : values)
-        ShowOnly(text.get(), true);
-    for (const eng::Ref<eng::Text>& text : valueSeparators)
-        ShowWith(text.get(), Text(MessageKeys::ValueSeparator));
+    ShowValueLists();
     UiExtensions::SetComponentActive(portrait.get(), true);
     UiExtensions::SetObjectActive(root.get(), true);
 }
@@ -223,6 +231,16 @@ void PartyMemberRow::OnClick() {
 void PartyMemberRow::PlayConditionAnimationA() {
     if (conditions)
         conditions->RestartAnimation();
+}
+
+void PartyMemberRow::PlayConditionAnimationB() {
+    if (conditions)
+        conditions->ResetAnimation();
+}
+
+void PartyMemberRow::PlayConditionAnimation(std::int32_t steps) {
+    if (conditions)
+        conditions->StepAnimation(steps);
 }
 
 eng::Routine PartyMemberRow::PlayChangeEffect(PartyMemberRow* row, std::uint32_t packedColour) {

@@ -63,6 +63,10 @@ public:
     void Show();
     void ShowHealthBlock(bool visible);
     void ShowMagicBlock(bool visible);
+    // The value texts shown and their separators shown with the separator text; ClearValueLists hides and
+    // empties both lists.
+    void ShowValueLists();
+    void ClearValueLists();
     void SetHealth(std::int32_t current, std::int32_t maximum);
     void SetMagic(std::int32_t current, std::int32_t maximum);
     void SetValues(const std::vector<std::int32_t>& numbers);
@@ -96,8 +100,11 @@ public:
     void SetMarked(bool on);
     void RestoreLook();
     void ShowConditions(const OwnedCharacter& character);
-    // Starts the condition display's animation from its first frame.
+    // The condition display's portrait animation: restarted from its first frame shown at once, rewound to
+    // its first frame, or advanced by a number of steps.
     void PlayConditionAnimationA();
+    void PlayConditionAnimationB();
+    void PlayConditionAnimation(std::int32_t steps);
     void OnClick();
     // Shows the row's change effect, plays it in the colour and hides it once it has ended.
     static eng::Routine PlayChangeEffect(PartyMemberRow* row, std::uint32_t packedColour);

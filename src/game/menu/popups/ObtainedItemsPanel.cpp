@@ -25,6 +25,10 @@ void ObtainedItemsPanel::Init() {
     InitStateMachine();
     if (header)
         header->ResetAndShowCaption();
+    // The rows only show what was obtained: a click on one does nothing.
+    for (const eng::Ref<owned::RecordRowView>& row : rows)
+        if (row)
+            row->click.onClick = nullptr;
     states_.ChangeState(0);
     requestedState_ = 0;
 }

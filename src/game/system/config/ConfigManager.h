@@ -37,9 +37,10 @@ public:
     // were (unless the battle's flags 17 or 19 say otherwise); while clear, they start hidden.
     std::uint8_t GetBattlePanelFlag() const { return battlePanelFlag_; }
     void SetBattlePanelFlag(std::uint8_t value) { battlePanelFlag_ = value; }
-    // The cursor-memory option: menus hand out remembered cursor positions only while it is on.
-    bool IsCursorMemoryOn() const { return cursorMemoryOn_; }
-    void SetCursorMemoryOn(bool on) { cursorMemoryOn_ = on; }
+    // The cursor-memory option: menus hand out remembered cursor positions only while it is on. It is switch
+    // 2, the one the saved settings restore, so the menus see the option as it was loaded.
+    bool IsCursorMemoryOn() const { return switch2_; }
+    void SetCursorMemoryOn(bool on) { switch2_ = on; }
 
     std::int32_t GetLanguageId() const { return languageId_; }
     // Ids outside 1 to 12 (an options file from elsewhere, a bad platform answer) become English, with a
@@ -154,7 +155,6 @@ private:
 
     std::int32_t battleTimeMode_ = 0;
     std::uint8_t battlePanelFlag_ = 0;
-    bool cursorMemoryOn_ = false;
     std::int32_t languageId_;
     std::int32_t displayMode_ = kWindowed;
     eng::Resolution resolution_;

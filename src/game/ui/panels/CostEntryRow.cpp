@@ -13,6 +13,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/VariantImplSelector.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/AnimatorUtil.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/UiViewUtil.h"
@@ -37,11 +38,6 @@ eng::GameObject* Child(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
-}
-
-void SetBool(eng::Animator* animator, const char* name, bool value) {
-    if (animator != nullptr && animator->isActiveAndEnabled())
-        animator->SetBool(name, value);
 }
 
 }  // namespace
@@ -256,21 +252,21 @@ void CostEntryRow::SetInteractable(bool value) {
 
 void CostEntryRow::SetMark(bool value) {
     if (parts)
-        SetBool(parts->animator.get(), kMarkParameter, value);
+        AnimatorUtil::SetBoolSafe(parts->animator.get(), kMarkParameter, value);
     markFlag = value;
 }
 
 void CostEntryRow::SetHighlight(bool value) {
     if (parts)
-        SetBool(parts->animator.get(), kHighlightParameter, value);
+        AnimatorUtil::SetBoolSafe(parts->animator.get(), kHighlightParameter, value);
     highlightFlag = value;
 }
 
 void CostEntryRow::ApplyAnimatorFlags() {
     if (!parts)
         return;
-    SetBool(parts->animator.get(), kMarkParameter, markFlag);
-    SetBool(parts->animator.get(), kHighlightParameter, highlightFlag);
+    AnimatorUtil::SetBoolSafe(parts->animator.get(), kMarkParameter, markFlag);
+    AnimatorUtil::SetBoolSafe(parts->animator.get(), kHighlightParameter, highlightFlag);
 }
 
 eng::GameObject* CostEntryRow::FirstAnchor() const {

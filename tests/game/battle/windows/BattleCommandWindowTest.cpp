@@ -20,6 +20,7 @@
 #include "game/data/hooks/CommandListProvider.h"
 #include "game/data/hooks/EntryIconRule.h"
 #include "game/data/hooks/EntryIconRuleProvider.h"
+#include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/hooks/ReelRules.h"
 #include "game/data/hooks/ReelRulesProvider.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -27,6 +28,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -152,6 +154,36 @@ TEST_F(BattleCommandWindowTest, AListCommandOfStyleOneOpensItsEntryListWhenMemor
     Choose(items);
     Step();
     EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kEquipmentSlots) << "memory on follows the memory";
+}
+
+TEST_F(BattleCommandWindowTest,
+       TheEntryListHoldsTheUsableItemsInTheTrackedOrderAndAsksTheFilterForTheSwitch) {
+    // Items without a copy left are not offered; the user data's tracked ids lead.
+    window->inventory = {Item(1, 3), Item(2, 2), Item(3, 0)};
+    game::UserDataManager::Instance().GetTrackedIds() = {2};
+    const game::MasterRecord* items = records.Command(300, 2, 1, 1, 0);
+    Begin();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    std::vector<std::int32_t> listed;
+    for (const auto& entry : window->listWindow->entries)
+        listed.push_back(entry->GetId());
+    EXPECT_EQ(listed, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_TRUE(window->parts->bFrame->activeSelf()) << "the switch to the equipment window";
+
+    // A member filter that refuses the switch (rule kind 3) hides it.
+    struct NoSwitch : game::MemberFilterProvider {
+        std::int32_t VariantId() const override { return 0; }
+        bool AllowsAction(std::int32_t kind, std::int32_t) const override { return kind != 3; }
+    };
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<NoSwitch>());
+    Back();
+    Step();
+    Choose(items);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kEntryList);
+    EXPECT_FALSE(window->parts->bFrame->activeSelf());
 }
 
 TEST_F(BattleCommandWindowTest, ATechniqueCommandOfTwoPicksSubmitsBothActionsInOneList) {

@@ -25,6 +25,7 @@
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/widgets/CursorFixture.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace {
 
@@ -140,6 +141,13 @@ TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost
     EXPECT_EQ(menuHost->GetCurrentView(), nullptr) << "the window closed";
     EXPECT_EQ(Hud().CurrentState(), 0);
     EXPECT_EQ(window.CurrentState(), game::BattleCommandWindow::kClosed);
+}
+
+TEST_F(BattleHudHostTest, TheHudMakesItsOwnCursorHiddenUnderTheMenuHost) {
+    game::MenuCursor* cursor = Hud().hudCursor.get();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->transform()->parent(), menuHost->transform());
+    EXPECT_FALSE(cursor->gameObject()->activeSelf());
 }
 
 TEST_F(BattleHudHostTest, TheHostsCloseCancelsTheCommandInput) {

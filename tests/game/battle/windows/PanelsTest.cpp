@@ -234,7 +234,8 @@ protected:
         panel->view = root->GetComponent<game::CommandHelpPanelView>();
         panel->ShowCaptionsOnly();
         entries = game::MasterRecord::Parse<EntryRecord>(
-            "id,name,int01,costKind,description\n1,a,0,1,ability.slash.detail\n2,b,0,3,ability.guard\n");
+            "id,name,int01,costKind,description\n1,a,0,1,ability.slash.detail\n2,b,0,3,ability.guard\n"
+            "3,c,0,3,test.help.marked\n");
     }
     const EntryRecord* Entry(int id) const { return entries->Find(id); }
 
@@ -254,6 +255,12 @@ TEST_F(CommandHelpPanelTest, ACostEntryShowsTheMembersMpAndAnotherKindHidesTheRo
     panel->ShowCommand(party[1].get(), Entry(2));
     EXPECT_FALSE(view.costRow->activeSelf());
     EXPECT_EQ(view.descriptionLabel->text(), Text("ability.guard"));
+}
+
+TEST_F(CommandHelpPanelTest, TheDescriptionIsShownWithoutItsMarkup) {
+    messages->AddIfAbsent("test.help.marked", "Strikes <color=#ff4040>hard</color>.");
+    panel->ShowCommand(party[0].get(), Entry(3));
+    EXPECT_EQ(panel->view->descriptionLabel->text(), "Strikes hard.");
 }
 
 TEST_F(CommandHelpPanelTest, AUnitWithoutCharacterShowsNoName) {

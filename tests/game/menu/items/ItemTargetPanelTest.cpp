@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/PositionConstraint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyRules.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ protected:
         panel->header->rowParent = Child(root, "Rows");
         panel->rowLayout = panel->header->rowParent->AddComponent<eng::VerticalLayoutGroup>();
         panel->onClose = [this] { ++closed; };
+        panel->cursorFactory = [](eng::GameObject* parent) {
+            eng::GameObject* object = Child(parent, "Cursor");
+            auto* cursor = object->AddComponent<game::MenuCursor>();
+            cursor->constraint = object->AddComponent<eng::PositionConstraint>();
+            return cursor;
+        };
         panel->Initialize();
     }
     game::OwnedCharacter& Ada() { return *game::UserDataManager::Instance().Characters().front(); }
@@ -88,6 +96,36 @@ protected:
 TEST_F(ItemTargetPanelTest, MakesARowPerPartySlotSpacedForFourSlots) {
     EXPECT_EQ(panel->rows().size(), 4u);
     EXPECT_FLOAT_EQ(panel->rowLayout->spacing(), ItemTargetPanel::kWideSpacing);
+}
+
+TEST_F(ItemTargetPanelTest, TheSingleTargetCursorAndTheAllTargetsMarkersTakeTurns) {
+    // Built hidden: one cursor over the panel and a marker over every row's status block.
+    ASSERT_NE(panel->cursor(), nullptr);
+    ASSERT_EQ(panel->allMarkers().size(), panel->rows().size());
+    EXPECT_FALSE(panel->cursor()->gameObject()->activeSelf());
+    for (std::size_t i = 0; i < panel->rows().size(); ++i) {
+        EXPECT_FALSE(panel->allMarkers()[i]->gameObject()->activeSelf());
+        EXPECT_EQ(panel->allMarkers()[i]->transform()->parent(), panel->rows()[i]->statusView->transform());
+    }
+    const auto followed = [this] {
+        return panel->cursor()->constraint->sourceCount() > 0
+                   ? panel->cursor()->constraint->GetSource(0).sourceTransform.get()
+                   : nullptr;
+    };
+    OpenWithTonics(1);
+    ASSERT_EQ(panel->state(), ItemTargetPanel::kSingleTarget);
+    EXPECT_TRUE(panel->cursor()->gameObject()->activeSelf());
+    EXPECT_EQ(followed(), panel->rows()[0]->statusView->transform()) << "the first row holding a member";
+    for (const auto& marker : panel->allMarkers())
+        EXPECT_FALSE(marker->gameObject()->activeSelf());
+
+    panel->RequestState(ItemTargetPanel::kAllTargets);
+    panel->Update();
+    EXPECT_FALSE(panel->cursor()->gameObject()->activeSelf());
+    for (const auto& marker : panel->allMarkers())
+        EXPECT_TRUE(marker->gameObject()->activeSelf());
+    panel->Close();
+    EXPECT_FALSE(panel->cursor()->gameObject()->activeSelf());
 }
 
 TEST_F(ItemTargetPanelTest, AUsedTonicRestoresTheMemberAndTheFinalCopyClosesOnce) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "game/data/hooks/PlayModeProvider.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/MenuFrameFixture.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -244,6 +246,19 @@ TEST_F(MenuFrameTest, KindNineFollowsItsPermissionWhateverTheRules) {
         EXPECT_EQ(frame->IsCommandAvailable(6), false);
     }
     EXPECT_FALSE(Bar().IsEnabled(42));
+}
+
+TEST_F(MenuFrameTest, TheCollectionPageIsUnavailableWhileTheCollectionIsEmptyWhateverTheProvider) {
+    // A provider enables every entry; the frame still refuses the collection page while it would be empty.
+    struct EveryEntry : game::PlayModeProvider {
+        std::int32_t VariantId() const override { return 0; }
+    };
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<EveryEntry>());
+    Build();
+    game::UserDataManager::Instance().IntListB().clear();
+    EXPECT_FALSE(frame->IsCommandAvailable(6));
+    game::UserDataManager::Instance().IntListB().push_back(1);
+    EXPECT_TRUE(frame->IsCommandAvailable(6));
 }
 
 TEST_F(MenuFrameTest, AnAppearThatNeverSettlesEndsAfterItsBoundWithALogLine) {

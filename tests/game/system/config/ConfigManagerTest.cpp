@@ -62,6 +62,16 @@ TEST_F(ConfigManagerTest, AFreshStoreHasSwitchesOneAndFiveOnAndEverythingElseAtZ
     EXPECT_FALSE(config.GetFixedFlag());
 }
 
+TEST_F(ConfigManagerTest, TheCursorMemoryOptionIsTheSwitchTheSavedSettingsRestore) {
+    ConfigManager& config = ConfigManager::Instance();
+    EXPECT_FALSE(config.IsCursorMemoryOn());
+    // The saved settings restore switch 2 only: the menus must see it as the option.
+    config.SetSwitch2(true);
+    EXPECT_TRUE(config.IsCursorMemoryOn());
+    config.SetCursorMemoryOn(false);
+    EXPECT_FALSE(config.GetSwitch2());
+}
+
 TEST_F(ConfigManagerTest, ALanguageIdFromOutsideIsTakenOnlyInItsRange) {
     game::Log::Instance().SetEnabled(game::LogLevel::General, true);
     ConfigManager& config = ConfigManager::Instance();
