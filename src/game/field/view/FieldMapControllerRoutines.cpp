@@ -121,27 +121,43 @@ TaskPtr FieldMapController::CreateMapStartRoutine(std::shared_ptr<TaskRunner> ru
 }
 
 eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> runner) {
+    bool pendingRan = false;
     if (host_ != nullptr) {
-        // The pending event first (the arrival's), else the map's own event.
+        // An event left pending by the previous map (the arrival's) runs first. It leaves the scene state to
+        // the loading: the loading's remainder below still has to show the map, fade in and finish, and the
+        // field must not walk before that.
         std::shared_ptr<FieldEventTrigger> trigger = host_->CreateEventTrigger();
-        bool fired = trigger->Fire(std::string(), false, false);
-        if (!fired) {
+        if (trigger->Fire(std::string(), false, false)) {
+            pendingRan = true;
+            while (!trigger->IsDone())
+                co_yield nullptr;
+            trigger->Dispose();
+            ResumeFieldActivity();
+        } else {
+            // Otherwise the map's own event, run to its end before the loading's remainder.
             trigger->Dispose();
             const FieldEntity* map = GetCurrentMap();
             const std::optional<std::string> name = map != nullptr ? map->GetEventName() : std::nullopt;
             trigger = host_->CreateEventTrigger();
-            fired = name.has_value() && !name->empty() && trigger->Fire(*name, false, false);
+            const bool fired = name.has_value() && !name->empty() && trigger->Fire(*name, false, false);
+            while (fired && !trigger->IsDone())
+                co_yield nullptr;
+            trigger->Dispose();
         }
-        while (fired && !trigger->IsDone())
-            co_yield nullptr;
-        trigger->Dispose();
     }
     RestoreMovedObjects();
-    if (runner != nullptr && runner->GetActiveCount() > 0) {
+    if (!pendingRan) {
+        StopFieldActivity();
+        ResumeFieldActivity();
+    }
+    // The loading's remainder runs after a pending event too: the arrival events of this game's data do not
+    // show the map, start its music, fade in or finish the loading themselves.
+    if (runner != nullptr) {
         runner->Start();
         while (!StepRunner(*runner))
             co_yield nullptr;
         runner->Dispose();
+        runner.reset();
     }
     // A map entered at a saved place takes back the objects the saved location lists as completed.
     if (loadRequest_ != nullptr && loadRequest_->HasPlacement())

@@ -44,6 +44,8 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
+#include "game/system/tasks/ActionTask.h"
+#include "game/system/tasks/TaskRunner.h"
 
 namespace {
 
@@ -346,6 +348,30 @@ TEST_F(FieldMapControllerGroupsTest, ACompanionGoesJustInFrontOfItsActor) {
     actor->transform()->set_localPosition({0.0f, 0.0f, 250.0f});
     actor->SyncCompanionDepth();
     EXPECT_EQ(companion->transform()->localPosition(), (eng::Vector3{3.0f, 4.0f, -251.0f}));
+}
+
+// The map's start gives the field its activity back (a stop left it without the player's companion) before
+// the loading's remainder runs: the companion shows again by the time the fade-in runs.
+TEST_F(FieldMapControllerGroupsTest, TheMapStartResumesTheFieldBeforeTheLoadingRemainder) {
+    EnterMap();
+    game::FieldActor* player = controller.GetPlayer();
+    ASSERT_NE(player, nullptr);
+    auto* companion = eng::GameObject::Create("Companion")->AddComponent<game::SpriteSwitcher>();
+    player->effectCompanion = companion;
+    controller.StopFieldActivity();
+    ASSERT_FALSE(companion->enabled());
+    bool shownAtFade = false;
+    auto runner = std::make_shared<game::TaskRunner>(game::TaskRunner::kSequential);
+    runner->Add(game::ActionTask::Create([&shownAtFade, companion] {
+        shownAtFade = companion->enabled();
+        return true;
+    }));
+    game::TaskPtr start = controller.CreateMapStartRoutine(runner);
+    start->Start();
+    for (int frame = 0; frame < 10 && !start->IsDone(); ++frame)
+        start->Update();
+    EXPECT_TRUE(start->IsDone());
+    EXPECT_TRUE(shownAtFade);
 }
 
 // The base record 1 reads layer 5; record 2 (kind 5) ORs layer 5 with the base.
