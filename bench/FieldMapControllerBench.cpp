@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +43,6 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneOwner.h"
-#include "game/field/view/FieldStepSeams.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -198,17 +198,22 @@ void BM_FieldWalkingFrame(benchmark::State& state) {
     if (!field.SetUp(state, 2, "location.mistwood_road", roadPalettes))
         return;
     game::FieldMapController& controller = field.controller;
-    std::int64_t battles = 0;
-    game::FieldStepSeams::Current().startEncounterBattle = [&](std::int32_t, std::int32_t) {
-        ++battles;
-        controller.OnEncounterBattleStarted();
-    };
     game::FieldControlHandler* pad = controller.GetControlHandler(0);
     game::FieldActor* player = controller.GetPlayer();
     if (pad == nullptr || player == nullptr) {
         state.SkipWithError("no player to walk");
         return;
     }
+    // Without a field event host the controller only logs an encounter's battle: the count reads that line,
+    // and the encounter count starts again as the host has it start when its battle begins.
+    std::int64_t battles = 0;
+    eng::Console& console = field.host->engine().console();
+    console.set_listener([&](const eng::LogEntry& entry) {
+        if (entry.text.rfind("FieldMapController: an encounter with formation", 0) == 0) {
+            ++battles;
+            controller.OnEncounterBattleStarted();
+        }
+    });
     float direction = 1.0f;
     for (auto _ : state) {
         const float x = player->transform()->position().x;
@@ -225,6 +230,7 @@ void BM_FieldWalkingFrame(benchmark::State& state) {
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["battles"] = static_cast<double>(battles);
+    console.set_listener(nullptr);
 }
 BENCHMARK(BM_FieldWalkingFrame)->Unit(benchmark::kMicrosecond);
 
