@@ -10,6 +10,7 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/LoopMapUtil.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/actors/SpriteSetting.h"
 #include "game/field/map/AreaAnimationMap.h"
@@ -27,6 +28,7 @@
 #include "game/field/util/FieldConstants.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldControlHandler.h"
+#include "game/field/view/FieldFilterManager.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/field/view/FieldTriggerSeams.h"
@@ -201,21 +203,29 @@ void FieldMapController::ReleaseStepTriggers() {
 }
 
 bool FieldMapController::ResetForMapChange() {
+    if (perspectiveCamera_)
+        perspectiveCamera_->ClearTargets();
     if (cameraFollow_)
         cameraFollow_->ClearTarget();
     if (steppingPlayer_ && stepEndListener_ != nullptr)
         steppingPlayer_->RemoveListener(stepEndListener_);
     ObjectGroupRegistry::Instance().Clear();
     mapObjects_.clear();
+    // The markers are the old map's objects: none may be refreshed once they are gone.
+    mapMarkers_.clear();
     if (encounterChecker_ != nullptr)
         encounterChecker_->Clear();
     if (stepController_ != nullptr)
         stepController_->ClearHandlers();
-    afterStepAction = nullptr;
-    areaObjects_.clear();
-    viewObjects_.clear();
+    if (areaState_ != nullptr)
+        areaState_->ResetAll();
     if (MapGraphics::HasInstance())
         MapGraphics::Instance()->ResetTrackers();
+    if (layerTargets_ != nullptr)
+        layerTargets_->Reset();
+    viewObjects_.clear();
+    afterStepAction = nullptr;
+    areaObjects_.clear();
     // The completed ids stay: the saved location keeps them across maps.
     contactSources_.clear();
     return true;

@@ -205,10 +205,13 @@ void FieldMapController::ApplyMapListEntry(const MapListArgument& argument) {
 bool FieldMapController::UseAreaObjectPending() {
     if (areaState_ == nullptr)
         return false;
+    // The pending value is taken (and so cleared) first: it is spent even when no object is there to use it.
+    std::int32_t pending = 0;
+    if (!areaState_->TryTakePendingRequest(pending))
+        return false;
     const TransportEntry* current = areaState_->GetCurrentEntry();
     FieldActor* object = current != nullptr ? current->actor.get() : nullptr;
-    std::int32_t pending = 0;
-    if (object == nullptr || !eng::Alive(object) || !areaState_->TryTakePendingRequest(pending))
+    if (object == nullptr || !eng::Alive(object))
         return false;
     const bool used = object->UseWith(pending);
     if (FieldActor* player = player_.get())

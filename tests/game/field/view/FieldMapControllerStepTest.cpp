@@ -32,6 +32,7 @@
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapLoadRequest.h"
+#include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldObjectData.h"
 #include "game/field/render/FieldRegisteredObjects.h"
@@ -735,8 +736,14 @@ TEST_F(FieldMapControllerStepTest, DoneObjectsBecomeContactSourcesUntilTheMapCha
     EXPECT_TRUE(controller.NotifyRegisteredObjects());
     EXPECT_EQ(extra->gameObject()->GetComponent<game::MapObjectComponent>()->refreshCount, 1);
 
+    // A marker among the map objects is the old map's too.
+    extra->gameObject()->AddComponent<game::FieldMapMarker>();
+    controller.CollectMapMarkers();
+    ASSERT_EQ(controller.GetMapMarkers().size(), 1u);
+
     EXPECT_TRUE(controller.ResetForMapChange());
     EXPECT_TRUE(controller.GetMapObjects().empty());
+    EXPECT_TRUE(controller.GetMapMarkers().empty());
     EXPECT_EQ(controller.GetDoneObjectIds(), std::vector<std::int32_t>{40}) << "kept for the saved location";
     EXPECT_TRUE(controller.GetContactSources().empty());
     EXPECT_TRUE(game::ObjectGroupRegistry::Instance().GetAll().empty());

@@ -267,7 +267,10 @@ TEST_F(FieldMapControllerWarpsTest, TheWalkGuideForwardersActOnAGuideOnlyInItsSt
 TEST_F(FieldMapControllerWarpsTest, TheAreaObjectIsUsedWithThePendingValueOrTheGivenOne) {
     auto* player = eng::GameObject::Create("Player")->AddComponent<game::FieldProxyActor>();
     controller.SetPlayer(player);
+    // A pending value is spent even when there is no object to use it.
+    controller.GetAreaState()->SetPendingRequest(3);
     EXPECT_FALSE(controller.UseAreaObjectPending()) << "no current area";
+    EXPECT_EQ(controller.GetAreaState()->GetPendingRequest(), 0);
     controller.SwitchArea(4);
     game::FieldActor* object = controller.GetAreaState()->Find(4)->actor.get();
     EXPECT_FALSE(controller.UseAreaObjectPending()) << "no pending value";
