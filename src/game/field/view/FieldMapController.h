@@ -834,8 +834,8 @@ public:
     eng::Routine MusicWaitRoutine();
     // One frame, then the builder's mode.
     TaskPtr CreateBuilderModeRoutine(std::int32_t mode);
-    // The map's music and sound; a music that gave no handle is tried once more a frame later. A map without
-    // music ends at once.
+    // The map's music and sound. When that fails on a map with music, the music's sound-table entry is
+    // started and, once its load has ended, the map's music and sound are tried once more.
     TaskPtr CreateMapSoundRoutine(bool flag);
     eng::Routine MapSoundRoutine(bool flag);
     // The map's start: the pending event (else the map's own event) runs to its end, the kept placed objects
@@ -993,8 +993,11 @@ public:
     // Every mover pauses; the movers are told the field state (the mover mode).
     void StopMovers();
     void SetMoverMode(std::int32_t mode);
-    // The encounter checker takes the player's current position as its area.
+    // The current map goes to the map-entry provider (when one is set), then the encounter checker takes the
+    // player's current position as its area.
     void UpdateEncounterArea();
+    // The map-entry provider: told each map the map start has entered.
+    std::function<void(const FieldEntity&)> mapEntryProvider;
 
     // --- placed objects kept with the saved location (FieldMapControllerPlacedMembers.cpp) ---
     // While the object state is kept: each placed object whose data has an object id of 1 or more, with its
