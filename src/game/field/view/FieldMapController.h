@@ -332,8 +332,6 @@ public:
     // Runs the script (when it fires) and the runner (when given).
     virtual TaskPtr TransitionRoutine(std::shared_ptr<TaskRunner> runner,
                                       std::optional<std::string> scriptName);
-    // The camera step of the loading sequence's last routine.
-    virtual void FinishCameraStep() {}
 
     // --- capture ---
     // Renders the map view at the scale into a temporary render texture, which the caller releases: layer
