@@ -272,11 +272,13 @@ public:
     // The movers pause, the player's companion renderer goes off and every control handler stops; answers
     // the number of control handlers (FieldMapControllerActors.cpp).
     virtual std::int32_t StopFieldActivity();
-    // The player's visual state back, the movers resume and the companion renderer on again (after the next
-    // area change while the perspective camera is in a transition).
+    // The movers resume and the companion renderer is on again; while the perspective camera is in a
+    // transition, its re-enabling waits in the pending handle for the next area change.
     virtual void ResumeFieldActivity();
     // The player's companion renderer on (nothing without one).
     void EnablePlayerExtraRenderer();
+    // Whether a re-enabling of the companion renderer waits for the next area change.
+    bool HasPendingHandle() const { return static_cast<bool>(pendingHandle_); }
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The field's music settling after an arrival or a return is named, not described: nothing changes.
@@ -571,6 +573,8 @@ public:
     void SnapPlayerToTile();
     // After an area change: the area object's actions attached to the direction mover, the area panel.
     void RefreshAreaActions();
+    // The pending handle run once and dropped.
+    void RunPendingHandle();
     // The player's stop request by the current area's kind.
     bool TryStopHere();
     // A kind-8 area on an allowed tile hands its object and count to the event host.
@@ -1366,6 +1370,8 @@ private:
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     bool firstMapPending_ = true;
+    // Run and dropped after the next area change (RefreshAreaActions).
+    std::function<void()> pendingHandle_;
     bool followListenersAdded_ = false;
     eng::Vector2 scrollPosition_;
     eng::Vector2 scrollFrom_;
