@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/data/hooks/OverrideHook.h"
 #include "game/data/hooks/PlayModeProvider.h"
@@ -69,6 +70,10 @@ public:
     // None without a provider.
     std::optional<std::int32_t> GetAlternativeGraphicId(std::int32_t id) const {
         return Provider() != nullptr ? Provider()->GetAlternativeGraphicId(id) : std::nullopt;
+    }
+    // None without a provider.
+    std::vector<std::int32_t> GetRelatedIds(std::int32_t id) const {
+        return Provider() != nullptr ? Provider()->GetRelatedIds(id) : std::vector<std::int32_t>{};
     }
 
     // Where the collection entry's size comes from: start-up sets the user-data store's kind-6 list

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/data/hooks/SlotProvider.h"
 
@@ -50,6 +51,8 @@ public:
     virtual std::optional<std::int32_t> GetAlternativeGraphicId(std::int32_t /*id*/) const {
         return std::nullopt;
     }
+    // The ids that go with an id (the field's area objects skipped along with an excluded one); none here.
+    virtual std::vector<std::int32_t> GetRelatedIds(std::int32_t /*id*/) const { return {}; }
 };
 
 }  // namespace game

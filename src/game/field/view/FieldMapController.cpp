@@ -280,6 +280,7 @@ void FieldMapController::Release() {
         player_->RemoveListener(deferListener_);
     deferListener_ = nullptr;
     deferredRequest_ = nullptr;
+    pendingHandle_ = nullptr;
     // The player may outlive this controller (the builder holds it): nothing it calls back may point here.
     if (player_)
         player_->ClearListeners();

@@ -272,11 +272,13 @@ public:
     // The movers pause, the player's companion renderer goes off and every control handler stops; answers
     // the number of control handlers (FieldMapControllerActors.cpp).
     virtual std::int32_t StopFieldActivity();
-    // The player's visual state back, the movers resume and the companion renderer on again (after the next
-    // area change while the perspective camera is in a transition).
+    // The movers resume and the companion renderer is on again; while the perspective camera is in a
+    // transition, its re-enabling waits in the pending handle for the next area change.
     virtual void ResumeFieldActivity();
     // The player's companion renderer on (nothing without one).
     void EnablePlayerExtraRenderer();
+    // Whether a re-enabling of the companion renderer waits for the next area change.
+    bool HasPendingHandle() const { return static_cast<bool>(pendingHandle_); }
     virtual void RegisterWalkingServices() {}
     virtual void SetStationaryMusic(bool /*stationary*/) {}
     // The field's music settling after an arrival or a return is named, not described: nothing changes.
@@ -332,8 +334,6 @@ public:
     // Runs the script (when it fires) and the runner (when given).
     virtual TaskPtr TransitionRoutine(std::shared_ptr<TaskRunner> runner,
                                       std::optional<std::string> scriptName);
-    // The camera step of the loading sequence's last routine.
-    virtual void FinishCameraStep() {}
 
     // --- capture ---
     // Renders the map view at the scale into a temporary render texture, which the caller releases: layer
@@ -573,6 +573,8 @@ public:
     void SnapPlayerToTile();
     // After an area change: the area object's actions attached to the direction mover, the area panel.
     void RefreshAreaActions();
+    // The pending handle run once and dropped.
+    void RunPendingHandle();
     // The player's stop request by the current area's kind.
     bool TryStopHere();
     // A kind-8 area on an allowed tile hands its object and count to the event host.
@@ -834,8 +836,8 @@ public:
     eng::Routine MusicWaitRoutine();
     // One frame, then the builder's mode.
     TaskPtr CreateBuilderModeRoutine(std::int32_t mode);
-    // The map's music and sound; a music that gave no handle is tried once more a frame later. A map without
-    // music ends at once.
+    // The map's music and sound. When that fails on a map with music, the music's sound-table entry is
+    // started and, once its load has ended, the map's music and sound are tried once more.
     TaskPtr CreateMapSoundRoutine(bool flag);
     eng::Routine MapSoundRoutine(bool flag);
     // The map's start: the pending event (else the map's own event) runs to its end, the kept placed objects
@@ -993,8 +995,11 @@ public:
     // Every mover pauses; the movers are told the field state (the mover mode).
     void StopMovers();
     void SetMoverMode(std::int32_t mode);
-    // The encounter checker takes the player's current position as its area.
+    // The current map goes to the map-entry provider (when one is set), then the encounter checker takes the
+    // player's current position as its area.
     void UpdateEncounterArea();
+    // The map-entry provider: told each map the map start has entered.
+    std::function<void(const FieldEntity&)> mapEntryProvider;
 
     // --- placed objects kept with the saved location (FieldMapControllerPlacedMembers.cpp) ---
     // While the object state is kept: each placed object whose data has an object id of 1 or more, with its
@@ -1365,6 +1370,8 @@ private:
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     bool firstMapPending_ = true;
+    // Run and dropped after the next area change (RefreshAreaActions).
+    std::function<void()> pendingHandle_;
     bool followListenersAdded_ = false;
     eng::Vector2 scrollPosition_;
     eng::Vector2 scrollFrom_;

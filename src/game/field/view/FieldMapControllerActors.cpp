@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/ActorParameterRule.h"
+#include "game/data/hooks/PlayModeHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldGraphic.h"
@@ -245,8 +246,13 @@ std::int32_t FieldMapController::StopFieldActivity() {
 void FieldMapController::ResumeFieldActivity() {
     if (moveController_ != nullptr)
         moveController_->ResumeAll();
-    // The flat map has no perspective transition to wait for: the companion shows again at once.
-    EnablePlayerExtraRenderer();
+    // A perspective camera in a transition still moves the view: the companion shows once the area the
+    // transition leads to has been entered.
+    if (const PerspectiveFieldCamera* camera = perspectiveCamera_.get();
+        camera != nullptr && camera->IsTransitionBusy())
+        pendingHandle_ = [this] { EnablePlayerExtraRenderer(); };
+    else
+        EnablePlayerExtraRenderer();
 }
 
 void FieldMapController::EnablePlayerExtraRenderer() {
@@ -322,8 +328,13 @@ bool FieldMapController::IsOtherObjectAtPlayer(std::int32_t excludedId) const {
     if (player == nullptr || map == nullptr || areaState_ == nullptr || areaState_->GetTable() == nullptr)
         return false;
     const eng::Vector3 at = player->transform()->position();
+    // The play-mode rules may name ids that go with the excluded one: they are passed over too.
+    const PlayModeHook* hook = ServiceHub::Instance().Hook<PlayModeHook>();
+    const std::vector<std::int32_t> related =
+        hook != nullptr ? hook->GetRelatedIds(excludedId) : std::vector<std::int32_t>{};
     for (const TransportEntry* row : areaState_->GetTable()->Entries()) {
-        if (row == nullptr || row->id == excludedId)
+        if (row == nullptr || row->id == excludedId ||
+            std::find(related.begin(), related.end(), row->id) != related.end())
             continue;
         const TransportEntry* area = areaState_->Find(row->id);
         if (area == nullptr || !area->available || area->mapId != map->GetId() || !area->actor)

@@ -372,10 +372,20 @@ bool FieldMapController::TryInteract() {
     return true;
 }
 
+void FieldMapController::RunPendingHandle() {
+    if (!pendingHandle_)
+        return;
+    const std::function<void()> handle = std::move(pendingHandle_);
+    pendingHandle_ = nullptr;
+    handle();
+}
+
 void FieldMapController::RefreshAreaActions() {
     const TransportEntry* area = areaState_ != nullptr ? areaState_->GetCurrentEntry() : nullptr;
-    if (area == nullptr || directionMover_ == nullptr)
+    if (area == nullptr || directionMover_ == nullptr) {
+        RunPendingHandle();
         return;
+    }
     FieldActor* object = area->actor.get();
     const Table50Record* row =
         MasterData::HasInstance() ? MasterData::Instance()->Get<Table50Record>(area->id) : nullptr;
@@ -410,6 +420,7 @@ void FieldMapController::RefreshAreaActions() {
     if (IsPerspectiveKind(area->kind) && CameraManager::HasInstance())
         if (PerspectiveFieldCamera* camera = CameraManager::Instance()->GetPerspectiveCamera())
             camera->SetHighlight(allowed);
+    RunPendingHandle();
     // Whatever the area holds, the step controller tells what the player now stands on.
     if (stepController_ != nullptr)
         stepController_->NotifyTouchedObject();

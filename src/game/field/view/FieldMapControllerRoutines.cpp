@@ -22,6 +22,7 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldTrigger.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/system/sound/SoundLoadRequest.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/tasks/CoroutineTask.h"
 
@@ -109,10 +110,15 @@ TaskPtr FieldMapController::CreateMapSoundRoutine(bool flag) {
 }
 
 eng::Routine FieldMapController::MapSoundRoutine(bool flag) {
-    if (PlayMapSound(flag) || GetMapMusicId(GetCurrentMap()) < 1)
+    const std::int32_t music = GetMapMusicId(GetCurrentMap());
+    if (PlayMapSound(flag) || music < 1)
         co_return;
-    // The music's bank may still be on its way: one more try a frame later.
-    co_yield nullptr;
+    // The music's table entry is started and its load waited for (a music without a sound record gives no
+    // load, after the sound manager's warning); then the map's sound is tried again.
+    const std::shared_ptr<SoundLoadRequest> load =
+        SoundManager::HasInstance() ? SoundManager::Instance()->PlayTableEntry(music) : nullptr;
+    while (load != nullptr && !load->IsDone())
+        co_yield nullptr;
     PlayMapSound(flag);
 }
 

@@ -87,6 +87,8 @@ void FieldMapController::SetMoverMode(std::int32_t mode) {
 }
 
 void FieldMapController::UpdateEncounterArea() {
+    if (const FieldEntity* map = GetCurrentMap(); map != nullptr && mapEntryProvider)
+        mapEntryProvider(*map);
     if (encounterChecker_ != nullptr && player_)
         encounterChecker_->UpdateArea(*player_, true);
 }

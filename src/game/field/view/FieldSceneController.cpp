@@ -168,8 +168,9 @@ void FieldSceneController::Initialize() {
     auto parallel = Runner(TaskRunner::kParallel, {RunnerTask::Create(setUp)});
     QueueOnOwner(RunnerOf(TaskRunner::kSequential, {RunnerTask::Create(parallel), ControllerStep([this] {
                                                         setUpDone_ = true;
-                                                        return RequestOwnScene();
-                                                    })}));
+                                                        return true;
+                                                    }),
+                                                    CoroutineTask::Create(RequestNextSceneRoutine())}));
 
     fieldStates_ = std::make_unique<StateMachine<std::int32_t>>();
     fieldStates_->AddState(kIdle);
@@ -658,8 +659,8 @@ void FieldSceneController::CloseOverlay() {
     overlayStates_->ChangeState(kOverlayClosing);
     if (SoundManager::HasInstance())
         SoundManager::Instance()->StopMusicChannel(1, 0.5f);
-    QueueOnOwner(RunnerOf(TaskRunner::kSequential, {FocusWait(-1), FocusWait(2),
-                                                    ControllerStep([this] { return RequestOwnScene(); })}));
+    QueueOnOwner(RunnerOf(TaskRunner::kSequential,
+                          {FocusWait(-1), FocusWait(2), CoroutineTask::Create(RequestNextSceneRoutine())}));
 }
 
 void FieldSceneController::UpdateOverlayClosing() {
@@ -998,19 +999,25 @@ eng::Routine FieldSceneController::ColorFadeRoutine(float seconds) {
 }
 
 eng::Routine FieldSceneController::ArrivalFadeRoutine() {
+    // The fader's cover has to end first. A fader found transparent has no cover to wait for: its alpha
+    // never comes back to the cover's colour by itself, so waiting for that target would never end.
     while (UiFader::HasInstance() && UiFader::Instance()->IsFading())
         co_yield nullptr;
     for (float waited = 0.0f; waited < 0.1f; waited += eng::Time::deltaTime())
         co_yield nullptr;
     if (fieldCamera_ != nullptr)
-        fieldCamera_->SettleMusic();
+        fieldCamera_->UpdateMapSound();
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineA() {
     if (FieldSceneOwner* owner = GetSceneOwner())
         owner->ChangeMainSceneState(2, nullptr);
-    for (float waited = 0.0f; waited < 0.2f; waited += eng::Time::deltaTime())
+    // The state change's own frame, then 0.2 seconds of frame time.
+    co_yield nullptr;
+    for (float waited = 0.0f; waited < 0.2f;) {
+        waited += eng::Time::deltaTime();
         co_yield nullptr;
+    }
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineB() {
@@ -1020,14 +1027,20 @@ eng::Routine FieldSceneController::LoadingStepRoutineB() {
 }
 
 eng::Routine FieldSceneController::LoadingStepRoutineC() {
+    // The field display shows or hides by the current map's flag; the notice then has the screen.
     if (fieldCamera_ != nullptr)
-        fieldCamera_->FinishCameraStep();
+        fieldCamera_->ShowMapHud();
     while (locationBanner_ != nullptr && locationBanner_->IsShowing()) {
         // The walking driver times the notice; before the field walks, this wait does, so it always ends.
         if (fieldStates_ == nullptr || fieldStates_->CurrentKey() != kWalking)
             locationBanner_->Update();
         co_yield nullptr;
     }
+}
+
+eng::Routine FieldSceneController::RequestNextSceneRoutine() {
+    RequestOwnScene();
+    co_yield nullptr;
 }
 
 eng::Routine FieldSceneController::FaderWaitRoutine() {

@@ -243,6 +243,8 @@ protected:
     eng::Routine LoadingStepRoutineA();
     eng::Routine LoadingStepRoutineB();
     eng::Routine LoadingStepRoutineC();
+    // The owner is asked for this scene; the routine ends a frame later.
+    eng::Routine RequestNextSceneRoutine();
     static eng::Routine FaderWaitRoutine();
 
 private:

@@ -138,6 +138,17 @@ protected:
         return actor->gameObject()->GetComponent<game::MapObjectComponent>();
     }
 
+    // The map entered at entrance 0, the player given a companion renderer; null without a player.
+    game::SpriteSwitcher* EnterMapWithCompanion() {
+        EnterMap();
+        game::FieldActor* player = controller.GetPlayer();
+        if (player == nullptr)
+            return nullptr;
+        auto* companion = eng::GameObject::Create("Companion")->AddComponent<game::SpriteSwitcher>();
+        player->effectCompanion = companion;
+        return companion;
+    }
+
     // The map entered at entrance 0, or at a saved place when given.
     void EnterMap(std::optional<eng::Vector3> savedPlace = std::nullopt) {
         auto view = std::make_shared<game::FieldMapView>("groups");
@@ -353,11 +364,8 @@ TEST_F(FieldMapControllerGroupsTest, ACompanionGoesJustInFrontOfItsActor) {
 // The map's start gives the field its activity back (a stop left it without the player's companion) before
 // the loading's remainder runs: the companion shows again by the time the fade-in runs.
 TEST_F(FieldMapControllerGroupsTest, TheMapStartResumesTheFieldBeforeTheLoadingRemainder) {
-    EnterMap();
-    game::FieldActor* player = controller.GetPlayer();
-    ASSERT_NE(player, nullptr);
-    auto* companion = eng::GameObject::Create("Companion")->AddComponent<game::SpriteSwitcher>();
-    player->effectCompanion = companion;
+    game::SpriteSwitcher* companion = EnterMapWithCompanion();
+    ASSERT_NE(companion, nullptr);
     controller.StopFieldActivity();
     ASSERT_FALSE(companion->enabled());
     bool shownAtFade = false;
@@ -425,6 +433,30 @@ TEST_F(FieldMapControllerGroupsCameraTest, AShownGroupsActorsBecomeTheTiltedView
         EXPECT_TRUE(camera->HasTarget(actor));
     EXPECT_EQ(camera->GetCollectedCount(), collected) << "the flat view collects nothing";
     EXPECT_EQ(camera->GetMarkerState(), 0);
+}
+
+// Resumed while the tilted view's camera is still changing, the field shows the player's companion only once
+// the next area has been entered; resumed at rest, at once.
+TEST_F(FieldMapControllerGroupsCameraTest, TheCompanionWaitsForTheNextAreaWhileTheCameraIsInATransition) {
+    game::PerspectiveFieldCamera* camera = cameras->GetPerspectiveCamera();
+    ASSERT_NE(camera, nullptr);
+    game::SpriteSwitcher* companion = EnterMapWithCompanion();
+    ASSERT_NE(companion, nullptr);
+    controller.StopFieldActivity();
+    camera->BeginZoomChange(false, 1.0f);
+    ASSERT_TRUE(camera->IsTransitionBusy());
+    controller.ResumeFieldActivity();
+    EXPECT_FALSE(companion->enabled()) << "deferred";
+    EXPECT_TRUE(controller.HasPendingHandle());
+    controller.RefreshAreaActions();
+    EXPECT_TRUE(companion->enabled()) << "the area change shows it";
+    EXPECT_FALSE(controller.HasPendingHandle()) << "run once and dropped";
+
+    camera->Reset();
+    controller.StopFieldActivity();
+    controller.ResumeFieldActivity();
+    EXPECT_TRUE(companion->enabled());
+    EXPECT_FALSE(controller.HasPendingHandle());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/data/hooks/HubSlot.h"
@@ -12,9 +13,12 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/TableRecords.h"
+#include "game/field/map/FieldEntity.h"
+#include "game/field/map/FieldMapBuilder.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/field/view/FieldMapControllerTestSupport.h"
 #include "game/state/party/PartyTestSupport.h"
 #include "game/system/sound/SoundBankRegistry.h"
 #include "game/system/sound/SoundEngine.h"
@@ -162,6 +166,45 @@ TEST_F(FieldMapControllerMusicTest, ThePlayModeHookChoosesTheSpecialMusicAndAnAr
     EXPECT_EQ(area->graphicId, 1) << "action 2 gives flag 20, which gives area 3 the field graphic 1";
     EXPECT_EQ(controller.SetObjectGraphicForAction(1, 4)->graphicId, 0);
     game::ServiceHub::Instance().Hook<game::PlayModeHook>()->SetProvider(nullptr);
+}
+
+// The map start's sound routine on the sample's first location (its music 70) while area 2 asks for a music
+// that has no sound (999), so the map's sound fails: the routine starts music 70's table entry, runs until
+// its load has ended and then tries once more. A map sound that plays needs no table entry.
+TEST_F(FieldMapControllerMusicTest, AFailedMapSoundLoadsTheMapMusicsTableEntryBeforeTryingAgain) {
+    auto builder = std::make_shared<game::FieldMapBuilder>();
+    builder->HoldMap(std::make_shared<game::FieldEntity>(1, field_map_test::MakeMapView("town", 4, 4)));
+    builder->ActivateMap("town");
+    controller.SetBuilder(builder);
+    std::vector<std::int32_t> entered;
+    controller.mapEntryProvider = [&entered](const game::FieldEntity& map) {
+        entered.push_back(map.GetId());
+    };
+    controller.UpdateEncounterArea();
+    EXPECT_EQ(entered, std::vector<std::int32_t>{1}) << "the map-entry provider is told the map";
+
+    controller.GetAreaState()->Find(2)->column5Value = 999;
+    controller.SwitchArea(2);
+    ASSERT_FALSE(game::SoundManager::GetTableEntryValue(game::SoundKind::Music, 70));
+    game::TaskPtr retries = controller.CreateMapSoundRoutine(false);
+    retries->Start();
+    retries->Update();
+    EXPECT_TRUE(game::SoundManager::GetTableEntryValue(game::SoundKind::Music, 70)) << "the entry started";
+    int frames = 0;
+    while (!retries->IsDone() && frames < 100) {
+        Frames(1);
+        retries->Update();
+        ++frames;
+    }
+    EXPECT_TRUE(retries->IsDone());
+    EXPECT_GT(frames, 0) << "the load takes frames of its own";
+
+    controller.SwitchArea(3);
+    game::TaskPtr plays = controller.CreateMapSoundRoutine(false);
+    plays->Start();
+    plays->Update();
+    EXPECT_TRUE(plays->IsDone()) << "the map's music plays: nothing to wait for";
+    EXPECT_EQ(sound->GetMusicChannelSoundId(0), 70);
 }
 
 }  // namespace

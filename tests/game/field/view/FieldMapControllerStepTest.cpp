@@ -20,6 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/data/hooks/AreaRulesProvider.h"
+#include "game/data/hooks/HubSlot.h"
+#include "game/data/hooks/PlayModeProvider.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
@@ -653,6 +655,25 @@ TEST_F(FieldMapControllerStepTest, AnotherAreaAtThePlayerCountsOnlyOnThisMapAndE
     first.actor->transform()->set_position(player->transform()->position());
     first.mapId = 2;
     EXPECT_FALSE(controller.IsOtherObjectAtPlayer(2));
+}
+
+// Play-mode rules that tie area 1 to area 2: excluding 2 passes over 1 as well.
+class RelatedAreaRules final : public game::PlayModeProvider {
+public:
+    std::int32_t VariantId() const override { return 0; }
+    std::vector<std::int32_t> GetRelatedIds(std::int32_t id) const override {
+        return id == 2 ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{};
+    }
+};
+
+TEST_F(FieldMapControllerStepTest, TheIdsThePlayModeRulesTieToTheExcludedOneArePassedOverToo) {
+    AddArea(1, player->transform()->position());
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookB,
+                                             std::make_shared<RelatedAreaRules>());
+    EXPECT_FALSE(controller.IsOtherObjectAtPlayer(2)) << "area 1 goes with the excluded 2";
+    EXPECT_TRUE(controller.IsOtherObjectAtPlayer(3));
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::CommonHookB, nullptr);
+    EXPECT_TRUE(controller.IsOtherObjectAtPlayer(2));
 }
 
 TEST_F(FieldMapControllerStepTest, TheWalkingHandlerFollowsTheInputKindInTheFlatView) {

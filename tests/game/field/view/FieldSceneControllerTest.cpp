@@ -12,6 +12,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/native/disk/DiskUtilsNative.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -358,6 +359,32 @@ TEST_F(FieldSceneTest, TheMapLoadsFadesEndAtOnceAndLeaveTheFaderAloneWhileFadesA
     eng::Routine unskipped = scene->FadeToBlack(0.4f);
     EXPECT_TRUE(unskipped.MoveNext()) << "a fade that is not skipped waits for the fader";
     EXPECT_TRUE(fader->IsFading());
+}
+
+// The scene-state step changes the main state in its first step and yields; only then does it count 0.2
+// seconds of frame time. The next-scene step asks the owner for this scene once and ends a frame later.
+TEST_F(FieldSceneTest, TheSceneStateStepYieldsOnceBeforeItsTimerAndTheSceneRequestEndsAFrameLater) {
+    SetUpScene();
+    owner->changes.clear();
+    eng::Routine state = scene->EnterSceneState();
+    EXPECT_TRUE(state.MoveNext());
+    EXPECT_EQ(owner->changes, std::vector<int>{2});
+    int steps = 0;
+    while (state.MoveNext()) {
+        ++steps;
+        Frames(1);
+    }
+    int timerSteps = 0;
+    for (float counted = 0.0f; counted < 0.2f; counted += eng::Time::deltaTime())
+        ++timerSteps;
+    EXPECT_EQ(steps, timerSteps) << "the timer's steps come after the state change's own yield";
+
+    owner->requestedScenes.clear();
+    eng::Routine request = scene->RequestNextScene();
+    EXPECT_TRUE(request.MoveNext());
+    EXPECT_EQ(owner->requestedScenes, std::vector<std::string>{"Main0"});
+    EXPECT_FALSE(request.MoveNext());
+    EXPECT_EQ(owner->requestedScenes.size(), 1u);
 }
 
 TEST_F(FieldSceneTest, TheLoadingWaitTimesTheNoticeItselfUntilTheFieldWalks) {

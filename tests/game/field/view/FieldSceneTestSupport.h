@@ -67,6 +67,8 @@ public:
     RecordingMapController* Map() const { return static_cast<RecordingMapController*>(GetMapController()); }
     eng::Routine FadeIn(float seconds) { return FadeRoutine(seconds, false); }
     eng::Routine FadeToBlack(float seconds) { return ColorFadeRoutine(seconds); }
+    eng::Routine EnterSceneState() { return LoadingStepRoutineA(); }
+    eng::Routine RequestNextScene() { return RequestNextSceneRoutine(); }
 
 protected:
     std::unique_ptr<game::FieldMapController> CreateMapController() override {
