@@ -343,7 +343,10 @@ eng::Routine PartyTargetPicker::RowEffect(PartyMemberRow* row, bool revived) {
     if (kept.get() == nullptr || kept->character() == nullptr)
         co_return;
     const std::int32_t id = kept->character()->GetId();
-    kept->SetCharacter(Fresh(id));
+    const CharacterPtr fresh = Fresh(id);
+    kept->ShowConditions(fresh);
+    kept->SetCharacter(fresh);
+    kept->UpdateConditionView();
     co_yield kept->PlayChangeEffect(revived);
     if (kept.get() != nullptr)
         kept->SetCharacter(Fresh(id));
