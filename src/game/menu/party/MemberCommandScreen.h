@@ -76,6 +76,8 @@ public:
     static constexpr std::int32_t kMemberRuleKind = 2;
     // The option list's cursor is remembered per member under this command key.
     static constexpr std::int32_t kOptionMemoryKey = 0;
+    // The option page's decide guide while the member already holds the option.
+    static constexpr std::int32_t kHeldOptionGuidePlace = 46;
 
     // Prefab settings.
     eng::Ref<KeyGuidePair> switchGuide;
@@ -171,6 +173,10 @@ private:
     std::vector<MessageRequest> BuildEntryGuide() const;
     std::vector<MessageRequest> BuildSortableEntryGuide(bool withoutSort) const;
     std::vector<MessageRequest> BuildSortMenuGuide() const;
+    // The option page's guide; `held` when the member already holds the option.
+    std::vector<MessageRequest> BuildOptionGuide(bool held) const;
+    // The option list filled for the member (the option items the party has, among all the rules list).
+    void FillOptionList(const CharacterPtr& character);
     const CommandEntry* CurrentCommand() const;
     const MasterRecord* CurrentCommandRecord() const;
     std::int32_t CurrentCommandId() const;

@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/hooks/CharacterListProvider.h"
 #include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
@@ -65,6 +67,18 @@ public:
 
 // The fixture's data with command kinds 1 and 2 known to the command kind table, a hidden command 18 of kind
 // 7 and command 31 shown as 7; Ada holds Arts, Magic, 18, 31 and 7 in that order.
+// The menu frame as the screen's guide host: the guides it was given and its parts' visibility.
+class FrameRecorder final : public game::MenuGuideHost {
+public:
+    std::vector<std::vector<game::MessageRequest>> guides;
+    bool partsVisible = true;
+    void SetKeyGuide(std::vector<game::MessageRequest> requests) override { guides.push_back(requests); }
+    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
+    void AttachGuide() override {}
+    void SetFlag(bool) override {}
+    void SetPartsVisible(bool visible) override { partsVisible = visible; }
+};
+
 class MemberCommandScreenTest : public MemberMenuFixture {
 protected:
     MemberCommandScreenTest() {
@@ -130,7 +144,7 @@ protected:
             popup->rows.emplace_back(row);
         }
         screen->sortMenu = popup;
-        screen->Initialize(nullptr);
+        screen->Initialize(&frame);
         screen->AddCloseRequestedHandler([this] { ++closed; });
     }
     // The fields of the line starting with the prefix set by column position.
@@ -170,6 +184,7 @@ protected:
         return ids;
     }
 
+    FrameRecorder frame;
     Screen* screen = nullptr;
     int closed = 0;
 };
@@ -500,6 +515,47 @@ TEST_F(MemberOptionTest, AnOptionThePartyLacksIsRefusedAndTheMemberKeysLeaveTheL
     Tap([this] { Update(); }, KeyCode::Alpha3);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
     EXPECT_EQ(screen->played.back(), 2);
+}
+
+TEST_F(MemberOptionTest, TheOptionRowPreviewsTheListAndThePageGuideTellsWhetherTheMemberHoldsIt) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_FALSE(frame.partsVisible) << "the screen covers the frame's parts";
+    EXPECT_TRUE(List()->gameObject()->activeSelf()) << "the option row previews its list";
+    ASSERT_EQ(List()->entries.size(), 1u);
+    Tap([this] { Update(); }, KeyCode::S);
+    EXPECT_FALSE(List()->gameObject()->activeSelf()) << "a command row previews its entries instead";
+    Tap([this] { Update(); }, KeyCode::W);
+
+    const auto lastDecideText = [this] { return frame.guides.back().back().text; };
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_EQ(lastDecideText(), game::MessageKeys::At(game::MessageKeys::GuideConfirm));
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_EQ(lastDecideText(), game::MessageKeys::At(MemberCommandScreen::kHeldOptionGuidePlace))
+        << "Ada holds it";
+
+    screen->SetActive(false);
+    EXPECT_TRUE(frame.partsVisible);
+}
+
+TEST_F(MemberOptionTest, AGivenOptionsCommandShowsBesideTheListAtOnce) {
+    game::CharacterLookup::Find(InstanceId(panel_test::kAda))->LinkedRecords() = {Category(12), Category(19)};
+    OpenOptions();
+    const auto shownRows = [this] { return screen->commandMenu->CountVisibleRows(); };
+    EXPECT_EQ(shownRows(), 3) << "the option row and two commands";
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    ASSERT_EQ(StoredOption(panel_test::kAda), kStone);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    EXPECT_EQ(shownRows(), 4) << "the option brought command 7";
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{0, 7, 12, 19}));
 }
 
 }  // namespace
