@@ -309,7 +309,7 @@ std::int32_t MemberCommandScreen::CurrentCommandId() const {
 }
 
 bool MemberCommandScreen::IsAnyPanelMissing() const {
-    return !commandMenu || !entryList || !compactList || !targetPicker;
+    return !commandMenu || !entryList || !compactList || !optionList || !targetPicker || !optionPage;
 }
 
 bool MemberCommandScreen::UsesCompactList() const {
@@ -321,6 +321,14 @@ std::shared_ptr<IdPairRecord> MemberCommandScreen::CurrentListEntry() const {
     if (UsesCompactList())
         return compactList ? compactList->decided : nullptr;
     return entryList ? entryList->decided : nullptr;
+}
+
+bool MemberCommandScreen::ReportMissingPanel() const {
+    if (!IsAnyPanelMissing())
+        return false;
+    // A prefab without one of the screen's panels: the state shows nothing and takes no input.
+    eng::Debug::LogError("MemberCommandScreen: a panel of the screen is missing; the state stays empty");
+    return true;
 }
 
 void MemberCommandScreen::ClearPanelCallbacks() {
@@ -443,7 +451,7 @@ void MemberCommandScreen::EnterIdle() {
 }
 
 void MemberCommandScreen::EnterCommands() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     memberSwitching_ = true;
     ShowMemberSwitchHints(true);
@@ -496,10 +504,12 @@ void MemberCommandScreen::UpdateCommands() {
 // --- states 3 and 4: the option list and page ------------------------------------------------------------
 
 void MemberCommandScreen::EnterOptions() {
+    if (ReportMissingPanel())
+        return;
     KindListScreen* list = optionList.get();
     const CharacterPtr character = CurrentMember();
-    if (list == nullptr || character == nullptr) {
-        eng::Debug::LogError("MemberCommandScreen: no option list to open");
+    if (character == nullptr) {
+        eng::Debug::LogError("MemberCommandScreen: no member to open the option list for");
         PlaySe(4);
         requestedState_ = kCommands;
         return;
@@ -573,10 +583,12 @@ void MemberCommandScreen::ExitOptions() {
 }
 
 void MemberCommandScreen::EnterOptionPage() {
+    if (ReportMissingPanel())
+        return;
     KindAssignScreen* page = optionPage.get();
     const CharacterPtr character = CurrentMember();
-    // Nothing chosen (or no page): back to the list.
-    if (page == nullptr || character == nullptr || !chosenOption_) {
+    // Nothing chosen: back to the list.
+    if (character == nullptr || !chosenOption_) {
         PlaySe(4);
         keepOptionCursor_ = true;
         requestedState_ = kOptions;
@@ -620,7 +632,7 @@ void MemberCommandScreen::ExitOptionPage() {
 // --- state 2 ---------------------------------------------------------------------------------------------
 
 void MemberCommandScreen::EnterEntries() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     const MemberFilterHook* filter = ServiceHub::Instance().Hook<MemberFilterHook>();
     memberSwitching_ = filter == nullptr || filter->AllowsMode(CurrentCommandId());
@@ -709,7 +721,7 @@ void MemberCommandScreen::OnEntryDecided() {
 // --- states 5 to 8 ----------------------------------------------------------------------------------------
 
 void MemberCommandScreen::EnterPicker() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     ShowMemberSwitchHints(false);
     ClearPanelCallbacks();

@@ -87,7 +87,7 @@ public:
     // The entry panel of commands of kind 4.
     eng::Ref<CompactEntryListPanel> compactList;
     eng::Ref<PartyTargetPicker> targetPicker;
-    // The option list and the option page (either may be missing: the option row then plays 4).
+    // The option list and the option page.
     eng::Ref<KindListScreen> optionList;
     eng::Ref<KindAssignScreen> optionPage;
 
@@ -167,7 +167,10 @@ private:
     void ShowEntryPreview(const CharacterPtr& character);
     void ShowEntryPanelFocused(const CharacterPtr& character);
     void ClearPanelCallbacks();
+    // The command menu, entry list, compact list, option list, picker or option page missing.
     bool IsAnyPanelMissing() const;
+    // IsAnyPanelMissing with an error line: the state entered then shows nothing and takes no input.
+    bool ReportMissingPanel() const;
     void SetGuide(std::vector<MessageRequest> guide);
     std::vector<MessageRequest> BuildCommandGuide() const;
     std::vector<MessageRequest> BuildEntryGuide() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -144,6 +145,15 @@ protected:
             popup->rows.emplace_back(row);
         }
         screen->sortMenu = popup;
+        auto* options =
+            Child(root, "Options")->AddComponent<member_menu_test::Recording<game::KindListScreen>>();
+        options->description = Label(options->gameObject(), "Description");
+        screen->optionList = options;
+        auto* page =
+            Child(root, "Option")->AddComponent<member_menu_test::Recording<game::KindAssignScreen>>();
+        page->header = Label(page->gameObject(), "Header");
+        page->holderMark = Child(page->gameObject(), "Held");
+        screen->optionPage = page;
         screen->Initialize(&frame);
         screen->AddCloseRequestedHandler([this] { ++closed; });
     }
@@ -375,22 +385,27 @@ TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack
 
 // The screen with an option list and page; the party's option items are the sample's Ember Stone (51) and
 // Herb Tonic (1, no option item: the stored option stays as it was).
+TEST_F(MemberCommandScreenTest, WithAPanelMissingTheCommandsShowNothingAndSayWhy) {
+    screen->optionPage = nullptr;
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_TRUE(screen->commandEntries().empty()) << "the commands were not built";
+    const auto& entries = console().entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const eng::LogEntry& entry) {
+                                return entry.type == eng::LogType::Error &&
+                                       entry.text.find("a panel of the screen is missing") !=
+                                           std::string::npos;
+                            }),
+              1);
+}
+
 class MemberOptionTest : public MemberCommandScreenTest {
 protected:
     static constexpr std::int32_t kStone = 51;
 
     void SetUp() override {
         MemberCommandScreenTest::SetUp();
-        eng::GameObject* root = screen->gameObject();
-        auto* list =
-            Child(root, "Options")->AddComponent<member_menu_test::Recording<game::KindListScreen>>();
-        list->description = Label(list->gameObject(), "Description");
-        screen->optionList = list;
-        auto* page =
-            Child(root, "Option")->AddComponent<member_menu_test::Recording<game::KindAssignScreen>>();
-        page->header = Label(page->gameObject(), "Header");
-        page->holderMark = Child(page->gameObject(), "Held");
-        screen->optionPage = page;
         game::UserDataManager::Instance().OptionSourceIds() = {kStone};
     }
     void OpenOptions() {
