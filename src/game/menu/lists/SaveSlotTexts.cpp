@@ -11,6 +11,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/view/FieldThumbnail.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveSlotRecord.h"
@@ -18,7 +19,6 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/system/storage/TextureUtil.h"
 
 namespace game {
 
@@ -137,8 +137,9 @@ void SaveSlotTexts::SetNameVariables(const SaveSlotRecord& record) {
 std::string SaveSlotTexts::CaptureThumbnail() {
     if (!ScreenManager::HasInstance())
         return {};
-    eng::Texture2D* capture = ScreenManager::Instance().CaptureScreen();
-    return capture != nullptr ? TextureUtil::ToBase64Png(capture) : std::string();
+    // The save's own capture: the picture is let go once encoded, and a screen that cannot be captured gives
+    // the blank thumbnail with a warning.
+    return FieldThumbnail::Capture();
 }
 
 const OwnedCharacter* SaveSlotTexts::FindLeader(const std::vector<std::shared_ptr<OwnedCharacter>>& party) {

@@ -39,7 +39,8 @@ public:
     // Every saved member's name into the message variable its character-name row names, so the slot's texts
     // read as they did when it was saved. Nothing without master data, message tables or party.
     static void SetNameVariables(const SaveSlotRecord& record);
-    // A capture of the screen as Base64 PNG; empty when there is no screen to capture.
+    // A capture of the screen as Base64 PNG (the save's thumbnail capture); empty when there is no screen
+    // manager, the blank thumbnail when the screen cannot be captured.
     static std::string CaptureThumbnail();
     // The slot's leader: the first member along the run's party slot order, then in list order; null when
     // the party has none.

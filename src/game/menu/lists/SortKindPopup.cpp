@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -237,8 +238,9 @@ const SortKindPopup::Table* SortKindPopup::SortWithExchange(std::int32_t charact
 
 SortKindPopup::EntryList SortKindPopup::Exchange(const EntryList& list, const EntryPtr& a,
                                                  const EntryPtr& b) {
+    // An exchange names both entries: a missing one is a caller's fault, not a list left as it was.
     if (IdOf(a) == 0 || IdOf(b) == 0)
-        return list;
+        throw eng::NullReferenceException("SortKindPopup: an exchange needs both entries and their records");
     EntryList exchanged;
     exchanged.reserve(list.size());
     for (const EntryPtr& entry : list) {

@@ -94,8 +94,8 @@ public:
     // stores them on the character); null when the character or the command is missing.
     static const Table* SortByKind(std::int32_t characterId, std::int32_t kind, const MasterRecord* command,
                                    const EntryList& list);
-    // The same after every entry of a's id became b and every entry of b's id became a. A missing entry
-    // leaves the exchange out.
+    // The same after every entry of a's id became b and every entry of b's id became a.
+    // NullReferenceException when either entry or its record is missing.
     static const Table* SortWithExchange(std::int32_t characterId, std::int32_t kind,
                                          const MasterRecord* command, const EntryList& list,
                                          const EntryPtr& a, const EntryPtr& b);

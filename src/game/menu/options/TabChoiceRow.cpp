@@ -43,10 +43,18 @@ void TabChoiceItem::Bind(std::int32_t entryId, const std::string& entryText) {
     id = entryId;
     text = entryText;
     Clear();
-    if (!text.empty()) {
+    SetText(text);
+}
+
+void TabChoiceItem::SetText(const std::string& shown) {
+    if (!shown.empty()) {
         UiExtensions::SetComponentActive(label.get(), true);
-        UiExtensions::SetTextSafe(label.get(), text);
+        UiExtensions::SetTextSafe(label.get(), shown);
     }
+    ShowMarkers();
+}
+
+void TabChoiceItem::ShowMarkers() {
     SetObject(firstMarker, true);
     SetObject(secondMarker, true);
 }
@@ -61,6 +69,11 @@ void TabChoiceItem::ApplyColour(bool on) {
 void TabChoiceItem::SetHighlighted(bool on) {
     ApplyColour(on);
     highlighted = on;
+}
+
+void TabChoiceItem::SetHighlightedIfChanged(bool on) {
+    if (on != highlighted)
+        SetHighlighted(on);
 }
 
 // --- the row
@@ -159,8 +172,7 @@ void TabChoiceRow::MarkItem(std::int32_t itemId, bool show) {
     if (!cursor_ || atCursor == nullptr)
         return;
     if (itemId != 0) {
-        if (show)
-            cursor_->SetDimmed(true);
+        cursor_->SetDimmed(show);
         if (atCursor->secondMarker)
             cursor_->AttachTo(atCursor->secondMarker.get(), true);
     } else {

@@ -40,6 +40,11 @@ public:
     // The label colour: grey when disabled, else the highlight when on, else normal.
     void ApplyColour(bool on);
     void SetHighlighted(bool on);
+    // SetHighlighted only when the flag differs from the current one.
+    void SetHighlightedIfChanged(bool on);
+    // The label shown with the text unless it is empty; both markers shown.
+    void SetText(const std::string& shown);
+    void ShowMarkers();
 
     std::string TypeName() const override { return "options::TabChoiceItem"; }
 };

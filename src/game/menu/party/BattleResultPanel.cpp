@@ -30,11 +30,11 @@ void BattleResultPanel::SetEntryValue(std::int32_t entry, std::int32_t value) {
 
 eng::Routine BattleResultPanel::PlayRoutine() {
     eng::Ref<BattleResultWidget> widget = results;
-    if (widget) {
-        widget->Reset();
-        co_yield widget->CreateRoutine(kRoutineValue);
-    }
-    co_yield nullptr;
+    if (!widget)
+        co_return;
+    widget->Reset();
+    co_yield widget->CreateRoutine(kRoutineValue);
+    // The closing steps follow in the frame the widget's routine ends.
     if (widget) {
         widget->CloseA();
         widget->CloseB();

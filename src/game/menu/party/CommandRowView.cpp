@@ -24,7 +24,15 @@ void CommandRowView::Clear() {
 void CommandRowView::Init() {
     selected_ = false;
     Clear();
+    ShowLabel();
+    ShowAnchors();
+}
+
+void CommandRowView::ShowLabel() {
     UiExtensions::SetComponentActive(label.get(), true);
+}
+
+void CommandRowView::ShowAnchors() {
     UiExtensions::SetObjectActive(anchor.get(), true);
     UiExtensions::SetObjectActive(dimmedAnchor.get(), true);
 }

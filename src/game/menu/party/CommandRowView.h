@@ -30,6 +30,8 @@ public:
     void Init();
     void Clear();
     void SetText(const std::string& text);
+    void ShowLabel();
+    void ShowAnchors();
     void SetSelected(bool selected);
     void SetHighlighted(bool highlighted);
     void SetEnabled(bool enabled);

@@ -39,14 +39,26 @@ void CommandWindowView::CreateCursor() {
 void CommandWindowView::Init() {
     CreateCursor();
     Clear();
+    ShowTitle();
+    ShowCursor();
+    ShowCaption();
+}
+
+void CommandWindowView::ShowTitle() {
     UiExtensions::SetTextSafe(title.get(), FixedText::Get(MessageKeys::EntryListValue));
     UiExtensions::SetComponentActive(title.get(), true);
+}
+
+void CommandWindowView::ShowCaption() {
+    UiExtensions::SetTextSafe(caption.get(), FixedText::Get(MessageKeys::SortByHand));
+    UiExtensions::SetComponentActive(caption.get(), true);
+}
+
+void CommandWindowView::ShowCursor() {
     if (MenuCursor* made = cursor.get()) {
         made->SetGraphicActive(true);
         made->SetDimmed(true);
     }
-    UiExtensions::SetTextSafe(caption.get(), FixedText::Get(MessageKeys::SortByHand));
-    UiExtensions::SetComponentActive(caption.get(), true);
 }
 
 void CommandWindowView::SetNumberText(const std::string& text) {

@@ -32,6 +32,12 @@ public:
     // The cursor made, cleared, then the title and caption shown and the cursor shown dimmed.
     void Init();
     void CreateCursor();
+    // The title (the entry value caption) shown.
+    void ShowTitle();
+    // The caption (the sort-by-hand text) shown.
+    void ShowCaption();
+    // The cursor shown, dimmed.
+    void ShowCursor();
     void SetNumberText(const std::string& text);
     void SetNumberPartsVisible(bool visible);
     void SetPartAVisible(bool visible);

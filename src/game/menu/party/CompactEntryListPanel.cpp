@@ -1,12 +1,15 @@
 #include "game/menu/party/CompactEntryListPanel.h"
 
 #include "game/data/master/IdPairRecord.h"
+#include "game/menu/party/EntryListView.h"
 #include "game/menu/party/EntryPanelRows.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/WheelScroller.h"
 
 namespace game {
 
@@ -77,6 +80,21 @@ void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
             active->SetGraphicActive(false);
         PlaySe(902);
     }
+    if (EntryListView* parts = view.get(); parts != nullptr && parts->scroll)
+        WheelScroller::ScrollByWheelVertical(parts->scroll->scrollRect.get(), WheelScroller::kDefaultSpeed);
+}
+
+void CompactEntryListPanel::OnRowClicked(const EntryPtr& entry) {
+    MenuCursor* first = cursor.get();
+    if (first == nullptr)
+        return;
+    const std::int32_t clicked = IndexOf(Rows::IdOf(entry));
+    if (clicked == first->Index()) {
+        DecideAt(first);
+        return;
+    }
+    MoveCursor(first, clicked, 0);
+    PlaySe(2);
 }
 
 void CompactEntryListPanel::Step(MenuCursor* target) {

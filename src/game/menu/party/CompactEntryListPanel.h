@@ -30,6 +30,9 @@ public:
     // One frame of input while the panel has the focus.
     using EntryListPanel::Update;
     void Update(bool browseMode, bool useSecondCursor);
+    // A row's click: the first cursor's row decides as the decide key does (in browse mode as well), another
+    // row takes the first cursor (sound 2).
+    void OnRowClicked(const EntryPtr& entry) override;
     bool IsSelectable(const EntryPtr& entry) const;
     std::int32_t CountActiveRows() const;
 

@@ -31,6 +31,7 @@
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/UiViewUtil.h"
 
 namespace game {
 
@@ -52,7 +53,28 @@ void KindAssignScreen::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
+void KindAssignScreen::ResetView() {
+    // Every label emptied in its colour (the captions given their texts) and shown; the cost stays hidden
+    // until an option or entry has one.
+    const auto reset = [](const eng::Ref<eng::Text>& label, std::int32_t colour, std::int32_t place) {
+        UiViewUtil::ResetLabel(label.get(), UiColorTable::Get(colour));
+        if (place >= 0)
+            UiExtensions::SetTextSafe(label.get(), Text(place));
+        UiExtensions::SetComponentActive(label.get(), true);
+    };
+    reset(header, UiColorTable::kHighlight, -1);
+    reset(captionA, UiColorTable::kCaption, kCaptionAPlace);
+    reset(captionB, UiColorTable::kCaption, kCaptionBPlace);
+    reset(valueCaption, UiColorTable::kCaption, kValueCaptionPlace);
+    reset(valueText, UiColorTable::kNormalText, -1);
+    reset(description, UiColorTable::kNormalText, -1);
+    reset(costCaption, UiColorTable::kCaption, MessageKeys::EntryListValue);
+    reset(costText, UiColorTable::kNormalText, -1);
+    ShowCost(nullptr);
+}
+
 void KindAssignScreen::Setup() {
+    ResetView();
     Init();
     UiExtensions::SetObjectActive(holderMark.get(), false);
     UiExtensions::SetObjectActive(ruleMark.get(), false);

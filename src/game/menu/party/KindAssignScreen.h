@@ -41,6 +41,10 @@ public:
 
     // Message places of the popup's question, its two answers, and its three variables.
     static constexpr std::int32_t kTakeQuestionPlace = MessageKeys::MemberOptionTakeQuestion;
+    // The places of the two header captions and of the value caption.
+    static constexpr std::int32_t kCaptionAPlace = 600;
+    static constexpr std::int32_t kCaptionBPlace = 545;
+    static constexpr std::int32_t kValueCaptionPlace = 544;
     static constexpr std::int32_t kYesPlace = MessageKeys::OverwriteYes;
     static constexpr std::int32_t kNoPlace = MessageKeys::OverwriteNo;
     static constexpr const char* kOptionVariable = "option_name";
@@ -55,6 +59,9 @@ public:
     // option), the cost caption and text, the value caption and text, and the rows of the entries the
     // option brings (`StatefulListController::BuildEntryList`).
     eng::Ref<eng::Text> header;
+    // The two header captions.
+    eng::Ref<eng::Text> captionA;
+    eng::Ref<eng::Text> captionB;
     eng::Ref<eng::Text> description;
     eng::Ref<eng::GameObject> holderMark;
     eng::Ref<eng::GameObject> ruleMark;
@@ -70,6 +77,8 @@ public:
 
     // Once: idle (state 0).
     void Setup();
+    // The labels emptied in their colours and shown, the captions given their texts, the cost hidden.
+    void ResetView();
     // Shows the option for the member, browsing (state 1).
     void Open(CharacterPtr character, std::vector<CharacterPtr> all, NamedEntry option);
 

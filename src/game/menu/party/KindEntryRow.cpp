@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/CharacterListHook.h"
@@ -18,12 +19,20 @@ void KindEntryRow::Reset() {
         nameLabel->Clear();
         nameLabel->SetColor(UiColorTable::Get(UiColorTable::kNormalText));
     }
-    UiViewUtil::ResetLabel(valueText.get(), UiColorTable::Get(UiColorTable::kNormalText));
-    UiViewUtil::ResetLabel(countText.get(), UiColorTable::Get(UiColorTable::kNormalText));
-    if (valueText)
-        UiViewUtil::ShowObject(valueText->gameObject());
-    if (countText)
-        UiViewUtil::ShowObject(countText->gameObject());
+    const auto reset = [](const eng::Ref<eng::Text>& label, std::int32_t place) {
+        UiViewUtil::ResetLabel(label.get(), UiColorTable::Get(UiColorTable::kNormalText));
+        if (place >= 0)
+            UiExtensions::SetTextSafe(label.get(), FixedText::Get(place));
+        if (label) {
+            UiExtensions::SetComponentActive(label.get(), true);
+            UiViewUtil::ShowObject(label->gameObject());
+        }
+    };
+    reset(valueCaption, MessageKeys::ColonMark);
+    reset(valueText, -1);
+    reset(countCaption, MessageKeys::CountCaption);
+    reset(countText, -1);
+    reset(extraCaption, MessageKeys::EquipLinkedUnit);
     UiExtensions::SetObjectActive(completeMark.get(), false);
     highlighted_ = false;
 }

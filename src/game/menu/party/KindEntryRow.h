@@ -27,12 +27,17 @@ public:
     eng::Ref<IconLabelView> nameLabel;
     eng::Ref<eng::Text> valueText;
     eng::Ref<eng::Text> countText;
+    // The captions of the progress value, of the count and of the row's third part.
+    eng::Ref<eng::Text> valueCaption;
+    eng::Ref<eng::Text> countCaption;
+    eng::Ref<eng::Text> extraCaption;
     eng::Ref<eng::GameObject> completeMark;
     eng::Ref<eng::GameObject> cursorAnchor;
     eng::Ref<eng::Button> button;
 
     void SetData(const OwnedCharacter* character, const EntryWithValue& element);
-    // Name cleared, texts emptied in the normal colour, the complete mark hidden.
+    // Name cleared, texts emptied in the normal colour (the captions given their texts) and shown, the
+    // complete mark hidden.
     void Reset();
     // The name in the highlight colour, else the normal one.
     void SetHighlighted(bool on);

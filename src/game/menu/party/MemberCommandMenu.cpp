@@ -19,6 +19,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -205,7 +206,7 @@ void MemberCommandMenu::SetEntryHighlighted(bool highlighted) {
 }
 
 void MemberCommandMenu::SetEntryText(const std::string& text) {
-    UiExtensions::SetTextSafe(entryLabel.get(), text);
+    UiExtensions::SetTextSafe(entryLabel.get(), TextMarkup::StripTags(text));
 }
 
 void MemberCommandMenu::SetHeaderMode(std::int32_t mode) {

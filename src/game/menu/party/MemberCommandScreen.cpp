@@ -35,6 +35,7 @@
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
 
 namespace game {
@@ -126,6 +127,8 @@ void MemberCommandScreen::SetActive(bool active) {
     keepCommandCursor_ = false;
     if (!active)
         ShowMemberSwitchHints(false);
+    if (host_ != nullptr)
+        host_->SetPartsVisible(!active);
     const std::int32_t target = active ? kCommands : kIdle;
     states_.ChangeState(target);
     requestedState_ = target;
@@ -306,7 +309,7 @@ std::int32_t MemberCommandScreen::CurrentCommandId() const {
 }
 
 bool MemberCommandScreen::IsAnyPanelMissing() const {
-    return !commandMenu || !entryList || !compactList || !targetPicker;
+    return !commandMenu || !entryList || !compactList || !optionList || !targetPicker || !optionPage;
 }
 
 bool MemberCommandScreen::UsesCompactList() const {
@@ -318,6 +321,14 @@ std::shared_ptr<IdPairRecord> MemberCommandScreen::CurrentListEntry() const {
     if (UsesCompactList())
         return compactList ? compactList->decided : nullptr;
     return entryList ? entryList->decided : nullptr;
+}
+
+bool MemberCommandScreen::ReportMissingPanel() const {
+    if (!IsAnyPanelMissing())
+        return false;
+    // A prefab without one of the screen's panels: the state shows nothing and takes no input.
+    eng::Debug::LogError("MemberCommandScreen: a panel of the screen is missing; the state stays empty");
+    return true;
 }
 
 void MemberCommandScreen::ClearPanelCallbacks() {
@@ -356,7 +367,14 @@ void MemberCommandScreen::ShowEntryPreview(const CharacterPtr& character) {
     CommandEntryList* list = entryList.get();
     list->gameObject()->SetActive(false);
     compactList->gameObject()->SetActive(false);
+    if (KindListScreen* options = optionList.get())
+        options->gameObject()->SetActive(false);
     const CommandEntry* entry = CurrentCommand();
+    if (entry != nullptr && entry->kind == CommandEntry::kOptionRow && optionList && character != nullptr) {
+        FillOptionList(character);
+        optionList->SetArrowsVisible(false);
+        return;
+    }
     if (entry == nullptr || entry->kind != CommandEntry::kCommand)
         return;
     // The preview shows the rows only: no cursor, no cost, no description.
@@ -433,7 +451,7 @@ void MemberCommandScreen::EnterIdle() {
 }
 
 void MemberCommandScreen::EnterCommands() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     memberSwitching_ = true;
     ShowMemberSwitchHints(true);
@@ -486,10 +504,12 @@ void MemberCommandScreen::UpdateCommands() {
 // --- states 3 and 4: the option list and page ------------------------------------------------------------
 
 void MemberCommandScreen::EnterOptions() {
+    if (ReportMissingPanel())
+        return;
     KindListScreen* list = optionList.get();
     const CharacterPtr character = CurrentMember();
-    if (list == nullptr || character == nullptr) {
-        eng::Debug::LogError("MemberCommandScreen: no option list to open");
+    if (character == nullptr) {
+        eng::Debug::LogError("MemberCommandScreen: no member to open the option list for");
         PlaySe(4);
         requestedState_ = kCommands;
         return;
@@ -497,17 +517,14 @@ void MemberCommandScreen::EnterOptions() {
     ClearPanelCallbacks();
     entryList->gameObject()->SetActive(false);
     compactList->gameObject()->SetActive(false);
-    if (MemberCommandMenu* menu = commandMenu.get())
+    // The member's commands beside the list, as they stand now (a given option may have brought one).
+    if (MemberCommandMenu* menu = commandMenu.get()) {
+        SetCommandMenu(character, 0);
+        menu->SelectRow(currentCommandIndex_);
         menu->SetCursorDimmed(true);
-    const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
-    // Every option item the rules list; without such a list, the party's own.
-    std::vector<std::int32_t> all;
-    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
-        all = hook->GetList();
-    if (all.empty())
-        all.assign(present.begin(), present.end());
-    list->Open(character, UserDataManager::Instance().GetCharacters(true),
-               std::vector<std::int32_t>(present.begin(), present.end()), all);
+    }
+    SetGuide(BuildEntryGuide());
+    FillOptionList(character);
     const std::int32_t characterId = character->GetId();
     list->onIndexChanged = [this, characterId](std::int32_t index) {
         RememberSub(kOptionMemoryKey, characterId, index);
@@ -537,6 +554,18 @@ void MemberCommandScreen::EnterOptions() {
     keepOptionCursor_ = false;
 }
 
+void MemberCommandScreen::FillOptionList(const CharacterPtr& character) {
+    const UserDataManager::IdList& present = UserDataManager::Instance().OptionSourceIds();
+    // Every option item the rules list; without such a list, the party's own.
+    std::vector<std::int32_t> all;
+    if (const auto* hook = ServiceHub::Instance().Hook<CharacterListHook>())
+        all = hook->GetList();
+    if (all.empty())
+        all.assign(present.begin(), present.end());
+    optionList->Open(character, UserDataManager::Instance().GetCharacters(true),
+                     std::vector<std::int32_t>(present.begin(), present.end()), all);
+}
+
 void MemberCommandScreen::UpdateOptions() {
     if (KindListScreen* list = optionList.get())
         list->Tick();
@@ -554,10 +583,12 @@ void MemberCommandScreen::ExitOptions() {
 }
 
 void MemberCommandScreen::EnterOptionPage() {
+    if (ReportMissingPanel())
+        return;
     KindAssignScreen* page = optionPage.get();
     const CharacterPtr character = CurrentMember();
-    // Nothing chosen (or no page): back to the list.
-    if (page == nullptr || character == nullptr || !chosenOption_) {
+    // Nothing chosen: back to the list.
+    if (character == nullptr || !chosenOption_) {
         PlaySe(4);
         keepOptionCursor_ = true;
         requestedState_ = kOptions;
@@ -565,10 +596,13 @@ void MemberCommandScreen::EnterOptionPage() {
     }
     if (KindListScreen* list = optionList.get())
         list->gameObject()->SetActive(false);
+    SetGuide(BuildOptionGuide(chosenOption_->id == character->GetSavedIntB()));
     if (!page->HasStates())
         page->Setup();
     page->onChanged = [this] {
         RefreshStatus();
+        if (const CharacterPtr member = CurrentMember())
+            commandEntries_ = BuildCommandEntries(*member);
         keepOptionCursor_ = true;
         requestedState_ = kOptions;
     };
@@ -598,7 +632,7 @@ void MemberCommandScreen::ExitOptionPage() {
 // --- state 2 ---------------------------------------------------------------------------------------------
 
 void MemberCommandScreen::EnterEntries() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     const MemberFilterHook* filter = ServiceHub::Instance().Hook<MemberFilterHook>();
     memberSwitching_ = filter == nullptr || filter->AllowsMode(CurrentCommandId());
@@ -667,8 +701,17 @@ void MemberCommandScreen::OnEntryDecided() {
         return;
     }
     if (effect->GetInt(1) == kImmediateEffect) {
-        CommandEffectRules().RunSpecial(member->GetId(), record->GetId(),
-                                        [this](bool paid) { PlaySe(paid ? 2 : 4); });
+        // The field's menu owner takes the effect's value: what the use opens next is its business.
+        const std::int32_t value = effect->GetInt(2);
+        CommandEffectRules().RunSpecial(member->GetId(), record->GetId(), [this, value](bool paid) {
+            if (!paid) {
+                PlaySe(4);
+                return;
+            }
+            PlaySe(2);
+            if (MenuOverlayController::HasInstance() && MenuOverlayController::Instance())
+                MenuOverlayController::Instance()->Notify(value, 0);
+        });
         return;
     }
     PlaySe(2);
@@ -678,7 +721,7 @@ void MemberCommandScreen::OnEntryDecided() {
 // --- states 5 to 8 ----------------------------------------------------------------------------------------
 
 void MemberCommandScreen::EnterPicker() {
-    if (IsAnyPanelMissing())
+    if (ReportMissingPanel())
         return;
     ShowMemberSwitchHints(false);
     ClearPanelCallbacks();
@@ -686,6 +729,8 @@ void MemberCommandScreen::EnterPicker() {
     SetSortMenuVisible(false);
     commandMenu->SetWindowPartCVisible(true);
     commandMenu->SetWindowPartAVisible(false);
+    if (KindAssignScreen* page = optionPage.get())
+        page->gameObject()->SetActive(false);
     const std::shared_ptr<IdPairRecord> entry = CurrentListEntry();
     if (entry != nullptr)
         commandMenu->ShowEntryHeader(*entry);
@@ -857,6 +902,14 @@ std::vector<MessageRequest> MemberCommandScreen::BuildSortableEntryGuide(bool wi
     for (MessageRequest& request : BuildEntryGuide())
         guide.push_back(std::move(request));
     return guide;
+}
+
+std::vector<MessageRequest> MemberCommandScreen::BuildOptionGuide(bool held) const {
+    return {Request(MessageKeys::GuideClose, {&InputAction::FromSlot(3)}),
+            Request(MessageKeys::GuideSelect,
+                    {&InputAction::Up, &InputAction::Down, &InputAction::Left, &InputAction::Right}, 1),
+            Request(MessageKeys::Back, {&InputAction::Cancel}),
+            Request(held ? kHeldOptionGuidePlace : MessageKeys::GuideConfirm, {&InputAction::Decide})};
 }
 
 std::vector<MessageRequest> MemberCommandScreen::BuildSortMenuGuide() const {

@@ -76,6 +76,8 @@ public:
     static constexpr std::int32_t kMemberRuleKind = 2;
     // The option list's cursor is remembered per member under this command key.
     static constexpr std::int32_t kOptionMemoryKey = 0;
+    // The option page's decide guide while the member already holds the option.
+    static constexpr std::int32_t kHeldOptionGuidePlace = 46;
 
     // Prefab settings.
     eng::Ref<KeyGuidePair> switchGuide;
@@ -85,7 +87,7 @@ public:
     // The entry panel of commands of kind 4.
     eng::Ref<CompactEntryListPanel> compactList;
     eng::Ref<PartyTargetPicker> targetPicker;
-    // The option list and the option page (either may be missing: the option row then plays 4).
+    // The option list and the option page.
     eng::Ref<KindListScreen> optionList;
     eng::Ref<KindAssignScreen> optionPage;
 
@@ -165,12 +167,19 @@ private:
     void ShowEntryPreview(const CharacterPtr& character);
     void ShowEntryPanelFocused(const CharacterPtr& character);
     void ClearPanelCallbacks();
+    // The command menu, entry list, compact list, option list, picker or option page missing.
     bool IsAnyPanelMissing() const;
+    // IsAnyPanelMissing with an error line: the state entered then shows nothing and takes no input.
+    bool ReportMissingPanel() const;
     void SetGuide(std::vector<MessageRequest> guide);
     std::vector<MessageRequest> BuildCommandGuide() const;
     std::vector<MessageRequest> BuildEntryGuide() const;
     std::vector<MessageRequest> BuildSortableEntryGuide(bool withoutSort) const;
     std::vector<MessageRequest> BuildSortMenuGuide() const;
+    // The option page's guide; `held` when the member already holds the option.
+    std::vector<MessageRequest> BuildOptionGuide(bool held) const;
+    // The option list filled for the member (the option items the party has, among all the rules list).
+    void FillOptionList(const CharacterPtr& character);
     const CommandEntry* CurrentCommand() const;
     const MasterRecord* CurrentCommandRecord() const;
     std::int32_t CurrentCommandId() const;

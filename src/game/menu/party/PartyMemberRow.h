@@ -33,6 +33,10 @@ public:
     // The character shown (null clears the panel).
     void SetCharacter(std::shared_ptr<OwnedCharacter> character);
     void Reset();
+    // The character's conditions in the row's condition display.
+    void ShowConditions(const std::shared_ptr<OwnedCharacter>& character);
+    // The condition display's animation started afresh.
+    void UpdateConditionView();
     // The change effect over the row (`revived` marks a character that was downed before the use); ends
     // when it has played.
     eng::Routine PlayChangeEffect(bool revived);

@@ -9,6 +9,7 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
+#include "game/data/rules/KindRules.h"
 #include "game/menu/party/PartyMemberRow.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -159,13 +160,9 @@ void PartyTargetPicker::SetCursorVisible(bool visible) {
         cursor_->SetGraphicActive(visible);
 }
 
-bool PartyTargetPicker::IsGroupScope(std::int32_t scope) {
-    return scope == 2 || scope == 6 || scope == 8 || scope == 20;
-}
-
 bool PartyTargetPicker::IsGroupTarget() const {
     return entry_ != nullptr && entry_->GetFirst() != nullptr &&
-           IsGroupScope(entry_->GetFirst()->GetInt(kScopeColumn));
+           KindRules::IsKind_2_6_8_20(entry_->GetFirst()->GetInt(kScopeColumn));
 }
 
 std::vector<MessageRequest> PartyTargetPicker::BuildSingleGuide(bool withSwitch) const {
@@ -343,7 +340,10 @@ eng::Routine PartyTargetPicker::RowEffect(PartyMemberRow* row, bool revived) {
     if (kept.get() == nullptr || kept->character() == nullptr)
         co_return;
     const std::int32_t id = kept->character()->GetId();
-    kept->SetCharacter(Fresh(id));
+    const CharacterPtr fresh = Fresh(id);
+    kept->ShowConditions(fresh);
+    kept->SetCharacter(fresh);
+    kept->UpdateConditionView();
     co_yield kept->PlayChangeEffect(revived);
     if (kept.get() != nullptr)
         kept->SetCharacter(Fresh(id));

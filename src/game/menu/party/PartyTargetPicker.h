@@ -61,7 +61,6 @@ public:
     void ResetCursor();
     void SetCursorVisible(bool visible);
     bool IsGroupTarget() const;
-    static bool IsGroupScope(std::int32_t scope);
     std::vector<MessageRequest> BuildSingleGuide(bool withSwitch) const;
     std::vector<MessageRequest> BuildAllGuide(bool withSwitch) const;
     // Uses the entry from the actor on the targets the effect accepts: sound 4 and nothing changed when none

@@ -28,17 +28,25 @@ void TwoWaySwitch::PlaySe(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
-void TwoWaySwitch::Init() {
-    if (eng::Button* left = leftButton.get())
+void TwoWaySwitch::BindClicks() {
+    if (eng::Button* left = leftButton.get()) {
+        left->onClick.RemoveAllListeners();
         left->onClick.AddListener([this] {
             if (onClickChoose)
                 onClickChoose(1);
         });
-    if (eng::Button* right = rightButton.get())
+    }
+    if (eng::Button* right = rightButton.get()) {
+        right->onClick.RemoveAllListeners();
         right->onClick.AddListener([this] {
             if (onClickChoose)
                 onClickChoose(0);
         });
+    }
+}
+
+void TwoWaySwitch::Init() {
+    BindClicks();
     if (!built_) {
         states_.AddState(0);
         states_.AddState(1);

@@ -35,6 +35,8 @@ public:
     std::function<void(std::int32_t)> onChoose;
     std::function<void(std::int32_t)> onClickChoose;
 
+    // The two option buttons' clicks (left 1, right 0) through onClickChoose, bound afresh.
+    void BindClicks();
     // The option clicks bound, the states built, hidden.
     void Init();
     void Show();

@@ -56,4 +56,18 @@ TEST_F(CompactEntryListPanelTest, AnEmptyListIgnoresMovesAndRefusesADecide) {
     EXPECT_EQ(panel->played.back(), 4);
 }
 
+TEST_F(CompactEntryListPanelTest, AClickMovesTheCursorAndAClickOnItsRowDecidesAsTheKeyDoesInBrowseMode) {
+    Show(3);
+    panel->Update(true, false);
+    panel->played.clear();
+    panel->OnRowClicked(panel->entries[2]);
+    EXPECT_EQ(panel->cursor->Index(), 2);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(panel->played, (std::vector<std::int32_t>{2}));
+    panel->OnRowClicked(panel->entries[2]);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(panel->decided, panel->entries[2]);
+    EXPECT_EQ(panel->played.back(), 2) << "a browse-mode decide has its sound";
+}
+
 }  // namespace

@@ -145,4 +145,9 @@ TEST_F(MemberCommandMenuTest, WithOwnCommandListsCommandSevenNeedsTheFormationAn
     EXPECT_NE(RowColour(1), grey);
 }
 
+TEST_F(MemberCommandMenuTest, TheEntryLabelShowsItsTextWithoutMarkup) {
+    menu->SetEntryText("<color=#ff0000>Fire</color> II");
+    EXPECT_EQ(menu->entryLabel->text(), "Fire II");
+}
+
 }  // namespace

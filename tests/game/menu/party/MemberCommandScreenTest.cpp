@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "game/core/MessageKeys.h"
 #include "game/data/hooks/CharacterListProvider.h"
 #include "game/data/hooks/MemberFilterProvider.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/menu/lists/SortKindPopup.h"
 #include "game/menu/owned/MemberPanel.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CommandWindowView.h"
@@ -65,6 +68,18 @@ public:
 
 // The fixture's data with command kinds 1 and 2 known to the command kind table, a hidden command 18 of kind
 // 7 and command 31 shown as 7; Ada holds Arts, Magic, 18, 31 and 7 in that order.
+// The menu frame as the screen's guide host: the guides it was given and its parts' visibility.
+class FrameRecorder final : public game::MenuGuideHost {
+public:
+    std::vector<std::vector<game::MessageRequest>> guides;
+    bool partsVisible = true;
+    void SetKeyGuide(std::vector<game::MessageRequest> requests) override { guides.push_back(requests); }
+    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
+    void AttachGuide() override {}
+    void SetFlag(bool) override {}
+    void SetPartsVisible(bool visible) override { partsVisible = visible; }
+};
+
 class MemberCommandScreenTest : public MemberMenuFixture {
 protected:
     MemberCommandScreenTest() {
@@ -130,7 +145,16 @@ protected:
             popup->rows.emplace_back(row);
         }
         screen->sortMenu = popup;
-        screen->Initialize(nullptr);
+        auto* options =
+            Child(root, "Options")->AddComponent<member_menu_test::Recording<game::KindListScreen>>();
+        options->description = Label(options->gameObject(), "Description");
+        screen->optionList = options;
+        auto* page =
+            Child(root, "Option")->AddComponent<member_menu_test::Recording<game::KindAssignScreen>>();
+        page->header = Label(page->gameObject(), "Header");
+        page->holderMark = Child(page->gameObject(), "Held");
+        screen->optionPage = page;
+        screen->Initialize(&frame);
         screen->AddCloseRequestedHandler([this] { ++closed; });
     }
     // The fields of the line starting with the prefix set by column position.
@@ -170,6 +194,7 @@ protected:
         return ids;
     }
 
+    FrameRecorder frame;
     Screen* screen = nullptr;
     int closed = 0;
 };
@@ -360,22 +385,27 @@ TEST_F(MemberCommandScreenTest, ArrangingByHandPicksTwoEntriesAndCancelStepsBack
 
 // The screen with an option list and page; the party's option items are the sample's Ember Stone (51) and
 // Herb Tonic (1, no option item: the stored option stays as it was).
+TEST_F(MemberCommandScreenTest, WithAPanelMissingTheCommandsShowNothingAndSayWhy) {
+    screen->optionPage = nullptr;
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_TRUE(screen->commandEntries().empty()) << "the commands were not built";
+    const auto& entries = console().entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const eng::LogEntry& entry) {
+                                return entry.type == eng::LogType::Error &&
+                                       entry.text.find("a panel of the screen is missing") !=
+                                           std::string::npos;
+                            }),
+              1);
+}
+
 class MemberOptionTest : public MemberCommandScreenTest {
 protected:
     static constexpr std::int32_t kStone = 51;
 
     void SetUp() override {
         MemberCommandScreenTest::SetUp();
-        eng::GameObject* root = screen->gameObject();
-        auto* list =
-            Child(root, "Options")->AddComponent<member_menu_test::Recording<game::KindListScreen>>();
-        list->description = Label(list->gameObject(), "Description");
-        screen->optionList = list;
-        auto* page =
-            Child(root, "Option")->AddComponent<member_menu_test::Recording<game::KindAssignScreen>>();
-        page->header = Label(page->gameObject(), "Header");
-        page->holderMark = Child(page->gameObject(), "Held");
-        screen->optionPage = page;
         game::UserDataManager::Instance().OptionSourceIds() = {kStone};
     }
     void OpenOptions() {
@@ -500,6 +530,47 @@ TEST_F(MemberOptionTest, AnOptionThePartyLacksIsRefusedAndTheMemberKeysLeaveTheL
     Tap([this] { Update(); }, KeyCode::Alpha3);
     EXPECT_EQ(screen->state(), MemberCommandScreen::kCommands);
     EXPECT_EQ(screen->played.back(), 2);
+}
+
+TEST_F(MemberOptionTest, TheOptionRowPreviewsTheListAndThePageGuideTellsWhetherTheMemberHoldsIt) {
+    screen->Open(0);
+    screen->SetActive(true);
+    EXPECT_FALSE(frame.partsVisible) << "the screen covers the frame's parts";
+    EXPECT_TRUE(List()->gameObject()->activeSelf()) << "the option row previews its list";
+    ASSERT_EQ(List()->entries.size(), 1u);
+    Tap([this] { Update(); }, KeyCode::S);
+    EXPECT_FALSE(List()->gameObject()->activeSelf()) << "a command row previews its entries instead";
+    Tap([this] { Update(); }, KeyCode::W);
+
+    const auto lastDecideText = [this] { return frame.guides.back().back().text; };
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_EQ(lastDecideText(), game::MessageKeys::At(game::MessageKeys::GuideConfirm));
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    Tap([this] { Update(); }, KeyCode::Return);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptionDetail);
+    EXPECT_EQ(lastDecideText(), game::MessageKeys::At(MemberCommandScreen::kHeldOptionGuidePlace))
+        << "Ada holds it";
+
+    screen->SetActive(false);
+    EXPECT_TRUE(frame.partsVisible);
+}
+
+TEST_F(MemberOptionTest, AGivenOptionsCommandShowsBesideTheListAtOnce) {
+    game::CharacterLookup::Find(InstanceId(panel_test::kAda))->LinkedRecords() = {Category(12), Category(19)};
+    OpenOptions();
+    const auto shownRows = [this] { return screen->commandMenu->CountVisibleRows(); };
+    EXPECT_EQ(shownRows(), 3) << "the option row and two commands";
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); }, 2);
+    ASSERT_EQ(StoredOption(panel_test::kAda), kStone);
+    ASSERT_EQ(screen->state(), MemberCommandScreen::kOptions);
+    EXPECT_EQ(shownRows(), 4) << "the option brought command 7";
+    EXPECT_EQ(ShownIds(), (std::vector<std::int32_t>{0, 7, 12, 19}));
 }
 
 }  // namespace

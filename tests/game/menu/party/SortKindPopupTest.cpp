@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Errors.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/system/config/ConfigManager.h"
@@ -84,7 +85,8 @@ TEST_F(SortKindPopupTest, MergingAndExchangingLists) {
     EXPECT_EQ(game::SortKindPopup::MergeLists({p, q}, {s}), (List{s, q})) << "a short override list";
     EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, p, r), (List{r, q, p}));
     EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, q, q), (List{p, q, r})) << "one entry twice";
-    EXPECT_EQ(game::SortKindPopup::Exchange({p, q, r}, nullptr, r), (List{p, q, r})) << "a missing entry";
+    EXPECT_THROW(game::SortKindPopup::Exchange({p, q, r}, nullptr, r), eng::NullReferenceException)
+        << "a missing entry";
     // Placing: a missing side's place takes the other entry, whose old place is left empty.
     struct Placing {
         List list;
