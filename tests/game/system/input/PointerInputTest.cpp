@@ -9,9 +9,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "game/system/input/LatchedTouchArea.h"
 #include "game/system/input/PointerReceiver.h"
+#include "game/system/input/TouchArea2D.h"
+#include "game/system/input/TouchArea3D.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -123,6 +128,38 @@ TEST_F(PointerInputTest, TheTopReceiverOrderIsTheHighestTouchedOneOnAnActiveObje
     eng::Object::Destroy(low->gameObject());
     Frames(1);
     EXPECT_EQ(manager.receivers().size(), 2u);
+}
+
+TEST_F(PointerInputTest, AReceiverBindsItsCollidersAreaAndSizesItToItsRectangle) {
+    Manager();
+    eng::GameObject* shape = eng::GameObject::Create("Shape");
+    auto* box3 = shape->AddComponent<eng::BoxCollider>();
+    auto* area3 = shape->AddComponent<game::TouchArea3D>();
+    auto* box2 = shape->AddComponent<eng::BoxCollider2D>();
+    auto* area2 = shape->AddComponent<game::TouchArea2D>();
+
+    eng::GameObject* holder = eng::GameObject::CreateUI("Receiver");
+    holder->SetActive(false);  // set up before it wakes
+    auto* rect = dynamic_cast<eng::RectTransform*>(holder->transform());
+    rect->set_sizeDelta({40, 30});
+    auto* receiver = holder->AddComponent<game::PointerReceiver>();
+    receiver->rect = rect;
+    receiver->collider3D = box3;
+    receiver->collider2D = box2;
+    receiver->hitChannel = 0;
+    holder->SetActive(true);
+    EXPECT_EQ(receiver->touchArea.get(), area3) << "the 3-D collider comes first";
+    EXPECT_EQ(area3->collider3D.get(), box3);
+    EXPECT_EQ(area3->hitChannel, 0);
+    EXPECT_FALSE(area3->enabled());
+    EXPECT_TRUE(area2->enabled());
+    EXPECT_EQ(box3->size, (eng::Vector3{40, 30, 0}));
+    EXPECT_EQ(box2->size, (eng::Vector2{40, 30}));
+
+    receiver->ApplySize({10, 20, 5}, {1, 2, 0});
+    EXPECT_EQ(rect->sizeDelta(), (eng::Vector2{10, 20}));
+    EXPECT_EQ(box3->size, (eng::Vector3{10, 20, 5}));
+    EXPECT_EQ(rect->localPosition(), (eng::Vector3{1, 2, 0}));
 }
 
 TEST_F(PointerInputTest, OnlyTheLatestTapWaitCalls) {
