@@ -103,6 +103,18 @@ bool Input::anyKeyDown() {
     return false;
 }
 
+int Input::touchCount() {
+    return static_cast<int>(detail::CurrentInputState().touches.size());
+}
+
+Touch Input::GetTouch(int index) {
+    const std::vector<Touch>& touches = detail::CurrentInputState().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size()))
+        throw IndexOutOfRangeException("Touch index " + std::to_string(index) + " is outside the " +
+                                       std::to_string(touches.size()) + " touches of this frame");
+    return touches[static_cast<std::size_t>(index)];
+}
+
 std::vector<std::string> Input::GetJoystickNames() {
     return detail::CurrentInputState().joystickNames;
 }

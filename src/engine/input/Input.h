@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
@@ -39,7 +40,11 @@ public:
     static bool anyKeyDown();
 
     static std::vector<std::string> GetJoystickNames();
-    static int touchCount() { return 0; }
+    // The touches of this frame, in the order the device lists them (see InputScript's touch lines): a
+    // contact is listed from the frame its finger goes down to the frame it ends, then no more.
+    static int touchCount();
+    // Throws IndexOutOfRangeException for an index outside 0 .. touchCount - 1.
+    static Touch GetTouch(int index);
 
     // Every axis reads 0 and every key reads released until the next frame.
     static void ResetInputAxes();

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -91,6 +92,31 @@ float RangedWord(const std::string& word, std::size_t line, std::string_view rol
     if (value < low || value > high)
         Fail(line, fmt::format("{} '{}' is outside {}..{}", role, word, low, high));
     return value;
+}
+
+std::int32_t FingerWord(const std::string& word, std::size_t line) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || value < 0)
+        Fail(line, "FINGER '" + word + "' is not a whole number from 0");
+    return value;
+}
+
+// A touch phase's name, in any case; none when the word is not one.
+std::optional<TouchPhase> PhaseWord(std::string word) {
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (word == "began")
+        return TouchPhase::Began;
+    if (word == "moved")
+        return TouchPhase::Moved;
+    if (word == "stationary")
+        return TouchPhase::Stationary;
+    if (word == "ended")
+        return TouchPhase::Ended;
+    if (word == "cancelled" || word == "canceled")
+        return TouchPhase::Canceled;
+    return std::nullopt;
 }
 
 KeyCode KeyWord(const std::string& word, std::size_t line) {
@@ -236,6 +262,18 @@ void InputScript::SetJoystickNames(std::vector<std::string> names, std::int64_t 
     joysticks_.push_back({frame, std::move(names)});
 }
 
+void InputScript::TouchHold(std::int32_t finger, Vector2 position, std::int64_t from, std::int64_t to) {
+    if (finger < 0)
+        throw ArgumentOutOfRangeException("TouchHold: finger " + std::to_string(finger) + " is negative");
+    touches_.push_back({finger, position, CheckedSpan(from, to, "TouchHold"), std::nullopt});
+}
+
+void InputScript::TouchAt(std::int32_t finger, TouchPhase phase, Vector2 position, std::int64_t frame) {
+    if (finger < 0)
+        throw ArgumentOutOfRangeException("TouchAt: finger " + std::to_string(finger) + " is negative");
+    touches_.push_back({finger, position, CheckedSpan(frame, frame + 1, "TouchAt"), phase});
+}
+
 void InputScript::SetKey(KeyCode key, bool down) {
     setKeys_[KeyIndex(key, "SetKey")] = down;
 }
@@ -259,6 +297,7 @@ void InputScript::Merge(const InputScript& other) {
     mouse_.insert(mouse_.end(), other.mouse_.begin(), other.mouse_.end());
     wheel_.insert(wheel_.end(), other.wheel_.begin(), other.wheel_.end());
     joysticks_.insert(joysticks_.end(), other.joysticks_.begin(), other.joysticks_.end());
+    touches_.insert(touches_.end(), other.touches_.begin(), other.touches_.end());
 }
 
 void InputScript::Clear() {
@@ -296,6 +335,13 @@ void InputScript::Evaluate(std::int64_t frame, FrameState& out) const {
         if (p.frame <= frame && (plug == nullptr || p.frame >= plug->frame))
             plug = &p;
     out.padConnected = plug != nullptr && plug->connected;
+
+    // Held lines first, then the explicit ones; among lines of one kind the one added last.
+    out.touches.clear();
+    for (const bool explicitPass : {false, true})
+        for (const TouchSpan& t : touches_)
+            if (t.phase.has_value() == explicitPass && frame >= t.frames.from && frame < t.frames.to)
+                out.touches[t.finger] = FrameState::ScriptTouch{t.position, t.phase};
 
     out.padControls.clear();
     if (out.padConnected)
@@ -390,6 +436,29 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             const float delta = NumberWord(w[1], line, "DELTA");
             const std::int64_t frame = timing.Start(w[2], "FRAME");
             apply = [delta, frame](InputScript& s, std::int64_t base) { s.Wheel(delta, base + frame); };
+        } else if (command == "touch") {
+            CheckCount(w, 6, line, "touch FINGER X Y FROM TO' or 'touch FINGER X Y FRAME PHASE");
+            const std::int32_t finger = FingerWord(w[1], line);
+            const Vector2 position{NumberWord(w[2], line, "X"), NumberWord(w[3], line, "Y")};
+            if (const std::optional<TouchPhase> phase = PhaseWord(w[5])) {
+                const std::int64_t frame = timing.Start(w[4], "FRAME");
+                apply = [finger, phase, position, frame](InputScript& s, std::int64_t base) {
+                    s.TouchAt(finger, *phase, position, base + frame);
+                };
+            } else {
+                // A frame number then a word: the explicit form with a phase that is not one.
+                const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+                if (!w[4].empty() && !letter(w[4][0]) && !w[5].empty() && letter(w[5][0]))
+                    Fail(line, "PHASE '" + w[5] +
+                                   "' is not a touch phase (began, moved, stationary, ended, "
+                                   "cancelled)");
+                const auto span = timing.Span(w[4], w[5]);
+                const std::int64_t from = span.first;
+                const std::int64_t to = span.second;
+                apply = [finger, position, from, to](InputScript& s, std::int64_t base) {
+                    s.TouchHold(finger, position, base + from, base + to);
+                };
+            }
         } else if (command == "joysticks") {
             if (w.size() < 2)
                 Fail(line, "expected 'joysticks FRAME [NAME ...]'");
@@ -400,7 +469,7 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             };
         } else {
             Fail(line, "unknown command '" + command +
-                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, joysticks, until)");
+                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until)");
         }
 
         if (timing.mark.empty()) {

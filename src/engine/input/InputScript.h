@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
@@ -36,6 +37,15 @@ namespace eng {
 //     joysticks FRAME [NAME ...]     the connected joystick names from FRAME on ("" for an unplugged slot;
 //                                    no name: none connected). Until such a line takes effect, a
 //                                    connected pad is reported as one joystick named "Gamepad".
+//     touch FINGER X Y FROM TO       finger FINGER (a whole number from 0) is down at (X, Y) on frames
+//                                    FROM .. TO - 1: the device lists it as began on its first frame down,
+//                                    moved on a frame its position changed, stationary otherwise, and ended
+//                                    (at its last position) on the first frame it is no longer down. Lines
+//                                    of one finger that meet (one's TO is the next's FROM) are one contact
+//                                    that moves: a drag.
+//     touch FINGER X Y FRAME PHASE   the explicit form: on FRAME alone the finger is listed with PHASE
+//                                    (began, moved, stationary, ended, cancelled) at (X, Y), whatever the
+//                                    held lines say; after ended or cancelled it counts as lifted.
 //
 //     until MARK                     the script plays up to the mark MARK: a host that sets marks may stop
 //                                    once it is set (at most one such line)
@@ -81,6 +91,10 @@ public:
     void MouseMove(Vector2 position, std::int64_t frame);
     void Wheel(float delta, std::int64_t frame);
     void SetJoystickNames(std::vector<std::string> names, std::int64_t frame);
+    // Finger `finger` down at `position` on frames from .. to - 1 (the phases follow, see the text form).
+    void TouchHold(std::int32_t finger, Vector2 position, std::int64_t from, std::int64_t to);
+    // Finger `finger` listed with `phase` at `position` on `frame` alone.
+    void TouchAt(std::int32_t finger, TouchPhase phase, Vector2 position, std::int64_t frame);
 
     // Sets a mark on `frame` (normally the frame just run): the lines counted from it become frames of the
     // script. A mark set again keeps its first frame.
@@ -114,6 +128,12 @@ public:
         std::optional<std::vector<std::string>> joystickNames;
         bool padConnected = false;
         std::map<std::string, Vector2, std::less<>> padControls;
+        // The fingers the script names on this frame: where each is, and the phase an explicit line gives.
+        struct ScriptTouch {
+            Vector2 position{};
+            std::optional<TouchPhase> phase;
+        };
+        std::map<std::int32_t, ScriptTouch> touches;
     };
     // Fills `out` for `frame`.
     void Evaluate(std::int64_t frame, FrameState& out) const;
@@ -144,6 +164,12 @@ private:
         std::int64_t frame;
         float delta;
     };
+    struct TouchSpan {
+        std::int32_t finger;
+        Vector2 position;
+        Span frames;
+        std::optional<TouchPhase> phase;  // the explicit form (its span is one frame)
+    };
     struct JoystickEvent {
         std::int64_t frame;
         std::vector<std::string> names;
@@ -165,6 +191,7 @@ private:
     std::vector<MouseEvent> mouse_;
     std::vector<WheelEvent> wheel_;
     std::vector<JoystickEvent> joysticks_;
+    std::vector<TouchSpan> touches_;
     std::vector<MarkedLine> waiting_;
     std::map<std::string, std::int64_t, std::less<>> marks_;
     std::vector<MarkUse> markUses_;

@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -20,6 +22,36 @@ float SmoothAxis(float current, float target, float dt) {
     return Mathf::MoveTowards(current, 0.0f, kAxisGravity * dt);
 }
 
+bool Lifted(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
+// The device's touch list for the new frame from the previous one and the fingers the script names: the
+// contacts still listed keep their order, a finger that is no longer named ends where it was, and new
+// fingers follow in finger order.
+std::vector<Touch> NextTouches(const std::vector<Touch>& previous,
+                               const std::map<std::int32_t, InputScript::FrameState::ScriptTouch>& named) {
+    std::vector<Touch> next;
+    std::vector<std::int32_t> listed;
+    for (const Touch& before : previous) {
+        if (Lifted(before.phase))
+            continue;
+        listed.push_back(before.fingerId);
+        const auto now = named.find(before.fingerId);
+        if (now == named.end()) {
+            next.push_back({before.fingerId, TouchPhase::Ended, before.position});
+            continue;
+        }
+        const TouchPhase phase = now->second.phase.value_or(
+            now->second.position == before.position ? TouchPhase::Stationary : TouchPhase::Moved);
+        next.push_back({before.fingerId, phase, now->second.position});
+    }
+    for (const auto& [finger, touch] : named)
+        if (std::find(listed.begin(), listed.end(), finger) == listed.end())
+            next.push_back({finger, touch.phase.value_or(TouchPhase::Began), touch.position});
+    return next;
+}
+
 }  // namespace
 
 InputState::InputState() {
@@ -38,6 +70,7 @@ void InputState::ApplyFrame() {
     if (frame.mousePosition)
         mousePosition = Vector3{frame.mousePosition->x, frame.mousePosition->y, 0.0f};
     scrollDelta = frame.wheel;
+    touches = NextTouches(touches, frame.touches);
     if (frame.joystickNames)
         joystickNames = *frame.joystickNames;
     else if (frame.padConnected)

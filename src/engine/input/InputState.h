@@ -8,6 +8,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Vector.h"
 
 namespace eng::detail {
@@ -34,6 +35,8 @@ struct InputState {
     float vertical = 0.0f;
     bool cursorVisible = true;
     Gamepad gamepad;
+    // This frame's touches, in the device's order (see Input::touchCount).
+    std::vector<Touch> touches;
 };
 
 InputState& CurrentInputState();

@@ -15,6 +15,9 @@ public:
     // The shape's world-space bounding box (min and max corners), from the transform's world position and
     // lossy scale; rotation is ignored.
     virtual void GetWorldBounds(Vector2& min, Vector2& max) const = 0;
+    // Whether the world point lies in the shape's box, its edge included (the collider's enabled flag and
+    // its object's active state are the caller's to check).
+    bool OverlapPoint(const Vector2& point) const;
 
 protected:
     Collider2D() = default;

@@ -91,6 +91,13 @@ void BoxCollider2D::GetWorldBounds(Vector2& min, Vector2& max) const {
     max = Vector2{cx + hx, cy + hy};
 }
 
+bool Collider2D::OverlapPoint(const Vector2& point) const {
+    Vector2 min;
+    Vector2 max;
+    GetWorldBounds(min, max);
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+}
+
 void Collider2D::OnAttached() {
     Engine::Current().Service<ColliderRegistry>().colliders.emplace_back(this);
 }

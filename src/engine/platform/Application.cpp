@@ -41,6 +41,12 @@ bool Application::isPlaying() {
 void Application::set_isPlaying(bool value) {
     State().isPlaying = value;
 }
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::set_platform(RuntimePlatform value) {
+    State().platform = value;
+}
 SystemLanguage Application::systemLanguage() {
     return Engine::Current().Service<SystemLanguageState>().language;
 }

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-enum class RuntimePlatform { WindowsPlayer = 2, LinuxPlayer = 13 };
+// The engine's platform ids; the two mobile ones are the touch platforms.
+enum class RuntimePlatform { WindowsPlayer = 2, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
 
 // How the device reaches the internet.
 enum class NetworkReachability {
@@ -28,6 +29,8 @@ struct ApplicationState {
     NetworkReachability internetReachability = NetworkReachability::NotReachable;
     std::vector<std::string> openedUrls;
     ConsoleLogger consoleLogger;
+    // The host is a desktop player; tests set a mobile id to reach the touch paths.
+    RuntimePlatform platform = RuntimePlatform::WindowsPlayer;
 };
 
 // The running application: paths, frame rate, quitting.
@@ -45,7 +48,9 @@ public:
     // True while the game runs (false without an engine). Tests set it to reach edit-mode paths.
     static bool isPlaying();
     static void set_isPlaying(bool value);
-    static RuntimePlatform platform() { return RuntimePlatform::WindowsPlayer; }
+    // The desktop player unless a test sets another.
+    static RuntimePlatform platform();
+    static void set_platform(RuntimePlatform value);
     // The operating system's language: English unless the host or a test sets another.
     static SystemLanguage systemLanguage();
     static void set_systemLanguage(SystemLanguage value);

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
@@ -34,6 +36,17 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
     const float nx = pixels.width != 0.0f ? (position.x - pixels.x) / pixels.width * 2.0f - 1.0f : 0.0f;
     const float ny = pixels.height != 0.0f ? (position.y - pixels.y) / pixels.height * 2.0f - 1.0f : 0.0f;
     return Vector3{at.x + nx * orthographicSize * aspect(), at.y + ny * orthographicSize, at.z + position.z};
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->enabled() && camera->gameObject()->CompareTag("MainCamera"))
+            return camera;
+    return nullptr;
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    return Ray{ScreenToWorldPoint({position.x, position.y, 0.0f}), Vector3{0.0f, 0.0f, 1.0f}};
 }
 
 void Camera::Render() {

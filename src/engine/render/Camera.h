@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/render/RenderTexture.h"
@@ -40,6 +41,12 @@ public:
     // the z of the given point as that distance.
     Vector3 WorldToScreenPoint(const Vector3& position) const;
     Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    // The ray from the screen point (x, y) straight into the scene: from the point at the camera's depth,
+    // along the camera's forward axis (world +z, as rotation is not modelled).
+    Ray ScreenPointToRay(const Vector3& position) const;
+
+    // The first enabled camera of an active object tagged "MainCamera", or null.
+    static Camera* main();
 
     // Clears the target to the background colour (solid colour and skybox) or its depth (depth only), and
     // counts the render.

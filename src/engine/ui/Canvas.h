@@ -12,6 +12,9 @@ class Canvas final : public Behaviour {
 public:
     Canvas() = default;
 
+    // How far in front of the world camera the canvas stands.
+    float planeDistance = 100.0f;
+
     Camera* worldCamera() const { return worldCamera_.get(); }
     void set_worldCamera(Camera* camera) { worldCamera_ = camera; }
     int sortingOrder() const { return sortingOrder_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@ namespace {
 
 struct EventSystemState {
     std::optional<bool> pointerOverOverride;
+    Ref<GameObject> selected;
 };
 
 EventSystemState& State() {
@@ -29,6 +31,14 @@ bool EventSystem::IsPointerOverGameObject() {
 
 bool EventSystem::IsPointerOverGameObject(int /*pointerId*/) {
     return IsPointerOverGameObject();
+}
+
+GameObject* EventSystem::currentSelectedGameObject() {
+    return State().selected.get();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    State().selected = selected;
 }
 
 void EventSystem::SetPointerOverOverride(std::optional<bool> value) {

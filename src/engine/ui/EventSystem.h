@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class GameObject;
+
 // The pointer side of the UI event system, as far as the game asks it: whether the pointer is over a
 // user-interface element. Per engine; main thread only.
 class EventSystem {
@@ -22,6 +24,10 @@ public:
     static void SetPointerOverOverride(std::optional<bool> value);
     // The graphics test alone, at a screen point.
     static bool IsPointOverGraphic(const Vector2& screenPoint);
+
+    // The selected user-interface object, null when none is (or it was destroyed).
+    static GameObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(GameObject* selected);
 };
 
 }  // namespace eng

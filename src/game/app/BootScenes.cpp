@@ -31,6 +31,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/input/InputModeState.h"
 #include "game/system/input/KeyGuideRegistry.h"
+#include "game/system/input/PointerInput.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
@@ -53,6 +54,7 @@
 #include "game/ui/managers/ResultPopupManager.h"
 #include "game/ui/managers/SaveViewHost.h"
 #include "game/ui/managers/SceneUiManager.h"
+#include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/UiManagerB.h"
@@ -243,6 +245,8 @@ void BootScenes::BuildFirstScene() {
     managers->AddComponent<MessageTable>();
     managers->AddComponent<EventManager>();
     managers->AddComponent<InputManager>();
+    managers->AddComponent<PointerInput>();
+    managers->AddComponent<TextInputService>();
     managers->AddComponent<InputModeState>();
     managers->AddComponent<CloudSaveSync>();
     managers->AddComponent<WebClient>();

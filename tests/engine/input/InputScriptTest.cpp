@@ -90,6 +90,12 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
         {"until", "expected 'until MARK'"},
         {"until 12", "'12' is not a mark name"},
         {"until a\nuntil b", "line 2: a second 'until' line (the first is line 1)"},
+        {"tap Return 1\ntouch 0 5 5 3", "line 2: expected 'touch FINGER X Y FROM TO' or"},
+        {"touch -1 5 5 3 4", "line 1: FINGER '-1' is not a whole number from 0"},
+        {"touch 0 left 5 3 4", "X 'left' is not a number"},
+        {"touch 0 5 5 3 lifted", "PHASE 'lifted' is not a touch phase"},
+        {"touch 0 5 5 0 ended", "FRAME '0' is not a whole number from 1"},
+        {"touch 0 5 5 4 4", "TO (4) must be greater than FROM (4)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -102,6 +108,40 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
     }
     EXPECT_NO_THROW(InputScript::Parse(""));
     EXPECT_NO_THROW(InputScript::Parse("# only a comment\n\n   \n"));
+}
+
+TEST_F(InputScriptTest, TouchLinesListContactsWithTheirPhases) {
+    // Finger 3 taps and stays; finger 1 drags right in two lines that meet; finger 5 is cancelled.
+    InputScript::Current().Merge(
+        InputScript::Parse("touch 3 10 10 2 5\n"
+                           "touch 1 50 50 3 4\n"
+                           "touch 1 60 50 4 6\n"
+                           "touch 5 0 0 2 6\n"
+                           "touch 5 0 0 4 CANCELLED\n"));
+    const auto phases = [] {
+        std::string listed;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const eng::Touch touch = Input::GetTouch(i);
+            listed +=
+                std::to_string(touch.fingerId) + ":" + std::to_string(static_cast<int>(touch.phase)) + " ";
+        }
+        return listed;
+    };
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), eng::IndexOutOfRangeException);
+    const std::vector<std::string> expected = {
+        "3:0 5:0 ",      // frame 2: new fingers in finger order
+        "3:2 5:2 1:0 ",  // frame 3: still ones are stationary, a new one joins the end
+        "3:2 5:4 1:1 ",  // frame 4: cancelled; finger 1 moved without lifting
+        "3:3 1:2 5:0 ",  // frame 5: finger 3 ends; finger 5 is still held, so it begins again
+        "1:3 5:3 ",      // frame 6: both end where they were
+        "",
+    };
+    for (const std::string& frame : expected) {
+        Frames(1);
+        EXPECT_EQ(phases(), frame) << "frame " << eng::Time::frameCount();
+    }
 }
 
 TEST_F(InputScriptTest, LinesStartingAfterTheLastFrameAreToldByLine) {

@@ -41,6 +41,17 @@ TEST_F(Physics2DTest, AZeroRayFindsTheBoxesItStartsInEdgeIncluded) {
         << "a disabled box is not hit";
 }
 
+TEST_F(Physics2DTest, APointOverlapsTheBoxEdgeIncludedAtItsOffsetAndScale) {
+    eng::BoxCollider2D* box = Box(8.0f, 8.0f);
+    box->offset = {10.0f, 0.0f};
+    box->transform()->set_localScale({2.0f, 1.0f, 1.0f});
+    // Centre (28, 8), 28 wide and 14 high.
+    EXPECT_TRUE(box->OverlapPoint({28.0f, 8.0f}));
+    EXPECT_TRUE(box->OverlapPoint({14.0f, 15.0f}));
+    EXPECT_FALSE(box->OverlapPoint({13.9f, 8.0f}));
+    EXPECT_FALSE(box->OverlapPoint({8.0f, 8.0f}));
+}
+
 TEST_F(Physics2DTest, ARayHitsTheNearestFirstAndMissesWhatItOnlyGrazes) {
     eng::BoxCollider2D* far = Box(40.0f, 8.0f);
     eng::BoxCollider2D* near = Box(24.0f, 8.0f);

@@ -11,7 +11,7 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/items/MenuCommandButton.h"
 #include "game/menu/items/MenuPartMaker.h"
-#include "game/system/input/PointerTracker.h"
+#include "game/system/input/PointerInput.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -229,15 +229,15 @@ void MenuCommandBar::SelectByTouch(const MenuCommandEntry& entry) {
 
 eng::Routine MenuCommandBar::WatchTouchRoutine() {
     touchInProgress_ = true;
-    PointerRecord touch;
-    if (!PointerTracker::Instance().TryGetAt(0, touch)) {
+    const std::shared_ptr<PointerState> touch = PointerInput::HeldPrimaryPointer();
+    if (touch == nullptr) {
         touchInProgress_ = false;
         co_return;
     }
-    const std::int32_t id = touch.pointerId;
+    const std::int32_t id = touch->CurrentContactId();
     for (;;) {
-        PointerRecord now;
-        if (!PointerTracker::Instance().TryGetAt(0, now) || now.pointerId != id)
+        const std::shared_ptr<PointerState> now = PointerInput::HeldPrimaryPointer();
+        if (now == nullptr || now->CurrentContactId() != id)
             break;
         co_yield nullptr;
     }

@@ -21,7 +21,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
-#include "game/system/input/PointerTracker.h"
+#include "game/system/input/PointerInput.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/system/sound/SoundManager.h"
@@ -590,19 +590,18 @@ void MenuFrame::OpenDefaultPage() {
 }
 
 bool MenuFrame::TryGetTouch(eng::Vector2& start, eng::Vector2& current) const {
-    PointerRecord touch;
-    if (!PointerTracker::Instance().TryGetAt(0, touch))
+    const std::shared_ptr<PointerState> touch = PointerInput::HeldPrimaryPointer();
+    if (touch == nullptr)
         return false;
     start = swipeStart_;
-    current = touch.position;
+    current = touch->position();
     return true;
 }
 
 void MenuFrame::ArmSwipe() {
     swipeArmed_ = true;
-    PointerRecord touch;
-    if (PointerTracker::Instance().TryGetAt(0, touch))
-        swipeStart_ = touch.position;
+    if (const std::shared_ptr<PointerState> touch = PointerInput::HeldPrimaryPointer())
+        swipeStart_ = touch->position();
 }
 
 void MenuFrame::EvaluateSwipe() {

@@ -27,6 +27,8 @@ struct SceneRootHooks : Seam<SceneRootHooks> {
     // start-up stops on.
     static eng::Camera* Camera(std::int32_t entry);
     static eng::Camera* UiCamera() { return Camera(kUiCameraEntry); }
+    // Whether a camera manager is there to give its entries.
+    static bool HasCameras() { return static_cast<bool>(Current().camera); }
     // Sets the flag; false when no event manager is there to keep it (nothing is set).
     static bool SetMessageReady(bool ready);
 };

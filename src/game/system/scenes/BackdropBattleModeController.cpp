@@ -1,6 +1,9 @@
 #include "game/system/scenes/BackdropBattleModeController.h"
 
-#include "game/system/platform/WebCamCapture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RawImage.h"
+#include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/BattleScreenSeams.h"
 #include "game/system/scenes/ParameterSet.h"
@@ -64,7 +67,7 @@ void BackdropBattleModeController::OnStateEnter(int state) {
     stageId_ = read(BattleParameters::kStageId, 1);
     startKindFlag_ = read(BattleParameters::kStartKind, 0) == 1;
     entryId_ = read(BattleParameters::kEntryId, 0);
-    liveBackdrop_ = read(BattleParameters::kLiveBackdrop, 0) == 1 && WebCamCapture::IsAvailable();
+    liveBackdrop_ = read(BattleParameters::kLiveBackdrop, 0) == 1 && CameraCapture::HasDevice();
     if (stage)
         stage->ShowStageActor(!liveBackdrop_);
     if (battle && Owner() != nullptr)
@@ -79,8 +82,7 @@ void BackdropBattleModeController::OnStateUpdate(int state) {
         return;
     SceneSetHostB* owner = Owner();
     if (liveBackdrop_ && owner != nullptr && owner->GetCameraCapture() != nullptr)
-        owner->GetCameraCapture()->UpdateDisplay(backdropPlacement, backdropOrder,
-                                                 BattleScreenSeams::Current().OverlayObject());
+        UpdateCaptureDisplay(*owner->GetCameraCapture());
     if (battle->CurrentKey() == BattleModeLink::kFinished) {
         if (owner != nullptr)
             owner->ChangeSetState(
@@ -110,7 +112,7 @@ void BackdropBattleModeController::OnFocusChanged(bool focused) {
     SceneSetHostB* owner = Owner();
     if (owner == nullptr || owner->GetCameraCapture() == nullptr)
         return;
-    if (WebCamCapture::IsAvailable())
+    if (CameraCapture::HasDevice())
         return;
     liveBackdrop_ = false;
     ApplyBackdrop();
@@ -154,12 +156,13 @@ void BackdropBattleModeController::ApplyBackdrop() {
         if (owner == nullptr)
             return;
         if (owner->GetCameraCapture() == nullptr)
-            owner->SetCameraCapture(std::make_shared<WebCamCapture>(
-                [self = eng::Ref<BackdropBattleModeController>(this)](eng::Texture* texture) {
+            owner->SetCameraCapture(std::make_shared<CameraCapture>(
+                [self = eng::Ref<BackdropBattleModeController>(this)](eng::WebCamTexture* texture) {
                     if (self)
                         self->SetBackdropTexture(texture);
-                }));
-        owner->GetCameraCapture()->Start(this);
+                },
+                nullptr, nullptr, nullptr));
+        owner->GetCameraCapture()->Request(this);
         return;
     }
     BattleScreenSeams::Current().SetOverlayVisible(false);
@@ -174,6 +177,17 @@ void BackdropBattleModeController::ReleaseCapture() {
         return;
     owner->GetCameraCapture()->Release();
     owner->SetCameraCapture(nullptr);
+}
+
+void BackdropBattleModeController::UpdateCaptureDisplay(CameraCapture& capture) const {
+    // The picture shows on the battle's overlay object: its picture, its transform and its ratio fitter.
+    auto* overlay = dynamic_cast<eng::GameObject*>(BattleScreenSeams::Current().OverlayObject());
+    if (overlay == nullptr) {
+        capture.Update({}, nullptr, nullptr);
+        return;
+    }
+    capture.Update({overlay->GetComponent<eng::RawImage>(), false}, overlay->transform(),
+                   overlay->GetComponent<eng::AspectRatioFitter>());
 }
 
 void BackdropBattleModeController::SetBackdropTexture(eng::Texture* texture) {

@@ -18,7 +18,7 @@ namespace game {
 
 class ParameterSet;
 class SceneSetHostB;
-class WebCamCapture;
+class CameraCapture;
 
 // Puts a battle of scene set B on screen in the set's state 6, over the stage picture or, when asked and a
 // camera device is there, over the live camera image; when the battle is finished it hands the set's state 5
@@ -64,6 +64,7 @@ private:
     SceneSetHostB* Owner() const;
     std::shared_ptr<ParameterSet> OwnerParameters() const;
     void ReleaseCapture();
+    void UpdateCaptureDisplay(CameraCapture& capture) const;
 
     std::int32_t formationId_ = 1;
     std::int32_t stageId_ = 1;

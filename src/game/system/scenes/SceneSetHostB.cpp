@@ -1,7 +1,7 @@
 #include "game/system/scenes/SceneSetHostB.h"
 
 #include "engine/core/Errors.h"
-#include "game/system/platform/WebCamCapture.h"
+#include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/scenes/SceneSetBSeams.h"

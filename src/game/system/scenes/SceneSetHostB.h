@@ -8,7 +8,7 @@
 namespace game {
 
 class SceneSetControllerB;
-class WebCamCapture;
+class CameraCapture;
 
 // The root of scene set B (SceneSetControllerB): it switches the cameras to the set's and brings the set up
 // in its runner: state 0 (which loads the set's scenes), then, once they have loaded, registers and
@@ -32,8 +32,8 @@ public:
     void ChangeSetState(int state, std::shared_ptr<ParameterSet> parameters = nullptr) override;
     void ExitToLoadingSet();
 
-    const std::shared_ptr<WebCamCapture>& GetCameraCapture() const { return cameraCapture_; }
-    void SetCameraCapture(std::shared_ptr<WebCamCapture> capture) { cameraCapture_ = std::move(capture); }
+    const std::shared_ptr<CameraCapture>& GetCameraCapture() const { return cameraCapture_; }
+    void SetCameraCapture(std::shared_ptr<CameraCapture> capture) { cameraCapture_ = std::move(capture); }
 
 protected:
     // The current set, which must be set B.
@@ -43,7 +43,7 @@ private:
     SceneSetControllerB& SetB() const;
     eng::Routine SetStateRoutine();
 
-    std::shared_ptr<WebCamCapture> cameraCapture_;
+    std::shared_ptr<CameraCapture> cameraCapture_;
 };
 
 }  // namespace game

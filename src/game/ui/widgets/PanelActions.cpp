@@ -1,12 +1,11 @@
 #include "game/ui/widgets/PanelActions.h"
 
-#include "game/system/input/PointerTracker.h"
+#include "game/system/input/PointerInput.h"
 
 namespace game {
 
 eng::Routine WaitForPointerRelease(std::function<void()> done) {
-    PointerRecord record;
-    while (PointerTracker::Instance().TryGetAt(0, record), record.pointerId != -1)
+    while (PointerInput::HeldPrimaryPointer() != nullptr)
         co_yield nullptr;
     if (done)
         done();

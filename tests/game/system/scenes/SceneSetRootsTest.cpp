@@ -16,7 +16,7 @@
 #include "game/system/debug/SharedContext.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/modes/SceneRootHooks.h"
-#include "game/system/platform/WebCamCapture.h"
+#include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/BattleScreenSeams.h"
@@ -414,7 +414,7 @@ TEST_F(SceneSetRootsTest, ALiveBackdropFallsBackToTheStageWhenItsCameraGoes) {
     ASSERT_NE(root, nullptr);
     const std::vector<std::string>& names = game::SceneSetControllerB::Data().sceneNames;
 
-    game::WebCamCapture::SetAvailableForTests(true);
+    eng::WebCamTexture::SetDevices({{"Front", true}});
     auto* controller =
         eng::GameObject::Create("Backdrop")->AddComponent<game::BackdropBattleModeController>();
     auto battle = std::make_shared<BackdropBattle>();
@@ -425,11 +425,12 @@ TEST_F(SceneSetRootsTest, ALiveBackdropFallsBackToTheStageWhenItsCameraGoes) {
     EXPECT_TRUE(controller->HasLiveBackdrop());
     Frames(3);
     ASSERT_NE(root->GetCameraCapture(), nullptr);
-    EXPECT_TRUE(root->GetCameraCapture()->IsRunning());
+    EXPECT_TRUE(root->GetCameraCapture()->started());
+    EXPECT_TRUE(root->GetCameraCapture()->texture()->isPlaying());
 
     controller->OnFocusChanged(false);  // the camera is still there: nothing changes
     EXPECT_TRUE(controller->HasLiveBackdrop());
-    game::WebCamCapture::SetAvailableForTests(false);
+    eng::WebCamTexture::SetDevices({});
     controller->OnFocusChanged(false);
     EXPECT_FALSE(controller->HasLiveBackdrop());
     EXPECT_EQ(root->GetCameraCapture(), nullptr);

@@ -2,34 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/KeyCode.h"
-#include "game/system/input/PointerTracker.h"
+#include "game/system/input/PointerInput.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-using game::PointerRecord;
-using game::PointerTracker;
+using game::PointerInput;
+using game::PointerState;
 
 class PanelActionsTest : public EngineTest {};
 
 class Panel final : public eng::MonoBehaviour {};
 
 TEST_F(PanelActionsTest, TheWaitEndsOnTheFrameThePointerIsLetGo) {
-    PointerRecord record;
-    EXPECT_FALSE(PointerTracker::Instance().TryGetAt(3, record)) << "nothing is down";
-    EXPECT_EQ(record.index, 3);
-    EXPECT_EQ(record.pointerId, -1);
+    eng::GameObject::Create("Managers")->AddComponent<PointerInput>();
+    EXPECT_EQ(PointerInput::HeldPrimaryPointer(), nullptr) << "nothing is down";
 
     eng::InputScript::Current().SetKey(eng::KeyCode::Mouse0, true);
     Frames(1);
-    ASSERT_TRUE(PointerTracker::Instance().TryGetAt(0, record));
-    EXPECT_EQ(record.pointerId, 0);
+    const std::shared_ptr<PointerState> held = PointerInput::HeldPrimaryPointer();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->CurrentContactId(), 0);
 
     int done = 0;
     auto* panel = eng::GameObject::Create("Panel")->AddComponent<Panel>();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/core/MonoSingleton.h"
+
+namespace game {
+
+// Asks the player for one line of text the way the device suits: the platform's own gamepad keyboard when
+// the platform layer runs and the keyboard opens, else the game's keyboard popup (TextEntryPopup, made by the
+// prefab factory). The caller hears back through two callbacks; a new request replaces the callbacks of one
+// still open. One instance, on the boot scene's managers. Main thread only.
+class TextInputService : public MonoSingleton<TextInputService> {
+public:
+    using SubmitCallback = std::function<void(const std::string& text)>;
+    using CancelCallback = std::function<void()>;
+
+    // The message keys of the popup's title, first and second part, and what stands between them.
+    static constexpr std::int32_t kTitleKeyFirst = 171;
+    static constexpr std::int32_t kTitleKeySecond = 172;
+    static constexpr const char* kTitleSeparator = " / ";
+
+    // Stores the callbacks, then shows the platform keyboard (true at once) or the popup with the two-part
+    // title, the preset text and the length limit, and answers what the popup's show answers (false, with the
+    // factory's warning, when no popup could be made).
+    bool Open(const std::string& description, const std::string& currentValue, std::int32_t maxLength,
+              SubmitCallback onSubmit, CancelCallback onCancel);
+
+    const SubmitCallback& onSubmit() const { return onSubmit_; }
+    const CancelCallback& onCancel() const { return onCancel_; }
+
+    std::string TypeName() const override { return "TextInputService"; }
+
+private:
+    void Finish(bool submitted, const std::string& text) const;
+
+    SubmitCallback onSubmit_;
+    CancelCallback onCancel_;
+};
+
+}  // namespace game
