@@ -13,7 +13,10 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/PairSlotTable.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -94,6 +97,48 @@ TEST_F(DataQueryTest, ANullRecordGivesNothingWithoutAskingTheFilterWhichOtherwis
     EXPECT_EQ(filter->calls, 0);
     EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, true)), std::vector<int>{10});
     EXPECT_EQ(filter->calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored character holding the fixture's entries 10, 11, 12 and the entry without an ability, entry 10
+// twice; its slot tables hold a copy of entry 11 and leave slots empty.
+class UnlinkedEntriesTest : public DataQueryTest {
+protected:
+    void SetUp() override {
+        DataQueryTest::SetUp();
+        member = std::make_shared<game::OwnedCharacter>();
+        member->SetId(7);
+        member->SetActive(true);
+        member->Pairs() = {entries[0], entries[1], entries[0], entries[2]};
+        auto table = std::make_shared<game::PairSlotTable>();
+        table->Set(1, std::make_shared<game::IdPairRecord>(*entries[1]));
+        table->Set(2, nullptr);
+        member->SlotTables() = {nullptr, table};
+        game::UserDataManager::Instance().Characters().push_back(member);
+    }
+    std::shared_ptr<game::OwnedCharacter> member;
+};
+
+TEST_F(UnlinkedEntriesTest, EntriesNoSlotHoldsComeOnceInLearnOrder) {
+    EXPECT_EQ(Ids(DataQuery::GetUnlinkedEntries(7)), (std::vector<int>{10, 12}));
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7).front(), entries[0]) << "the character's own entry";
+}
+
+TEST_F(UnlinkedEntriesTest, AnEmptySlotHoldsTheEntriesWithoutAnAbility) {
+    member->Pairs().push_back(entries[3]);
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7).size(), 2u);
+    member->SlotTables()[1]->Set(2, std::make_shared<game::IdPairRecord>(*entries[2]));
+    member->SlotTables()[1]->Set(3, std::make_shared<game::IdPairRecord>(*entries[0]));
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7), DataQuery::EntryList{entries[3]}) << "no empty slot is left";
+}
+
+TEST_F(UnlinkedEntriesTest, AnIdNoAvailableCharacterHasGivesNothing) {
+    EXPECT_TRUE(DataQuery::GetUnlinkedEntries(8).empty());
+    member->SetActive(false);
+    EXPECT_TRUE(DataQuery::GetUnlinkedEntries(7).empty());
 }
 
 }  // namespace
