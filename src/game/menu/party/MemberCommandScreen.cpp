@@ -667,8 +667,8 @@ void MemberCommandScreen::OnEntryDecided() {
         return;
     }
     if (effect->GetInt(1) == kImmediateEffect) {
-        CommandEffectRules().RunSpecial(member->GetId(), record->GetId(),
-                                        [this](bool paid) { PlaySe(paid ? 2 : 4); });
+        CommandEffectRules::PayAbilityCost(member->GetId(), record->GetId(),
+                                           [this](bool paid) { PlaySe(paid ? 2 : 4); });
         return;
     }
     PlaySe(2);
