@@ -1,6 +1,7 @@
 #include "game/state/party/DataQuery.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -12,6 +13,9 @@
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/DataNotFoundException.h"
 #include "game/data/master/EffectSetRecord.h"
+#include "game/data/master/EnemyListEntryRecord.h"
+#include "game/data/master/EnemyListGroupRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ItemRecord.h"
@@ -26,6 +30,7 @@
 #include "game/state/party/QueryPredicates.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
 
 namespace game {
 
@@ -284,6 +289,39 @@ DataQuery::EntryList DataQuery::GetUnlinkedEntries(std::int32_t characterId) {
             std::find(unlinked.begin(), unlinked.end(), entry) == unlinked.end())
             unlinked.push_back(entry);
     return unlinked;
+}
+
+std::vector<EnemyListEntry> DataQuery::BuildEnemyList(const std::map<std::int32_t, std::int32_t>& counters,
+                                                      const std::vector<bool>& flags) {
+    std::vector<EnemyListEntry> list;
+    const auto* rows = RecordLookup::All<EnemyListGroupRecord>();
+    if (rows == nullptr)
+        return list;
+    std::map<std::int32_t, std::pair<EnemyListEntry::EntryRecords, EnemyListEntry::Enemies>> groups;
+    for (const EnemyListGroupRecord& row : *rows) {
+        const EnemyListEntryRecord* entry = RecordLookup::Find<EnemyListEntryRecord>(row.GetEntryId());
+        const EnemyRecord* enemy =
+            entry != nullptr ? RecordLookup::Find<EnemyRecord>(entry->GetEnemyId()) : nullptr;
+        if (enemy == nullptr)
+            continue;
+        auto& [entries, enemies] = groups[row.GetInt(1)];
+        entries.push_back(entry);
+        enemies.push_back(enemy);
+    }
+    for (auto& [number, group] : groups) {
+        const EnemyRecord& first = *group.second.front();
+        const auto counted = counters.find(first.GetId());
+        const std::int32_t condition = group.first.front()->GetCondition();
+        const bool conditionMet =
+            condition == 0 || (condition > 0 && static_cast<std::size_t>(condition) < flags.size() &&
+                               flags[static_cast<std::size_t>(condition)]);
+        std::string name =
+            MessageTable::HasInstance() ? MessageTable::Instance()->Get(first.GetNameKey(), true) : "";
+        list.emplace_back(number, std::move(name), counted != counters.end(), conditionMet,
+                          counted != counters.end() ? counted->second : 0, std::move(group.first),
+                          std::move(group.second));
+    }
+    return list;
 }
 
 }  // namespace game

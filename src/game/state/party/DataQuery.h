@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "game/data/master/EnemyListEntry.h"
 #include "game/data/master/TableRecords.h"
 #include "game/state/party/ItemView.h"
 
@@ -91,6 +93,14 @@ public:
     // (by id); an empty slot counts as holding the entries without an ability. Empty for an id no available
     // character has.
     static EntryList GetUnlinkedEntries(std::int32_t characterId);
+    // The enemy list: one entry per group of the list's group rows (EnemyListGroupRecord, grouped by int 1,
+    // keys ascending; the key is the entry's number), each row giving its entry record (int 2) and that
+    // record's enemy. A row whose entry record or enemy is missing is skipped, and a group left without rows
+    // gives no entry. The first enemy's name message names the entry; it is known when the installation's
+    // progress counts it (the counters of SystemDataStore's record, by enemy id), and the first entry
+    // record's condition (int 3) holds when it is 0 or that progress flag is set.
+    static std::vector<EnemyListEntry> BuildEnemyList(const std::map<std::int32_t, std::int32_t>& counters,
+                                                      const std::vector<bool>& flags);
 
 private:
     // FilterForCommandTarget's filters after the view's own.

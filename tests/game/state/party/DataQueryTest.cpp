@@ -12,6 +12,7 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -139,6 +140,40 @@ TEST_F(UnlinkedEntriesTest, AnIdNoAvailableCharacterHasGivesNothing) {
     EXPECT_TRUE(DataQuery::GetUnlinkedEntries(8).empty());
     member->SetActive(false);
     EXPECT_TRUE(DataQuery::GetUnlinkedEntries(7).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Enemy list rows: group 2 lists entry 1 (the sample's enemy 1) then entry 3 (an enemy the table lacks),
+// group 1 lists entry 2 (enemy 2, condition 5); entry 4 of group 3 names no enemy either.
+class EnemyListTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        WriteTable("enemy_list_group", "header\n1,2,1,0\n2,2,3,0\n3,1,2,0\n4,3,4,0\n");
+        WriteTable("enemy_list_entry",
+                   "header\n1,1,0,0,0,0,0\n2,2,0,5,0,0,0\n3,999,0,0,0,0,0\n4,998,0,0,0,0,0\n");
+        ASSERT_TRUE(LoadAll());
+    }
+};
+
+TEST_F(EnemyListTest, EachGroupGivesAnEntryOfTheEnemiesItHas) {
+    std::vector<bool> flags(10, false);
+    const auto list = DataQuery::BuildEnemyList({{1, 4}}, flags);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].GetNumber(), 1);
+    EXPECT_EQ(list[0].GetEnemies().front()->GetId(), 2);
+    EXPECT_FALSE(list[0].IsKnown());
+    EXPECT_FALSE(list[0].IsConditionMet());
+    EXPECT_EQ(list[1].GetNumber(), 2);
+    EXPECT_EQ(list[1].GetEnemies().size(), 1u) << "the missing enemy is skipped";
+    EXPECT_EQ(list[1].GetEntryRecords().size(), 1u);
+    EXPECT_TRUE(list[1].IsKnown());
+    EXPECT_EQ(list[1].GetCount(), 4);
+    EXPECT_TRUE(list[1].IsConditionMet());
+    flags[5] = true;
+    EXPECT_TRUE(DataQuery::BuildEnemyList({}, flags)[0].IsConditionMet());
 }
 
 }  // namespace
