@@ -51,7 +51,8 @@ public:
     // The items the actor may pick for the command, as a view walked afresh each time. A command that names
     // no ability (its int 8 is 0) first keeps the items the item-offer rule lets the actor pick
     // (EquipRuleHook::MayOfferItem: all of them without a provider) that have a copy no one holds; then
-    // FilterForCommandTarget decides. NullReferenceException for a null command.
+    // FilterForCommandTarget decides. The view refers to the actor: walk it while the actor lives.
+    // NullReferenceException for a null command.
     static ItemView SelectForCommand(const OwnedCharacter& actor, const MasterRecord* command,
                                      const ItemList& items);
     // The items the command's item filter accepts, as a view. The ability the command's int 8 names gives
