@@ -21,7 +21,6 @@
 #include "game/field/view/FieldTriggerSeams.h"
 #include "game/menu/grids/TitleLoadSeams.h"
 #include "game/state/owned/BattleSeams.h"
-#include "game/state/party/CommandEffectSeams.h"
 #include "game/state/party/ItemUseSeams.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/state/userdata/UserDataHooks.h"
@@ -161,8 +160,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BehaviourSeams, requestCommand),
         KESTREL_SEAM_MEMBER(BootSeams, buildAssetPathTable),
         KESTREL_SEAM_MEMBER(BootSeams, fontsRoutine),
-        KESTREL_SEAM_MEMBER(CommandEffectSeams, apply),
-        KESTREL_SEAM_MEMBER(CommandEffectSeams, canApply),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, attach),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, bindTable),
         KESTREL_SEAM_MEMBER(ConditionEffectSeams, count),

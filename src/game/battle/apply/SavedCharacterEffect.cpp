@@ -23,6 +23,15 @@ SavedCharacterEffect::SavedCharacterEffect(std::int32_t amount, std::int32_t par
     : amount_(amount), parameterKind_(parameter == kMpKind ? kMpKind : kHpKind) {}
 
 void SavedCharacterEffect::Prepare(OwnedCharacter& character, const OwnedItem& /*item*/) {
+    PrepareOn(character);
+}
+
+void SavedCharacterEffect::PrepareForAbility(OwnedCharacter& /*user*/, OwnedCharacter& target,
+                                             const MasterRecord& /*ability*/) {
+    PrepareOn(target);
+}
+
+void SavedCharacterEffect::PrepareOn(OwnedCharacter& character) {
     prepared_ = nullptr;
     outcome_ = kNoChange;
     PartyMemberStatus* status = character.GetParameters();

@@ -24,6 +24,9 @@ public:
     SavedCharacterEffect(std::int32_t amount, std::int32_t parameter);
 
     void Prepare(OwnedCharacter& character, const OwnedItem& item) override;
+    // An ability restores as an item does: by the effect's own amount, whoever uses it.
+    void PrepareForAbility(OwnedCharacter& user, OwnedCharacter& target,
+                           const MasterRecord& ability) override;
     void Finish() override;
     std::int32_t GetOutcome() const override { return outcome_; }
 
@@ -33,6 +36,8 @@ public:
     static void Install();
 
 private:
+    void PrepareOn(OwnedCharacter& character);
+
     std::int32_t amount_;
     std::int32_t parameterKind_;
     PartyMemberStatus* prepared_ = nullptr;

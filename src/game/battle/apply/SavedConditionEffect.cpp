@@ -19,6 +19,15 @@ SavedConditionEffect::SavedConditionEffect(std::int32_t kind, std::int32_t param
     : kind_(kind), parameter_(parameter) {}
 
 void SavedConditionEffect::Prepare(OwnedCharacter& character, const OwnedItem& /*item*/) {
+    PrepareOn(character);
+}
+
+void SavedConditionEffect::PrepareForAbility(OwnedCharacter& /*user*/, OwnedCharacter& target,
+                                             const MasterRecord& /*ability*/) {
+    PrepareOn(target);
+}
+
+void SavedConditionEffect::PrepareOn(OwnedCharacter& character) {
     prepared_ = nullptr;
     outcome_ = kNoChange;
     const PartyMemberStatus* status = character.GetParameters();

@@ -23,10 +23,14 @@ public:
     SavedConditionEffect(std::int32_t kind, std::int32_t parameter);
 
     void Prepare(OwnedCharacter& character, const OwnedItem& item) override;
+    void PrepareForAbility(OwnedCharacter& user, OwnedCharacter& target,
+                           const MasterRecord& ability) override;
     void Finish() override;
     std::int32_t GetOutcome() const override { return outcome_; }
 
 private:
+    void PrepareOn(OwnedCharacter& character);
+
     std::int32_t kind_;
     std::int32_t parameter_;
     OwnedCharacter* prepared_ = nullptr;

@@ -238,8 +238,8 @@ void BattleCommandWindow::EnterEntryList() {
     EntryList entries;
     if (entryQuery)
         entries = entryQuery(actor, command, inventory);
-    else if (member != nullptr)
-        entries = DataQuery::FindUsableItems(*member, command, inventory);
+    else if (member != nullptr && command != nullptr)
+        entries = DataQuery::SelectForCommand(*member, command, inventory).ToList();
     entries = InTrackedOrder(entries);
     ShowRoot(false);
     if (listWindow) {

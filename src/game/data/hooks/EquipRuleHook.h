@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The hook of hub slot PartyHookA. Without a provider the notices do nothing and every question answers
-// false.
+// The hook of hub slot PartyHookA. Without a provider the notices do nothing, every item may be offered and
+// every other question answers false.
 class EquipRuleHook final : public HookOf<EquipRuleProvider> {
 public:
     void OnEquipTrigger(OwnedCharacter& character, const OwnedItem& item) const {
@@ -24,6 +24,9 @@ public:
     }
     bool CanEquipOverride(const OwnedCharacter& character, std::int32_t itemId) const {
         return Provider() != nullptr && Provider()->CanEquipOverride(character, itemId);
+    }
+    bool MayOfferItem(const OwnedCharacter& actor, const OwnedItem& item) const {
+        return Provider() == nullptr || Provider()->MayOfferItem(actor, item);
     }
     bool UsesDoubledRatings(const OwnedCharacter& character) const {
         return Provider() != nullptr && Provider()->UsesDoubledRatings(character);

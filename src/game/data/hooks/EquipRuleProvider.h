@@ -25,6 +25,10 @@ public:
     virtual bool CanEquipOverride(const OwnedCharacter& /*character*/, std::int32_t /*itemId*/) const {
         return false;
     }
+    // Whether a command that uses no ability may offer the item to the acting character (yes by default).
+    virtual bool MayOfferItem(const OwnedCharacter& /*actor*/, const OwnedItem& /*item*/) const {
+        return true;
+    }
     // Whether optimising the character's equipment considers doubled weapon ratings at all.
     virtual bool UsesDoubledRatings(const OwnedCharacter& /*character*/) const { return false; }
     // Whether the weapon (by weapon record id) counts its rating double.

@@ -36,30 +36,13 @@ std::vector<std::shared_ptr<OwnedItem>> ItemListPanel::Filter(
     return listed;
 }
 
-std::vector<ItemRowRecord> ItemListPanel::BuildRows(const std::vector<std::shared_ptr<OwnedItem>>& items,
-                                                    const std::vector<std::int32_t>& order) {
-    std::vector<ItemRowRecord> rows;
-    std::vector<bool> taken(items.size(), false);
-    for (const std::int32_t id : order)
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (!taken[i] && items[i]->GetId() == id) {
-                rows.push_back(ItemRowRecord::FromItem(items[i].get(), items[i]->GetCount()));
-                taken[i] = true;
-                break;
-            }
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (!taken[i])
-            rows.push_back(ItemRowRecord::FromItem(items[i].get(), items[i]->GetCount()));
-    return rows;
-}
-
 std::int32_t ItemListPanel::ClampCursor(std::int32_t index, std::size_t rowCount) {
     return std::max(0, std::min(index, static_cast<std::int32_t>(rowCount) - 1));
 }
 
 void ItemListPanel::BuildUseList() {
     order_ = UserDataManager::Instance().GetTrackedIds();
-    rows_ = BuildRows(Filter(UserDataManager::Instance().GetItemsA()), order_);
+    rows_ = ItemRowRecord::FromItemsOrdered(Filter(UserDataManager::Instance().GetItemsA()), order_);
 }
 
 std::vector<std::shared_ptr<OwnedItem>> ItemListPanel::SortedItems(std::int32_t option) {
@@ -102,7 +85,7 @@ void ItemListPanel::SortBy(std::int32_t option) {
         if (item->GetMark() != kUnlistedState && item->GetCount() != 0)
             order_.push_back(item->GetId());
     PartyRules::SetTrackedIds(order_);
-    rows_ = BuildRows(Filter(UserDataManager::Instance().GetItemsA()), order_);
+    rows_ = ItemRowRecord::FromItemsOrdered(Filter(UserDataManager::Instance().GetItemsA()), order_);
     if (order_.empty()) {
         UiExtensions::SetTextSafe(caption.get(), FixedText::Get(MessageKeys::SortedListEmpty));
         UiExtensions::SetComponentActive(caption.get(), true);

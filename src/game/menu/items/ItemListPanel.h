@@ -89,10 +89,6 @@ public:
     // Listed: state not 2, count not 0 and not all of it in use.
     static std::vector<std::shared_ptr<OwnedItem>> Filter(
         const std::vector<std::shared_ptr<OwnedItem>>& items);
-    // One row per item, those of the stored order first (ids no longer listed skipped), then the rest in the
-    // items' own order.
-    static std::vector<ItemRowRecord> BuildRows(const std::vector<std::shared_ptr<OwnedItem>>& items,
-                                                const std::vector<std::int32_t>& order);
     // The index within the rows: past the end the final row, never below 0.
     static std::int32_t ClampCursor(std::int32_t index, std::size_t rowCount);
 

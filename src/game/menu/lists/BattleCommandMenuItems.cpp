@@ -93,8 +93,8 @@ void BattleCommandMenu::EnterItemList() {
     SetViewMode(kItemView);
     OwnedCharacter* character = actor_ != nullptr ? actor_->GetCharacter() : nullptr;
     ItemList usable;
-    if (character != nullptr)
-        usable = InPartyOrder(DataQuery::FindUsableItems(*character, command, storedItems_));
+    if (character != nullptr && command != nullptr)
+        usable = InPartyOrder(DataQuery::SelectForCommand(*character, command, storedItems_).ToList());
     SetFrameVisible(false);
     if (itemWindow) {
         itemWindow->SetEntries(std::move(usable), true);

@@ -703,7 +703,7 @@ void MemberCommandScreen::OnEntryDecided() {
     if (effect->GetInt(1) == kImmediateEffect) {
         // The field's menu owner takes the effect's value: what the use opens next is its business.
         const std::int32_t value = effect->GetInt(2);
-        CommandEffectRules().RunSpecial(member->GetId(), record->GetId(), [this, value](bool paid) {
+        CommandEffectRules::PayAbilityCost(member->GetId(), record->GetId(), [this, value](bool paid) {
             if (!paid) {
                 PlaySe(4);
                 return;

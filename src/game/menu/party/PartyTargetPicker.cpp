@@ -14,6 +14,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/SharedPredicate.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/party/CommandEffectRules.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/InputAction.h"
@@ -294,11 +295,12 @@ void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::sha
     const std::int32_t actorId = actor != nullptr ? actor->GetId() : 0;
     const MasterRecord* record = entry != nullptr ? entry->GetFirst() : nullptr;
     const std::int32_t entryId = record != nullptr ? record->GetId() : 0;
-    CommandEffectRules rules;
+    const OwnedCharacter* user = CharacterLookup::Find(actorId);
+    const bool affordable = user != nullptr && CommandEffectRules::CanPay(*user, entryId);
     std::vector<std::int32_t> accepted;
     std::map<std::int32_t, CharacterPtr> before;
     for (std::int32_t id : targetIds) {
-        if (rules.CanApply(entryId, actorId, id))
+        if (affordable && CommandEffectRules::CanUseAbilityOn(entryId, actorId, id, false))
             accepted.push_back(id);
         before.emplace(id, Fresh(id));
     }
@@ -309,9 +311,9 @@ void PartyTargetPicker::ApplyToTargets(const CharacterPtr& actor, const std::sha
     PlaySe(record->GetInt(kSoundColumn));
     const CommandListHook* hook = ServiceHub::Instance().Hook<CommandListHook>();
     if (hook != nullptr && actor != nullptr && hook->TestId(actor->GetCharacterId()))
-        rules.ApplyEntry(actorId, *entry, accepted);
+        CommandEffectRules::UseLearnEntryFromMenu(actorId, *entry, accepted, false);
     else
-        rules.ApplyLearned(actorId, entryId, accepted);
+        CommandEffectRules::UseAbilityFromMenu(actorId, entryId, accepted, false);
     const bool actorAccepted = std::find(accepted.begin(), accepted.end(), actorId) != accepted.end();
     for (const auto& ref : rows) {
         PartyMemberRow* row = ref.get();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "game/data/master/EnemyListEntry.h"
 #include "game/data/master/TableRecords.h"
+#include "game/state/party/ItemView.h"
 
 namespace game {
 
@@ -45,10 +48,38 @@ public:
     // anyway). Ordered by price, highest first; equal prices keep list order.
     static ItemList FindByKind(const ItemList& items, std::int32_t slot, const OwnedCharacter& character);
 
-    // The items of the list a character can use with an item command in battle: those of item kind 1 the
-    // party still holds (count above 0), in list order. The command and the character choose nothing yet.
-    static ItemList FindUsableItems(const OwnedCharacter& character, const MasterRecord* command,
-                                    const ItemList& items);
+    // The items the actor may pick for the command, as a view walked afresh each time. A command that names
+    // no ability (its int 8 is 0) first keeps the items the item-offer rule lets the actor pick
+    // (EquipRuleHook::MayOfferItem: all of them without a provider) that have a copy no one holds; then
+    // FilterForCommandTarget decides. The view refers to the actor: walk it while the actor lives.
+    // NullReferenceException for a null command.
+    static ItemView SelectForCommand(const OwnedCharacter& actor, const MasterRecord* command,
+                                     const ItemList& items);
+    // The items the command's item filter accepts, as a view. The ability the command's int 8 names gives
+    // the selection code (its int 4); every code keeps items still owned (count not 0) with a copy no one
+    // holds that are no empty item (state 2), and then:
+    //   no ability: no use flag 16, no int 14 of 1 in the use record, no use flag 17, and the flag set;
+    //   20 or 609: the command flag (use int 14, or a weapon's int 15, is 1);
+    //   25 and 506: use flag 16;  505: use flag 15;  623: use flag 17;
+    //   any other: no use flag 16 and the flag set.
+    // A use flag n is int n of a kind-1 item's use record being 1 (false without one). NullReferenceException
+    // for a null command.
+    static ItemView FilterForCommandTarget(const MasterRecord* command, const ItemList& items);
+    // Views of the items of one item kind (int 2 of the item record; 0 without one).
+    static ItemView WithItemKind(const ItemList& items, std::int32_t kind);
+    static ItemView WithItemKind2(const ItemList& items) { return WithItemKind(items, 2); }
+    static ItemView WithItemKind3(const ItemList& items) { return WithItemKind(items, 3); }
+    // Views without, or only with, the items whose use record has int 2 = 2 (the second item list's).
+    static ItemView ExcludeSecondListItems(const ItemList& items);
+    static ItemView OnlySecondListItems(const ItemList& items);
+    // The items, second-list items left out, whose effect set (int 21 of the use record; items without one
+    // are skipped) has int 1 = 47: the items that teach an ability (the set's int 3). DataNotFoundException
+    // naming the item and the effect set when the set is missing; no list is built then.
+    static ItemList ListTeachingItems(const ItemList& items);
+    // ListTeachingItems less the items whose taught ability the character has a learn entry of.
+    static ItemList ListTeachingItemsNotKnown(const ItemList& items, const OwnedCharacter& character);
+    // The number of items whose value (their mark) is the given one.
+    static std::int32_t CountWithValue(const ItemList& items, std::int32_t value);
 
     // The candidates (a character's learn entries) that the record reaches through the link table, in link
     // row order and then candidate order, once per matching row. Each link row whose int 1 is the record's
@@ -58,6 +89,23 @@ public:
     // ability's int 2 is at most the record's int 1. A candidate without an ability never matches. The
     // result-filter hook then has its say. A null record gives an empty list at once.
     static EntryList Query(const MasterRecord* record, const EntryList& candidates, bool byKind);
+    // The learn entries of the available character with the id that no slot table of the character holds,
+    // in learn-entry order, each once. An entry is held when some slot holds an entry of the same ability
+    // (by id); an empty slot counts as holding the entries without an ability. Empty for an id no available
+    // character has.
+    static EntryList GetUnlinkedEntries(std::int32_t characterId);
+    // The enemy list: one entry per group of the list's group rows (EnemyListGroupRecord, grouped by int 1,
+    // keys ascending; the key is the entry's number), each row giving its entry record (int 2) and that
+    // record's enemy. A row whose entry record or enemy is missing is skipped, and a group left without rows
+    // gives no entry. The first enemy's name message names the entry; it is known when the installation's
+    // progress counts it (the counters of SystemDataStore's record, by enemy id), and the first entry
+    // record's condition (int 3) holds when it is 0 or that progress flag is set.
+    static std::vector<EnemyListEntry> BuildEnemyList(const std::map<std::int32_t, std::int32_t>& counters,
+                                                      const std::vector<bool>& flags);
+
+private:
+    // FilterForCommandTarget's filters after the view's own.
+    static ItemView CommandTargetFilters(const MasterRecord& command, ItemView items);
 };
 
 }  // namespace game

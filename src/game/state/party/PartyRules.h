@@ -131,8 +131,9 @@ public:
     static bool IsUsableOn(std::int32_t itemId, std::int32_t characterId);
     static bool IsEffectApplicable(OwnedCharacter& character, const OwnedItem& entry,
                                    const EffectSetRecord& set);
-    // One handler per effect of the set whose kind has a handler kind, in effect order.
-    static HandlerList GetEffectHandlers(std::int32_t setId);
+    // One handler per effect of the set whose kind has a handler kind, in effect order, made at the level
+    // (2 for an enhanced use). None for a set that does not exist or while no factory is installed.
+    static HandlerList GetEffectHandlers(std::int32_t setId, std::int32_t level = 1);
     // Applies every handler to the first character, then to the second and so on, and consumes one copy.
     // Nothing is used or consumed for an item not owned, an id that names no character (an error line naming
     // it), a missing effect set or an item without handlers; answers whether the item was used.

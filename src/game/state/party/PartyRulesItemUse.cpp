@@ -175,7 +175,7 @@ bool PartyRules::IsEffectApplicable(OwnedCharacter& character, const OwnedItem& 
     return false;
 }
 
-PartyRules::HandlerList PartyRules::GetEffectHandlers(std::int32_t setId) {
+PartyRules::HandlerList PartyRules::GetEffectHandlers(std::int32_t setId, std::int32_t level) {
     HandlerList handlers;
     const EffectSetRecord* set = RecordLookup::Find<EffectSetRecord>(setId);
     const auto& create = ItemUseSeams::Current().createHandler;
@@ -187,8 +187,9 @@ PartyRules::HandlerList PartyRules::GetEffectHandlers(std::int32_t setId) {
         const std::int32_t handlerKind = HandlerKindOf(set->GetEffectKindId(effect));
         if (handlerKind <= 0)
             continue;
-        if (auto handler = create(handlerKind, set->GetEffectParameter(effect, 0),
-                                  set->GetEffectParameter(effect, 1), set->GetEffectParameter(effect, 2), 1))
+        if (auto handler =
+                create(handlerKind, set->GetEffectParameter(effect, 0), set->GetEffectParameter(effect, 1),
+                       set->GetEffectParameter(effect, 2), level))
             handlers.push_back(std::move(handler));
     }
     return handlers;

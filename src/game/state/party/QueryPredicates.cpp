@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-// The extra record's column that holds the extra value.
-constexpr int kExtraValueColumn = 29;
-
 bool UseColumnIs(const OwnedItem& item, int column, std::int32_t value) {
     return item.GetKind() == 1 && item.GetKindOneDetail() != nullptr &&
            item.GetKindOneDetail()->GetInt(column) == value;
@@ -40,9 +37,8 @@ bool QueryPredicates::HasPermission(const OwnedItem& item) {
     return item.GetLinkedRecord() != nullptr;
 }
 
-bool QueryPredicates::HasExtraValue(const OwnedItem& item) {
-    const MasterRecord* extra = item.GetExtraRecord();
-    return extra != nullptr && static_cast<std::uint32_t>(extra->GetInt(kExtraValueColumn)) > 0u;
+bool QueryPredicates::HasFlag(const OwnedItem& item) {
+    return item.GetStatE() != 0;
 }
 
 bool QueryPredicates::HasColumn14Or15Flag(const OwnedItem& item) {

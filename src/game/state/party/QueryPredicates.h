@@ -23,8 +23,9 @@ public:
     static bool IsEmptyItem(const OwnedItem& item);
     static bool IsNotEmptyItem(const OwnedItem& item);
     static bool HasPermission(const OwnedItem& item);
-    // The extra value compared as unsigned, so a negative value counts as present.
-    static bool HasExtraValue(const OwnedItem& item);
+    // The entry's flag (int 22 of a use record, int 29 of an equipment item's extra record) is not 0: the
+    // item may be listed by commands that list only flagged items.
+    static bool HasFlag(const OwnedItem& item);
     static bool HasColumn14Or15Flag(const OwnedItem& item);
     static bool IsUseFlag15(const OwnedItem& item);
     static bool IsUseFlag16(const OwnedItem& item);

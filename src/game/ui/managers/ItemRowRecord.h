@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "game/data/master/OwnedItemData.h"
 
 namespace game {
 
+class MasterRecord;
 class OwnedItem;
 
 // The display record of one list row: what a row shows of an owned entry, read once when the list fills.
@@ -26,8 +30,20 @@ struct ItemRowRecord {
     // The record of an entry with the given owned count (its held count is the ids its lists hold); an empty
     // record for no entry.
     static ItemRowRecord FromItem(const OwnedItem* entry, std::int32_t ownedCount);
-    // One record per entry, in order, each with the entry's own count.
+    // One record per entry, in order, each with the entry's own count; a null entry gives none.
     static std::vector<ItemRowRecord> FromItems(const std::vector<std::shared_ptr<OwnedItem>>& entries);
+    // The listed ids' entries first, in the ids' order (the first entry of each id; an id no entry has adds
+    // nothing), then every other entry in its own order; one record per master id, the first entry's. Each
+    // with the entry's own count; null entries give none.
+    static std::vector<ItemRowRecord> FromItemsOrdered(const std::vector<std::shared_ptr<OwnedItem>>& entries,
+                                                       const std::vector<std::int32_t>& ids);
+    // The record of an item record (a ContentRecord): its id (int 0), kind (int 2), name and description
+    // messages (texts 0 and 2), and the count given; nothing of an owned entry. An empty record for none.
+    static ItemRowRecord FromMasterRecord(const MasterRecord* record, std::int32_t ownedCount);
+    // One record per (item id, count) whose item record exists, in order; an unknown id gives none.
+    static std::vector<ItemRowRecord> FromMasterRefs(const std::vector<OwnedItemData>& references);
+    static std::vector<ItemRowRecord> FromIdPairs(
+        const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs);
 };
 
 }  // namespace game

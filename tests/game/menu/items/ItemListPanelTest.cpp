@@ -47,7 +47,8 @@ TEST_F(ItemListPanelTest, ListsOnlyEntriesWithAFreeCountThatAreNotUnlisted) {
 }
 
 TEST_F(ItemListPanelTest, RowsFollowTheStoredOrderThenTheRest) {
-    const auto rows = ItemListPanel::BuildRows(game::UserDataManager::Instance().GetItemsA(), {13, 99, 2});
+    const auto rows =
+        game::ItemRowRecord::FromItemsOrdered(game::UserDataManager::Instance().GetItemsA(), {13, 99, 2});
     const std::vector<std::int32_t> ids = Ids(rows);
     ASSERT_EQ(ids.size(), 10u);
     EXPECT_EQ((std::vector<std::int32_t>{ids[0], ids[1], ids[2]}), (std::vector<std::int32_t>{13, 2, 1}));

@@ -285,7 +285,8 @@ TEST_F(BattleCommandMenuTest, TheSubSelectionAndSpecialQueriesFollowTheState) {
     EXPECT_FALSE(menu->IsInSpecialWindow());
 }
 
-// The item, equipment and input-sequence states: Ada's stock holds a Tonic (item 1, on one ally); command 42
+// The item, equipment and input-sequence states: Ada's stock holds a Tonic (item 1, on one ally; flagged for
+// commands without an ability, int 22, and for selection code 505, int 15); command 42
 // opens the item views, command 43 too with ability 50 (a multi-pick item order, kind 505) and three picks;
 // command 44 opens the ability list, where ability 60 asks for an input sequence (kind 602) and ability 61 is
 // the fallback (kind 602, int 3 = 0).
@@ -302,7 +303,7 @@ protected:
         // The tables are parsed again on every addition: both items' records first, then the items.
         for (std::int32_t id : {1, 2}) {
             contents.Add({{0, id}, {2, 1}, {3, id}});
-            uses.Add({{0, id}, {3, 1}, {11, 1}});
+            uses.Add({{0, id}, {3, 1}, {11, 1}, {15, 1}, {22, 1}});
         }
         tonic = std::make_shared<game::OwnedItem>(contents.Find(1), uses.Find(1), 3);
         menu->SetStoredItems({tonic});

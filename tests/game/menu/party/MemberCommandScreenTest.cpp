@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "game/battle/apply/SavedCharacterEffect.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/hooks/CharacterListProvider.h"
 #include "game/data/hooks/MemberFilterProvider.h"
@@ -296,6 +297,11 @@ TEST_F(MemberCommandScreenTest, ArrangingIsOfferedOnlyWithTheMembersLearnedListO
 }
 
 TEST_F(MemberCommandScreenTest, ThePickerStaysOpenWhileTheMemberCanPayAndCancelReturnsToTheEntry) {
+    // Slash heals (effect set 1) here, with the effects start-up installs, so the party is hurt for it to
+    // take.
+    game::SavedCharacterEffect::Install();
+    for (const auto& member : game::UserDataManager::Instance().Characters())
+        member->GetParameters()->SetCurrentHp(10);
     OpenArts(0);
     ASSERT_NE(screen->entryList->selected, nullptr);
     ASSERT_EQ(screen->entryList->selected->GetFirst()->GetId(), 1) << "Slash";
@@ -310,6 +316,10 @@ TEST_F(MemberCommandScreenTest, ThePickerStaysOpenWhileTheMemberCanPayAndCancelR
     ASSERT_EQ(screen->state(), MemberCommandScreen::kPicker);
     Tap([this] { Update(); }, KeyCode::Return);
     EXPECT_EQ(AdaMp(), 6);
+    const auto& members = game::UserDataManager::Instance().Characters();
+    EXPECT_TRUE(std::any_of(members.begin(), members.end(), [](const auto& member) {
+        return member->GetParameters()->GetCurrentHp() == 60;
+    })) << "the target healed by 50";
     EXPECT_EQ(screen->state(), MemberCommandScreen::kPicker) << "she can pay again: the picker stays";
     Tap([this] { Update(); }, KeyCode::Return);
     EXPECT_EQ(AdaMp(), 2);

@@ -12,8 +12,12 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/PairSlotTable.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/PartyTestSupport.h"
+#include "game/state/userdata/UserDataManager.h"
 
 namespace {
 
@@ -94,6 +98,82 @@ TEST_F(DataQueryTest, ANullRecordGivesNothingWithoutAskingTheFilterWhichOtherwis
     EXPECT_EQ(filter->calls, 0);
     EXPECT_EQ(Ids(DataQuery::Query(Source(), entries, true)), std::vector<int>{10});
     EXPECT_EQ(filter->calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored character holding the fixture's entries 10, 11, 12 and the entry without an ability, entry 10
+// twice; its slot tables hold a copy of entry 11 and leave slots empty.
+class UnlinkedEntriesTest : public DataQueryTest {
+protected:
+    void SetUp() override {
+        DataQueryTest::SetUp();
+        member = std::make_shared<game::OwnedCharacter>();
+        member->SetId(7);
+        member->SetActive(true);
+        member->Pairs() = {entries[0], entries[1], entries[0], entries[2]};
+        auto table = std::make_shared<game::PairSlotTable>();
+        table->Set(1, std::make_shared<game::IdPairRecord>(*entries[1]));
+        table->Set(2, nullptr);
+        member->SlotTables() = {nullptr, table};
+        game::UserDataManager::Instance().Characters().push_back(member);
+    }
+    std::shared_ptr<game::OwnedCharacter> member;
+};
+
+TEST_F(UnlinkedEntriesTest, EntriesNoSlotHoldsComeOnceInLearnOrder) {
+    EXPECT_EQ(Ids(DataQuery::GetUnlinkedEntries(7)), (std::vector<int>{10, 12}));
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7).front(), entries[0]) << "the character's own entry";
+}
+
+TEST_F(UnlinkedEntriesTest, AnEmptySlotHoldsTheEntriesWithoutAnAbility) {
+    member->Pairs().push_back(entries[3]);
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7).size(), 2u);
+    member->SlotTables()[1]->Set(2, std::make_shared<game::IdPairRecord>(*entries[2]));
+    member->SlotTables()[1]->Set(3, std::make_shared<game::IdPairRecord>(*entries[0]));
+    EXPECT_EQ(DataQuery::GetUnlinkedEntries(7), DataQuery::EntryList{entries[3]}) << "no empty slot is left";
+}
+
+TEST_F(UnlinkedEntriesTest, AnIdNoAvailableCharacterHasGivesNothing) {
+    EXPECT_TRUE(DataQuery::GetUnlinkedEntries(8).empty());
+    member->SetActive(false);
+    EXPECT_TRUE(DataQuery::GetUnlinkedEntries(7).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Enemy list rows: group 2 lists entry 1 (the sample's enemy 1) then entry 3 (an enemy the table lacks),
+// group 1 lists entry 2 (enemy 2, condition 5); entry 4 of group 3 names no enemy either.
+class EnemyListTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        WriteTable("enemy_list_group", "header\n1,2,1,0\n2,2,3,0\n3,1,2,0\n4,3,4,0\n");
+        WriteTable("enemy_list_entry",
+                   "header\n1,1,0,0,0,0,0\n2,2,0,5,0,0,0\n3,999,0,0,0,0,0\n4,998,0,0,0,0,0\n");
+        ASSERT_TRUE(LoadAll());
+    }
+};
+
+TEST_F(EnemyListTest, EachGroupGivesAnEntryOfTheEnemiesItHas) {
+    std::vector<bool> flags(10, false);
+    const auto list = DataQuery::BuildEnemyList({{1, 4}}, flags);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].GetNumber(), 1);
+    EXPECT_EQ(list[0].GetEnemies().front()->GetId(), 2);
+    EXPECT_FALSE(list[0].IsKnown());
+    EXPECT_FALSE(list[0].IsConditionMet());
+    EXPECT_EQ(list[1].GetNumber(), 2);
+    EXPECT_EQ(list[1].GetEnemies().size(), 1u) << "the missing enemy is skipped";
+    EXPECT_EQ(list[1].GetEntryRecords().size(), 1u);
+    EXPECT_TRUE(list[1].IsKnown());
+    EXPECT_EQ(list[1].GetCount(), 4);
+    EXPECT_TRUE(list[1].IsConditionMet());
+    flags[5] = true;
+    EXPECT_TRUE(DataQuery::BuildEnemyList({}, flags)[0].IsConditionMet());
 }
 
 }  // namespace
