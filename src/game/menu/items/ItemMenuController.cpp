@@ -18,8 +18,8 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/MarkupText.h"
 #include "game/ui/managers/MenuOverlayController.h"
 
 namespace game::items {
@@ -298,10 +298,10 @@ void ItemMenuController::OnTeachingUseDone(bool done, std::int32_t textRecordId)
     }
     PlaySe(ConfigManager::GetVariantId() == kTeachingVariant ? kTeachingVariantSe : kDecideSe);
     const ContentRecord* record = RecordLookup::Find<ContentRecord>(textRecordId);
-    // The game's text formatting of a message: its markup tags removed.
+    // The game's text formatting of a message: normalised, the message markup's tags removed.
     const std::string text =
         record != nullptr && MessageTable::HasInstance()
-            ? TextMarkup::StripTags(MessageTable::Instance()->Get(record->GetString1(), true))
+            ? MarkupText::ToPlainText(MessageTable::Instance()->Get(record->GetString1(), true))
             : std::string();
     if (itemList)
         itemList->SetDescription(text);

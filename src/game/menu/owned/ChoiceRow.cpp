@@ -1,9 +1,8 @@
 #include "game/menu/owned/ChoiceRow.h"
 
-#include "game/system/messages/TextMarkup.h"
-
 #include "game/core/UiColorTable.h"
 #include "game/menu/owned/ChoiceLabel.h"
+#include "game/system/text/MarkupText.h"
 
 namespace game::owned {
 
@@ -15,7 +14,7 @@ void ChoiceRow::Reset() {
 void ChoiceRow::SetText(std::int32_t rowIndex, const std::string& text) {
     index = rowIndex;
     if (label)
-        label->SetText(TextMarkup::StripTags(text));
+        label->SetText(MarkupText::ToPlainText(text));
 }
 
 void ChoiceRow::Click() {

@@ -32,7 +32,8 @@ public:
 
     // The label emptied, in the normal colour and shown.
     void Reset();
-    // Stores the position and shows the text as displayed: its markup tags removed.
+    // Stores the position and shows the text as displayed: line ends and entities normalised, the message
+    // markup's tags removed (its particles kept), as every message text is shown.
     void SetText(std::int32_t rowIndex, const std::string& text);
     // The highlight colour when selected, else the normal one.
     void SetSelected(bool selected);

@@ -28,6 +28,7 @@
 #include "game/system/messages/FixedText.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/system/text/MarkupText.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -301,7 +302,7 @@ void KindAssignScreen::ShowConfirm() {
     }
     ChoicePopup* made = popup_.get();
     made->SetCaption(holderName);
-    made->SetMessage(Text(kTakeQuestionPlace));
+    made->SetMessage(MarkupText::ToPlainText(Text(kTakeQuestionPlace)));
     made->SetFirstOption(Text(kYesPlace), [this] { OnConfirmYes(); });
     made->SetSecondOption(Text(kNoPlace), [this] { OnConfirmNo(); });
     made->SetFirstOptionVisible(true);

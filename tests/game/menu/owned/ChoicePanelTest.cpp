@@ -159,9 +159,10 @@ TEST_F(ChoicePanelTest, TheYesNoPanelOpensOnTheNamedAnswer) {
 }
 
 TEST_F(ChoicePanelTest, AnAnswerShowsItsDisplayTextWithoutMarkup) {
-    Show({"<color=#ff0000>North</color> road", "South"});
+    // The message markup's tags go (a bracket that opens no tag stays); line ends are normalised.
+    Show({"[wait]North[key] road", "South [east]\r\n"});
     EXPECT_EQ(RowText(0).text(), "North road");
-    EXPECT_EQ(RowText(1).text(), "South");
+    EXPECT_EQ(RowText(1).text(), "South [east]\n");
 }
 
 }  // namespace

@@ -522,6 +522,22 @@ TEST_F(MemberOptionTest, AnOptionAnotherMemberHoldsIsHandedOverOnlyAfterYes) {
     EXPECT_EQ(screen->state(), MemberCommandScreen::kOptions);
 }
 
+TEST_F(MemberOptionTest, TheHandOverQuestionIsShownAsAMessageTextIsShown) {
+    // A name carrying message markup reaches the question through its variable: the question is formatted
+    // for display, so the tag does not show.
+    LoadChoicePopup();
+    game::CharacterJobs::SetSpecialItem(InstanceId(panel_test::kDorn), kStone);
+    game::CharacterLookup::Find(InstanceId(panel_test::kDorn))->SetName("Dorn[wait]");
+    OpenOptions();
+    Tap([this] { Update(); }, KeyCode::Return);
+    Tap([this] { Update(); }, KeyCode::Return);
+    Step([this] { Update(); });
+    ASSERT_NE(Page()->popup(), nullptr);
+    const std::string question = Page()->popup()->message->label->text();
+    EXPECT_NE(question.find("Dorn holds"), std::string::npos) << question;
+    EXPECT_EQ(question.find("[wait]"), std::string::npos) << question;
+}
+
 TEST_F(MemberOptionTest, AnOptionThePartyLacksIsRefusedAndTheMemberKeysLeaveTheList) {
     // The rules list a second option the party does not have.
     game::UserDataManager::Instance().OptionSourceIds() = {kStone};
