@@ -15,6 +15,13 @@ public:
     // A routine bound to two values, for the screens' further steps.
     static eng::Routine MakeRoutine(int first, int second);
 
+    // What its screens call: the menu window host's refresh and the visibility of UiManagerD (the managers
+    // that are there); the UI screen manager's set-up routine (screen 0, not at once) started on the
+    // component; the menu window host's lists emptied.
+    static void RefreshMenus();
+    static void StartMenuRoutine(eng::MonoBehaviour& component);
+    static void ResetMenus();
+
     std::string TypeName() const override { return "UiSceneRootA"; }
 
 private:

@@ -11,8 +11,10 @@
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/managers/SceneUiRoot.h"
+#include "game/ui/managers/UiManagerD.h"
 #include "game/ui/managers/UiSceneRootA.h"
 #include "game/ui/managers/UiSceneRootB.h"
+#include "game/ui/managers/UiScreenManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -96,6 +98,27 @@ TEST_F(UiSceneRootsTest, TheSceneUiRootReachesTheRunningMainSceneRoot) {
     EXPECT_EQ(main->requested, std::vector<std::string>{"Shop"});
     EXPECT_EQ(root->canvas->gameObject()->layer(), 21);
     game::MainSceneOwner::SetCurrent(nullptr, nullptr);
+}
+
+TEST_F(UiSceneRootsTest, TheMenuOperationsCallTheManagersThatAreThere) {
+    game::UiSceneRootA::RefreshMenus();  // no managers: nothing
+    game::UiSceneRootA::ResetMenus();
+
+    auto* manager = eng::GameObject::Create("UiManagerD")->AddComponent<game::UiManagerD>();
+    eng::GameObject* part = eng::GameObject::Create("Part");
+    manager->component = part->transform();
+    manager->shown = false;
+    game::UiSceneRootA::RefreshMenus();
+    EXPECT_FALSE(part->activeSelf());
+    manager->shown = true;
+    game::UiSceneRootA::RefreshMenus();
+    EXPECT_TRUE(part->activeSelf());
+
+    eng::GameObject::Create("Screens")->AddComponent<game::UiScreenManager>();
+    auto* screen = eng::GameObject::Create("Screen")->AddComponent<game::UiManagerD>();
+    game::UiSceneRootA::StartMenuRoutine(*screen);
+    Frames(1);
+    EXPECT_EQ(console().Count(eng::LogType::Error), 0u) << "the set-up routine ran on the screen";
 }
 
 }  // namespace
