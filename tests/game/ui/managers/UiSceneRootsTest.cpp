@@ -115,7 +115,7 @@ TEST_F(UiSceneRootsTest, TheMenuOperationsCallTheManagersThatAreThere) {
     EXPECT_TRUE(part->activeSelf());
 
     eng::GameObject::Create("Screens")->AddComponent<game::UiScreenManager>();
-    auto* screen = eng::GameObject::Create("Screen")->AddComponent<game::UiManagerD>();
+    auto* screen = eng::GameObject::Create("Screen")->AddComponent<OtherRoot>();
     game::UiSceneRootA::StartMenuRoutine(*screen);
     Frames(1);
     EXPECT_EQ(console().Count(eng::LogType::Error), 0u) << "the set-up routine ran on the screen";
