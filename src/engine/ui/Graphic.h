@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace eng {
 
@@ -16,6 +17,10 @@ public:
     virtual void set_color(const Color& value) { color_ = value; }
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool value) { raycastTarget_ = value; }
+
+    // The material it is drawn with; none draws with the UI's default material.
+    Material* material() const { return material_.get(); }
+    void set_material(Material* value) { material_ = value; }
 
     // The canvas renderer on this graphic's game object, added on first use as the engine requires one.
     CanvasRenderer* canvasRenderer();
@@ -41,6 +46,7 @@ private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     Ref<CanvasRenderer> canvasRenderer_;
+    Ref<Material> material_;
 };
 
 }  // namespace eng

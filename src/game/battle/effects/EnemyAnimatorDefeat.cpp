@@ -11,7 +11,7 @@
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "game/core/ShakeWidget.h"
+#include "game/core/HorizontalShaker.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/GameConstants.h"
 #include "game/data/master/MasterRecord.h"
@@ -183,7 +183,7 @@ void EnemyAnimator::StartDissolve() {
         view->shadow->SetColor(BattleSpriteRenderer::kBodyColorProperty, eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     if (kind == kSinkingDissolve || kind == kVariantEffect) {
         if (view->shaker)
-            view->shaker->Start(0.2f, 1.0f, 0.0f, 0);
+            view->shaker->Start(0.2f, 1, 0.0f, 0);
         keptPosition = view->GetActorLocalPosition();
     }
     effectTimer = 0.0f;

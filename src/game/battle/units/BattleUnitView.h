@@ -21,7 +21,7 @@ namespace game {
 
 class BattleSpriteRenderer;
 class ConditionRecord;
-class ShakeWidget;
+class HorizontalShaker;
 class StatusMarker;
 class StatusMarkerAnimator;
 class UnitMotionController;
@@ -109,7 +109,7 @@ public:
     float depthRangeZ = 0.0f;
     bool alwaysAnimate = false;
     eng::Ref<BattleSpriteRenderer> body;
-    eng::Ref<ShakeWidget> shaker;
+    eng::Ref<HorizontalShaker> shaker;
     // The unit's motion controller (the unit owns it).
     UnitMotionController* motion = nullptr;
     eng::Ref<BattleSpriteRenderer> shadow;

@@ -5,7 +5,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/StatusMarker.h"
-#include "game/core/ShakeWidget.h"
+#include "game/core/HorizontalShaker.h"
 
 namespace game {
 

@@ -83,6 +83,7 @@ void FieldMapView::Release() {
         return;
     released_ = true;
     tileMap.Dispose();
+    layerSets = MapLayerPropertySets();
     collision.Dispose();
     for (std::optional<MapCollisionInfo>* part : {&baseOverlay, &remap, &variable, &overlay}) {
         if (part->has_value())

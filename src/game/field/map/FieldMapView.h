@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/mapfile/MapDocument.h"
+#include "game/core/mapfile/MapLayerPropertySets.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/map/LazyTextPart.h"
 #include "game/field/map/MapCollisionInfo.h"
@@ -84,6 +85,8 @@ public:
     std::string name;
     bool isLoaded = false;
     MapTileInfo tileMap;
+    // The tile map's layer property sets, read with it.
+    MapLayerPropertySets layerSets;
     MapCollisionInfo collision;
     std::optional<MapCollisionInfo> baseOverlay;
     std::optional<MapCollisionInfo> remap;

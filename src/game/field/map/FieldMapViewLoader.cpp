@@ -423,6 +423,7 @@ void FieldMapViewLoader::QueueTileMesh(const std::string& group, const std::stri
                 }
                 mapView_->tileMap = MapTileInfo(
                     document, mesh, std::make_shared<std::vector<MapTileset>>(document->tilesets));
+                mapView_->layerSets = MapLayerPropertySets::FromMap(*document);
                 SetPartLoaded(assetName, true);
             };
         };

@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "game/core/SolidColorTextures.h"
+#include "game/core/DefaultColourTextures.h"
 #include "game/core/mapfile/MaterialBinder.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/SharedLayerTextures.h"
@@ -159,16 +159,16 @@ const std::vector<std::string>& MapLayerMaterials::ObjectTextureNames() {
 eng::Texture* MapLayerMaterials::DefaultTexture(const std::string& name) {
     const std::vector<std::string>& names = SlotTextureNames();
     if (name == names[0])
-        return SolidColorTextures::Get(SolidColorTextures::Kind::White);
+        return DefaultColourTextures::Get(DefaultColourTextures::kWhite);
     if (name == names[1] || name == names[2])
-        return SolidColorTextures::Get(SolidColorTextures::Kind::Transparent);
+        return DefaultColourTextures::Get(DefaultColourTextures::kTransparent);
     if (name == names[3])
-        return SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal);
+        return DefaultColourTextures::Get(DefaultColourTextures::kFlatNormal);
     return nullptr;
 }
 
 eng::Texture* MapLayerMaterials::FallbackSource() {
-    return SolidColorTextures::Get(SolidColorTextures::Kind::Black);
+    return DefaultColourTextures::Get(DefaultColourTextures::kBlack);
 }
 
 const std::vector<MaterialBinding>& MapLayerMaterials::ParameterBindings() {
@@ -265,7 +265,7 @@ void MapLayerMaterials::BindRenderer(const render::MapLayerSettings* context, en
 void MapLayerMaterials::BindLayerTexture(eng::Material* material, float strength) {
     if (material == nullptr)
         throw eng::NullReferenceException("map layer texture: the material is null");
-    material->SetTexture(kMainTextureProperty, SolidColorTextures::Get(SolidColorTextures::Kind::White));
+    material->SetTexture(kMainTextureProperty, DefaultColourTextures::Get(DefaultColourTextures::kWhite));
     material->SetFloat(kBlendProperty, 1.0f);
     const eng::Texture* source = material->GetTexture(kSourceTextureProperty);
     if (source == nullptr)

@@ -92,10 +92,11 @@ void ItemListPanel::SortBy(std::int32_t option) {
     }
 }
 
-void ItemListPanel::ToggleExtraText() {
+void ItemListPanel::ToggleOrder() {
     showExtraText_ = !showExtraText_;
     PlaySe(kMoveSe);
     const std::int32_t index = states_.CurrentKey() == kArrangeSecond ? secondIndex_ : cursorIndex_;
+    BindRows();
     ShowRowDescription(index);
     if (arrow)
         arrow->transform()->SetLocalRotation(
@@ -166,11 +167,29 @@ void ItemListPanel::RefreshDescription() {
 
 // --- states ------------------------------------------------------------------------------------------------
 
-void ItemListPanel::Initialize() {
+void ItemListPanel::CreateCursors() {
     if (!cursor && cursorParent)
         cursor = MenuCursor::Create(cursorParent.get(), false);
     if (!secondCursor && cursorParent)
         secondCursor = MenuCursor::Create(cursorParent.get(), false);
+    for (MenuCursor* c : {cursor.get(), secondCursor.get()})
+        UiExtensions::SetComponentActive(c, false);
+}
+
+void ItemListPanel::BindButtons() {
+    if (firstButton)
+        firstButton->Bind(FixedText::Get(MessageKeys::GuideDecide), [this] {
+            if (states_.CurrentKey() == kUseListState && !rows_.empty())
+                DecideRow(cursorIndex_);
+        });
+    if (toggle) {
+        toggle->onClick.RemoveAllListeners();
+        toggle->onClick.AddListener([this] { ToggleOrder(); });
+    }
+}
+
+void ItemListPanel::Initialize() {
+    CreateCursors();
     if (initialized_) {
         states_.ChangeState(kIdle);
         requestedState_ = kIdle;
@@ -179,12 +198,12 @@ void ItemListPanel::Initialize() {
     initialized_ = true;
     states_.AddState(kIdle, [this] { EnterIdle(); });
     states_.AddState(
-        kUseListState, [this] { EnterList(kUseListState); }, [this] { ShowCursors(); },
+        kUseListState, [this] { Open(kUseListState); }, [this] { ShowCursors(); },
         [this] { rowClick_ = nullptr; });
     states_.AddState(
-        kKeyItemState, [this] { EnterList(kKeyItemState); }, [this] { ShowCursors(); });
+        kKeyItemState, [this] { Open(kKeyItemState); }, [this] { ShowCursors(); });
     states_.AddState(
-        kArrangeFirst, [this] { EnterList(kArrangeFirst); }, [this] { ShowCursors(); },
+        kArrangeFirst, [this] { Open(kArrangeFirst); }, [this] { ShowCursors(); },
         [this] { rowClick_ = nullptr; });
     states_.AddState(
         kArrangeSecond, [this] { EnterSecond(); }, [this] { ShowCursors(); },
@@ -194,15 +213,7 @@ void ItemListPanel::Initialize() {
     requestedState_ = kIdle;
     UiExtensions::SetTextSafe(description.get(), "");
     UiExtensions::SetTextSafe(caption.get(), "");
-    if (firstButton)
-        firstButton->Bind(FixedText::Get(MessageKeys::GuideDecide), [this] {
-            if (states_.CurrentKey() == kUseListState && !rows_.empty())
-                DecideRow(cursorIndex_);
-        });
-    if (toggle) {
-        toggle->onClick.RemoveAllListeners();
-        toggle->onClick.AddListener([this] { ToggleExtraText(); });
-    }
+    BindButtons();
 }
 
 void ItemListPanel::OpenUseList(bool keepCursor) {
@@ -270,7 +281,7 @@ void ItemListPanel::EnterIdle() {
         UiExtensions::SetComponentActive(c, false);
 }
 
-void ItemListPanel::EnterList(std::int32_t state) {
+void ItemListPanel::Open(std::int32_t state) {
     for (MenuCursor* c : {cursor.get(), secondCursor.get()})
         UiExtensions::SetComponentActive(c, false);
     cancel_ = nullptr;
@@ -301,6 +312,23 @@ void ItemListPanel::EnterList(std::int32_t state) {
         UiExtensions::SetTextSafe(description.get(), "");
         return;
     }
+    SetRowHandlers(state);
+    if (state == kArrangeFirst || !descriptionLocked_)
+        ShowRowDescription(cursorIndex_);
+    const bool unplaced = RowAt(cursorIndex_) == nullptr;
+    if (listView && unplaced)
+        listView->ScrollToIndex(cursorIndex_, 2);
+    if (state == kUseListState && unplaced && fadeGroup) {
+        fadeGroup->set_alpha(0.0f);
+        StartCoroutine(FadeInRoutine());
+    }
+}
+
+void ItemListPanel::SetRowHandlers(std::int32_t state) {
+    if (rows_.empty()) {
+        rowClick_ = nullptr;
+        return;
+    }
     if (state == kArrangeFirst) {
         rowClick_ = [this](std::int32_t index) {
             MoveCursor(index);
@@ -314,15 +342,59 @@ void ItemListPanel::EnterList(std::int32_t state) {
                 MoveCursor(index);
         };
     }
+}
+
+void ItemListPanel::Reopen() {
+    const std::int32_t state = states_.CurrentKey();
+    secondIndex_ = cursorIndex_;
+    UpdateParts(state == kKeyItemState ? MessageKeys::KeyItemListEmpty : MessageKeys::ItemListEmpty);
     if (state == kArrangeFirst || !descriptionLocked_)
         ShowRowDescription(cursorIndex_);
-    const bool unplaced = RowAt(cursorIndex_) == nullptr;
-    if (listView && unplaced)
-        listView->ScrollToIndex(cursorIndex_, 2);
-    if (state == kUseListState && unplaced && fadeGroup) {
-        fadeGroup->set_alpha(0.0f);
-        StartCoroutine(FadeInRoutine());
-    }
+    BindRows();
+    SetRowHandlers(state);
+    ShowCursors();
+    UiExtensions::SetComponentActive(secondCursor.get(), false);
+}
+
+void ItemListPanel::ClearSelectionMark() {
+    if (ItemListRow* row = RowAt(cursorIndex_))
+        row->SetSelected(false);
+    rowClick_ = nullptr;
+}
+
+void ItemListPanel::SyncCursorVisibility() {
+    UiExtensions::SetComponentActive(cursor.get(), RowAt(cursorIndex_) != nullptr);
+    UiExtensions::SetComponentActive(secondCursor.get(), RowAt(secondIndex_) != nullptr);
+}
+
+void ItemListPanel::Finish(std::function<void(std::int32_t, std::int32_t)> callback) {
+    for (MenuCursor* c : {cursor.get(), secondCursor.get()})
+        UiExtensions::SetComponentActive(c, false);
+    rowClick_ = nullptr;
+    cancel_ = nullptr;
+    StartCoroutine(FinishRoutine(std::move(callback), cursorIndex_, secondIndex_));
+}
+
+eng::Routine ItemListPanel::FinishRoutine(std::function<void(std::int32_t, std::int32_t)> callback,
+                                          std::int32_t mainIndex, std::int32_t second) {
+    co_yield nullptr;
+    if (callback)
+        callback(mainIndex, second);
+}
+
+void ItemListPanel::InvokeCompletion() {
+    if (onCompleted)
+        onCompleted();
+}
+
+void ItemListPanel::MoveSecondCursor(std::int32_t index) {
+    PlaySe(kMoveSe);
+    secondIndex_ = index;
+}
+
+void ItemListPanel::ConfirmPosition() {
+    cursorIndex_ = secondIndex_;
+    requestedState_ = kArrangeFirst;
 }
 
 eng::Routine ItemListPanel::FadeInRoutine() {
@@ -357,8 +429,7 @@ void ItemListPanel::EnterSecond() {
     ShowRowDescription(secondIndex_);
     BindRows();
     rowClick_ = [this](std::int32_t index) {
-        PlaySe(kMoveSe);
-        secondIndex_ = index;
+        MoveSecondCursor(index);
         BindRows();
         // The same row twice: back to the first pick without a swap.
         requestedState_ = index == cursorIndex_ ? kArrangeFirst : kSwapping;
@@ -397,9 +468,9 @@ eng::Routine ItemListPanel::SwapRoutine(std::int32_t first, std::int32_t second)
     slide(second, false);
     while (*pending > 0)
         co_yield nullptr;
-    cursorIndex_ = second;
-    remembered_[kArrangeFirst] = second;
-    requestedState_ = kArrangeFirst;
+    secondIndex_ = second;
+    ConfirmPosition();
+    remembered_[kArrangeFirst] = cursorIndex_;
 }
 
 void ItemListPanel::BindRows() {

@@ -85,6 +85,8 @@ public:
 
     // Runs with a decided row's record.
     std::function<void(const ItemRowRecord&)> onDecided;
+    // Run by InvokeCompletion.
+    std::function<void()> onCompleted;
 
     // Listed: state not 2, count not 0 and not all of it in use.
     static std::vector<std::shared_ptr<OwnedItem>> Filter(
@@ -92,8 +94,37 @@ public:
     // The index within the rows: past the end the final row, never below 0.
     static std::int32_t ClampCursor(std::int32_t index, std::size_t rowCount);
 
-    // The states, both cursors (hidden) and the idle state.
+    // The states, both cursors (hidden), the buttons' handlers and the idle state.
     void Initialize();
+    // Both cursors, made under cursorParent when the prefab has none; both hidden.
+    void CreateCursors();
+    // The decide button's handler, and the toggle's (its earlier handlers dropped first).
+    void BindButtons();
+    // Fills the list of the state (the use list, the key items or the arrange mode's first pick) from the
+    // user data: both cursors hidden, the rows in the stored order, the order arrow, the cursor row's
+    // description, the rows bound and marked, the cursor clamped to the rows (0 on an empty list). An empty
+    // list shows its caption and no description and takes no row clicks: only the page's cancel works.
+    void Open(std::int32_t state);
+    // The current list state again over the rows it has: the order arrow, the rows and their marks, the row
+    // handlers, the main cursor shown on its row and the second cursor hidden on the same row.
+    void Reopen();
+    // The main cursor's row loses its selection mark and row clicks stop.
+    void ClearSelectionMark();
+    // Each cursor shows exactly while the row of its index is placed and active.
+    void SyncCursorVisibility();
+    // Both cursors hidden and the row and cancel handlers dropped; the next frame the callback gets the main
+    // and the second cursor's indices (FinishRoutine).
+    void Finish(std::function<void(std::int32_t, std::int32_t)> callback);
+    eng::Routine FinishRoutine(std::function<void(std::int32_t, std::int32_t)> callback,
+                               std::int32_t mainIndex, std::int32_t second);
+    // Runs onCompleted when it is set.
+    void InvokeCompletion();
+    // The second cursor to the row (the move sound).
+    void MoveSecondCursor(std::int32_t index);
+    // The second cursor's row becomes the main cursor's and the arrange mode goes back to its first pick.
+    void ConfirmPosition();
+    void SetPhaseDone() { requestedState_ = kArrangeFirst; }
+    static ItemRowRecord CopyRecord(const ItemRowRecord& record) { return record; }
     // Opens the use list; keepCursor keeps the remembered row even with cursor memory off.
     void OpenUseList(bool keepCursor);
     void OpenKeyItems();
@@ -138,8 +169,9 @@ public:
     void RefreshDescription();
     void SetShowExtraText(bool on) { showExtraText_ = on; }
     bool showExtraText() const { return showExtraText_; }
-    // The toggle's click: the cursor row's extra text or description, sound 2.
-    void ToggleExtraText();
+    // The toggle's click, the order switch: the cursor row's extra text or description in turn (sound 2), the
+    // rows filled again and the arrow turned to match.
+    void ToggleOrder();
     // The toggle part's interactable state: on exactly while the cursor row has an extra text.
     void SetToggleEnabled(bool enabled);
     bool descriptionLocked() const { return descriptionLocked_; }
@@ -156,7 +188,7 @@ private:
     std::vector<ItemRowRecord> rows_;
     std::vector<std::int32_t> order_;
     void EnterIdle();
-    void EnterList(std::int32_t state);
+    void SetRowHandlers(std::int32_t state);
     void EnterSecond();
     void EnterSwap();
     eng::Routine SwapRoutine(std::int32_t first, std::int32_t second);

@@ -12,6 +12,9 @@ class UiScreenManager : public MonoSingleton<UiScreenManager> {
 public:
     // Started by the UI scene root as one of its coroutines when the UI scene starts; nothing to load yet.
     eng::Routine LoadRoutine() { co_return; }
+    // The set-up of a menu screen a screen starts on itself (a screen index and whether it opens at once);
+    // no screen gives it steps yet.
+    eng::Routine SetupRoutine(int /*screen*/, bool /*immediate*/) { co_return; }
 
     // The per-frame step the UI scene root runs (not the engine's Update, so it runs once a frame).
     void Tick() {}

@@ -18,7 +18,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "game/core/ShakeWidget.h"
+#include "game/core/HorizontalShaker.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleSeams.h"
@@ -155,7 +155,7 @@ protected:
     EnemyDefeatTest() {
         view->body->SetSprite(
             eng::Sprite::Create("body", eng::Rect(0, 0, 32, 40), eng::Vector2(0.5f, 0.0f), 1.0f));
-        view->shaker = view->gameObject()->AddComponent<game::ShakeWidget>();
+        view->shaker = view->gameObject()->AddComponent<game::HorizontalShaker>();
         // A body drawn as it stands: blended, tinted and coloured white, fully faded in.
         view->body->SetFloatB(game::BattleSpriteRenderer::kBlendSwitchProperty, 1);
         view->body->SetFloat(game::BattleSpriteRenderer::kFadeLevelProperty, 1.0f);

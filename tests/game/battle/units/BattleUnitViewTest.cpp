@@ -9,7 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
-#include "game/core/ShakeWidget.h"
+#include "game/core/HorizontalShaker.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST_F(BattleUnitViewTest, DestroyedMarkersAtTheHeadGoOnePerRefreshAndOnlyTheFir
     std::vector<eng::GameObject*> objects;
     for (const char* name : {"a", "b", "c"}) {
         objects.push_back(eng::GameObject::Create(name));
-        view->AddMarker(objects.back()->AddComponent<game::ShakeWidget>());
+        view->AddMarker(objects.back()->AddComponent<game::HorizontalShaker>());
     }
     EXPECT_TRUE(objects[0]->activeSelf());
     EXPECT_FALSE(objects[1]->activeSelf());
@@ -144,7 +144,7 @@ TEST_F(BattleUnitViewTest, TheStatusMarkerClearsItsTextAndIdWhenShownOrHidden) {
 }
 
 TEST_F(BattleUnitViewTest, AShakeSwingsAboutTheKeptPositionAndPausesAfterItsCycles) {
-    auto* shaker = view->gameObject()->AddComponent<game::ShakeWidget>();
+    auto* shaker = view->gameObject()->AddComponent<game::HorizontalShaker>();
     view->transform()->set_localPosition({10.0f, 0.0f, 0.0f});
     // A period of 4 frames, 2 cycles, then a pause of 4 frames.
     const float frame = 1.0f / 60.0f;

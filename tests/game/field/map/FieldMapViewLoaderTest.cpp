@@ -363,6 +363,23 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
         << "the two exits, the gate and the entrance";
 }
 
+TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
+    const auto view = Load("mistwood_road", "location.mistwood_road");
+    ASSERT_NE(view->layerSets.properties, nullptr);
+    const game::MapLayerProperties& layer = *view->layerSets.properties;
+    EXPECT_TRUE(layer.useFog);
+    EXPECT_FLOAT_EQ(layer.effectStrength, 0.25f);
+    EXPECT_TRUE(layer.HasEffect());
+    EXPECT_EQ(layer.effectNames, std::vector<std::string>{"mist"});
+    EXPECT_FLOAT_EQ(layer.fogColour.a, 128.0f / 255.0f);
+    ASSERT_NE(view->layerSets.effects, nullptr);
+    const game::LayerEffectSet& effects = *view->layerSets.effects;
+    EXPECT_FLOAT_EQ(effects.base.waveHeight, 0.08f);
+    EXPECT_FLOAT_EQ(effects.variants[2].waveHeight, 0.2f) << "dusk";
+    EXPECT_FLOAT_EQ(effects.variants[3].waveHeight, 0.08f);
+    EXPECT_FLOAT_EQ(effects.base.foamColour.r, 192.0f / 255.0f);
+}
+
 TEST_P(SampleMapLoadTest, TheShrinesAltarIsAKeyedObjectSetAndItsNotesStayUnparsed) {
     const auto view = Load("lantern_shrine_1f", "location.lantern_shrine_1f");
     EXPECT_EQ(view->area, MapRect(2, 2, 12, 12));

@@ -9,7 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/core/SolidColorTextures.h"
+#include "game/core/DefaultColourTextures.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/render/MapLayerSettings.h"
 #include "game/system/assets/AssetLoader.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
+using game::DefaultColourTextures;
 using game::MapLayerMaterials;
-using game::SolidColorTextures;
 using game::render::MapLayerSettings;
 using game::render::MapLayerSlot;
 
@@ -69,7 +69,7 @@ TEST_F(MapLayerMaterialsTest, ASlotWritesSizeParametersSourceLookupsSharedTextur
     EXPECT_FLOAT_EQ(material->GetFloat("_LayerBrightness"), 1.0f) << "not mixed with the map's defaults";
     EXPECT_EQ(material->GetTexture(MapLayerMaterials::kLayerSourceProperty), layerTarget)
         << "slot 2 takes field camera 1";
-    EXPECT_EQ(material->GetTexture("_LookupA"), SolidColorTextures::Get(SolidColorTextures::Kind::White));
+    EXPECT_EQ(material->GetTexture("_LookupA"), DefaultColourTextures::Get(DefaultColourTextures::kWhite));
     EXPECT_EQ(material->GetTexture("_LookupB"), lookupB);
     EXPECT_EQ(material->GetTexture("_LookupC"), MapLayerMaterials::DefaultTexture("_LookupB"))
         << "a null override keeps the default, C shares B's";
@@ -114,7 +114,7 @@ TEST_F(MapLayerMaterialsTest,
     layers.BindMaterial(&settings, layerMaterial, 0);
     EXPECT_TRUE(layerMaterial->HasProperty(MapLayerMaterials::kMapWidthProperty));
     EXPECT_EQ(layerMaterial->GetTexture(MapLayerMaterials::kMainTextureProperty),
-              SolidColorTextures::Get(SolidColorTextures::Kind::White))
+              DefaultColourTextures::Get(DefaultColourTextures::kWhite))
         << "the group holds no 'water_layer' texture";
     EXPECT_FLOAT_EQ(layerMaterial->GetFloat(MapLayerMaterials::kBlendProperty), 1.0f);
     EXPECT_EQ(layers.GetLoadedTexture(), nullptr);
@@ -127,7 +127,7 @@ TEST_F(MapLayerMaterialsTest,
     EXPECT_FALSE(renderer->material()->HasProperty(MapLayerMaterials::kMapWidthProperty))
         << "another shader gets no slot values";
     EXPECT_EQ(renderer->material()->GetTexture(MapLayerMaterials::kMainTextureProperty),
-              SolidColorTextures::Get(SolidColorTextures::Kind::White));
+              DefaultColourTextures::Get(DefaultColourTextures::kWhite));
 
     eng::Material* noSource = eng::Material::Create("Sprites/Default");
     EXPECT_THROW(layers.BindMaterial(&settings, noSource, 0), eng::NullReferenceException);
@@ -166,7 +166,7 @@ TEST_F(MapLayerMaterialsTest, ALayerTextureFoundInTheGroupReplacesTheSolidColour
     grass->SetTexture(MapLayerMaterials::kSourceTextureProperty, eng::Texture2D::Create(2, 2, "grass"));
     layers.BindMaterial(&settings, grass, 0);
     EXPECT_EQ(grass->GetTexture(MapLayerMaterials::kMainTextureProperty),
-              SolidColorTextures::Get(SolidColorTextures::Kind::White));
+              DefaultColourTextures::Get(DefaultColourTextures::kWhite));
     EXPECT_EQ(layers.GetLoadedTexture(), water);
 }
 
@@ -184,7 +184,7 @@ TEST_F(MapLayerMaterialsTest, SpriteNameListsBindByPositionAndTheAssetPathChoose
     MapLayerMaterials layers;
     eng::Material* shared = eng::Material::Create("Sprites/Default");
     layers.BindByAssetPath(nullptr, *shared, {"objects/layer_shared", "", ""});
-    EXPECT_EQ(shared->GetTexture("_LookupD"), SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal))
+    EXPECT_EQ(shared->GetTexture("_LookupD"), DefaultColourTextures::Get(DefaultColourTextures::kFlatNormal))
         << "the shared table starts with the default lookups";
     eng::Material* other = eng::Material::Create("Sprites/Default");
     layers.BindByAssetPath(nullptr, *other, {"objects/anything", "rock", "decals"});
@@ -224,13 +224,13 @@ TEST_F(MapLayerMaterialsTest, TheSpriteBinderHandsTheMeshObjectAMaterialMadeFrom
 }
 
 TEST_F(MapLayerMaterialsTest, SolidTexturesArePointFilteredSquaresOfTheirColour) {
-    eng::Texture2D* normal = SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal);
+    eng::Texture2D* normal = DefaultColourTextures::Get(DefaultColourTextures::kFlatNormal);
     EXPECT_EQ(normal->width(), 32);
     EXPECT_EQ(normal->filterMode, eng::FilterMode::Point);
     EXPECT_EQ(normal->GetPixel(31, 31), (eng::Color{0.5f, 0.5f, 1.0f, 1.0f}));
-    EXPECT_EQ(SolidColorTextures::Get(SolidColorTextures::Kind::FlatNormal), normal) << "made once";
-    eng::Sprite* sprite = SolidColorTextures::CreateSprite(SolidColorTextures::Kind::Transparent);
-    EXPECT_EQ(sprite->texture(), SolidColorTextures::Get(SolidColorTextures::Kind::Transparent));
+    EXPECT_EQ(DefaultColourTextures::Get(DefaultColourTextures::kFlatNormal), normal) << "made once";
+    eng::Sprite* sprite = DefaultColourTextures::CreateSprite(DefaultColourTextures::kTransparent);
+    EXPECT_EQ(sprite->texture(), DefaultColourTextures::Get(DefaultColourTextures::kTransparent));
     EXPECT_EQ(sprite->rect(), (eng::Rect{0.0f, 0.0f, 32.0f, 32.0f}));
 }
 

@@ -280,3 +280,81 @@ TEST_F(ItemListStatesTest, TheUseListFadesOutUntilARememberedRowOutOfViewIsPlace
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemListStatesTest, TheOrderSwitchTwiceComesBackToTheFirstOrderAndRefillsEachTime) {
+    list->OpenUseList(false);
+    Frames(2);
+    list->ClickRow(2);
+    const std::string first = list->description->text();
+    list->played.clear();
+    for (bool expected : {true, false}) {
+        SCOPED_TRACE(expected);
+        list->RowAt(2)->SetSelected(false);  // the refill marks the cursor row again
+        list->ToggleOrder();
+        EXPECT_EQ(list->showExtraText(), expected);
+        EXPECT_TRUE(list->RowAt(2)->selected()) << "refilled";
+        EXPECT_EQ(list->description->text(), first) << "a row without a second text keeps its description";
+        EXPECT_EQ(list->arrow->transform()->localRotation(), eng::Quaternion::Euler(0.0f, 0.0f, 0.0f));
+    }
+    EXPECT_EQ(list->played, (std::vector<std::int32_t>{ItemListPanel::kMoveSe, ItemListPanel::kMoveSe}));
+}
+
+TEST_F(ItemListStatesTest, ThePositionStepsMoveConfirmReopenAndFinish) {
+    list->OpenArrange();
+    Frames(2);
+    list->played.clear();
+    list->MoveSecondCursor(3);
+    EXPECT_EQ(list->secondIndex(), 3);
+    EXPECT_EQ(list->played, std::vector<std::int32_t>{ItemListPanel::kMoveSe});
+    list->SyncCursorVisibility();
+    EXPECT_TRUE(list->cursor->gameObject()->activeSelf());
+    EXPECT_TRUE(list->secondCursor->gameObject()->activeSelf());
+    list->MoveSecondCursor(9);  // not placed in a view of five rows
+    list->SyncCursorVisibility();
+    EXPECT_FALSE(list->secondCursor->gameObject()->activeSelf());
+
+    list->MoveSecondCursor(2);
+    list->ConfirmPosition();
+    EXPECT_EQ(list->cursorIndex(), 2);
+    Frames(1);
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeFirst);
+
+    list->Reopen();
+    EXPECT_EQ(list->secondIndex(), 2) << "the second cursor starts on the main one's row";
+    EXPECT_TRUE(list->cursor->gameObject()->activeSelf());
+    EXPECT_FALSE(list->secondCursor->gameObject()->activeSelf());
+    list->ClickRow(4);
+    Frames(1);
+    EXPECT_EQ(list->state(), ItemListPanel::kArrangeSecond) << "the row handlers are set again";
+
+    list->OpenUseList(false);
+    Frames(1);
+    list->ClickRow(1);
+    ASSERT_TRUE(list->RowAt(1)->selected());
+    list->ClearSelectionMark();
+    EXPECT_FALSE(list->RowAt(1)->selected());
+    list->ClickRow(2);
+    EXPECT_EQ(list->cursorIndex(), 1) << "row clicks stopped";
+
+    std::vector<std::int32_t> finished;
+    list->OpenUseList(true);
+    list->Finish([&](std::int32_t mainIndex, std::int32_t second) { finished = {mainIndex, second}; });
+    EXPECT_FALSE(list->cursor->gameObject()->activeSelf());
+    EXPECT_FALSE(list->secondCursor->gameObject()->activeSelf());
+    EXPECT_TRUE(finished.empty()) << "the routine answers a frame on";
+    Frames(1);
+    EXPECT_EQ(finished, (std::vector<std::int32_t>{1, list->secondIndex()}));
+    int completed = 0;
+    list->InvokeCompletion();
+    list->onCompleted = [&] { ++completed; };
+    list->InvokeCompletion();
+    EXPECT_EQ(completed, 1);
+
+    const game::ItemRowRecord copy = ItemListPanel::CopyRecord(list->rows()[0]);
+    EXPECT_EQ(copy.masterId, list->rows()[0].masterId);
+    EXPECT_EQ(copy.name, list->rows()[0].name);
+}
+
+}  // namespace

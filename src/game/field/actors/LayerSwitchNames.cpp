@@ -1,0 +1,19 @@
+#include "game/field/actors/LayerSwitchNames.h"
+
+#include "engine/core/Errors.h"
+
+namespace game {
+
+const std::map<std::string, std::int32_t>& LayerSwitchNames::Modes() {
+    static const std::map<std::string, std::int32_t> modes = {{"front", 0}, {"back", 1}, {"notice", 2}};
+    return modes;
+}
+
+std::int32_t LayerSwitchNames::Get(const std::string& name) {
+    const auto found = Modes().find(name);
+    if (found == Modes().end())
+        throw eng::KeyNotFoundException("LayerSwitchNames: no layer switch mode named '" + name + "'");
+    return found->second;
+}
+
+}  // namespace game
