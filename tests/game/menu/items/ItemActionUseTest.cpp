@@ -68,28 +68,32 @@ protected:
 };
 
 // Items used through the party rules' action use, over a copy of the sample: 94 tells the overlay the value
-// 7 (effect kind 28), 95 teaches ability 9 to the party and names the text of content 96 (kind 47), 97 is
-// used with an action and tells 11 with its target (kind 76); 98 has an item record whose effect set is
-// missing. Ada is the party.
+// 7 (effect kind 28), 95 teaches ability 9 to the party and names the text of content 96 (kind 47), 93 does
+// the same with a text carrying message markup (content 92), 97 is used with an action and tells 11 with its
+// target (kind 76); 98 has an item record whose effect set is missing. Ada is the party.
 class ItemActionUseTest : public CopiedDataTest {
 protected:
     void SetUp() override {
         Append("content",
                "94,item.signal,,,0,1,94\n95,item.primer,,,0,1,95\n96,item.note,item.primer.taught,,0,0,0\n"
-               "97,item.beacon,,,0,1,97\n98,item.husk,,,0,1,98\n");
+               "97,item.beacon,,,0,1,97\n98,item.husk,,,0,1,98\n"
+               "93,item.chart,,,0,1,93\n92,item.chart.note,item.chart.taught,,0,0,0\n");
         Append("item",
                "94,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,60,0,10,0,0\n"
                "95,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,61,0,10,0,0\n"
                "97,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,62,0,10,0,0\n"
-               "98,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99,0,10,0,0\n");
+               "98,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99,0,10,0,0\n"
+               "93,1,1,0,0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,63,0,10,0,0\n");
         Append("effect_kind", "28,0,0\n47,0,0\n76,0,0\n");
         Append("effect_set",
-               "60,28,7,0,0,0,0,0,0,0,0,0,0\n61,47,0,9,96,0,0,0,0,0,0,0,0\n62,76,11,0,0,0,0,0,0,0,0,0,0\n");
+               "60,28,7,0,0,0,0,0,0,0,0,0,0\n61,47,0,9,96,0,0,0,0,0,0,0,0\n62,76,11,0,0,0,0,0,0,0,0,0,0\n"
+               "63,47,0,9,92,0,0,0,0,0,0,0,0\n");
         host.SetFrameDuration(0.1);
         ASSERT_TRUE(LoadAll());
         ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
         messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
         messages->AddIfAbsent("item.primer.taught", "The party learned it.");
+        messages->AddIfAbsent("item.chart.taught", "The party[wait] learned [em=gold|]it.[key]");
         MakeParty();
         game::ConfigManager::Instance().SetCursorMemoryOn(false);
 
@@ -170,6 +174,15 @@ TEST_F(ItemActionUseTest, ATeachingItemShowsItsTextForThreeSecondsWithTheVariant
         MakeParty();
     }
     game::BuildVariantHolder::Instance().Install(nullptr);
+}
+
+TEST_F(ItemActionUseTest, ATeachingItemsTextIsShownWithoutItsMessageMarkup) {
+    // A second item keeps the list, and with it the description, after the use.
+    game::PartyRules::AddItemById(1, 1);
+    game::PartyRules::AddItemById(93, 1);
+    page->ChangeMode(ItemMenuController::kUseList);
+    page->OnItemDecided(Record(93));
+    EXPECT_EQ(Description(), "The party learned it.");
 }
 
 TEST_F(ItemActionUseTest, RefusedActionUsesBuzzAndChangeNothing) {
