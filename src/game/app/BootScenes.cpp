@@ -18,6 +18,7 @@
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/SampleChoicePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -176,6 +177,7 @@ void AddPromptLabel(eng::GameObject* canvas) {
 
 // The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
 void BuildUiScene(eng::GameObject* root) {
+    RegisterChoicePanels();
     auto* scene = root->AddComponent<UiSceneRoot>();
     scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
     scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();

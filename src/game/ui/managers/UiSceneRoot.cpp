@@ -78,7 +78,7 @@ const std::vector<LoadStep>& LoadSteps() {
         {"UiManagerE", [] { return UiManagerE::Instance()->LoadRoutine(); }},
         {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},
         {"EventPanelManager", [] { return EventPanelManager::Instance()->LoadRoutine(); }},
-        {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->LoadRoutine(); }},
+        {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->InitRoutine(); }},
         {"CharacterPicker", [] { return CharacterPicker::Instance()->LoadRoutine(); }},
         {"UiScreenManager", [] { return UiScreenManager::Instance()->LoadRoutine(); }},
         {"SaveViewHost", [] { return SaveViewHost::Instance()->LoadRoutine(); }},

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/SampleChoicePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -52,6 +53,8 @@ class UiSceneRootTest : public MessageWindowFixture {
 protected:
     UiSceneRootTest() {
         LoadSampleData();
+        // The answer panels the choice windows load, as building the UI scene registers them.
+        game::RegisterChoicePanels();
         eng::GameObject* rig = eng::GameObject::Create("Cameras");
         rig->SetActive(false);
         auto* cameras = rig->AddComponent<game::CameraManager>();
