@@ -3,13 +3,22 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
-eng::Routine LoadGroupOverFrames(std::string owner, std::string group, std::string wanted,
-                                 std::shared_ptr<bool> loaded) {
+void StartPrefabGroupLoad(const std::string& group) {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!AssetLoader::HasInstance() || !registry.HasStore())
+        return;
+    for (const std::string& name : registry.GetAllInGroup(group))
+        AssetLoader::Instance()->TryLoadByName<eng::GameObject>(group, name, true);
+}
+
+eng::Routine LoadPrefabGroupOverFrames(std::string owner, std::string group, std::string wanted,
+                                       std::shared_ptr<bool> loaded) {
     const auto fail = [&](const char* why) {
         eng::Debug::LogError(
             fmt::format("{}: '{}' of group '{}' cannot load: {}", owner, wanted, group, why));
@@ -23,7 +32,7 @@ eng::Routine LoadGroupOverFrames(std::string owner, std::string group, std::stri
         fail("the registry table lacks it");
         co_return;
     }
-    AssetLoader::Instance()->LoadGroup(group);
+    StartPrefabGroupLoad(group);
     while (!AssetLoader::HasInstance() || !AssetLoader::Instance()->IsGroupLoaded(group)) {
         bool loading = false;
         if (AssetLoader::HasInstance())

@@ -138,7 +138,7 @@ void ChoiceListWindow::PrepareWindowListAsync(std::function<void()> done) {
     AssetLoader::Instance()->StartCoroutine(
         [](eng::Ref<ChoiceListWindow> window, std::string name, std::function<void()> then) -> eng::Routine {
             auto loaded = std::make_shared<bool>(false);
-            co_yield LoadGroupOverFrames("ChoiceListWindow", name, kWindowListName, loaded);
+            co_yield LoadPrefabGroupOverFrames("ChoiceListWindow", name, kWindowListName, loaded);
             if (!*loaded || !window)
                 co_return;
             if (window->windowList() == nullptr)
@@ -168,8 +168,7 @@ void ChoiceListWindow::DestroyWindowList() {
 }
 
 void ChoiceListWindow::LoadGroup() {
-    if (AssetLoader::HasInstance())
-        AssetLoader::Instance()->LoadGroup(group);
+    StartPrefabGroupLoad(group);
 }
 
 bool ChoiceListWindow::IsGroupLoaded() const {

@@ -59,6 +59,7 @@ public:
     // Makes the window list from the loaded group now (replacing none that exists).
     void LoadWindowList();
     void DestroyWindowList();
+    // Starts loading the group (its prefabs).
     void LoadGroup();
     bool IsGroupLoaded() const;
 
