@@ -39,6 +39,11 @@ eng::Routine TextSequenceOverlay::InitRoutine() {
     view()->Initialize();
 }
 
+void TextSequenceOverlay::Adopt(eng::GameObject* copy) {
+    if (ISequencePanel* panel = panel_.Take(copy))
+        panel->Initialize();
+}
+
 void TextSequenceOverlay::Play(const std::vector<std::string>& texts, std::int32_t packedColor,
                                float fadeInSeconds, float fadeOutSeconds, float holdSeconds) {
     StartCoroutine(PlayRoutine(texts, packedColor, fadeInSeconds, fadeOutSeconds, holdSeconds));

@@ -41,6 +41,8 @@ public:
     bool sequenceStarted() const { return sequenceStarted_; }
     bool IsLoading() const { return loading_; }
     ISequencePanel* view() const { return panel_.get(); }
+    // Takes the panel of a copy made elsewhere (tests, tools) and initialises it.
+    void Adopt(eng::GameObject* copy);
 
     std::string TypeName() const override { return "TextSequenceOverlay"; }
 
