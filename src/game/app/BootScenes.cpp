@@ -48,6 +48,7 @@
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -145,6 +146,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
     managers->AddComponent<FadeViewHost>();
+    managers->AddComponent<PanelOverlayHost>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();
     managers->AddComponent<UiManagerM>();

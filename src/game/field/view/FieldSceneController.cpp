@@ -45,6 +45,7 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/MenuOverlayLink.h"
+#include "game/ui/managers/PanelOverlayFacade.h"
 
 namespace game {
 
@@ -311,8 +312,7 @@ void FieldSceneController::OnSceneStateEnter(int state) {
             EnterOverlay();
             break;
         case 10:
-            if (const auto& reset = Seams().resetAndShowOverlayPanel)
-                reset();
+            PanelOverlayFacade::Open();
             SetInput(false);
             break;
         case 6:

@@ -17,6 +17,7 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -83,6 +84,7 @@ const std::vector<LoadStep>& LoadSteps() {
         {"UiScreenManager", [] { return UiScreenManager::Instance()->LoadRoutine(); }},
         {"SaveViewHost", [] { return SaveViewHost::Instance()->LoadRoutine(); }},
         {"FadeViewHost", [] { return FadeViewHost::Instance()->LoadRoutine(); }},
+        {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -105,6 +107,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
         {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},
+        {"PanelOverlayHost", [] { PanelOverlayHost::Instance()->Tick(); }, nullptr},
         {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
         {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},

@@ -21,6 +21,7 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -87,6 +88,7 @@ protected:
         managers->AddComponent<game::UiScreenManager>();
         managers->AddComponent<game::SaveViewHost>();
         managers->AddComponent<game::FadeViewHost>();
+        managers->AddComponent<game::PanelOverlayHost>();
         managers->AddComponent<game::UiPanelManager>();
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
@@ -129,12 +131,13 @@ protected:
 
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
-    EXPECT_EQ(calls, (Lines{"init MessageWindow", "init MessageConfirmWindow", "init MessageChoiceWindow",
-                            "init ChoiceListWindow", "init UiManagerB", "init ParameterPanelOverlay",
-                            "init TextPanelOverlay", "init UiManagerC", "load PickListManager",
-                            "load UiManagerE", "load ResultPopupManager", "load EventPanelManager",
-                            "load TextSequenceOverlay", "load CharacterPicker", "load UiScreenManager",
-                            "load SaveViewHost", "load FadeViewHost", "start FormationWidgetHost"}));
+    EXPECT_EQ(calls,
+              (Lines{"init MessageWindow", "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow", "init UiManagerB", "init ParameterPanelOverlay",
+                     "init TextPanelOverlay", "init UiManagerC", "load PickListManager", "load UiManagerE",
+                     "load ResultPopupManager", "load EventPanelManager", "load TextSequenceOverlay",
+                     "load CharacterPicker", "load UiScreenManager", "load SaveViewHost", "load FadeViewHost",
+                     "load PanelOverlayHost", "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -148,9 +151,9 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
-                      "tick FadeViewHost",         "tick UiPanelManager",      "tick UiManagerC",
-                      "tick FormationWidgetHost",  "check UiManagerL",         "check UiManagerM",
-                      "check UiManagerN"};
+                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick UiPanelManager",
+                      "tick UiManagerC",           "tick FormationWidgetHost", "check UiManagerL",
+                      "check UiManagerM",          "check UiManagerN"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
