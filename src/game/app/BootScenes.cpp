@@ -44,6 +44,7 @@
 #include "game/system/text/PromptLabel.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
@@ -57,6 +58,7 @@
 #include "game/ui/managers/SceneUiManager.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/managers/TimeLimitHud.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
 #include "game/ui/managers/UiManagerE.h"
@@ -147,6 +149,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<SaveViewHost>();
     managers->AddComponent<FadeViewHost>();
     managers->AddComponent<PanelOverlayHost>();
+    managers->AddComponent<CountdownOverlayHost>();
+    managers->AddComponent<TimeLimitHud>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();
     managers->AddComponent<UiManagerM>();

@@ -46,6 +46,7 @@
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
+#include "game/ui/managers/TimeLimitHud.h"
 
 namespace game {
 
@@ -232,6 +233,7 @@ bool FieldSceneController::SetUpMapView() {
     };
 
     FieldCapture::Instance().SetMapController(fieldCamera_.get());
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Setup(); });
     locationBanner_ = std::make_unique<FieldNotice>();
     returnEventName_.reset();
     return true;
@@ -395,6 +397,7 @@ void FieldSceneController::CommonStep() {
     ObjectGroupRegistry::Instance().Signal3();
     fieldCamera_->UpdateMovers();
     fieldCamera_->UpdateView();
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Tick(); });
 }
 
 // --- loading --------------------------------------------------------------------------------------------
@@ -809,6 +812,7 @@ void FieldSceneController::NotifyActiveObjectsB() {
 }
 
 bool FieldSceneController::RequestOwnScene() {
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Reattach(); });
     if (FieldSceneOwner* owner = GetSceneOwner())
         owner->RequestScene(GetSceneName());
     return true;

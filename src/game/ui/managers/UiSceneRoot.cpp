@@ -14,6 +14,7 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
@@ -85,6 +86,7 @@ const std::vector<LoadStep>& LoadSteps() {
         {"SaveViewHost", [] { return SaveViewHost::Instance()->LoadRoutine(); }},
         {"FadeViewHost", [] { return FadeViewHost::Instance()->LoadRoutine(); }},
         {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
+        {"CountdownOverlayHost", [] { return CountdownOverlayHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -108,6 +110,7 @@ const std::vector<FrameStep>& FrameSteps() {
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
         {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},
         {"PanelOverlayHost", [] { PanelOverlayHost::Instance()->Tick(); }, nullptr},
+        {"CountdownOverlayHost", [] { CountdownOverlayHost::Instance()->Tick(); }, nullptr},
         {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
         {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},

@@ -18,6 +18,7 @@
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
@@ -89,6 +90,7 @@ protected:
         managers->AddComponent<game::SaveViewHost>();
         managers->AddComponent<game::FadeViewHost>();
         managers->AddComponent<game::PanelOverlayHost>();
+        managers->AddComponent<game::CountdownOverlayHost>();
         managers->AddComponent<game::UiPanelManager>();
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
@@ -132,12 +134,13 @@ protected:
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
     EXPECT_EQ(calls,
-              (Lines{"init MessageWindow", "init MessageConfirmWindow", "init MessageChoiceWindow",
-                     "init ChoiceListWindow", "init UiManagerB", "init ParameterPanelOverlay",
-                     "init TextPanelOverlay", "init UiManagerC", "load PickListManager", "load UiManagerE",
-                     "load ResultPopupManager", "load EventPanelManager", "load TextSequenceOverlay",
-                     "load CharacterPicker", "load UiScreenManager", "load SaveViewHost", "load FadeViewHost",
-                     "load PanelOverlayHost", "start FormationWidgetHost"}));
+              (Lines{"init MessageWindow",        "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",     "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",     "init UiManagerC",           "load PickListManager",
+                     "load UiManagerE",           "load ResultPopupManager",   "load EventPanelManager",
+                     "load TextSequenceOverlay",  "load CharacterPicker",      "load UiScreenManager",
+                     "load SaveViewHost",         "load FadeViewHost",         "load PanelOverlayHost",
+                     "load CountdownOverlayHost", "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -151,9 +154,9 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
-                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick UiPanelManager",
-                      "tick UiManagerC",           "tick FormationWidgetHost", "check UiManagerL",
-                      "check UiManagerM",          "check UiManagerN"};
+                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
+                      "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
+                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
