@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/messages/BannerOverlayHost.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/modes/SceneRootHooks.h"
@@ -70,6 +71,7 @@ const std::vector<InitStep>& InitSteps() {
         {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Initialize(); }},
         {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Initialize(); }},
         {"UiManagerC", [] { UiManagerC::Instance()->Initialize(); }},
+        {"BannerOverlayHost", [] { BannerOverlayHost::Instance().Init(nullptr); }},
     };
     return steps;
 }
