@@ -122,8 +122,10 @@ TEST_F(MessageChoiceWindowsWithoutViewTest, APanelThatCannotLoadIsOneErrorNaming
     SetUpWindows(false);
     Frames(3);
     EXPECT_EQ(choice->view(), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "'MessageChoiceList' of group 'ui_popup' did not load"), 1u);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "'MessageConfirmList' of group 'ui_popup' did not load"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "'MessageChoiceList' of group 'ui_popup' did not load"),
+              1u);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "'MessageConfirmList' of group 'ui_popup' did not load"),
+              1u);
     Show("Which way?");
     choice->Show({"a"});
     EXPECT_FALSE(choice->IsBusy());
