@@ -18,6 +18,7 @@
 #include "game/app/BootFlowController.h"
 #include "game/app/BootProgress.h"
 #include "game/app/MainSceneRoot.h"
+#include "game/app/SampleChoicePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
 #include "game/event/manager/EventManager.h"
@@ -44,10 +45,12 @@
 #include "game/system/text/PromptLabel.h"
 #include "game/system/web/WebClient.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
@@ -57,6 +60,7 @@
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/managers/TextPanelOverlay.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/managers/TimeLimitHud.h"
 #include "game/ui/managers/UiManagerB.h"
 #include "game/ui/managers/UiManagerC.h"
 #include "game/ui/managers/UiManagerE.h"
@@ -146,6 +150,9 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<UiScreenManager>();
     managers->AddComponent<SaveViewHost>();
     managers->AddComponent<FadeViewHost>();
+    managers->AddComponent<PanelOverlayHost>();
+    managers->AddComponent<CountdownOverlayHost>();
+    managers->AddComponent<TimeLimitHud>();
     managers->AddComponent<UiPanelManager>();
     managers->AddComponent<UiManagerL>();
     managers->AddComponent<UiManagerM>();
@@ -178,6 +185,7 @@ void AddPromptLabel(eng::GameObject* canvas) {
 
 // The UI scene: its root, its two canvases and the placeholder that stands in for the managers.
 void BuildUiScene(eng::GameObject* root) {
+    RegisterChoicePanels();
     auto* scene = root->AddComponent<UiSceneRoot>();
     scene->canvasA = CreateChild(root, "UiCanvasA", true)->AddComponent<eng::Canvas>();
     scene->canvasB = CreateChild(root, "UiCanvasB", true)->AddComponent<eng::Canvas>();

@@ -188,7 +188,6 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWait),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, focusWaitWithData),
         KESTREL_SEAM_MEMBER(FieldSceneSeams, notifyFieldOverlay),
-        KESTREL_SEAM_MEMBER(FieldSceneSeams, resetAndShowOverlayPanel),
         KESTREL_SEAM_MEMBER(FieldStepSeams, floorEffect),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, applyLayerMaterials),
         KESTREL_SEAM_MEMBER(FieldTriggerSeams, chooseSteering),

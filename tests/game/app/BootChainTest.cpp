@@ -347,7 +347,7 @@ TEST_F(BootChainTest, TheUiSceneComesUpUnderTheFirstSetsHostAndReportsReady) {
     EXPECT_TRUE(
         LogHas("UI scene: managers initialised (MessageWindow, MessageConfirmWindow, "
                "MessageChoiceWindow, ChoiceListWindow, UiManagerB, ParameterPanelOverlay, "
-               "TextPanelOverlay, UiManagerC)"));
+               "TextPanelOverlay, UiManagerC, BannerOverlayHost)"));
     const game::MessageWindow& window = *game::MessageWindow::Instance();
     EXPECT_TRUE(window.HasViews());
     EXPECT_EQ(window.GetCurrentView(), window.GetView(1));

@@ -45,6 +45,8 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/MenuOverlayLink.h"
+#include "game/ui/managers/PanelOverlayFacade.h"
+#include "game/ui/managers/TimeLimitHud.h"
 
 namespace game {
 
@@ -232,6 +234,7 @@ bool FieldSceneController::SetUpMapView() {
     };
 
     FieldCapture::Instance().SetMapController(fieldCamera_.get());
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Setup(); });
     locationBanner_ = std::make_unique<FieldNotice>();
     returnEventName_.reset();
     return true;
@@ -312,8 +315,7 @@ void FieldSceneController::OnSceneStateEnter(int state) {
             EnterOverlay();
             break;
         case 10:
-            if (const auto& reset = Seams().resetAndShowOverlayPanel)
-                reset();
+            PanelOverlayFacade::Open();
             SetInput(false);
             break;
         case 6:
@@ -396,6 +398,7 @@ void FieldSceneController::CommonStep() {
     ObjectGroupRegistry::Instance().Signal3();
     fieldCamera_->UpdateMovers();
     fieldCamera_->UpdateView();
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Tick(); });
 }
 
 // --- loading --------------------------------------------------------------------------------------------
@@ -810,6 +813,7 @@ void FieldSceneController::NotifyActiveObjectsB() {
 }
 
 bool FieldSceneController::RequestOwnScene() {
+    TimeLimitHud::IfExists([](TimeLimitHud& display) { display.Reattach(); });
     if (FieldSceneOwner* owner = GetSceneOwner())
         owner->RequestScene(GetSceneName());
     return true;

@@ -10,8 +10,8 @@
 namespace game {
 
 // The field scene controller's calls to owners it may not include (the event manager, above the field) or
-// whose start-up installs them (the UI focus root's waits and guide, through the menu overlay controller),
-// and to one not built yet (the overlay panel manager). Each member starts as the
+// whose start-up installs them (the UI focus root's waits and guide, through the menu overlay controller).
+// Each member starts as the
 // least its caller needs: notifications do nothing, waits are done at once. The owner fills its member when
 // it starts. Main thread only.
 struct FieldSceneSeams : Seam<FieldSceneSeams> {
@@ -23,9 +23,6 @@ struct FieldSceneSeams : Seam<FieldSceneSeams> {
     std::function<TaskPtr(const std::string& key, std::int32_t value)> focusWaitWithData;
     std::function<void(bool)> notifyFieldOverlay;
     std::function<void()> closeFocusGuide;
-
-    // Main scene state 10: the overlay panel manager resets its panel and shows it.
-    std::function<void()> resetAndShowOverlayPanel;
 };
 
 }  // namespace game

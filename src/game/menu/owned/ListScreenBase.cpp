@@ -83,8 +83,8 @@ void ListScreenBase::BindRowClicks() {
             row->clickTarget.onClick = [this](std::int32_t index) { ClickRow(index); };
 }
 
-void ListScreenBase::Open() {
-    Select(0);
+void ListScreenBase::Open(std::int32_t index) {
+    Select(index);
     SetShown(true);
 }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/message/IChoiceListView.h"
 
 namespace eng {
 class CanvasGroup;
@@ -26,10 +28,8 @@ class ChoiceRow;
 // to the rows of its prefab. Up and Down move the cursor over the shown rows (a fresh press wraps, a held key
 // stops at the ends), Decide reports the row; there is no Cancel. Input is ignored while the panel fades
 // (its alpha below 1). Main thread only.
-class ListScreenBase : public eng::MonoBehaviour {
+class ListScreenBase : public eng::MonoBehaviour, public IChoiceListView {
 public:
-    using IndexCallback = std::function<void(std::int32_t)>;
-
     static constexpr std::int32_t kMoveSound = 2;
 
     // Prefab settings.
@@ -42,24 +42,31 @@ public:
     IndexCallback onDecide;
 
     // Creates the cursor beside the first row when the prefab holds none.
-    virtual void Initialize();
-    virtual void Hide();
-    void PlaceAtTarget(eng::GameObject* target);
+    void Initialize() override;
+    void Hide() override;
+    void PlaceAtTarget(eng::GameObject* target) override;
     // Text i into row i; rows past the texts, and rows whose text is empty, are hidden. With more texts than
     // rows the first rows' worth is shown and the rest named in one warning, so the player never picks among
     // an earlier question's answers.
-    void ShowEntries(const std::vector<std::string>& texts);
+    void ShowEntries(const std::vector<std::string>& texts) override;
     // Every row's click target takes the row's position.
-    void IndexRows();
+    void IndexRows() override;
     // Every row's click target acts on the panel (ClickRow), replacing the actions of an earlier call.
-    void BindRowClicks();
-    void Open();
+    void BindRowClicks() override;
+    // Open (0).
+    void Open() { Open(0); }
+    // Selects the row and shows the panel.
+    void Open(std::int32_t index) override;
     // The per-frame input the controller calls while the question waits.
-    void UpdateInput();
+    void UpdateInput() override;
     void Select(std::int32_t index);
     // A click on a row: the selected row decides, another is selected and reported.
     void ClickRow(std::int32_t index);
-    std::int32_t SelectedIndex() const { return selected_; }
+    std::int32_t SelectedIndex() const override { return selected_; }
+    void SetCallbacks(IndexCallback cursorMoved, IndexCallback decided) override {
+        onCursorMoved = std::move(cursorMoved);
+        onDecide = std::move(decided);
+    }
     void SetShown(bool shown);
 
     std::string TypeName() const override { return "owned::ListScreenBase"; }

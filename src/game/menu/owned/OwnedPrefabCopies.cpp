@@ -1,6 +1,7 @@
 #include "game/menu/owned/OwnedPrefabCopies.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,8 @@
 #include "game/menu/items/EquipParameterPane.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
+#include "game/menu/owned/ChoiceLabel.h"
+#include "game/menu/owned/ChoiceRow.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
 #include "game/menu/owned/InfoTextPanel.h"
@@ -15,6 +18,7 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/ListScreenBase.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuHelpWindow.h"
@@ -25,6 +29,7 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/owned/YesNoPanel.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -145,6 +150,23 @@ void RegisterSavePage() {
         &SaveSlotRowView::timeLabel, &SaveSlotRowView::specialBadge, &SaveSlotRowView::secondSlotMark,
         &SaveSlotRowView::standardMark);
 }
+
+// The answer panels of the message window's questions: rows, labels and cursor are parts, a row's position
+// a setting; the callbacks and a row's click action are set at run time.
+void RegisterAnswerPanels() {
+    ComponentCopiers::RegisterParts<ListScreenBase>({}, &ListScreenBase::canvasGroup, &ListScreenBase::rows,
+                                                    &ListScreenBase::cursor);
+    ComponentCopiers::RegisterParts<YesNoPanel>({}, &YesNoPanel::canvasGroup, &YesNoPanel::rows,
+                                                &YesNoPanel::cursor, &YesNoPanel::panelObject,
+                                                &YesNoPanel::positionConstraint);
+    ComponentCopiers::RegisterParts<ChoiceRow>(
+        [](const ChoiceRow& original, ChoiceRow& copy) {
+            copy.index = original.index;
+            copy.clickTarget.index = original.clickTarget.index;
+        },
+        &ChoiceRow::label);
+    ComponentCopiers::RegisterParts<ChoiceLabel>({}, &ChoiceLabel::cursorAnchor, &ChoiceLabel::text);
+}
 }  // namespace
 
 void RegisterOwnedPrefabCopiers() {
@@ -152,6 +174,7 @@ void RegisterOwnedPrefabCopiers() {
         RegisterInterfacePrefabCopiers();
         RegisterItemPage();
         RegisterSavePage();
+        RegisterAnswerPanels();
         return true;
     }();
     (void)registered;

@@ -25,7 +25,9 @@ public:
 
     // The two answers' texts into the rows, then the cursor beside the first.
     void Initialize() override;
-    void Open(std::int32_t index);
+    using ListScreenBase::Open;
+    // Shows the panel object with the answer selected.
+    void Open(std::int32_t index) override;
     // Hides the panel object.
     void Hide() override;
     // The panel follows the anchor from now on (its earlier anchor dropped). ArgumentNullException for no

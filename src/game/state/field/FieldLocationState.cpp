@@ -381,10 +381,10 @@ void FieldLocationState::StoreGraphicsState(const FieldGraphicsSource* source) {
     source->WriteGraphicsState(*graphics);
 }
 
-void FieldTimeLimitSnapshot::CopyFrom(const MainTimerEntry& entry) {
+void FieldTimeLimitSnapshot::CopyFrom(const TimedEntry& entry) {
     limitSeconds = entry.timer != nullptr ? entry.timer->GetLimit() : 0.0f;
     elapsedSeconds = entry.timer != nullptr ? entry.timer->GetElapsed() : 0.0f;
-    handlers = entry.contexts;
+    handlers = entry.GetTags();
     flag = entry.texts.has_value();
     label = entry.texts.value_or(std::vector<std::string>{});
     value = entry.value;
@@ -401,7 +401,7 @@ std::optional<std::vector<std::int32_t>> FieldTimeLimitSnapshot::ResolveHandler(
 }
 
 void FieldLocationState::StoreTimeLimit() {
-    const std::shared_ptr<MainTimerEntry>& entry = TimerManager::Instance().GetMainEntry();
+    const std::shared_ptr<TimedEntry>& entry = TimerManager::Instance().GetMainEntry();
     if (entry == nullptr || entry->timer == nullptr) {
         timeLimit.reset();
         return;

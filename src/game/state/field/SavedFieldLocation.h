@@ -10,7 +10,7 @@
 
 namespace game {
 
-struct MainTimerEntry;
+struct TimedEntry;
 
 // One saved place of a party member who follows the leader: on a map, at an entrance point or at the
 // coordinates of a position text. An entry with neither (entrance -1, empty position text) is an empty
@@ -120,7 +120,7 @@ struct FieldTimeLimitSnapshot {
     std::int32_t value = 0;
 
     // Takes the countdown's limit and time run, the entry's contexts, texts and display value.
-    void CopyFrom(const MainTimerEntry& entry);
+    void CopyFrom(const TimedEntry& entry);
     // The handler the timer manager takes back to run the countdown again: the saved contexts, of which a
     // negative number (no context) is left out; none when no context is left, as in a fresh snapshot.
     std::optional<std::vector<std::int32_t>> ResolveHandler() const;

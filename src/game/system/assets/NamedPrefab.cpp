@@ -1,6 +1,10 @@
 #include "game/system/assets/NamedPrefab.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
+#include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/NameMapTable.h"
 
@@ -27,6 +31,32 @@ eng::GameObject* CopyNamedPrefab(const std::string& group, const std::string& ke
     if (prefab == nullptr)
         return nullptr;
     return eng::Instantiate(prefab, parent != nullptr ? parent->transform() : nullptr);
+}
+
+eng::Routine LoadNamedPrefabOverFrames(std::string owner, std::string group, std::string key,
+                                       std::shared_ptr<bool> loaded) {
+    if (IsNamedPrefabLoaded(group, key)) {
+        *loaded = true;
+        co_return;
+    }
+    const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
+    if (name.empty()) {
+        eng::Debug::LogError(fmt::format("{}: the name table names no prefab for {}/{}", owner, group, key));
+        co_return;
+    }
+    if (!AssetLoader::HasInstance()) {
+        eng::Debug::LogError(
+            fmt::format("{}: no asset loader to load the prefab '{}' of group '{}'", owner, name, group));
+        co_return;
+    }
+    AssetLoadRequest request;
+    if (request.Start<eng::GameObject>(group, name, true))
+        while (!request.Poll())
+            co_yield nullptr;
+    *loaded = IsNamedPrefabLoaded(group, key);
+    if (!*loaded)
+        eng::Debug::LogError(
+            fmt::format("{}: the prefab '{}' of group '{}' did not load", owner, name, group));
 }
 
 }  // namespace game

@@ -25,6 +25,9 @@ public:
     bool IsExpired() const { return expired_; }
     bool IsPaused() const { return paused_; }
 
+    // The limit less the time run, not clamped (0 once expired).
+    float GetRemainingSeconds() const { return limit_ - elapsed_; }
+
     // The time left, never below 0, in whole minutes and seconds.
     struct Remaining {
         int minutes = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/system/timers/MainTimerEntry.h"
+#include "game/system/timers/TimedEntry.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class TimerListener {
 public:
     virtual ~TimerListener() = default;
     // The main countdown ran out: show this text for the entry.
-    virtual void Show(const std::string& text, const MainTimerEntry& entry) = 0;
+    virtual void Show(const std::string& text, const TimedEntry& entry) = 0;
     virtual void Hide() = 0;
 };
 

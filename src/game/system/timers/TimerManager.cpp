@@ -41,7 +41,7 @@ std::shared_ptr<TimeLimit> TimerManager::StartTimer(const std::string& key, floa
     if (it != timers_->end())
         return it->second->timer;
     auto entry = std::make_unique<TimerEntry>();
-    entry->contexts = std::move(contexts);
+    entry->tags = std::move(contexts);
     entry->timer = std::make_shared<TimeLimit>(seconds);
     entry->repeat = repeat;
     entry->onExpired = std::move(onExpired);
@@ -79,8 +79,8 @@ void TimerManager::SetMainTimer(float seconds, std::vector<std::int32_t> context
                                 std::optional<std::vector<std::string>> texts, std::int32_t value,
                                 bool pausesWithMenu) {
     ClearMainTimer();
-    auto entry = std::make_shared<MainTimerEntry>();
-    entry->contexts = std::move(contexts);
+    auto entry = std::make_shared<TimedEntry>();
+    entry->tags = std::move(contexts);
     entry->timer = std::make_shared<TimeLimit>(seconds);
     entry->texts = std::move(texts);
     entry->value = value;
@@ -90,7 +90,7 @@ void TimerManager::SetMainTimer(float seconds, std::vector<std::int32_t> context
 
 void TimerManager::ClearMainTimer() {
     if (mainEntry_ != nullptr)
-        mainEntry_->Release();
+        mainEntry_->Clear();
     mainEntry_ = nullptr;
     if (listener_ != nullptr)
         listener_->Hide();
@@ -119,11 +119,11 @@ void TimerManager::SetMainElapsed(float seconds) {
 void TimerManager::Update(std::int32_t context) {
     const float dt = eng::Time::deltaTime();
 
-    if (mainEntry_ != nullptr && mainEntry_->timer != nullptr && mainEntry_->RunsIn(context) &&
+    if (mainEntry_ != nullptr && mainEntry_->timer != nullptr && mainEntry_->HasTag(context) &&
         mainEntry_->timer->Advance(dt)) {
         // Keep the entry alive while the display handles it, even if it replaces the main countdown.
-        const std::shared_ptr<MainTimerEntry> entry = mainEntry_;
-        const std::string text = entry->PickText();
+        const std::shared_ptr<TimedEntry> entry = mainEntry_;
+        const std::string text = entry->PickRandom();
         if (listener_ != nullptr)
             listener_->Show(text, *entry);
         else
@@ -143,7 +143,7 @@ void TimerManager::Update(std::int32_t context) {
         if (it == timers_->end())
             continue;
         TimerEntry& entry = *it->second;
-        if (!entry.RunsIn(context) || entry.timer == nullptr || !entry.timer->Advance(dt))
+        if (!entry.HasTag(context) || entry.timer == nullptr || !entry.timer->Advance(dt))
             continue;
         // The entry may be removed by its own callback; hold what is needed after it.
         const std::shared_ptr<TimeLimit> timer = entry.timer;
@@ -167,7 +167,7 @@ void TimerManager::Clear() {
     ClearMainTimer();
     if (timers_ != nullptr) {
         for (auto& [key, entry] : *timers_)
-            entry->Release();
+            entry->Clear();
         timers_->clear();
     }
     if (pendingRemoval_ != nullptr)

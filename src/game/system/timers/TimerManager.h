@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/system/timers/MainTimerEntry.h"
 #include "game/system/timers/TimeLimit.h"
+#include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerEntry.h"
 #include "game/system/timers/TimerListener.h"
 
@@ -52,8 +52,8 @@ public:
     void PauseMainTimer();
     void ResumeMainTimer();
     void SetMainElapsed(float seconds);
-    const std::shared_ptr<MainTimerEntry>& GetMainEntry() const { return mainEntry_; }
-    void SetMainEntry(std::shared_ptr<MainTimerEntry> entry) { mainEntry_ = std::move(entry); }
+    const std::shared_ptr<TimedEntry>& GetMainEntry() const { return mainEntry_; }
+    void SetMainEntry(std::shared_ptr<TimedEntry> entry) { mainEntry_ = std::move(entry); }
 
     void SetListener(std::shared_ptr<TimerListener> listener) { listener_ = std::move(listener); }
     const std::shared_ptr<TimerListener>& GetListener() const { return listener_; }
@@ -74,7 +74,7 @@ public:
 private:
     std::shared_ptr<TimerListener> listener_;
     std::weak_ptr<MapObjectHost> host_;
-    std::shared_ptr<MainTimerEntry> mainEntry_;
+    std::shared_ptr<TimedEntry> mainEntry_;
     std::unique_ptr<std::map<std::string, std::unique_ptr<TimerEntry>>> timers_;
     std::unique_ptr<std::vector<std::string>> pendingRemoval_;
 };

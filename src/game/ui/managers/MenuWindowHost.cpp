@@ -426,7 +426,7 @@ eng::Vector2 MenuWindowHost::ClampToArea(eng::Vector2 position, eng::Vector2 siz
 // --- per frame ----------------------------------------------------------------------------------------
 
 std::shared_ptr<TimeLimit> MenuWindowHost::HeldTimer() const {
-    const std::shared_ptr<MainTimerEntry>& entry = TimerManager::Instance().GetMainEntry();
+    const std::shared_ptr<TimedEntry>& entry = TimerManager::Instance().GetMainEntry();
     return entry != nullptr && entry->pausesWithMenu ? entry->timer : nullptr;
 }
 

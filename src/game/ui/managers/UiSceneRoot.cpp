@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
+#include "game/system/messages/BannerOverlayHost.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/modes/SceneRequestOwner.h"
 #include "game/system/modes/SceneRootHooks.h"
@@ -14,9 +15,11 @@
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -68,6 +71,7 @@ const std::vector<InitStep>& InitSteps() {
         {"ParameterPanelOverlay", [] { ParameterPanelOverlay::Instance()->Initialize(); }},
         {"TextPanelOverlay", [] { TextPanelOverlay::Instance()->Initialize(); }},
         {"UiManagerC", [] { UiManagerC::Instance()->Initialize(); }},
+        {"BannerOverlayHost", [] { BannerOverlayHost::Instance().Init(nullptr); }},
     };
     return steps;
 }
@@ -78,11 +82,13 @@ const std::vector<LoadStep>& LoadSteps() {
         {"UiManagerE", [] { return UiManagerE::Instance()->LoadRoutine(); }},
         {"ResultPopupManager", [] { return ResultPopupManager::Instance()->LoadRoutine(); }},
         {"EventPanelManager", [] { return EventPanelManager::Instance()->LoadRoutine(); }},
-        {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->LoadRoutine(); }},
+        {"TextSequenceOverlay", [] { return TextSequenceOverlay::Instance()->InitRoutine(); }},
         {"CharacterPicker", [] { return CharacterPicker::Instance()->LoadRoutine(); }},
         {"UiScreenManager", [] { return UiScreenManager::Instance()->LoadRoutine(); }},
         {"SaveViewHost", [] { return SaveViewHost::Instance()->LoadRoutine(); }},
         {"FadeViewHost", [] { return FadeViewHost::Instance()->LoadRoutine(); }},
+        {"PanelOverlayHost", [] { return PanelOverlayHost::Instance()->LoadRoutine(); }},
+        {"CountdownOverlayHost", [] { return CountdownOverlayHost::Instance()->LoadRoutine(); }},
     };
     return steps;
 }
@@ -105,6 +111,8 @@ const std::vector<FrameStep>& FrameSteps() {
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
         {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},
+        {"PanelOverlayHost", [] { PanelOverlayHost::Instance()->Tick(); }, nullptr},
+        {"CountdownOverlayHost", [] { CountdownOverlayHost::Instance()->Tick(); }, nullptr},
         {"UiPanelManager", [] { UiPanelManager::Instance()->Tick(); }, nullptr},
         {"UiManagerC", [] { UiManagerC::Instance()->Tick(); }, nullptr},
         {"FormationWidgetHost", [] { FormationWidgetHost::Instance()->Tick(); }, nullptr},

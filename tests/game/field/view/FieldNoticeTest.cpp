@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "game/core/MessageKeys.h"
 #include "game/system/messages/BannerOverlayHost.h"
+#include "game/system/messages/IBannerView.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -76,6 +81,37 @@ TEST_F(FieldNoticeTest, CloseWhileIdleStillHidesOnceAndAStoppedNoticeDoesNothing
     notice.Show("location.emberford", "");
     notice.Update();
     EXPECT_FALSE(notice.IsShowing());
+    EXPECT_FALSE(banner.IsShown());
+}
+
+// A stand-in banner view: it keeps what it was given.
+class StubBanner : public eng::MonoBehaviour, public game::IBannerView {
+public:
+    std::string text;
+    std::int32_t mode = 0;
+    bool shown = false;
+    int initialised = 0;
+    void Initialize() override { ++initialised; }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    void SetText(const std::string& value, std::int32_t displayMode) override {
+        text = value;
+        mode = displayMode;
+    }
+};
+
+TEST_F(FieldNoticeTest, TheBannerHostHandsTheNoticeToItsViewAndTwoSecondsLaterHidesIt) {
+    auto* view = eng::GameObject::CreateUI("Banner")->AddComponent<StubBanner>();
+    banner.Adopt(view->gameObject());
+    EXPECT_EQ(view->initialised, 1);
+    EXPECT_FALSE(view->shown) << "hidden once set up";
+    notice.Show("location.emberford", "");
+    EXPECT_TRUE(view->shown);
+    EXPECT_EQ(view->mode, BannerOverlayHost::kDisplayMode);
+    EXPECT_EQ(view->text, banner.GetText());
+    for (int i = 0; i < 125 && notice.IsShowing(); ++i)
+        Frame();
+    EXPECT_FALSE(view->shown);
     EXPECT_FALSE(banner.IsShown());
 }
 

@@ -27,6 +27,9 @@
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/storage/SaveFileCodec.h"
+#include "game/ui/managers/PanelOverlayFacade.h"
+#include "game/ui/managers/PanelOverlayHost.h"
+#include "game/ui/managers/StubPanelView.h"
 
 namespace {
 
@@ -314,6 +317,16 @@ TEST_F(FieldSceneTest, EveryStateEnteredSetsTheRegistrysMaskAndAStateOutsideIsAn
     EXPECT_EQ(game::ObjectGroupRegistry::Instance().GetMask(), 0);
     EXPECT_THROW(scene->BroadcastSceneState(17), eng::IndexOutOfRangeException);
     EXPECT_THROW(scene->BroadcastSceneState(-1), eng::IndexOutOfRangeException);
+}
+
+TEST_F(FieldSceneTest, MainState10OpensTheOverlayPanelThroughItsFacade) {
+    SetUpScene();
+    auto* panelHost = eng::GameObject::CreateUI("UiManagers")->AddComponent<game::PanelOverlayHost>();
+    StubPanelView* view = StubPanelView::Make();
+    panelHost->Adopt(view->gameObject());
+    Enter(10, nullptr);
+    EXPECT_TRUE(view->IsOpen());
+    EXPECT_TRUE(game::PanelOverlayFacade::IsOpen());
 }
 
 TEST_F(FieldSceneTest, LoadingTakesTheHostsRequestShowsTheBannerAndEntersTheField) {

@@ -39,7 +39,7 @@ protected:
     ~StatusSummaryPanelTest() override { game::TimerManager::Instance().SetMainEntry(nullptr); }
 
     void Countdown(float limit, float elapsed, std::int32_t shown) {
-        auto entry = std::make_shared<game::MainTimerEntry>();
+        auto entry = std::make_shared<game::TimedEntry>();
         entry->timer = std::make_shared<game::TimeLimit>(limit);
         entry->timer->SetElapsed(elapsed);
         entry->value = shown;

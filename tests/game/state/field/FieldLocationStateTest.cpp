@@ -248,7 +248,7 @@ TEST_F(FieldLocationStateTest, ANewGameHasAFreshTimeLimitRecordThatPutsNoCountdo
     saved.handlers = {-1, 3, 11};
     FieldLocationState::RestoreTimeLimit(saved);
     ASSERT_NE(timers.GetMainEntry(), nullptr);
-    EXPECT_EQ(timers.GetMainEntry()->contexts, (std::vector<std::int32_t>{3, 11}));
+    EXPECT_EQ(timers.GetMainEntry()->tags, (std::vector<std::int32_t>{3, 11}));
     timers.ClearMainTimer();
     EXPECT_EQ(eng::Json::FromJson<game::SavedFieldLocation>(State().ToJson(false))->timeLimitJson, "")
         << "no countdown runs: the save keeps no time limit";

@@ -106,7 +106,7 @@ TEST_F(TimerManagerTest, ACallbackMayStopAnyTimerWhileTheTimersAreWalked) {
 
 class RecordingListener final : public game::TimerListener {
 public:
-    void Show(const std::string& text, const game::MainTimerEntry& entry) override {
+    void Show(const std::string& text, const game::TimedEntry& entry) override {
         shown.push_back(text + "/" + std::to_string(entry.value));
     }
     void Hide() override { ++hidden; }

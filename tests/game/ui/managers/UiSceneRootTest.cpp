@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/SampleChoicePrefabs.h"
 #include "game/core/ScreenEffect.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
@@ -17,9 +18,11 @@
 #include "game/system/scenes/SceneSetHost.h"
 #include "game/system/tasks/TaskRunner.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
+#include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/ParameterPanelOverlay.h"
 #include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/ResultPopupManager.h"
@@ -52,6 +55,8 @@ class UiSceneRootTest : public MessageWindowFixture {
 protected:
     UiSceneRootTest() {
         LoadSampleData();
+        // The answer panels the choice windows load, as building the UI scene registers them.
+        game::RegisterChoicePanels();
         eng::GameObject* rig = eng::GameObject::Create("Cameras");
         rig->SetActive(false);
         auto* cameras = rig->AddComponent<game::CameraManager>();
@@ -84,6 +89,8 @@ protected:
         managers->AddComponent<game::UiScreenManager>();
         managers->AddComponent<game::SaveViewHost>();
         managers->AddComponent<game::FadeViewHost>();
+        managers->AddComponent<game::PanelOverlayHost>();
+        managers->AddComponent<game::CountdownOverlayHost>();
         managers->AddComponent<game::UiPanelManager>();
         managers->AddComponent<game::UiManagerL>();
         managers->AddComponent<game::UiManagerM>();
@@ -126,12 +133,14 @@ protected:
 
 TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrder) {
     root->Initialize();
-    EXPECT_EQ(calls, (Lines{"init MessageWindow", "init MessageConfirmWindow", "init MessageChoiceWindow",
-                            "init ChoiceListWindow", "init UiManagerB", "init ParameterPanelOverlay",
-                            "init TextPanelOverlay", "init UiManagerC", "load PickListManager",
-                            "load UiManagerE", "load ResultPopupManager", "load EventPanelManager",
-                            "load TextSequenceOverlay", "load CharacterPicker", "load UiScreenManager",
-                            "load SaveViewHost", "load FadeViewHost", "start FormationWidgetHost"}));
+    EXPECT_EQ(calls,
+              (Lines{"init MessageWindow",     "init MessageConfirmWindow", "init MessageChoiceWindow",
+                     "init ChoiceListWindow",  "init UiManagerB",           "init ParameterPanelOverlay",
+                     "init TextPanelOverlay",  "init UiManagerC",           "init BannerOverlayHost",
+                     "load PickListManager",   "load UiManagerE",           "load ResultPopupManager",
+                     "load EventPanelManager", "load TextSequenceOverlay",  "load CharacterPicker",
+                     "load UiScreenManager",   "load SaveViewHost",         "load FadeViewHost",
+                     "load PanelOverlayHost",  "load CountdownOverlayHost", "start FormationWidgetHost"}));
     for (const eng::Ref<eng::Canvas>& canvas : {root->canvasA, root->canvasB}) {
         EXPECT_EQ(canvas->gameObject()->layer(), UiSceneRoot::kHiddenLayer);
         EXPECT_EQ(canvas->worldCamera(), game::CameraManager::Instance()->GetCamera02().get());
@@ -145,9 +154,9 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
                       "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
                       "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
                       "tick ChoiceListWindow",     "tick UiScreenManager",     "tick SaveViewHost",
-                      "tick FadeViewHost",         "tick UiPanelManager",      "tick UiManagerC",
-                      "tick FormationWidgetHost",  "check UiManagerL",         "check UiManagerM",
-                      "check UiManagerN"};
+                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
+                      "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
+                      "check UiManagerL",          "check UiManagerM",         "check UiManagerN"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 

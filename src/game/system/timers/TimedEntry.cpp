@@ -1,10 +1,10 @@
-#include "game/system/timers/MainTimerEntry.h"
+#include "game/system/timers/TimedEntry.h"
 
 #include "engine/math/Random.h"
 
 namespace game {
 
-std::string MainTimerEntry::PickText() const {
+std::string TimedEntry::PickRandom() const {
     if (!texts || texts->empty())
         return std::string();
     const int index = eng::Random::Range(0, static_cast<int>(texts->size()));

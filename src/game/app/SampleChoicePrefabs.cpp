@@ -1,0 +1,94 @@
+#include "game/app/SampleChoicePrefabs.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/menu/owned/ChoiceLabel.h"
+#include "game/menu/owned/ChoiceRow.h"
+#include "game/menu/owned/ListScreenBase.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
+#include "game/menu/owned/YesNoPanel.h"
+#include "game/system/assets/NameMapTable.h"
+#include "game/system/assets/ObjectRegistry.h"
+#include "game/ui/message/ChoiceListWindow.h"
+#include "game/ui/message/MessageChoiceWindow.h"
+#include "game/ui/message/MessageConfirmWindow.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+// The sample's questions have at most four answers.
+constexpr int kAnswerRows = 4;
+
+eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+    eng::GameObject* child = eng::GameObject::CreateUI(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+// A panel of `rows` answer rows, each a label with its text and cursor anchor, under one cursor.
+template <class Panel>
+Panel* BuildAnswers(eng::GameObject* root, int rows) {
+    auto* panel = root->AddComponent<Panel>();
+    panel->canvasGroup = root->AddComponent<eng::CanvasGroup>();
+    for (int i = 0; i < rows; ++i) {
+        eng::GameObject* rowObject = Child(root, "Row");
+        auto* row = rowObject->AddComponent<owned::ChoiceRow>();
+        auto* label = rowObject->AddComponent<owned::ChoiceLabel>();
+        label->text = Child(rowObject, "Text")->AddComponent<eng::Text>();
+        label->cursorAnchor = Child(rowObject, "CursorAnchor");
+        row->label = label;
+        row->index = i;
+        panel->rows.emplace_back(row);
+    }
+    panel->cursor = Child(root, "Cursor")->AddComponent<MenuCursor>();
+    return panel;
+}
+
+void BuildChoiceAnswers(eng::GameObject* root) {
+    BuildAnswers<owned::ListScreenBase>(root, kAnswerRows);
+}
+
+void BuildYesNoAnswers(eng::GameObject* root) {
+    BuildAnswers<owned::YesNoPanel>(root, 2);
+}
+}  // namespace
+
+void RegisterChoicePanels() {
+    // The copies are made part by part, as every prefab of the sample.
+    owned::RegisterOwnedPrefabCopiers();
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (!registry.HasStore())
+        return;
+    const NameMapTable& names = NameMapTable::Instance();
+    const auto named = [&names](const char* group, const char* key) {
+        return std::make_pair(std::string(group), names.GetName<eng::GameObject>(group, key));
+    };
+    const std::pair<std::pair<std::string, std::string>, eng::PrefabCatalog::Builder> panels[] = {
+        {named(MessageChoiceWindow::kPrefabGroup, MessageChoiceWindow::kPrefabKey), BuildChoiceAnswers},
+        {named(MessageConfirmWindow::kPrefabGroup, MessageConfirmWindow::kPrefabKey), BuildYesNoAnswers},
+        {named(ChoiceListWindow::kListGroup, ChoiceListWindow::kListKey), BuildChoiceAnswers},
+        {{ChoiceListWindow::kWindowListGroup, ChoiceListWindow::kWindowListName}, BuildChoiceAnswers},
+    };
+    const eng::AssetStore& store = eng::Engine::Current().assets();
+    for (const auto& [place, builder] : panels) {
+        const auto& [group, name] = place;
+        if (name.empty() || !registry.Contains(group, name))
+            continue;  // the window names what it misses
+        const std::string address = registry.GetAddress(group, name);
+        if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
+            store.Exists(address + ".json"))
+            continue;
+        eng::PrefabCatalog::Register(address, builder);
+    }
+}
+
+}  // namespace game
