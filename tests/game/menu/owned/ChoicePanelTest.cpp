@@ -158,8 +158,8 @@ TEST_F(ChoicePanelTest, TheYesNoPanelOpensOnTheNamedAnswer) {
     EXPECT_THROW(yesNo->FollowAnchor(nullptr), eng::ArgumentNullException);
 }
 
-TEST_F(ChoicePanelTest, AnAnswerShowsItsDisplayTextWithoutMarkup) {
-    Show({"<color=#ff0000>North</color> road", "South"});
+TEST_F(ChoicePanelTest, AnAnswerShowsItsDisplayTextWithoutItsIconTag) {
+    Show({":charm:North road", "South"});
     EXPECT_EQ(RowText(0).text(), "North road");
     EXPECT_EQ(RowText(1).text(), "South");
 }
