@@ -8,6 +8,7 @@
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -37,8 +38,13 @@ void PopupPrefabLoad::ReportFailure(const std::string& owner, const std::string&
 }
 
 eng::Routine PopupPrefabLoad::Await(std::string owner, std::string group, std::string name,
-                                    std::shared_ptr<bool> ok, bool awaitCursor) {
+                                    std::shared_ptr<bool> ok, bool awaitViewNeeds) {
     *ok = false;
+    // The prefabs show texts as they are built and initialised: the message tables first (a load that fails
+    // stops start-up, which says so).
+    while (awaitViewNeeds && MessageTable::HasInstance() && !MessageTable::Instance()->IsLoaded() &&
+           !MessageTable::Instance()->HasFailed())
+        co_yield nullptr;
     const std::string address = AddressOf(group, name);
     if (address.empty()) {
         ReportFailure(owner, group, name, "is not in the object registry");
@@ -65,7 +71,7 @@ eng::Routine PopupPrefabLoad::Await(std::string owner, std::string group, std::s
     }
     // The views make their cursors when they are initialised: the interface's start-up set brings the
     // cursor prefab (and fails start-up, naming it, when it cannot).
-    if (awaitCursor) {
+    if (awaitViewNeeds) {
         const auto [cursorGroup, cursorName] = MenuCursor::PrefabOf(false);
         while (!IsLoaded(cursorGroup, cursorName))
             co_yield nullptr;

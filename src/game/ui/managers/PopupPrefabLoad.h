@@ -20,11 +20,12 @@ public:
 
     // True when the asset loader holds the prefab; false without a loader or for a name the registry lacks.
     static bool IsLoaded(const std::string& group, const std::string& name);
-    // Requests the prefab and waits a frame at a time until it is loaded, and then (unless told not to) until
-    // the start-up set has loaded the menu cursor's prefab, which the views need when they are initialised;
-    // *ok tells whether the prefab came.
+    // Waits for the message tables (the prefabs show texts as they are built), requests the prefab and waits
+    // a frame at a time until it is loaded, then until the start-up set has loaded the menu cursor's prefab,
+    // which the views need when they are initialised (awaitViewNeeds false: the prefab alone); *ok tells
+    // whether the prefab came.
     static eng::Routine Await(std::string owner, std::string group, std::string name,
-                              std::shared_ptr<bool> ok, bool awaitCursor = true);
+                              std::shared_ptr<bool> ok, bool awaitViewNeeds = true);
     // A copy of the loaded prefab under the parent (not keeping its world position); null, with the error,
     // without a parent or a loaded prefab.
     static eng::GameObject* Instantiate(const std::string& owner, const std::string& group,
