@@ -80,6 +80,7 @@
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/message/MessageWindow.h"
+#include "game/ui/widgets/TagSpriteSource.h"
 
 namespace game {
 
@@ -196,13 +197,15 @@ void BootController::Awake() {
         return;
     InitManagers();
     // Once the managers exist: the main-thread hand-off, the save manager's restore of user data and its
-    // field location block, the store's character reset, the battle's party-input behaviour (the one build
-    // variant implementation C hands a party member by default) and gauge time system, and the developer
-    // tools, which stay off unless the developer's environment turns them on.
+    // field location block, the inline icons' sprite source, the store's character reset, the battle's
+    // party-input behaviour (the one build variant implementation C hands a party member by default) and
+    // gauge time system, and the developer tools, which stay off unless the developer's environment turns
+    // them on.
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
     FieldLocationSaving::Install();
     MenuWindowHost::InstallRestoreLink();
+    TagSpriteSource::Install();
     CharacterJobs::InstallReset();
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();

@@ -131,6 +131,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     window->layerBParent = CreateChild(roots, "MessageLayerB", true)->transform();
 
     eng::GameObject* managers = CreateChild(roots, "UiManagers", true);
+    // The popups event scripts open go under one layer of their own.
+    eng::GameObject* popups = CreateChild(roots, "ScriptPopups", true);
     managers->AddComponent<MessageConfirmWindow>();
     managers->AddComponent<MessageChoiceWindow>();
     managers->AddComponent<ChoiceListWindow>();
@@ -139,11 +141,11 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<TextPanelOverlay>();
     managers->AddComponent<UiManagerC>();
     managers->AddComponent<FormationWidgetHost>();
-    managers->AddComponent<PickListManager>();
+    managers->AddComponent<PickListManager>()->parent = popups;
     managers->AddComponent<UiManagerE>();
-    managers->AddComponent<ResultPopupManager>();
+    managers->AddComponent<ResultPopupManager>()->parent = popups;
     managers->AddComponent<SceneUiManager>();
-    managers->AddComponent<EventPanelManager>();
+    managers->AddComponent<EventPanelManager>()->parent = popups;
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
     managers->AddComponent<UiManagerK>();

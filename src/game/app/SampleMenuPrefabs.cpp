@@ -32,6 +32,9 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/KeyPickListView.h"
+#include "game/menu/owned/KeySaveFlow.h"
+#include "game/menu/owned/KeySaveFlowParts.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
 #include "game/menu/owned/MenuHelpWindow.h"
@@ -42,9 +45,11 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/OptionListPanel.h"
 #include "game/ui/managers/OptionRow.h"
+#include "game/ui/managers/PickListManager.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -413,6 +418,47 @@ void BuildSaveScreen(eng::GameObject* root) {
     screen->popup = popup;
 }
 
+// The event panel's save dialog in its key form: the slot list, the overwrite popup, the key guide and the
+// two frames.
+void BuildEventPanel(eng::GameObject* root) {
+    auto* parts = root->AddComponent<KeySaveFlowParts>();
+    parts->titleLabel = TextChild(root, "Title");
+    eng::GameObject* listObject = Child(root, "Slots");
+    auto* list = listObject->AddComponent<owned::SaveSlotList>();
+    list->frame = Child(listObject, "Frame");
+    list->rowParent = Child(listObject, "Rows");
+    list->rowBuilder = [](eng::GameObject* parent) { return BuildSaveSlotRow(Child(parent, "Row")); };
+    list->upIndicator = Child(listObject, "ScrollUp");
+    list->downIndicator = Child(listObject, "ScrollDown");
+    list->cursorMark = Child(listObject, "Cursor");
+    parts->slotList = list;
+    eng::GameObject* popupObject = Child(root, "Popup");
+    auto* popup = popupObject->AddComponent<SaveSlotPopup>();
+    popup->slotView = Child(popupObject, "Slot");
+    popup->slotCaption = TextChild(popupObject, "SlotCaption");
+    popup->questionLabel = TextChild(popupObject, "Question");
+    popup->messageLabel = TextChild(popupObject, "Message");
+    popup->noteLabel = TextChild(popupObject, "Note");
+    SamplePrefabs::AddChoiceOptions(popupObject, popup->options);
+    popup->row = BuildSaveSlotRow(Child(popup->slotView.get(), "Row"));
+    parts->confirmPanel = popup;
+    parts->keyGuideHome = Child(root, "GuideHome");
+    parts->keyGuide = Child(parts->keyGuideHome.get(), "Guide")->AddComponent<KeyGuideBar>();
+    parts->frameA = Child(root, "FrameA");
+    parts->frameB = Child(root, "FrameB");
+    root->AddComponent<KeySaveFlow>()->parts = parts;
+}
+
+// The pick list: its title, the rows' parent and the description line.
+void BuildPickList(eng::GameObject* root) {
+    auto* view = root->AddComponent<KeyPickListView>();
+    view->root = root;
+    view->titleLabel = TextChild(root, "Title");
+    view->rowParent = Child(root, "Rows");
+    view->descriptionObject = Child(root, "Description");
+    view->descriptionLabel = TextChild(view->descriptionObject.get(), "Text");
+}
+
 // The status panel's row of flag icons: one icon per flag the sample's switches use (0 to 3).
 void BuildStatusIconRow(eng::GameObject* root) {
     auto* row = root->AddComponent<IconRow>();
@@ -422,6 +468,16 @@ void BuildStatusIconRow(eng::GameObject* root) {
 }
 
 }  // namespace
+
+eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const std::string& name) {
+    if (group == EventPanelManager::kGroup && name == EventPanelManager::kPanelName)
+        return BuildEventPanel;
+    if (group == PickListManager::kGroup &&
+        (name == PickListManager::kPrimaryName || name == PickListManager::kProviderName ||
+         name == PickListManager::kPrimaryNameVariant3))
+        return BuildPickList;
+    return nullptr;
+}
 
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key) {
     if (group == OptionListPanel::kRowGroup && key == OptionListPanel::kRowKey)

@@ -10,4 +10,8 @@ namespace game {
 // group) and the command column's option row. Null for a group and key that are not the field menu's.
 eng::PrefabCatalog::Builder FieldMenuBuilderOf(const std::string& group, const std::string& key);
 
+// The popups of the UI scene's popup managers (the event panel's save dialog, the pick lists), by registry
+// group and asset name; null for any other.
+eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const std::string& name);
+
 }  // namespace game

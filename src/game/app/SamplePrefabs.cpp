@@ -39,6 +39,7 @@
 #include "game/menu/grids/MenuFramePrefabCopies.h"
 #include "game/menu/grids/TitleLoadPanel.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/OwnedPrefabCopies.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/party/EntryListPanel.h"
@@ -56,6 +57,7 @@
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/OptionListCopies.h"
+#include "game/ui/managers/PickListManager.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/ResultWindowHost.h"
 #include "game/ui/panels/EntryRow.h"
@@ -355,6 +357,14 @@ void SamplePrefabs::RegisterParts() {
     if (!registry.HasStore())
         return;
     const eng::AssetStore& store = eng::Engine::Current().assets();
+    // The popup managers' prefabs, every name of their registry group.
+    owned::RegisterOwnedPrefabCopiers();
+    for (const std::string& name : registry.GetAllInGroup(PickListManager::kGroup)) {
+        const std::string address = registry.GetAddress(PickListManager::kGroup, name);
+        eng::PrefabCatalog::Builder builder = PopupPanelBuilderOf(PickListManager::kGroup, name);
+        if (builder && !address.empty() && !eng::PrefabCatalog::Contains(address) && !store.Exists(address))
+            eng::PrefabCatalog::Register(address, std::move(builder));
+    }
     const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {{"ButtonPopup", BuildButtonPopup},
                                                                          {"ChoicePopup", BuildChoicePopup}};
     for (const auto& [name, builder] : parts) {

@@ -361,6 +361,13 @@ public:
     static constexpr std::int32_t OptionPadKeysNote = 132;
     static constexpr std::int32_t OptionKeyboardKeysNote = 133;
 
+    // The pick list's title over the provider's entries, and the result popup's four answers (kinds 0 to 3;
+    // kind 2 shares the key-items command's text).
+    static constexpr std::int32_t PickListProviderTitle = 267;
+    static constexpr std::int32_t ResultAnswerFirst = 397;
+    static constexpr std::int32_t ResultAnswerSecond = 398;
+    static constexpr std::int32_t ResultAnswerFourth = 231;
+
     static constexpr std::int32_t kCount = 629;
 
     // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.

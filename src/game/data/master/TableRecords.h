@@ -31,7 +31,7 @@ KESTREL_TABLE_RECORD(Table22Record, Table22, 5, 0, "int 0-4",
 KESTREL_TABLE_RECORD(Table23Record, Table23, 11, 2, "int 0, text 0-1, int 1-10",
                      "text 0 nameKey, text 1 secondKey, int 6 assetId");
 KESTREL_TABLE_RECORD(Table30Record, Table30, 1, 1, "int 0, text 0", "text 0 objectName");
-KESTREL_TABLE_RECORD(Table31Record, Table31, 1, 1, "int 0, text 0", "text 0 spriteName");
+KESTREL_TABLE_RECORD(Table31Record, Table31, 1, 1, "int 0, text 0", "text 0 tag");
 KESTREL_TABLE_RECORD(Table32Record, Table32, 3, 0, "int 0-2", "");
 KESTREL_TABLE_RECORD(Table33Record, Table33, 4, 1, "int 0, text 0, int 1-3", "text 0 assetGroup");
 KESTREL_TABLE_RECORD(Table34Record, Table34, 8, 0, "int 0-7", "");

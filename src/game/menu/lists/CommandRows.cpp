@@ -88,7 +88,7 @@ void CommandListRow::SetDataText(const MasterRecord* record) {
     std::string text;
     if (record != nullptr && MessageTable::HasInstance())
         text = MessageTable::Instance()->Get(record->GetString1(), true);
-    text = TextMarkup::RemoveFirstTagKind(text);
+    text = TextMarkup::StripTags(text);
     if (label)
         label->SetText(text);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/items/EquipParameterPane.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberPanelParts.h"
 #include "game/menu/lists/PageIndicator.h"
 #include "game/menu/owned/ChoiceLabel.h"
@@ -18,6 +19,9 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
 #include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/KeyPickListView.h"
+#include "game/menu/owned/KeySaveFlow.h"
+#include "game/menu/owned/KeySaveFlowParts.h"
 #include "game/menu/owned/ListScreenBase.h"
 #include "game/menu/owned/MemberPanel.h"
 #include "game/menu/owned/MemberStatusBlock.h"
@@ -167,6 +171,19 @@ void RegisterAnswerPanels() {
         &ChoiceRow::label);
     ComponentCopiers::RegisterParts<ChoiceLabel>({}, &ChoiceLabel::cursorAnchor, &ChoiceLabel::text);
 }
+
+// The popups the UI scene's popup managers make: the event panel's save dialog (key form) with its parts, and
+// the pick list.
+void RegisterPopupPanels() {
+    ComponentCopiers::RegisterParts<KeySaveFlowParts>(
+        {}, &KeySaveFlowParts::titleLabel, &KeySaveFlowParts::slotList, &KeySaveFlowParts::confirmPanel,
+        &KeySaveFlowParts::keyGuide, &KeySaveFlowParts::keyGuideHome, &KeySaveFlowParts::frameA,
+        &KeySaveFlowParts::frameB);
+    ComponentCopiers::RegisterParts<KeySaveFlow>({}, &KeySaveFlow::parts);
+    ComponentCopiers::RegisterParts<KeyPickListView>(
+        {}, &KeyPickListView::root, &KeyPickListView::titleLabel, &KeyPickListView::rowParent,
+        &KeyPickListView::descriptionObject, &KeyPickListView::descriptionLabel);
+}
 }  // namespace
 
 void RegisterOwnedPrefabCopiers() {
@@ -175,6 +192,7 @@ void RegisterOwnedPrefabCopiers() {
         RegisterItemPage();
         RegisterSavePage();
         RegisterAnswerPanels();
+        RegisterPopupPanels();
         return true;
     }();
     (void)registered;

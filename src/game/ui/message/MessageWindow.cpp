@@ -50,10 +50,19 @@ std::size_t TagAt(const std::string& text, std::size_t pos) {
     return close != std::string::npos && text[close] == '>' ? close - pos + 1 : 0;
 }
 
-// The characters a text shows: tags and line breaks are not counted.
+// The characters a text shows: the label's rich-text tags and line breaks are not counted.
 int ShownLength(const std::string& text) {
-    const std::string plain = TextMarkup::StripTags(text);
-    return static_cast<int>(std::count_if(plain.begin(), plain.end(), [](char c) { return c != '\n'; }));
+    int shown = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t tag = TagAt(text, i); tag != 0) {
+            i += tag;
+            continue;
+        }
+        if (text[i] != '\n')
+            ++shown;
+        ++i;
+    }
+    return shown;
 }
 
 eng::Color FromPacked(std::uint32_t packed) {

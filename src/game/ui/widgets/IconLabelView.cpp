@@ -6,16 +6,24 @@
 
 namespace game {
 
-void IconLabelView::SetText(const std::string& text) {
-    UiExtensions::SetComponentActive(label.get(), true);
-    UiExtensions::SetTextSafe(label.get(), text);
+void IconLabelView::ResetLabel() {
+    UiExtensions::SetComponentActive(icon.get(), false);
+    UiExtensions::SetComponentActive(label.get(), false);
+    UiExtensions::SetTextSafe(label.get(), "");
+    UiExtensions::SetColorSafe(label.get(), UiColorTable::GetColor(UiColorTable::kNormalText));
 }
 
 void IconLabelView::Clear() {
-    UiExtensions::SetComponentActive(icon.get(), false);
-    UiExtensions::SetObjectActive(iconFrame.get(), false);
-    UiExtensions::SetComponentActive(label.get(), false);
+    highlighted_ = false;
+    ResetLabel();
+    UiExtensions::SetComponentActive(icon.get(), true);
+    UiExtensions::SetComponentActive(label.get(), true);
     UiExtensions::SetTextSafe(label.get(), "");
+}
+
+void IconLabelView::SetText(const std::string& text) {
+    UiExtensions::SetComponentActive(label.get(), true);
+    UiExtensions::SetTextSafe(label.get(), text);
 }
 
 void IconLabelView::SetIcon(eng::Sprite* sprite) {
@@ -26,6 +34,16 @@ void IconLabelView::SetIcon(eng::Sprite* sprite) {
         UiExtensions::SetSpriteSafe(icon.get(), sprite);
 }
 
+void IconLabelView::SetHighlighted(bool on) {
+    SetHighlightColor(on);
+    highlighted_ = on;
+}
+
+void IconLabelView::SetHighlightColor(bool on) {
+    UiExtensions::SetColorSafe(
+        label.get(), UiColorTable::GetColor(on ? UiColorTable::kHighlight : UiColorTable::kNormalText));
+}
+
 void IconLabelView::SetColor(std::uint32_t packedColour) {
     UiExtensions::SetColorSafe(label.get(), UiColorTable::Unpack(packedColour));
     const std::int32_t iconEntry = packedColour == UiColorTable::Get(UiColorTable::kDimmed)
@@ -34,14 +52,17 @@ void IconLabelView::SetColor(std::uint32_t packedColour) {
     UiExtensions::SetGraphicColorSafe(icon.get(), UiColorTable::GetColor(iconEntry));
 }
 
-void TextMarkup::SetTextStripped(IconLabelView* view, const std::string& text, bool hideIconWhenNone) {
-    if (view == nullptr || !eng::Alive(view))
-        return;
-    eng::Sprite* sprite = nullptr;
-    UiExtensions::SetTextSafe(view->label.get(), text);
-    view->SetIcon(sprite);
-    if (hideIconWhenNone && sprite == nullptr)
-        UiExtensions::SetComponentActive(view->icon.get(), false);
+void IconLabelView::SetAlignment(eng::TextAnchor alignment) {
+    if (label)
+        label->set_alignment(alignment);
+}
+
+void IconLabelView::SetLabelText(const std::string& text) {
+    UiExtensions::SetTextSafe(label.get(), text);
+}
+
+void IconLabelView::HideIcon() {
+    UiExtensions::SetComponentActive(icon.get(), false);
 }
 
 }  // namespace game

@@ -31,13 +31,17 @@ const eng::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const eng::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
-MenuCursor* MenuCursor::Create(eng::GameObject* parent, bool alternate) {
-    if (!eng::Alive(parent))
-        return nullptr;
+std::pair<std::string, std::string> MenuCursor::PrefabOf(bool alternate) {
     const NameMapTable& names = NameMapTable::Instance();
     const std::string& group = names.GroupAt(NameMapTable::Kind::Prefab, kCursorGroup);
     const NameMapTable::Group& keys = names.prefabNames()[kCursorGroup].second;
-    const std::string name = names.GetName<eng::GameObject>(group, keys.at(alternate ? 1 : 0).first);
+    return {group, names.GetName<eng::GameObject>(group, keys.at(alternate ? 1 : 0).first)};
+}
+
+MenuCursor* MenuCursor::Create(eng::GameObject* parent, bool alternate) {
+    if (!eng::Alive(parent))
+        return nullptr;
+    const auto [group, name] = PrefabOf(alternate);
     const eng::GameObject* prefab = AssetLoader::Instance()->GetByName<eng::GameObject>(group, name);
     if (prefab == nullptr)
         throw eng::NullReferenceException(

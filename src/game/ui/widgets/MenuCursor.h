@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -43,6 +45,8 @@ public:
     // parent, listed in Instances. Null for a missing parent; NullReferenceException when the prefab is not
     // loaded or has no cursor.
     static MenuCursor* Create(eng::GameObject* parent, bool alternate);
+    // The registry group and asset name of the cursor prefab (the alternate one when asked).
+    static std::pair<std::string, std::string> PrefabOf(bool alternate);
     // Every cursor Create made, in creation order (destroyed ones read as null).
     static const std::vector<eng::Ref<MenuCursor>>& Instances();
 

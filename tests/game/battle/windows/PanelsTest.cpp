@@ -257,10 +257,11 @@ TEST_F(CommandHelpPanelTest, ACostEntryShowsTheMembersMpAndAnotherKindHidesTheRo
     EXPECT_EQ(view.descriptionLabel->text(), Text("ability.guard"));
 }
 
-TEST_F(CommandHelpPanelTest, TheDescriptionIsShownWithoutItsMarkup) {
-    messages->AddIfAbsent("test.help.marked", "Strikes <color=#ff4040>hard</color>.");
+TEST_F(CommandHelpPanelTest, TheDescriptionIsShownWithoutItsIconTag) {
+    messages->AddIfAbsent("test.help.marked", ":blade:Strikes <color=#ff4040>hard</color>.");
     panel->ShowCommand(party[0].get(), Entry(3));
-    EXPECT_EQ(panel->view->descriptionLabel->text(), "Strikes hard.");
+    EXPECT_EQ(panel->view->descriptionLabel->text(), "Strikes <color=#ff4040>hard</color>.")
+        << "the icon tag goes; the label renders the rich text";
 }
 
 TEST_F(CommandHelpPanelTest, AUnitWithoutCharacterShowsNoName) {

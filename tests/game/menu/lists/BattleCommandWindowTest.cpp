@@ -11,7 +11,6 @@
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/menu/lists/BattleMenuFixture.h"
-#include "game/system/messages/TextMarkup.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -330,16 +329,6 @@ TEST_F(CommandRowPartsTest, LabelResetShowsAndClearHidesAndTheContainerEndsActiv
     container->Hide();
     container->Refresh();
     EXPECT_TRUE(container->root->activeSelf());
-}
-
-TEST(TextMarkupTest, TheFirstTagKindIsRemovedEverywhereAndOthersStay) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    for (const Case& c : {Case{"<b>Fi<b>re", "Fire"}, Case{"<b>Fire</b><i>!", "Fire</b><i>!"},
-                          Case{"Plain", "Plain"}, Case{"a < b", "a < b"}})
-        EXPECT_EQ(game::TextMarkup::RemoveFirstTagKind(c.text), c.expected) << c.text;
 }
 
 }  // namespace

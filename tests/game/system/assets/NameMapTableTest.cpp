@@ -38,8 +38,8 @@ NameMapTable::Sources SourcesWith(std::int32_t ruleMode) {
     sources.ruleMode = ruleMode;
     sources.records = [](const std::string& table, int column) {
         std::vector<std::pair<std::int32_t, std::string>> records;
-        if (table == "command" && column == 0)
-            records = {{1, "command.slash"}, {2, "command.guard"}};
+        if (table == "table31" && column == 0)
+            records = {{1, ":tonic:"}, {2, ":blade:"}};
         else if (table == "command" && column == 2)
             records = {{1, "icon_slash"}, {2, ""}, {3, "icon_mend"}};
         return records;
@@ -85,7 +85,7 @@ TEST(NameMapTableReadTest, NamesComeByTypeGroupAndKeyInTheirForms) {
     const auto& icons = table->spriteNames()[3].second;
     ASSERT_EQ(icons.size(), 2u) << "a record with an empty text is skipped";
     EXPECT_EQ(icons[1], (std::pair<std::string, std::string>{"icon_mend", "icon_mend"}));
-    EXPECT_EQ(table->tagSpriteNames.at("command.guard"), "command_icon_2");
+    EXPECT_EQ(table->tagSpriteNames.at(":blade:"), "tag_icon_2");
     EXPECT_EQ(table->kindSpriteNames.size(), 16u);
     EXPECT_EQ(table->kindSpriteNames.at("Weapon"), "kind_weapon");
     EXPECT_EQ(table->kindSpriteNames.at("Weapon_On"), "kind_weapon_on");

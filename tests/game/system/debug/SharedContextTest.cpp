@@ -66,12 +66,13 @@ TEST_F(SharedContextTest, TheNamedHandlerTypeIsInstalledAndFailuresAreReported) 
 
 TEST_F(SharedContextTest, MessageVariablesTakeTheTextsOfTheirKeys) {
     auto* messages = eng::GameObject::Create("Messages")->AddComponent<game::MessageTable>();
-    messages->AddIfAbsent("hero.name", "<color=#ff0000>Ada</color>");
+    messages->AddIfAbsent("hero.name", ":blade:<color=#ff0000>Ada</color>");
     auto context = std::make_shared<RunContext>();
     context->messageVariables.push_back({"hero", "hero.name"});
     SharedContext::Instance().SetCurrent(context);
     SharedContext::ApplyMessageVariables();
-    EXPECT_EQ(messages->Substitute("{hero} waits"), "Ada waits");
+    EXPECT_EQ(messages->Substitute("{hero} waits"), "<color=#ff0000>Ada</color> waits")
+        << "the icon tag goes, the rich text stays for the window to render";
 }
 
 }  // namespace

@@ -148,8 +148,9 @@ TEST_F(MessageTableTest, VariablesAreSubstitutedOnRequestAndUnknownReferencesSta
     WriteAll();
     ASSERT_TRUE(Load());
     EXPECT_EQ(table->Get("greeting"), "Hello , {unknown}.") << "the built-in name starts empty";
-    table->SetVariable(MessageTable::kVariableName, "<color=#ffcc00>Cela</color>");
-    EXPECT_EQ(table->Get("greeting"), "Hello Cela, {unknown}.");
+    table->SetVariable(MessageTable::kVariableName, ":charm:<color=#ffcc00>Cela</color>:charm:");
+    EXPECT_EQ(table->Get("greeting"), "Hello <color=#ffcc00>Cela</color>, {unknown}.")
+        << "a variable loses its icon tag and keeps its rich text";
     EXPECT_EQ(table->Get("greeting", false), "Hello {name}, {unknown}.");
 
     table->ClearVariable("unknown");

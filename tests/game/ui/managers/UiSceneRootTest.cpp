@@ -193,7 +193,9 @@ TEST_F(UiSceneRootTest, TheLoadingWarmsTheWindowUpAndReportsReadyThenWaitsForThe
     EXPECT_EQ(window->GetCurrentView(), window->GetView(1)) << "the last warm-up was in window type 1";
     EXPECT_FALSE(window->IsOpen()) << "and it was closed";
     EXPECT_EQ(set->GetReadyMask(), 0b10u);
-    EXPECT_EQ(console().Count(eng::LogType::Warning), 0u) << "the warm-up message is in the tables";
+    // (The fixture builds no popup prefabs: their managers' loads warn and fail on their own.)
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "ui.warmup"), 0u)
+        << "the warm-up message is in the tables";
 
     // Ready, but the owner has not started: the loading waits, the scene already shown and flagged.
     Frames(20);
