@@ -20,6 +20,7 @@
 #include "game/data/rules/RecordGroups.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/ConditionRules.h"
+#include "game/state/save/AchievementStateReader.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -35,6 +36,7 @@
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/platform/AchievementTracker.h"
 #include "game/system/scenes/SceneRegistry.h"
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
@@ -163,6 +165,11 @@ eng::Routine BootFlowController::MainRoutine() {
     CalcPreCheck::ReportMalformedLevelKeys();
 
     RebuildRecordListCache();
+    if (AchievementTracker::HasInstance()) {
+        const eng::Ref<AchievementTracker> tracker = AchievementTracker::Instance();
+        tracker->SetStateSource(std::make_shared<AchievementStateReader>());
+        tracker->Initialize();
+    }
     const eng::Ref<MessageTable> messages = MessageTable::Instance();
     messages->Reset();
     progress.BeginWait(kWaitMessages);

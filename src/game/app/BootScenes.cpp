@@ -35,6 +35,7 @@
 #include "game/system/input/PointerInput.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/platform/AchievementTracker.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/SampleScenes.h"
@@ -250,6 +251,7 @@ void BootScenes::BuildFirstScene() {
 
     eng::GameObject* managers = eng::GameObject::Create("Managers");
     managers->AddComponent<PlatformService>();
+    managers->AddComponent<AchievementTracker>();
     managers->AddComponent<AssetLoader>();
     managers->AddComponent<MasterData>();
     managers->AddComponent<MessageTable>();

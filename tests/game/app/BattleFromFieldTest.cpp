@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
+#include "engine/native/store/FakeStore.h"
 #include "engine/platform/SystemClock.h"
 #include "game/app/BootScenes.h"
 #include "game/app/MainSceneRoot.h"
@@ -37,6 +38,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/platform/AchievementTracker.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/ui/managers/ResultWindowHost.h"
@@ -67,6 +69,9 @@ protected:
         // playthrough sets it, fights the same battles on every run (the real clock would give every run
         // battles of its own, some of which these keys cannot win before they run out).
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
+        // The platform stand-in runs and knows the sample's first-victory achievement.
+        eng::FakeStore::Current().SetAvailable(true);
+        eng::FakeStore::Current().DefineAchievement("ach_first_victory");
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
     }
@@ -187,6 +192,18 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 1500)) << Log();
     EXPECT_TRUE(Logged("BattleModeAdapter: spawner for formation " + std::to_string(formation))) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the result window counted the win";
+    EXPECT_TRUE(Logged("AchievementTracker: 4 records loaded")) << Log();
+    EXPECT_EQ(eng::FakeStore::Current().AchievementValue("ach_first_victory"), true)
+        << "the victory reached the first-victory record: progress "
+        << game::AchievementTracker::Instance()->Records()[2].progress << "\n"
+        << Log();
+    // The checks read the booted party: every available member is at least level 1; the elder's blessing
+    // (the sample's kind-1 record) is not given in this run.
+    const eng::Ref<game::AchievementTracker> tracker = game::AchievementTracker::Instance();
+    tracker->AddRecord({"party_level", 6, 0, 1, 0});
+    tracker->CheckAll();
+    EXPECT_EQ(tracker->Records().back().progress, 1);
+    EXPECT_EQ(tracker->Records().front().progress, 0);
     EXPECT_FALSE(game::ResultWindowHost::Instance()->windowRoot->activeSelf()) << "the result window is gone";
     // Each member's menu opened and took the keys' order: Attack (command 11) on the foes.
     for (const char* member : {"Ada", "Brann", "Cela", "Dorn"}) {

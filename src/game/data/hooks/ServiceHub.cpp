@@ -19,6 +19,7 @@
 #include "game/data/hooks/BattleResultHookB.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterBuildHook.h"
+#include "game/data/hooks/CharacterCheckHook.h"
 #include "game/data/hooks/CharacterLearnHook.h"
 #include "game/data/hooks/CharacterListHook.h"
 #include "game/data/hooks/CharacterRecordRule.h"
@@ -95,6 +96,7 @@
 #include "game/data/hooks/ValueRulesProviderB.h"
 #include "game/data/hooks/ValueRulesProviderC.h"
 #include "game/data/hooks/ValueScaleHook.h"
+#include "game/data/hooks/ValueSourceHook.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/hooks/WeaponPairHook.h"
 
@@ -280,6 +282,8 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<ExposingHook<ValueRulesProviderC>>("ValueRulesProviderC"));
     sideHooks_.push_back(std::make_unique<ExposingHook<FlagRulesProvider>>("FlagRulesProvider"));
     sideHooks_.push_back(std::make_unique<AchievementDataHook>());
+    sideHooks_.push_back(std::make_unique<CharacterCheckHook>());
+    sideHooks_.push_back(std::make_unique<ValueSourceHook>());
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -25,8 +25,8 @@
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/MapCameraRig.h"
 #include "game/state/field/FieldLocationState.h"
-#include "game/state/party/DataQuery.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/platform/AchievementTracker.h"
 #include "game/system/timers/TimerManager.h"
 
 namespace game {
@@ -142,10 +142,8 @@ void FieldMapController::FinishWarp(bool playEffect, std::int32_t arrivalKind) {
     UserDataManager::Instance().Refresh();
     TimerManager::Instance().ResumeMainTimer();
     const IFieldEventManager* events = FieldEventSeams::Current().manager;
-    if (events == nullptr || !events->IsEventRunning()) {
-        DataQuery::CheckAchievements();
-        DataQuery::StoreAchievements();
-    }
+    if (events == nullptr || !events->IsEventRunning())
+        AchievementTracker::CheckAndStore();
 }
 
 void FieldMapController::ReskinActor(std::int32_t actorId, std::int32_t variant) {

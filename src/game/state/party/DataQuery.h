@@ -30,12 +30,6 @@ public:
 
     DataQuery() = delete;
 
-    // The achievement checks run after a warp and after an object event: every achievement the tracker
-    // holds as reached is unlocked through the platform; answers how many were sent (0 without a tracker
-    // or a running platform). StoreAchievements commits the platform's statistics; false when it cannot.
-    static std::int32_t CheckAchievements();
-    static bool StoreAchievements();
-
     // The empty item of a slot, the item that stands for "nothing equipped" there: the first item, in
     // item-kind order (items without an item record first, list order among equal kinds), that is held, has
     // a slot record that GameRules::CanEquip accepts for (slot, hand kind, either hand) and is of sub-kind 2.
