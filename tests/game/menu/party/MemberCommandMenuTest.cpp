@@ -145,8 +145,8 @@ TEST_F(MemberCommandMenuTest, WithOwnCommandListsCommandSevenNeedsTheFormationAn
     EXPECT_NE(RowColour(1), grey);
 }
 
-TEST_F(MemberCommandMenuTest, TheEntryLabelShowsItsTextWithoutMarkup) {
-    menu->SetEntryText("<color=#ff0000>Fire</color> II");
+TEST_F(MemberCommandMenuTest, TheEntryLabelShowsItsTextWithoutItsIconTag) {
+    menu->SetEntryText(":charm:Fire II");
     EXPECT_EQ(menu->entryLabel->text(), "Fire II");
 }
 
