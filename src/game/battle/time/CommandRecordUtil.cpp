@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr int kKindColumn = 4;
+constexpr int kCommandRecordUtilKindColumn = 4;
 constexpr int kEffectTableColumn = 29;
 constexpr int kClassColumn = 3;
 constexpr int kEquipmentReactionColumn = 36;
@@ -77,7 +77,7 @@ const MasterRecord* CommandRecordUtil::GetHeldCommandEffect() {
     if (commands == nullptr)
         return nullptr;
     const AbilityRecord* held = commands->FindFirst(
-        [](const AbilityRecord& command) { return command.GetInt(kKindColumn) == kHeldCommandKind; });
+        [](const AbilityRecord& command) { return command.GetInt(kCommandRecordUtilKindColumn) == kHeldCommandKind; });
     return held == nullptr ? nullptr : data.Get<EffectSetRecord>(held->GetInt(kEffectTableColumn));
 }
 

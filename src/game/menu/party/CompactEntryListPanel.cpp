@@ -12,10 +12,10 @@ namespace game {
 
 namespace {
 using Rows = EntryPanelRows<EntryRow>;
-bool Pressed(const InputAction& action) {
+bool CompactEntryListPanelPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
-bool Held(const InputAction& action) {
+bool CompactEntryListPanelHeld(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsHeld(action);
 }
 }  // namespace
@@ -63,14 +63,14 @@ void CompactEntryListPanel::Update(bool browseMode, bool useSecondCursor) {
     browseMode_ = browseMode;
     MenuCursor* active = useSecondCursor ? secondCursor.get() : cursor.get();
     if (!entries.empty() && active != nullptr) {
-        const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down) ||
-                           Pressed(InputAction::Left) || Pressed(InputAction::Right);
+        const bool fresh = CompactEntryListPanelPressed(InputAction::Up) || CompactEntryListPanelPressed(InputAction::Down) ||
+                           CompactEntryListPanelPressed(InputAction::Left) || CompactEntryListPanelPressed(InputAction::Right);
         repeat_.TickMenu(fresh, [this, active] { Step(active); });
         UpdateDescription(active->Index());
     }
-    if (Pressed(InputAction::Decide)) {
+    if (CompactEntryListPanelPressed(InputAction::Decide)) {
         DecideAt(active);
-    } else if (Pressed(InputAction::Cancel)) {
+    } else if (CompactEntryListPanelPressed(InputAction::Cancel)) {
         if (onCancel)
             onCancel();
         if (active != nullptr)
@@ -84,9 +84,9 @@ void CompactEntryListPanel::Step(MenuCursor* target) {
     const bool wrap = repeat_.shrink() == 0.0f;
     const std::int32_t count = CountActiveRows();
     const auto moved = [this, target](std::int32_t index) { MoveCursor(target, index, 0); };
-    if (Held(InputAction::Up))
+    if (CompactEntryListPanelHeld(InputAction::Up))
         target->Prev(moved, count, wrap);
-    else if (Held(InputAction::Down))
+    else if (CompactEntryListPanelHeld(InputAction::Down))
         target->Next(moved, count, wrap);
     else
         return;

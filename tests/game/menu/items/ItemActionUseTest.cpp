@@ -43,7 +43,7 @@ private:
     std::int32_t id_;
 };
 
-class RecordingController : public ItemMenuController {
+class ItemActionUseRecordingController : public ItemMenuController {
 public:
     std::vector<std::int32_t> played;
     std::vector<Notice> notices;
@@ -94,7 +94,7 @@ protected:
         game::ConfigManager::Instance().SetCursorMemoryOn(false);
 
         eng::GameObject* root = eng::GameObject::CreateUI("ItemPage");
-        page = root->AddComponent<RecordingController>();
+        page = root->AddComponent<ItemActionUseRecordingController>();
         page->itemList = Child(root, "Items")->AddComponent<game::items::ItemListPanel>();
         page->itemList->description = Child(root, "Description")->AddComponent<eng::Text>();
         page->Setup([](bool) {});
@@ -126,7 +126,7 @@ protected:
     std::string Description() const { return page->itemList->description->text(); }
 
     game::MessageTable* messages = nullptr;
-    RecordingController* page = nullptr;
+    ItemActionUseRecordingController* page = nullptr;
     RecordingPanel* panel = nullptr;
 };
 

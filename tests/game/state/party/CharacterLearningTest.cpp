@@ -31,7 +31,7 @@ using Ids = std::vector<std::int32_t>;
 
 // Abilities added for these tests: int 1 the order column of sort mode 1, int 2 the slot group, int 5 the
 // command that lists them, int 8 the cost.
-enum Ability : int {
+enum CharacterLearningAbility : int {
     Ember = 31,     // column 1: 3, group 1, cost 6
     Frost = 32,     // column 1: 1, group 1, cost 4
     Spark = 33,     // column 1: 2, group 1, cost 4
@@ -41,10 +41,10 @@ enum Ability : int {
     Missing = 99,   // no record
 };
 // The ability items (kind 4) that teach them.
-enum AbilityItem : int { EmberBook = 51, FrostBook = 52, SparkBook = 53, BoltBook = 54, StrayBook = 56 };
+enum CharacterLearningAbilityItem : int { EmberBook = 51, FrostBook = 52, SparkBook = 53, BoltBook = 54, StrayBook = 56 };
 constexpr int kMagic = 40;
-constexpr int kAda = 1;
-constexpr int kBrann = 2;
+constexpr int kCharacterLearningAda = 1;
+constexpr int kCharacterLearningBrann = 2;
 
 // The sample data with those abilities and items, the command Magic, no starting abilities, and an item
 // order (table 65) listing SparkBook (row 7), then EmberBook (row 9).
@@ -129,12 +129,12 @@ using SlotList = std::vector<std::pair<int, int>>;
 // --- learn entries -----------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInItsSlotGroup) {
-    OwnedCharacter& ada = Create(kAda, {Ember, Frost});
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 2));
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember, Frost});
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 2));
     ASSERT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost, Spark}));
     ASSERT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook, SparkBook}));
 
-    CharacterLearning::RemoveLearnEntry(kAda, Spark);
+    CharacterLearning::RemoveLearnEntry(kCharacterLearningAda, Spark);
     EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
     EXPECT_EQ(Listed(ada, Magic()), (Ids{Ember, Frost}));
     EXPECT_EQ(ada.IdListA(), (Ids{EmberBook, FrostBook}));
@@ -142,7 +142,7 @@ TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInIt
     EXPECT_EQ(store().KnownAbilityIds(), (Ids{Ember, Frost, Spark})) << "known once, known for good";
 
     // An unknown character or an ability it has not learned: one error line each, nothing changes.
-    for (const auto& [characterId, abilityId] : {std::pair{9, Ember}, std::pair{kAda, Spark}}) {
+    for (const auto& [characterId, abilityId] : {std::pair{9, Ember}, std::pair{kCharacterLearningAda, Spark}}) {
         const std::size_t before = Errors();
         CharacterLearning::RemoveLearnEntry(characterId, abilityId);
         EXPECT_EQ(Errors() - before, 1u);
@@ -152,25 +152,25 @@ TEST_F(CharacterLearningTest, RemoveLearnEntryForgetsTheAbilityEverywhereButInIt
 }
 
 TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum) {
-    OwnedCharacter& ada = Create(kAda, {Ember});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember});
     // Without a provider the maximum is 0: a fresh entry (value 0) is at it already.
     std::size_t before = GameLogLines();
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kAda, Ember));
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember));
     EXPECT_EQ(GameLogLines() - before, 1u);
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 0);
 
     game::ServiceHub::Instance().InstallProvider(std::make_shared<party_test::LearnLimit>(100));
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kAda, Ember));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember));
     EXPECT_EQ(ada.Pairs().front()->GetValue(), 100);
-    EXPECT_FALSE(CharacterLearning::MasterAbility(kAda, Ember)) << "mastered already";
+    EXPECT_FALSE(CharacterLearning::MasterAbility(kCharacterLearningAda, Ember)) << "mastered already";
     // An ability not learned yet is learned first.
-    EXPECT_TRUE(CharacterLearning::MasterAbility(kAda, Frost));
+    EXPECT_TRUE(CharacterLearning::MasterAbility(kCharacterLearningAda, Frost));
     EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost}));
     EXPECT_EQ(ada.Pairs().back()->GetValue(), 100);
 
     // Unknown character, ability without record, ability without teaching item: a game-log line each.
     for (const auto& [characterId, abilityId] :
-         {std::pair{9, int{Spark}}, std::pair{kAda, int{Missing}}, std::pair{kAda, int{Untaught}}}) {
+         {std::pair{9, int{Spark}}, std::pair{kCharacterLearningAda, int{Missing}}, std::pair{kCharacterLearningAda, int{Untaught}}}) {
         before = GameLogLines();
         EXPECT_FALSE(CharacterLearning::MasterAbility(characterId, abilityId));
         EXPECT_EQ(GameLogLines() - before, 1u) << abilityId;
@@ -181,28 +181,28 @@ TEST_F(CharacterLearningTest, MasterAbilityRaisesTheLearnValueToTheHooksMaximum)
 // --- slot groups -------------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, AssigningToAnOccupiedIndexForgetsTheOldAbilityFirst) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 3));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 3));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}}));
     EXPECT_EQ(ada.Pairs().front(), ada.SlotTables().front()->Get(1))
         << "the slot holds the learn entry itself";
 
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 1));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Spark}, {2, 0}, {3, Frost}}));
     EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
     EXPECT_EQ(ada.IdListA(), (Ids{FrostBook, SparkBook}));
     EXPECT_EQ(Listed(ada, Magic()), (Ids{Frost, Spark}));
 
     // Placing an ability at its own index learns it anew.
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Spark, 1));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Spark, 1));
     EXPECT_EQ(Abilities(ada), (Ids{Frost, Spark}));
 }
 
 TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 2));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 2));
     struct Case {
         const char* what;
         int characterId;
@@ -210,11 +210,11 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
     };
     const Case refused[] = {
         {"no such character", 9, Spark},
-        {"no ability record", kAda, Missing},
-        {"no slot group of the ability's key", kAda, Stray},
+        {"no ability record", kCharacterLearningAda, Missing},
+        {"no slot group of the ability's key", kCharacterLearningAda, Stray},
         // Index 1 holds Ember: refusing late would have forgotten it already.
-        {"no item teaches it", kAda, Untaught},
-        {"learned already, at another index", kAda, Frost},
+        {"no item teaches it", kCharacterLearningAda, Untaught},
+        {"learned already, at another index", kCharacterLearningAda, Frost},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
@@ -231,20 +231,20 @@ TEST_F(CharacterLearningTest, ARefusedPlacementChangesNothingAndAnswersFalse) {
 }
 
 TEST_F(CharacterLearningTest, AFreeSlotIsTheFirstEmptyIndexAndAFullGroupTakesTheEntryUnderIndex0) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 2));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Frost));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Spark));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 2));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Frost));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Spark));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Frost}, {2, Ember}, {3, Spark}}));
-    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kAda, Bolt));
+    EXPECT_TRUE(CharacterLearning::AssignAbilityToFreeSlot(kCharacterLearningAda, Bolt));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{0, Bolt}, {1, Frost}, {2, Ember}, {3, Spark}}));
     EXPECT_EQ(Abilities(ada), (Ids{Ember, Frost, Spark, Bolt}));
     EXPECT_EQ(Slots(ada, 2), (SlotList{{1, 0}, {2, 0}, {3, 0}})) << "other groups stay";
 }
 
 TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWithTheFlag) {
-    OwnedCharacter& ada = Create(kAda);
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
+    OwnedCharacter& ada = Create(kCharacterLearningAda);
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
     struct Case {
         const char* what;
         int characterId;
@@ -254,12 +254,12 @@ TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWit
         std::size_t errors;
     };
     const Case unchanged[] = {
-        {"index 0", kAda, 1, 0, true, 1},
-        {"index 4", kAda, 1, 4, true, 1},
+        {"index 0", kCharacterLearningAda, 1, 0, true, 1},
+        {"index 4", kCharacterLearningAda, 1, 4, true, 1},
         {"no such character", 9, 1, 1, true, 1},
-        {"no such group", kAda, 9, 1, true, 1},
-        {"the clear flag off", kAda, 1, 1, false, 0},
-        {"an empty index", kAda, 1, 2, true, 0},
+        {"no such group", kCharacterLearningAda, 9, 1, true, 1},
+        {"the clear flag off", kCharacterLearningAda, 1, 1, false, 0},
+        {"an empty index", kCharacterLearningAda, 1, 2, true, 0},
     };
     for (const Case& c : unchanged) {
         SCOPED_TRACE(c.what);
@@ -269,32 +269,32 @@ TEST_F(CharacterLearningTest, ClearAbilitySlotChecksItsArgumentsAndClearsOnlyWit
         EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
         EXPECT_EQ(Abilities(ada), Ids{Ember});
     }
-    CharacterLearning::ClearAbilitySlot(kAda, 1, 1, true);
+    CharacterLearning::ClearAbilitySlot(kCharacterLearningAda, 1, 1, true);
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, 0}, {2, 0}, {3, 0}}));
     EXPECT_TRUE(ada.Pairs().empty());
     EXPECT_TRUE(ada.IdListA().empty());
 }
 
 TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheSlotWithIt) {
-    OwnedCharacter& ada = Create(kAda, {Bolt});
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Ember, 1));
-    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kAda, Frost, 3));
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {Bolt});
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Ember, 1));
+    ASSERT_TRUE(CharacterLearning::AssignAbilityToSlot(kCharacterLearningAda, Frost, 3));
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kAda, Ember, false));
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Ember, false));
     EXPECT_EQ(Abilities(ada), (Ids{Bolt, Frost}));
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, Frost}})) << "without the flag the slot stays";
 
-    EXPECT_TRUE(CharacterLearning::UnassignAbility(kAda, Frost, true));
+    EXPECT_TRUE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Frost, true));
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
     EXPECT_EQ(Slots(ada, 1), (SlotList{{1, Ember}, {2, 0}, {3, 0}}));
 
     // Bolt is learned but placed nowhere: the index is 0, reported, and nothing was unassigned.
     std::size_t before = Errors();
-    EXPECT_FALSE(CharacterLearning::UnassignAbility(kAda, Bolt, true));
+    EXPECT_FALSE(CharacterLearning::UnassignAbility(kCharacterLearningAda, Bolt, true));
     EXPECT_EQ(Errors() - before, 1u);
     EXPECT_EQ(Abilities(ada), Ids{Bolt});
     // An ability not learned looks in group 0, which no character has; an unknown character.
-    for (const auto& [characterId, abilityId] : {std::pair{kAda, Spark}, std::pair{9, Bolt}}) {
+    for (const auto& [characterId, abilityId] : {std::pair{kCharacterLearningAda, Spark}, std::pair{9, Bolt}}) {
         before = Errors();
         EXPECT_FALSE(CharacterLearning::UnassignAbility(characterId, abilityId, true));
         EXPECT_EQ(Errors() - before, 1u);
@@ -305,7 +305,7 @@ TEST_F(CharacterLearningTest, UnassignAbilityForgetsWithoutTheFlagAndEmptiesTheS
 // --- command entries ---------------------------------------------------------------------------------------
 
 TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
-    OwnedCharacter& ada = Create(kAda, {Ember, Frost, Spark, Bolt});
+    OwnedCharacter& ada = Create(kCharacterLearningAda, {Ember, Frost, Spark, Bolt});
     const auto& entries = ada.Pairs();
     const auto entry = [&](int abilityId) {
         for (const auto& e : entries)
@@ -332,14 +332,14 @@ TEST_F(CharacterLearningTest, SortCommandEntriesOrdersTheGivenListByEachMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const auto* groups = CharacterLearning::SortCommandEntries(kAda, Magic(), list, c.mode);
+        const auto* groups = CharacterLearning::SortCommandEntries(kCharacterLearningAda, Magic(), list, c.mode);
         ASSERT_EQ(groups, &ada.PairGroups());
         EXPECT_EQ(Listed(ada, Magic()), c.listed);
     }
 
     const std::size_t before = Errors();
     EXPECT_EQ(CharacterLearning::SortCommandEntries(9, Magic(), list, 1), nullptr);
-    EXPECT_EQ(CharacterLearning::SortCommandEntries(kAda, nullptr, list, 1), nullptr);
+    EXPECT_EQ(CharacterLearning::SortCommandEntries(kCharacterLearningAda, nullptr, list, 1), nullptr);
     EXPECT_EQ(Errors() - before, 2u);
     EXPECT_EQ(Listed(ada, Magic()), (Ids{0, Bolt, Ember, Frost, Spark}));
 }
