@@ -69,7 +69,7 @@ void SlotKindRowWidget::SetRow(const ItemRowRecord& record) {
     SlotKindRowView* parts = view.get();
     if (parts == nullptr)
         return;
-    TextMarkup::SetTextStripped(parts->nameLabel.get(), record.name, true);
+    IconTextMarkup::SetTextStripped(parts->nameLabel.get(), record.name, true);
     if (parts->marker)
         parts->marker->set_enabled(record.kind != 2);
 }
@@ -138,7 +138,7 @@ void ItemRowView::ShowKind2Marker() {
 }
 
 void ItemRowView::SetName(const std::string& text) {
-    TextMarkup::SetTextStripped(nameLabel.get(), text, true);
+    IconTextMarkup::SetTextStripped(nameLabel.get(), text, true);
 }
 
 void ItemRowView::SetNameColor(std::uint32_t packedColour) {

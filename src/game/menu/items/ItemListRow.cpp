@@ -70,7 +70,7 @@ void ItemListRowView::Reset() {
 }
 
 void ItemListRowView::SetName(const std::string& name) {
-    TextMarkup::SetTextStripped(label.get(), name, true);
+    IconTextMarkup::SetTextStripped(label.get(), name, true);
 }
 
 void ItemListRowView::SetCountText(const std::string& text) {

@@ -8,7 +8,7 @@
 namespace game::lists {
 
 void CaptionWidget::SetText(const std::string& text, bool leftAligned) {
-    TextMarkup::SetTextStripped(captionPart.get(), text, true);
+    IconTextMarkup::SetTextStripped(captionPart.get(), text, true);
     if (captionText)
         captionText->set_alignment(leftAligned ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleCenter);
 }

@@ -61,7 +61,7 @@ void EquipSlotRowView::Reset() {
 }
 
 void EquipSlotRowView::SetNameStripped(const std::string& text) {
-    TextMarkup::SetTextStripped(nameLabel.get(), text, true);
+    IconTextMarkup::SetTextStripped(nameLabel.get(), text, true);
 }
 
 void EquipSlotRowView::SetNameColour(std::uint32_t packed) {

@@ -62,7 +62,7 @@ void BattleItemRowView::ShowSecondLabel() {
     if (!secondLabel)
         return;
     secondLabel->gameObject()->SetActive(true);
-    TextMarkup::SetTextStripped(secondLabel.get(), ItemRowsPlaceText(MessageKeys::ItemRowCaption), true);
+    IconTextMarkup::SetTextStripped(secondLabel.get(), ItemRowsPlaceText(MessageKeys::ItemRowCaption), true);
 }
 
 void BattleItemRowView::ShowCounts() {
@@ -71,7 +71,7 @@ void BattleItemRowView::ShowCounts() {
 }
 
 void BattleItemRowView::SetName(const std::string& text) {
-    TextMarkup::SetTextStripped(nameLabel.get(), text, true);
+    IconTextMarkup::SetTextStripped(nameLabel.get(), text, true);
 }
 
 void BattleItemRowView::SetNameColor(std::uint32_t packed) {
@@ -172,7 +172,7 @@ void IconLabelRow::SetData(const std::optional<ItemRowRecord>& shown) {
     entry_ = shown;
     if (!view)
         return;
-    TextMarkup::SetTextStripped(view->iconLabel.get(), shown ? shown->name : std::string(), true);
+    IconTextMarkup::SetTextStripped(view->iconLabel.get(), shown ? shown->name : std::string(), true);
     ItemRowsSetShown(view->extra.get(), !shown || shown->kind != kPlainKind);
 }
 

@@ -64,7 +64,7 @@ void RecordProgressRowView::ResetAndShow() {
 
 void RecordProgressRowView::SetName(const std::string& text) {
     if (text != shownName_)
-        TextMarkup::SetTextStripped(namePart.get(), text, true);
+        IconTextMarkup::SetTextStripped(namePart.get(), text, true);
     shownName_ = text;
 }
 

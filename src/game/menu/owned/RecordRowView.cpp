@@ -75,7 +75,7 @@ void ItemRowView::SetSelected(bool selected, bool force) {
 void ItemRowView::SetRecord(const ItemRowRecord& record, bool subtractReserved) {
     const std::int32_t count = subtractReserved ? record.ownedCount - record.pendingCount : record.ownedCount;
     UiExtensions::SetTextSafe(countText.get(), std::to_string(count));
-    TextMarkup::SetTextStripped(nameLabel.get(), record.name, true);
+    IconTextMarkup::SetTextStripped(nameLabel.get(), record.name, true);
 }
 
 eng::GameObject* RecordRowView::GetCursorAnchor() const {

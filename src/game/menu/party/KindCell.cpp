@@ -16,7 +16,7 @@ void KindCell::Clear() {
 }
 
 void KindCell::SetName(const std::string& text) {
-    TextMarkup::SetTextStripped(nameLabel.get(), text, false);
+    IconTextMarkup::SetTextStripped(nameLabel.get(), text, false);
 }
 
 void KindCell::SetHeldMark(bool on) {

@@ -31,7 +31,7 @@ void KindEntryRow::Reset() {
 void KindEntryRow::SetData(const OwnedCharacter* /*character*/, const EntryWithValue& element) {
     element_ = element;
     const IdPairRecord* entry = element.entry.get();
-    TextMarkup::SetTextStripped(nameLabel.get(),
+    IconTextMarkup::SetTextStripped(nameLabel.get(),
                                 entry != nullptr ? FixedText::OfKey(entry->GetSecondNameKey()) : "", false);
     const std::int32_t progress = entry != nullptr ? entry->GetValue() : 0;
     UiExtensions::SetTextSafe(valueText.get(), std::to_string(progress));

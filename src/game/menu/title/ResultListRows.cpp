@@ -64,7 +64,7 @@ void GrowthTextRowView::ShowLabels() {
 
 void GrowthTextRowView::SetEntryLine(const std::string& name, const std::string& entryText) {
     UiExtensions::SetTextSafe(nameLabel.get(), name);
-    TextMarkup::SetTextStripped(iconLabel.get(), entryText, true);
+    IconTextMarkup::SetTextStripped(iconLabel.get(), entryText, true);
     SetMessageVariable(ResultRowVariables::kEntry, "");
     UiExtensions::SetTextSafe(textLabel.get(),
                               MarkupText::StripTags(PlaceText(MessageKeys::ResultEntryLine)));
@@ -72,7 +72,7 @@ void GrowthTextRowView::SetEntryLine(const std::string& name, const std::string&
 
 void GrowthTextRowView::SetKindLine(const std::string& name, const std::string& kindText) {
     UiExtensions::SetTextSafe(nameLabel.get(), name);
-    TextMarkup::SetTextStripped(iconLabel.get(), kindText, true);
+    IconTextMarkup::SetTextStripped(iconLabel.get(), kindText, true);
     SetMessageVariable(ResultRowVariables::kKind, "");
     UiExtensions::SetTextSafe(textLabel.get(), PlaceText(MessageKeys::ResultKindLine));
 }
@@ -180,7 +180,7 @@ void GainedEntryRowView::ApplyTemplate(const std::string& templateText, const st
     for (std::size_t i = 0; i < 3; ++i)
         UiExtensions::SetTextSafe(literalLabels[i], i < literals.size() ? literals[i] : std::string());
     UiExtensions::SetTextSafe(nameLabel.get(), name);
-    TextMarkup::SetTextStripped(iconLabel.get(), entryName, true);
+    IconTextMarkup::SetTextStripped(iconLabel.get(), entryName, true);
     std::size_t literal = 0;
     int sibling = 0;
     for (eng::Component* part : order) {

@@ -73,7 +73,7 @@ void CostEntryRowParts::HideName() {
 
 void CostEntryRowParts::SetName(const std::string& text) {
     if (text != shownName_) {
-        TextMarkup::SetTextStripped(nameLabel.get(), text, true);
+        IconTextMarkup::SetTextStripped(nameLabel.get(), text, true);
         ++nameWrites_;
     }
     shownName_ = text;

@@ -28,7 +28,7 @@ const std::string* ButtonPopup::GetSubCaption() const {
 void ButtonPopup::SetMessage(const std::string& text) {
     if (text.empty())
         UiExtensions::SetComponentActive(message.get(), false);
-    TextMarkup::SetTextStripped(message.get(), text, true);
+    IconTextMarkup::SetTextStripped(message.get(), text, true);
 }
 
 void ButtonPopup::ShowMessage(const std::string& text) {

@@ -51,7 +51,7 @@ ChoiceOption* ChoicePopup::OptionAt(std::int32_t index) const {
 void ChoicePopup::SetMessage(const std::string& text) {
     if (text.empty())
         UiExtensions::SetComponentActive(message.get(), false);
-    TextMarkup::SetTextStripped(message.get(), text, true);
+    IconTextMarkup::SetTextStripped(message.get(), text, true);
 }
 
 void ChoicePopup::SetMessageColor(std::uint32_t packedColour) {

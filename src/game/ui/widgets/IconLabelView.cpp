@@ -34,7 +34,7 @@ void IconLabelView::SetColor(std::uint32_t packedColour) {
     UiExtensions::SetGraphicColorSafe(icon.get(), UiColorTable::GetColor(iconEntry));
 }
 
-void TextMarkup::SetTextStripped(IconLabelView* view, const std::string& text, bool hideIconWhenNone) {
+void IconTextMarkup::SetTextStripped(IconLabelView* view, const std::string& text, bool hideIconWhenNone) {
     if (view == nullptr || !eng::Alive(view))
         return;
     eng::Sprite* sprite = nullptr;

@@ -41,9 +41,9 @@ public:
 
 // Texts with an inline icon tag. No icon tags are defined yet, so every text is shown as it stands and names
 // no icon.
-class TextMarkup {
+class IconTextMarkup {
 public:
-    TextMarkup() = delete;
+    IconTextMarkup() = delete;
 
     // Writes the text (tag removed) into the view's label and sets its icon; with hideIconWhenNone a text
     // naming no icon hides the icon. Nothing without a view.
