@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-using Rows = EntryPanelRows<EntryRow>;
+using EntryRows = EntryPanelRows<EntryRow>;
 bool CompactEntryListPanelPressed(const InputAction& action) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(action);
 }
@@ -26,7 +26,7 @@ void CompactEntryListPanel::PlaySe(std::int32_t id) {
 }
 
 bool CompactEntryListPanel::IsSelectable(const EntryPtr& entry) const {
-    const auto flag = selectable.find(Rows::IdOf(entry));
+    const auto flag = selectable.find(EntryRows::IdOf(entry));
     return flag != selectable.end() && flag->second;
 }
 
@@ -50,7 +50,7 @@ void CompactEntryListPanel::CopyCursorToSecond(bool shown) {
         return;
     second->SetIndex(first->Index());
     second->SetGraphicActive(shown);
-    if (EntryRow* row = Rows::RowAt(rows, first->Index()))
+    if (EntryRow* row = EntryRows::RowAt(rows, first->Index()))
         second->Follow(row->anchor.get());
 }
 
